@@ -1,0 +1,91 @@
+#include "MP_buffers.h"
+
+#include "MP_later.h"
+#include "buildform.h"
+
+#include <cstdlib>
+
+void* MP_buffer = nullptr;
+uint64_t MP_buffer_size = 0;
+
+static unsigned char* MP_texturePointer[MP_MAX_TEXTURE_SLOTS];
+static int MP_textureSizeX[MP_MAX_TEXTURE_SLOTS];
+static int MP_textureSizeY[MP_MAX_TEXTURE_SLOTS];
+static int MP_textureTyp[MP_MAX_TEXTURE_SLOTS];
+
+void* MP_UpdateBuffer(uint64_t size) {
+    if (MP_buffer_size >= size)
+        return MP_buffer;
+    std::free(MP_buffer);
+    MP_buffer = nullptr;
+    if (size > 0 && size <= SIZE_MAX)
+        MP_buffer = std::malloc(size_t(size));
+    MP_buffer_size = size;
+    return MP_buffer;
+}
+
+void MP_ClearBuffer() {
+    std::free(MP_buffer);
+    MP_buffer = nullptr;
+    MP_buffer_size = 0;
+}
+
+int MP_UI_GetTextureSlotCount() { return lumivo::isLaterForm() ? 512 : 256; }
+
+static bool validSlot(int slot) { return slot >= 0 && slot < MP_UI_GetTextureSlotCount(); }
+
+void MP_UI_InitTexturesData() {
+    for (int i = 0; i < MP_MAX_TEXTURE_SLOTS; ++i) {
+        MP_texturePointer[i] = nullptr;
+        MP_textureSizeX[i] = -1;
+        MP_textureSizeY[i] = -1;
+        if (lumivo::isLaterForm())
+            MP_textureTyp[i] = 0;
+    }
+}
+
+void MP_UI_AllocTextureData(int slot, int width, int height, int bytesPerPixel, int type) {
+    if (!validSlot(slot))
+        return;
+    if (MP_texturePointer[slot]) {
+        std::free(MP_texturePointer[slot]);
+        MP_texturePointer[slot] = nullptr;
+        MP_textureSizeX[slot] = MP_textureSizeY[slot] = MP_textureTyp[slot] = -1;
+    }
+    if (width <= 0 || height <= 0 || bytesPerPixel <= 0)
+        return;
+    auto* block = static_cast<unsigned char*>(std::malloc(size_t(width) * size_t(height) * size_t(bytesPerPixel)));
+    if (!block)
+        return;
+    MP_texturePointer[slot] = block;
+    MP_textureSizeX[slot] = width;
+    MP_textureSizeY[slot] = height;
+    MP_textureTyp[slot] = type;
+}
+
+void MP_UI_FreeTexturesData() {
+    for (int i = 0; i < MP_MAX_TEXTURE_SLOTS; ++i) {
+        std::free(MP_texturePointer[i]);
+        MP_texturePointer[i] = nullptr;
+        MP_textureSizeX[i] = -1;
+        MP_textureSizeY[i] = -1;
+    }
+}
+
+unsigned char* MP_UI_GetTexturePointer(int slot) { return validSlot(slot) ? MP_texturePointer[slot] : nullptr; }
+int MP_UI_GetTextureSizeX(int slot) { return validSlot(slot) ? MP_textureSizeX[slot] : -1; }
+int MP_UI_GetTextureSizeY(int slot) { return validSlot(slot) ? MP_textureSizeY[slot] : -1; }
+int MP_UI_GetTextureTyp(int slot) { return validSlot(slot) ? MP_textureTyp[slot] : -1; }
+
+void MP_UI_SetTextureTyp(int index, int type) {
+    if (index >= 0 && index < MP_MAX_TEXTURE_SLOTS)
+        MP_textureTyp[index] = type;
+}
+
+double MP_UI_GetTextureMemory() {
+    double sum = 0.0;
+    for (int i = 0; i < MP_MAX_TEXTURE_SLOTS; ++i)
+        if (MP_texturePointer[i])
+            sum += double(MP_textureSizeX[i]) * double(MP_textureSizeY[i]) * 6.0;
+    return sum;
+}

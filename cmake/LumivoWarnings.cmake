@@ -1,0 +1,12 @@
+# Shared compiler settings of every target of the project.
+add_library(lumivo_options INTERFACE)
+target_compile_options(lumivo_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow=local -Wno-unused-parameter)
+if(LUMIVO_WERROR)
+  target_compile_options(lumivo_options INTERFACE -Werror)
+endif()
+if(LUMIVO_SANITIZE)
+  target_compile_options(lumivo_options INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(lumivo_options INTERFACE -fsanitize=address,undefined)
+endif()

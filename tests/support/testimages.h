@@ -1,0 +1,78 @@
+#pragma once
+// Deterministic synthetic images for the tests and benchmarks: flat fields, ramps, edges, seeded noise
+// and exposure brackets rendered from a known radiance map through a camera curve.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace testimg {
+
+/// Interleaved 16-bit RGB, rows top-down.
+struct Image16 {
+    int width = 0;
+    int height = 0;
+    std::vector<uint16_t> data;
+
+    Image16() = default;
+    Image16(int w, int h) : width(w), height(h), data(size_t(w) * size_t(h) * 3, 0) {}
+    uint16_t* px(int x, int y) { return data.data() + (size_t(y) * width + x) * 3; }
+    const uint16_t* px(int x, int y) const { return data.data() + (size_t(y) * width + x) * 3; }
+    bool operator==(const Image16& o) const { return width == o.width && height == o.height && data == o.data; }
+};
+
+/// Linear scene radiance, three floats per pixel, rows top-down.
+struct RadianceMap {
+    int width = 0;
+    int height = 0;
+    std::vector<float> data;
+    RadianceMap(int w, int h) : width(w), height(h), data(size_t(w) * size_t(h) * 3, 0.0f) {}
+    float* px(int x, int y) { return data.data() + (size_t(y) * width + x) * 3; }
+    const float* px(int x, int y) const { return data.data() + (size_t(y) * width + x) * 3; }
+};
+
+/// A small, fast, seeded generator (SplitMix64); never the C library's rand().
+class Rng {
+  public:
+    explicit Rng(uint64_t seed) : m_state(seed) {}
+    uint64_t next();
+    /// Uniform in [0, 1).
+    double uniform();
+    /// Uniform integer in [lo, hi].
+    int range(int lo, int hi);
+
+  private:
+    uint64_t m_state;
+};
+
+Image16 flatField(int w, int h, uint16_t r, uint16_t g, uint16_t b);
+/// Horizontal grey ramp from 0 at the left to 65535 at the right.
+Image16 greyRampX(int w, int h);
+/// Red rises left to right, green top to bottom, blue along the diagonal.
+Image16 colourRamp(int w, int h);
+/// A vertical edge: left half (lo), right half (hi).
+Image16 verticalEdge(int w, int h, uint16_t lo, uint16_t hi);
+/// A checkerboard of cells of the given size.
+Image16 checkerboard(int w, int h, int cell, uint16_t lo, uint16_t hi);
+/// Every channel uniform in [lo, hi], from a seeded generator.
+Image16 seededNoise(int w, int h, uint64_t seed, uint16_t lo = 0, uint16_t hi = 65535);
+/// A 3x3 box blur (edge pixels clamp), used to make soft copies of sharp images.
+Image16 boxBlur3(const Image16& img);
+
+/// A scene of horizontal bands whose radiance doubles from band to band (an EV ramp) with a coloured
+/// patch per band; the band radiances are returned in patchRadiance (grey level of each band).
+RadianceMap evRampScene(int w, int h, int bands, float darkest, std::vector<float>* patchRadiance = nullptr);
+/// Camera response: radiance x 2^ev through a gamma-like curve, clipped to 0..65535.
+uint16_t cameraCurve(float radiance, float ev);
+/// Renders one exposure of the scene.
+Image16 renderExposure(const RadianceMap& scene, float ev);
+/// Renders a bracket at the given exposure values.
+std::vector<Image16> renderBracket(const RadianceMap& scene, const std::vector<float>& evs);
+
+/// Largest absolute channel difference of two equally sized images.
+int maxAbsDiff(const Image16& a, const Image16& b);
+/// Writes actual, expected and difference images as PPM (16-bit) into the folder named by
+/// LUMIVO_TEST_OUTPUT (the build folder by default), for a failing comparison.
+void dumpComparison(const std::string& name, const Image16& actual, const Image16& expected);
+
+} // namespace testimg

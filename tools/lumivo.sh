@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# One entry point for a fresh Debian 12 machine:
+#   tools/lumivo.sh run    install what is missing, build, run the program
+#   tools/lumivo.sh test   install what is missing, build, run every test (plus the sanitizer build)
+#   tools/lumivo.sh bench  install what is missing, build, run the benchmarks
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+ROOT=$(pwd)
+JOBS=$(nproc 2>/dev/null || echo 2)
+
+PACKAGES=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-tools-dev qt6-l10n-tools
+  libfreeimage-dev
+  opencl-headers ocl-icd-opencl-dev pocl-opencl-icd
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+configure_and_build() { # build-dir, extra cmake args...
+  local dir=$1
+  shift
+  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMIVO_WERROR=ON "$@" >/dev/null
+  cmake --build "$dir" -j "$JOBS"
+}
+
+cmd_run() {
+  install_missing
+  configure_and_build build/release
+  echo
+  echo "Built in build/release:"
+  echo "  app/lumivo-vantrel   the HDR Lumivo Vantrel program (CPU only)"
+  echo "  app/lumivo           the HDR Lumivo program (OpenCL with CPU fallback)"
+  echo "  tests/, bench/       test and benchmark programs"
+  echo
+  build/release/app/lumivo-vantrel
+  build/release/app/lumivo
+}
+
+cmd_test() {
+  install_missing
+  configure_and_build build/ci
+  (cd build/ci && ctest --output-on-failure -j "$JOBS" --timeout 600)
+  # The calculation core once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+  cmake -S "$ROOT" -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMIVO_SANITIZE=ON \
+    -DLUMIVO_BUILD_APP=OFF -DLUMIVO_BUILD_BENCH=OFF >/dev/null
+  cmake --build build/asan -j "$JOBS" --target lumivo_calc_tests lumivo_model_tests
+  (cd build/asan && ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --output-on-failure -j "$JOBS" --timeout 900 -L 'calc|model')
+}
+
+cmd_bench() {
+  install_missing
+  configure_and_build build/release
+  for b in build/release/bench/lumivo_bench_*; do
+    [ -x "$b" ] && "$b"
+  done
+}
+
+case "${1:-}" in
+  run) cmd_run ;;
+  test) cmd_test ;;
+  bench) cmd_bench ;;
+  *)
+    echo "usage: $0 run|test|bench" >&2
+    exit 2
+    ;;
+esac
