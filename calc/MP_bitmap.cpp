@@ -123,12 +123,7 @@ void MP_own_FreeImage_frombitmap(int width, int height, FIBITMAP* bitmap, int pi
     const unsigned bpp = FreeImage_GetBPP(bitmap);
     if (FreeImage_GetImageType(bitmap) != FIT_BITMAP || (bpp != 24 && bpp != 32))
         return;
-    ConversionBlock block;
-    block.width = width;
-    block.height = height;
-    block.pitch = pitch;
-    block.bitmap = bitmap;
-    block.buffer = target;
+    ConversionBlock block{width, height, pitch, bitmap, target};
     runBands(MP_taskown_FreeImage_frombitmap, block);
 }
 
@@ -136,12 +131,7 @@ void MP_own_FreeImage_fromrgb16(int width, int height, FIBITMAP* bitmap, int pit
     if (!usable(width, height, bitmap, target) || FreeImage_GetImageType(bitmap) != FIT_RGB16 ||
         !pitchFits(bitmap, pitch))
         return;
-    ConversionBlock block;
-    block.width = width;
-    block.height = height;
-    block.pitch = pitch;
-    block.bitmap = bitmap;
-    block.buffer = target;
+    ConversionBlock block{width, height, pitch, bitmap, target};
     runBands(MP_taskown_FreeImage_fromrgb16, block);
 }
 
@@ -175,12 +165,7 @@ void MP_own_FreeImage_fromrgbf(int width, int height, FIBITMAP* bitmap, int pitc
     const float add = MP_floatRangeAdd(range);
     std::printf("Min: %f | Max: %f -> add: %f\r\n", double(minimum), double(maximum), double(add));
 
-    ConversionBlock block;
-    block.width = width;
-    block.height = height;
-    block.pitch = pitch;
-    block.bitmap = bitmap;
-    block.buffer = target;
+    ConversionBlock block{width, height, pitch, bitmap, target};
     block.minimum = minimum;
     block.range = range;
     block.exponent = 1.0f / (MP_UI_GetHDRGammaValue() + add);
@@ -190,12 +175,7 @@ void MP_own_FreeImage_fromrgbf(int width, int height, FIBITMAP* bitmap, int pitc
 void MP_own_FreeImage_torgbf(int width, int height, FIBITMAP* bitmap, unsigned short* source) {
     if (!usable(width, height, bitmap, source) || FreeImage_GetImageType(bitmap) != FIT_RGBF)
         return;
-    ConversionBlock block;
-    block.width = width;
-    block.height = height;
-    block.pitch = int(FreeImage_GetPitch(bitmap));
-    block.bitmap = bitmap;
-    block.buffer = source;
+    ConversionBlock block{width, height, int(FreeImage_GetPitch(bitmap)), bitmap, source};
     // A source value has only 65536 possible results: one power per value instead of one per sample.
     std::vector<float> gammaTable(65536);
     const float gamma = MP_UI_GetHDRGammaValue();

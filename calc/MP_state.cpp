@@ -297,37 +297,26 @@ int MP_UI_GetLineColor(int mode) {
     return (r << 16) | (g << 8) | b;
 }
 
-void MP_UI_SetLuminanzConv(int type) {
+namespace {
+// Luminance weights by type; type 1 reads back as three equal thirds while the stored green weight is
+// 0.3334, so that the stored weights sum to 1.
+bool luminanceWeights(int type, bool stored, float w[3]) {
     switch (type) {
     case 1:
-        MP_LuminanzConv[0] = 0.3333f, MP_LuminanzConv[1] = 0.3334f, MP_LuminanzConv[2] = 0.3333f;
-        break;
+        w[0] = 0.3333f, w[1] = stored ? 0.3334f : 0.3333f, w[2] = 0.3333f;
+        return true;
     case 2:
-        MP_LuminanzConv[0] = 0.2125f, MP_LuminanzConv[1] = 0.7154f, MP_LuminanzConv[2] = 0.0721f;
-        break;
+        w[0] = 0.2125f, w[1] = 0.7154f, w[2] = 0.0721f;
+        return true;
     case 3:
-        MP_LuminanzConv[0] = 0.299f, MP_LuminanzConv[1] = 0.587f, MP_LuminanzConv[2] = 0.114f;
-        break;
+        w[0] = 0.299f, w[1] = 0.587f, w[2] = 0.114f;
+        return true;
     default:
-        break;
+        return false;
     }
 }
 
-void MP_UI_GetLuminanzConvFromType(int type, float* r, float* g, float* b) {
-    float w[3];
-    switch (type) {
-    case 1:
-        w[0] = 0.3333f, w[1] = 0.3333f, w[2] = 0.3333f;
-        break;
-    case 2:
-        w[0] = 0.2125f, w[1] = 0.7154f, w[2] = 0.0721f;
-        break;
-    case 3:
-        w[0] = 0.299f, w[1] = 0.587f, w[2] = 0.114f;
-        break;
-    default:
-        return;
-    }
+void copyWeights(const float w[3], float* r, float* g, float* b) {
     if (r)
         *r = w[0];
     if (g)
@@ -335,15 +324,17 @@ void MP_UI_GetLuminanzConvFromType(int type, float* r, float* g, float* b) {
     if (b)
         *b = w[2];
 }
+} // namespace
 
-void MP_UI_GetLuminanzConvRGB(float* r, float* g, float* b) {
-    if (r)
-        *r = MP_LuminanzConv[0];
-    if (g)
-        *g = MP_LuminanzConv[1];
-    if (b)
-        *b = MP_LuminanzConv[2];
+void MP_UI_SetLuminanzConv(int type) { luminanceWeights(type, true, MP_LuminanzConv); }
+
+void MP_UI_GetLuminanzConvFromType(int type, float* r, float* g, float* b) {
+    float w[3];
+    if (luminanceWeights(type, false, w))
+        copyWeights(w, r, g, b);
 }
+
+void MP_UI_GetLuminanzConvRGB(float* r, float* g, float* b) { copyWeights(MP_LuminanzConv, r, g, b); }
 
 void MP_UI_SetFillColor(int rgb) { MP_fillcolor = rgb; }
 void MP_UI_SetBorderColor(int rgb) { MP_bordercolor = rgb; }
