@@ -1,0 +1,68 @@
+#include "MP_execute.h"
+
+#include "MP_helpers.h"
+#include "MP_kernels.h"
+#include "MP_launch.h"
+#include "MP_policy.h"
+#include "MP_samplers.h"
+#include "MP_state.h"
+
+#include <cstdio>
+
+int MP_kernelFootprintRadius(const char* name, const MP_Params* params) {
+    int size = MP_UI_getKernelSize(name, params);
+    if (size < 1)
+        size = 1;
+    const int r = int(float(size) * params->unit_kernel_multiplier);
+    return r < 1 ? 1 : (r > MP_MAX_KERNEL_HEIGHT ? MP_MAX_KERNEL_HEIGHT : r);
+}
+
+void MP_completeKernelParams(const char* name, int width, int height, MP_Params* params) {
+    const int row = MP_UI_getKernelSplineIndex(name);
+    if (row >= 0 && row < MP_MAX_PARAMETER) {
+        const float* k = params->p[row];
+        MP_cubicSplineCoefficients(params, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9], k[11]);
+    }
+    params->panoramamode = MP_UI_GetPanoramaMode();
+    params->width = width;
+    params->height = height;
+    params->y_offset = 0;
+    params->unit_kernel_multiplier = MP_UI_GetCalculationQuality();
+    params->anim_count = MP_UI_GetAnimCount();
+    const float multiplier = MP_UI_getSpecificKernelMultiplier(name) * MP_UI_GetKernelSampleRate() * 17.5f;
+    params->gpu_loopstep_mulitplier = multiplier;
+    params->cpu_loopstep_mulitplier = multiplier;
+    MP_setKernelSuperquadricTable(MP_kernelFootprintRadius(name, params), params);
+}
+
+void MP_initKernelParams(MP_Params* params) {
+    MP_ClearParams(params);
+    params->loopstep = MP_UI_GetLoopstep();
+    MP_UI_GetLuminanzConvRGB(&params->lumr, &params->lumg, &params->lumb);
+    params->previewscalingfactor = 1.0f;
+    params->kernel_exponent = MP_UI_GetKernelExponent();
+}
+
+int MP_executeKernelOnCPU(const char* name, int width, int height, const unsigned short* src,
+                          unsigned short* dst, int srcBpp, int dstBpp, MP_Params* params, int category,
+                          float progressStart, float progressDelta) {
+    if (!name || !params)
+        return -2;
+    if (!MP_UI_isKernelExecutionNeeded(name, params))
+        return 0;
+    CKernelCallGuard guard;
+    if (!guard.acquired()) {
+        std::printf("MP_executeKernelOnCPU: %s refused, another kernel call is running on this thread\r\n", name);
+        return -1;
+    }
+    MP_UI_SetTime();
+    MP_completeKernelParams(name, width, height, params);
+    MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+    const int result = MP_executeKernelUnguarded(name, unsigned(width > 0 ? width : 0),
+                                                 unsigned(height > 0 ? height : 0), src, dst, unsigned(srcBpp),
+                                                 unsigned(dstBpp), params, category, progressStart, progressDelta);
+    if (MP_UI_GetShowExexcuteKernelOutput())
+        std::printf("%11.4f ms %s/%s/%s(%d,%d),Err:%d\r\n", MP_UI_GetTimeDifference(), name, "CPU", "komplett",
+                    MP_kernelFootprintRadius(name, params), 500, result);
+    return result;
+}

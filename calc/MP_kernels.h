@@ -1,0 +1,69 @@
+#pragma once
+// The pixel kernels: their CPU launchers, the list they come from, and the dispatcher that runs a
+// launcher by its kernel name.
+
+#include "MP_params.h"
+
+/// Signature of every CPU launcher: (width, height, source, destination, source bytes per pixel,
+/// destination bytes per pixel, parameter record). Source and destination may be one buffer.
+using MP_LauncherFunc = int (*)(int width, int height, const unsigned short* src, unsigned short* dst, int srcBpp,
+                                int dstBpp, MP_Params* params);
+
+#define LUMIVO_DECLARE_LAUNCHER_CPU(name)                                                                      \
+    int MP_calcPixel##name(int width, int height, const unsigned short* src, unsigned short* dst, int srcBpp,  \
+                           int dstBpp, MP_Params* params);
+#define LUMIVO_DECLARE_LAUNCHER_NONE(name)
+#define KERNEL(name, form, launcher, opencl) LUMIVO_DECLARE_LAUNCHER_##launcher(name)
+#include "kernel_list.def"
+#undef KERNEL
+#undef LUMIVO_DECLARE_LAUNCHER_CPU
+#undef LUMIVO_DECLARE_LAUNCHER_NONE
+
+/// One entry of the kernel list.
+struct MP_KernelInfo {
+    const char* name;        // full kernel name, "MP_calcPixel" + kernel
+    bool laterOnly;          // exists only in the later program
+    MP_LauncherFunc launcher; // null while the kernel has no CPU launcher
+    bool hasOpenCL;          // the kernel source has its OpenCL section
+};
+
+/// Every kernel of the list in the dispatcher's order (both forms); count through MP_KernelListSize().
+const MP_KernelInfo* MP_KernelList();
+int MP_KernelListSize();
+/// The list entry of a full kernel name, or null.
+const MP_KernelInfo* MP_FindKernel(const char* name);
+
+/// Progress range of the running kernel, stored by the dispatcher and read by the launchers.
+extern int _category;
+extern float _progressstart;
+extern float _progressdelta;
+
+/// Runs every launcher whose literal begins with the given name on the CPU, in table order; returns the
+/// last launcher's result, 0 when none matched, -2 for a null buffer. Kernel calls are serialised: a
+/// call from another thread waits, and a call arriving on a thread that is already inside a kernel call
+/// (through event processing during a progress report) is refused with -1 and logged.
+int MP_UI_executeKernel(const char* name, unsigned width, unsigned height, const unsigned short* src,
+                        unsigned short* dst, unsigned srcBpp, unsigned dstBpp, MP_Params* params, int category,
+                        float progressStart, float progressDelta);
+
+/// Guard that keeps kernel calls from overlapping. Holding it on one thread makes other threads' calls
+/// wait; a second acquisition on the holding thread fails instead of re-entering.
+class CKernelCallGuard {
+  public:
+    CKernelCallGuard();
+    ~CKernelCallGuard();
+    CKernelCallGuard(const CKernelCallGuard&) = delete;
+    CKernelCallGuard& operator=(const CKernelCallGuard&) = delete;
+    /// False when this thread was already inside a kernel call: the caller must not run the kernel.
+    bool acquired() const { return m_acquired; }
+    /// True while the calling thread is inside a kernel call.
+    static bool insideKernelCall();
+
+  private:
+    bool m_acquired;
+};
+
+/// The dispatcher's work without the guard, for callers that already hold it (the OpenCL manager).
+int MP_executeKernelUnguarded(const char* name, unsigned width, unsigned height, const unsigned short* src,
+                              unsigned short* dst, unsigned srcBpp, unsigned dstBpp, MP_Params* params,
+                              int category, float progressStart, float progressDelta);
