@@ -1,6 +1,8 @@
 #include "main_common.h"
 
 #include "MP_state.h"
+#include "openclmanager.h"
+#include "startup_calc.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,14 +14,11 @@ int lumivoMain(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QString textures = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../textures/");
     MP_UI_Init(textures.toLocal8Bit().constData(), QThread::idealThreadCount());
-    MP_UI_SetCalcMode(MP_CALCMODE_CPU);
-    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
-    std::printf("%s %s: calculation core ready, %d threads, CPU limit %.1f megapixels\n",
-                lumivo::buildFormName(lumivo::buildForm()), PROJECT_VERSION_STRING, MP_UI_GetIdealThreadCount(),
-                MP_UI_GetMegapixelMaxMemAllocSize(MP_CALCMODE_CPU));
-    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0);
-    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0);
-    MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
+    lumivo::selectCalculationMethod(QCoreApplication::applicationDirPath());
+    std::printf("%s %s: calculation core ready, %d threads, %s\n", lumivo::buildFormName(lumivo::buildForm()),
+                PROJECT_VERSION_STRING, MP_UI_GetIdealThreadCount(),
+                MP_UI_GetCalcForceMode() == MP_CALCMODE_CPU ? "CPU only" : "OpenCL with CPU fallback");
     MP_UI_Release();
+    OpenCLManager::destroy();
     return 0;
 }

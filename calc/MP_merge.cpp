@@ -1,1 +1,956 @@
-// (being written)
+#include "MP_merge.h"
+
+#include "MP_luminance.h"
+#include "MP_progress.h"
+#include "MP_state.h"
+#include "buildform.h"
+#include "kernelthreads.h"
+
+#include <algorithm>
+#include <atomic>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define LUMIVO_MERGE_SSE2 1
+#else
+#define LUMIVO_MERGE_SSE2 0
+#endif
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------------------
+// Scratch memory. Every routine takes its own, so slices and the save thread never share any; the limit
+// lets the tests see how a routine behaves when memory runs out.
+
+std::atomic<uint64_t> g_scratchLimit{0};
+
+struct FreeDeleter {
+    void operator()(void* p) const { std::free(p); }
+};
+template <typename T>
+using Scratch = std::unique_ptr<T[], FreeDeleter>;
+
+template <typename T>
+Scratch<T> allocScratch(size_t count) {
+    if (count == 0)
+        count = 1;
+    if (count > SIZE_MAX / sizeof(T))
+        return Scratch<T>();
+    const size_t bytes = count * sizeof(T);
+    const uint64_t limit = g_scratchLimit.load(std::memory_order_relaxed);
+    if (limit != 0 && bytes > limit)
+        return Scratch<T>();
+    return Scratch<T>(static_cast<T*>(std::malloc(bytes)));
+}
+
+int threadCount() { return MP_idealThreadCount < 1 ? 1 : MP_idealThreadCount; }
+
+// Clips a row range to the image; false when nothing is left.
+bool clipRows(int height, int& first, int& end) {
+    if (first < 0)
+        first = 0;
+    if (end > height)
+        end = height;
+    return first < end;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The fused weights and colour sums of one row, shared by the fixed-point and the floating-point fusion.
+
+struct FusionSlots {
+    int n = 0;
+    const uint16_t* image[MP_MAX_SERIES_IMAGES] = {};
+    const uint16_t* weight[MP_MAX_SERIES_IMAGES] = {};
+    const int16_t* manual[MP_MAX_SERIES_IMAGES] = {};
+};
+
+FusionSlots fusionSlots(const MP_SeriesParams& sp) {
+    FusionSlots s;
+    for (int k = 0; k < MP_MAX_SERIES_IMAGES; ++k) {
+        if (!sp.images[k] || !sp.weightmaps[k] || !sp.manualweightmaps[k])
+            continue;
+        s.image[s.n] = sp.images[k];
+        s.weight[s.n] = sp.weightmaps[k];
+        s.manual[s.n] = sp.manualweightmaps[k];
+        ++s.n;
+    }
+    return s;
+}
+
+// Row scratch of a fusion: (n + 1) x width ints for the fused weights and the per-pixel sums, then
+// 3 x width ints for the colour sums.
+struct FusionRow {
+    int32_t* d = nullptr;    // n x width fused weights
+    int32_t* q = nullptr;    // width: the weight sums, then (2^30 / sum) >> 1
+    int32_t* sums = nullptr; // 3 x width colour sums
+
+    static size_t intsFor(int n, int width) { return (size_t(n) + 4) * size_t(width); }
+    FusionRow(int32_t* block, int n, int width)
+        : d(block), q(block + size_t(n) * size_t(width)), sums(block + (size_t(n) + 1) * size_t(width)) {}
+};
+
+// The fusion's steps over a span of pixels. Rows are walked in spans of kSpan pixels, whose fixed length
+// and unaliased pointers let the compiler turn the per-pixel steps into vector code; a row's last, shorter
+// span runs the same steps with its own count (Span = 0).
+constexpr int kSpan = 64;
+
+template <int Span>
+inline int32_t spanWeights(int count, const uint16_t* __restrict w, const int16_t* __restrict m,
+                           int32_t* __restrict d, int32_t* __restrict q) {
+    const int n = Span > 0 ? Span : count;
+    int32_t bits = 0;
+    for (int x = 0; x < n; ++x) {
+        const int32_t mk = m[x];
+        int32_t v = int32_t(w[x]) + 2 * mk;
+        v = v < 32 ? 32 : v;
+        d[x] = v;
+        q[x] += v;
+        bits |= mk;
+    }
+    return bits;
+}
+
+// The sum is at least 32. The double quotient truncates to the exact integer quotient: a fraction of at
+// least 1/sum is far above the double's resolution at quotients below 2^25.
+template <int Span>
+inline void spanReciprocals(int count, int32_t* __restrict q) {
+    const int n = Span > 0 ? Span : count;
+    for (int x = 0; x < n; ++x)
+        q[x] = int32_t(1073741824.0 / double(q[x])) >> 1;
+}
+
+// A slot's 13-bit weight: q <= 2^29 / sum and d <= sum, so the product stays below 2^28 and the weights of
+// a pixel add up to at most 8192.
+template <int Span>
+inline void spanSlotWeights(int count, const int32_t* __restrict q, const int32_t* __restrict d,
+                            uint16_t* __restrict e) {
+    const int n = Span > 0 ? Span : count;
+    for (int x = 0; x < n; ++x)
+        e[x] = uint16_t((q[x] * (d[x] >> 1)) >> 15);
+}
+
+#if LUMIVO_MERGE_SSE2
+// Colour sums of eight pixels: each pixel's weight is spread over its three channels by shuffles, and the
+// 16 x 16-bit products are widened to 32 bits; the 24 sums stay in registers over the slots.
+inline void colourSums8(int n, const uint16_t (*e)[kSpan], int x, const uint16_t* const* image, int32_t* sums) {
+    __m128i acc0 = _mm_setzero_si128(), acc1 = acc0, acc2 = acc0, acc3 = acc0, acc4 = acc0, acc5 = acc0;
+    for (int k = 0; k < n; ++k) {
+        const __m128i ek = _mm_load_si128(reinterpret_cast<const __m128i*>(e[k] + x));
+        // e0 e0 e0 e1 e1 e1 e2 e2 | e2 e3 e3 e3 e4 e4 e4 e5 | e5 e5 e6 e6 e6 e7 e7 e7
+        const __m128i w0 = _mm_unpacklo_epi64(_mm_shufflelo_epi16(ek, _MM_SHUFFLE(1, 0, 0, 0)),
+                                              _mm_shufflelo_epi16(ek, _MM_SHUFFLE(2, 2, 1, 1)));
+        const __m128i w1 =
+            _mm_castpd_si128(_mm_move_sd(_mm_castsi128_pd(_mm_shufflehi_epi16(ek, _MM_SHUFFLE(1, 0, 0, 0))),
+                                         _mm_castsi128_pd(_mm_shufflelo_epi16(ek, _MM_SHUFFLE(3, 3, 3, 2)))));
+        const __m128i w2 = _mm_unpackhi_epi64(_mm_shufflehi_epi16(ek, _MM_SHUFFLE(2, 2, 1, 1)),
+                                              _mm_shufflehi_epi16(ek, _MM_SHUFFLE(3, 3, 3, 2)));
+        const __m128i* img = reinterpret_cast<const __m128i*>(image[k] + 3 * size_t(x));
+        const __m128i v0 = _mm_loadu_si128(img), v1 = _mm_loadu_si128(img + 1), v2 = _mm_loadu_si128(img + 2);
+        const __m128i lo0 = _mm_mullo_epi16(v0, w0), hi0 = _mm_mulhi_epu16(v0, w0);
+        const __m128i lo1 = _mm_mullo_epi16(v1, w1), hi1 = _mm_mulhi_epu16(v1, w1);
+        const __m128i lo2 = _mm_mullo_epi16(v2, w2), hi2 = _mm_mulhi_epu16(v2, w2);
+        acc0 = _mm_add_epi32(acc0, _mm_unpacklo_epi16(lo0, hi0));
+        acc1 = _mm_add_epi32(acc1, _mm_unpackhi_epi16(lo0, hi0));
+        acc2 = _mm_add_epi32(acc2, _mm_unpacklo_epi16(lo1, hi1));
+        acc3 = _mm_add_epi32(acc3, _mm_unpackhi_epi16(lo1, hi1));
+        acc4 = _mm_add_epi32(acc4, _mm_unpacklo_epi16(lo2, hi2));
+        acc5 = _mm_add_epi32(acc5, _mm_unpackhi_epi16(lo2, hi2));
+    }
+    __m128i* out = reinterpret_cast<__m128i*>(sums + 3 * size_t(x));
+    _mm_storeu_si128(out, acc0);
+    _mm_storeu_si128(out + 1, acc1);
+    _mm_storeu_si128(out + 2, acc2);
+    _mm_storeu_si128(out + 3, acc3);
+    _mm_storeu_si128(out + 4, acc4);
+    _mm_storeu_si128(out + 5, acc5);
+}
+#endif
+
+// Colour sums of pixels from..to-1 of a span, one pixel at a time.
+void colourSumsScalar(int n, size_t from, size_t to, const uint16_t (*e)[kSpan], const uint16_t* const* image,
+                      int32_t* sums) {
+    for (size_t x = from; x < to; ++x) {
+        int32_t r = 0, g = 0, b = 0;
+        for (int k = 0; k < n; ++k) {
+            const int32_t ek = e[k][x];
+            const uint16_t* p = image[k] + 3 * x;
+            r += ek * int32_t(p[0]);
+            g += ek * int32_t(p[1]);
+            b += ek * int32_t(p[2]);
+        }
+        sums[3 * x] = r;
+        sums[3 * x + 1] = g;
+        sums[3 * x + 2] = b;
+    }
+}
+
+template <int Span>
+inline void spanColourSums(int n, int count, const uint16_t (*e)[kSpan], const uint16_t* const* image,
+                           int32_t* sums) {
+    const int pixels = Span > 0 ? Span : count;
+    int x = 0;
+#if LUMIVO_MERGE_SSE2
+    for (; x + 8 <= pixels; x += 8)
+        colourSums8(n, e, x, image, sums);
+    if constexpr (Span % 8 == 0 && Span > 0)
+        return;
+#endif
+    colourSumsScalar(n, size_t(x), size_t(pixels), e, image, sums);
+}
+
+template <int Span>
+inline int32_t fuseSpan(const FusionSlots& s, int count, size_t pix0, size_t x0, const FusionRow& row,
+                        size_t width) {
+    int32_t* q = row.q + x0;
+    int32_t manual = 0;
+    std::memset(q, 0, size_t(count) * sizeof(int32_t));
+    for (int k = 0; k < s.n; ++k)
+        manual |= spanWeights<Span>(count, s.weight[k] + pix0 + x0, s.manual[k] + pix0 + x0,
+                                    row.d + size_t(k) * width + x0, q);
+    spanReciprocals<Span>(count, q);
+    alignas(16) uint16_t e[MP_MAX_SERIES_IMAGES][kSpan];
+    const uint16_t* image[MP_MAX_SERIES_IMAGES];
+    for (int k = 0; k < s.n; ++k) {
+        spanSlotWeights<Span>(count, q, row.d + size_t(k) * width + x0, e[k]);
+        image[k] = s.image[k] + 3 * (pix0 + x0);
+    }
+    spanColourSums<Span>(s.n, count, e, image, row.sums + 3 * x0);
+    return manual;
+}
+
+// Colour sums of one row: every slot weighs max(32, w + 2m), the weights are scaled to add up to about
+// 8192 through one 30-bit reciprocal per pixel. Returns the OR of the row's manual weights. Without any
+// slot the sums are 0.
+int32_t fuseRow(const FusionSlots& s, int width, size_t pix0, const FusionRow& row) {
+    if (s.n == 0) {
+        std::memset(row.sums, 0, 3 * size_t(width) * sizeof(int32_t));
+        return 0;
+    }
+    int32_t manual = 0;
+    int x0 = 0;
+    for (; x0 + kSpan <= width; x0 += kSpan)
+        manual |= fuseSpan<kSpan>(s, kSpan, pix0, size_t(x0), row, size_t(width));
+    if (x0 < width)
+        manual |= fuseSpan<0>(s, width - x0, pix0, size_t(x0), row, size_t(width));
+    return manual;
+}
+
+// Fixed-point result of a span: the colour sums >> 13, clamped.
+template <int Span>
+inline void spanResult(int count, const int32_t* __restrict sums, uint16_t* __restrict out) {
+    const int n = Span > 0 ? Span : count;
+    for (int i = 0; i < n; ++i) {
+        const int32_t v = sums[i] >> 13;
+        out[i] = uint16_t(v < 0 ? 0 : (v > 65535 ? 65535 : v));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Range of the fused channels: the smallest value, the smallest one above it and the largest, folded into
+// EVmin, EVmin2 and EVmax after each fusion call.
+
+// Minimum and maximum of 16-bit values, kept as signed values of v ^ 0x8000 so that they map onto the
+// plain 16-bit vector minimum and maximum.
+template <int Span>
+inline void spanMinMax(int count, const uint16_t* __restrict v, int16_t& lo, int16_t& hi) {
+    const int n = Span > 0 ? Span : count;
+    int16_t mn = lo, mx = hi;
+    for (int i = 0; i < n; ++i) {
+        const int16_t t = int16_t(v[i] ^ 0x8000u);
+        mn = t < mn ? t : mn;
+        mx = t > mx ? t : mx;
+    }
+    lo = mn;
+    hi = mx;
+}
+
+// The smallest of (v - bias) mod 65536, in the same signed form: with bias = m + 1 the values above m come
+// before every other one.
+template <int Span>
+inline int16_t spanOffsetMin(int count, const uint16_t* __restrict v, uint16_t bias, int16_t best) {
+    const int n = Span > 0 ? Span : count;
+    for (int i = 0; i < n; ++i) {
+        const int16_t t = int16_t(uint16_t(v[i] - bias) ^ 0x8000u);
+        best = t < best ? t : best;
+    }
+    return best;
+}
+
+struct ChannelRange {
+    int lo = INT_MAX;
+    int lo2 = INT_MAX;
+    int hi = -1;
+
+    void add(const uint16_t* v, size_t count) {
+        if (count == 0)
+            return;
+        int16_t rowMin = INT16_MAX, rowMax = INT16_MIN;
+        size_t i = 0;
+        for (; i + 3 * kSpan <= count; i += 3 * kSpan)
+            spanMinMax<3 * kSpan>(0, v + i, rowMin, rowMax);
+        spanMinMax<0>(int(count - i), v + i, rowMin, rowMax);
+        const int m = std::min(lo, int(rowMin) + 32768);
+        int above = lo > m ? lo : lo2;
+        if (m < 65535) {
+            int16_t best = INT16_MAX;
+            for (i = 0; i + 3 * kSpan <= count; i += 3 * kSpan)
+                best = spanOffsetMin<3 * kSpan>(0, v + i, uint16_t(m + 1), best);
+            best = spanOffsetMin<0>(int(count - i), v + i, uint16_t(m + 1), best);
+            const int offset = int(best) + 32768;
+            if (offset <= 65534 - m && offset + m + 1 < above)
+                above = offset + m + 1;
+        }
+        lo = m;
+        lo2 = above;
+        hi = std::max(hi, int(rowMax) + 32768);
+    }
+};
+
+std::mutex g_rangeMutex;
+
+void foldIntoDynamicRange(const ChannelRange& r) {
+    if (r.hi < 0)
+        return;
+    constexpr float kNone = 1e10f;
+    const float lo = float(r.lo) / 65535.0f;
+    const float lo2 = r.lo2 == INT_MAX ? kNone : float(r.lo2) / 65535.0f;
+    const float hi = float(r.hi) / 65535.0f;
+    std::lock_guard<std::mutex> lock(g_rangeMutex);
+    const float m = std::min(EVmin, lo);
+    float next = kNone;
+    for (float c : {EVmin, EVmin2, lo, lo2})
+        if (c > m && c < next)
+            next = c;
+    EVmin = m;
+    EVmin2 = next;
+    EVmax = std::max(EVmax, hi);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Proportional normalisation of a span: each weight times trunc(2^24 / sum) >> 8.
+
+template <int Span>
+inline void spanAddWeights(int count, const uint16_t* __restrict w, int32_t* __restrict q) {
+    const int n = Span > 0 ? Span : count;
+    for (int x = 0; x < n; ++x)
+        q[x] += w[x];
+}
+
+// Exact integer quotient through a double, as in the fusion. A pixel without weight keeps 0 whatever its
+// factor, so its sum counts as 1.
+template <int Span>
+inline void spanShares(int count, int32_t* __restrict q) {
+    const int n = Span > 0 ? Span : count;
+    for (int x = 0; x < n; ++x)
+        q[x] = int32_t(16777216.0 / double(q[x] > 0 ? q[x] : 1));
+}
+
+// A weight that is its pixel's whole sum and a power of two would scale to 65536 and wrap to 0.
+template <int Span>
+inline void spanScaleWeights(int count, uint16_t* __restrict w, const int32_t* __restrict q) {
+    const int n = Span > 0 ? Span : count;
+    for (int x = 0; x < n; ++x) {
+        const int32_t v = (int32_t(w[x]) * q[x]) >> 8;
+        w[x] = uint16_t(v > 65535 ? 65535 : v);
+    }
+}
+
+template <int Span>
+inline void normaliseSpan(int count, uint16_t* const* maps, int n, size_t pix0, int32_t* q) {
+    std::memset(q, 0, size_t(Span > 0 ? Span : count) * sizeof(int32_t));
+    for (int k = 0; k < n; ++k)
+        spanAddWeights<Span>(count, maps[k] + pix0, q);
+    spanShares<Span>(count, q);
+    for (int k = 0; k < n; ++k)
+        spanScaleWeights<Span>(count, maps[k] + pix0, q);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Floating-point fusion: tasks over row bands, each with its own row scratch.
+
+struct FloatFusionBlock {
+    FusionSlots slots;
+    int width = 0;
+    int height = 0;
+    const uint16_t* master = nullptr;
+    int16_t* ghost = nullptr;
+    FIBITMAP* bitmap = nullptr;
+    float minimum = 0.0f;
+    float factor = 0.0f; // K
+    float spread = 0.0f; // log2(n + 1) + 1.5 of the exponential mapping
+    float gamma = 1.0f;
+    bool expMapping = true;
+};
+
+struct FloatFusionTask {
+    FloatFusionBlock* block = nullptr;
+    int32_t* scratch = nullptr;
+    float lo = 0.0f;
+    float hi = 0.0f;
+};
+
+FIRGBF* floatRow(const FloatFusionBlock& b, int y) {
+    return reinterpret_cast<FIRGBF*>(FreeImage_GetScanLine(b.bitmap, b.height - 1 - y));
+}
+
+void MP_TaskGhostAmount(TaskFuncParams tp) {
+    const auto& b = *static_cast<const FloatFusionBlock*>(tp.params_v);
+    const size_t w = size_t(b.width);
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        const size_t pix0 = size_t(y) * w;
+        int16_t* out = b.ghost + pix0;
+        for (size_t x = 0; x < w; ++x) {
+            int32_t ghosted = 0;
+            int32_t kept = 0;
+            for (int k = 0; k < b.slots.n; ++k) {
+                const int32_t m = b.slots.manual[k][pix0 + x];
+                if (m < 0)
+                    ghosted += (-m) >> 1;
+                else if (m > kept)
+                    kept = m;
+            }
+            const int32_t g = std::min(ghosted, int32_t(32767)) - kept;
+            out[x] = int16_t(g > 0 ? g : 0);
+        }
+    }
+}
+
+void MP_TaskFusionF32(TaskFuncParams tp) {
+    auto& t = *static_cast<FloatFusionTask*>(tp.params_v);
+    const FloatFusionBlock& b = *t.block;
+    const int w = b.width;
+    const FusionRow row(t.scratch, b.slots.n, w);
+    float lo = t.lo, hi = t.hi;
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        const size_t pix0 = size_t(y) * size_t(w);
+        fuseRow(b.slots, w, pix0, row);
+        FIRGBF* out = floatRow(b, y);
+        const int16_t* ghost = b.ghost + pix0;
+        const uint16_t* master = b.master ? b.master + 3 * pix0 : nullptr;
+        for (int x = 0; x < w; ++x) {
+            float r = float(row.sums[3 * x]) * 1.8626451e-9f;
+            float g = float(row.sums[3 * x + 1]) * 1.8626451e-9f;
+            float bl = float(row.sums[3 * x + 2]) * 1.8626451e-9f;
+            const float sum = r + g + bl;
+            if (master && sum > 0.0f) {
+                // In a ghosted area the pixel takes the master's brightness with the fused colour ratios.
+                const uint16_t* mp = master + 3 * x;
+                const float brightness = float(mp[0]) / 65535.0f + float(mp[1]) / 65535.0f + float(mp[2]) / 65535.0f;
+                const float amount = std::min(float(ghost[x]) / 16383.0f, 1.0f);
+                const float f = brightness / sum * amount + (1.0f - amount);
+                r *= f;
+                g *= f;
+                bl *= f;
+            }
+            lo = std::min(lo, std::min(r, std::min(g, bl)));
+            hi = std::max(hi, std::max(r, std::max(g, bl)));
+            out[x].red = r;
+            out[x].green = g;
+            out[x].blue = bl;
+        }
+    }
+    t.lo = lo;
+    t.hi = hi;
+}
+
+void MP_TaskFusionF32Map(TaskFuncParams tp) {
+    const auto& t = *static_cast<const FloatFusionTask*>(tp.params_v);
+    const FloatFusionBlock& b = *t.block;
+    const float minimum = b.minimum, k = b.factor, spread = b.spread, gamma = b.gamma;
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        float* v = reinterpret_cast<float*>(floatRow(b, y));
+        const int count = 3 * b.width;
+        if (b.expMapping) {
+            for (int i = 0; i < count; ++i) {
+                float x = (v[i] - minimum) * k * spread;
+                x = (std::exp(x) - 1.0f) * 0.75f + 0.25f * x;
+                v[i] = std::pow(x, gamma);
+            }
+        } else {
+            for (int i = 0; i < count; ++i)
+                v[i] = std::pow((v[i] - minimum) * k, gamma);
+        }
+    }
+}
+
+// Runs a float-fusion task over rows first..end-1 in blocks of one 128-row band per task, reporting the
+// progress of each block's first row before the block runs.
+template <typename Report>
+void runFloatBlocks(MP_TaskFunc task, std::vector<FloatFusionTask>& tasks, int first, int end, Report report) {
+    constexpr int kRows = 128;
+    const int t = int(tasks.size());
+    for (int y0 = first; y0 < end; y0 += t * kRows) {
+        report(y0);
+        for (int i = 0; i < t; ++i) {
+            const int s = y0 + i * kRows;
+            if (s >= end)
+                break;
+            TaskFuncParams tp;
+            tp.y_start = s;
+            tp.y_end = std::min(end, s + kRows);
+            tp.params_v = &tasks[size_t(i)];
+            C_AddTask(task, tp);
+        }
+        C_WaitTasks();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Box blur of signed 16-bit maps: a horizontal running sum into a scratch map in row bands, then a vertical
+// running sum over the scratch map in column bands.
+
+struct BlurBlock {
+    int width = 0;
+    int height = 0;
+    int r = 1;
+    int64_t f = 0;
+    bool wrap = false;
+    const int16_t* in = nullptr;
+    int16_t* scratch = nullptr;
+    int16_t* out = nullptr;
+    const int32_t* addColumn = nullptr; // column entering the window of x + 1
+    const int32_t* subColumn = nullptr; // column leaving it
+    int64_t* columnSums = nullptr;
+};
+
+inline int edgeIndex(int64_t i, int n, bool wrap) {
+    if (wrap) {
+        const int64_t m = i % n;
+        return int(m < 0 ? m + n : m);
+    }
+    return int(i < 0 ? 0 : (i >= n ? n - 1 : i));
+}
+
+inline int16_t blurValue(int64_t sum, int64_t f) {
+    const int64_t v = ((sum >> 8) * f) >> 8;
+    return int16_t(v < -32768 ? -32768 : (v > 32767 ? 32767 : v));
+}
+
+void MP_TaskBlurSignedHor(TaskFuncParams tp) {
+    const auto& b = *static_cast<const BlurBlock*>(tp.params_v);
+    const size_t w = size_t(b.width);
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        const int16_t* row = b.in + size_t(y) * w;
+        int16_t* out = b.scratch + size_t(y) * w;
+        int64_t sum = 0;
+        for (int j = -b.r + 1; j <= b.r; ++j)
+            sum += row[edgeIndex(j, b.width, b.wrap)];
+        for (size_t x = 0; x < w; ++x) {
+            out[x] = blurValue(sum, b.f);
+            sum += int64_t(row[b.addColumn[x]]) - int64_t(row[b.subColumn[x]]);
+        }
+    }
+}
+
+void MP_TaskBlurSignedVer(TaskFuncParams tp) {
+    const auto& b = *static_cast<const BlurBlock*>(tp.params_v);
+    const size_t w = size_t(b.width);
+    const int x0 = tp.x_start, nx = tp.x_end - tp.x_start;
+    int64_t* sums = b.columnSums + x0;
+    std::fill(sums, sums + nx, int64_t(0));
+    for (int j = -b.r + 1; j <= b.r; ++j) {
+        const int16_t* row = b.scratch + size_t(edgeIndex(j, b.height, b.wrap)) * w + x0;
+        for (int x = 0; x < nx; ++x)
+            sums[x] += row[x];
+    }
+    for (int y = 0; y < b.height; ++y) {
+        int16_t* out = b.out + size_t(y) * w + x0;
+        for (int x = 0; x < nx; ++x)
+            out[x] = blurValue(sums[x], b.f);
+        const int16_t* add = b.scratch + size_t(edgeIndex(int64_t(y) + b.r + 1, b.height, b.wrap)) * w + x0;
+        const int16_t* sub = b.scratch + size_t(edgeIndex(int64_t(y) - b.r + 1, b.height, b.wrap)) * w + x0;
+        for (int x = 0; x < nx; ++x)
+            sums[x] += int64_t(add[x]) - int64_t(sub[x]);
+    }
+}
+
+int blurSigned(int width, int height, const short* src, short* dst, const MP_Params* params, bool wrap) {
+    if (!src || !dst || !params)
+        return -1;
+    if (width < 1 || height < 1)
+        return 0;
+    const float passValue = params->p[1][0];
+    if (!(passValue >= 1.0f)) // fewer than one pass, or NaN
+        return 0;
+    const float radiusValue = params->p[0][0] / passValue;
+    if (!(radiusValue >= 1.0f))
+        return 0;
+    // A single column has nothing to blur across, and its radius would clamp to 0.
+    if (width == 1)
+        return 0;
+    const int passes = passValue >= 65536.0f ? 65536 : int(passValue);
+    int r = radiusValue >= float(width) ? width - 1 : int(radiusValue);
+
+    const size_t pixels = size_t(width) * size_t(height);
+    Scratch<int16_t> scratch = allocScratch<int16_t>(pixels);
+    Scratch<int32_t> columns = allocScratch<int32_t>(2 * size_t(width));
+    Scratch<int64_t> sums = allocScratch<int64_t>(size_t(width));
+    if (!scratch || !columns || !sums)
+        return -1;
+
+    BlurBlock b;
+    b.width = width;
+    b.height = height;
+    b.wrap = wrap;
+    b.scratch = scratch.get();
+    b.out = reinterpret_cast<int16_t*>(dst);
+    b.addColumn = columns.get();
+    b.subColumn = columns.get() + width;
+    b.columnSums = sums.get();
+    const int t = threadCount();
+    for (int pass = 0; pass < passes; ++pass) {
+        if (r >= width)
+            r = width - 1;
+        b.r = r;
+        b.f = 65536 / (2 * int64_t(r));
+        // The first pass reads the source; every later one blurs the previous pass's output.
+        b.in = pass == 0 ? reinterpret_cast<const int16_t*>(src) : b.out;
+        for (int x = 0; x < width; ++x) {
+            columns[size_t(x)] = edgeIndex(int64_t(x) + r + 1, width, wrap);
+            columns[size_t(width) + size_t(x)] = edgeIndex(int64_t(x) - r + 1, width, wrap);
+        }
+        TaskFuncParams tp;
+        tp.params_v = &b;
+        int start = 0;
+        for (int i = 1; i <= t; ++i) {
+            const int end = i == t ? height : int(int64_t(i) * height / t);
+            if (end > start) {
+                tp.y_start = start;
+                tp.y_end = end;
+                C_AddTask(MP_TaskBlurSignedHor, tp);
+            }
+            start = std::max(start, end);
+        }
+        C_WaitTasks();
+        // Column bands in whole cache lines where the width allows.
+        start = 0;
+        for (int i = 1; i <= t; ++i) {
+            int end = i == t ? width : int(int64_t(i) * width / t) / 32 * 32;
+            if (end > start) {
+                tp.x_start = start;
+                tp.x_end = end;
+                C_AddTask(MP_TaskBlurSignedVer, tp);
+                start = end;
+            }
+        }
+        C_WaitTasks();
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Slices of the series' merge jobs.
+
+struct SliceRun {
+    MP_SeriesParams* sp = nullptr;
+    int baseFirst = 0;
+    bool fusion = false;
+    std::atomic<int> failed{0};
+};
+
+// Runs merge slices y_start..y_end-1 (slice indices, not rows) one after the other.
+void MP_TaskMergeSlices(TaskFuncParams tp) {
+    auto& run = *static_cast<SliceRun*>(tp.params_v);
+    for (int k = tp.y_start; k < tp.y_end; ++k) {
+        int first = 0, end = 0;
+        MP_mergeSliceRows(run.sp->height, k, &first, &end);
+        const int code = run.fusion ? MP_UI_calcHDRfusion(run.sp, first, end)
+                                    : MP_UI_normalizeWeightmaps(run.sp, first, end, run.baseFirst);
+        if (code != 0)
+            run.failed.store(1);
+    }
+}
+
+int runSlices(SliceRun& run) {
+    const int t = std::min(threadCount(), MP_MERGE_SLICES);
+    TaskFuncParams tp;
+    tp.params_v = &run;
+    for (int i = 0; i < t; ++i) {
+        tp.y_start = i * MP_MERGE_SLICES / t;
+        tp.y_end = (i + 1) * MP_MERGE_SLICES / t;
+        C_AddTask(MP_TaskMergeSlices, tp);
+    }
+    C_WaitTasks();
+    return run.failed.load() ? -1 : 0;
+}
+
+} // namespace
+
+void MP_setMergeScratchLimit(uint64_t bytes) { g_scratchLimit.store(bytes); }
+
+void MP_ClearSeriesParams(MP_SeriesParams* sp) {
+    if (sp)
+        std::memset(static_cast<void*>(sp), 0, sizeof(MP_SeriesParams));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+int MP_UI_normalizeWeightmaps(MP_SeriesParams* sp, int first, int end, int baseFirst) {
+    if (!sp || sp->width < 1 || sp->height < 1)
+        return 0;
+    uint16_t* maps[MP_MAX_SERIES_IMAGES];
+    int n = 0;
+    for (int k = 0; k < MP_MAX_SERIES_IMAGES; ++k)
+        if (sp->weightmaps[k])
+            maps[n++] = sp->weightmaps[k];
+    if (n < 2)
+        return 0;
+    const int width = sp->width;
+    const size_t cw = size_t(width);
+    const int mode = MP_UI_GetHDRNormalizeMode();
+    const bool later = lumivo::isLaterForm();
+
+    if (mode == 0) {
+        Scratch<int32_t> scratch = allocScratch<int32_t>(cw);
+        if (!scratch)
+            return -1;
+        if (!clipRows(sp->height, first, end))
+            return 0;
+        int32_t* q = scratch.get();
+        for (int y = first; y < end; ++y) {
+            const size_t pix0 = size_t(y) * cw;
+            int x = 0;
+            for (; x + kSpan <= width; x += kSpan)
+                normaliseSpan<kSpan>(0, maps, n, pix0 + size_t(x), q + x);
+            if (x < width)
+                normaliseSpan<0>(width - x, maps, n, pix0 + size_t(x), q + x);
+        }
+        return 0;
+    }
+
+    if (!later) {
+        // Winner takes all: every weight equal to the largest shares it, all others drop to 0.
+        if (!clipRows(sp->height, first, end))
+            return 0;
+        for (int y = first; y < end; ++y) {
+            const size_t pix0 = size_t(y) * cw;
+            for (size_t x = pix0; x < pix0 + cw; ++x) {
+                int32_t top = 0, count = 0;
+                for (int k = 0; k < n; ++k)
+                    top = std::max(top, int32_t(maps[k][x]));
+                for (int k = 0; k < n; ++k)
+                    count += maps[k][x] == top;
+                const uint16_t share = uint16_t(top / count);
+                for (int k = 0; k < n; ++k)
+                    maps[k][x] = maps[k][x] == top ? share : 0;
+            }
+        }
+        return 0;
+    }
+
+    // Winner takes all, later form: ties all win in full; below 255 only the base map can win.
+    Scratch<int32_t> scratch = allocScratch<int32_t>(cw);
+    if (!scratch)
+        return -1;
+    if (!clipRows(sp->height, first, end))
+        return 0;
+    int32_t* top = scratch.get();
+    const int base = baseFirst ? 0 : n - 1;
+    for (int y = first; y < end; ++y) {
+        const size_t pix0 = size_t(y) * cw;
+        std::memset(top, 0, cw * sizeof(int32_t));
+        for (int k = 0; k < n; ++k) {
+            const uint16_t* w = maps[k] + pix0;
+            for (int x = 0; x < width; ++x)
+                top[x] = std::max(top[x], int32_t(w[x]));
+        }
+        for (int k = 0; k < n; ++k) {
+            uint16_t* w = maps[k] + pix0;
+            const int32_t floor = k == base ? 0 : 255;
+            for (int x = 0; x < width; ++x)
+                w[x] = int32_t(w[x]) == top[x] && int32_t(w[x]) >= floor ? 65535 : 0;
+        }
+    }
+    return 0;
+}
+
+int MP_UI_calcHDRfusion(MP_SeriesParams* sp, int first, int end) {
+    if (!sp || !sp->result || sp->width < 1 || sp->height < 1)
+        return 0;
+    const FusionSlots slots = fusionSlots(*sp);
+    const int width = sp->width;
+    Scratch<int32_t> scratch = allocScratch<int32_t>(FusionRow::intsFor(slots.n, width));
+    if (!scratch)
+        return -1;
+    if (!clipRows(sp->height, first, end))
+        return 0;
+    const FusionRow row(scratch.get(), slots.n, width);
+    const size_t channels = 3 * size_t(width);
+    ChannelRange range;
+    int32_t manual = 0;
+    for (int y = first; y < end; ++y) {
+        const size_t pix0 = size_t(y) * size_t(width);
+        manual |= fuseRow(slots, width, pix0, row);
+        uint16_t* out = sp->result + 3 * pix0;
+        size_t i = 0;
+        for (; i + 3 * kSpan <= channels; i += 3 * kSpan)
+            spanResult<3 * kSpan>(0, row.sums + i, out + i);
+        spanResult<0>(int(channels - i), row.sums + i, out + i);
+        range.add(out, channels);
+    }
+    if (manual != 0)
+        MP_UI_SetIsHDRLuminanceBalanceNeeded(1);
+    foldIntoDynamicRange(range);
+    return 0;
+}
+
+int MP_UI_calcHDRfusionf32toFiBitmap(MP_SeriesParams* sp, int first, int end, int category) {
+    const float gamma = MP_UI_GetHDRGammaValue();
+    if (!sp || !sp->floatresult)
+        return 0;
+    FIBITMAP* bitmap = sp->floatresult;
+    const int width = sp->width, height = sp->height;
+    if (width < 1 || height < 1)
+        return 0;
+    // Rows are written by the record's size: the bitmap must be exactly that, in RGBF.
+    if (FreeImage_GetImageType(bitmap) != FIT_RGBF || !FreeImage_HasPixels(bitmap) ||
+        FreeImage_GetWidth(bitmap) != unsigned(width) || FreeImage_GetHeight(bitmap) != unsigned(height))
+        return -1;
+
+    FloatFusionBlock b;
+    b.slots = fusionSlots(*sp);
+    b.width = width;
+    b.height = height;
+    b.master = sp->master;
+    b.bitmap = bitmap;
+    b.gamma = gamma;
+    b.spread = std::log2(float(b.slots.n + 1)) + 1.5f;
+    b.expMapping = !lumivo::isLaterForm();
+
+    // All scratch first, so that a shortage leaves the bitmap as it was.
+    const int t = threadCount();
+    const size_t rowInts = FusionRow::intsFor(b.slots.n, width);
+    Scratch<int32_t> rows = allocScratch<int32_t>(rowInts * size_t(t));
+    Scratch<int16_t> ghost = allocScratch<int16_t>(size_t(width) * size_t(height));
+    if (!rows || !ghost)
+        return -1;
+    b.ghost = ghost.get();
+
+    {
+        TaskFuncParams tp;
+        tp.params_v = &b;
+        int start = 0;
+        for (int i = 1; i <= t; ++i) {
+            const int stop = i == t ? height : int(int64_t(i) * height / t);
+            if (stop > start) {
+                tp.y_start = start;
+                tp.y_end = stop;
+                C_AddTask(MP_TaskGhostAmount, tp);
+            }
+            start = std::max(start, stop);
+        }
+        C_WaitTasks();
+    }
+    MP_Params blur;
+    MP_ClearParams(&blur);
+    blur.p[0][0] = float(std::max(width, height)) / 10.0f;
+    blur.p[1][0] = 1.0f;
+    if (MP_BlurSignedShortBuffer(width, height, b.ghost, b.ghost, 2, 2, &blur) != 0)
+        return -1;
+
+    const bool any = clipRows(height, first, end);
+    std::vector<FloatFusionTask> tasks(static_cast<size_t>(t));
+    for (int i = 0; i < t; ++i) {
+        tasks[size_t(i)].block = &b;
+        tasks[size_t(i)].scratch = rows.get() + rowInts * size_t(i);
+        tasks[size_t(i)].lo = 100000.0f;
+        tasks[size_t(i)].hi = 0.0f;
+    }
+    if (any)
+        runFloatBlocks(MP_TaskFusionF32, tasks, first, end,
+                       [&](int y) { C_AddMessage(category, float(y) / float(height) * 0.4f); });
+    float lo = 100000.0f, hi = 0.0f;
+    for (const FloatFusionTask& task : tasks) {
+        lo = std::min(lo, task.lo);
+        hi = std::max(hi, task.hi);
+    }
+    rows.reset();
+    // A flat result has no range to stretch; every value then maps to the curve's origin.
+    b.minimum = lo;
+    b.factor = hi > lo ? 1.0f / (hi - lo) : 0.0f;
+    C_AddMessage(category, 0.25f);
+    if (any)
+        runFloatBlocks(MP_TaskFusionF32Map, tasks, first, end,
+                       [&](int y) { C_AddMessage(category, float(y) / float(height) * 0.4f + 0.4f); });
+    ghost.reset();
+    C_AddMessage(category, 0.8f);
+    return 0;
+}
+
+int MP_BlurSignedShortBuffer(int width, int height, const short* src, short* dst, int srcBpp, int dstBpp,
+                             const MP_Params* params) {
+    return blurSigned(width, height, src, dst, params, false);
+}
+
+int MP_BlurSignedShortBufferNoClip(int width, int height, const short* src, short* dst, int srcBpp, int dstBpp,
+                                   const MP_Params* params) {
+    return blurSigned(width, height, src, dst, params, true);
+}
+
+void MP_UI_BrushPaint(int width, int height, short* map, float cx, float cy, float radius, float strength) {
+    if (!map || width < 1 || height < 1)
+        return;
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(radius) || !std::isfinite(strength))
+        return;
+    if (std::fabs(cx) > 1e9f || std::fabs(cy) > 1e9f || std::fabs(radius) > 1e9f)
+        return;
+    const int64_t X = int64_t(cx), Y = int64_t(cy), R = int64_t(radius);
+    const float k = radius > 0.0f ? strength / (radius * radius) : strength;
+    // Only rows and columns of the disc that lie inside the map: a dab centred outside paints nothing
+    // beyond its rim.
+    const int64_t y0 = std::max<int64_t>(Y - R, 0), y1 = std::min<int64_t>(Y + R, height - 1);
+    for (int64_t row = y0; row <= y1; ++row) {
+        const int64_t dy = row - Y;
+        const int64_t q = R * R - dy * dy;
+        const int64_t h = int64_t(std::sqrt(double(q)));
+        const int64_t x0 = std::max<int64_t>(X - h, 0), x1 = std::min<int64_t>(X + h, width - 1);
+        short* line = map + row * width;
+        for (int64_t col = x0; col <= x1; ++col) {
+            const int64_t dx = col - X;
+            float amount = float(q - dx * dx) * k * 32767.0f;
+            amount = amount > 65534.0f ? 65534.0f : (amount < -65534.0f ? -65534.0f : amount);
+            const int32_t v = int32_t(line[col]) + int32_t(amount);
+            line[col] = short(v > 32767 ? 32767 : (v < -32767 ? -32767 : v));
+        }
+    }
+}
+
+void MP_mergeSliceRows(int height, int k, int* first, int* end) {
+    const auto sliceEnd = [height](int i) {
+        if (height < 1 || i < 0)
+            return 0;
+        if (i >= MP_MERGE_SLICES - 1)
+            return height;
+        const int e = int(float(i + 1) * float(height) * 0.03125f);
+        return e < height ? e : height;
+    };
+    if (first)
+        *first = sliceEnd(k - 1);
+    if (end)
+        *end = sliceEnd(k);
+}
+
+int MP_normalizeWeightmapsInSlices(MP_SeriesParams* sp, int baseFirst) {
+    if (!sp)
+        return 0;
+    SliceRun run;
+    run.sp = sp;
+    run.baseFirst = baseFirst;
+    return runSlices(run);
+}
+
+int MP_calcHDRfusionInSlices(MP_SeriesParams* sp) {
+    if (!sp)
+        return 0;
+    SliceRun run;
+    run.sp = sp;
+    run.fusion = true;
+    return runSlices(run);
+}

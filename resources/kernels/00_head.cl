@@ -72,9 +72,11 @@ typedef struct Params {
     float p[MP_MAX_PARAMETER][MP_MAX_PARAMETERSETS];
     short lx[2 * MP_MAX_KERNEL_HEIGHT + 1];
 #ifdef MP_PARAMS_DEPTHMAP
-    // depth map of the later program; the OpenCL kernels do not use these
+    // depth map of the later program; the OpenCL kernels do not use these. The host keeps an 8-byte
+    // reference aligned to 8, so four bytes of padding keep both layouts the same size.
     int depthmapwidth;
     int depthmapheight;
+    int depthmappadding;
     char depthmap[8];
 #endif
 } Params;

@@ -163,7 +163,7 @@ void writePpm16(const std::string& path, const Image16& img) {
 
 void dumpComparison(const std::string& name, const Image16& actual, const Image16& expected) {
     const char* dir = std::getenv("LUMIVO_TEST_OUTPUT");
-    const std::string base = std::string(dir ? dir : ".") + "/" + name;
+    const std::string base = std::string(dir ? dir : "/tmp") + "/" + name;
     writePpm16(base + "_actual.ppm", actual);
     writePpm16(base + "_expected.ppm", expected);
     if (actual.width == expected.width && actual.height == expected.height) {
