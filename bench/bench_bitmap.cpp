@@ -7,13 +7,13 @@
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
+
 #include <QThread>
 
 #include <cstdio>
 #include <vector>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -37,24 +37,6 @@ FIBITMAP* makeBitmap(FREE_IMAGE_TYPE type, int w, int h) {
     return bmp;
 }
 
-// The float import logs its range on every call; keep those lines out of the report.
-class QuietStdout {
-  public:
-    QuietStdout() : m_saved(dup(1)) {
-        std::fflush(stdout);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        close(null);
-    }
-    ~QuietStdout() {
-        std::fflush(stdout);
-        dup2(m_saved, 1);
-        close(m_saved);
-    }
-
-  private:
-    int m_saved;
-};
 
 void setThreads(const benchmark::State& state) {
     MP_UI_SetIdealThreadCount(state.range(1) == 0 ? 1 : QThread::idealThreadCount());
@@ -72,7 +54,7 @@ void BM_Import(benchmark::State& state) {
     FIBITMAP* bmp = makeBitmap(Type, s.w, s.h);
     std::vector<unsigned short> out(size_t(s.w) * s.h * 3);
     const int pitch = int(FreeImage_GetPitch(bmp));
-    QuietStdout quiet;
+    bench::QuietStdout quiet;
     for (auto _ : state) {
         if (Type == FIT_BITMAP)
             MP_own_FreeImage_frombitmap(s.w, s.h, bmp, pitch, out.data());

@@ -25,7 +25,9 @@ struct Size {
 };
 const Size kSizes[] = {{1155, 866}, {6000, 4000}}; // about 1 MP and 24 MP
 constexpr int kExposures = 3;
-const char* const kWeightKernel = "MP_calcPixelHDRaverage";
+// A per-pixel kernel, a table kernel and a neighbourhood kernel of the operator catalogue.
+const char* const kWeightKernels[] = {"MP_calcPixelHDRaverage", "MP_calcPixelFastHDRentropy",
+                                      "MP_calcPixelHDRlumentropy"};
 
 // A bracket at -2, 0 and +2 EV of a diagonal radiance ramp through a gamma curve, with its weight maps,
 // manual weight maps and result; built once per size and shared by every benchmark.
@@ -102,11 +104,12 @@ void BM_WeightMaps(benchmark::State& state) {
         for (int k = 0; k < kExposures; ++k) {
             params.p[2][0] = 0.75f * 0.5f + 0.25f;
             params.p[5][0] = 0.5f * (0.5f / (0.001f + 0.3f * float(k + 1)) + std::pow(1.5f - 0.3f * float(k + 1), 2.0f));
-            MP_executeKernelOnCPU(kWeightKernel, b.w, b.h, b.images[k].data(), b.weights[k].data(), 6, 2, &params, -1,
+            MP_executeKernelOnCPU(kWeightKernels[state.range(2)], b.w, b.h, b.images[k].data(), b.weights[k].data(), 6, 2, &params, -1,
                                   0.0f, 1.0f);
         }
         benchmark::DoNotOptimize(b.weights[0].data());
     }
+    state.SetLabel(kWeightKernels[state.range(2)] + 12);
     report(state, b);
 }
 
@@ -148,7 +151,10 @@ void BM_FusionFloat(benchmark::State& state) {
 
 // range(0): 0 = 1 MP, 1 = 24 MP; range(1): 0 = one task, 1 = all threads
 #define LUMIVO_SIZES_AND_THREADS ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"24MP", "allthreads"})->UseRealTime()
-BENCHMARK(BM_WeightMaps)->LUMIVO_SIZES_AND_THREADS;
+BENCHMARK(BM_WeightMaps)
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1, 2}})
+    ->ArgNames({"24MP", "allthreads", "kernel"})
+    ->UseRealTime();
 BENCHMARK(BM_Normalise)->LUMIVO_SIZES_AND_THREADS;
 BENCHMARK(BM_Fusion)->LUMIVO_SIZES_AND_THREADS;
 BENCHMARK(BM_FusionFloat)->LUMIVO_SIZES_AND_THREADS;

@@ -19,8 +19,8 @@ namespace {
 #define LUMIVO_FORM_BOTH false
 #define LUMIVO_OPENCL_CL true
 #define LUMIVO_OPENCL_NOCL false
-#define KERNEL(name, form, launcher, opencl)                                                                   \
-    {"MP_calcPixel" #name, LUMIVO_FORM_##form, LUMIVO_LAUNCHER_PTR_##launcher(name), LUMIVO_OPENCL_##opencl},
+#define KERNEL(name, form, launcher, opencl, twin)                                                             \
+    {"MP_calcPixel" #name, LUMIVO_FORM_##form, LUMIVO_LAUNCHER_PTR_##launcher(name), LUMIVO_OPENCL_##opencl, twin},
 const MP_KernelInfo kKernelList[] = {
 #include "kernel_list.def"
 };

@@ -13,7 +13,7 @@ using MP_LauncherFunc = int (*)(int width, int height, const unsigned short* src
     int MP_calcPixel##name(int width, int height, const unsigned short* src, unsigned short* dst, int srcBpp,  \
                            int dstBpp, MP_Params* params);
 #define LUMIVO_DECLARE_LAUNCHER_NONE(name)
-#define KERNEL(name, form, launcher, opencl) LUMIVO_DECLARE_LAUNCHER_##launcher(name)
+#define KERNEL(name, form, launcher, opencl, twin) LUMIVO_DECLARE_LAUNCHER_##launcher(name)
 #include "kernel_list.def"
 #undef KERNEL
 #undef LUMIVO_DECLARE_LAUNCHER_CPU
@@ -25,6 +25,7 @@ struct MP_KernelInfo {
     bool laterOnly;          // exists only in the later program
     MP_LauncherFunc launcher; // null while the kernel has no CPU launcher
     bool hasOpenCL;          // the kernel source has its OpenCL section
+    int twinTolerance;       // largest CPU/OpenCL difference; -1: different formulas by design
 };
 
 /// Every kernel of the list in the dispatcher's order (both forms); count through MP_KernelListSize().

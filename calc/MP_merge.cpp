@@ -8,12 +8,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #if defined(__SSE2__) || defined(_M_X64)
@@ -250,87 +248,6 @@ inline void spanResult(int count, const int32_t* __restrict sums, uint16_t* __re
         const int32_t v = sums[i] >> 13;
         out[i] = uint16_t(v < 0 ? 0 : (v > 65535 ? 65535 : v));
     }
-}
-
-// ---------------------------------------------------------------------------------------------------------
-// Range of the fused channels: the smallest value, the smallest one above it and the largest, folded into
-// EVmin, EVmin2 and EVmax after each fusion call.
-
-// Minimum and maximum of 16-bit values, kept as signed values of v ^ 0x8000 so that they map onto the
-// plain 16-bit vector minimum and maximum.
-template <int Span>
-inline void spanMinMax(int count, const uint16_t* __restrict v, int16_t& lo, int16_t& hi) {
-    const int n = Span > 0 ? Span : count;
-    int16_t mn = lo, mx = hi;
-    for (int i = 0; i < n; ++i) {
-        const int16_t t = int16_t(v[i] ^ 0x8000u);
-        mn = t < mn ? t : mn;
-        mx = t > mx ? t : mx;
-    }
-    lo = mn;
-    hi = mx;
-}
-
-// The smallest of (v - bias) mod 65536, in the same signed form: with bias = m + 1 the values above m come
-// before every other one.
-template <int Span>
-inline int16_t spanOffsetMin(int count, const uint16_t* __restrict v, uint16_t bias, int16_t best) {
-    const int n = Span > 0 ? Span : count;
-    for (int i = 0; i < n; ++i) {
-        const int16_t t = int16_t(uint16_t(v[i] - bias) ^ 0x8000u);
-        best = t < best ? t : best;
-    }
-    return best;
-}
-
-struct ChannelRange {
-    int lo = INT_MAX;
-    int lo2 = INT_MAX;
-    int hi = -1;
-
-    void add(const uint16_t* v, size_t count) {
-        if (count == 0)
-            return;
-        int16_t rowMin = INT16_MAX, rowMax = INT16_MIN;
-        size_t i = 0;
-        for (; i + 3 * kSpan <= count; i += 3 * kSpan)
-            spanMinMax<3 * kSpan>(0, v + i, rowMin, rowMax);
-        spanMinMax<0>(int(count - i), v + i, rowMin, rowMax);
-        const int m = std::min(lo, int(rowMin) + 32768);
-        int above = lo > m ? lo : lo2;
-        if (m < 65535) {
-            int16_t best = INT16_MAX;
-            for (i = 0; i + 3 * kSpan <= count; i += 3 * kSpan)
-                best = spanOffsetMin<3 * kSpan>(0, v + i, uint16_t(m + 1), best);
-            best = spanOffsetMin<0>(int(count - i), v + i, uint16_t(m + 1), best);
-            const int offset = int(best) + 32768;
-            if (offset <= 65534 - m && offset + m + 1 < above)
-                above = offset + m + 1;
-        }
-        lo = m;
-        lo2 = above;
-        hi = std::max(hi, int(rowMax) + 32768);
-    }
-};
-
-std::mutex g_rangeMutex;
-
-void foldIntoDynamicRange(const ChannelRange& r) {
-    if (r.hi < 0)
-        return;
-    constexpr float kNone = 1e10f;
-    const float lo = float(r.lo) / 65535.0f;
-    const float lo2 = r.lo2 == INT_MAX ? kNone : float(r.lo2) / 65535.0f;
-    const float hi = float(r.hi) / 65535.0f;
-    std::lock_guard<std::mutex> lock(g_rangeMutex);
-    const float m = std::min(EVmin, lo);
-    float next = kNone;
-    for (float c : {EVmin, EVmin2, lo, lo2})
-        if (c > m && c < next)
-            next = c;
-    EVmin = m;
-    EVmin2 = next;
-    EVmax = std::max(EVmax, hi);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -783,7 +700,6 @@ int MP_UI_calcHDRfusion(MP_SeriesParams* sp, int first, int end) {
         return 0;
     const FusionRow row(scratch.get(), slots.n, width);
     const size_t channels = 3 * size_t(width);
-    ChannelRange range;
     int32_t manual = 0;
     for (int y = first; y < end; ++y) {
         const size_t pix0 = size_t(y) * size_t(width);
@@ -793,11 +709,9 @@ int MP_UI_calcHDRfusion(MP_SeriesParams* sp, int first, int end) {
         for (; i + 3 * kSpan <= channels; i += 3 * kSpan)
             spanResult<3 * kSpan>(0, row.sums + i, out + i);
         spanResult<0>(int(channels - i), row.sums + i, out + i);
-        range.add(out, channels);
     }
     if (manual != 0)
         MP_UI_SetIsHDRLuminanceBalanceNeeded(1);
-    foldIntoDynamicRange(range);
     return 0;
 }
 

@@ -51,6 +51,14 @@ float4 MP_calcTMdampdetdark(float4 base, float4 colore, float4 lumkonv, float l,
     return base * (q6 + (1.0f - k) * f) + colore * (k * f);
 }
 
+// Luminance of a colour. The centre pixel and its neighbours go through this one function, so a neighbour
+// of the centre's colour (the centre itself among them) differs from it by exactly 0: a rounding residue
+// would enter the detail as the sign times its square root, about 1e-4.
+float MP_TMluminance(float4 c, __global struct Params* params) {
+    float4 lumkonv = (float4)(params->lumr, params->lumg, params->lumb, 0.0f);
+    return dot(lumkonv.xyz, c.xyz);
+}
+
 // What a tone-mapping window collects around a pixel.
 typedef struct {
     float lumsum;    // weighted mean neighbour luminance
@@ -78,7 +86,6 @@ MP_TMwindow MP_TMcollect(int x, int y, int sizex, int sizey, __global const unsi
     int s;
     int r = MP_TMradius(params, params->p[0][0], &s);
     float inv_r2 = 1.0f / (float)(r * r);
-    float4 lumkonv = (float4)(params->lumr, params->lumg, params->lumb, 0.0f);
     float wsum = 0.0f, lsum = 0.0f, dsum = 0.0f, asum = 0.0f, vsum = 0.0f;
     float4 csum = (float4)(0.0f);
     int y1 = -r;
@@ -96,7 +103,7 @@ MP_TMwindow MP_TMcollect(int x, int y, int sizex, int sizey, __global const unsi
         }
         for (; kx <= x2; kx += s) {
             float4 color1 = MP_tex2D16intSeemless(x + kx, y + ky, sizex, sizey, source);
-            float lum1 = dot(lumkonv.xyz, color1.xyz);
+            float lum1 = MP_TMluminance(color1, params);
             float v = lum0 - lum1;
             float av = fabs(v);
             float d = MYEXP(-(float)(kx * kx + ky * ky) * inv_r2) / (av + MP_EPSILON);
@@ -159,7 +166,7 @@ __kernel void MP_calcPixelTMmeandiff(const uint sizex, const uint sizey, __globa
     int y = get_global_id(1);
     if (x >= (int)sizex || y >= (int)sizey) return;
     float4 color0 = MP_tex2D16intNoClip(x, y, (int)sizex, source);
-    float lum0 = params->lumr * color0.x + params->lumg * color0.y + params->lumb * color0.z;
+    float lum0 = MP_TMluminance(color0, params);
     MP_TMwindow w = MP_TMcollect(x, y, (int)sizex, (int)sizey, source, params, lum0);
     float4 color0b = MP_calcTMtonecompression(color0, lum0, params->p[2][0]);
     float s = 0.99f * params->p[1][0] + 0.01f;
@@ -177,7 +184,7 @@ __kernel void MP_calcPixelTMmeanlog(const uint sizex, const uint sizey, __global
     int y = get_global_id(1);
     if (x >= (int)sizex || y >= (int)sizey) return;
     float4 color0 = MP_tex2D16intNoClip(x, y, (int)sizex, source);
-    float lum0 = params->lumr * color0.x + params->lumg * color0.y + params->lumb * color0.z;
+    float lum0 = MP_TMluminance(color0, params);
     MP_TMwindow w = MP_TMcollect(x, y, (int)sizex, (int)sizey, source, params, lum0);
     float4 color0b = MP_calcTMtonecompression(color0, lum0, params->p[2][0]);
     float v = 0.999f * params->p[1][0] + 0.001f;
@@ -196,7 +203,7 @@ __kernel void MP_calcPixelTMmeanlin(const uint sizex, const uint sizey, __global
     int y = get_global_id(1);
     if (x >= (int)sizex || y >= (int)sizey) return;
     float4 color0 = MP_tex2D16intNoClip(x, y, (int)sizex, source);
-    float lum0 = params->lumr * color0.x + params->lumg * color0.y + params->lumb * color0.z;
+    float lum0 = MP_TMluminance(color0, params);
     MP_TMwindow w = MP_TMcollect(x, y, (int)sizex, (int)sizey, source, params, lum0);
     float4 color0b = MP_calcTMtonecompression(color0, lum0, params->p[2][0]);
     float s = params->p[1][0];
@@ -216,7 +223,7 @@ __kernel void MP_calcPixelTMmeanexp(const uint sizex, const uint sizey, __global
     int y = get_global_id(1);
     if (x >= (int)sizex || y >= (int)sizey) return;
     float4 color0 = MP_tex2D16intNoClip(x, y, (int)sizex, source);
-    float lum0 = params->lumr * color0.x + params->lumg * color0.y + params->lumb * color0.z;
+    float lum0 = MP_TMluminance(color0, params);
     MP_TMwindow w = MP_TMcollect(x, y, (int)sizex, (int)sizey, source, params, lum0);
     float4 color0b = MP_calcTMtonecompression(color0, lum0, params->p[2][0]);
     float v = 0.999f * params->p[1][0] + 0.001f;
@@ -235,7 +242,7 @@ __kernel void MP_calcPixelTMfattal(const uint sizex, const uint sizey, __global 
     int y = get_global_id(1);
     if (x >= (int)sizex || y >= (int)sizey) return;
     float4 color0 = MP_tex2D16intNoClip(x, y, (int)sizex, source);
-    float lum0 = params->lumr * color0.x + params->lumg * color0.y + params->lumb * color0.z;
+    float lum0 = MP_TMluminance(color0, params);
     MP_TMwindow w = MP_TMcollect(x, y, (int)sizex, (int)sizey, source, params, lum0);
     float4 color0b = MP_calcTMtonecompression(color0, lum0, params->p[2][0]);
     float s = params->p[1][0];
@@ -255,7 +262,7 @@ __kernel void MP_calcPixelTMgradlum(const uint sizex, const uint sizey, __global
     int y = get_global_id(1);
     if (x >= (int)sizex || y >= (int)sizey) return;
     float4 color0 = MP_tex2D16intNoClip(x, y, (int)sizex, source);
-    float lum0 = params->lumr * color0.x + params->lumg * color0.y + params->lumb * color0.z;
+    float lum0 = MP_TMluminance(color0, params);
     MP_TMwindow w = MP_TMcollect(x, y, (int)sizex, (int)sizey, source, params, lum0);
     float4 color0b = MP_calcTMtonecompression(color0, lum0, params->p[2][0]);
     float tm = 0.99f * params->p[1][0];
@@ -274,7 +281,7 @@ __kernel void MP_calcPixelTMconstgradlum(const uint sizex, const uint sizey, __g
     int y = get_global_id(1);
     if (x >= (int)sizex || y >= (int)sizey) return;
     float4 color0 = MP_tex2D16intNoClip(x, y, (int)sizex, source);
-    float lum0 = params->lumr * color0.x + params->lumg * color0.y + params->lumb * color0.z;
+    float lum0 = MP_TMluminance(color0, params);
     MP_TMwindow w = MP_TMcollect(x, y, (int)sizex, (int)sizey, source, params, lum0);
     float4 color0b = MP_calcTMtonecompression(color0, lum0, params->p[2][0]);
     float s = params->p[1][0];
@@ -293,7 +300,7 @@ __kernel void MP_calcPixelTMsigmoid(const uint sizex, const uint sizey, __global
     int y = get_global_id(1);
     if (x >= (int)sizex || y >= (int)sizey) return;
     float4 color0 = MP_tex2D16intNoClip(x, y, (int)sizex, source);
-    float lum0 = params->lumr * color0.x + params->lumg * color0.y + params->lumb * color0.z;
+    float lum0 = MP_TMluminance(color0, params);
     MP_TMwindow w = MP_TMcollect(x, y, (int)sizex, (int)sizey, source, params, lum0);
     float4 color0b = MP_calcTMtonecompression(color0, lum0, params->p[2][0]);
     float s = params->p[1][0];
@@ -318,7 +325,7 @@ __kernel void MP_calcPixelTMlummeangrad(const uint sizex, const uint sizey, __gl
     int y = get_global_id(1);
     if (x >= (int)sizex || y >= (int)sizey) return;
     float4 color0 = MP_tex2D16intNoClip(x, y, (int)sizex, source);
-    float lum0 = params->lumr * color0.x + params->lumg * color0.y + params->lumb * color0.z;
+    float lum0 = MP_TMluminance(color0, params);
     MP_TMwindow w = MP_TMcollect(x, y, (int)sizex, (int)sizey, source, params, lum0);
     float4 color0b = MP_calcTMtonecompression(color0, lum0, params->p[2][0]);
     float s = params->p[1][0];
@@ -336,7 +343,7 @@ __kernel void MP_calcPixelTMintense(const uint sizex, const uint sizey, __global
     int y = get_global_id(1);
     if (x >= (int)sizex || y >= (int)sizey) return;
     float4 color0 = MP_tex2D16intNoClip(x, y, (int)sizex, source);
-    float lum0 = params->lumr * color0.x + params->lumg * color0.y + params->lumb * color0.z;
+    float lum0 = MP_TMluminance(color0, params);
     MP_TMwindow w = MP_TMcollect(x, y, (int)sizex, (int)sizey, source, params, lum0);
     float4 base = MP_calcTMtonecompression(color0, lum0, params->p[2][0]);
     float s = params->p[1][0];

@@ -186,41 +186,24 @@ void resetRange() {
     EVmax = 1e-8f;
 }
 
-TEST_F(CalcTest, DynamicRangeComesFromTheFusedRange) {
-    // A lone exposure of weight 1 passes through the fusion unchanged: range 0, 655 and 65535.
-    Image16 img = testimg::flatField(200, 64, 30000, 20000, 10000);
-    *img.px(3, 2) = 0;        // minimum, in the first slice
-    img.px(150, 60)[2] = 655; // the next level above it, in the last slice
-    *img.px(199, 33) = 65535; // maximum
-    OneExposureMerge merge(img);
-
+TEST_F(CalcTest, DynamicRangeFollowsTheRecordedSpan) {
+    OneExposureMerge merge(testimg::flatField(20, 8, 30000, 20000, 10000));
     resetRange();
     float low = -1.0f, high = -1.0f;
     EXPECT_EQ(MP_UI_calcHDRDynamik(&merge.sp, &low, &high), 1.0f); // nothing recorded since the reset
     EXPECT_EQ(low, 0.0f);
-
-    ASSERT_EQ(MP_calcHDRfusionInSlices(&merge.sp), 0);
-    ASSERT_EQ(merge.result, img);
-    EXPECT_EQ(EVmin, 0.0f);
-    EXPECT_FLOAT_EQ(EVmin2, 655.0f / 65535.0f);
-    EXPECT_FLOAT_EQ(EVmax, 1.0f);
-    // one exposure: spread log2(2) + 1.5 = 2.5; a = 2.5 * 655 / 65535
-    const double a = 2.5 * 655.0 / 65535.0;
+    // a recorded span: one exposure spreads it over log2(2) + 1.5 = 2.5
+    EVmin = 0.0f;
+    EVmin2 = 0.25f;
+    EVmax = 1.0f;
+    const double a = 2.5 * 0.25;
     const double expectedLow = std::pow(0.25 * a + 0.75 * std::expm1(a), 1.39);
     const double expectedHigh = std::pow(0.75 * std::expm1(2.5) + 0.625, 1.39);
     const float ratio = MP_UI_calcHDRDynamik(&merge.sp, &low, &high);
-    EXPECT_NEAR(low, expectedLow, 1e-6 * expectedLow + 1e-9);
+    EXPECT_NEAR(low, expectedLow, 1e-6);
     EXPECT_NEAR(high, expectedHigh, 1e-4);
     EXPECT_NEAR(ratio, expectedHigh / expectedLow, 1e-3 * ratio);
-    EXPECT_GT(ratio, 3000.0f);
-    EXPECT_LT(ratio, 4000.0f);
-    EXPECT_EQ(MP_UI_calcHDRDynamik(&merge.sp, nullptr, nullptr), ratio);
-
-    // A second fusion without a reset keeps folding into the same range.
-    img.px(5, 5)[1] = 300;
-    OneExposureMerge darker(img);
-    ASSERT_EQ(MP_UI_calcHDRfusion(&darker.sp, 0, img.height), 0);
-    EXPECT_FLOAT_EQ(EVmin2, 300.0f / 65535.0f);
+    resetRange();
 }
 
 TEST_F(CalcTest, DynamicRangeOfAFlatMergeIsOne) {

@@ -66,6 +66,16 @@ ClRunner::ClRunner() : m_impl(new Impl) {
     m_ready = true;
 }
 
+bool ClRunner::hasKernel(const char* name) {
+    if (!m_ready)
+        return false;
+    cl_int err = CL_SUCCESS;
+    cl_kernel kernel = clCreateKernel(m_impl->program, name, &err);
+    if (kernel)
+        clReleaseKernel(kernel);
+    return err == CL_SUCCESS;
+}
+
 int ClRunner::run(const char* name, int width, int height, const void* source, void* destination, int srcBpp,
                   int dstBpp, const MP_Params& params) {
     if (!m_ready)

@@ -18,6 +18,8 @@ class ClRunner {
     /// False when no OpenCL device could be set up or the program did not build (see error()).
     bool ready() const { return m_ready; }
     const std::string& error() const { return m_error; }
+    /// True when the built program contains the kernel.
+    bool hasKernel(const char* name);
     /// Runs a kernel of the program; returns the OpenCL error code (0 on success).
     int run(const char* name, int width, int height, const void* source, void* destination, int srcBpp,
             int dstBpp, const MP_Params& params);

@@ -3,6 +3,7 @@
 // accepts in place of a GPU when LUMIVO_OPENCL_ALLOW_CPU_DEVICE=1.
 
 #include "calc_fixture.h"
+#include "MP_policy.h"
 #include "openclmanager.h"
 
 #include <QLibrary>
@@ -26,6 +27,8 @@ class OpenCLTest : public ::testing::Test {
     void setUpWith(OpenCLManager::Resolver resolver) {
         setenv("LUMIVO_OPENCL_ALLOW_CPU_DEVICE", "1", 1);
         initCalc(lumivo::BuildForm::Later);
+        for (int i = 0; i < MP_ForceCPUFlagCount(); ++i) // speed flags of an earlier test
+            *MP_ForceCPUFlags()[i].flag = 0;
         MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
         OpenCLManager::destroy();
         manager = OpenCLManager::getInstance();

@@ -1,0 +1,141 @@
+// Every kernel with an OpenCL twin runs on the CPU and on the OpenCL device with the same inputs: two
+// parameter sets, an odd-sized image and a one-pixel-wide one. Where the forms agree the results must
+// match within the kernel's listed tolerance; where they differ by design the OpenCL result is checked
+// against its own formula.
+
+#include "calc_fixture.h"
+#include "cl_runner.h"
+#include "kernel_fixture.h"
+#include "twin_reference.h"
+
+#include "MP_execute.h"
+#include "MP_kernels.h"
+#include "MP_state.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool writesWeightMap(const std::string& name) {
+    return (name.rfind("MP_calcPixelHDR", 0) == 0 || name.rfind("MP_calcPixelFastHDR", 0) == 0) &&
+           name != "MP_calcPixelHDRlinBlurHorVer";
+}
+
+std::vector<std::string> twinKernels() {
+    std::vector<std::string> names;
+    for (int i = 0; i < MP_KernelListSize(); ++i) {
+        const MP_KernelInfo& k = MP_KernelList()[i];
+        if (k.hasOpenCL && k.launcher)
+            names.push_back(k.name);
+    }
+    return names;
+}
+
+testimg::Image16 twinInput(int w, int h) {
+    // smooth structure with texture, and a few black and white pixels
+    testimg::Image16 img = testimg::colourRamp(w, h);
+    const testimg::Image16 noise = testimg::seededNoise(w, h, 77, 0, 12000);
+    for (size_t i = 0; i < img.data.size(); ++i)
+        img.data[i] = uint16_t(std::min(65535, int(img.data[i]) * 3 / 4 + int(noise.data[i])));
+    img.px(0, 0)[0] = img.px(0, 0)[1] = img.px(0, 0)[2] = 0;
+    img.px(w - 1, h - 1)[0] = img.px(w - 1, h - 1)[1] = img.px(w - 1, h - 1)[2] = 65535;
+    return img;
+}
+
+class TwinTest : public ::testing::TestWithParam<std::string> {
+  protected:
+    void SetUp() override {
+        testimg::initCalc(lumivo::BuildForm::Later);
+        MP_UI_SetShowExexcuteKernelOutput(0);
+    }
+    void TearDown() override {
+        MP_UI_Release();
+        lumivo::setBuildForm(lumivo::BuildForm::Vantrel);
+    }
+};
+
+TEST_P(TwinTest, CpuAndOpenCLAgree) {
+    testimg::ClRunner& cl = testimg::ClRunner::instance();
+    ASSERT_TRUE(cl.ready()) << cl.error();
+    const std::string name = GetParam();
+    const MP_KernelInfo* info = MP_FindKernel(name.c_str());
+    ASSERT_NE(info, nullptr);
+    const twin::Entry* entry = twin::findEntry(name.c_str());
+    if (info->twinTolerance < 0) {
+        ASSERT_TRUE(entry && entry->reference) << name << " differs by design but has no OpenCL reference";
+    }
+    const int dstBpp = writesWeightMap(name) ? 2 : 6;
+    const bool verbose = std::getenv("LUMIVO_TWIN_REPORT") != nullptr;
+    for (const auto& size : {std::pair<int, int>{37, 23}, std::pair<int, int>{1, 17}}) {
+        for (int set = 0; set < 2; ++set) {
+            const testimg::Image16 src = twinInput(size.first, size.second);
+            MP_Params params = testimg::kernelParams();
+            if (entry && entry->params)
+                entry->params(params, set);
+            else
+                twin::genericParams(name.c_str(), params, set);
+            MP_completeKernelParams(name.c_str(), src.width, src.height, &params);
+            const MP_Params record = params;
+            const size_t values = size_t(src.width) * src.height * size_t(dstBpp / 2);
+            std::vector<uint16_t> cpu(values, 0), gpu(values, 0);
+            ASSERT_EQ(info->launcher(src.width, src.height, src.data.data(), cpu.data(), 6, dstBpp, &params), 0);
+            ASSERT_EQ(cl.run(name.c_str(), src.width, src.height, src.data.data(), gpu.data(), 6, dstBpp, record), 0)
+                << name;
+            std::vector<uint16_t> expected = cpu;
+            int tolerance = info->twinTolerance;
+            if (tolerance < 0) {
+                entry->reference(src, record, expected);
+                tolerance = entry->tolerance;
+            }
+            int worst = 0;
+            size_t at = 0;
+            for (size_t i = 0; i < values; ++i) {
+                const int d = std::abs(int(gpu[i]) - int(expected[i]));
+                if (d > worst)
+                    worst = d, at = i;
+            }
+            if (verbose)
+                std::printf("TWIN %s %dx%d set %d: max difference %d (cpu-gpu %d)\n", name.c_str(), src.width,
+                            src.height, set, worst,
+                            [&] {
+                                int m = 0;
+                                for (size_t i = 0; i < values; ++i)
+                                    m = std::max(m, std::abs(int(gpu[i]) - int(cpu[i])));
+                                return m;
+                            }());
+            EXPECT_LE(worst, tolerance) << name << " " << src.width << "x" << src.height << " set " << set
+                                        << " at value " << at << ": OpenCL " << gpu[at] << " expected "
+                                        << expected[at];
+        }
+    }
+}
+
+std::string kernelTestName(const ::testing::TestParamInfo<std::string>& param) {
+    return param.param.substr(std::string("MP_calcPixel").size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kernels, TwinTest, ::testing::ValuesIn(twinKernels()), kernelTestName);
+
+TEST(TwinList, ListAndProgramAgree) {
+    testimg::ClRunner& cl = testimg::ClRunner::instance();
+    ASSERT_TRUE(cl.ready()) << cl.error();
+    for (int i = 0; i < MP_KernelListSize(); ++i) {
+        const MP_KernelInfo& k = MP_KernelList()[i];
+        const bool built = cl.hasKernel(k.name);
+        if (k.hasOpenCL && k.launcher) {
+            EXPECT_TRUE(built) << k.name << " is listed with an OpenCL twin that the program lacks";
+        }
+        if (built) {
+            EXPECT_TRUE(k.hasOpenCL) << k.name << " is in the program but listed without an OpenCL twin";
+        }
+    }
+    for (const twin::Entry& e : twin::entries()) {
+        const MP_KernelInfo* k = MP_FindKernel(e.kernel);
+        ASSERT_NE(k, nullptr) << e.kernel;
+        EXPECT_TRUE(k->hasOpenCL) << e.kernel;
+    }
+}
+
+} // namespace
