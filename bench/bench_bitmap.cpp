@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <vector>
 
-
 namespace {
 
 struct Size {
@@ -37,13 +36,13 @@ FIBITMAP* makeBitmap(FREE_IMAGE_TYPE type, int w, int h) {
     return bmp;
 }
 
-
 void setThreads(const benchmark::State& state) {
     MP_UI_SetIdealThreadCount(state.range(1) == 0 ? 1 : QThread::idealThreadCount());
 }
 
 void report(benchmark::State& state, const Size& s) {
-    state.counters["MP/s"] = benchmark::Counter(double(s.w) * s.h / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["MP/s"] =
+        benchmark::Counter(double(s.w) * s.h / 1e6, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["threads"] = MP_UI_GetIdealThreadCount();
 }
 
@@ -84,7 +83,8 @@ void BM_ExportFloat(benchmark::State& state) {
 }
 
 // range(0): 0 = 1 MP, 1 = 24 MP; range(1): 0 = one task, 1 = all threads
-#define LUMIVO_SIZES_AND_THREADS ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"24MP", "allthreads"})->UseRealTime()
+#define LUMIVO_SIZES_AND_THREADS                                                                             \
+    ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"24MP", "allthreads"})->UseRealTime()
 BENCHMARK_TEMPLATE(BM_Import, FIT_BITMAP)->LUMIVO_SIZES_AND_THREADS;
 BENCHMARK_TEMPLATE(BM_Import, FIT_RGB16)->LUMIVO_SIZES_AND_THREADS;
 BENCHMARK_TEMPLATE(BM_Import, FIT_RGBF)->LUMIVO_SIZES_AND_THREADS;

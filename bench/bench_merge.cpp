@@ -103,9 +103,10 @@ void BM_WeightMaps(benchmark::State& state) {
     for (auto _ : state) {
         for (int k = 0; k < kExposures; ++k) {
             params.p[2][0] = 0.75f * 0.5f + 0.25f;
-            params.p[5][0] = 0.5f * (0.5f / (0.001f + 0.3f * float(k + 1)) + std::pow(1.5f - 0.3f * float(k + 1), 2.0f));
-            MP_executeKernelOnCPU(kWeightKernels[state.range(2)], b.w, b.h, b.images[k].data(), b.weights[k].data(), 6, 2, &params, -1,
-                                  0.0f, 1.0f);
+            params.p[5][0] =
+                0.5f * (0.5f / (0.001f + 0.3f * float(k + 1)) + std::pow(1.5f - 0.3f * float(k + 1), 2.0f));
+            MP_executeKernelOnCPU(kWeightKernels[state.range(2)], b.w, b.h, b.images[k].data(),
+                                  b.weights[k].data(), 6, 2, &params, -1, 0.0f, 1.0f);
         }
         benchmark::DoNotOptimize(b.weights[0].data());
     }
@@ -150,7 +151,8 @@ void BM_FusionFloat(benchmark::State& state) {
 }
 
 // range(0): 0 = 1 MP, 1 = 24 MP; range(1): 0 = one task, 1 = all threads
-#define LUMIVO_SIZES_AND_THREADS ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"24MP", "allthreads"})->UseRealTime()
+#define LUMIVO_SIZES_AND_THREADS                                                                             \
+    ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"24MP", "allthreads"})->UseRealTime()
 BENCHMARK(BM_WeightMaps)
     ->ArgsProduct({{0, 1}, {0, 1}, {0, 1, 2}})
     ->ArgNames({"24MP", "allthreads", "kernel"})

@@ -17,20 +17,19 @@
 #include <string>
 #include <vector>
 
-
 namespace {
 
-const char* const kKernels[] = {"MP_calcPixelHDRaverage",   "MP_calcPixelFastHDRentropy", "MP_calcPixelFastHDRdistance",
-                                "MP_calcPixelFastHDRrgrbgb", "MP_calcPixelHDRlumentropy", "MP_calcPixelHDRlumrgb",
-                                "MP_calcPixelHDRlinear",    "MP_calcPixelHDRloglinear",   "MP_calcPixelHDRquadriclinear",
-                                "MP_calcPixelHDRsatlig",    "MP_calcPixelFastHDRabsdist", "MP_calcPixelTMmeanlog"};
+const char* const kKernels[] = {
+    "MP_calcPixelHDRaverage",    "MP_calcPixelFastHDRentropy", "MP_calcPixelFastHDRdistance",
+    "MP_calcPixelFastHDRrgrbgb", "MP_calcPixelHDRlumentropy",  "MP_calcPixelHDRlumrgb",
+    "MP_calcPixelHDRlinear",     "MP_calcPixelHDRloglinear",   "MP_calcPixelHDRquadriclinear",
+    "MP_calcPixelHDRsatlig",     "MP_calcPixelFastHDRabsdist", "MP_calcPixelTMmeanlog"};
 constexpr int kKernelCount = int(sizeof(kKernels) / sizeof(kKernels[0]));
 struct Size {
     int w, h;
 };
 const Size kSizes[] = {{1155, 866}, {6000, 4000}};
 bool g_openCL = false;
-
 
 MP_Params catalogueParams(const std::string& name) {
     MP_Params p;
@@ -61,12 +60,13 @@ void BM_Kernel(benchmark::State& state) {
     bench::QuietStdout quiet;
     for (auto _ : state) {
         MP_Params p = catalogueParams(name);
-        OpenCLManager::getInstance()->executeKernel(name.c_str(), unsigned(s.w), unsigned(s.h), src.data(), dst.data(),
-                                                    6, dstBpp, &p, -1, 0, 1, true, true);
+        OpenCLManager::getInstance()->executeKernel(name.c_str(), unsigned(s.w), unsigned(s.h), src.data(),
+                                                    dst.data(), 6, dstBpp, &p, -1, 0, 1, true, true);
         benchmark::DoNotOptimize(dst.data());
     }
     state.SetLabel(name.substr(12) + (openCL ? " OpenCL" : " CPU"));
-    state.counters["MP/s"] = benchmark::Counter(double(s.w) * s.h / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["MP/s"] =
+        benchmark::Counter(double(s.w) * s.h / 1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 BENCHMARK(BM_Kernel)

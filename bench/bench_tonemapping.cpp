@@ -44,7 +44,8 @@ const Operator kOperators[] = {
 const std::vector<uint16_t>& picture(int index) {
     static std::vector<uint16_t> cache[2];
     std::vector<uint16_t>& img = cache[index];
-    if (!img.empty()) return img;
+    if (!img.empty())
+        return img;
     const Size s = kSizes[index];
     img.resize(size_t(s.w) * s.h * 3);
     uint32_t seed = 12345;
@@ -91,7 +92,8 @@ void BM_Tonemapping(benchmark::State& state) {
             MP_executeKernelOnCPU(op.kernel, s.w, s.h, src.data(), dst.data(), 6, 6, &params, -1, 0.0f, 1.0f);
         benchmark::DoNotOptimize(dst.data());
     }
-    if (code != 0) state.SkipWithError("kernel failed");
+    if (code != 0)
+        state.SkipWithError("kernel failed");
     state.SetLabel(op.kernel + 12);
     state.counters["MP/s"] =
         benchmark::Counter(double(s.w) * s.h / 1e6, benchmark::Counter::kIsIterationInvariantRate);

@@ -50,7 +50,9 @@ bool usable(int width, int height, FIBITMAP* bitmap, const void* buffer) {
 }
 
 // Rows addressed by the caller's pitch must stay inside the bitmap's own rows.
-bool pitchFits(FIBITMAP* bitmap, int pitch) { return pitch > 0 && unsigned(pitch) <= FreeImage_GetPitch(bitmap); }
+bool pitchFits(FIBITMAP* bitmap, int pitch) {
+    return pitch > 0 && unsigned(pitch) <= FreeImage_GetPitch(bitmap);
+}
 
 inline unsigned short clampTo16(float w) {
     // NaN fails both comparisons' complement, so it is caught by the first test.
@@ -81,8 +83,8 @@ void MP_taskown_FreeImage_fromrgb16(TaskFuncParams tp) {
     const auto& b = *static_cast<const ConversionBlock*>(tp.params_v);
     const BYTE* bits = FreeImage_GetBits(b.bitmap);
     for (int i = tp.y_start; i < tp.y_end; ++i)
-        std::memcpy(b.buffer + size_t(b.height - 1 - i) * size_t(b.width) * 3, bits + size_t(i) * size_t(b.pitch),
-                    size_t(b.width) * 6);
+        std::memcpy(b.buffer + size_t(b.height - 1 - i) * size_t(b.width) * 3,
+                    bits + size_t(i) * size_t(b.pitch), size_t(b.width) * 6);
 }
 
 void MP_taskown_FreeImage_fromrgbf(TaskFuncParams tp) {

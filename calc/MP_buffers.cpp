@@ -54,7 +54,8 @@ void MP_UI_AllocTextureData(int slot, int width, int height, int bytesPerPixel, 
     }
     if (width <= 0 || height <= 0 || bytesPerPixel <= 0)
         return;
-    auto* block = static_cast<unsigned char*>(std::malloc(size_t(width) * size_t(height) * size_t(bytesPerPixel)));
+    auto* block =
+        static_cast<unsigned char*>(std::malloc(size_t(width) * size_t(height) * size_t(bytesPerPixel)));
     if (!block)
         return;
     MP_texturePointer[slot] = block;
@@ -72,7 +73,9 @@ void MP_UI_FreeTexturesData() {
     }
 }
 
-unsigned char* MP_UI_GetTexturePointer(int slot) { return validSlot(slot) ? MP_texturePointer[slot] : nullptr; }
+unsigned char* MP_UI_GetTexturePointer(int slot) {
+    return validSlot(slot) ? MP_texturePointer[slot] : nullptr;
+}
 int MP_UI_GetTextureSizeX(int slot) { return validSlot(slot) ? MP_textureSizeX[slot] : -1; }
 int MP_UI_GetTextureSizeY(int slot) { return validSlot(slot) ? MP_textureSizeY[slot] : -1; }
 int MP_UI_GetTextureTyp(int slot) { return validSlot(slot) ? MP_textureTyp[slot] : -1; }

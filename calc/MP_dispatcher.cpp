@@ -19,8 +19,9 @@ namespace {
 #define LUMIVO_FORM_BOTH false
 #define LUMIVO_OPENCL_CL true
 #define LUMIVO_OPENCL_NOCL false
-#define KERNEL(name, form, launcher, opencl, twin)                                                             \
-    {"MP_calcPixel" #name, LUMIVO_FORM_##form, LUMIVO_LAUNCHER_PTR_##launcher(name), LUMIVO_OPENCL_##opencl, twin},
+#define KERNEL(name, form, launcher, opencl, twin)                                                           \
+    {"MP_calcPixel" #name, LUMIVO_FORM_##form, LUMIVO_LAUNCHER_PTR_##launcher(name), LUMIVO_OPENCL_##opencl, \
+     twin},
 const MP_KernelInfo kKernelList[] = {
 #include "kernel_list.def"
 };
@@ -86,14 +87,14 @@ int MP_executeKernelUnguarded(const char* name, unsigned width, unsigned height,
 }
 
 int MP_UI_executeKernel(const char* name, unsigned width, unsigned height, const unsigned short* src,
-                        unsigned short* dst, unsigned srcBpp, unsigned dstBpp, MP_Params* params, int category,
-                        float progressStart, float progressDelta) {
+                        unsigned short* dst, unsigned srcBpp, unsigned dstBpp, MP_Params* params,
+                        int category, float progressStart, float progressDelta) {
     CKernelCallGuard guard;
     if (!guard.acquired()) {
         std::printf("MP_UI_executeKernel: %s refused, another kernel call is running on this thread\r\n",
                     name ? name : "");
         return -1;
     }
-    return MP_executeKernelUnguarded(name, width, height, src, dst, srcBpp, dstBpp, params, category, progressStart,
-                                     progressDelta);
+    return MP_executeKernelUnguarded(name, width, height, src, dst, srcBpp, dstBpp, params, category,
+                                     progressStart, progressDelta);
 }

@@ -21,7 +21,8 @@ void MP_completeKernelParams(const char* name, int width, int height, MP_Params*
     const int row = MP_UI_getKernelSplineIndex(name);
     if (row >= 0 && row < MP_MAX_PARAMETER) {
         const float* k = params->p[row];
-        MP_cubicSplineCoefficients(params, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9], k[11]);
+        MP_cubicSplineCoefficients(params, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9],
+                                   k[11]);
     }
     params->panoramamode = MP_UI_GetPanoramaMode();
     params->width = width;
@@ -52,17 +53,18 @@ int MP_executeKernelOnCPU(const char* name, int width, int height, const unsigne
         return 0;
     CKernelCallGuard guard;
     if (!guard.acquired()) {
-        std::printf("MP_executeKernelOnCPU: %s refused, another kernel call is running on this thread\r\n", name);
+        std::printf("MP_executeKernelOnCPU: %s refused, another kernel call is running on this thread\r\n",
+                    name);
         return -1;
     }
     MP_UI_SetTime();
     MP_completeKernelParams(name, width, height, params);
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
-    const int result = MP_executeKernelUnguarded(name, unsigned(width > 0 ? width : 0),
-                                                 unsigned(height > 0 ? height : 0), src, dst, unsigned(srcBpp),
-                                                 unsigned(dstBpp), params, category, progressStart, progressDelta);
+    const int result = MP_executeKernelUnguarded(
+        name, unsigned(width > 0 ? width : 0), unsigned(height > 0 ? height : 0), src, dst, unsigned(srcBpp),
+        unsigned(dstBpp), params, category, progressStart, progressDelta);
     if (MP_UI_GetShowExexcuteKernelOutput())
-        std::printf("%11.4f ms %s/%s/%s(%d,%d),Err:%d\r\n", MP_UI_GetTimeDifference(), name, "CPU", "komplett",
-                    MP_kernelFootprintRadius(name, params), 500, result);
+        std::printf("%11.4f ms %s/%s/%s(%d,%d),Err:%d\r\n", MP_UI_GetTimeDifference(), name, "CPU",
+                    "komplett", MP_kernelFootprintRadius(name, params), 500, result);
     return result;
 }

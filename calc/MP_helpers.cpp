@@ -51,9 +51,7 @@ void MP_UI_SetNewRandomSeed() { MP_randomseed = MP_rand(); }
 
 namespace {
 using Clock = std::chrono::steady_clock;
-double nowMs() {
-    return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
-}
+double nowMs() { return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count(); }
 double g_time = 0.0;
 } // namespace
 

@@ -6,12 +6,12 @@
 
 /// Signature of every CPU launcher: (width, height, source, destination, source bytes per pixel,
 /// destination bytes per pixel, parameter record). Source and destination may be one buffer.
-using MP_LauncherFunc = int (*)(int width, int height, const unsigned short* src, unsigned short* dst, int srcBpp,
-                                int dstBpp, MP_Params* params);
+using MP_LauncherFunc = int (*)(int width, int height, const unsigned short* src, unsigned short* dst,
+                                int srcBpp, int dstBpp, MP_Params* params);
 
-#define LUMIVO_DECLARE_LAUNCHER_CPU(name)                                                                      \
-    int MP_calcPixel##name(int width, int height, const unsigned short* src, unsigned short* dst, int srcBpp,  \
-                           int dstBpp, MP_Params* params);
+#define LUMIVO_DECLARE_LAUNCHER_CPU(name)                                                                    \
+    int MP_calcPixel##name(int width, int height, const unsigned short* src, unsigned short* dst,            \
+                           int srcBpp, int dstBpp, MP_Params* params);
 #define LUMIVO_DECLARE_LAUNCHER_NONE(name)
 #define KERNEL(name, form, launcher, opencl, twin) LUMIVO_DECLARE_LAUNCHER_##launcher(name)
 #include "kernel_list.def"
@@ -21,11 +21,11 @@ using MP_LauncherFunc = int (*)(int width, int height, const unsigned short* src
 
 /// One entry of the kernel list.
 struct MP_KernelInfo {
-    const char* name;        // full kernel name, "MP_calcPixel" + kernel
-    bool laterOnly;          // exists only in the later program
+    const char* name;         // full kernel name, "MP_calcPixel" + kernel
+    bool laterOnly;           // exists only in the later program
     MP_LauncherFunc launcher; // null while the kernel has no CPU launcher
-    bool hasOpenCL;          // the kernel source has its OpenCL section
-    int twinTolerance;       // largest CPU/OpenCL difference; -1: different formulas by design
+    bool hasOpenCL;           // the kernel source has its OpenCL section
+    int twinTolerance;        // largest CPU/OpenCL difference; -1: different formulas by design
 };
 
 /// Every kernel of the list in the dispatcher's order (both forms); count through MP_KernelListSize().
@@ -44,8 +44,8 @@ extern float _progressdelta;
 /// call from another thread waits, and a call arriving on a thread that is already inside a kernel call
 /// (through event processing during a progress report) is refused with -1 and logged.
 int MP_UI_executeKernel(const char* name, unsigned width, unsigned height, const unsigned short* src,
-                        unsigned short* dst, unsigned srcBpp, unsigned dstBpp, MP_Params* params, int category,
-                        float progressStart, float progressDelta);
+                        unsigned short* dst, unsigned srcBpp, unsigned dstBpp, MP_Params* params,
+                        int category, float progressStart, float progressDelta);
 
 /// Guard that keeps kernel calls from overlapping. Holding it on one thread makes other threads' calls
 /// wait; a second acquisition on the holding thread fails instead of re-entering.

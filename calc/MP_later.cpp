@@ -102,27 +102,13 @@ int MP_UI_CalcZoomTable(int kind) {
         const float m = 2.0f * std::fabs(b);
         float v = 0.0f;
         switch (kind) {
-        case 1:
-            v = a;
-            break;
-        case 2:
-            v = (s * std::sqrt(m) + 1.0f) * 0.5f;
-            break;
-        case 3:
-            v = (s * std::pow(m, 0.333f) + 1.0f) * 0.5f;
-            break;
-        case 4:
-            v = (std::sin(b * pi) + 1.0f) * 0.5f;
-            break;
-        case 5:
-            v = (std::sin(s * std::sqrt(m) * 0.5f * pi) + 1.0f) * 0.5f;
-            break;
-        case 6:
-            v = (std::sin(s * std::pow(m, 0.333f) * 0.5f * pi) + 1.0f) * 0.5f;
-            break;
-        default:
-            v = 0.0f;
-            break;
+        case 1: v = a; break;
+        case 2: v = (s * std::sqrt(m) + 1.0f) * 0.5f; break;
+        case 3: v = (s * std::pow(m, 0.333f) + 1.0f) * 0.5f; break;
+        case 4: v = (std::sin(b * pi) + 1.0f) * 0.5f; break;
+        case 5: v = (std::sin(s * std::sqrt(m) * 0.5f * pi) + 1.0f) * 0.5f; break;
+        case 6: v = (std::sin(s * std::pow(m, 0.333f) * 0.5f * pi) + 1.0f) * 0.5f; break;
+        default: v = 0.0f; break;
         }
         v = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
         MP_zoomTable[i] = int32_t(v * 16384.0f);

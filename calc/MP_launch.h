@@ -66,19 +66,19 @@ Window windowForRadius(int r0, const MP_Params* params);
 struct LaunchBlock {
     int width = 0;
     int height = 0;
-    int r = 1;                          // window radius
-    int s = 1;                          // sampling step
-    float m = 0.0f;                     // multiplier of the window-table pass
-    const uint16_t* src = nullptr;      // source image
-    uint16_t* target = nullptr;         // what the main tasks write: destination or scratch copy
-    uint16_t* lum = nullptr;            // 16-bit luminance plane of the source
-    uint16_t* table16 = nullptr;        // 65536-entry 16-bit table
-    const MP_Params* params = nullptr;  // the kernel's record
+    int r = 1;                         // window radius
+    int s = 1;                         // sampling step
+    float m = 0.0f;                    // multiplier of the window-table pass
+    const uint16_t* src = nullptr;     // source image
+    uint16_t* target = nullptr;        // what the main tasks write: destination or scratch copy
+    uint16_t* lum = nullptr;           // 16-bit luminance plane of the source
+    uint16_t* table16 = nullptr;       // 65536-entry 16-bit table
+    const MP_Params* params = nullptr; // the kernel's record
 };
 
 /// How a main pass reports progress.
 struct MainPass {
-    int rowsPerTask = 64;  // block of T * rowsPerTask rows
+    int rowsPerTask = 64;   // block of T * rowsPerTask rows
     int progressPeriod = 1; // report after blocks 0, P, 2P ...; 0: never
 };
 

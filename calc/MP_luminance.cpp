@@ -41,7 +41,8 @@ void MP_TaskMinMaxLuminance(TaskFuncParams tp) {
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const unsigned short* row = b.image + size_t(y) * size_t(b.width) * 3;
         for (int x = 0; x < b.width; ++x) {
-            const int32_t v = b.wr * int32_t(row[3 * x]) + b.wg * int32_t(row[3 * x + 1]) + b.wb * int32_t(row[3 * x + 2]);
+            const int32_t v =
+                b.wr * int32_t(row[3 * x]) + b.wg * int32_t(row[3 * x + 1]) + b.wb * int32_t(row[3 * x + 2]);
             lo = v < lo ? v : lo;
             hi = v > hi ? v : hi;
         }
@@ -252,8 +253,8 @@ void MP_GetWhiteValueFromPicture(const unsigned short* image, float width, float
         *blue = b;
 }
 
-void MP_UI_GetWhiteValue(const unsigned short* image, float width, float height, float temperature, float* red,
-                         float* green, float* blue) {
+void MP_UI_GetWhiteValue(const unsigned short* image, float width, float height, float temperature,
+                         float* red, float* green, float* blue) {
     if (!(temperature < 0.0f)) {
         MP_UI_GetRGBFromTemperatur(temperature, red, green, blue);
         return;

@@ -31,8 +31,8 @@ void MP_GetWhiteValueFromPicture(const unsigned short* image, float width, float
                                  float* green, float* blue);
 /// White-balance factors: those of the colour temperature when it is 0 or more (or NaN), else the squares
 /// of the picture's white value.
-void MP_UI_GetWhiteValue(const unsigned short* image, float width, float height, float temperature, float* red,
-                         float* green, float* blue);
+void MP_UI_GetWhiteValue(const unsigned short* image, float width, float height, float temperature,
+                         float* red, float* green, float* blue);
 /// Dynamic-range ratio of the last merge from EVmin, EVmin2 and EVmax; 1 when no range was recorded.
 /// Writes the curve's low and high values to the outputs that are not null.
 float MP_UI_calcHDRDynamik(const MP_SeriesParams* sp, float* low, float* high);

@@ -137,7 +137,8 @@ inline void spanSlotWeights(int count, const int32_t* __restrict q, const int32_
 #if LUMIVO_MERGE_SSE2
 // Colour sums of eight pixels: each pixel's weight is spread over its three channels by shuffles, and the
 // 16 x 16-bit products are widened to 32 bits; the 24 sums stay in registers over the slots.
-inline void colourSums8(int n, const uint16_t (*e)[kSpan], int x, const uint16_t* const* image, int32_t* sums) {
+inline void colourSums8(int n, const uint16_t (*e)[kSpan], int x, const uint16_t* const* image,
+                        int32_t* sums) {
     __m128i acc0 = _mm_setzero_si128(), acc1 = acc0, acc2 = acc0, acc3 = acc0, acc4 = acc0, acc5 = acc0;
     for (int k = 0; k < n; ++k) {
         const __m128i ek = _mm_load_si128(reinterpret_cast<const __m128i*>(e[k] + x));
@@ -359,7 +360,8 @@ void MP_TaskFusionF32(TaskFuncParams tp) {
             if (master && sum > 0.0f) {
                 // In a ghosted area the pixel takes the master's brightness with the fused colour ratios.
                 const uint16_t* mp = master + 3 * x;
-                const float brightness = float(mp[0]) / 65535.0f + float(mp[1]) / 65535.0f + float(mp[2]) / 65535.0f;
+                const float brightness =
+                    float(mp[0]) / 65535.0f + float(mp[1]) / 65535.0f + float(mp[2]) / 65535.0f;
                 const float amount = std::min(float(ghost[x]) / 16383.0f, 1.0f);
                 const float f = brightness / sum * amount + (1.0f - amount);
                 r *= f;
@@ -400,7 +402,8 @@ void MP_TaskFusionF32Map(TaskFuncParams tp) {
 // Runs a float-fusion task over rows first..end-1 in blocks of one 128-row band per task, reporting the
 // progress of each block's first row before the block runs.
 template <typename Report>
-void runFloatBlocks(MP_TaskFunc task, std::vector<FloatFusionTask>& tasks, int first, int end, Report report) {
+void runFloatBlocks(MP_TaskFunc task, std::vector<FloatFusionTask>& tasks, int first, int end,
+                    Report report) {
     constexpr int kRows = 128;
     const int t = int(tasks.size());
     for (int y0 = first; y0 < end; y0 += t * kRows) {
@@ -803,8 +806,8 @@ int MP_BlurSignedShortBuffer(int width, int height, const short* src, short* dst
     return blurSigned(width, height, src, dst, params, false);
 }
 
-int MP_BlurSignedShortBufferNoClip(int width, int height, const short* src, short* dst, int srcBpp, int dstBpp,
-                                   const MP_Params* params) {
+int MP_BlurSignedShortBufferNoClip(int width, int height, const short* src, short* dst, int srcBpp,
+                                   int dstBpp, const MP_Params* params) {
     return blurSigned(width, height, src, dst, params, true);
 }
 

@@ -20,21 +20,21 @@ constexpr int MP_MERGE_SLICES = 32;
 /// A slot takes part in a fusion when its image, weight map and manual weight map are all set; the
 /// normalisation considers every slot whose weight map is set. Builders clear the whole record first.
 struct MP_SeriesParams {
-    int width;                                      // size of every buffer the record points to
+    int width; // size of every buffer the record points to
     int height;
-    unsigned short* images[MP_MAX_SERIES_IMAGES];    // 16-bit RGB exposures
+    unsigned short* images[MP_MAX_SERIES_IMAGES];     // 16-bit RGB exposures
     unsigned short* weightmaps[MP_MAX_SERIES_IMAGES]; // unsigned 16-bit weight per pixel
     short* manualweightmaps[MP_MAX_SERIES_IMAGES];    // signed 16-bit manual weight per pixel, 0 neutral
-    int synthetic[MP_MAX_SERIES_IMAGES];            // 1 for a synthetic exposure
-    float globalweights[MP_MAX_SERIES_IMAGES];      // each exposure's global HDR weight
-    float avgluminances[MP_MAX_SERIES_IMAGES];      // each exposure's average luminance 0..1
-    int reserved[MP_MAX_SERIES_IMAGES];             // not filled by any builder
-    unsigned short* master;                         // the master exposure's image, or null
-    unsigned short* result;                         // receives the fixed-point fusion
-    float p[MP_MAX_PARAMETER][MP_MAX_PARAMETERSETS]; // the HDR operator's parameters for the weight kernels
-    float previewscalingfactor;                     // 1 at full size
-    float sigmoid;                                  // the operator panel's compression value
-    FIBITMAP* floatresult;                          // RGBF bitmap of width x height for the 32-bit result
+    int synthetic[MP_MAX_SERIES_IMAGES];              // 1 for a synthetic exposure
+    float globalweights[MP_MAX_SERIES_IMAGES];        // each exposure's global HDR weight
+    float avgluminances[MP_MAX_SERIES_IMAGES];        // each exposure's average luminance 0..1
+    int reserved[MP_MAX_SERIES_IMAGES];               // not filled by any builder
+    unsigned short* master;                           // the master exposure's image, or null
+    unsigned short* result;                           // receives the fixed-point fusion
+    float p[MP_MAX_PARAMETER][MP_MAX_PARAMETERSETS];  // the HDR operator's parameters for the weight kernels
+    float previewscalingfactor;                       // 1 at full size
+    float sigmoid;                                    // the operator panel's compression value
+    FIBITMAP* floatresult;                            // RGBF bitmap of width x height for the 32-bit result
 };
 
 /// Clears a merge record to zero, as every builder does before filling it.
@@ -61,8 +61,8 @@ int MP_UI_calcHDRfusionf32toFiBitmap(MP_SeriesParams* sp, int first, int end, in
 int MP_BlurSignedShortBuffer(int width, int height, const short* src, short* dst, int srcBpp, int dstBpp,
                              const MP_Params* params);
 /// The same blur with the map's edges wrapped around, for panoramas.
-int MP_BlurSignedShortBufferNoClip(int width, int height, const short* src, short* dst, int srcBpp, int dstBpp,
-                                   const MP_Params* params);
+int MP_BlurSignedShortBufferNoClip(int width, int height, const short* src, short* dst, int srcBpp,
+                                   int dstBpp, const MP_Params* params);
 
 /// Adds a dome-shaped dab of the given radius and strength (1: 32767 at the centre) to a manual weight map,
 /// saturating at -32767..32767. Only the part of the disc inside the map is painted.
@@ -73,7 +73,8 @@ void MP_mergeSliceRows(int height, int k, int* first, int* end);
 /// Runs the normalisation over all merge slices on the task pool (the ideal thread count at once) and
 /// waits; 0, or -1 when a slice lacked its scratch.
 int MP_normalizeWeightmapsInSlices(MP_SeriesParams* sp, int baseFirst = 0);
-/// Runs the fusion over all merge slices on the task pool and waits; 0, or -1 when a slice lacked its scratch.
+/// Runs the fusion over all merge slices on the task pool and waits; 0, or -1 when a slice lacked its
+/// scratch.
 int MP_calcHDRfusionInSlices(MP_SeriesParams* sp);
 
 /// Test hook: scratch allocations of the merge routines larger than this many bytes fail (0: no limit).

@@ -34,34 +34,34 @@ constexpr float MP_GEOMETRY_SHARPNESS_EXP = 0.08f;
 constexpr float MP_EPSILON = 0.001f;
 constexpr double MP_PI = 3.14159265358979;
 
-#define MP_PARAMS_COMMON_FIELDS                                                                               \
-    int loopstep;                                                                                             \
-    float lumr;                                                                                               \
-    float lumg;                                                                                               \
-    float lumb;                                                                                               \
-    float lummin;                                                                                             \
-    float lummax;                                                                                             \
-    float previewscalingfactor;                                                                               \
-    float kernel_exponent;                                                                                    \
-    float anim_count;                                                                                         \
-    float gpu_loopstep_mulitplier;                                                                            \
-    float cpu_loopstep_mulitplier;                                                                            \
-    float unit_kernel_multiplier;                                                                             \
-    int panoramamode;                                                                                         \
-    int geometry_needed;                                                                                      \
-    int geometry_addidx[MP_MAX_GEOMETRYSETS];                                                                 \
-    int geometry_addam;                                                                                       \
-    int geometry_subidx[MP_MAX_GEOMETRYSETS];                                                                 \
-    int geometry_subam;                                                                                       \
-    int width;                                                                                                \
-    int height;                                                                                               \
-    int y_offset;                                                                                             \
-    float a[7];                                                                                               \
-    float b[7];                                                                                               \
-    float c[7];                                                                                               \
-    float d[7];                                                                                               \
-    float xp[7];                                                                                              \
-    float p[MP_MAX_PARAMETER][MP_MAX_PARAMETERSETS];                                                          \
+#define MP_PARAMS_COMMON_FIELDS                                                                              \
+    int loopstep;                                                                                            \
+    float lumr;                                                                                              \
+    float lumg;                                                                                              \
+    float lumb;                                                                                              \
+    float lummin;                                                                                            \
+    float lummax;                                                                                            \
+    float previewscalingfactor;                                                                              \
+    float kernel_exponent;                                                                                   \
+    float anim_count;                                                                                        \
+    float gpu_loopstep_mulitplier;                                                                           \
+    float cpu_loopstep_mulitplier;                                                                           \
+    float unit_kernel_multiplier;                                                                            \
+    int panoramamode;                                                                                        \
+    int geometry_needed;                                                                                     \
+    int geometry_addidx[MP_MAX_GEOMETRYSETS];                                                                \
+    int geometry_addam;                                                                                      \
+    int geometry_subidx[MP_MAX_GEOMETRYSETS];                                                                \
+    int geometry_subam;                                                                                      \
+    int width;                                                                                               \
+    int height;                                                                                              \
+    int y_offset;                                                                                            \
+    float a[7];                                                                                              \
+    float b[7];                                                                                              \
+    float c[7];                                                                                              \
+    float d[7];                                                                                              \
+    float xp[7];                                                                                             \
+    float p[MP_MAX_PARAMETER][MP_MAX_PARAMETERSETS];                                                         \
     short lx[2 * MP_MAX_KERNEL_HEIGHT + 1];
 
 /// The record as the Vantrel form lays it out.
@@ -72,7 +72,7 @@ struct MP_ParamsVantrel {
 /// The record every caller fills; the later form's layout, whose leading part is the Vantrel record.
 struct MP_Params {
     MP_PARAMS_COMMON_FIELDS
-    int depthmapwidth;         // depth map of the later additions; no kernel reads these three
+    int depthmapwidth; // depth map of the later additions; no kernel reads these three
     int depthmapheight;
     unsigned short* depthmap;
 };

@@ -347,12 +347,9 @@ constexpr int kForceCPUFlagCount = int(sizeof(kForceCPUFlags) / sizeof(kForceCPU
 
 bool existsInRunningForm(const MP_KernelPolicy& row) {
     switch (row.form) {
-    case MP_KernelForm::Both:
-        return true;
-    case MP_KernelForm::Later:
-        return lumivo::isLaterForm();
-    case MP_KernelForm::Vantrel:
-        return !lumivo::isLaterForm();
+    case MP_KernelForm::Both: return true;
+    case MP_KernelForm::Later: return lumivo::isLaterForm();
+    case MP_KernelForm::Vantrel: return !lumivo::isLaterForm();
     }
     return false;
 }
@@ -402,46 +399,30 @@ bool midRows(const MP_Params* p, int rows) {
 // True when the kernel would leave the image as it is.
 bool leavesImageUnchanged(MP_SkipRule rule, const MP_Params* p) {
     switch (rule) {
-    case K::Never:
-        return false;
-    case K::P0Off:
-        return off(p->p[0][0]);
-    case K::P0Zero:
-        return p->p[0][0] <= 0.0f;
-    case K::P1Off:
-        return off(p->p[1][0]);
-    case K::P1Abs:
-        return off(std::fabs(p->p[1][0]));
-    case K::Mid1:
-        return midRows(p, 1);
-    case K::Mid2:
-        return midRows(p, 2);
-    case K::Mid3:
-        return midRows(p, 3);
-    case K::Mid6:
-        return midRows(p, 6);
-    case K::Mid8:
-        return midRows(p, 8);
-    case K::Shadow:
-        return p->p[0][0] >= 0.999f && off(p->p[1][0]) && mid(p->p[2][0]) && mid(p->p[3][0]);
-    case K::BwPoint:
-        return off(p->p[0][0]) && p->p[1][0] >= 0.999f;
+    case K::Never: return false;
+    case K::P0Off: return off(p->p[0][0]);
+    case K::P0Zero: return p->p[0][0] <= 0.0f;
+    case K::P1Off: return off(p->p[1][0]);
+    case K::P1Abs: return off(std::fabs(p->p[1][0]));
+    case K::Mid1: return midRows(p, 1);
+    case K::Mid2: return midRows(p, 2);
+    case K::Mid3: return midRows(p, 3);
+    case K::Mid6: return midRows(p, 6);
+    case K::Mid8: return midRows(p, 8);
+    case K::Shadow: return p->p[0][0] >= 0.999f && off(p->p[1][0]) && mid(p->p[2][0]) && mid(p->p[3][0]);
+    case K::BwPoint: return off(p->p[0][0]) && p->p[1][0] >= 0.999f;
     case K::Grey:
         return within(p->p[0][2], p->p[0][3]) && within(p->p[0][3], p->p[0][4]) &&
                within(p->p[0][2], p->p[0][4]);
-    case K::Radial:
-        return off(p->p[0][0]) && mid(p->p[1][0]);
-    case K::Temp:
-        return within(p->p[0][0], 0.35385185f);
+    case K::Radial: return off(p->p[0][0]) && mid(p->p[1][0]);
+    case K::Temp: return within(p->p[0][0], 0.35385185f);
     case K::Diagonal:
         for (int k = 0; k < 6; ++k)
             if (!within(p->p[0][2 * k], p->p[0][2 * k + 1]))
                 return false;
         return true;
-    case K::P1Half:
-        return within(p->p[1][0], 0.5f);
-    case K::P1Qtr:
-        return within(p->p[1][0], 0.25f);
+    case K::P1Half: return within(p->p[1][0], 0.5f);
+    case K::P1Qtr: return within(p->p[1][0], 0.25f);
     }
     return false;
 }
@@ -450,7 +431,7 @@ bool leavesImageUnchanged(MP_SkipRule rule, const MP_Params* p) {
 int baseWorkSize(int a) {
     static const struct {
         int upTo, size;
-    } steps[] = {{2, 128}, {10, 112}, {20, 96}, {30, 88}, {50, 80}, {70, 72},
+    } steps[] = {{2, 128},  {10, 112}, {20, 96},  {30, 88},  {50, 80}, {70, 72},
                  {110, 64}, {150, 56}, {250, 48}, {350, 40}, {450, 36}};
     for (const auto& s : steps)
         if (a <= s.upTo)
@@ -487,14 +468,10 @@ int MP_UI_getKernelSize(const char* name, const MP_Params* params) {
         return 500;
     const float factor = float(row->sizeFactor);
     switch (row->sizeRule) {
-    case MP_SizeRule::SliderPsf:
-        return truncToInt(factor * params->p[0][0] * params->previewscalingfactor);
-    case MP_SizeRule::Psf:
-        return truncToInt(factor * params->previewscalingfactor);
-    case MP_SizeRule::Slider:
-        return truncToInt(params->p[0][0]);
-    case MP_SizeRule::Fixed:
-        break;
+    case MP_SizeRule::SliderPsf: return truncToInt(factor * params->p[0][0] * params->previewscalingfactor);
+    case MP_SizeRule::Psf: return truncToInt(factor * params->previewscalingfactor);
+    case MP_SizeRule::Slider: return truncToInt(params->p[0][0]);
+    case MP_SizeRule::Fixed: break;
     }
     return row->sizeFactor;
 }
@@ -514,12 +491,9 @@ int MP_UI_checkKernelForcesCPU(const char* name) {
     if (row == nullptr)
         return 0;
     switch (row->cpu) {
-    case MP_CpuRule::Never:
-        return 0;
-    case MP_CpuRule::Always:
-        return 1;
-    case MP_CpuRule::Flag:
-        return (row->cpuFlag && *row->cpuFlag) ? 1 : 0;
+    case MP_CpuRule::Never: return 0;
+    case MP_CpuRule::Always: return 1;
+    case MP_CpuRule::Flag: return (row->cpuFlag && *row->cpuFlag) ? 1 : 0;
     }
     return 0;
 }

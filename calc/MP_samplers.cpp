@@ -45,7 +45,8 @@ void computeSpline(SplineCoefficients& s, float x2, float x3, float x4, float x5
         t[i] = xp[i + 1] - xp[i];
     for (int i = 2; i < kKnots; ++i) {
         float den = t[i] * t[i - 1];
-        if (den == 0.0f) den = 0.001f;
+        if (den == 0.0f)
+            den = 0.001f;
         alpha[i] = 3.0f * (a[i + 1] * t[i - 1] - a[i] * (xp[i + 1] - xp[i - 1]) + a[i - 1] * t[i]) / den;
     }
     l[1] = 1.0f;
@@ -53,7 +54,8 @@ void computeSpline(SplineCoefficients& s, float x2, float x3, float x4, float x5
     z[1] = 0.0f;
     for (int i = 2; i < kKnots; ++i) {
         l[i] = 2.0f * (xp[i + 1] - xp[i - 1]) - t[i - 1] * u[i - 1];
-        if (l[i] == 0.0f) l[i] = 0.001f;
+        if (l[i] == 0.0f)
+            l[i] = 0.001f;
         u[i] = t[i] / l[i];
         z[i] = (alpha[i] - t[i - 1] * z[i - 1]) / l[i];
     }
@@ -62,7 +64,8 @@ void computeSpline(SplineCoefficients& s, float x2, float x3, float x4, float x5
     s.d[kKnots] = 0.0f;
     for (int j = kKnots - 1; j >= 1; --j) {
         s.c[j] = z[j] - u[j] * s.c[j + 1];
-        if (t[j] == 0.0f) t[j] = 0.001f;
+        if (t[j] == 0.0f)
+            t[j] = 0.001f;
         s.b[j] = (a[j + 1] - a[j]) / t[j] - t[j] * (s.c[j + 1] + 2.0f * s.c[j]) / 3.0f;
         s.d[j] = (s.c[j + 1] - s.c[j]) / (3.0f * t[j]);
     }
@@ -72,7 +75,8 @@ float evaluateSpline(float x, const float* a, const float* b, const float* c, co
                      const float* xp) {
     int idx = 1;
     for (int i = 1; i <= kKnots; ++i) {
-        if (x >= xp[i]) idx = i;
+        if (x >= xp[i])
+            idx = i;
     }
     const float t = x - xp[idx];
     return ((d[idx] * t + c[idx]) * t + b[idx]) * t + a[idx];
@@ -82,9 +86,7 @@ float evaluateSpline(float x, const SplineCoefficients& s) {
     return evaluateSpline(x, s.a, s.b, s.c, s.d, s.xp);
 }
 
-float clamp01(float v) {
-    return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
-}
+float clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
 double temperatureChannel(double v) {
     v = v < 0.0 ? 0.0 : (v > 255.0 ? 255.0 : v);
@@ -96,7 +98,8 @@ double temperatureChannel(double v) {
 
 void MP_cubicSplineCoefficients(MP_Params* params, float x1, float x2, float x3, float x4, float x5, float x6,
                                 float y1, float y2, float y3, float y4, float y5, float y6) {
-    if (!params) return;
+    if (!params)
+        return;
     SplineCoefficients s;
     computeSpline(s, x2, x3, x4, x5, y1, y2, y3, y4, y5, y6);
     for (int i = 1; i <= kKnots; ++i) {
@@ -109,13 +112,15 @@ void MP_cubicSplineCoefficients(MP_Params* params, float x1, float x2, float x3,
 }
 
 float MP_cubicSplineFromCoefficients(float x, const MP_Params* params) {
-    if (!params) return 0.0f;
+    if (!params)
+        return 0.0f;
     return clamp01(evaluateSpline(x, params->a, params->b, params->c, params->d, params->xp));
 }
 
 float MP_cubicSpline(int clampFlag, float x, float x1, float x2, float x3, float x4, float x5, float x6,
                      float y1, float y2, float y3, float y4, float y5, float y6) {
-    if (y1 == y2 && y1 == y3 && y1 == y4 && y1 == y5 && y1 == y6) return y1;
+    if (y1 == y2 && y1 == y3 && y1 == y4 && y1 == y5 && y1 == y6)
+        return y1;
     SplineCoefficients s;
     computeSpline(s, x2, x3, x4, x5, y1, y2, y3, y4, y5, y6);
     const float v = evaluateSpline(x, s);
@@ -124,10 +129,12 @@ float MP_cubicSpline(int clampFlag, float x, float x1, float x2, float x3, float
 
 void MP_cubicSplineTable(int first, int end, float* table, float x1, float x2, float x3, float x4, float x5,
                          float x6, float y1, float y2, float y3, float y4, float y5, float y6) {
-    if (!table) return;
+    if (!table)
+        return;
     first = first < 0 ? 0 : first;
     end = end > kTableSize ? kTableSize : end;
-    if (first >= end) return;
+    if (first >= end)
+        return;
     SplineCoefficients s;
     computeSpline(s, x2, x3, x4, x5, y1, y2, y3, y4, y5, y6);
     for (int i = first; i < end; ++i)
@@ -148,7 +155,10 @@ void MP_UI_GetRGBFromTemperatur(float kelvin, float* r, float* g, float* b) {
         green = t > 6500.0 ? 3.52e7 * a + 184.0 : 100.04 * l - 623.6;
         blue = 194.18 * l - 1448.6;
     }
-    if (r) *r = float(temperatureChannel(red));
-    if (g) *g = float(temperatureChannel(green));
-    if (b) *b = float(temperatureChannel(blue));
+    if (r)
+        *r = float(temperatureChannel(red));
+    if (g)
+        *g = float(temperatureChannel(green));
+    if (b)
+        *b = float(temperatureChannel(blue));
 }

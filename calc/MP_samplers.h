@@ -20,7 +20,8 @@ constexpr float kInv65535 = 1.0f / 65535.0f;
 /// A coordinate that int truncation can take: NaN reads at 0; values beyond +-1e9 (integral in float
 /// anyway) are pulled in, which leaves every result unchanged.
 inline float safeCoord(float v) {
-    if (!(v == v)) return 0.0f;
+    if (!(v == v))
+        return 0.0f;
     return v < -1.0e9f ? -1.0e9f : (v > 1.0e9f ? 1.0e9f : v);
 }
 
@@ -28,9 +29,7 @@ inline bool validImage(int sizex, int sizey, const unsigned short* texture) {
     return texture != nullptr && sizex > 0 && sizey > 0;
 }
 
-inline int clampIndex(int v, int size) {
-    return v < 0 ? 0 : (v >= size ? size - 1 : v);
-}
+inline int clampIndex(int v, int size) { return v < 0 ? 0 : (v >= size ? size - 1 : v); }
 
 inline const unsigned short* pixel(const unsigned short* texture, int sizex, int x, int y) {
     return texture + (std::size_t(y) * std::size_t(sizex) + std::size_t(x)) * 3;
@@ -39,11 +38,13 @@ inline const unsigned short* pixel(const unsigned short* texture, int sizex, int
 /// Brings a coordinate into 0..size (exclusive, up to rounding) keeping its fraction exactly; non-finite
 /// coordinates read at 0. fmod is exact, so this equals stepping by whole image sizes.
 inline float wrapCoord(float v, int size) {
-    if (!std::isfinite(v)) return 0.0f;
+    if (!std::isfinite(v))
+        return 0.0f;
     const float s = float(size);
     if (v < 0.0f) {
         v = std::fmod(v, s);
-        if (v < 0.0f) v += s;
+        if (v < 0.0f)
+            v += s;
     } else if (v >= s) {
         v = std::fmod(v, s);
     }
@@ -100,11 +101,14 @@ inline int blend(const Corners& k, int ch) {
     return int((right * fx + left * (kFracOne - fx)) >> kFracBits);
 }
 
-template <typename T> inline void store(T* out, T v) {
-    if (out) *out = v;
+template <typename T>
+inline void store(T* out, T v) {
+    if (out)
+        *out = v;
 }
 
-template <typename T> inline void storeAll(T* r, T* g, T* b, T v) {
+template <typename T>
+inline void storeAll(T* r, T* g, T* b, T v) {
     store(r, v);
     store(g, v);
     store(b, v);
@@ -145,7 +149,8 @@ inline void MP_tex2D16intBilinearToInt(int sizex, int sizey, const unsigned shor
 inline int MP_tex2D16intBilinearGreenToInt(int sizex, int sizey, const unsigned short* texture, float x,
                                            float y) {
     using namespace mp_sampler;
-    if (!validImage(sizex, sizey, texture)) return 0;
+    if (!validImage(sizex, sizey, texture))
+        return 0;
     return blend(clampedCorners(sizex, sizey, texture, x, y), 1);
 }
 
@@ -201,7 +206,8 @@ inline void MP_tex2D16intBilinearSeemless(int sizex, int sizey, const unsigned s
 inline float MP_tex2D16intBilinearSeemlessG(int sizex, int sizey, const unsigned short* texture, float x,
                                             float y) {
     using namespace mp_sampler;
-    if (!validImage(sizex, sizey, texture)) return 0.0f;
+    if (!validImage(sizex, sizey, texture))
+        return 0.0f;
     return float(blend(wrappedCorners(sizex, sizey, texture, x, y), 1)) * kInv65535;
 }
 

@@ -86,9 +86,7 @@ static int MP_isBatchMode = 0;
 
 void MP_UI_SetCalcMode(int mode) {
     switch (mode) {
-    case MP_CALCMODE_CPU:
-        MP_calcmode = MP_CALCMODE_CPU;
-        break;
+    case MP_CALCMODE_CPU: MP_calcmode = MP_CALCMODE_CPU; break;
     case MP_CALCMODE_OPENCL_CPU:
         MP_calcmode = MP_maxmemallocsize[2] > 0 ? MP_CALCMODE_OPENCL_CPU : MP_CALCMODE_CPU;
         break;
@@ -100,8 +98,7 @@ void MP_UI_SetCalcMode(int mode) {
         else
             MP_calcmode = MP_CALCMODE_CPU;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 int MP_UI_GetCalcMode() { return MP_calcmode; }
@@ -115,7 +112,9 @@ void MP_UI_SetMaxMemAllocSize(int mode, double bytes) {
         MP_maxmemallocsize[mode] = bytes;
 }
 double MP_UI_GetMaxMemAllocSize(int mode) { return mode >= 0 && mode < 4 ? MP_maxmemallocsize[mode] : 0.0; }
-double MP_UI_GetMegapixelMaxMemAllocSize(int mode) { return MP_UI_GetMaxMemAllocSize(mode) / 12.0 / 1000000.0; }
+double MP_UI_GetMegapixelMaxMemAllocSize(int mode) {
+    return MP_UI_GetMaxMemAllocSize(mode) / 12.0 / 1000000.0;
+}
 void MP_UI_SetPixelPerKernelPack(int pixels) { MP_pixelperkernelpack = pixels; }
 int MP_UI_GetPixelPerKernelPack() { return MP_pixelperkernelpack; }
 
@@ -302,17 +301,10 @@ namespace {
 // 0.3334, so that the stored weights sum to 1.
 bool luminanceWeights(int type, bool stored, float w[3]) {
     switch (type) {
-    case 1:
-        w[0] = 0.3333f, w[1] = stored ? 0.3334f : 0.3333f, w[2] = 0.3333f;
-        return true;
-    case 2:
-        w[0] = 0.2125f, w[1] = 0.7154f, w[2] = 0.0721f;
-        return true;
-    case 3:
-        w[0] = 0.299f, w[1] = 0.587f, w[2] = 0.114f;
-        return true;
-    default:
-        return false;
+    case 1: w[0] = 0.3333f, w[1] = stored ? 0.3334f : 0.3333f, w[2] = 0.3333f; return true;
+    case 2: w[0] = 0.2125f, w[1] = 0.7154f, w[2] = 0.0721f; return true;
+    case 3: w[0] = 0.299f, w[1] = 0.587f, w[2] = 0.114f; return true;
+    default: return false;
     }
 }
 

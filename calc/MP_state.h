@@ -18,9 +18,9 @@ constexpr int MP_COLORCIRCLE_SIZE = 80;
 constexpr int MP_MANDELBROT_SIZE = 250;
 
 // --- shared tables and pictures ---------------------------------------------------------------------
-extern float MP_exp_table[MP_TABLE_ALLOC];   // e^(-i/65535)
-extern float MP_sqrt_table[MP_TABLE_ALLOC];  // sqrt(i/65535)
-extern float MP_log2_table[MP_TABLE_ALLOC];  // log2(1 + i/65535), entry 0 raised to 0.001
+extern float MP_exp_table[MP_TABLE_ALLOC];  // e^(-i/65535)
+extern float MP_sqrt_table[MP_TABLE_ALLOC]; // sqrt(i/65535)
+extern float MP_log2_table[MP_TABLE_ALLOC]; // log2(1 + i/65535), entry 0 raised to 0.001
 extern unsigned short MP_pic_colorcicle[MP_COLORCIRCLE_SIZE * MP_COLORCIRCLE_SIZE * 3];
 extern unsigned short MP_pic_mandelbrot[MP_MANDELBROT_SIZE * MP_MANDELBROT_SIZE * 3];
 extern char MP_texturePath[2048];

@@ -11,12 +11,12 @@ struct MP_Params;
 /// The by-value argument of a row task. The column fields are read only by the few tasks that split a
 /// band by columns; every other task reads the row bounds and the two pointers.
 struct TaskFuncParams {
-    int32_t x_start = 0;  // first column of a column-range task
-    int32_t x_end = 0;    // column after the last one of that range
-    int32_t y_start = 0;  // first row of the band
-    int32_t y_end = 0;    // row after the last row of the band
-    int32_t x_first = 0;  // first column of a task interleaving columns over the whole width
-    int32_t x_step = 0;   // column step of an interleaving task
+    int32_t x_start = 0;               // first column of a column-range task
+    int32_t x_end = 0;                 // column after the last one of that range
+    int32_t y_start = 0;               // first row of the band
+    int32_t y_end = 0;                 // row after the last row of the band
+    int32_t x_first = 0;               // first column of a task interleaving columns over the whole width
+    int32_t x_step = 0;                // column step of an interleaving task
     const MP_Params* params = nullptr; // the kernel's parameter record, when it has one
     void* params_v = nullptr;          // the launching routine's own block of launch values
 };

@@ -111,12 +111,12 @@ bool OpenCLManager::LoadOpenCL_DLL() {
     }
     std::printf("OpenCL.dll loaded\n");
 
-#define LUMIVO_RESOLVE(fn)                                                                                     \
-    {                                                                                                          \
-        void* address = resolve(#fn);                                                                          \
-        m_cl.fn = reinterpret_cast<decltype(m_cl.fn)>(address);                                                \
-        if (!checkFuncPtr(address, #fn))                                                                       \
-            return false;                                                                                      \
+#define LUMIVO_RESOLVE(fn)                                                                                   \
+    {                                                                                                        \
+        void* address = resolve(#fn);                                                                        \
+        m_cl.fn = reinterpret_cast<decltype(m_cl.fn)>(address);                                              \
+        if (!checkFuncPtr(address, #fn))                                                                     \
+            return false;                                                                                    \
     }
     LUMIVO_RESOLVE(clGetPlatformIDs)
     LUMIVO_RESOLVE(clGetPlatformInfo)
@@ -175,8 +175,10 @@ int OpenCLManager::setMaxMemAllocSize(unsigned int mode) {
         return -1;
 
     cl_bool available = CL_FALSE, compilerAvailable = CL_FALSE;
-    std::printf("call clGetDeviceInfo(devices[0], CL_DEVICE_AVAILABLE , sizeof(available), &available, NULL)\n");
-    m_lastError = m_cl.clGetDeviceInfo(devices[0], CL_DEVICE_AVAILABLE, sizeof(available), &available, nullptr);
+    std::printf(
+        "call clGetDeviceInfo(devices[0], CL_DEVICE_AVAILABLE , sizeof(available), &available, NULL)\n");
+    m_lastError =
+        m_cl.clGetDeviceInfo(devices[0], CL_DEVICE_AVAILABLE, sizeof(available), &available, nullptr);
     printCode(m_lastError);
     if (!checkErr(m_lastError, "clGetDeviceInfo:CL_DEVICE_AVAILABLE"))
         return -1;
@@ -193,7 +195,8 @@ int OpenCLManager::setMaxMemAllocSize(unsigned int mode) {
     cl_ulong maxAlloc = 131072;
     std::printf("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(max_mem_alloc_size), "
                 "&max_mem_alloc_size, NULL)\n");
-    m_lastError = m_cl.clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(maxAlloc), &maxAlloc, nullptr);
+    m_lastError =
+        m_cl.clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(maxAlloc), &maxAlloc, nullptr);
     printCode(m_lastError);
     if (!checkErr(m_lastError, "clGetDeviceInfo:CL_DEVICE_MAX_MEM_ALLOC_SIZE"))
         return -1;
@@ -246,7 +249,8 @@ int OpenCLManager::init(unsigned int mode) {
         size_t size = 0;
         std::printf("call clGetPlatformInfo(platforms[0], 0x0900+i, sizeof(param_value), param_value, "
                     "&param_value_size_ret)\n");
-        m_lastError = m_cl.clGetPlatformInfo(platforms[0], cl_platform_info(0x0900 + i), sizeof(value), value, &size);
+        m_lastError =
+            m_cl.clGetPlatformInfo(platforms[0], cl_platform_info(0x0900 + i), sizeof(value), value, &size);
         checkErr(m_lastError, "clGetPlatformInfo");
     }
     cl_device_id devices[2] = {};
@@ -254,7 +258,8 @@ int OpenCLManager::init(unsigned int mode) {
     std::printf("call clGetDeviceIDs(platforms[0], device_type, num_entries, devices, &num_devices)\n");
     m_lastError = numPlatforms > 0 ? m_cl.clGetDeviceIDs(platforms[0], type, 2, devices, &numDevices)
                                    : CL_DEVICE_NOT_FOUND;
-    if (!checkErr(m_lastError, "clGetDeviceIDs") || numDevices == 0 || MP_UI_GetMaxMemAllocSize(int(mode)) <= 0.0) {
+    if (!checkErr(m_lastError, "clGetDeviceIDs") || numDevices == 0 ||
+        MP_UI_GetMaxMemAllocSize(int(mode)) <= 0.0) {
         result = -1;
     } else {
         d.device = devices[0];
@@ -263,37 +268,40 @@ int OpenCLManager::init(unsigned int mode) {
         cl_ulong maxAlloc = 0, globalMem = 0, constMem = 0, localMem = 0;
         char name[513] = {}, cversion[513] = {};
         size_t ret = 0;
-        std::printf("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_COMPUTE_UNITS, sizeof(max_compute_units), "
-                    "&max_compute_units, NULL)\n");
-        checkErr(m_lastError = m_cl.clGetDeviceInfo(d.device, CL_DEVICE_MAX_COMPUTE_UNITS, sizeof(units), &units,
-                                                    nullptr),
+        std::printf(
+            "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_COMPUTE_UNITS, sizeof(max_compute_units), "
+            "&max_compute_units, NULL)\n");
+        checkErr(m_lastError = m_cl.clGetDeviceInfo(d.device, CL_DEVICE_MAX_COMPUTE_UNITS, sizeof(units),
+                                                    &units, nullptr),
                  "clGetDeviceInfo:CL_DEVICE_MAX_COMPUTE_UNITS");
         std::printf("Compute units: %u\n", units);
         std::printf("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, "
                     "sizeof(max_work_item_dimensions), &max_work_item_dimensions, NULL)\n");
-        checkErr(m_lastError = m_cl.clGetDeviceInfo(d.device, CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, sizeof(dims),
-                                                    &dims, nullptr),
+        checkErr(m_lastError = m_cl.clGetDeviceInfo(d.device, CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS,
+                                                    sizeof(dims), &dims, nullptr),
                  "clGetDeviceInfo:CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS");
         std::printf("Max. workitem dimensions: %u\n", dims);
         if (dims > 8)
             dims = 8;
         std::printf("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_SIZES, "
                     "max_work_item_dimensions*sizeof(size_t), max_work_item_sizes, NULL)\n");
-        checkErr(m_lastError = m_cl.clGetDeviceInfo(d.device, CL_DEVICE_MAX_WORK_ITEM_SIZES, dims * sizeof(size_t),
-                                                    sizes, nullptr),
+        checkErr(m_lastError = m_cl.clGetDeviceInfo(d.device, CL_DEVICE_MAX_WORK_ITEM_SIZES,
+                                                    dims * sizeof(size_t), sizes, nullptr),
                  "clGetDeviceInfo:CL_DEVICE_MAX_WORK_ITEM_SIZES");
         std::printf("Max. workitem sizes: ");
         for (cl_uint i = 0; i < dims; ++i)
             std::printf(i ? "/%zu" : "%zu", sizes[i]);
         std::printf("\n");
-        std::printf("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(max_work_group_size), "
-                    "&max_work_group_size, NULL)\n");
-        checkErr(m_lastError = m_cl.clGetDeviceInfo(d.device, CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(groupSize),
-                                                    &groupSize, nullptr),
+        std::printf(
+            "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(max_work_group_size), "
+            "&max_work_group_size, NULL)\n");
+        checkErr(m_lastError = m_cl.clGetDeviceInfo(d.device, CL_DEVICE_MAX_WORK_GROUP_SIZE,
+                                                    sizeof(groupSize), &groupSize, nullptr),
                  "clGetDeviceInfo:CL_DEVICE_MAX_WORK_GROUP_SIZE");
         std::printf("Max. workgroup size: %zu\n", groupSize);
-        std::printf("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(max_mem_alloc_size), "
-                    "&max_mem_alloc_size, NULL)\n");
+        std::printf(
+            "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(max_mem_alloc_size), "
+            "&max_mem_alloc_size, NULL)\n");
         checkErr(m_lastError = m_cl.clGetDeviceInfo(d.device, CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(maxAlloc),
                                                     &maxAlloc, nullptr),
                  "clGetDeviceInfo:CL_DEVICE_MAX_MEM_ALLOC_SIZE");
@@ -305,31 +313,34 @@ int OpenCLManager::init(unsigned int mode) {
                  "clGetDeviceInfo:CL_DEVICE_GLOBAL_MEM_SIZE");
         std::printf("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE, "
                     "sizeof(max_constant_buffer_size), &max_constant_buffer_size, NULL)\n");
-        checkErr(m_lastError = m_cl.clGetDeviceInfo(d.device, CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE, sizeof(constMem),
-                                                    &constMem, nullptr),
+        checkErr(m_lastError = m_cl.clGetDeviceInfo(d.device, CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE,
+                                                    sizeof(constMem), &constMem, nullptr),
                  "clGetDeviceInfo:CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE");
         std::printf("call clGetDeviceInfo(devices[0], CL_DEVICE_LOCAL_MEM_SIZE, sizeof(local_mem_size), "
                     "&local_mem_size, NULL)\n");
-        checkErr(m_lastError = m_cl.clGetDeviceInfo(d.device, CL_DEVICE_LOCAL_MEM_SIZE, sizeof(localMem), &localMem,
-                                                    nullptr),
+        checkErr(m_lastError = m_cl.clGetDeviceInfo(d.device, CL_DEVICE_LOCAL_MEM_SIZE, sizeof(localMem),
+                                                    &localMem, nullptr),
                  "clGetDeviceInfo:CL_DEVICE_LOCAL_MEM_SIZE");
         std::printf("call clGetDeviceInfo(devices[0], CL_DEVICE_NAME, sizeof(device_name), device_name, "
                     "&device_name_size_ret)\n");
         checkErr(m_lastError = m_cl.clGetDeviceInfo(d.device, CL_DEVICE_NAME, 512, name, &ret),
                  "clGetDeviceInfo:CL_DEVICE_NAME");
         std::printf("Device: %s\n", name);
-        std::printf("call clGetDeviceInfo(devices[0], CL_DEVICE_OPENCL_C_VERSION, sizeof(device_opencl_version), "
-                    "device_opencl_version, &device_opencl_version_size_ret)\n");
+        std::printf(
+            "call clGetDeviceInfo(devices[0], CL_DEVICE_OPENCL_C_VERSION, sizeof(device_opencl_version), "
+            "device_opencl_version, &device_opencl_version_size_ret)\n");
         m_lastError = m_cl.clGetDeviceInfo(d.device, CL_DEVICE_OPENCL_C_VERSION, 512, cversion, &ret);
         std::printf("%s\n", cversion);
 
         std::printf("call clCreateContext(context_properties, 1, devices, NULL, NULL, &err)\n");
-        const cl_context_properties properties[] = {CL_CONTEXT_PLATFORM, cl_context_properties(platforms[0]), 0};
+        const cl_context_properties properties[] = {CL_CONTEXT_PLATFORM, cl_context_properties(platforms[0]),
+                                                    0};
         cl_int err = CL_SUCCESS;
         d.context = m_cl.clCreateContext(properties, 1, &d.device, nullptr, nullptr, &err);
         checkErr(m_lastError = err, "clCreateContext");
 
-        d.queue = m_cl.clCreateCommandQueue(d.context, d.device, CL_QUEUE_OUT_OF_ORDER_EXEC_MODE_ENABLE, &err);
+        d.queue =
+            m_cl.clCreateCommandQueue(d.context, d.device, CL_QUEUE_OUT_OF_ORDER_EXEC_MODE_ENABLE, &err);
         if (err == CL_INVALID_QUEUE_PROPERTIES) {
             std::printf("call clCreateCommandQueue(%s, devices[0], command_queue_properties, &err)\n",
                         mode == 2 ? "cpu_context" : "gpu_context");
@@ -351,8 +362,9 @@ int OpenCLManager::init(unsigned int mode) {
 
         if (mode == 3)
             std::printf("call clBuildProgram(gpu_program, 1, devices, \"-cl-mad-enable\", NULL, NULL )\n");
-        m_lastError = d.program ? m_cl.clBuildProgram(d.program, 1, &d.device, "-cl-mad-enable", nullptr, nullptr)
-                                : CL_INVALID_PROGRAM;
+        m_lastError = d.program
+                          ? m_cl.clBuildProgram(d.program, 1, &d.device, "-cl-mad-enable", nullptr, nullptr)
+                          : CL_INVALID_PROGRAM;
         const bool built = checkBuildErr(m_lastError, "clBuildProgram", d.device, d.program);
         if (!built) {
             // A program that did not build can run nothing: keep the device unused.
@@ -405,19 +417,20 @@ bool OpenCLManager::probeDevice() {
         return false;
     bool ok = false;
     cl_command_queue queue = m_cl.clCreateCommandQueue(context, device, 0, &err);
-    const char* source = "__kernel void probe(__global int* a) { int i = get_global_id(0); a[i] = i * 3 + 1; }";
-    cl_program program = err == CL_SUCCESS ? m_cl.clCreateProgramWithSource(context, 1, &source, nullptr, &err)
-                                           : nullptr;
+    const char* source =
+        "__kernel void probe(__global int* a) { int i = get_global_id(0); a[i] = i * 3 + 1; }";
+    cl_program program =
+        err == CL_SUCCESS ? m_cl.clCreateProgramWithSource(context, 1, &source, nullptr, &err) : nullptr;
     if (program && m_cl.clBuildProgram(program, 1, &device, "", nullptr, nullptr) == CL_SUCCESS) {
         cl_kernel kernel = m_cl.clCreateKernel(program, "probe", &err);
         cl_mem buffer = m_cl.clCreateBuffer(context, CL_MEM_READ_WRITE, 64 * sizeof(cl_int), nullptr, &err);
         if (kernel && buffer && m_cl.clSetKernelArg(kernel, 0, sizeof(cl_mem), &buffer) == CL_SUCCESS) {
             const size_t global = 64;
             cl_int values[64] = {};
-            if (m_cl.clEnqueueNDRangeKernel(queue, kernel, 1, nullptr, &global, nullptr, 0, nullptr, nullptr) ==
-                    CL_SUCCESS &&
-                m_cl.clEnqueueReadBuffer(queue, buffer, CL_TRUE, 0, sizeof(values), values, 0, nullptr, nullptr) ==
-                    CL_SUCCESS) {
+            if (m_cl.clEnqueueNDRangeKernel(queue, kernel, 1, nullptr, &global, nullptr, 0, nullptr,
+                                            nullptr) == CL_SUCCESS &&
+                m_cl.clEnqueueReadBuffer(queue, buffer, CL_TRUE, 0, sizeof(values), values, 0, nullptr,
+                                         nullptr) == CL_SUCCESS) {
                 ok = true;
                 for (int i = 0; i < 64; ++i)
                     ok = ok && values[i] == i * 3 + 1;

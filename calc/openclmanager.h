@@ -69,9 +69,9 @@ class OpenCLManager {
     void calcPixelPerKernelPack();
 
     /// Runs a kernel by name (see the class comment); returns 0 or the CPU dispatcher's code.
-    int executeKernel(const char* name, unsigned int width, unsigned int height, void* source, void* destination,
-                      unsigned int srcBpp, unsigned int dstBpp, MP_Params* params, int category,
-                      float progressStart, float progressSpan, bool upload, bool download);
+    int executeKernel(const char* name, unsigned int width, unsigned int height, void* source,
+                      void* destination, unsigned int srcBpp, unsigned int dstBpp, MP_Params* params,
+                      int category, float progressStart, float progressSpan, bool upload, bool download);
     /// The whole-image path of executeKernel.
     int executeKernelFull(const char* name, unsigned int width, unsigned int height, void* source,
                           void* destination, unsigned int srcBpp, unsigned int dstBpp, MP_Params* params,
@@ -139,11 +139,11 @@ class OpenCLManager {
     Device& deviceFor(unsigned int mode) { return mode == 2 ? m_cpu : m_gpu; }
     int chooseMode(const char* name, double needBytes, unsigned int width, unsigned int height);
     int runOnCPU(const char* name, unsigned int width, unsigned int height, void* source, void* destination,
-                 unsigned int srcBpp, unsigned int dstBpp, MP_Params* params, int category, float progressStart,
-                 float progressSpan, bool upload);
+                 unsigned int srcBpp, unsigned int dstBpp, MP_Params* params, int category,
+                 float progressStart, float progressSpan, bool upload);
     int executeStripes(const char* name, unsigned int width, unsigned int height, void* source,
-                       void* destination, unsigned int srcBpp, unsigned int dstBpp, MP_Params* params, int radius,
-                       int category, float progressStart, float progressSpan);
+                       void* destination, unsigned int srcBpp, unsigned int dstBpp, MP_Params* params,
+                       int radius, int category, float progressStart, float progressSpan);
     int finishChainOnHost(void* destination, unsigned int width, unsigned int height, unsigned int srcBpp,
                           unsigned int dstBpp, bool copyToHost);
     void releaseImages();

@@ -33,7 +33,8 @@ const char* modeWord(int mode) {
 
 } // namespace
 
-int OpenCLManager::completeRecord(const char* name, unsigned int width, unsigned int height, MP_Params* params) {
+int OpenCLManager::completeRecord(const char* name, unsigned int width, unsigned int height,
+                                  MP_Params* params) {
     MP_completeKernelParams(name, int(width), int(height), params);
     params->unit_kernel_multiplier = getKernelMultiplier(name);
     const int radius = MP_kernelFootprintRadius(name, params);
@@ -82,7 +83,8 @@ int OpenCLManager::finishChainOnHost(void* destination, unsigned int width, unsi
     int result = -1;
     Device& d = deviceFor(m_imageMode);
     if (copyToHost && held && m_imageBytes[m_sourceIndex] == bytes && srcBpp == dstBpp && d.queue) {
-        m_lastError = m_cl.clEnqueueReadBuffer(d.queue, held, CL_TRUE, 0, bytes, destination, 0, nullptr, nullptr);
+        m_lastError =
+            m_cl.clEnqueueReadBuffer(d.queue, held, CL_TRUE, 0, bytes, destination, 0, nullptr, nullptr);
         if (checkErr(m_lastError, "clEnqueueReadBuffer"))
             result = 0;
     }
@@ -104,18 +106,19 @@ int OpenCLManager::runOnCPU(const char* name, unsigned int width, unsigned int h
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
     completeRecord(name, width, height, params);
     return MP_executeKernelUnguarded(name, width, height, static_cast<const unsigned short*>(input),
-                                     static_cast<unsigned short*>(destination), srcBpp, dstBpp, params, category,
-                                     progressStart, progressSpan);
+                                     static_cast<unsigned short*>(destination), srcBpp, dstBpp, params,
+                                     category, progressStart, progressSpan);
 }
 
 int OpenCLManager::executeKernel(const char* name, unsigned int width, unsigned int height, void* source,
-                                 void* destination, unsigned int srcBpp, unsigned int dstBpp, MP_Params* params,
-                                 int category, float progressStart, float progressSpan, bool upload,
-                                 bool download) {
+                                 void* destination, unsigned int srcBpp, unsigned int dstBpp,
+                                 MP_Params* params, int category, float progressStart, float progressSpan,
+                                 bool upload, bool download) {
     CKernelCallGuard guard;
     if (!guard.acquired()) {
-        std::printf("OpenCLManager::executeKernel: %s refused, another kernel call is running on this thread\n",
-                    name ? name : "");
+        std::printf(
+            "OpenCLManager::executeKernel: %s refused, another kernel call is running on this thread\n",
+            name ? name : "");
         return -1;
     }
     if (!name || !params)
@@ -136,8 +139,8 @@ int OpenCLManager::executeKernel(const char* name, unsigned int width, unsigned 
     }
     if (!source || !destination)
         return MP_executeKernelUnguarded(name, width, height, static_cast<const unsigned short*>(source),
-                                         static_cast<unsigned short*>(destination), srcBpp, dstBpp, params, category,
-                                         progressStart, progressSpan);
+                                         static_cast<unsigned short*>(destination), srcBpp, dstBpp, params,
+                                         category, progressStart, progressSpan);
 
     int size = MP_UI_getKernelSize(name, params);
     if (size < 1)
@@ -159,26 +162,27 @@ int OpenCLManager::executeKernel(const char* name, unsigned int width, unsigned 
         if (!upload && m_images[m_sourceIndex] &&
             finishChainOnHost(destination, width, height, srcBpp, dstBpp, true) == 0)
             input = destination;
-        result = executeStripes(name, width, height, input, destination, srcBpp, dstBpp, params, radius, category,
-                                progressStart, progressSpan);
+        result = executeStripes(name, width, height, input, destination, srcBpp, dstBpp, params, radius,
+                                category, progressStart, progressSpan);
         striped = result == 0;
         if (result != 0)
             result = runOnCPU(name, width, height, input, destination, srcBpp, dstBpp, params, category,
                               progressStart, progressSpan, true);
     } else {
-        result = runOnCPU(name, width, height, source, destination, srcBpp, dstBpp, params, category, progressStart,
-                          progressSpan, upload);
+        result = runOnCPU(name, width, height, source, destination, srcBpp, dstBpp, params, category,
+                          progressStart, progressSpan, upload);
     }
     if (MP_UI_GetShowExexcuteKernelOutput())
         std::printf("%11.4f ms %s/%s/%s(%d,%d),Err:%d\n", MP_UI_GetTimeDifference(), name,
-                    modeWord(MP_UI_GetCalcMode()), striped ? "zerlegt" : "komplett", radius, int(kStripeRows), result);
+                    modeWord(MP_UI_GetCalcMode()), striped ? "zerlegt" : "komplett", radius, int(kStripeRows),
+                    result);
     return result;
 }
 
 int OpenCLManager::executeKernelFull(const char* name, unsigned int width, unsigned int height, void* source,
-                                     void* destination, unsigned int srcBpp, unsigned int dstBpp, MP_Params* params,
-                                     int category, float progressStart, float progressSpan, bool upload,
-                                     bool download) {
+                                     void* destination, unsigned int srcBpp, unsigned int dstBpp,
+                                     MP_Params* params, int category, float progressStart, float progressSpan,
+                                     bool upload, bool download) {
     const size_t srcBytes = size_t(srcBpp) * width * height;
     const size_t dstBytes = size_t(dstBpp) * width * height;
     const int mode = chooseMode(name, double(srcBytes + dstBytes), width, height);
@@ -218,15 +222,15 @@ int OpenCLManager::executeKernelFull(const char* name, unsigned int width, unsig
             releaseEvents(m_writeEvents);
             cl_event event = nullptr;
             if (mustUpload) {
-                m_lastError = m_cl.clEnqueueWriteBuffer(d.queue, m_images[m_sourceIndex], CL_FALSE, 0, srcBytes, source,
-                                                        0, nullptr, &event);
+                m_lastError = m_cl.clEnqueueWriteBuffer(d.queue, m_images[m_sourceIndex], CL_FALSE, 0,
+                                                        srcBytes, source, 0, nullptr, &event);
                 if (!checkErr(m_lastError, "clEnqueueWriteBuffer"))
                     result = -6;
                 else
                     m_writeEvents.push_back(event);
             }
-            m_lastError = m_cl.clEnqueueWriteBuffer(d.queue, paramBuffer, CL_FALSE, 0, paramBytes, params, 0, nullptr,
-                                                    &event);
+            m_lastError = m_cl.clEnqueueWriteBuffer(d.queue, paramBuffer, CL_FALSE, 0, paramBytes, params, 0,
+                                                    nullptr, &event);
             if (!checkErr(m_lastError, "clEnqueueWriteBuffer"))
                 result = -6;
             else
@@ -239,7 +243,8 @@ int OpenCLManager::executeKernelFull(const char* name, unsigned int width, unsig
                 const cl_int e0 = m_cl.clSetKernelArg(kernel, 0, sizeof(cl_uint), &w);
                 const cl_int e1 = m_cl.clSetKernelArg(kernel, 1, sizeof(cl_uint), &h);
                 const cl_int e2 = m_cl.clSetKernelArg(kernel, 2, sizeof(cl_mem), &m_images[m_sourceIndex]);
-                const cl_int e3 = m_cl.clSetKernelArg(kernel, 3, sizeof(cl_mem), &m_images[m_destinationIndex]);
+                const cl_int e3 =
+                    m_cl.clSetKernelArg(kernel, 3, sizeof(cl_mem), &m_images[m_destinationIndex]);
                 const cl_int e4 = m_cl.clSetKernelArg(kernel, 4, sizeof(cl_mem), &paramBuffer);
                 m_lastError = e0 ? e0 : e1 ? e1 : e2 ? e2 : e3 ? e3 : e4;
                 if (!checkErr(m_lastError, "clSetKernelArg"))
@@ -247,13 +252,13 @@ int OpenCLManager::executeKernelFull(const char* name, unsigned int width, unsig
             }
             if (result == 0)
                 result = partitionLineKernel(kernel, 0, width, height,
-                                             unsigned(MP_UI_getMaxPixelPerKernel(name, params)), d.queue, category,
-                                             progressStart, progressSpan);
+                                             unsigned(MP_UI_getMaxPixelPerKernel(name, params)), d.queue,
+                                             category, progressStart, progressSpan);
             if (result == 0 && download) {
-                m_lastError = m_cl.clEnqueueReadBuffer(d.queue, m_images[m_destinationIndex], CL_FALSE, 0, dstBytes,
-                                                       destination, cl_uint(m_kernelEvents.size()),
-                                                       m_kernelEvents.empty() ? nullptr : m_kernelEvents.data(),
-                                                       nullptr);
+                m_lastError = m_cl.clEnqueueReadBuffer(
+                    d.queue, m_images[m_destinationIndex], CL_FALSE, 0, dstBytes, destination,
+                    cl_uint(m_kernelEvents.size()), m_kernelEvents.empty() ? nullptr : m_kernelEvents.data(),
+                    nullptr);
                 if (!checkErr(m_lastError, "clEnqueueReadBuffer"))
                     result = -6;
             }
@@ -285,8 +290,9 @@ int OpenCLManager::executeKernelFull(const char* name, unsigned int width, unsig
 }
 
 int OpenCLManager::executeStripes(const char* name, unsigned int width, unsigned int height, void* source,
-                                  void* destination, unsigned int srcBpp, unsigned int dstBpp, MP_Params* params,
-                                  int radius, int category, float progressStart, float progressSpan) {
+                                  void* destination, unsigned int srcBpp, unsigned int dstBpp,
+                                  MP_Params* params, int radius, int category, float progressStart,
+                                  float progressSpan) {
     const int mode = MP_UI_GetCalcMode();
     Device& d = deviceFor(unsigned(mode));
     auto* gathered = static_cast<unsigned char*>(MP_UpdateBuffer(uint64_t(dstBpp) * width * height));
@@ -323,14 +329,15 @@ int OpenCLManager::executeStripes(const char* name, unsigned int width, unsigned
         params->y_offset = int(uploadStart);
         releaseEvents(m_writeEvents);
         cl_event event = nullptr;
-        m_lastError = m_cl.clEnqueueWriteBuffer(d.queue, input, CL_FALSE, 0, size_t(srcBpp) * width * uploadRows,
-                                                src + size_t(srcBpp) * width * uploadStart, 0, nullptr, &event);
+        m_lastError =
+            m_cl.clEnqueueWriteBuffer(d.queue, input, CL_FALSE, 0, size_t(srcBpp) * width * uploadRows,
+                                      src + size_t(srcBpp) * width * uploadStart, 0, nullptr, &event);
         if (checkErr(m_lastError, "clEnqueueWriteBuffer"))
             m_writeEvents.push_back(event);
         else
             result = -6;
-        m_lastError = m_cl.clEnqueueWriteBuffer(d.queue, paramBuffer, CL_FALSE, 0, MP_ParamsSize(), params, 0, nullptr,
-                                                &event);
+        m_lastError = m_cl.clEnqueueWriteBuffer(d.queue, paramBuffer, CL_FALSE, 0, MP_ParamsSize(), params, 0,
+                                                nullptr, &event);
         if (checkErr(m_lastError, "clEnqueueWriteBuffer"))
             m_writeEvents.push_back(event);
         else
@@ -348,13 +355,15 @@ int OpenCLManager::executeStripes(const char* name, unsigned int width, unsigned
             result = -6;
             break;
         }
-        result = partitionLineKernel(kernel, kernelFirst, width, rows,
-                                     unsigned(MP_UI_getMaxPixelPerKernel(name, params)), d.queue, -1, 0.0f, 0.0f);
+        result =
+            partitionLineKernel(kernel, kernelFirst, width, rows,
+                                unsigned(MP_UI_getMaxPixelPerKernel(name, params)), d.queue, -1, 0.0f, 0.0f);
         if (result == 0) {
-            m_lastError = m_cl.clEnqueueReadBuffer(
-                d.queue, output, CL_FALSE, size_t(dstBpp) * width * kernelFirst, size_t(dstBpp) * width * rows,
-                gathered + size_t(dstBpp) * width * e, cl_uint(m_kernelEvents.size()),
-                m_kernelEvents.empty() ? nullptr : m_kernelEvents.data(), nullptr);
+            m_lastError =
+                m_cl.clEnqueueReadBuffer(d.queue, output, CL_FALSE, size_t(dstBpp) * width * kernelFirst,
+                                         size_t(dstBpp) * width * rows, gathered + size_t(dstBpp) * width * e,
+                                         cl_uint(m_kernelEvents.size()),
+                                         m_kernelEvents.empty() ? nullptr : m_kernelEvents.data(), nullptr);
             if (!checkErr(m_lastError, "clEnqueueReadBuffer"))
                 result = -6;
         }
@@ -381,9 +390,9 @@ int OpenCLManager::executeStripes(const char* name, unsigned int width, unsigned
     return result;
 }
 
-int OpenCLManager::partitionLineKernel(cl_kernel kernel, unsigned int first, unsigned int width, unsigned int rows,
-                                       unsigned int maxItems, cl_command_queue queue, int category,
-                                       float progressStart, float progressSpan) {
+int OpenCLManager::partitionLineKernel(cl_kernel kernel, unsigned int first, unsigned int width,
+                                       unsigned int rows, unsigned int maxItems, cl_command_queue queue,
+                                       int category, float progressStart, float progressSpan) {
     QElapsedTimer clock;
     clock.start();
     const int mode = MP_UI_GetCalcMode();
@@ -391,14 +400,14 @@ int OpenCLManager::partitionLineKernel(cl_kernel kernel, unsigned int first, uns
     cl_uint dims = 0;
     size_t sizes[8] = {}, groupSize = 0;
     if (!checkErr(m_lastError = device ? m_cl.clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS,
-                                                             sizeof(dims), &dims, nullptr)
+                                                              sizeof(dims), &dims, nullptr)
                                        : CL_INVALID_DEVICE,
                   "max_work_item_dimensions"))
         return -6;
     if (dims > 8)
         dims = 8;
-    if (!checkErr(m_lastError = m_cl.clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_ITEM_SIZES, dims * sizeof(size_t),
-                                                     sizes, nullptr),
+    if (!checkErr(m_lastError = m_cl.clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_ITEM_SIZES,
+                                                     dims * sizeof(size_t), sizes, nullptr),
                   "max_work_item_sizes") ||
         !checkErr(m_lastError = m_cl.clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(groupSize),
                                                      &groupSize, nullptr),
@@ -431,9 +440,9 @@ int OpenCLManager::partitionLineKernel(cl_kernel kernel, unsigned int first, uns
             const size_t global[2] = {columns, count};
             const size_t localSize[2] = {groupWidth, 1};
             cl_event event = nullptr;
-            m_lastError = m_cl.clEnqueueNDRangeKernel(queue, kernel, 2, globalOffset, global, localSize,
-                                                      cl_uint(m_writeEvents.size()),
-                                                      m_writeEvents.empty() ? nullptr : m_writeEvents.data(), &event);
+            m_lastError = m_cl.clEnqueueNDRangeKernel(
+                queue, kernel, 2, globalOffset, global, localSize, cl_uint(m_writeEvents.size()),
+                m_writeEvents.empty() ? nullptr : m_writeEvents.data(), &event);
             if (!checkErr(m_lastError, "clEnqueueNDRangeKernel"))
                 return -6;
             m_kernelEvents.push_back(event);

@@ -23,15 +23,54 @@ const char kSeparator[] = "_____________________________________________________
 QString kernelIniPath() { return lumivo::userFolder() + "kernel.ini"; }
 
 // The flags in the order they are written.
-const char* const kFlagOrder[] = {
-    "ReExposePicture", "SyntheticExposePicture", "manualbwpoint", "BasicTools", "ColorTint", "Negative",
-    "Greyscale", "ColorSolarize", "GammaColor", "ColorBalance", "ColorIntensity", "ColorTemperature",
-    "Whitebalance", "GradationLagrange", "BleachBypass", "XFlip", "YFlip", "UnderWater", "DeNoiseMedian",
-    "DeNoiseAverage", "Sepia", "Posterize", "Sharpen", "LocalWhiteBalance", "LightShadow", "ColorLightShadow",
-    "HSL", "Vignette", "LensCorrection", "Airbag", "WaveDistort", "ColorPalette", "ColorSpaceConversion",
-    "DeNoiseHD", "DeNoiseLumHD", "HDSharpen", "HDLumSharpen", "HDRaverage", "FastHDRentropy", "FastHDRrgrbgb",
-    "FastHDRdistance", "HDRlumentropy", "HDRlumrgb", "HDRlinear", "HDRloglinear", "HDRquadriclinear",
-    "HDRsatlig", "FastHDRabsdist"};
+const char* const kFlagOrder[] = {"ReExposePicture",
+                                  "SyntheticExposePicture",
+                                  "manualbwpoint",
+                                  "BasicTools",
+                                  "ColorTint",
+                                  "Negative",
+                                  "Greyscale",
+                                  "ColorSolarize",
+                                  "GammaColor",
+                                  "ColorBalance",
+                                  "ColorIntensity",
+                                  "ColorTemperature",
+                                  "Whitebalance",
+                                  "GradationLagrange",
+                                  "BleachBypass",
+                                  "XFlip",
+                                  "YFlip",
+                                  "UnderWater",
+                                  "DeNoiseMedian",
+                                  "DeNoiseAverage",
+                                  "Sepia",
+                                  "Posterize",
+                                  "Sharpen",
+                                  "LocalWhiteBalance",
+                                  "LightShadow",
+                                  "ColorLightShadow",
+                                  "HSL",
+                                  "Vignette",
+                                  "LensCorrection",
+                                  "Airbag",
+                                  "WaveDistort",
+                                  "ColorPalette",
+                                  "ColorSpaceConversion",
+                                  "DeNoiseHD",
+                                  "DeNoiseLumHD",
+                                  "HDSharpen",
+                                  "HDLumSharpen",
+                                  "HDRaverage",
+                                  "FastHDRentropy",
+                                  "FastHDRrgrbgb",
+                                  "FastHDRdistance",
+                                  "HDRlumentropy",
+                                  "HDRlumrgb",
+                                  "HDRlinear",
+                                  "HDRloglinear",
+                                  "HDRquadriclinear",
+                                  "HDRsatlig",
+                                  "FastHDRabsdist"};
 
 int* flagOf(const char* suffix) {
     const std::string key = std::string("forceCPU_MP_calcPixel") + suffix;
@@ -83,14 +122,14 @@ int OpenCLManager::checkKernelSpeed(const char* name, int width, int height, voi
     MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
     QElapsedTimer timer;
     timer.start();
-    executeKernel(name, unsigned(width), unsigned(height), source, destination, unsigned(srcBpp), unsigned(dstBpp),
-                  &work, -1, 0.0f, 0.0f, upload, download);
+    executeKernel(name, unsigned(width), unsigned(height), source, destination, unsigned(srcBpp),
+                  unsigned(dstBpp), &work, -1, 0.0f, 0.0f, upload, download);
     const double cpu = double(timer.nsecsElapsed()) / 1e6;
     MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
     work = *params;
     timer.restart();
-    executeKernel(name, unsigned(width), unsigned(height), source, destination, unsigned(srcBpp), unsigned(dstBpp),
-                  &work, -1, 0.0f, 0.0f, upload, download);
+    executeKernel(name, unsigned(width), unsigned(height), source, destination, unsigned(srcBpp),
+                  unsigned(dstBpp), &work, -1, 0.0f, 0.0f, upload, download);
     const double gpu = double(timer.nsecsElapsed()) / 1e6;
     const double q = (cpu + copyTime) / gpu;
     int result = 0;
@@ -109,7 +148,8 @@ void OpenCLManager::compareKernelSpeeds() {
     const int side = g_speedTestSide;
     const size_t values = size_t(side) * side * 3;
     struct Buffer {
-        explicit Buffer(size_t n) : data(static_cast<unsigned short*>(std::malloc(n * sizeof(unsigned short)))) {}
+        explicit Buffer(size_t n)
+            : data(static_cast<unsigned short*>(std::malloc(n * sizeof(unsigned short)))) {}
         ~Buffer() { std::free(data); }
         unsigned short* data;
     } source(values), destination(values);
@@ -150,7 +190,8 @@ void OpenCLManager::compareKernelSpeeds() {
                   &work, -1, 0, 0, false, false);
     const double t2 = double(timer.nsecsElapsed()) / 1e6;
     const double copyTime = t1 - t2;
-    std::printf("Time with Buffercopy: %f\nTime without Buffercopy: %f\nTime Buffercopy: %f\n", t1, t2, copyTime);
+    std::printf("Time with Buffercopy: %f\nTime without Buffercopy: %f\nTime Buffercopy: %f\n", t1, t2,
+                copyTime);
 
     // Ordinary slider settings: mid-range sliders, identity curves, a neutral blend row.
     for (int k = 0; k < MP_MAX_PARAMETER; ++k) {
@@ -164,12 +205,37 @@ void OpenCLManager::compareKernelSpeeds() {
         for (int i = 0; i < 6; ++i)
             params.p[row][2 * i] = params.p[row][2 * i + 1] = 0.2f * float(i);
     };
-    static const char* const kPostProcessing[] = {
-        "ReExposePicture", "SyntheticExposePicture", "manualbwpoint", "BasicTools", "ColorTint", "Negative",
-        "Greyscale", "ColorSolarize", "GammaColor", "ColorIntensity", "ColorTemperature", "ColorBalance",
-        "Whitebalance", "GradationLagrange", "UnderWater", "DeNoiseMedian", "DeNoiseAverage", "Sepia", "Posterize",
-        "Sharpen", "LocalWhitebalance", "LightShadow", "ColorLightShadow", "HSL", "Vignette", "LensCorrection",
-        "Airbag", "WaveDistort", "ColorPalette", "BleachBypass", "ColorSpaceConversion"};
+    static const char* const kPostProcessing[] = {"ReExposePicture",
+                                                  "SyntheticExposePicture",
+                                                  "manualbwpoint",
+                                                  "BasicTools",
+                                                  "ColorTint",
+                                                  "Negative",
+                                                  "Greyscale",
+                                                  "ColorSolarize",
+                                                  "GammaColor",
+                                                  "ColorIntensity",
+                                                  "ColorTemperature",
+                                                  "ColorBalance",
+                                                  "Whitebalance",
+                                                  "GradationLagrange",
+                                                  "UnderWater",
+                                                  "DeNoiseMedian",
+                                                  "DeNoiseAverage",
+                                                  "Sepia",
+                                                  "Posterize",
+                                                  "Sharpen",
+                                                  "LocalWhitebalance",
+                                                  "LightShadow",
+                                                  "ColorLightShadow",
+                                                  "HSL",
+                                                  "Vignette",
+                                                  "LensCorrection",
+                                                  "Airbag",
+                                                  "WaveDistort",
+                                                  "ColorPalette",
+                                                  "BleachBypass",
+                                                  "ColorSpaceConversion"};
     for (const char* kernel : kPostProcessing) {
         const std::string name = std::string("MP_calcPixel") + kernel;
         setIdentityCurve(name.c_str());
@@ -188,9 +254,9 @@ void OpenCLManager::compareKernelSpeeds() {
     *flagOf("XFlip") = 0;
     *flagOf("YFlip") = 0;
 
-    static const char* const kWeights[] = {"HDRaverage", "FastHDRentropy", "FastHDRrgrbgb", "FastHDRdistance",
-                                           "HDRlumentropy", "HDRlumrgb", "HDRlinear", "HDRquadriclinear",
-                                           "HDRsatlig", "FastHDRabsdist"};
+    static const char* const kWeights[] = {
+        "HDRaverage", "FastHDRentropy", "FastHDRrgrbgb",    "FastHDRdistance", "HDRlumentropy",
+        "HDRlumrgb",  "HDRlinear",      "HDRquadriclinear", "HDRsatlig",       "FastHDRabsdist"};
     for (const char* kernel : kWeights) {
         const std::string name = std::string("MP_calcPixel") + kernel;
         *flagOf(kernel) = checkKernelSpeed(name.c_str(), side, side, source.data, destination.data, 6, 2,
@@ -201,8 +267,8 @@ void OpenCLManager::compareKernelSpeeds() {
     const int small = side < 500 ? side : 500;
     params.p[0][0] = 0.5f;
     params.p[1][0] = 0.445f;
-    const int hd = checkKernelSpeed("MP_calcPixelDeNoiseHD", small, small, source.data, destination.data, 6, 6,
-                                    &params, false, false, copyTime);
+    const int hd = checkKernelSpeed("MP_calcPixelDeNoiseHD", small, small, source.data, destination.data, 6,
+                                    6, &params, false, false, copyTime);
     *flagOf("DeNoiseHD") = hd;
     *flagOf("HDSharpen") = hd;
     *flagOf("HDLumSharpen") = hd;

@@ -25,7 +25,8 @@ unsigned short* destinationRow(unsigned short* destination, unsigned width, unsi
 void convert8Bit(FIBITMAP* bitmap, unsigned short* destination, bool threaded) {
     const unsigned width = FreeImage_GetWidth(bitmap), height = FreeImage_GetHeight(bitmap);
     if (threaded) {
-        MP_own_FreeImage_frombitmap(int(width), int(height), bitmap, int(FreeImage_GetPitch(bitmap)), destination);
+        MP_own_FreeImage_frombitmap(int(width), int(height), bitmap, int(FreeImage_GetPitch(bitmap)),
+                                    destination);
         return;
     }
     const unsigned bytesPerPixel = FreeImage_GetLine(bitmap) / width;
@@ -127,8 +128,8 @@ void CExposure::own_FreeImage_ConvertToRGB16(FIBITMAP* bitmap, unsigned short* d
                                        destination);
         } else {
             for (unsigned i = 0; i < height; ++i)
-                std::memcpy(destinationRow(destination, width, height, i), FreeImage_GetScanLine(bitmap, int(i)),
-                            size_t(width) * 6);
+                std::memcpy(destinationRow(destination, width, height, i),
+                            FreeImage_GetScanLine(bitmap, int(i)), size_t(width) * 6);
         }
         break;
     case FIT_RGBA16:

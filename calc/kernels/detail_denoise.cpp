@@ -30,8 +30,10 @@ struct Neighbours {
 
 inline Neighbours clampedColumns(int x, int width, bool panorama) {
     Neighbours n{x - 1, x + 1};
-    if (n.left < 0) n.left = panorama ? width - 1 : 0;
-    if (n.right >= width) n.right = panorama ? 0 : width - 1;
+    if (n.left < 0)
+        n.left = panorama ? width - 1 : 0;
+    if (n.right >= width)
+        n.right = panorama ? 0 : width - 1;
     return n;
 }
 
@@ -39,26 +41,26 @@ inline const uint16_t* rowOf(const uint16_t* plane, int y, int width, int channe
     return plane + size_t(y) * size_t(width) * size_t(channels);
 }
 
-inline int clampRow(int y, int height) {
-    return y < 0 ? 0 : (y >= height ? height - 1 : y);
-}
+inline int clampRow(int y, int height) { return y < 0 ? 0 : (y >= height ? height - 1 : y); }
 
-inline int clampIndex16(int v) {
-    return v < 0 ? 0 : (v > 65535 ? 65535 : v);
-}
+inline int clampIndex16(int v) { return v < 0 ? 0 : (v > 65535 ? 65535 : v); }
 
 // A 16-bit channel from a float in 16-bit units: below 0 gives 0, above 65535 gives 65535, else truncated.
 inline uint16_t toChannel16(float v) {
-    if (v < 0.0f) return 0;
-    if (v > 65535.0f) return 65535;
+    if (v < 0.0f)
+        return 0;
+    if (v > 65535.0f)
+        return 65535;
     return static_cast<uint16_t>(v);
 }
 
 // Bad arguments that the dispatcher would have caught; a direct call must not crash on them either.
 inline int checkArguments(int width, int height, const unsigned short* src, const unsigned short* dst,
                           const MP_Params* params) {
-    if (!src || !dst || !params) return -2;
-    if (width <= 0 || height <= 0) return 1; // nothing to compute
+    if (!src || !dst || !params)
+        return -2;
+    if (width <= 0 || height <= 0)
+        return 1; // nothing to compute
     return 0;
 }
 
@@ -70,9 +72,11 @@ inline uint64_t copyTargetBytes(int width, int height, int dstBpp) {
 }
 
 inline void copyToDestination(unsigned short* dst, const void* target, int width, int height, int dstBpp) {
-    if (dstBpp <= 0) return;
+    if (dstBpp <= 0)
+        return;
     const size_t bytes = size_t(width) * size_t(height) * size_t(dstBpp);
-    if (static_cast<const void*>(dst) != target) std::memmove(dst, target, bytes);
+    if (static_cast<const void*>(dst) != target)
+        std::memmove(dst, target, bytes);
 }
 
 // Row tasks work through a row in chunks of this many pixels, with their working values on the stack.
@@ -115,13 +119,9 @@ inline void extremes3x3(const uint16_t* up, const uint16_t* mid, const uint16_t*
     lmax = mx;
 }
 
-void MP_TaskPre2_calcPixelSharpen(TaskFuncParams tp) {
-    mp::MP_TaskPre2_luminance(tp);
-}
+void MP_TaskPre2_calcPixelSharpen(TaskFuncParams tp) { mp::MP_TaskPre2_luminance(tp); }
 
-void MP_TaskPre1_calcPixelSharpen(TaskFuncParams tp) {
-    fillCurveTable(tp, MP_temp2_table, 1);
-}
+void MP_TaskPre1_calcPixelSharpen(TaskFuncParams tp) { fillCurveTable(tp, MP_temp2_table, 1); }
 
 void MP_Task_calcPixelSharpenReduced(TaskFuncParams tp) {
     const auto& b = *static_cast<const SharpenBlock*>(tp.params_v);
@@ -141,7 +141,8 @@ void MP_Task_calcPixelSharpenReduced(TaskFuncParams tp) {
             float factor = 1.0f;
             if (lmax != lmin) {
                 float q = float(lmax - lmin) * 0.00030518044f;
-                if (q > 1.0f) q = 1.0f;
+                if (q > 1.0f)
+                    q = 1.0f;
                 // Position of L0 between half the minimum and 0.5 plus half the maximum; the denominator
                 // is at least 32768.
                 const float v = float(l0 - (lmin >> 1)) / float((lmax >> 1) + 32768 - (lmin >> 1));
@@ -156,9 +157,7 @@ void MP_Task_calcPixelSharpenReduced(TaskFuncParams tp) {
     }
 }
 
-void MP_TaskPre2_calcPixelSubSharpen(TaskFuncParams tp) {
-    mp::MP_TaskPre2_luminance(tp);
-}
+void MP_TaskPre2_calcPixelSubSharpen(TaskFuncParams tp) { mp::MP_TaskPre2_luminance(tp); }
 
 void MP_Task_calcPixelSubSharpenReduced(TaskFuncParams tp) {
     const auto& b = *static_cast<const SharpenBlock*>(tp.params_v);
@@ -198,9 +197,11 @@ void MP_Task_calcPixelSubSharpenReduced(TaskFuncParams tp) {
 int launchSharpen(const char* name, bool sub, int width, int height, const unsigned short* src,
                   unsigned short* dst, MP_Params* params) {
     const int bad = checkArguments(width, height, src, dst, params);
-    if (bad) return bad < 0 ? bad : 0;
+    if (bad)
+        return bad < 0 ? bad : 0;
     auto* lum = static_cast<uint16_t*>(MP_UpdateBuffer(uint64_t(width) * uint64_t(height) * 2));
-    if (!lum) return -1;
+    if (!lum)
+        return -1;
     SharpenBlock block;
     block.width = width;
     block.height = height;
@@ -278,9 +279,7 @@ inline int medianSmall(int* p, int n) {
     return p[n / 2];
 }
 
-void MP_TaskPre2_calcPixelDeNoiseMedian(TaskFuncParams tp) {
-    fillCurveTable(tp, MP_temp2_table, 1);
-}
+void MP_TaskPre2_calcPixelDeNoiseMedian(TaskFuncParams tp) { fillCurveTable(tp, MP_temp2_table, 1); }
 
 // Per-channel median of the window of pixel (x, y) in a row whose window is cut or wrapped: rows are cut
 // at the top and bottom, columns cut at the sides or wrapped in panorama mode; samples row by row.
@@ -288,9 +287,11 @@ void windowMedian(const MedianBlock& b, int x, int y, uint16_t* med) {
     const int w = b.width, h = b.height;
     const uint16_t* rows[3];
     int nRows = 0;
-    if (y > 0) rows[nRows++] = rowOf(b.src, y - 1, w, 3);
+    if (y > 0)
+        rows[nRows++] = rowOf(b.src, y - 1, w, 3);
     rows[nRows++] = rowOf(b.src, y, w, 3);
-    if (y + 1 < h) rows[nRows++] = rowOf(b.src, y + 1, w, 3);
+    if (y + 1 < h)
+        rows[nRows++] = rowOf(b.src, y + 1, w, 3);
     int cols[3];
     int nCols = 0;
     if (x > 0)
@@ -324,9 +325,7 @@ inline int max3(int a, int b, int c) {
     const int m = a > b ? a : b;
     return m > c ? m : c;
 }
-inline int med3(int a, int b, int c) {
-    return max3(a < b ? a : b, a < c ? a : c, b < c ? b : c);
-}
+inline int med3(int a, int b, int c) { return max3(a < b ? a : b, a < c ? a : c, b < c ? b : c); }
 
 void MP_Task_calcPixelDeNoiseMedianReduced(TaskFuncParams tp) {
     const auto& b = *static_cast<const MedianBlock*>(tp.params_v);
@@ -362,8 +361,10 @@ void MP_Task_calcPixelDeNoiseMedianReduced(TaskFuncParams tp) {
                     med[i] =
                         uint16_t(med3(max3(lo[j - 3], lo[j], lo[j + 3]), med3(mi[j - 3], mi[j], mi[j + 3]),
                                       min3(hi[j - 3], hi[j], hi[j + 3])));
-                if (x0 == 0) windowMedian(b, 0, y, med);
-                if (x1 == w && w > 1) windowMedian(b, w - 1, y, med + (w - 1 - x0) * 3);
+                if (x0 == 0)
+                    windowMedian(b, 0, y, med);
+                if (x1 == w && w > 1)
+                    windowMedian(b, w - 1, y, med + (w - 1 - x0) * 3);
             } else {
                 for (int x = x0; x < x1; ++x)
                     windowMedian(b, x, y, med + (x - x0) * 3);
@@ -400,9 +401,7 @@ void MP_TaskPre1_calcPixelDeNoiseAverage(TaskFuncParams tp) {
         MP_temp_table[i] = std::pow(float(i) / 65535.0f, b.exponent);
 }
 
-void MP_TaskPre2_calcPixelDeNoiseAverage(TaskFuncParams tp) {
-    fillCurveTable(tp, MP_temp2_table, 1);
-}
+void MP_TaskPre2_calcPixelDeNoiseAverage(TaskFuncParams tp) { fillCurveTable(tp, MP_temp2_table, 1); }
 
 // Values of the average's row task that are the same for every pixel.
 struct AverageConsts {
@@ -447,7 +446,8 @@ void averageBorderPixel(const AverageBlock& b, const uint16_t* const* rows, int 
             sum[0] += q[0];
             sum[1] += q[1];
             sum[2] += q[2];
-            if (r != 1 || c != 1) li[n++] = neighbourLum(q, k);
+            if (r != 1 || c != 1)
+                li[n++] = neighbourLum(q, k);
         }
     }
     averagePixel(rows[1] + x * 3, li, sum, k, d);
@@ -492,8 +492,10 @@ void MP_Task_calcPixelDeNoiseAverageReduced(TaskFuncParams tp) {
                 const int sum[3] = {v[-3] + v[0] + v[3], v[-2] + v[1] + v[4], v[-1] + v[2] + v[5]};
                 averagePixel(rows[1] + x * 3, li, sum, k, d + x * 3);
             }
-            if (x0 == 0) averageBorderPixel(b, rows, 0, k, d);
-            if (x1 == w && w > 1) averageBorderPixel(b, rows, w - 1, k, d + (w - 1) * 3);
+            if (x0 == 0)
+                averageBorderPixel(b, rows, 0, k, d);
+            if (x1 == w && w > 1)
+                averageBorderPixel(b, rows, w - 1, k, d + (w - 1) * 3);
         }
     }
 }
@@ -505,14 +507,10 @@ void MP_Task_calcPixelDeNoiseAverageReduced(TaskFuncParams tp) {
 // Division by the sample count, which is 9, 6 or 3: constant divisors become multiplications.
 inline int64_t divideByCount(int64_t v, int count) {
     switch (count) {
-    case 9:
-        return v / 9;
-    case 6:
-        return v / 6;
-    case 3:
-        return v / 3;
-    default:
-        return v / count;
+    case 9: return v / 9;
+    case 6: return v / 6;
+    case 3: return v / 3;
+    default: return v / count;
     }
 }
 
@@ -555,9 +553,11 @@ void subAverageBorderPixel(const AverageBlock& b, const uint16_t* const* rows, i
         cols[2] = nb.right * 3;
         nCols = 3;
     } else {
-        if (x > 0) cols[nCols++] = (x - 1) * 3;
+        if (x > 0)
+            cols[nCols++] = (x - 1) * 3;
         cols[nCols++] = x * 3;
-        if (x + 1 < w) cols[nCols++] = (x + 1) * 3;
+        if (x + 1 < w)
+            cols[nCols++] = (x + 1) * 3;
     }
     int64_t sum[3] = {0, 0, 0};
     for (int r = 0; r < nRows; ++r)
@@ -584,9 +584,11 @@ void MP_Task_calcPixelSubDeNoiseAverageReduced(TaskFuncParams tp) {
         const uint16_t* rows[3];
         int nRows = 0;
         if (b.panorama) {
-            if (y > 0) rows[nRows++] = rowOf(b.src, y - 1, w, 3);
+            if (y > 0)
+                rows[nRows++] = rowOf(b.src, y - 1, w, 3);
             rows[nRows++] = rowOf(b.src, y, w, 3);
-            if (y + 1 < h) rows[nRows++] = rowOf(b.src, y + 1, w, 3);
+            if (y + 1 < h)
+                rows[nRows++] = rowOf(b.src, y + 1, w, 3);
         } else {
             rows[0] = rowOf(b.src, clampRow(y - 1, h), w, 3);
             rows[1] = rowOf(b.src, y, w, 3);
@@ -613,7 +615,8 @@ void MP_Task_calcPixelSubDeNoiseAverageReduced(TaskFuncParams tp) {
                                         int64_t(v[-1]) + v[2] + v[5]};
                 subAveragePixel(cur + x * 3, sum, nRows * 3, k, d + x * 3);
             }
-            if (x0 == 0) subAverageBorderPixel(b, rows, nRows, 0, cur, k, d);
+            if (x0 == 0)
+                subAverageBorderPixel(b, rows, nRows, 0, cur, k, d);
             if (x1 == w && w > 1)
                 subAverageBorderPixel(b, rows, nRows, w - 1, cur + (w - 1) * 3, k, d + (w - 1) * 3);
         }
@@ -630,13 +633,9 @@ struct MinMaxBlock : mp::LaunchBlock {
     bool panorama = false;
 };
 
-void MP_TaskPre2_calcPixelDeNoiseMinMax(TaskFuncParams tp) {
-    mp::MP_TaskPre2_luminance(tp);
-}
+void MP_TaskPre2_calcPixelDeNoiseMinMax(TaskFuncParams tp) { mp::MP_TaskPre2_luminance(tp); }
 
-void MP_TaskPre1_calcPixelDeNoiseMinMax(TaskFuncParams tp) {
-    fillCurveTable(tp, MP_temp2_table, 1);
-}
+void MP_TaskPre1_calcPixelDeNoiseMinMax(TaskFuncParams tp) { fillCurveTable(tp, MP_temp2_table, 1); }
 
 void MP_Task_calcPixelDeNoiseMinMaxReduced(TaskFuncParams tp) {
     const auto& b = *static_cast<const MinMaxBlock*>(tp.params_v);
@@ -664,7 +663,8 @@ void MP_Task_calcPixelDeNoiseMinMaxReduced(TaskFuncParams tp) {
             float g = 1.0f;
             if (l0 != 0 && mx != mn) {
                 float spread = float(mx - mn) * spreadScale;
-                if (spread > 1.0f) spread = 1.0f;
+                if (spread > 1.0f)
+                    spread = 1.0f;
                 g = 1.0f - tq +
                     (float(sum) * 0.111111f / (float(l0) + 0.001f) * (1.0f - spread) + spread) * tq;
             }
@@ -692,10 +692,12 @@ int MP_calcPixelSubSharpen(int width, int height, const unsigned short* src, uns
 int MP_calcPixelDeNoiseMedian(int width, int height, const unsigned short* src, unsigned short* dst, int,
                               int dstBpp, MP_Params* params) {
     const int bad = checkArguments(width, height, src, dst, params);
-    if (bad) return bad < 0 ? bad : 0;
+    if (bad)
+        return bad < 0 ? bad : 0;
     // The result goes into a copy of the image's size and reaches the destination after the main pass.
     auto* target = static_cast<uint16_t*>(MP_UpdateBuffer(copyTargetBytes(width, height, dstBpp)));
-    if (!target) return -1;
+    if (!target)
+        return -1;
     MedianBlock block;
     block.width = width;
     block.height = height;
@@ -713,9 +715,11 @@ int MP_calcPixelDeNoiseMedian(int width, int height, const unsigned short* src, 
 int MP_calcPixelDeNoiseAverage(int width, int height, const unsigned short* src, unsigned short* dst, int,
                                int dstBpp, MP_Params* params) {
     const int bad = checkArguments(width, height, src, dst, params);
-    if (bad) return bad < 0 ? bad : 0;
+    if (bad)
+        return bad < 0 ? bad : 0;
     auto* target = static_cast<uint16_t*>(MP_UpdateBuffer(copyTargetBytes(width, height, dstBpp)));
-    if (!target) return -1;
+    if (!target)
+        return -1;
     AverageBlock block;
     block.width = width;
     block.height = height;
@@ -734,9 +738,11 @@ int MP_calcPixelDeNoiseAverage(int width, int height, const unsigned short* src,
 int MP_calcPixelSubDeNoiseAverage(int width, int height, const unsigned short* src, unsigned short* dst, int,
                                   int dstBpp, MP_Params* params) {
     const int bad = checkArguments(width, height, src, dst, params);
-    if (bad) return bad < 0 ? bad : 0;
+    if (bad)
+        return bad < 0 ? bad : 0;
     auto* target = static_cast<uint16_t*>(MP_UpdateBuffer(copyTargetBytes(width, height, dstBpp)));
-    if (!target) return -1;
+    if (!target)
+        return -1;
     AverageBlock block;
     block.width = width;
     block.height = height;
@@ -755,12 +761,14 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, const unsigned short* s
 int MP_calcPixelDeNoiseMinMax(int width, int height, const unsigned short* src, unsigned short* dst, int,
                               int dstBpp, MP_Params* params) {
     const int bad = checkArguments(width, height, src, dst, params);
-    if (bad) return bad < 0 ? bad : 0;
+    if (bad)
+        return bad < 0 ? bad : 0;
     // One block: the result copy in front, the luminance plane behind it.
     const uint64_t head = copyTargetBytes(width, height, dstBpp);
     auto* scratch =
         static_cast<unsigned char*>(MP_UpdateBuffer(head + uint64_t(width) * uint64_t(height) * 2));
-    if (!scratch) return -1;
+    if (!scratch)
+        return -1;
     MinMaxBlock block;
     block.width = width;
     block.height = height;

@@ -35,15 +35,9 @@ struct ArtworkEnhanceBlock : mp::LaunchBlock {
     float exponent = 0.5f;
 };
 
-inline int clamp16(int v) {
-    return v < 0 ? 0 : (v > 65535 ? 65535 : v);
-}
-inline int absInt(int v) {
-    return v < 0 ? -v : v;
-}
-inline float signOf(int v) {
-    return float((v > 0) - (v < 0));
-}
+inline int clamp16(int v) { return v < 0 ? 0 : (v > 65535 ? 65535 : v); }
+inline int absInt(int v) { return v < 0 ? -v : v; }
+inline float signOf(int v) { return float((v > 0) - (v < 0)); }
 
 // Column of x + kx: the image's own column, or the wrapped one in panorama mode.
 struct DirectColumns {
@@ -62,16 +56,20 @@ template <typename F>
 inline void forEachWindowRow(const mp::LaunchBlock& b, bool wrapped, int x, int y, F&& f) {
     const int r = b.r, s = b.s;
     int y1 = -r;
-    if (y + y1 < 0) y1 = wrapped ? -y : y1 + ((-(y + y1)) + s - 1) / s * s;
+    if (y + y1 < 0)
+        y1 = wrapped ? -y : y1 + ((-(y + y1)) + s - 1) / s * s;
     const int y2 = r < b.height - 1 - y ? r : b.height - 1 - y;
     for (int ky = y1; ky <= y2; ky += s) {
         int lx = b.params->lx[500 + ky];
-        if (lx > 500) lx = 500;
+        if (lx > 500)
+            lx = 500;
         int kx1 = -lx;
         int kx2 = lx;
         if (!wrapped) {
-            if (x + kx1 < 0) kx1 += ((-(x + kx1)) + s - 1) / s * s;
-            if (kx2 > b.width - 1 - x) kx2 = b.width - 1 - x;
+            if (x + kx1 < 0)
+                kx1 += ((-(x + kx1)) + s - 1) / s * s;
+            if (kx2 > b.width - 1 - x)
+                kx2 = b.width - 1 - x;
         }
         f(ky, kx1, kx2);
     }
@@ -93,9 +91,7 @@ inline void forEachRow(const mp::LaunchBlock& b, const TaskFuncParams& tp, Row&&
     }
 }
 
-inline float channel(uint16_t v) {
-    return float(v) * mp::kInv65535;
-}
+inline float channel(uint16_t v) { return float(v) * mp::kInv65535; }
 
 // 16-bit luminance of a pixel in 0..1 as the main tasks compare it with the luminance image.
 inline int centreLuminance(const MP_Params* p, float r, float g, float b) {
@@ -115,7 +111,8 @@ void MP_TaskPre1_calcPixelEnhance(TaskFuncParams tp) {
                         k[5], k[7], k[9], k[11]);
 }
 
-template <typename Cols> void enhanceRow(const EnhanceBlock& b, const Cols& col, bool wrapped, int y) {
+template <typename Cols>
+void enhanceRow(const EnhanceBlock& b, const Cols& col, bool wrapped, int y) {
     const int width = b.width, s = b.s;
     const float detail = b.detail, micro = b.microdetail;
     const uint16_t* in = b.src + size_t(y) * size_t(width) * 3;
@@ -170,7 +167,8 @@ void MP_TaskPre1_calcPixelColorEnhance(TaskFuncParams tp) {
 void MP_TaskPre2_calcPixelColorEnhance(TaskFuncParams tp) {
     mp::MP_TaskPre2_luminance(tp);
     const auto& b = *static_cast<const ColorEnhanceBlock*>(tp.params_v);
-    if (!b.copy || tp.y_end <= tp.y_start) return;
+    if (!b.copy || tp.y_end <= tp.y_start)
+        return;
     const size_t row = size_t(b.width) * 3;
     std::memcpy(b.copy + size_t(tp.y_start) * row, b.src + size_t(tp.y_start) * row,
                 size_t(tp.y_end - tp.y_start) * row * sizeof(uint16_t));
@@ -306,9 +304,7 @@ void setWindow(mp::LaunchBlock& b, int width, int height, const unsigned short* 
     b.params = params;
 }
 
-float gaussianMultiplier(int r) {
-    return 65535.0f / (2.0f * float(r) * float(r));
-}
+float gaussianMultiplier(int r) { return 65535.0f / (2.0f * float(r) * float(r)); }
 
 void runMain(MP_TaskFunc task, mp::LaunchBlock& b, const char* name) {
     const MP_LaunchScheme scheme = MP_getKernelLaunchScheme(name);
@@ -325,10 +321,13 @@ bool overlaps(const unsigned short* a, const unsigned short* b, size_t elements)
 
 int MP_calcPixelEnhance(int width, int height, const unsigned short* src, unsigned short* dst, int, int,
                         MP_Params* params) {
-    if (!src || !dst || !params) return -2;
-    if (width < 1 || height < 1) return 0;
+    if (!src || !dst || !params)
+        return -2;
+    if (width < 1 || height < 1)
+        return 0;
     auto* lum = static_cast<uint16_t*>(MP_UpdateBuffer(uint64_t(width) * uint64_t(height) * 2));
-    if (!lum) return -1;
+    if (!lum)
+        return -1;
     EnhanceBlock b;
     setWindow(b, width, height, src, lum, params);
     b.m = gaussianMultiplier(b.r);
@@ -344,14 +343,17 @@ int MP_calcPixelEnhance(int width, int height, const unsigned short* src, unsign
 
 int MP_calcPixelColorEnhance(int width, int height, const unsigned short* src, unsigned short* dst, int, int,
                              MP_Params* params) {
-    if (!src || !dst || !params) return -2;
-    if (width < 1 || height < 1) return 0;
+    if (!src || !dst || !params)
+        return -2;
+    if (width < 1 || height < 1)
+        return 0;
     // The colour window reads neighbouring source pixels, so a destination that shares the source's memory
     // gets the source copied aside first (in the luminance pass) and the main pass reads the copy.
     const uint64_t pixels = uint64_t(width) * uint64_t(height);
     const bool inPlace = overlaps(src, dst, size_t(pixels) * 3);
     auto* lum = static_cast<uint16_t*>(MP_UpdateBuffer(pixels * (inPlace ? 8 : 2)));
-    if (!lum) return -1;
+    if (!lum)
+        return -1;
     ColorEnhanceBlock b;
     setWindow(b, width, height, src, lum, params);
     b.m = gaussianMultiplier(b.r);
@@ -360,7 +362,8 @@ int MP_calcPixelColorEnhance(int width, int height, const unsigned short* src, u
     mp::runRowPass(MP_TaskPre2_calcPixelColorEnhance, b);
     mp::runWindowTablePass(b);
     mp::runTablePass(MP_TaskPre1_calcPixelColorEnhance, b);
-    if (b.copy) b.src = b.copy;
+    if (b.copy)
+        b.src = b.copy;
     b.target = dst;
     b.microdetail = params->p[2][0];
     b.hue[0] = params->p[3][2];
@@ -372,10 +375,13 @@ int MP_calcPixelColorEnhance(int width, int height, const unsigned short* src, u
 
 int MP_calcPixelArtworkEnhance(int width, int height, const unsigned short* src, unsigned short* dst, int,
                                int, MP_Params* params) {
-    if (!src || !dst || !params) return -2;
-    if (width < 1 || height < 1) return 0;
+    if (!src || !dst || !params)
+        return -2;
+    if (width < 1 || height < 1)
+        return 0;
     auto* lum = static_cast<uint16_t*>(MP_UpdateBuffer(uint64_t(width) * uint64_t(height) * 2));
-    if (!lum) return -1;
+    if (!lum)
+        return -1;
     ArtworkEnhanceBlock b;
     setWindow(b, width, height, src, lum, params);
     b.m = 1.0f / (float(b.r) * float(b.r)); // practically a flat window: every weight within 0.001 of 1

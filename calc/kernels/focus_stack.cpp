@@ -30,8 +30,10 @@ constexpr float kHdrKernelSize = float(MP_MAX_HDR_KERNELSIZE);
 
 /// Weight coding of every HDR weight: 1 for v <= 0 (and NaN), 65535 for v >= 1, else trunc(v * 65534 + 1).
 inline uint16_t codeWeight(float v) {
-    if (!(v > 0.0f)) return 1;
-    if (v >= 1.0f) return 65535;
+    if (!(v > 0.0f))
+        return 1;
+    if (v >= 1.0f)
+        return 65535;
     return static_cast<uint16_t>(v * MP_HDR_MUL + MP_HDR_ADD);
 }
 
@@ -41,15 +43,9 @@ inline float exposureWeight(const MP_Params* p) {
     return b * b * b;
 }
 
-inline int clampLow(int v) {
-    return v > 0 ? v : 0;
-}
-inline int minInt(int a, int b) {
-    return a < b ? a : b;
-}
-inline int maxInt(int a, int b) {
-    return a > b ? a : b;
-}
+inline int clampLow(int v) { return v > 0 ? v : 0; }
+inline int minInt(int a, int b) { return a < b ? a : b; }
+inline int maxInt(int a, int b) { return a > b ? a : b; }
 
 // ---------------------------------------------------------------------------------------------------------
 // Footprint: per row offset ky (-r..r) the half width h = lx[500 + ky] and the column runs -h..h of equal
@@ -116,11 +112,10 @@ inline const FocusBlock& blockOf(const TaskFuncParams& tp) {
     return *static_cast<const FocusBlock*>(tp.params_v);
 }
 
-inline size_t prefixStride(int width) {
-    return size_t(width) + 1;
-}
+inline size_t prefixStride(int width) { return size_t(width) + 1; }
 
-template <typename P> inline P* prefixRow(const FocusBlock& b, int y) {
+template <typename P>
+inline P* prefixRow(const FocusBlock& b, int y) {
     return static_cast<P*>(b.prefix) + size_t(y) * prefixStride(b.width);
 }
 
@@ -136,16 +131,10 @@ struct Rows {
         down = b.src + size_t(y + 1 < b.height ? y + 1 : b.height - 1) * w3;
     }
 };
-inline int leftOf(int x) {
-    return x > 0 ? x - 1 : 0;
-}
-inline int rightOf(int x, int width) {
-    return x + 1 < width ? x + 1 : width - 1;
-}
+inline int leftOf(int x) { return x > 0 ? x - 1 : 0; }
+inline int rightOf(int x, int width) { return x + 1 < width ? x + 1 : width - 1; }
 
-inline int absInt(int v) {
-    return v < 0 ? -v : v;
-}
+inline int absInt(int v) { return v < 0 ? -v : v; }
 
 /// Brightness of a pixel in floating point: the luminance weights over the channels / 65535.
 inline float brightness(const FocusBlock& b, const uint16_t* px) {
@@ -320,30 +309,21 @@ void MP_TaskPre2_calcPixelHDRrgbdetail(TaskFuncParams tp) {
 
 constexpr int kChunk = 256;
 
-inline uint16_t* targetRow(const FocusBlock& b, int y) {
-    return b.target + size_t(y) * size_t(b.width);
-}
+inline uint16_t* targetRow(const FocusBlock& b, int y) { return b.target + size_t(y) * size_t(b.width); }
 
 /// Accumulators of one pixel: exact integers for integer measures without sample weights, else double.
-template <typename P, bool W> struct Acc {
+template <typename P, bool W>
+struct Acc {
     using S = typename std::conditional<W || std::is_same<P, double>::value, double, uint64_t>::type;
     using N = typename std::conditional<W, double, int32_t>::type;
 };
 
 /// The sum of a prefix row between two positions, as the accumulator adds it.
-inline uint64_t runSum(uint32_t hi, uint32_t lo) {
-    return uint32_t(hi - lo);
-}
-inline uint64_t runSum(uint64_t hi, uint64_t lo) {
-    return hi - lo;
-}
-inline double runSum(double hi, double lo) {
-    return hi - lo;
-}
+inline uint64_t runSum(uint32_t hi, uint32_t lo) { return uint32_t(hi - lo); }
+inline uint64_t runSum(uint64_t hi, uint64_t lo) { return hi - lo; }
+inline double runSum(double hi, double lo) { return hi - lo; }
 /// Weighted runs: the run sum of a contrast measure stays below 2^31 (at most 1001 values of 65535).
-inline double runSum(uint32_t hi, uint32_t lo, double g) {
-    return g * double(int32_t(uint32_t(hi - lo)));
-}
+inline double runSum(uint32_t hi, uint32_t lo, double g) { return g * double(int32_t(uint32_t(hi - lo))); }
 
 /// s[j] += run sum between lo[j] and hi[j], in blocks of four the compiler vectorises.
 template <typename S, typename P>
@@ -364,7 +344,8 @@ inline void addRuns(double* __restrict s, const uint32_t* __restrict lo, const u
     for (; j < count; ++j)
         s[j] += runSum(hi[j], lo[j], g);
 }
-template <typename N> inline void addCounts(N* __restrict n, int count, N v) {
+template <typename N>
+inline void addCounts(N* __restrict n, int count, N v) {
     int j = 0;
     for (; j + 4 <= count; j += 4)
         for (int k = 0; k < 4; ++k)
@@ -377,7 +358,8 @@ template <typename N> inline void addCounts(N* __restrict n, int count, N v) {
 inline void interior(int xs, int xe, int a, int c, int width, int& i0, int& i1) {
     i0 = maxInt(xs, -a);
     i1 = minInt(xe, width - c);
-    if (i1 < i0) i1 = i0;
+    if (i1 < i0)
+        i1 = i0;
 }
 
 /// Footprint sums s and sample counts (or weights) n of the pixels xs..xe-1 of row y from the prefixes.
@@ -401,7 +383,8 @@ void chunkSums(const FocusBlock& b, int y, int xs, int xe, typename Acc<P, W>::S
             const double g = double(sp.g);
             auto clipped = [&](int x) {
                 const int lo = maxInt(sp.a, -x), hi = minInt(sp.b, w - 1 - x);
-                if (lo > hi) return;
+                if (lo > hi)
+                    return;
                 if constexpr (W) {
                     s[x - xs] += runSum(row[x + hi + 1], row[x + lo], g);
                     n[x - xs] += g * double(hi - lo + 1);
@@ -431,7 +414,8 @@ void chunkSums(const FocusBlock& b, int y, int xs, int xe, typename Acc<P, W>::S
 }
 
 /// Runs a prefix-sum main task: weight(x, y, s, n) gives the weight of each pixel from its footprint sum.
-template <typename P, bool W, typename F> void footprintRows(const TaskFuncParams& tp, F&& weight) {
+template <typename P, bool W, typename F>
+void footprintRows(const TaskFuncParams& tp, F&& weight) {
     const FocusBlock& b = blockOf(tp);
     typename Acc<P, W>::S s[kChunk];
     typename Acc<P, W>::N n[kChunk];
@@ -467,7 +451,8 @@ inline uint32_t absRun(const uint16_t* q, int lo, int hi, int c) {
 
 /// As chunkSums for the absolute luminance differences to the chunk's own pixels; eight pixels at a time
 /// keep their run sums in vector lanes.
-template <bool W> void chunkAbsSums(const FocusBlock& b, int y, int xs, int xe, double* s, double* n) {
+template <bool W>
+void chunkAbsSums(const FocusBlock& b, int y, int xs, int xe, double* s, double* n) {
     const Footprint& fp = *b.fp;
     const int w = b.width;
     const uint16_t* own = b.lum + size_t(y) * size_t(w);
@@ -486,7 +471,8 @@ template <bool W> void chunkAbsSums(const FocusBlock& b, int y, int xs, int xe, 
             };
             auto clipped = [&](int x) {
                 const int lo = maxInt(sp.a, -x), hi = minInt(sp.b, w - 1 - x);
-                if (lo <= hi) add(x, absRun(row + x, lo, hi, own[x]), hi - lo + 1);
+                if (lo <= hi)
+                    add(x, absRun(row + x, lo, hi, own[x]), hi - lo + 1);
             };
             int i0, i1;
             interior(xs, xe, sp.a, sp.b, w, i0, i1);
@@ -516,7 +502,8 @@ template <bool W> void chunkAbsSums(const FocusBlock& b, int y, int xs, int xe, 
 }
 
 /// Mean absolute luminance difference between the pixel and its footprint.
-template <bool W> void lumRows(const TaskFuncParams& tp) {
+template <bool W>
+void lumRows(const TaskFuncParams& tp) {
     const FocusBlock& b = blockOf(tp);
     double s[kChunk], n[kChunk];
     for (int y = tp.y_start; y < tp.y_end; ++y) {
@@ -539,7 +526,8 @@ void MP_Task_calcPixelHDRfocusstacklum(TaskFuncParams tp) {
 }
 
 /// Footprint mean of a contrast measure relative to the pixel's brightness.
-template <bool W> void contrastRows(const TaskFuncParams& tp, float scale) {
+template <bool W>
+void contrastRows(const TaskFuncParams& tp, float scale) {
     const FocusBlock& b = blockOf(tp);
     footprintRows<uint32_t, W>(tp, [&b, scale](int x, int y, double s, double n) {
         const uint16_t* px = b.src + (size_t(y) * size_t(b.width) + size_t(x)) * 3;
@@ -553,12 +541,8 @@ void contrastTask(const TaskFuncParams& tp, float scale) {
     else
         contrastRows<false>(tp, scale);
 }
-void MP_Task_calcPixelHDRfocusstackrgb(TaskFuncParams tp) {
-    contrastTask(tp, 3.0f * 0.3333f / 65535.0f);
-}
-void MP_Task_calcPixelHDRfocusstackvar(TaskFuncParams tp) {
-    contrastTask(tp, 1.0f / 65535.0f);
-}
+void MP_Task_calcPixelHDRfocusstackrgb(TaskFuncParams tp) { contrastTask(tp, 3.0f * 0.3333f / 65535.0f); }
+void MP_Task_calcPixelHDRfocusstackvar(TaskFuncParams tp) { contrastTask(tp, 1.0f / 65535.0f); }
 
 /// Root of the summed squared colour error of the footprint, per sample.
 void MP_Task_calcPixelHDRfocusstackmse(TaskFuncParams tp) {
@@ -577,7 +561,8 @@ void MP_Task_calcPixelHDRfocusstackmce(TaskFuncParams tp) {
 }
 
 /// Detail of the footprint, favouring pixels whose brightness lies near the preferred one.
-template <typename P> void detailRows(const TaskFuncParams& tp) {
+template <typename P>
+void detailRows(const TaskFuncParams& tp) {
     const FocusBlock& b = blockOf(tp);
     footprintRows<P, false>(tp, [&b](int x, int y, double s, double n) {
         const uint16_t* px = b.src + (size_t(y) * size_t(b.width) + size_t(x)) * 3;
@@ -587,12 +572,8 @@ template <typename P> void detailRows(const TaskFuncParams& tp) {
         return codeWeight(k * m / float(n) * b.weight);
     });
 }
-void MP_Task_calcPixelHDRdetail(TaskFuncParams tp) {
-    detailRows<double>(tp);
-}
-void MP_Task_calcPixelHDRrgbdetail(TaskFuncParams tp) {
-    detailRows<uint32_t>(tp);
-}
+void MP_Task_calcPixelHDRdetail(TaskFuncParams tp) { detailRows<double>(tp); }
+void MP_Task_calcPixelHDRrgbdetail(TaskFuncParams tp) { detailRows<uint32_t>(tp); }
 
 // ---------------------------------------------------------------------------------------------------------
 // The common launcher.
@@ -608,8 +589,7 @@ MeasureInfo infoOf(Measure m) {
     switch (m) {
     case Measure::Lin:
         return {MP_TaskPre2_calcPixelHDRfocusstacklin, MP_Task_calcPixelHDRfocusstacklin, 4, false};
-    case Measure::Lum:
-        return {mp::MP_TaskPre2_luminance, MP_Task_calcPixelHDRfocusstacklum, 0, false};
+    case Measure::Lum: return {mp::MP_TaskPre2_luminance, MP_Task_calcPixelHDRfocusstacklum, 0, false};
     case Measure::Rgb:
         return {MP_TaskPre2_calcPixelHDRfocusstackrgb, MP_Task_calcPixelHDRfocusstackrgb, 4, true};
     case Measure::Var:
@@ -618,17 +598,16 @@ MeasureInfo infoOf(Measure m) {
         return {MP_TaskPre2_calcPixelHDRfocusstackmse, MP_Task_calcPixelHDRfocusstackmse, 8, false};
     case Measure::Mce:
         return {MP_TaskPre2_calcPixelHDRfocusstackmce, MP_Task_calcPixelHDRfocusstackmce, 8, false};
-    case Measure::Detail:
-        return {MP_TaskPre2_calcPixelHDRdetail, MP_Task_calcPixelHDRdetail, 8, true};
-    case Measure::RgbDetail:
-        break;
+    case Measure::Detail: return {MP_TaskPre2_calcPixelHDRdetail, MP_Task_calcPixelHDRdetail, 8, true};
+    case Measure::RgbDetail: break;
     }
     return {MP_TaskPre2_calcPixelHDRrgbdetail, MP_Task_calcPixelHDRrgbdetail, 4, true};
 }
 
 /// Bytes of the scratch block for a level of width x height: the prefix sums or the luminance plane.
 uint64_t measureBytes(const MeasureInfo& info, int width, int height) {
-    if (info.prefixBytes == 0) return uint64_t(width) * uint64_t(height) * 2;
+    if (info.prefixBytes == 0)
+        return uint64_t(width) * uint64_t(height) * 2;
     return (uint64_t(width) + 1) * uint64_t(height) * info.prefixBytes;
 }
 
@@ -661,8 +640,10 @@ void runMeasure(const MeasureInfo& info, FocusBlock& b, const char* name) {
 /// One focus or detail weight map. `weighted`: samples carry the window table's Gaussian weights.
 int launchMeasure(Measure measure, const char* name, int width, int height, const unsigned short* src,
                   unsigned short* dst, const MP_Params* params, float threshold, bool weighted) {
-    if (!src || !dst || !params) return -2;
-    if (width < 1 || height < 1) return 0;
+    if (!src || !dst || !params)
+        return -2;
+    if (width < 1 || height < 1)
+        return 0;
     const MeasureInfo info = infoOf(measure);
     const mp::Window win = mp::windowFor(kHdrKernelSize, params->p[0][0], params);
 
@@ -672,7 +653,8 @@ int launchMeasure(Measure measure, const char* name, int width, int height, cons
     const uint64_t measureSize = measureBytes(info, width, height);
     const uint64_t mapSize = uint64_t(width) * uint64_t(height) * 2;
     auto* scratch = static_cast<unsigned char*>(MP_UpdateBuffer(measureSize + (copyBack ? mapSize : 0)));
-    if (!scratch) return -1;
+    if (!scratch)
+        return -1;
 
     FocusBlock b;
     setLevel(b, params, width, height, src);
@@ -696,7 +678,8 @@ int launchMeasure(Measure measure, const char* name, int width, int height, cons
     b.fp = &fp;
 
     runMeasure(info, b, name);
-    if (copyBack) std::memcpy(dst, b.target, size_t(mapSize));
+    if (copyBack)
+        std::memcpy(dst, b.target, size_t(mapSize));
     return 0;
 }
 
@@ -705,7 +688,8 @@ int launchMeasure(Measure measure, const char* name, int width, int height, cons
 /// subtracts the contrast limit turned into a threshold.
 int launchFocusStack(Measure measure, const char* name, float k, float power, int width, int height,
                      const unsigned short* src, unsigned short* dst, const MP_Params* params) {
-    if (!params) return -2;
+    if (!params)
+        return -2;
     const bool later = lumivo::isLaterForm();
     const float threshold =
         later ? MP_calcFocusStackStrength(params->p[3][0] * k, power, params->p[0][0], width, height) : 0.0f;
@@ -715,7 +699,8 @@ int launchFocusStack(Measure measure, const char* name, float k, float power, in
 
 int launchErrorMeasure(Measure measure, const char* name, float c, float e, int width, int height,
                        const unsigned short* src, unsigned short* dst, const MP_Params* params) {
-    if (!params) return -2;
+    if (!params)
+        return -2;
     const float threshold = MP_calcFocusStackStrength(params->p[3][0] * c, e, params->p[0][0], width, height);
     return launchMeasure(measure, name, width, height, src, dst, params, threshold, false);
 }
@@ -740,14 +725,17 @@ void MP_task_zoomPreviewPictureInterpolate(TaskFuncParams tp) {
     const float sx = (z.x1 - z.x0) / float(z.dstW);
     const float sy = (z.y1 - z.y0) / float(z.dstH);
     int* table = static_cast<int*>(std::malloc(sizeof(int) * 3 * size_t(z.dstW)));
-    if (!table) return;
+    if (!table)
+        return;
     for (int j = 0; j < z.dstW; ++j) {
         const float fx = float(j) * sx + z.x0;
         const int xi = int(fx);
         int left = clampLow(xi);
-        if (left >= z.srcW) left = z.srcW - 1;
+        if (left >= z.srcW)
+            left = z.srcW - 1;
         int right = clampLow(left + 1);
-        if (right >= z.srcW) right = z.srcW - 1;
+        if (right >= z.srcW)
+            right = z.srcW - 1;
         table[3 * j] = left;
         table[3 * j + 1] = right;
         table[3 * j + 2] = int((fx - float(xi)) * 16384.0f);
@@ -756,9 +744,11 @@ void MP_task_zoomPreviewPictureInterpolate(TaskFuncParams tp) {
         const float fy = float(i) * sy + z.y0;
         const int yi = int(fy);
         int top = clampLow(yi);
-        if (top >= z.srcH) top = z.srcH - 1;
+        if (top >= z.srcH)
+            top = z.srcH - 1;
         int bottom = clampLow(top + 1);
-        if (bottom >= z.srcH) bottom = z.srcH - 1;
+        if (bottom >= z.srcH)
+            bottom = z.srcH - 1;
         const uint32_t wy = uint32_t(int((fy - float(yi)) * 16384.0f));
         const uint16_t* rt = z.zsrc + size_t(top) * size_t(z.srcW) * 3;
         const uint16_t* rb = z.zsrc + size_t(bottom) * size_t(z.srcW) * 3;
@@ -810,7 +800,8 @@ void MP_task_zoomPreviewPictureInterpolateLowQuantize(TaskFuncParams tp) {
 
 /// Scales the whole RGB source to dstW x dstH: bilinear when a factor is below 2, else the box average.
 void zoomPicture(int dstW, int dstH, int srcW, int srcH, const uint16_t* src, uint16_t* dst) {
-    if (dstW < 1 || dstH < 1 || srcW < 1 || srcH < 1) return;
+    if (dstW < 1 || dstH < 1 || srcW < 1 || srcH < 1)
+        return;
     ZoomBlock z;
     z.dstW = dstW;
     z.dstH = dstH;
@@ -834,7 +825,8 @@ void MP_task_zoomPreviewPictureInterpolate2(TaskFuncParams tp) {
     const float stepX = (z.x1 - z.x0) / float(z.dstW);
     const float stepY = (z.y1 - z.y0) / float(z.dstH);
     int* table = static_cast<int*>(std::malloc(sizeof(int) * 4 * size_t(z.dstW)));
-    if (!table) return;
+    if (!table)
+        return;
     for (int j = 0; j < z.dstW; ++j) {
         const float sxj = z.x0 + stepX * float(j);
         const int t = int(sxj);
@@ -850,7 +842,8 @@ void MP_task_zoomPreviewPictureInterpolate2(TaskFuncParams tp) {
         const float syi = z.y0 + stepY * float(i);
         const int t = int(syi);
         int r0 = clampLow(t);
-        if (r0 >= z.srcH) r0 = z.srcH - 1;
+        if (r0 >= z.srcH)
+            r0 = z.srcH - 1;
         const int r1 = minInt(maxInt(r0 + 1, 0), z.srcH - 1);
         const int g = int((syi - float(t)) * 16384.0f);
         const uint16_t* s0 = z.zsrc + size_t(r0) * size_t(z.srcW);
@@ -869,7 +862,8 @@ void MP_task_zoomPreviewPictureInterpolate2(TaskFuncParams tp) {
 /// Scales a level weight map of srcW x srcH up to dstW x dstH.
 void MP_MT_zoomPreviewPictureInterpolate2(int dstW, int dstH, int srcW, int srcH, const uint16_t* src,
                                           uint16_t* dst) {
-    if (dstW < 1 || dstH < 1 || srcW < 1 || srcH < 1 || !src || !dst) return;
+    if (dstW < 1 || dstH < 1 || srcW < 1 || srcH < 1 || !src || !dst)
+        return;
     ZoomBlock z;
     z.dstW = dstW;
     z.dstH = dstH;
@@ -914,8 +908,10 @@ void MP_TaskAverage_calcPixelHDRfocusstackpyramid(TaskFuncParams tp) {
 
 int launchPyramid(Measure measure, const char* name, float c, float e, int width, int height,
                   const unsigned short* src, unsigned short* dst, const MP_Params* params) {
-    if (!src || !dst || !params) return -2;
-    if (width < 1 || height < 1) return 0;
+    if (!src || !dst || !params)
+        return -2;
+    if (width < 1 || height < 1)
+        return 0;
     const MeasureInfo info = infoOf(measure);
     const mp::Window win = mp::windowFor(kHdrKernelSize, params->p[0][0], params);
     const float threshold = MP_calcFocusStackStrength(params->p[3][0] * c, e, params->p[0][0], width, height);
@@ -946,7 +942,8 @@ int launchPyramid(Measure measure, const char* name, float c, float e, int width
         lv.w = int(float(width) * scales[i]);
         lv.h = int(float(height) * scales[i]);
         lv.picture = lv.map = nullptr;
-        if (i == 0 || lv.w < 1 || lv.h < 1) continue;
+        if (i == 0 || lv.w < 1 || lv.h < 1)
+            continue;
         lv.picture = next;
         lv.map = next + size_t(lv.w) * size_t(lv.h) * 3;
         next = lv.map + size_t(lv.w) * size_t(lv.h);
@@ -975,7 +972,8 @@ int launchPyramid(Measure measure, const char* name, float c, float e, int width
         b.fp = &fp;
         b.target = i == 0 ? dst : lv.map;
         runMeasure(info, b, name);
-        if (i != 0) MP_MT_zoomPreviewPictureInterpolate2(width, height, lv.w, lv.h, lv.map, dst);
+        if (i != 0)
+            MP_MT_zoomPreviewPictureInterpolate2(width, height, lv.w, lv.h, lv.map, dst);
         mp::runRowPass(MP_TaskAdd_calcPixelHDRfocusstackpyramid, pb);
         ++pb.levels;
     }
@@ -997,16 +995,19 @@ const char* const kFocusStackNames[] = {
 
 float MP_calcFocusStackStrength(float strength, float power, float radiusSlider, int width, int height) {
     const float megapixels = float(int64_t(width) * int64_t(height)) / 1000000.0f;
-    if (megapixels > 1.0f) strength /= std::pow(megapixels, power);
+    if (megapixels > 1.0f)
+        strength /= std::pow(megapixels, power);
     const float k = radiusSlider > 0.75f ? 1.8f : 3.5f;
     return strength * (1.0f + (0.75f - radiusSlider) * k);
 }
 
 int MP_UI_checkKernelIsFocusStack(const char* name) {
-    if (!name) return 0;
+    if (!name)
+        return 0;
     const size_t len = std::strlen(name);
     for (const char* full : kFocusStackNames)
-        if (std::strncmp(full, name, len) == 0) return 1;
+        if (std::strncmp(full, name, len) == 0)
+            return 1;
     return 0;
 }
 

@@ -25,24 +25,23 @@ constexpr float kWeightPower = 3.0f; // exponent of the exposure's global weight
 
 /// The weight coding: 1 for v <= 0 (and for NaN), 65535 for v >= 1.
 inline uint16_t codeWeight(float v) {
-    if (!(v > 0.0f)) return 1;
-    if (v >= 1.0f) return 65535;
+    if (!(v > 0.0f))
+        return 1;
+    if (v >= 1.0f)
+        return 65535;
     return static_cast<uint16_t>(v * MP_HDR_MUL + MP_HDR_ADD);
 }
 
-inline float clamp01(float v) {
-    return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
-}
+inline float clamp01(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
 
 /// A float that stands for a 16-bit index, truncated and kept inside the tables (NaN gives 0).
 inline int tableIndex(float v) {
-    if (!(v > 0.0f)) return 0;
+    if (!(v > 0.0f))
+        return 0;
     return v < 65535.0f ? int(v) : 65535;
 }
 
-inline int absInt(int v) {
-    return v < 0 ? -v : v;
-}
+inline int absInt(int v) { return v < 0 ? -v : v; }
 
 /// Launch values of the weight kernels.
 struct HdrBlock : mp::LaunchBlock {
@@ -74,7 +73,8 @@ inline float floatLum(const HdrBlock& b, const uint16_t* px) {
 /// Visits the window rows of pixel (x, y): ky from max(-r, -y) to min(r, height - 1 - y) in steps of s,
 /// and for each row the column range max(-h, -x) .. min(h, width - 1 - x) with h the footprint half width.
 /// The range always holds the column of the pixel itself, so no window is empty. f(ky, x1, x2).
-template <typename F> inline void forEachWindowRow(const HdrBlock& b, int x, int y, F&& f) {
+template <typename F>
+inline void forEachWindowRow(const HdrBlock& b, int x, int y, F&& f) {
     const int r = b.r;
     const int y1 = -r > -y ? -r : -y;
     const int y2 = r < b.height - 1 - y ? r : b.height - 1 - y;
@@ -93,8 +93,10 @@ void fillWindowTable(const HdrBlock& b) {
     const float m = 1.0f / float(b.r * b.r);
     for (int ky = -b.r; ky <= b.r; ++ky) {
         int reach = b.params->lx[500 + ky];
-        if (reach < b.r) reach = b.r;
-        if (reach > 500) reach = 500;
+        if (reach < b.r)
+            reach = b.r;
+        if (reach > 500)
+            reach = 500;
         float* row = localexp[ky + 500] + 500;
         for (int kx = -reach; kx <= reach; ++kx) {
             const int index = int(float(kx * kx + ky * ky) * m);
@@ -134,8 +136,10 @@ inline float fastLog2(float x) { // x a positive normal float
 }
 
 inline float fastExp2(float y) {
-    if (y < -126.0f) return 0.0f;
-    if (y > 127.0f) return HUGE_VALF;
+    if (y < -126.0f)
+        return 0.0f;
+    if (y > 127.0f)
+        return HUGE_VALF;
     const int i = int(y + 128.5f) - 128; // round to nearest without a library call; y + 128.5 > 0 here
     const float f = y - float(i);        // -0.5 .. 0.5
     float p = 1.535336188319500e-4f;
@@ -153,7 +157,8 @@ inline float fastExp2(float y) {
 
 /// x^beta for x >= 0.
 inline float powBeta(float x, const HdrBlock& b) {
-    if (x >= 1.17549435e-38f) return fastExp2(b.beta * fastLog2(x));
+    if (x >= 1.17549435e-38f)
+        return fastExp2(b.beta * fastLog2(x));
     return x > 0.0f ? std::pow(x, b.beta) : b.zeroPow;
 }
 
@@ -172,7 +177,8 @@ class Launch {
         b.src = src;
         b.params = params;
         b.target = dst;
-        if (!params) return;
+        if (!params)
+            return;
         b.beta = (1.0f - params->p[1][0]) * 1.99f + 0.001f;
         b.weight = std::pow(2.0f * params->p[2][0], kWeightPower);
         b.night = params->p[3][0];
@@ -185,7 +191,8 @@ class Launch {
 
     /// Nothing to compute (0) or a null pointer (-2); else 1.
     int check() const {
-        if (!b.src || !m_dst || !b.params) return -2;
+        if (!b.src || !m_dst || !b.params)
+            return -2;
         return (b.width < 1 || b.height < 1) ? 0 : 1;
     }
 
@@ -212,11 +219,14 @@ class Launch {
         m_copyBack = readsSource && s0 < d1 && d0 < s1;
         const size_t own = (bytes + 15) & ~size_t(15);
         const size_t total = own + (m_copyBack ? pixels * 2 : 0);
-        if (total == 0) return true;
+        if (total == 0)
+            return true;
         auto* scratch = static_cast<unsigned char*>(MP_UpdateBuffer(total));
-        if (!scratch) return false;
+        if (!scratch)
+            return false;
         m_scratch = scratch;
-        if (m_copyBack) b.target = reinterpret_cast<uint16_t*>(scratch + own);
+        if (m_copyBack)
+            b.target = reinterpret_cast<uint16_t*>(scratch + own);
         return true;
     }
 
@@ -226,7 +236,8 @@ class Launch {
     void runMain(MP_TaskFunc task, const char* name) {
         const MP_LaunchScheme s = MP_getKernelLaunchScheme(name);
         mp::runMainPass(task, b, mp::MainPass{s.rowsPerTask, s.progressPeriod});
-        if (m_copyBack) std::memcpy(m_dst, b.target, size_t(b.width) * size_t(b.height) * 2);
+        if (m_copyBack)
+            std::memcpy(m_dst, b.target, size_t(b.width) * size_t(b.height) * 2);
     }
 
     HdrBlock b;
@@ -242,9 +253,7 @@ inline const HdrBlock& blockOf(const TaskFuncParams& tp) {
 }
 
 // Table fills over the entries tp.y_start .. tp.y_end - 1.
-inline float unit(int j) {
-    return float(j) / 65535.0f;
-}
+inline float unit(int j) { return float(j) / 65535.0f; }
 
 void fillPower(float* t, const TaskFuncParams& tp, float scale, float x) {
     for (int j = tp.y_start; j < tp.y_end; ++j)
@@ -321,23 +330,19 @@ inline void lookupRows(const TaskFuncParams& tp) {
     }
 }
 
-void MP_Task_calcPixelFastHDRentropy(TaskFuncParams tp) {
-    lookupRows(tp);
-}
-void MP_Task_calcPixelFastHDRdistance(TaskFuncParams tp) {
-    lookupRows(tp);
-}
-void MP_Task_calcPixelFastHDRabsdist(TaskFuncParams tp) {
-    lookupRows(tp);
-}
+void MP_Task_calcPixelFastHDRentropy(TaskFuncParams tp) { lookupRows(tp); }
+void MP_Task_calcPixelFastHDRdistance(TaskFuncParams tp) { lookupRows(tp); }
+void MP_Task_calcPixelFastHDRabsdist(TaskFuncParams tp) { lookupRows(tp); }
 
 /// The three table kernels: 14-bit luminance with k = 16383, a 65536-entry table of coded weights.
 int runLookupKernel(int width, int height, const unsigned short* src, unsigned short* dst, MP_Params* params,
                     MP_TaskFunc pre1, MP_TaskFunc main, const char* name) {
     Launch l(width, height, src, dst, params);
     const int ok = l.check();
-    if (ok < 1) return ok;
-    if (!l.takeScratch(65536 * sizeof(uint16_t))) return -1;
+    if (ok < 1)
+        return ok;
+    if (!l.takeScratch(65536 * sizeof(uint16_t)))
+        return -1;
     l.setFixedLum(16383.0f);
     l.b.table16 = static_cast<uint16_t*>(l.scratch());
     mp::runTablePass(pre1, l.b);
@@ -390,15 +395,9 @@ void gammaLuminanceRows(const TaskFuncParams& tp) {
     }
 }
 
-void MP_TaskPre2_calcPixelHDRlinear(TaskFuncParams tp) {
-    gammaLuminanceRows(tp);
-}
-void MP_TaskPre2_calcPixelHDRlumentropy(TaskFuncParams tp) {
-    gammaLuminanceRows(tp);
-}
-void MP_TaskPre2_calcPixelHDRquadriclinear(TaskFuncParams tp) {
-    gammaLuminanceRows(tp);
-}
+void MP_TaskPre2_calcPixelHDRlinear(TaskFuncParams tp) { gammaLuminanceRows(tp); }
+void MP_TaskPre2_calcPixelHDRlumentropy(TaskFuncParams tp) { gammaLuminanceRows(tp); }
+void MP_TaskPre2_calcPixelHDRquadriclinear(TaskFuncParams tp) { gammaLuminanceRows(tp); }
 
 void MP_TaskPre1_calcPixelHDRlinear(TaskFuncParams tp) {
     const HdrBlock& b = blockOf(tp);
@@ -694,7 +693,8 @@ int MP_calcPixelHDRaverage(int width, int height, const unsigned short* src, uns
                            MP_Params* params) {
     Launch l(width, height, src, dst, params);
     const int ok = l.check();
-    if (ok < 1) return ok;
+    if (ok < 1)
+        return ok;
     l.takeScratch(0, false); // the source is never read: nothing to take
     l.b.constant = codeWeight(clamp01(params->p[2][0]));
     l.runMain(MP_Task_calcPixelHDRaverage, "MP_calcPixelHDRaverage");
@@ -723,8 +723,10 @@ int MP_calcPixelFastHDRrgrbgb(int width, int height, const unsigned short* src, 
                               MP_Params* params) {
     Launch l(width, height, src, dst, params);
     const int ok = l.check();
-    if (ok < 1) return ok;
-    if (!l.takeScratch(0)) return -1;
+    if (ok < 1)
+        return ok;
+    if (!l.takeScratch(0))
+        return -1;
     l.setFixedLum(16384.0f);
     mp::runTablePass(MP_TaskPre1_calcPixelFastHDRrgrbgb, l.b);
     l.runMain(MP_Task_calcPixelFastHDRrgrbgb, "MP_calcPixelFastHDRrgrbgb");
@@ -735,8 +737,10 @@ int MP_calcPixelHDRlinear(int width, int height, const unsigned short* src, unsi
                           MP_Params* params) {
     Launch l(width, height, src, dst, params);
     const int ok = l.check();
-    if (ok < 1) return ok;
-    if (!l.takeScratch(size_t(width) * size_t(height) * sizeof(uint16_t))) return -1;
+    if (ok < 1)
+        return ok;
+    if (!l.takeScratch(size_t(width) * size_t(height) * sizeof(uint16_t)))
+        return -1;
     l.setWindow();
     l.setFixedLum(16383.0f);
     l.b.lum = static_cast<uint16_t*>(l.scratch());
@@ -751,8 +755,10 @@ int MP_calcPixelHDRlumentropy(int width, int height, const unsigned short* src, 
                               MP_Params* params) {
     Launch l(width, height, src, dst, params);
     const int ok = l.check();
-    if (ok < 1) return ok;
-    if (!l.takeScratch(size_t(width) * size_t(height) * sizeof(uint16_t))) return -1;
+    if (ok < 1)
+        return ok;
+    if (!l.takeScratch(size_t(width) * size_t(height) * sizeof(uint16_t)))
+        return -1;
     l.setWindow();
     l.setFixedLum(16384.0f);
     l.b.lum = static_cast<uint16_t*>(l.scratch());
@@ -768,8 +774,10 @@ int MP_calcPixelHDRlumrgb(int width, int height, const unsigned short* src, unsi
                           MP_Params* params) {
     Launch l(width, height, src, dst, params);
     const int ok = l.check();
-    if (ok < 1) return ok;
-    if (!l.takeScratch(size_t(width) * size_t(height) * sizeof(LumSpread))) return -1;
+    if (ok < 1)
+        return ok;
+    if (!l.takeScratch(size_t(width) * size_t(height) * sizeof(LumSpread)))
+        return -1;
     l.setWindow();
     l.setFixedLum(16384.0f);
     l.b.plane = l.scratch();
@@ -784,8 +792,10 @@ int MP_calcPixelHDRloglinear(int width, int height, const unsigned short* src, u
                              MP_Params* params) {
     Launch l(width, height, src, dst, params);
     const int ok = l.check();
-    if (ok < 1) return ok;
-    if (!l.takeScratch(size_t(width) * size_t(height) * sizeof(LogLum))) return -1;
+    if (ok < 1)
+        return ok;
+    if (!l.takeScratch(size_t(width) * size_t(height) * sizeof(LogLum)))
+        return -1;
     l.setWindow();
     l.b.plane = l.scratch();
     l.b.zeroPow = std::pow(0.0f, l.b.beta);
@@ -800,8 +810,10 @@ int MP_calcPixelHDRquadriclinear(int width, int height, const unsigned short* sr
                                  int, MP_Params* params) {
     Launch l(width, height, src, dst, params);
     const int ok = l.check();
-    if (ok < 1) return ok;
-    if (!l.takeScratch(size_t(width) * size_t(height) * sizeof(uint16_t))) return -1;
+    if (ok < 1)
+        return ok;
+    if (!l.takeScratch(size_t(width) * size_t(height) * sizeof(uint16_t)))
+        return -1;
     l.setWindow();
     l.setFixedLum(16384.0f);
     l.b.lum = static_cast<uint16_t*>(l.scratch());
@@ -817,8 +829,10 @@ int MP_calcPixelHDRsatlig(int width, int height, const unsigned short* src, unsi
                           MP_Params* params) {
     Launch l(width, height, src, dst, params);
     const int ok = l.check();
-    if (ok < 1) return ok;
-    if (!l.takeScratch(size_t(width) * size_t(height) * sizeof(ValueSat))) return -1;
+    if (ok < 1)
+        return ok;
+    if (!l.takeScratch(size_t(width) * size_t(height) * sizeof(ValueSat)))
+        return -1;
     l.setWindow();
     l.setFixedLum(16383.0f);
     l.b.plane = l.scratch();

@@ -135,18 +135,18 @@ bool fitsInt32(const ColorSpaceBlock& b) {
 // RAW preparation in one pass
 
 struct PrePassBlock : mp::LaunchBlock {
-    bool smooth;      // flat-area smoothing on (p[0][0] >= 0)
-    float smoothMul;  // 1 + (1 - strength^4) * 10
-    float smoothT;    // strength^0.25
-    float lift;       // dark-area lift, p[1][0]
-    float wb[3];      // white-balance factors N - white
+    bool smooth;     // flat-area smoothing on (p[0][0] >= 0)
+    float smoothMul; // 1 + (1 - strength^4) * 10
+    float smoothT;   // strength^0.25
+    float lift;      // dark-area lift, p[1][0]
+    float wb[3];     // white-balance factors N - white
     float m1[9];
     float m2[9];
     bool panorama;
 };
 
-const float kInvCount[10] = {0.0f, 1.0f, 1.0f / 2, 1.0f / 3, 1.0f / 4, 1.0f / 5, 1.0f / 6, 1.0f / 7, 1.0f / 8,
-                             1.0f / 9};
+const float kInvCount[10] = {0.0f,     1.0f,     1.0f / 2, 1.0f / 3, 1.0f / 4,
+                             1.0f / 5, 1.0f / 6, 1.0f / 7, 1.0f / 8, 1.0f / 9};
 
 void MP_Task_calcPixelCombinedPrePass(TaskFuncParams tp) {
     const auto& b = *static_cast<const PrePassBlock*>(tp.params_v);
@@ -184,7 +184,8 @@ void MP_Task_calcPixelCombinedPrePass(TaskFuncParams tp) {
                     const uint16_t* row = b.src + size_t(r) * rowLen;
                     for (int k = 0; k < ncols; ++k) {
                         const uint16_t* s = row + size_t(cols[k]) * 3;
-                        const int32_t l = (wr * int32_t(s[0]) + wg * int32_t(s[1]) + wbl * int32_t(s[2])) >> 14;
+                        const int32_t l =
+                            (wr * int32_t(s[0]) + wg * int32_t(s[1]) + wbl * int32_t(s[2])) >> 14;
                         lmax = l > lmax ? l : lmax;
                         lmin = l < lmin ? l : lmin;
                         sum += l;
@@ -272,7 +273,8 @@ void syntheticRows(TaskFuncParams tp) {
         const uint16_t* in = b.src + size_t(y) * rowLen;
         uint16_t* out = b.target + size_t(y) * rowLen;
         for (int x = 0; x < b.width; ++x, in += 3, out += 3) {
-            const float r = float(in[0]) * kInv65535, g = float(in[1]) * kInv65535, bl = float(in[2]) * kInv65535;
+            const float r = float(in[0]) * kInv65535, g = float(in[1]) * kInv65535,
+                        bl = float(in[2]) * kInv65535;
             const float index = (lr * r + lg * g + lb * bl + 0.001f) * 65535.0f;
             // capped at both ends: weights that are not positive must not index before the table
             const int i = index >= 65535.0f ? 65535 : (index > 0.0f ? int(index) : 0);
@@ -366,8 +368,8 @@ void MP_TaskPre1_calcPixelbwpoint(TaskFuncParams tp) {
 
 static void MP_Task_calcPixelbwpoint(TaskFuncParams tp) { sweepTable16(tp); }
 
-int MP_calcPixelColorSpaceConversion(int width, int height, const unsigned short* src, unsigned short* dst, int,
-                                     int, MP_Params* params) {
+int MP_calcPixelColorSpaceConversion(int width, int height, const unsigned short* src, unsigned short* dst,
+                                     int, int, MP_Params* params) {
     int code = 0;
     if (!checkArguments(width, height, src, dst, params, &code))
         return code;
@@ -388,8 +390,8 @@ int MP_calcPixelColorSpaceConversion(int width, int height, const unsigned short
     return 0;
 }
 
-int MP_calcPixelCombinedPrePass(int width, int height, const unsigned short* src, unsigned short* dst, int, int,
-                                MP_Params* params) {
+int MP_calcPixelCombinedPrePass(int width, int height, const unsigned short* src, unsigned short* dst, int,
+                                int, MP_Params* params) {
     int code = 0;
     if (!checkArguments(width, height, src, dst, params, &code))
         return code;
@@ -446,8 +448,8 @@ int MP_calcPixelbwpoint(int width, int height, const unsigned short* src, unsign
     return 0;
 }
 
-int MP_calcPixelReExposePicture(int width, int height, const unsigned short* src, unsigned short* dst, int, int,
-                                MP_Params* params) {
+int MP_calcPixelReExposePicture(int width, int height, const unsigned short* src, unsigned short* dst, int,
+                                int, MP_Params* params) {
     int code = 0;
     if (!checkArguments(width, height, src, dst, params, &code))
         return code;
@@ -493,15 +495,16 @@ int MP_calcPixelSyntheticExposePicture(int width, int height, const unsigned sho
         block.vadd = -0.125f * block.t;
     }
     mp::runTablePass(MP_TaskPre1_calcPixelSyntheticExposePicture, block);
-    mp::runSingleSweep(brighter ? MP_Task1_calcPixelSyntheticExposePicture : MP_Task2_calcPixelSyntheticExposePicture,
+    mp::runSingleSweep(brighter ? MP_Task1_calcPixelSyntheticExposePicture
+                                : MP_Task2_calcPixelSyntheticExposePicture,
                        block);
     return 0;
 }
 
 // Runs on the calling thread only and touches no shared block, table or scratch buffer: the merge blurs
 // several weight maps at once on its job threads.
-int MP_calcPixelHDRlinBlurHorVer(int width, int height, const unsigned short* src, unsigned short* dst, int, int,
-                                 MP_Params* params) {
+int MP_calcPixelHDRlinBlurHorVer(int width, int height, const unsigned short* src, unsigned short* dst, int,
+                                 int, MP_Params* params) {
     int code = 0;
     if (!checkArguments(width, height, src, dst, params, &code))
         return code;
@@ -514,7 +517,8 @@ int MP_calcPixelHDRlinBlurHorVer(int width, int height, const unsigned short* sr
         return -1;
     }
     const float passesValue = params->p[1][0];
-    const int passes = !(passesValue >= 1.0f) ? 0 : (passesValue >= 2147483520.0f ? INT32_MAX : int(passesValue));
+    const int passes =
+        !(passesValue >= 1.0f) ? 0 : (passesValue >= 2147483520.0f ? INT32_MAX : int(passesValue));
     int n = 0;
     if (passes > 0) { // no radius per pass without a pass to divide by
         const float perPass = params->p[0][0] / passesValue;

@@ -53,30 +53,24 @@ using mp_tm::V4f;
 using mp_tm::V4i;
 #endif
 
-template <class F> inline F splat(float v);
-template <> inline float splat<float>(float v) {
+template <class F>
+inline F splat(float v);
+template <>
+inline float splat<float>(float v) {
     return v;
 }
 
-inline float sel(bool m, float a, float b) {
-    return m ? a : b;
-}
-inline float absOf(float v) {
-    return std::fabs(v);
-}
-inline bool none(bool m) {
-    return !m;
-}
-inline float toFloat(int i) {
-    return float(i);
-}
-inline float lookup(const float* table, int i) {
-    return table[i];
-}
-template <class Fn> inline float lanes(float a, Fn f) {
+inline float sel(bool m, float a, float b) { return m ? a : b; }
+inline float absOf(float v) { return std::fabs(v); }
+inline bool none(bool m) { return !m; }
+inline float toFloat(int i) { return float(i); }
+inline float lookup(const float* table, int i) { return table[i]; }
+template <class Fn>
+inline float lanes(float a, Fn f) {
     return f(a);
 }
-template <class Fn> inline float lanes(float a, float b, Fn f) {
+template <class Fn>
+inline float lanes(float a, float b, Fn f) {
     return f(a, b);
 }
 
@@ -86,33 +80,26 @@ inline int tableIndex(float v) {
     return !(i > 0.0f) ? 0 : (i >= 65535.0f ? 65535 : int(i));
 }
 // A weighted mean of 16-bit values as a table index.
-inline int index16(float v) {
-    return !(v > 0.0f) ? 0 : (v >= 65535.0f ? 65535 : int(v));
-}
+inline int index16(float v) { return !(v > 0.0f) ? 0 : (v >= 65535.0f ? 65535 : int(v)); }
 
 #ifdef LUMIVO_TM_LANES
-template <> inline V4f splat<V4f>(float v) {
+template <>
+inline V4f splat<V4f>(float v) {
     return V4f{v, v, v, v};
 }
-inline V4f sel(V4i m, V4f a, V4f b) {
-    return (V4f)(((V4i)a & m) | ((V4i)b & ~m));
-}
-inline V4f absOf(V4f v) {
-    return (V4f)((V4i)v & 0x7fffffff);
-}
-inline bool none(V4i m) {
-    return !(m[0] | m[1] | m[2] | m[3]);
-}
-inline V4f toFloat(V4i i) {
-    return __builtin_convertvector(i, V4f);
-}
+inline V4f sel(V4i m, V4f a, V4f b) { return (V4f)(((V4i)a & m) | ((V4i)b & ~m)); }
+inline V4f absOf(V4f v) { return (V4f)((V4i)v & 0x7fffffff); }
+inline bool none(V4i m) { return !(m[0] | m[1] | m[2] | m[3]); }
+inline V4f toFloat(V4i i) { return __builtin_convertvector(i, V4f); }
 inline V4f lookup(const float* table, V4i i) {
     return V4f{table[i[0]], table[i[1]], table[i[2]], table[i[3]]};
 }
-template <class Fn> inline V4f lanes(V4f a, Fn f) {
+template <class Fn>
+inline V4f lanes(V4f a, Fn f) {
     return V4f{f(a[0]), f(a[1]), f(a[2]), f(a[3])};
 }
-template <class Fn> inline V4f lanes(V4f a, V4f b, Fn f) {
+template <class Fn>
+inline V4f lanes(V4f a, V4f b, Fn f) {
     return V4f{f(a[0], b[0]), f(a[1], b[1]), f(a[2], b[2]), f(a[3], b[3])};
 }
 inline V4i index16(V4f v) {
@@ -120,41 +107,48 @@ inline V4i index16(V4f v) {
     c = sel(c >= 65535.0f, splat<V4f>(65535.0f), c);
     return __builtin_convertvector(c, V4i);
 }
-inline V4i tableIndex(V4f v) {
-    return index16(v * 65535.0f);
-}
+inline V4i tableIndex(V4f v) { return index16(v * 65535.0f); }
 #endif
 
-template <class F> inline F sqrtOf(F v) {
+template <class F>
+inline F sqrtOf(F v) {
     return lanes(v, [](float x) { return std::sqrt(x); });
 }
-template <class F> inline F expOf(F v) {
+template <class F>
+inline F expOf(F v) {
     return lanes(v, [](float x) { return std::exp(x); });
 }
-template <class F> inline F powOf(F a, F b) {
+template <class F>
+inline F powOf(F a, F b) {
     return lanes(a, b, [](float x, float y) { return std::pow(x, y); });
 }
 
-template <class F> struct ColorT { F r, g, b; };
+template <class F>
+struct ColorT {
+    F r, g, b;
+};
 
 template <class F, class A, class B>
 inline ColorT<F> mix(const ColorT<F>& a, A wa, const ColorT<F>& b, B wb) {
     return {a.r * wa + b.r * wb, a.g * wa + b.g * wb, a.b * wa + b.b * wb};
 }
 
-template <class F, class K> inline ColorT<F> scaled(const ColorT<F>& c, K k) {
+template <class F, class K>
+inline ColorT<F> scaled(const ColorT<F>& c, K k) {
     return {c.r * k, c.g * k, c.b * k};
 }
 
 // c / sqrt(|c|^2 + 0.001): the unit vector of the mappings, defined for black as well.
-template <class F> inline ColorT<F> unitOf(const ColorT<F>& c) {
+template <class F>
+inline ColorT<F> unitOf(const ColorT<F>& c) {
     const F k = 1.0f / sqrtOf(c.r * c.r + c.g * c.g + c.b * c.b + 0.001f);
     return scaled(c, k);
 }
 
 // --- finishing steps -----------------------------------------------------------------------------------
 
-template <class F> ColorT<F> toneCompression(const ColorT<F>& c, F lum0, float licomp) {
+template <class F>
+ColorT<F> toneCompression(const ColorT<F>& c, F lum0, float licomp) {
     const float v = 0.99f * licomp + 0.01f;
     const F above = lum0 - (1.0f - v);
     const auto on = above > 0.0f;
@@ -256,9 +250,7 @@ void MP_TaskPre1_calcPixelTMmeanlog(TaskFuncParams tp) {
 }
 
 // TMmeandiff builds its range weights first and takes its roots from the calculation state.
-void MP_TaskPre2_calcPixelTMmeandiff(TaskFuncParams tp) {
-    rangeWeights(tp.y_start, tp.y_end);
-}
+void MP_TaskPre2_calcPixelTMmeandiff(TaskFuncParams tp) { rangeWeights(tp.y_start, tp.y_end); }
 
 void MP_TaskPre1_calcPixelTMmeandiff(TaskFuncParams tp) {
     gradationTable(tp);
@@ -278,20 +270,28 @@ struct ChannelTable {
 };
 const ChannelTable g_channel;
 
-template <class F> struct IntOf { using type = int; };
+template <class F>
+struct IntOf {
+    using type = int;
+};
 #ifdef LUMIVO_TM_LANES
-template <> struct IntOf<V4f> { using type = V4i; };
+template <>
+struct IntOf<V4f> {
+    using type = V4i;
+};
 #endif
 
 // The pixel (or pixels) being mapped.
-template <class F> struct CentreT {
+template <class F>
+struct CentreT {
     ColorT<F> c0;              // source colour
     F lum0;                    // its luminance
     typename IntOf<F>::type I; // trunc(65535 * lum0), kept within the tables
     ColorT<F> raw;             // the 16-bit channels
 };
 
-template <class F> inline void finishLuminance(const Block& b, CentreT<F>& c) {
+template <class F>
+inline void finishLuminance(const Block& b, CentreT<F>& c) {
     c.lum0 = b.params->lumr * c.c0.r + b.params->lumg * c.c0.g + b.params->lumb * c.c0.b;
     c.I = tableIndex(c.lum0);
 }
@@ -320,7 +320,8 @@ inline CentreT<V4f> centreOf4(const Block& b, const uint16_t* px) {
 #endif
 
 // The window results an operator maps from; each operator reads only what it collected.
-template <class F> struct StatsT {
+template <class F>
+struct StatsT {
     F lumsum;         // weighted mean neighbour luminance
     F lumdet;         // weighted mean signed root of the luminance difference
     F lumdist;        // weighted mean (absolute or signed) luminance difference
@@ -328,7 +329,8 @@ template <class F> struct StatsT {
     ColorT<F> colora; // TMmeandiff: weighted mean neighbour colour
 };
 
-template <class Op, class F> ColorT<F> finish(const Block& b, const CentreT<F>& c, SumsT<F> a) {
+template <class Op, class F>
+ColorT<F> finish(const Block& b, const CentreT<F>& c, SumsT<F> a) {
     constexpr unsigned C = Op::kCollect;
     // A window without samples (a footprint narrower than the step at the image edge): the pixel stands
     // for its neighbourhood, so the statistics stay finite.
@@ -343,7 +345,8 @@ template <class Op, class F> ColorT<F> finish(const Block& b, const CentreT<F>& 
         st.mean16 = S * inv;
         st.lumsum = S * inv16;
     }
-    if (C & (mp_tm::kDistAbs | mp_tm::kDistSigned)) st.lumdist = sel(has, a.Dist, splat<F>(0.0f)) * inv16;
+    if (C & (mp_tm::kDistAbs | mp_tm::kDistSigned))
+        st.lumdist = sel(has, a.Dist, splat<F>(0.0f)) * inv16;
     if (C & mp_tm::kColour)
         st.colora = {(0.01f + sel(has, a.R, c.raw.r)) * inv16, (0.01f + sel(has, a.G, c.raw.g)) * inv16,
                      (0.01f + sel(has, a.B, c.raw.b)) * inv16};
@@ -355,7 +358,8 @@ template <class Op, class F> ColorT<F> finish(const Block& b, const CentreT<F>& 
     return mix(c.c0, 1.0f - m, ce, m);
 }
 
-template <class Op> void rowTask(TaskFuncParams tp) {
+template <class Op>
+void rowTask(TaskFuncParams tp) {
     const Block& b = blockOf(tp);
     const mp::ColumnWrap wrap(b.width, MP_UI_GetPanoramaMode() != 0);
     const size_t stride = size_t(b.width) * 3;
@@ -522,36 +526,16 @@ struct OpIntense {
     }
 };
 
-void MP_Task_calcPixelTMmeanlogReduced(TaskFuncParams tp) {
-    rowTask<OpMeanlog>(tp);
-}
-void MP_Task_calcPixelTMmeandiff(TaskFuncParams tp) {
-    rowTask<OpMeandiff>(tp);
-}
-void MP_Task_calcPixelTMmeanlin(TaskFuncParams tp) {
-    rowTask<OpMeanlin>(tp);
-}
-void MP_Task_calcPixelTMmeanexp(TaskFuncParams tp) {
-    rowTask<OpMeanexp>(tp);
-}
-void MP_Task_calcPixelTMfattal(TaskFuncParams tp) {
-    rowTask<OpFattal>(tp);
-}
-void MP_Task_calcPixelTMgradlum(TaskFuncParams tp) {
-    rowTask<OpGradlum>(tp);
-}
-void MP_Task_calcPixelTMconstgradlum(TaskFuncParams tp) {
-    rowTask<OpConstgradlum>(tp);
-}
-void MP_Task_calcPixelTMlummeangrad(TaskFuncParams tp) {
-    rowTask<OpLummeangrad>(tp);
-}
-void MP_Task_calcPixelTMsigmoid(TaskFuncParams tp) {
-    rowTask<OpSigmoid>(tp);
-}
-void MP_Task_calcPixelTMintense(TaskFuncParams tp) {
-    rowTask<OpIntense>(tp);
-}
+void MP_Task_calcPixelTMmeanlogReduced(TaskFuncParams tp) { rowTask<OpMeanlog>(tp); }
+void MP_Task_calcPixelTMmeandiff(TaskFuncParams tp) { rowTask<OpMeandiff>(tp); }
+void MP_Task_calcPixelTMmeanlin(TaskFuncParams tp) { rowTask<OpMeanlin>(tp); }
+void MP_Task_calcPixelTMmeanexp(TaskFuncParams tp) { rowTask<OpMeanexp>(tp); }
+void MP_Task_calcPixelTMfattal(TaskFuncParams tp) { rowTask<OpFattal>(tp); }
+void MP_Task_calcPixelTMgradlum(TaskFuncParams tp) { rowTask<OpGradlum>(tp); }
+void MP_Task_calcPixelTMconstgradlum(TaskFuncParams tp) { rowTask<OpConstgradlum>(tp); }
+void MP_Task_calcPixelTMlummeangrad(TaskFuncParams tp) { rowTask<OpLummeangrad>(tp); }
+void MP_Task_calcPixelTMsigmoid(TaskFuncParams tp) { rowTask<OpSigmoid>(tp); }
+void MP_Task_calcPixelTMintense(TaskFuncParams tp) { rowTask<OpIntense>(tp); }
 
 // --- the launchers -------------------------------------------------------------------------------------
 
@@ -594,7 +578,8 @@ class SampleStore {
         m_offset = static_cast<ptrdiff_t*>(std::malloc(sizeof(ptrdiff_t) * count));
         m_weight = static_cast<float*>(std::malloc(sizeof(float) * count));
         m_rowStart = static_cast<int*>(std::malloc(sizeof(int) * size_t(rows + 1)));
-        if (!m_offset || !m_weight || !m_rowStart) return;
+        if (!m_offset || !m_weight || !m_rowStart)
+            return;
         int i = 0, row = 0;
         for (int ky = -b.r; ky <= b.r; ky += b.s) {
             m_rowStart[row++] = i;
@@ -618,8 +603,10 @@ class SampleStore {
 
 int runTonemapping(const Setup& setup, int width, int height, const unsigned short* src, unsigned short* dst,
                    int srcBpp, int dstBpp, MP_Params* params) {
-    if (!src || !dst || !params) return -2;
-    if (width < 1 || height < 1 || srcBpp != 6 || dstBpp != 6) return -1;
+    if (!src || !dst || !params)
+        return -2;
+    if (width < 1 || height < 1 || srcBpp != 6 || dstBpp != 6)
+        return -1;
     const mp::Window win = mp::windowFor(float(MP_MAX_TM_KERNELSIZE), params->p[0][0], params);
     const uint64_t pixels = uint64_t(width) * uint64_t(height);
     if (pixels > UINT64_MAX / 8u) // no scratch request of that size can be expressed, let alone granted
@@ -628,7 +615,8 @@ int runTonemapping(const Setup& setup, int width, int height, const unsigned sho
     // read their neighbours' colours) and keeps the luminance plane behind it.
     const uint64_t imageBytes = setup.meandiff ? pixels * uint64_t(dstBpp) : 0u;
     void* scratch = MP_UpdateBuffer(imageBytes + pixels * 2u);
-    if (!scratch) return -1;
+    if (!scratch)
+        return -1;
 
     Block b;
     b.width = width;
@@ -650,8 +638,10 @@ int runTonemapping(const Setup& setup, int width, int height, const unsigned sho
     b.microdetail = params->p[4][0];
     b.damping = setup.damping;
     b.lumkonv = {params->lumr, params->lumg, params->lumb};
-    if (setup.meanlog || setup.meanexp) b.exponent = 0.999f * b.strength;
-    if (setup.meanlog) b.numerator = std::pow(MP_log2_table[int(65535.0f * b.exponent) & 0xffff], b.exponent);
+    if (setup.meanlog || setup.meanexp)
+        b.exponent = 0.999f * b.strength;
+    if (setup.meanlog)
+        b.numerator = std::pow(MP_log2_table[int(65535.0f * b.exponent) & 0xffff], b.exponent);
     b.lxMax = 0;
     for (int ky = -b.r; ky <= b.r; ++ky) {
         const int lx = mp_tm::footprintOf(b, ky);
@@ -674,7 +664,8 @@ int runTonemapping(const Setup& setup, int width, int height, const unsigned sho
 
     const MP_LaunchScheme scheme = MP_getKernelLaunchScheme(setup.name);
     mp::runMainPass(setup.main, b, mp::MainPass{scheme.rowsPerTask, scheme.progressPeriod});
-    if (setup.meandiff) std::memcpy(dst, scratch, size_t(pixels) * size_t(dstBpp));
+    if (setup.meandiff)
+        std::memcpy(dst, scratch, size_t(pixels) * size_t(dstBpp));
     return 0;
 }
 

@@ -44,9 +44,7 @@ constexpr int kPairReach = 65535;
 /// Pair table: entry D (-65535..65535) holds the two floats {range weight of |D|, sign(D) * root of |D|}
 /// in its bytes, built by the table pass of the running operator from its range-weight and root tables.
 extern uint64_t g_pairs[2 * kPairReach + 1];
-inline const uint64_t* pairCentre() {
-    return g_pairs + kPairReach;
-}
+inline const uint64_t* pairCentre() { return g_pairs + kPairReach; }
 
 /// Launch values of one tone-mapping run, read by every pass.
 struct Block : mp::LaunchBlock {
@@ -72,7 +70,10 @@ struct Block : mp::LaunchBlock {
 /// Raw window sums of one pixel (F = float) or four (a four-lane vector): W = sum of weights d, S = sum
 /// d*L, T = sum d*sign*root, Dist = sum of d*|D| or d*D, R/G/B = sum of d*C (TMmeandiff's neighbour
 /// colours).
-template <class F> struct SumsT { F W, S, T, Dist, R, G, B; };
+template <class F>
+struct SumsT {
+    F W, S, T, Dist, R, G, B;
+};
 using Sums = SumsT<float>;
 
 /// What an operator collects: Sum for S, DistAbs / DistSigned for Dist, Colour for R/G/B.
@@ -87,7 +88,8 @@ inline int footprintOf(const Block& b, int ky) {
 /// First and last row offset of the window of row y (rows never wrap; panorama rows start unstepped).
 inline void windowRows(const Block& b, int y, bool panorama, int* y1, int* y2) {
     int first = -b.r;
-    if (y + first < 0) first = panorama ? -y : first + ((-(y + first)) + b.s - 1) / b.s * b.s;
+    if (y + first < 0)
+        first = panorama ? -y : first + ((-(y + first)) + b.s - 1) / b.s * b.s;
     *y1 = first;
     *y2 = b.r < b.height - 1 - y ? b.r : b.height - 1 - y;
 }
@@ -142,7 +144,8 @@ void sumPixel(const Block& b, const mp::ColumnWrap& wrap, int x, int y, int y1, 
             }
         } else {
             int kx = -lx;
-            if (x + kx < 0) kx += ((-(x + kx)) + s - 1) / s * s;
+            if (x + kx < 0)
+                kx += ((-(x + kx)) + s - 1) / s * s;
             const int x2 = lx < b.width - 1 - x ? lx : b.width - 1 - x;
             for (; kx <= x2; kx += s) {
                 const uint16_t* px = crow + size_t(x + kx) * 3;
@@ -251,7 +254,8 @@ template <unsigned C>
 inline void laneSampleRun(SumsT<V4f>& a, const LaneCentre& k, const uint16_t* lp, const uint16_t* cp,
                           float le) {
     V4i rgb[3];
-    if (C & kColour) loadColours(cp, rgb[0], rgb[1], rgb[2]);
+    if (C & kColour)
+        loadColours(cp, rgb[0], rgb[1], rgb[2]);
     laneSample<C, false>(a, k, widen(lp), k.i0 - lp[0], k.i1 - lp[1], k.i2 - lp[2], k.i3 - lp[3], rgb, le,
                          V4i{});
 }

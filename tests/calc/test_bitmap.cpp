@@ -126,9 +126,9 @@ TEST_F(CalcTest, FloatImportKeepsTheRangeDespiteNonFiniteSamples) {
     MP_own_FreeImage_fromrgbf(2, 1, bmp.get(), int(FreeImage_GetPitch(bmp.get())), out.data());
     EXPECT_EQ(out[1], 65535);
     EXPECT_EQ(out[2], uint16_t(std::pow(0.25f, 1.0f / 2.2f) * 65535.0f)); // range still 0..1
-    EXPECT_EQ(out[3], 65535); // +Inf: the top of the range
-    EXPECT_EQ(out[4], 0);     // NaN: the bottom
-    EXPECT_EQ(out[5], 0);     // -Inf: negative, so 0
+    EXPECT_EQ(out[3], 65535);                                             // +Inf: the top of the range
+    EXPECT_EQ(out[4], 0);                                                 // NaN: the bottom
+    EXPECT_EQ(out[5], 0);                                                 // -Inf: negative, so 0
 }
 
 TEST_F(CalcTest, FloatExportAppliesTheGamma) {
@@ -156,7 +156,7 @@ TEST_F(CalcTest, BadBitmapsWriteNothing) {
     Bitmap grey(FreeImage_Allocate(2, 2, 8));
     MP_own_FreeImage_frombitmap(2, 2, grey.get(), 8, out.data()); // not 24/32 bits
     Bitmap rgb16(FreeImage_AllocateT(FIT_RGB16, 2, 2));
-    MP_own_FreeImage_fromrgb16(4, 4, rgb16.get(), 12, out.data());  // larger than the bitmap
+    MP_own_FreeImage_fromrgb16(4, 4, rgb16.get(), 12, out.data());   // larger than the bitmap
     MP_own_FreeImage_fromrgb16(2, 2, rgb16.get(), 4096, out.data()); // pitch past its rows
     MP_own_FreeImage_fromrgbf(2, 2, rgb16.get(), 24, out.data());    // wrong type
     const Bitmap header = testimg::headerOnlyBitmap(2, 2);
@@ -188,7 +188,8 @@ TEST_F(CalcTest, ConcurrentConversionsMatchASingleThread) {
     for (int t = 0; t < 4; ++t)
         threads.emplace_back([&, t] {
             for (int round = 0; round < 3; ++round) {
-                MP_own_FreeImage_frombitmap(w, h, bmp.get(), int(FreeImage_GetPitch(bmp.get())), out8[t].data());
+                MP_own_FreeImage_frombitmap(w, h, bmp.get(), int(FreeImage_GetPitch(bmp.get())),
+                                            out8[t].data());
                 MP_own_FreeImage_fromrgbf(w, h, f.get(), int(FreeImage_GetPitch(f.get())), outF[t].data());
             }
         });

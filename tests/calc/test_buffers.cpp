@@ -2,8 +2,8 @@
 
 #include "MP_buffers.h"
 
-using testimg::FormTest;
 using testimg::CalcTest;
+using testimg::FormTest;
 
 namespace {
 

@@ -58,9 +58,7 @@ Image16 grey3x3(const int v[9]) {
     return img;
 }
 
-int centre(const Image16& img) {
-    return img.px(1, 1)[0];
-}
+int centre(const Image16& img) { return img.px(1, 1)[0]; }
 
 class DetailDenoise : public CalcTest {
   protected:

@@ -20,33 +20,55 @@ namespace {
 const char* const kVantrelOrder =
     "CombinedPrePass YFlip XFlip Enhance ColorEnhance ArtworkEnhance Oilpaint TMmeandiff TMmeanlog TMmeanlin "
     "TMmeanexp TMfattal TMgradlum TMconstgradlum TMsigmoid TMlummeangrad DeNoiseAverage SubDeNoiseAverage "
-    "DeNoiseMedian DeNoiseVariance DeNoiseMinMax DeNoiseIterative DeNoiseHD DeNoiseLumHD SyntheticExposePicture "
-    "ReExposePicture LocalWhitebalance ColorIntensity ColorMix ColorTemperature Daytime Yeartime ColorTint bwpoint "
+    "DeNoiseMedian DeNoiseVariance DeNoiseMinMax DeNoiseIterative DeNoiseHD DeNoiseLumHD "
+    "SyntheticExposePicture "
+    "ReExposePicture LocalWhitebalance ColorIntensity ColorMix ColorTemperature Daytime Yeartime ColorTint "
+    "bwpoint "
     "manualbwpoint automaticbwpoint LightShadow ColorLightShadow ChromaticAberration ComicPaint PencilPaint "
     "ChannelSmooth ImageSmooth VeilingGlare LocalContrast LocalContour ColorContrast ColorSmooth SkySmooth "
-    "ImageBloom Sharpen HDSharpen HDLumSharpen SubSharpen BasicTools AddGrain HSL HueShift HueExpose Vignette "
-    "CenterLight LensCorrection Focus TiltShift TiltFog TiltColor HistogramEqualize Whitebalance GradationLagrange "
-    "BleachBypass Posterize LightTuner WaxPaint Oelbild Plastics AddReflector UnderWater ColorSolarize Greyscale "
-    "Negative GammaColor Sepia ColorBalance ColorPalette Mandelbrot C64 Painting Bubble Airbag Rotate Perspective "
+    "ImageBloom Sharpen HDSharpen HDLumSharpen SubSharpen BasicTools AddGrain HSL HueShift HueExpose "
+    "Vignette "
+    "CenterLight LensCorrection Focus TiltShift TiltFog TiltColor HistogramEqualize Whitebalance "
+    "GradationLagrange "
+    "BleachBypass Posterize LightTuner WaxPaint Oelbild Plastics AddReflector UnderWater ColorSolarize "
+    "Greyscale "
+    "Negative GammaColor Sepia ColorBalance ColorPalette Mandelbrot C64 Painting Bubble Airbag Rotate "
+    "Perspective "
     "Horizon Twirl Magnet Warp DirBlur DirSharpen RadialBlur WaveDistort Border ColorSpaceConversion SinCity "
     "InvSinCity Stars Moon GlasStruct Cubify StructureCloth StructureCrack StructurePaper StructureMetal "
-    "StructurePuzzle BlackWhite LensFlare Rain Snow AirBubbles SoapBubbles Regenbogen PolarLight Popart Psycho "
-    "SoftContrast RemoveArtifacts percentbwpoint Erode Dilate Doppler HDRaverage FastHDRentropy FastHDRdistance "
+    "StructurePuzzle BlackWhite LensFlare Rain Snow AirBubbles SoapBubbles Regenbogen PolarLight Popart "
+    "Psycho "
+    "SoftContrast RemoveArtifacts percentbwpoint Erode Dilate Doppler HDRaverage FastHDRentropy "
+    "FastHDRdistance "
     "FastHDRrgrbgb HDRlumentropy HDRlumrgb HDRlinear HDRloglinear HDRquadriclinear HDRsatlig FastHDRabsdist "
     "HDRfocusstacklin HDRfocusstacklum HDRfocusstackrgb HDRfocusstackvar HDRlinBlurHorVer";
 
 // Each later kernel with the kernel it follows.
-const char* const kLaterInsertions[][2] = {
-    {"TMintense", "TMlummeangrad"},   {"Polfilter", "Yeartime"},           {"WeighedBW", "Polfilter"},
-    {"ManualRGBpoint", "automaticbwpoint"}, {"NeonLight", "ImageBloom"}, {"ChromaticMove", "LensCorrection"},
-    {"BokehBlur", "Focus"},           {"SoftRelief", "WaxPaint"},          {"AddFrame", "Rotate"},
-    {"StructureTone", "Cubify"},      {"StructureDust", "StructureTone"},  {"StructureLight", "StructureDust"},
-    {"StructureDouble", "StructureLight"}, {"StructureFilmframe", "StructureDouble"},
-    {"StructureProjection", "StructureFilmframe"}, {"StructureVignette", "StructureProjection"},
-    {"StructureStone", "StructureCrack"}, {"SoftRGBContrast", "SoftContrast"}, {"RedEyes", "Doppler"},
-    {"HDRdetail", "FastHDRabsdist"},  {"HDRrgbdetail", "HDRdetail"},       {"HDRfocusstackmse", "HDRfocusstackvar"},
-    {"HDRfocusstackmce", "HDRfocusstackmse"}, {"HDRfocusstackpyramidmse", "HDRfocusstackmce"},
-    {"HDRfocusstackpyramidmce", "HDRfocusstackpyramidmse"}};
+const char* const kLaterInsertions[][2] = {{"TMintense", "TMlummeangrad"},
+                                           {"Polfilter", "Yeartime"},
+                                           {"WeighedBW", "Polfilter"},
+                                           {"ManualRGBpoint", "automaticbwpoint"},
+                                           {"NeonLight", "ImageBloom"},
+                                           {"ChromaticMove", "LensCorrection"},
+                                           {"BokehBlur", "Focus"},
+                                           {"SoftRelief", "WaxPaint"},
+                                           {"AddFrame", "Rotate"},
+                                           {"StructureTone", "Cubify"},
+                                           {"StructureDust", "StructureTone"},
+                                           {"StructureLight", "StructureDust"},
+                                           {"StructureDouble", "StructureLight"},
+                                           {"StructureFilmframe", "StructureDouble"},
+                                           {"StructureProjection", "StructureFilmframe"},
+                                           {"StructureVignette", "StructureProjection"},
+                                           {"StructureStone", "StructureCrack"},
+                                           {"SoftRGBContrast", "SoftContrast"},
+                                           {"RedEyes", "Doppler"},
+                                           {"HDRdetail", "FastHDRabsdist"},
+                                           {"HDRrgbdetail", "HDRdetail"},
+                                           {"HDRfocusstackmse", "HDRfocusstackvar"},
+                                           {"HDRfocusstackmce", "HDRfocusstackmse"},
+                                           {"HDRfocusstackpyramidmse", "HDRfocusstackmce"},
+                                           {"HDRfocusstackpyramidmce", "HDRfocusstackpyramidmse"}};
 
 std::vector<std::string> expectedOrder(bool later) {
     std::vector<std::string> names;
@@ -109,9 +131,11 @@ TEST_P(DispatcherTest, UnknownAndEmptyNamesRunNothing) {
     MP_ClearParams(&p);
     p.p[4][0] = 1.0f;
     std::vector<unsigned short> img(4 * 4 * 3, 1234), out(img.size(), 77);
-    EXPECT_EQ(MP_UI_executeKernel("MP_calcPixelSuperquadric", 4, 4, img.data(), out.data(), 6, 6, &p, -1, 0, 1), 0);
+    EXPECT_EQ(
+        MP_UI_executeKernel("MP_calcPixelSuperquadric", 4, 4, img.data(), out.data(), 6, 6, &p, -1, 0, 1), 0);
     EXPECT_EQ(MP_UI_executeKernel("", 4, 4, img.data(), out.data(), 6, 6, &p, -1, 0, 1), 0);
-    EXPECT_EQ(MP_UI_executeKernel("MP_calcPixelTMsigmoidX", 4, 4, img.data(), out.data(), 6, 6, &p, -1, 0, 1), 0);
+    EXPECT_EQ(MP_UI_executeKernel("MP_calcPixelTMsigmoidX", 4, 4, img.data(), out.data(), 6, 6, &p, -1, 0, 1),
+              0);
     for (unsigned short v : out)
         EXPECT_EQ(v, 77);
 }

@@ -46,8 +46,10 @@ MP_Params paramsFor(const Setting& s) {
     p.p[0][0] = s.radius;
     p.p[1][0] = s.p1;
     p.p[2][0] = s.p2;
-    if (std::string(s.kernel) == kEnhance) std::memcpy(p.p[3], kMask, sizeof(kMask));
-    if (std::string(s.kernel) == kColorEnhance) std::copy(kTint, kTint + 3, &p.p[3][2]);
+    if (std::string(s.kernel) == kEnhance)
+        std::memcpy(p.p[3], kMask, sizeof(kMask));
+    if (std::string(s.kernel) == kColorEnhance)
+        std::copy(kTint, kTint + 3, &p.p[3][2]);
     return p;
 }
 

@@ -46,9 +46,7 @@ const KernelCase kKernels[] = {
     {"MP_calcPixelHDRfocusstackpyramidmce", Kind::PyramidMce, true, 0.007f, 0.11f, 1.5f},
 };
 
-bool isPyramid(Kind k) {
-    return k == Kind::PyramidMse || k == Kind::PyramidMce;
-}
+bool isPyramid(Kind k) { return k == Kind::PyramidMse || k == Kind::PyramidMce; }
 
 MP_Params focusParams(float radius, float weight, float limit) {
     MP_Params p = testimg::kernelParams();
@@ -69,8 +67,10 @@ std::vector<uint16_t> runWeights(const KernelCase& kc, const Image16& img, const
 }
 
 uint16_t codeOf(double v) {
-    if (!(v > 0.0)) return 1;
-    if (v >= 1.0) return 65535;
+    if (!(v > 0.0))
+        return 1;
+    if (v >= 1.0)
+        return 65535;
     return uint16_t(v * 65534.0 + 1.0);
 }
 
@@ -124,7 +124,8 @@ struct Ref {
             const int s0 = c[0] + c[1] + c[2];
             for (int ny = -1; ny <= 1; ++ny)
                 for (int nx = -1; nx <= 1; ++nx) {
-                    if (!nx && !ny) continue;
+                    if (!nx && !ny)
+                        continue;
                     const uint16_t* q = at(x + nx, y + ny);
                     const double dn = std::fabs((q[0] + q[1] + q[2] - s0) / 65535.0 * 0.33333);
                     d += (nx && ny ? 1.0 : 2.0) * dn * dn * dn;
@@ -147,8 +148,7 @@ struct Ref {
                 d += m;
             }
             return d;
-        default:
-            return 0.0;
+        default: return 0.0;
         }
     }
 };
@@ -190,24 +190,12 @@ std::vector<uint16_t> reference(const KernelCase& kc, const Image16& img, const 
             const double lf = (px[0] * p.lumr + px[1] * p.lumg + px[2] * p.lumb) / 65535.0;
             double v = 0.0;
             switch (kc.kind) {
-            case Kind::Lin:
-                v = std::fabs(n * c0 - s) / (65535.0 * n) * wexp - t;
-                break;
-            case Kind::Lum:
-                v = s / (65535.0 * n) * wexp - t;
-                break;
-            case Kind::Rgb:
-                v = 3 * 0.3333 * (s / n) / 65535.0 / (lf + 0.001) * wexp - t;
-                break;
-            case Kind::Var:
-                v = (s / n) / 65535.0 / (lf + 0.001) * wexp - t;
-                break;
-            case Kind::Mse:
-                v = std::sqrt(s / (65535.0 * 65535.0)) / n * wexp - t;
-                break;
-            case Kind::Mce:
-                v = s / n * wexp - t;
-                break;
+            case Kind::Lin: v = std::fabs(n * c0 - s) / (65535.0 * n) * wexp - t; break;
+            case Kind::Lum: v = s / (65535.0 * n) * wexp - t; break;
+            case Kind::Rgb: v = 3 * 0.3333 * (s / n) / 65535.0 / (lf + 0.001) * wexp - t; break;
+            case Kind::Var: v = (s / n) / 65535.0 / (lf + 0.001) * wexp - t; break;
+            case Kind::Mse: v = std::sqrt(s / (65535.0 * 65535.0)) / n * wexp - t; break;
+            case Kind::Mce: v = s / n * wexp - t; break;
             default: {
                 const double k = 1.0 - std::fabs(p.p[3][0] - (px[0] + px[1] + px[2]) / 65535.0 * 0.3333);
                 v = k * std::sqrt(s / (65535.0 * 65535.0)) / n * wexp;
@@ -279,12 +267,14 @@ TEST_P(FocusStack, MatchesPlainFootprintSums) {
     // One-pixel-wide and one-row images included, and rows longer than the main tasks' column chunks.
     const int sizes[][2] = {{61, 47}, {300, 6}, {1, 9}, {9, 1}, {1, 1}, {3, 2}};
     for (const KernelCase& kc : kKernels) {
-        if (!runs(kc) || isPyramid(kc.kind)) continue;
+        if (!runs(kc) || isPyramid(kc.kind))
+            continue;
         for (const auto& sz : sizes) {
             const Image16 img = texture(sz[0], sz[1], 17);
             // A small contrast limit for the focus stacks, a preferred brightness for the detail kernels.
             MP_Params p = focusParams(0.2f, kc.gain, 0.03f);
-            if (kc.kind == Kind::Detail || kc.kind == Kind::RgbDetail) p.p[3][0] = 0.6f;
+            if (kc.kind == Kind::Detail || kc.kind == Kind::RgbDetail)
+                p.p[3][0] = 0.6f;
             int code = -9;
             const std::vector<uint16_t> got = runWeights(kc, img, p, &code);
             ASSERT_EQ(code, 0) << kc.name;
@@ -302,7 +292,8 @@ TEST_P(FocusStack, MatchesPlainFootprintSums) {
 TEST_P(FocusStack, UniformExposureGivesMinimumWeight) {
     const Image16 flat = testimg::flatField(23, 17, 30000, 41000, 12000);
     for (const KernelCase& kc : kKernels) {
-        if (!runs(kc)) continue;
+        if (!runs(kc))
+            continue;
         const std::vector<uint16_t> w = runWeights(kc, flat, focusParams(0.3f, 1.0f, 0.0f));
         EXPECT_EQ(*std::max_element(w.begin(), w.end()), 1) << kc.name;
         EXPECT_EQ(*std::min_element(w.begin(), w.end()), 1) << kc.name;
@@ -315,14 +306,16 @@ TEST_P(FocusStack, SharpCheckerboardOutweighsBlurredCopy) {
     for (const KernelCase& kc : kKernels) {
         // The colour detail kernel sums absolute differences, and a blur spreads an edge without changing
         // their sum over a window: it weighs detail, not focus.
-        if (!runs(kc) || kc.kind == Kind::RgbDetail) continue;
+        if (!runs(kc) || kc.kind == Kind::RgbDetail)
+            continue;
         const MP_Params p = focusParams(0.1f, kc.gain, 0.0f);
         const std::vector<uint16_t> a = runWeights(kc, sharp, p), b = runWeights(kc, soft, p);
         int textured = 0, wins = 0;
         for (int i = 0; i < sharp.width * sharp.height; ++i) {
             const uint16_t* s = &sharp.data[size_t(i) * 3];
             const uint16_t* q = &soft.data[size_t(i) * 3];
-            if (s[0] == q[0] && s[1] == q[1] && s[2] == q[2]) continue; // the blur left this pixel alone
+            if (s[0] == q[0] && s[1] == q[1] && s[2] == q[2])
+                continue; // the blur left this pixel alone
             ++textured;
             wins += a[size_t(i)] > b[size_t(i)];
         }
@@ -335,7 +328,8 @@ TEST_P(FocusStack, SameResultWithOneAndEightThreadsAndInPlace) {
     const Image16 img = texture(67, 53, 5);
     const MP_Params p = focusParams(0.25f, 0.5f, 0.2f);
     for (const KernelCase& kc : kKernels) {
-        if (!runs(kc)) continue;
+        if (!runs(kc))
+            continue;
         MP_UI_SetIdealThreadCount(1);
         const std::vector<uint16_t> one = runWeights(kc, img, p);
         MP_UI_SetIdealThreadCount(8);
@@ -353,7 +347,8 @@ TEST_P(FocusStack, TinyImagesGiveValidWeights) {
     // reference comparison above.
     const int sizes[][2] = {{1, 1}, {1, 6}, {6, 1}, {3, 3}, {7, 5}, {2, 9}};
     for (const KernelCase& kc : kKernels) {
-        if (!runs(kc) || !isPyramid(kc.kind)) continue;
+        if (!runs(kc) || !isPyramid(kc.kind))
+            continue;
         for (const auto& sz : sizes) {
             const Image16 img = texture(sz[0], sz[1], 3);
             int code = -9;
@@ -415,7 +410,8 @@ TEST_P(FocusStack, PyramidAveragesFullHalfAndQuarterLevels) {
     // Without a contrast limit each level map is the plain error measure of the scaled picture.
     const Image16 img = texture(64, 48, 21);
     for (const KernelCase& kc : kKernels) {
-        if (!runs(kc) || !isPyramid(kc.kind)) continue;
+        if (!runs(kc) || !isPyramid(kc.kind))
+            continue;
         const KernelCase& plain = kc.kind == Kind::PyramidMse ? kKernels[4] : kKernels[5];
         const MP_Params p = focusParams(0.1f, kc.gain, 0.0f);
         const std::vector<uint16_t> full = runWeights(plain, img, p);
@@ -435,7 +431,8 @@ TEST_P(FocusStack, PyramidAveragesFullHalfAndQuarterLevels) {
 TEST_P(FocusStack, ExposureWeightZeroGivesMinimumWeight) {
     const Image16 img = texture(20, 20, 9);
     for (const KernelCase& kc : kKernels) {
-        if (!runs(kc)) continue;
+        if (!runs(kc))
+            continue;
         const std::vector<uint16_t> w = runWeights(kc, img, focusParams(0.3f, 0.0f, 0.0f));
         EXPECT_EQ(*std::max_element(w.begin(), w.end()), 1) << kc.name;
     }
@@ -444,7 +441,8 @@ TEST_P(FocusStack, ExposureWeightZeroGivesMinimumWeight) {
 TEST_P(FocusStack, MissingScratchLeavesTheMapUntouched) {
     const Image16 img = texture(16, 12, 2);
     for (const KernelCase& kc : kKernels) {
-        if (!runs(kc)) continue;
+        if (!runs(kc))
+            continue;
         MP_ClearBuffer();
         ASSERT_EQ(MP_UpdateBuffer(UINT64_MAX / 2), nullptr); // every later request fails
         Image16 out(img.width, img.height);

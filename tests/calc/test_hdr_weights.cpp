@@ -57,20 +57,20 @@ std::vector<uint16_t> weights(const char* name, const Image16& img, MP_Params p,
     std::vector<uint16_t> out(size_t(img.width) * img.height, fill);
     const int c = MP_executeKernelOnCPU(name, img.width, img.height, img.data.data(), out.data(), 6, 2, &p,
                                         -1, 0.0f, 1.0f);
-    if (code) *code = c;
+    if (code)
+        *code = c;
     return out;
 }
 
 // ---- plain evaluation of the weights, sample by sample, without the launchers' tables ----------------
 
 uint16_t code(float v) {
-    if (!(v > 0.0f)) return 1;
+    if (!(v > 0.0f))
+        return 1;
     return v >= 1.0f ? 65535 : uint16_t(v * 65534.0f + 1.0f);
 }
 
-float clamp01(float v) {
-    return std::min(std::max(v, 0.0f), 1.0f);
-}
+float clamp01(float v) { return std::min(std::max(v, 0.0f), 1.0f); }
 
 struct Reference {
     const Image16& img;
@@ -112,7 +112,8 @@ struct Reference {
 
     uint16_t weight(const std::string& kernel, int x, int y) const {
         const uint16_t* c = px(x, y);
-        if (kernel == "HDRaverage") return code(clamp01(p.p[2][0]));
+        if (kernel == "HDRaverage")
+            return code(clamp01(p.p[2][0]));
         if (kernel == "FastHDRentropy") {
             const float q = std::pow((0.999f * lum14(x, y, 16383) + 0.001f) / 65535.0f, gamma);
             const float mu = -q * std::log2(q);

@@ -190,7 +190,8 @@ TEST_F(CalcTest, WindowTableCoversTheFootprint) {
         std::memset(localexp, 0, sizeof(localexp));
         mp::runWindowTablePass(b);
         EXPECT_FLOAT_EQ(localexp[500][500], 1.0f);
-        EXPECT_FLOAT_EQ(localexp[500][505], MP_exp_table[int(25.0f * b.m) < 65535 ? int(25.0f * b.m) : 65535]);
+        EXPECT_FLOAT_EQ(localexp[500][505],
+                        MP_exp_table[int(25.0f * b.m) < 65535 ? int(25.0f * b.m) : 65535]);
         EXPECT_NEAR(localexp[501][501], std::exp(-2.0f / 18.0f), 1e-4);
         EXPECT_EQ(localexp[504][500], 0.0f); // beyond the radius
     }

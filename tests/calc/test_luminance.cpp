@@ -14,8 +14,12 @@ using testimg::Image16;
 
 namespace {
 
-float sampled(const Image16& img) { return MP_UI_GetAverageLuminance(img.data.data(), float(img.width), float(img.height)); }
-float exact(const Image16& img) { return MP_UI_GetAverageLuminanceFull(img.data.data(), float(img.width), float(img.height)); }
+float sampled(const Image16& img) {
+    return MP_UI_GetAverageLuminance(img.data.data(), float(img.width), float(img.height));
+}
+float exact(const Image16& img) {
+    return MP_UI_GetAverageLuminanceFull(img.data.data(), float(img.width), float(img.height));
+}
 
 TEST_F(CalcTest, SampledAverageDividesByTheTruncatedQuarterSizes) {
     // Default weights in 8-bit fixed point are 85, 85, 85: a pixel counts (85 * (R + G + B)) >> 8.

@@ -58,7 +58,9 @@ struct Bracket {
         sp.result = result.data.data();
         return &sp;
     }
-    void fillImage(int k, uint16_t r, uint16_t g, uint16_t b) { images[size_t(k)] = testimg::flatField(w, h, r, g, b); }
+    void fillImage(int k, uint16_t r, uint16_t g, uint16_t b) {
+        images[size_t(k)] = testimg::flatField(w, h, r, g, b);
+    }
     void fillWeight(int k, uint16_t v) { std::fill(weights[size_t(k)].begin(), weights[size_t(k)].end(), v); }
     void fillManual(int k, int16_t v) { std::fill(manual[size_t(k)].begin(), manual[size_t(k)].end(), v); }
 };
@@ -151,7 +153,8 @@ TEST_F(CalcTest, FusionOfRandomMapsMatchesThePlainArithmeticAndWritesOnlyItsRows
             MP_UI_SetIdealThreadCount(threads);
             std::fill(b.result.data.begin(), b.result.data.end(), uint16_t(0));
             ASSERT_EQ(MP_calcHDRfusionInSlices(b.record()), 0);
-            EXPECT_EQ(testimg::maxAbsDiff(b.result, expected), 0) << n << " exposures, " << threads << " threads";
+            EXPECT_EQ(testimg::maxAbsDiff(b.result, expected), 0)
+                << n << " exposures, " << threads << " threads";
         }
     }
 }
@@ -345,8 +348,8 @@ TEST_F(CalcTest, BlurOfAConstantLosesTheLowBitsOfEachSum) {
         float radius, passes;
         int16_t expected;
     };
-    const Case cases[] = {{1000, 4, 1, 992}, {1000, 1, 1, 896}, {-1000, 4, 1, -1024}, {256, 2, 1, 256},
-                          {1000, 8, 2, 992}};
+    const Case cases[] = {
+        {1000, 4, 1, 992}, {1000, 1, 1, 896}, {-1000, 4, 1, -1024}, {256, 2, 1, 256}, {1000, 8, 2, 992}};
     for (BlurFunc blur : {&MP_BlurSignedShortBuffer, &MP_BlurSignedShortBufferNoClip})
         for (const Case& c : cases) {
             std::vector<int16_t> m(size_t(13 * 9), c.value);
@@ -374,7 +377,8 @@ TEST_F(CalcTest, BlurMatchesTheSampleBySampleBoxInPlaceAndBetweenBuffers) {
             v = int16_t(rng.range(-20000, 20000));
         for (bool wrap : {false, true})
             for (const Case& c : cases) {
-                SCOPED_TRACE(std::to_string(w) + " r " + std::to_string(c.radius) + (wrap ? " wrap" : " clamp"));
+                SCOPED_TRACE(std::to_string(w) + " r " + std::to_string(c.radius) +
+                             (wrap ? " wrap" : " clamp"));
                 const BlurFunc blur = wrap ? &MP_BlurSignedShortBufferNoClip : &MP_BlurSignedShortBuffer;
                 const auto expected = referenceBlur(map, w, h, c.radius, c.passes, wrap);
                 const MP_Params p = blurParams(c.radius, c.passes);
@@ -414,8 +418,10 @@ TEST_F(CalcTest, BlurLeavesTheMapAloneWithoutRadiusPassesOrScratch) {
         int w, h;
         float radius, passes;
     };
-    const Case cases[] = {{"radius below 1", 9, 7, 0.5f, 1}, {"radius 3 over 4 passes", 9, 7, 3, 4},
-                          {"no pass", 9, 7, 5, 0}, {"one column", 1, 63, 5, 1}};
+    const Case cases[] = {{"radius below 1", 9, 7, 0.5f, 1},
+                          {"radius 3 over 4 passes", 9, 7, 3, 4},
+                          {"no pass", 9, 7, 5, 0},
+                          {"one column", 1, 63, 5, 1}};
     for (const Case& c : cases) {
         const MP_Params p = blurParams(c.radius, c.passes);
         std::vector<int16_t> out(map.size(), 7);
@@ -445,10 +451,10 @@ TEST_F(CalcTest, BrushAddsADomeThatFallsToZeroAtTheRim) {
     EXPECT_EQ(at(20, 20), 32767);
     EXPECT_EQ(at(21, 20), 32439); // trunc(99 / 100 * 32767)
     EXPECT_EQ(at(20, 19), 32439);
-    EXPECT_EQ(at(26, 28), 0);     // 6^2 + 8^2 = r^2
+    EXPECT_EQ(at(26, 28), 0); // 6^2 + 8^2 = r^2
     EXPECT_EQ(at(30, 20), 0);
-    EXPECT_EQ(at(27, 27), 655);   // 7^2 + 7^2 just inside
-    EXPECT_EQ(at(28, 27), 0);     // outside the disc
+    EXPECT_EQ(at(27, 27), 655); // 7^2 + 7^2 just inside
+    EXPECT_EQ(at(28, 27), 0);   // outside the disc
     EXPECT_EQ(at(17, 24), int16_t(float(100 - 9 - 16) * 0.01f * 32767.0f));
 
     // repeated dabs saturate and never wrap
@@ -637,10 +643,10 @@ LUMIVO_BOTH_FORMS(FloatFusionTest);
 // The whole merge on a bracket rendered from a known scene, for every HDR weight kernel
 
 const char* const kWeightKernels[] = {
-    "MP_calcPixelHDRaverage",       "MP_calcPixelFastHDRentropy", "MP_calcPixelFastHDRdistance",
-    "MP_calcPixelFastHDRrgrbgb",    "MP_calcPixelHDRlumentropy",  "MP_calcPixelHDRlumrgb",
-    "MP_calcPixelHDRlinear",        "MP_calcPixelHDRloglinear",   "MP_calcPixelHDRquadriclinear",
-    "MP_calcPixelHDRsatlig",        "MP_calcPixelFastHDRabsdist",
+    "MP_calcPixelHDRaverage",    "MP_calcPixelFastHDRentropy", "MP_calcPixelFastHDRdistance",
+    "MP_calcPixelFastHDRrgrbgb", "MP_calcPixelHDRlumentropy",  "MP_calcPixelHDRlumrgb",
+    "MP_calcPixelHDRlinear",     "MP_calcPixelHDRloglinear",   "MP_calcPixelHDRquadriclinear",
+    "MP_calcPixelHDRsatlig",     "MP_calcPixelFastHDRabsdist",
 };
 
 class MergeKernelTest : public CalcTest, public ::testing::WithParamInterface<const char*> {};
@@ -657,9 +663,9 @@ TEST_P(MergeKernelTest, MergedBracketKeepsThePatchOrderAndRecoversClippedPatches
     // Weight maps as the merge computes them: the operator's sliders, then per exposure p[2][0] from the
     // global weight and p[5][0] from the average luminances (the 0 EV exposure is the master).
     MP_Params params = testimg::kernelParams();
-    params.p[0][0] = 0.1f;  // Radius
-    params.p[1][0] = 0.5f;  // Halo-Anpassung
-    params.p[3][0] = 0.5f;  // Nacht-Tag
+    params.p[0][0] = 0.1f; // Radius
+    params.p[1][0] = 0.5f; // Halo-Anpassung
+    params.p[3][0] = 0.5f; // Nacht-Tag
     const float master = MP_UI_GetAverageLuminance(b.images[1].data.data(), float(w), float(h));
     for (int k = 0; k < 3; ++k) {
         const float lum = MP_UI_GetAverageLuminance(b.images[size_t(k)].data.data(), float(w), float(h));
@@ -680,13 +686,15 @@ TEST_P(MergeKernelTest, MergedBracketKeepsThePatchOrderAndRecoversClippedPatches
     smooth.p[0][0] = 0.5f * float(std::max(w, h)) * 0.48f - 1.0f;
     smooth.p[1][0] = 2.0f;
     for (int k = 0; k < 3; ++k)
-        ASSERT_EQ(MP_calcPixelHDRlinBlurHorVer(w, h, b.weights[size_t(k)].data(), b.weights[size_t(k)].data(), 2, 2,
-                                               &smooth),
+        ASSERT_EQ(MP_calcPixelHDRlinBlurHorVer(w, h, b.weights[size_t(k)].data(), b.weights[size_t(k)].data(),
+                                               2, 2, &smooth),
                   0);
     ASSERT_EQ(MP_calcHDRfusionInSlices(b.record()), 0);
 
     // Each band's middle row, left of the tinted patch.
-    auto bandValue = [&](const Image16& img, int band, int c) { return img.px(w / 4, band * h / bands + h / bands / 2)[c]; };
+    auto bandValue = [&](const Image16& img, int band, int c) {
+        return img.px(w / 4, band * h / bands + h / bands / 2)[c];
+    };
     int recovered = 0;
     for (int band = 0; band < bands; ++band) {
         std::ostringstream trace;

@@ -57,13 +57,13 @@ TEST_P(PolicyTest, KernelSizeFollowsTheRecordByKernel) {
         float p00, psf;
         int expected;
     } cases[] = {
-        {"MP_calcPixelTMsigmoid", 0.5f, 0.8f, 200},        // 500 * p * psf
-        {"MP_calcPixelDirBlur", 0.5f, 0.8f, 400},          // 500 * psf
-        {"MP_calcPixelRadialBlur", 0.5f, 0.8f, 80},        // 200 * p * psf
-        {"MP_calcPixelHDRlinear", 0.5f, 0.8f, 20},         // 50 * p * psf
-        {"MP_calcPixelAddReflector", 0.5f, 0.8f, 40},      // 50 * psf
-        {"MP_calcPixelPencilPaint", 0.5f, 0.8f, 20},       // 25 * psf
-        {"MP_calcPixelHDRlinBlurHorVer", 7.9f, 0.5f, 7},   // p[0][0] truncated, unscaled
+        {"MP_calcPixelTMsigmoid", 0.5f, 0.8f, 200},      // 500 * p * psf
+        {"MP_calcPixelDirBlur", 0.5f, 0.8f, 400},        // 500 * psf
+        {"MP_calcPixelRadialBlur", 0.5f, 0.8f, 80},      // 200 * p * psf
+        {"MP_calcPixelHDRlinear", 0.5f, 0.8f, 20},       // 50 * p * psf
+        {"MP_calcPixelAddReflector", 0.5f, 0.8f, 40},    // 50 * psf
+        {"MP_calcPixelPencilPaint", 0.5f, 0.8f, 20},     // 25 * psf
+        {"MP_calcPixelHDRlinBlurHorVer", 7.9f, 0.5f, 7}, // p[0][0] truncated, unscaled
         {"MP_calcPixelDeNoiseHD", 0.5f, 0.8f, 80},
         {"MP_calcPixelErode", 0.5f, 0.8f, 10},
         {"MP_calcPixelDeNoiseAverage", 0.5f, 0.8f, 2},
@@ -94,9 +94,9 @@ TEST_P(PolicyTest, WorkItemSizeFollowsKernelSizeQualityAndExponent) {
         {"MP_calcPixelHDRlinBlurHorVer", 2.0f, 1.0f, 4.0f, 1, 128}, // below 3: no exponent
         {"MP_calcPixelHDRlinBlurHorVer", 2.0f, 1.0f, 0.0f, 1, 128},
         {"MP_calcPixelHDRlinBlurHorVer", 20.0f, 1.0f, 1.0f, 3, 96 * 3},
-        {"MP_calcPixelHDRlinBlurHorVer", 10.0f, 2.0f, 1.0f, 1, 96},   // a = 20
+        {"MP_calcPixelHDRlinBlurHorVer", 10.0f, 2.0f, 1.0f, 1, 96},      // a = 20
         {"MP_calcPixelHDRlinBlurHorVer", 200.0f, 1.0f, 2.0f, 2, 72 * 2}, // 48 * 1.5
-        {"MP_calcPixelHDRlinBlurHorVer", 5.0f, 1.0f, -5.0f, 1, 2},     // negative, clamped up
+        {"MP_calcPixelHDRlinBlurHorVer", 5.0f, 1.0f, -5.0f, 1, 2},       // negative, clamped up
         {"MP_calcPixelTMsigmoid", 1.0f, 1.0f, 1.0f, 1, 32},
         {"MP_calcPixelDeNoiseHD", 1.0f, 1.0f, 4.0f, 1, 4},
         {"MP_calcPixelDeNoiseHD", 1.0f, 1.0f, 4.0f, 5, 20},
@@ -246,7 +246,7 @@ TEST_P(PolicyTest, LaterKernelsAreUnknownInTheVantrelForm) {
 TEST_P(PolicyTest, NamesMatchByTheDispatcherPrefixRule) {
     EXPECT_EQ(MP_UI_getKernelSplineIndex("MP_calcPixelSharpen"), 1); // not SubSharpen or HDSharpen
     EXPECT_EQ(MP_UI_getKernelSplineIndex("MP_calcPixelHDSharpen"), 2);
-    EXPECT_EQ(MP_UI_checkKernelIsTonemapping("MP_calcPixelTMsig"), 1);    // a shortened name
+    EXPECT_EQ(MP_UI_checkKernelIsTonemapping("MP_calcPixelTMsig"), 1);      // a shortened name
     EXPECT_EQ(MP_UI_checkKernelIsTonemapping("MP_calcPixelTMsigmoidX"), 0); // longer than any literal
     EXPECT_EQ(MP_UI_checkKernelIsTonemapping("mp_calcpixeltmsigmoid"), 0);  // case counts
     EXPECT_EQ(MP_UI_getKernelGeometryIndex(nullptr), -1);

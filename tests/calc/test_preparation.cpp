@@ -25,10 +25,10 @@ using Matrix = std::array<float, 9>;
 const Matrix kIdentity = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 const Matrix kSrgbToXyz = {0.4124564f, 0.3575761f, 0.1804375f, 0.2126729f, 0.7151522f,
                            0.0721750f, 0.0193339f, 0.1191920f, 0.9503041f};
-const Matrix kXyzToSrgb = {3.2404542f,  -1.5371385f, -0.4985314f, -0.9692660f, 1.8760108f,
-                           0.0415560f,  0.0556434f,  -0.2040259f, 1.0572252f};
-const Matrix kXyzToAdobe = {2.0413690f,  -0.5649464f, -0.3446944f, -0.9692660f, 1.8760108f,
-                            0.0415560f,  0.0134474f,  -0.1183897f, 1.0154096f};
+const Matrix kXyzToSrgb = {3.2404542f, -1.5371385f, -0.4985314f, -0.9692660f, 1.8760108f,
+                           0.0415560f, 0.0556434f,  -0.2040259f, 1.0572252f};
+const Matrix kXyzToAdobe = {2.0413690f, -0.5649464f, -0.3446944f, -0.9692660f, 1.8760108f,
+                            0.0415560f, 0.0134474f,  -0.1183897f, 1.0154096f};
 
 void setMatrices(MP_Params& p, const Matrix& m1, const Matrix& m2) {
     for (int i = 0; i < 9; ++i) {
@@ -89,15 +89,17 @@ TEST_F(CalcTest, BwpointStretchesTheRange) {
         float lo, hi;
         int tol;
     };
-    for (const Case& k : {Case{0.25f, 0.75f, 1}, Case{0.1f, 0.4f, 1}, Case{0.0f, 1.0f, 0}, Case{0.5f, 0.5f, 1}}) {
+    for (const Case& k :
+         {Case{0.25f, 0.75f, 1}, Case{0.1f, 0.4f, 1}, Case{0.0f, 1.0f, 0}, Case{0.5f, 0.5f, 1}}) {
         MP_Params p = testimg::kernelParams();
         p.lummin = k.lo;
         p.lummax = k.hi;
         const double scale = k.hi > k.lo ? 1.0 / (double(k.hi) - k.lo) : 1.0; // empty range: black point only
         const Image16 out = testimg::runKernel("MP_calcPixelbwpoint", img, p);
         SCOPED_TRACE(testing::Message() << "lummin " << k.lo << " lummax " << k.hi);
-        expectPerChannel(img, out, k.tol,
-                         [&](int c, const uint16_t* px) { return clampTrunc((px[c] / 65535.0 - k.lo) * scale); });
+        expectPerChannel(img, out, k.tol, [&](int c, const uint16_t* px) {
+            return clampTrunc((px[c] / 65535.0 - k.lo) * scale);
+        });
     }
 }
 
@@ -114,7 +116,8 @@ TEST_F(CalcTest, BwpointAndPrePassWithoutScratchLeaveTheDestination) {
         Image16 out(8, 8);
         std::fill(out.data.begin(), out.data.end(), uint16_t(1234));
         const Image16 before = out;
-        EXPECT_EQ(MP_executeKernelOnCPU(name, 8, 8, img.data.data(), out.data.data(), 6, 6, &p, -1, 0.0f, 1.0f), -1)
+        EXPECT_EQ(
+            MP_executeKernelOnCPU(name, 8, 8, img.data.data(), out.data.data(), 6, 6, &p, -1, 0.0f, 1.0f), -1)
             << name;
         EXPECT_EQ(out, before) << name;
         MP_ClearBuffer();
@@ -133,7 +136,8 @@ TEST_F(CalcTest, ReExposeAppliesThePowerCurve) {
         const double e = std::pow(1.5 - k.target, 1.3) / std::pow(1.5 - k.current, 1.3);
         const Image16 out = testimg::runKernel("MP_calcPixelReExposePicture", img, p);
         SCOPED_TRACE(testing::Message() << "current " << k.current << " new " << k.target);
-        expectPerChannel(img, out, 1, [&](int c, const uint16_t* px) { return clampTrunc(std::pow(px[c] / 65535.0, e)); });
+        expectPerChannel(img, out, 1,
+                         [&](int c, const uint16_t* px) { return clampTrunc(std::pow(px[c] / 65535.0, e)); });
         if (k.target > k.current) { // brightens
             EXPECT_GT(out.px(3, 3)[0], img.px(3, 3)[0]);
         }
@@ -195,8 +199,10 @@ Image16 referencePrePass(const Image16& img, const MP_Params& p, bool panorama) 
                         ++count;
                     }
                 if (mx - mn > 0) {
-                    const double q = 1.0 - std::min((mx - mn) / 65535.0 * (1.0 + (1.0 - std::pow(s, 4.0)) * 10.0), 1.0);
-                    const double ratio = (double(sum) / count / 65535.0) / (std::floor(m * 65535.0) / 65535.0 + 0.001);
+                    const double q =
+                        1.0 - std::min((mx - mn) / 65535.0 * (1.0 + (1.0 - std::pow(s, 4.0)) * 10.0), 1.0);
+                    const double ratio =
+                        (double(sum) / count / 65535.0) / (std::floor(m * 65535.0) / 65535.0 + 0.001);
                     const double t = std::pow(s, 0.25);
                     for (double& c : ch)
                         c = (c * (1 - q) + c * ratio * q) * t + c * (1 - t);
@@ -216,7 +222,8 @@ Image16 referencePrePass(const Image16& img, const MP_Params& p, bool panorama) 
             for (int k = 0; k < 3; ++k)
                 xyz[k] = p.p[3][3 * k] * ch[0] + p.p[3][3 * k + 1] * ch[1] + p.p[3][3 * k + 2] * ch[2];
             for (int k = 0; k < 3; ++k) {
-                const double v = p.p[4][3 * k] * xyz[0] + p.p[4][3 * k + 1] * xyz[1] + p.p[4][3 * k + 2] * xyz[2];
+                const double v =
+                    p.p[4][3 * k] * xyz[0] + p.p[4][3 * k + 1] * xyz[1] + p.p[4][3 * k + 2] * xyz[2];
                 out.px(x, y)[k] = uint16_t(v <= 0 ? 0 : (v >= 65535 ? 65535 : int(v)));
             }
         }
@@ -225,17 +232,17 @@ Image16 referencePrePass(const Image16& img, const MP_Params& p, bool panorama) 
 
 TEST_F(CalcTest, CombinedPrePassMatchesItsFormula) {
     MP_Params p = testimg::kernelParams();
-    p.p[0][0] = 0.6f;  // smoothing
-    p.p[1][0] = 0.7f;  // dark-area lift
-    p.p[2][0] = 0.8f;  // white values
+    p.p[0][0] = 0.6f; // smoothing
+    p.p[1][0] = 0.7f; // dark-area lift
+    p.p[2][0] = 0.8f; // white values
     p.p[2][1] = 1.0f;
     p.p[2][2] = 1.3f;
     setMatrices(p, kSrgbToXyz, kXyzToAdobe);
     // low-contrast noise (smoothing acts), a sharp edge (it must not), and tiny images
-    const std::vector<Image16> images = {testimg::seededNoise(19, 14, 21, 14000, 17000),
-                                         testimg::verticalEdge(9, 5, 3000, 60000), testimg::seededNoise(1, 1, 2),
-                                         testimg::seededNoise(1, 7, 3, 20000, 22000),
-                                         testimg::seededNoise(7, 1, 4, 20000, 22000)};
+    const std::vector<Image16> images = {
+        testimg::seededNoise(19, 14, 21, 14000, 17000), testimg::verticalEdge(9, 5, 3000, 60000),
+        testimg::seededNoise(1, 1, 2), testimg::seededNoise(1, 7, 3, 20000, 22000),
+        testimg::seededNoise(7, 1, 4, 20000, 22000)};
     for (int panorama : {0, 1}) {
         MP_UI_SetPanoramaMode(panorama);
         for (const Image16& img : images) {
@@ -391,13 +398,13 @@ TEST_F(CalcTest, BlurMatchesDirectSums) {
         int w, h, radius, passes;
     };
     // narrow maps cap n at width - 1; maps lower than n repeat their edge rows; width 1 leaves the map
-    const Case cases[] = {{17, 13, 6, 2},  {40, 30, 12, 4}, {5, 9, 20, 1}, {9, 3, 8, 1},
-                          {2, 6, 3, 1},    {1, 1, 3, 1},    {1, 7, 3, 1},  {7, 1, 3, 1}};
+    const Case cases[] = {{17, 13, 6, 2}, {40, 30, 12, 4}, {5, 9, 20, 1}, {9, 3, 8, 1},
+                          {2, 6, 3, 1},   {1, 1, 3, 1},    {1, 7, 3, 1},  {7, 1, 3, 1}};
     for (int panorama : {0, 1}) {
         MP_UI_SetPanoramaMode(panorama);
         for (const Case& k : cases) {
-            SCOPED_TRACE(testing::Message() << k.w << "x" << k.h << " radius " << k.radius << " passes " << k.passes
-                                            << " panorama " << panorama);
+            SCOPED_TRACE(testing::Message() << k.w << "x" << k.h << " radius " << k.radius << " passes "
+                                            << k.passes << " panorama " << panorama);
             const Map src = noiseMap(k.w, k.h, uint64_t(k.w * 7 + k.h));
             const Map want = referenceBlur(k.w, k.h, src, k.radius, k.passes, panorama != 0);
             Map out(src.size(), 0);
@@ -460,7 +467,8 @@ TEST_F(CalcTest, BlurRunsOnSeveralThreadsAtOnce) {
         float radius, passes;
         Map src, want, got;
     };
-    std::vector<Job> jobs = {{64, 48, 12.0f, 3.0f, {}, {}, {}}, {50, 70, 8.0f, 2.0f, {}, {}, {}},
+    std::vector<Job> jobs = {{64, 48, 12.0f, 3.0f, {}, {}, {}},
+                             {50, 70, 8.0f, 2.0f, {}, {}, {}},
                              {33, 33, 20.0f, 4.0f, {}, {}, {}}};
     for (size_t i = 0; i < jobs.size(); ++i) {
         Job& j = jobs[i];
@@ -488,9 +496,9 @@ TEST_F(CalcTest, BlurRunsOnSeveralThreadsAtOnce) {
 TEST_F(CalcTest, PreparationLaunchersRejectMissingBuffers) {
     MP_Params p = testimg::kernelParams();
     uint16_t px[3] = {1, 2, 3};
-    for (MP_LauncherFunc f : {MP_calcPixelColorSpaceConversion, MP_calcPixelCombinedPrePass, MP_calcPixelbwpoint,
-                              MP_calcPixelReExposePicture, MP_calcPixelSyntheticExposePicture,
-                              MP_calcPixelHDRlinBlurHorVer}) {
+    for (MP_LauncherFunc f :
+         {MP_calcPixelColorSpaceConversion, MP_calcPixelCombinedPrePass, MP_calcPixelbwpoint,
+          MP_calcPixelReExposePicture, MP_calcPixelSyntheticExposePicture, MP_calcPixelHDRlinBlurHorVer}) {
         EXPECT_EQ(f(1, 1, nullptr, px, 6, 6, &p), -2);
         EXPECT_EQ(f(1, 1, px, px, 6, 6, nullptr), -2);
         EXPECT_EQ(f(0, 5, px, px, 6, 6, &p), 0);

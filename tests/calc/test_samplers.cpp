@@ -58,7 +58,8 @@ double referenceSpline(double x, const Points& p) {
     }
     for (int i = 4; i >= 1; --i)
         m[i] = (rhs[i] - upper[i] * m[i + 1]) / diag[i];
-    if (x >= k[5]) return p.y[5];
+    if (x >= k[5])
+        return p.y[5];
     int s = 0;
     while (s < 4 && x >= k[s + 1])
         ++s;
@@ -71,9 +72,7 @@ const Points kCurve = {{0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f}, {0.0f, 0.1f, 0.5f, 
 // Swings hard enough to leave 0..1 between the knots.
 const Points kWild = {{0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f}, {0.0f, 1.0f, 1.0f, 0.0f, 0.0f, 1.0f}};
 
-double clamp01(double v) {
-    return v < 0.0 ? 0.0 : (v > 1.0 ? 1.0 : v);
-}
+double clamp01(double v) { return v < 0.0 ? 0.0 : (v > 1.0 ? 1.0 : v); }
 
 TEST(SplineTest, EqualValuesGiveThatValueEverywhere) {
     const Points flat = {{0.0f, 0.15f, 0.3f, 0.7f, 0.75f, 1.0f}, {0.37f, 0.37f, 0.37f, 0.37f, 0.37f, 0.37f}};
@@ -184,9 +183,7 @@ std::vector<unsigned short> testImage() {
     return img;
 }
 
-int P(const std::vector<unsigned short>& img, int x, int y, int c) {
-    return img[(y * W + x) * 3 + c];
-}
+int P(const std::vector<unsigned short>& img, int x, int y, int c) { return img[(y * W + x) * 3 + c]; }
 
 struct Rgb {
     float r, g, b;

@@ -29,12 +29,12 @@ TEST_P(CalcModeTest, SelectsTheBestModeWithAMemoryLimit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, CalcModeTest,
-                         ::testing::Values(ModeCase{0, 0, 3, 1, 1},      // no OpenCL limit: the CPU
-                                           ModeCase{5e8, 0, 3, 1, 2},    // only the CPU device
-                                           ModeCase{5e8, 1e9, 3, 1, 3},  // the GPU
-                                           ModeCase{0, 1e9, 2, 1, 1},    // mode 2 without its limit
-                                           ModeCase{0, 0, 0, 3, 3},      // 0 leaves the mode alone
-                                           ModeCase{0, 0, 4, 2, 2}));    // so does 4
+                         ::testing::Values(ModeCase{0, 0, 3, 1, 1},     // no OpenCL limit: the CPU
+                                           ModeCase{5e8, 0, 3, 1, 2},   // only the CPU device
+                                           ModeCase{5e8, 1e9, 3, 1, 3}, // the GPU
+                                           ModeCase{0, 1e9, 2, 1, 1},   // mode 2 without its limit
+                                           ModeCase{0, 0, 0, 3, 3},     // 0 leaves the mode alone
+                                           ModeCase{0, 0, 4, 2, 2}));   // so does 4
 
 TEST_F(CalcTest, SettersClampTheirValues) {
     struct {
@@ -138,7 +138,8 @@ TEST_P(CalcImageSizeTest, HalvesUntilTheFormsLimit) {
 
 TEST_P(CalcImageSizeTest, ProbeNeverPlansForMoreThanMemoryHolds) {
 #if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer's allocator poisons every gigabyte trial block; covered by the plain build";
+    GTEST_SKIP()
+        << "the sanitizer's allocator poisons every gigabyte trial block; covered by the plain build";
 #endif
     const int small = MP_UI_getPossibleThreadsFromMemorySize(100, 100, 6);
     EXPECT_EQ(small, 32);

@@ -77,9 +77,7 @@ Image16 scene(int w, int h, uint64_t seed = 7) {
     return img;
 }
 
-std::string fullName(const char* kernel) {
-    return std::string("MP_calcPixel") + kernel;
-}
+std::string fullName(const char* kernel) { return std::string("MP_calcPixel") + kernel; }
 
 class TonemappingOperator : public ::testing::TestWithParam<Case> {
   protected:
@@ -229,7 +227,8 @@ struct Reference {
     RefSums window(int x, int y, int I) const {
         RefSums a;
         int y1 = -r;
-        if (y + y1 < 0) y1 = panorama ? -y : y1 + ((-(y + y1)) + s - 1) / s * s;
+        if (y + y1 < 0)
+            y1 = panorama ? -y : y1 + ((-(y + y1)) + s - 1) / s * s;
         const int y2 = std::min(r, img.height - 1 - y);
         for (int ky = y1; ky <= y2; ky += s) {
             const int lx = p.lx[500 + ky];
@@ -265,19 +264,11 @@ struct Reference {
 struct C3 {
     double r, g, b;
 };
-C3 operator*(C3 c, double k) {
-    return {c.r * k, c.g * k, c.b * k};
-}
-C3 operator+(C3 a, C3 b) {
-    return {a.r + b.r, a.g + b.g, a.b + b.b};
-}
-C3 unit(C3 c) {
-    return c * (1.0 / std::sqrt(c.r * c.r + c.g * c.g + c.b * c.b + 0.001));
-}
+C3 operator*(C3 c, double k) { return {c.r * k, c.g * k, c.b * k}; }
+C3 operator+(C3 a, C3 b) { return {a.r + b.r, a.g + b.g, a.b + b.b}; }
+C3 unit(C3 c) { return c * (1.0 / std::sqrt(c.r * c.r + c.g * c.g + c.b * c.b + 0.001)); }
 
-uint16_t channel(double v) {
-    return v < 0 ? 0 : (v > 1 ? 65535 : uint16_t(v * 65535.0));
-}
+uint16_t channel(double v) { return v < 0 ? 0 : (v > 1 ? 65535 : uint16_t(v * 65535.0)); }
 
 enum class RefOp { Meanlog, Fattal, Sigmoid, Meandiff };
 

@@ -66,7 +66,8 @@ cl_int CL_API_CALL failingEnqueue(cl_command_queue, cl_kernel, cl_uint, const si
 
 cl_int CL_API_CALL oldDeviceInfo(cl_device_id device, cl_device_info name, size_t size, void* value,
                                  size_t* ret) {
-    static auto real = reinterpret_cast<decltype(&::clGetDeviceInfo)>(testimg::realOpenCLFunction("clGetDeviceInfo"));
+    static auto real =
+        reinterpret_cast<decltype(&::clGetDeviceInfo)>(testimg::realOpenCLFunction("clGetDeviceInfo"));
     if (name == CL_DEVICE_VERSION && value && size >= 16) {
         std::strcpy(static_cast<char*>(value), "OpenCL 1.0 old");
         if (ret)
@@ -114,8 +115,8 @@ testimg::Image16 runOn(OpenCLManager* m, const char* kernel, const testimg::Imag
                        bool upload = true, bool download = true, int* code = nullptr) {
     testimg::Image16 out(src.width, src.height);
     const int c = m->executeKernel(kernel, unsigned(src.width), unsigned(src.height),
-                                   const_cast<uint16_t*>(src.data.data()), out.data.data(), 6, 6, &params, -1, 0.0f,
-                                   1.0f, upload, download);
+                                   const_cast<uint16_t*>(src.data.data()), out.data.data(), 6, 6, &params, -1,
+                                   0.0f, 1.0f, upload, download);
     if (code)
         *code = c;
     return out;
@@ -125,7 +126,8 @@ testimg::Image16 cpuResult(const char* kernel, const testimg::Image16& src, MP_P
     return testimg::runKernel(kernel, src, params);
 }
 
-// --- tests ---------------------------------------------------------------------------------------------------
+// --- tests
+// ---------------------------------------------------------------------------------------------------
 
 TEST_F(OpenCLTest, TheDeviceIsSetUpAndRunsKernels) {
     ASSERT_TRUE(ready);
@@ -133,7 +135,8 @@ TEST_F(OpenCLTest, TheDeviceIsSetUpAndRunsKernels) {
     const testimg::Image16 src = textured(41, 29);
     testing::internal::CaptureStdout();
     int code = -9;
-    const testimg::Image16 gpu = runOn(manager, "MP_calcPixelSharpen", src, sharpenParams(), true, true, &code);
+    const testimg::Image16 gpu =
+        runOn(manager, "MP_calcPixelSharpen", src, sharpenParams(), true, true, &code);
     const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_EQ(code, 0);
     EXPECT_NE(log.find("MP_calcPixelSharpen/OCL_GPU/komplett"), std::string::npos) << log;
@@ -229,8 +232,8 @@ TEST_F(OpenCLChainTest, AChainUploadsOnceAndReadsBackOnce) {
     const bool flags[3][2] = {{true, false}, {false, false}, {false, true}};
     for (const auto& f : flags) {
         MP_Params p = sharpenParams();
-        EXPECT_EQ(manager->executeKernel("MP_calcPixelSharpen", 100, 100, buffer, buffer, 6, 6, &p, -1, 0, 1, f[0],
-                                         f[1]),
+        EXPECT_EQ(manager->executeKernel("MP_calcPixelSharpen", 100, 100, buffer, buffer, 6, 6, &p, -1, 0, 1,
+                                         f[0], f[1]),
                   0);
     }
     EXPECT_EQ(g_imageUploads.load(), 1);
@@ -240,8 +243,8 @@ TEST_F(OpenCLChainTest, AChainUploadsOnceAndReadsBackOnce) {
     // a chain left on the device at one size, then a new picture of another size
     MP_Params p = sharpenParams();
     testimg::Image16 held = src;
-    manager->executeKernel("MP_calcPixelSharpen", 100, 100, held.data.data(), held.data.data(), 6, 6, &p, -1, 0, 1,
-                           true, false);
+    manager->executeKernel("MP_calcPixelSharpen", 100, 100, held.data.data(), held.data.data(), 6, 6, &p, -1,
+                           0, 1, true, false);
     const testimg::Image16 big = textured(200, 200);
     EXPECT_EQ(runOn(manager, "MP_calcPixelSharpen", big, sharpenParams()),
               runOn(manager, "MP_calcPixelSharpen", big, sharpenParams()));
@@ -257,12 +260,12 @@ TEST_F(OpenCLChainTest, ANeutralStepInsideAChainStillDeliversTheResult) {
     const testimg::Image16 once = runOn(manager, "MP_calcPixelSharpen", src, sharpenParams());
     testimg::Image16 chain = src;
     MP_Params p = sharpenParams();
-    manager->executeKernel("MP_calcPixelSharpen", 60, 40, chain.data.data(), chain.data.data(), 6, 6, &p, -1, 0, 1,
-                           true, false);
+    manager->executeKernel("MP_calcPixelSharpen", 60, 40, chain.data.data(), chain.data.data(), 6, 6, &p, -1,
+                           0, 1, true, false);
     MP_Params neutral = sharpenParams();
     neutral.p[0][0] = 0.0f;
-    manager->executeKernel("MP_calcPixelSharpen", 60, 40, chain.data.data(), chain.data.data(), 6, 6, &neutral, -1,
-                           0, 1, false, true);
+    manager->executeKernel("MP_calcPixelSharpen", 60, 40, chain.data.data(), chain.data.data(), 6, 6,
+                           &neutral, -1, 0, 1, false, true);
     EXPECT_EQ(chain, once);
 }
 
@@ -270,15 +273,16 @@ TEST_F(OpenCLChainTest, AFallbackInsideAChainWorksOnTheChainsImage) {
     ASSERT_TRUE(ready);
     const testimg::Image16 src = textured(60, 40);
     const testimg::Image16 sharpened = runOn(manager, "MP_calcPixelSharpen", src, sharpenParams());
-    const testimg::Image16 expected = cpuResult("MP_calcPixelCombinedPrePass", sharpened, testimg::kernelParams());
+    const testimg::Image16 expected =
+        cpuResult("MP_calcPixelCombinedPrePass", sharpened, testimg::kernelParams());
     testimg::Image16 chain = src;
     MP_Params p = sharpenParams();
-    manager->executeKernel("MP_calcPixelSharpen", 60, 40, chain.data.data(), chain.data.data(), 6, 6, &p, -1, 0, 1,
-                           true, false);
+    manager->executeKernel("MP_calcPixelSharpen", 60, 40, chain.data.data(), chain.data.data(), 6, 6, &p, -1,
+                           0, 1, true, false);
     // a CPU-only kernel arrives without upload: it must see the sharpened image, not the stale host one
     MP_Params q = testimg::kernelParams();
-    manager->executeKernel("MP_calcPixelCombinedPrePass", 60, 40, chain.data.data(), chain.data.data(), 6, 6, &q, -1,
-                           0, 1, false, true);
+    manager->executeKernel("MP_calcPixelCombinedPrePass", 60, 40, chain.data.data(), chain.data.data(), 6, 6,
+                           &q, -1, 0, 1, false, true);
     EXPECT_EQ(chain, expected);
 }
 
@@ -299,7 +303,8 @@ class OpenCLFailureTest : public OpenCLTest, public ::testing::WithParamInterfac
 TEST_P(OpenCLFailureTest, FailuresFallBackToTheCPUResult) {
     const testimg::Image16 src = textured(45, 31);
     int code = -9;
-    const testimg::Image16 out = runOn(manager, "MP_calcPixelSharpen", src, sharpenParams(), true, true, &code);
+    const testimg::Image16 out =
+        runOn(manager, "MP_calcPixelSharpen", src, sharpenParams(), true, true, &code);
     const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_EQ(code, 0);
     EXPECT_EQ(out, cpuResult("MP_calcPixelSharpen", src, sharpenParams()));
@@ -307,9 +312,7 @@ TEST_P(OpenCLFailureTest, FailuresFallBackToTheCPUResult) {
     EXPECT_NE(log.find("MP_calcPixelSharpen/CPU/"), std::string::npos) << log;
 }
 
-std::string failureName(const ::testing::TestParamInfo<FailureCase>& param) {
-    return param.param.entryPoint;
-}
+std::string failureName(const ::testing::TestParamInfo<FailureCase>& param) { return param.param.entryPoint; }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, OpenCLFailureTest,
@@ -415,8 +418,8 @@ std::atomic<int> g_nestedResult{1};
 void nestedCallFromProgress(int, float) {
     testimg::Image16 img = testimg::flatField(4, 4, 100, 200, 300);
     MP_Params p = sharpenParams();
-    g_nestedResult = g_manager->executeKernel("MP_calcPixelSharpen", 4, 4, img.data.data(), img.data.data(), 6, 6, &p,
-                                              -1, 0, 1, true, true);
+    g_nestedResult = g_manager->executeKernel("MP_calcPixelSharpen", 4, 4, img.data.data(), img.data.data(),
+                                              6, 6, &p, -1, 0, 1, true, true);
 }
 
 TEST_F(OpenCLTest, ANestedCallFromAProgressReportIsRefused) {

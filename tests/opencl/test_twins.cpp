@@ -80,8 +80,11 @@ TEST_P(TwinTest, CpuAndOpenCLAgree) {
             const MP_Params record = params;
             const size_t values = size_t(src.width) * src.height * size_t(dstBpp / 2);
             std::vector<uint16_t> cpu(values, 0), gpu(values, 0);
-            ASSERT_EQ(info->launcher(src.width, src.height, src.data.data(), cpu.data(), 6, dstBpp, &params), 0);
-            ASSERT_EQ(cl.run(name.c_str(), src.width, src.height, src.data.data(), gpu.data(), 6, dstBpp, record), 0)
+            ASSERT_EQ(info->launcher(src.width, src.height, src.data.data(), cpu.data(), 6, dstBpp, &params),
+                      0);
+            ASSERT_EQ(
+                cl.run(name.c_str(), src.width, src.height, src.data.data(), gpu.data(), 6, dstBpp, record),
+                0)
                 << name;
             std::vector<uint16_t> expected = cpu;
             int tolerance = info->twinTolerance;
@@ -98,16 +101,15 @@ TEST_P(TwinTest, CpuAndOpenCLAgree) {
             }
             if (verbose)
                 std::printf("TWIN %s %dx%d set %d: max difference %d (cpu-gpu %d)\n", name.c_str(), src.width,
-                            src.height, set, worst,
-                            [&] {
+                            src.height, set, worst, [&] {
                                 int m = 0;
                                 for (size_t i = 0; i < values; ++i)
                                     m = std::max(m, std::abs(int(gpu[i]) - int(cpu[i])));
                                 return m;
                             }());
-            EXPECT_LE(worst, tolerance) << name << " " << src.width << "x" << src.height << " set " << set
-                                        << " at value " << at << ": OpenCL " << gpu[at] << " expected "
-                                        << expected[at];
+            EXPECT_LE(worst, tolerance)
+                << name << " " << src.width << "x" << src.height << " set " << set << " at value " << at
+                << ": OpenCL " << gpu[at] << " expected " << expected[at];
         }
     }
 }

@@ -16,13 +16,11 @@
 
 namespace {
 
-using twin::Rgb;
 using twin::colourAt;
 using twin::luminance;
+using twin::Rgb;
 using twin::splineAt;
 using twin::writePixel;
-
-
 
 // The samples of rows y - 1 .. y + 1 inside the image, row ky over the columns x - h .. x + h with
 // h = halfWidth(ky): cut at the left and right edges, or wrapped around the width in panorama mode.
@@ -76,11 +74,13 @@ void deNoiseAverageReference(const testimg::Image16& img, const MP_Params& p, st
             Rgb sum;
             double lumsum = 0.0;
             int n = 0;
-            forEachCutSample(img, p, x, y, [](int) { return 1; }, [&](Rgb c) {
-                lumsum += std::pow(std::fabs(lum0 - luminance(p, c)), e);
-                sum = sum + c;
-                ++n;
-            });
+            forEachCutSample(
+                img, p, x, y, [](int) { return 1; },
+                [&](Rgb c) {
+                    lumsum += std::pow(std::fabs(lum0 - luminance(p, c)), e);
+                    sum = sum + c;
+                    ++n;
+                });
             lumsum /= n;
             const Rgb mean = sum * (1.0 / n);
             const double m = splineAt(p, lum0);
@@ -142,13 +142,15 @@ void deNoiseMinMaxReference(const testimg::Image16& img, const MP_Params& p, std
             const double lum0 = luminance(p, c0);
             double lmin = 1.0, lmax = 0.0, lsum = 0.0;
             int n = 0;
-            forEachCutSample(img, p, x, y, [&](int ky) { return int(p.lx[500 + ky]); }, [&](Rgb c) {
-                const double l = luminance(p, c);
-                lmin = std::min(lmin, l);
-                lmax = std::max(lmax, l);
-                lsum += l;
-                ++n;
-            });
+            forEachCutSample(
+                img, p, x, y, [&](int ky) { return int(p.lx[500 + ky]); },
+                [&](Rgb c) {
+                    const double l = luminance(p, c);
+                    lmin = std::min(lmin, l);
+                    lmax = std::max(lmax, l);
+                    lsum += l;
+                    ++n;
+                });
             Rgb corrected = c0;
             if (lmax - lmin > 0.0) {
                 const double q = 1.0 - std::min((lmax - lmin) * (1.0 + (1.0 - t4) * 10.0), 1.0);

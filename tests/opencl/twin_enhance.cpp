@@ -15,12 +15,11 @@
 
 namespace {
 
-using twin::Rgb;
 using twin::colourAt;
 using twin::luminance;
+using twin::Rgb;
 using twin::splineAt;
 using twin::writePixel;
-
 
 double length(Rgb c) { return std::sqrt(c.r * c.r + c.g * c.g + c.b * c.b); }
 
@@ -31,7 +30,6 @@ Rgb direction(Rgb c) {
 }
 
 double signOf(double v) { return double((v > 0.0) - (v < 0.0)); }
-
 
 // Radius r and sampling step s of the window: r0 = trunc(500 × radius slider × preview scale × quality) in
 // single precision, s = loop step + r0 / trunc(GPU multiplier), r = r0 lowered to a multiple of s, ≥ 1.

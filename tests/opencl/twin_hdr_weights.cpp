@@ -30,26 +30,17 @@ double luminance(const Pixel& c, const MP_Params& p) {
 
 // Weight coding: 1 for v <= 0 (and NaN), 65535 for v >= 1.
 uint16_t codeWeight(double v) {
-    if (!(v > 0.0)) v = 0.0;
+    if (!(v > 0.0))
+        v = 0.0;
     v = std::min(v, 1.0);
     return uint16_t(std::floor(v * 65534.0 + 1.0));
 }
 
-double clamp01(double v) {
-    return v > 0.0 ? std::min(v, 1.0) : 0.0;
-}
-double dayNight(double n, double x) {
-    return 1.0 - std::fabs(n - x);
-}
-double exposureWeight(const MP_Params& p) {
-    return std::pow(2.0 * double(p.p[2][0]), 3.0);
-}
-double bilateralPower(const MP_Params& p) {
-    return (1.0 - double(p.p[1][0])) * 1.99 + 0.001;
-}
-double gammaOf(const MP_Params& p) {
-    return double(p.p[5][0]);
-}
+double clamp01(double v) { return v > 0.0 ? std::min(v, 1.0) : 0.0; }
+double dayNight(double n, double x) { return 1.0 - std::fabs(n - x); }
+double exposureWeight(const MP_Params& p) { return std::pow(2.0 * double(p.p[2][0]), 3.0); }
+double bilateralPower(const MP_Params& p) { return (1.0 - double(p.p[1][0])) * 1.99 + 0.001; }
+double gammaOf(const MP_Params& p) { return double(p.p[5][0]); }
 
 // The window of the neighbourhood kernels: radius from the slider (truncated single-precision product),
 // the sampling step from the radius, the radius lowered to a multiple of the step and at least 1.
@@ -114,15 +105,11 @@ void perPixelReference(const testimg::Image16& src, std::vector<uint16_t>& out, 
 }
 
 // Entropy term of a luminance; the logarithm's argument is at least 0.001.
-double entropy(double L) {
-    return -L * std::log2(0.999 * L + 0.001);
-}
+double entropy(double L) { return -L * std::log2(0.999 * L + 0.001); }
 
 // Power of a measure that is mathematically non-negative (rounding of a luminance just above 1 must not
 // make the base negative).
-double powPos(double base, double e) {
-    return std::pow(std::max(base, 0.0), e);
-}
+double powPos(double base, double e) { return std::pow(std::max(base, 0.0), e); }
 
 // ------------------------------------------------------------------------------------------------------
 // Weight kernels
@@ -251,9 +238,7 @@ void refbwpoint(const testimg::Image16& src, const MP_Params& p, std::vector<uin
 // A brighter and a darker synthetic exposure. In the darker one a white pixel differs by design: the CPU
 // table caps its luminance index at 1, the OpenCL kernel raises lum + 0.001 itself (65535 * 0.001 * 2t
 // units, 65 here).
-void syntheticExposeParams(MP_Params& params, int set) {
-    params.p[0][0] = set == 0 ? 0.8f : 0.25f;
-}
+void syntheticExposeParams(MP_Params& params, int set) { params.p[0][0] = set == 0 ? 0.8f : 0.25f; }
 
 // Re-exposing to a higher and to a lower exposure value.
 void reExposeParams(MP_Params& params, int set) {

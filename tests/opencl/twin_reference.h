@@ -14,13 +14,14 @@ namespace twin {
 using ParamsFn = void (*)(MP_Params& params, int set);
 /// Computes what the OpenCL kernel must write for the source and the completed record: width × height ×
 /// (destination bytes / 2) values.
-using ReferenceFn = void (*)(const testimg::Image16& source, const MP_Params& params, std::vector<uint16_t>& out);
+using ReferenceFn = void (*)(const testimg::Image16& source, const MP_Params& params,
+                             std::vector<uint16_t>& out);
 
 struct Entry {
-    const char* kernel;     // full kernel name
-    ParamsFn params;        // null: the generic parameter sets
-    ReferenceFn reference;  // null: none (the CPU result is the reference)
-    int tolerance;          // largest difference from the reference
+    const char* kernel;    // full kernel name
+    ParamsFn params;       // null: the generic parameter sets
+    ReferenceFn reference; // null: none (the CPU result is the reference)
+    int tolerance;         // largest difference from the reference
 };
 
 bool registerEntry(const Entry& entry);

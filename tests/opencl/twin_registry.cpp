@@ -39,8 +39,9 @@ void genericParams(const char* kernel, MP_Params& params, int set) {
     }
     const int curve = MP_UI_getKernelSplineIndex(kernel);
     if (curve >= 0) {
-        static const float points[2][12] = {{0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.45f, 0.6f, 0.7f, 0.8f, 0.85f, 1.0f, 0.95f},
-                                            {0.0f, 0.0f, 0.2f, 0.5f, 0.4f, 0.6f, 0.6f, 0.65f, 0.8f, 0.9f, 1.0f, 1.0f}};
+        static const float points[2][12] = {
+            {0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.45f, 0.6f, 0.7f, 0.8f, 0.85f, 1.0f, 0.95f},
+            {0.0f, 0.0f, 0.2f, 0.5f, 0.4f, 0.6f, 0.6f, 0.65f, 0.8f, 0.9f, 1.0f, 1.0f}};
         for (int i = 0; i < 12; ++i)
             params.p[curve][i] = points[set][i];
     }

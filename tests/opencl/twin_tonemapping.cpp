@@ -16,18 +16,10 @@ namespace {
 
 using V3 = std::array<double, 3>;
 
-V3 operator+(const V3& a, const V3& b) {
-    return {a[0] + b[0], a[1] + b[1], a[2] + b[2]};
-}
-V3 operator*(const V3& a, double k) {
-    return {a[0] * k, a[1] * k, a[2] * k};
-}
-V3 plus(const V3& a, double k) {
-    return {a[0] + k, a[1] + k, a[2] + k};
-}
-double dot(const V3& a, const V3& b) {
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
+V3 operator+(const V3& a, const V3& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
+V3 operator*(const V3& a, double k) { return {a[0] * k, a[1] * k, a[2] * k}; }
+V3 plus(const V3& a, double k) { return {a[0] + k, a[1] + k, a[2] + k}; }
+double dot(const V3& a, const V3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
 // Direction of a colour; black has none and gives black.
 V3 unit(const V3& c) {
@@ -35,9 +27,7 @@ V3 unit(const V3& c) {
     return len > 0.0 ? c * (1.0 / len) : V3{0.0, 0.0, 0.0};
 }
 
-double signOf(double v) {
-    return v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0);
-}
+double signOf(double v) { return v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0); }
 
 V3 pixel(const testimg::Image16& img, int x, int y) {
     const uint16_t* q = img.px(x, y);
@@ -127,7 +117,8 @@ V3 lightCompression(const V3& c, double lum0, double licomp) {
     const double v = 0.99 * licomp + 0.01;
     const double q = 1.0 + 0.999 * licomp + 0.001;
     const double t = (lum0 - (1.0 - v)) / v;
-    if (!(t > 0.0)) return c;
+    if (!(t > 0.0))
+        return c;
     V3 out;
     for (int i = 0; i < 3; ++i)
         out[i] = c[i] * (1.0 - t) + std::pow(c[i], q) * t;
@@ -138,7 +129,8 @@ V3 lightCompression(const V3& c, double lum0, double licomp) {
 double gradation(const MP_Params& p, double x) {
     int idx = 1;
     for (int i = 1; i <= 6; ++i)
-        if (x >= double(p.xp[i])) idx = i;
+        if (x >= double(p.xp[i]))
+            idx = i;
     const double t = x - double(p.xp[idx]);
     const double v =
         ((double(p.d[idx]) * t + double(p.c[idx])) * t + double(p.b[idx])) * t + double(p.a[idx]);

@@ -41,7 +41,7 @@ inline std::string formName(const ::testing::TestParamInfo<lumivo::BuildForm>& i
 
 } // namespace testimg
 
-#define LUMIVO_BOTH_FORMS(suite)                                                                              \
-    INSTANTIATE_TEST_SUITE_P(BothForms, suite,                                                                \
-                             ::testing::Values(lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later),          \
+#define LUMIVO_BOTH_FORMS(suite)                                                                             \
+    INSTANTIATE_TEST_SUITE_P(BothForms, suite,                                                               \
+                             ::testing::Values(lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later),        \
                              testimg::formName)

@@ -34,7 +34,8 @@ ClRunner::ClRunner() : m_impl(new Impl) {
         m_error = "no OpenCL platform";
         return;
     }
-    if (clGetDeviceIDs(platform, CL_DEVICE_TYPE_ALL, 1, &m_impl->device, &count) != CL_SUCCESS || count == 0) {
+    if (clGetDeviceIDs(platform, CL_DEVICE_TYPE_ALL, 1, &m_impl->device, &count) != CL_SUCCESS ||
+        count == 0) {
         m_error = "no OpenCL device";
         return;
     }
@@ -59,7 +60,8 @@ ClRunner::ClRunner() : m_impl(new Impl) {
         size_t size = 0;
         clGetProgramBuildInfo(m_impl->program, m_impl->device, CL_PROGRAM_BUILD_LOG, 0, nullptr, &size);
         std::vector<char> log(size + 1, 0);
-        clGetProgramBuildInfo(m_impl->program, m_impl->device, CL_PROGRAM_BUILD_LOG, size, log.data(), nullptr);
+        clGetProgramBuildInfo(m_impl->program, m_impl->device, CL_PROGRAM_BUILD_LOG, size, log.data(),
+                              nullptr);
         m_error = "build failed: " + std::string(log.data());
         return;
     }

@@ -26,7 +26,8 @@ class ClRunner {
     /// Builds a source text with extra build options; returns the OpenCL error code and the build log.
     int build(const QByteArray& source, const char* options, std::string* log);
     /// Runs a kernel of a source text built with build() (single buffer argument kernels of the tests).
-    int runProbe(const QByteArray& source, const char* kernel, void* buffer, size_t bytes, const MP_Params& params);
+    int runProbe(const QByteArray& source, const char* kernel, void* buffer, size_t bytes,
+                 const MP_Params& params);
 
   private:
     ClRunner();

@@ -154,7 +154,8 @@ void writePpm16(const std::string& path, const Image16& img) {
         return;
     std::fprintf(f, "P6\n%d %d\n65535\n", img.width, img.height);
     for (uint16_t v : img.data) {
-        const unsigned char be[2] = {static_cast<unsigned char>(v >> 8), static_cast<unsigned char>(v & 0xff)};
+        const unsigned char be[2] = {static_cast<unsigned char>(v >> 8),
+                                     static_cast<unsigned char>(v & 0xff)};
         std::fwrite(be, 1, 2, f);
     }
     std::fclose(f);
@@ -169,7 +170,8 @@ void dumpComparison(const std::string& name, const Image16& actual, const Image1
     if (actual.width == expected.width && actual.height == expected.height) {
         Image16 diff(actual.width, actual.height);
         for (size_t i = 0; i < diff.data.size(); ++i)
-            diff.data[i] = uint16_t(std::min(65535, std::abs(int(actual.data[i]) - int(expected.data[i])) * 16));
+            diff.data[i] =
+                uint16_t(std::min(65535, std::abs(int(actual.data[i]) - int(expected.data[i])) * 16));
         writePpm16(base + "_diff.ppm", diff);
     }
 }

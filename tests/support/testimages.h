@@ -18,7 +18,9 @@ struct Image16 {
     Image16(int w, int h) : width(w), height(h), data(size_t(w) * size_t(h) * 3, 0) {}
     uint16_t* px(int x, int y) { return data.data() + (size_t(y) * width + x) * 3; }
     const uint16_t* px(int x, int y) const { return data.data() + (size_t(y) * width + x) * 3; }
-    bool operator==(const Image16& o) const { return width == o.width && height == o.height && data == o.data; }
+    bool operator==(const Image16& o) const {
+        return width == o.width && height == o.height && data == o.data;
+    }
 };
 
 /// Linear scene radiance, three floats per pixel, rows top-down.
