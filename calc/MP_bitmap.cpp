@@ -22,7 +22,9 @@ struct ConversionBlock {
     float minimum = 0.0f;
     float range = 1.0f;
     float exponent = 1.0f;
-    const float* gammaTable = nullptr; // export: (i / 65535)^gamma for every 16-bit value
+    const float* gammaTable = nullptr;         // export: (i / 65535)^gamma for every 16-bit value
+    std::vector<float>* bandMinimum = nullptr; // range pass: per band, indexed by its first row
+    std::vector<float>* bandMaximum = nullptr;
 };
 
 // Row bands of a conversion: one task per band (empty ones included), band ends in single precision.
@@ -98,6 +100,30 @@ void MP_taskown_FreeImage_fromrgbf(TaskFuncParams tp) {
     }
 }
 
+// Negative samples become 0 in the bitmap; the band's finite extremes go to the slot of its first row.
+void MP_taskown_FreeImage_rangergbf(TaskFuncParams tp) {
+    const auto& b = *static_cast<const ConversionBlock*>(tp.params_v);
+    BYTE* bits = FreeImage_GetBits(b.bitmap);
+    const int samples = b.width * 3;
+    float minimum = 1e8f, maximum = 0.0f;
+    for (int i = tp.y_start; i < tp.y_end; ++i) {
+        auto* line = reinterpret_cast<float*>(bits + size_t(i) * size_t(b.pitch));
+        for (int x = 0; x < samples; ++x) {
+            float v = line[x];
+            if (v < 0.0f)
+                line[x] = v = 0.0f;
+            if (v - v == 0.0f) { // finite: Inf - Inf and NaN - NaN are NaN
+                minimum = v < minimum ? v : minimum;
+                maximum = v > maximum ? v : maximum;
+            }
+        }
+    }
+    if (tp.y_start < tp.y_end) {
+        (*b.bandMinimum)[size_t(tp.y_start)] = minimum;
+        (*b.bandMaximum)[size_t(tp.y_start)] = maximum;
+    }
+}
+
 void MP_taskown_FreeImage_torgbf(TaskFuncParams tp) {
     const auto& b = *static_cast<const ConversionBlock*>(tp.params_v);
     BYTE* bits = FreeImage_GetBits(b.bitmap);
@@ -141,23 +167,17 @@ void MP_own_FreeImage_fromrgbf(int width, int height, FIBITMAP* bitmap, int pitc
     if (!usable(width, height, bitmap, target) || FreeImage_GetImageType(bitmap) != FIT_RGBF ||
         !pitchFits(bitmap, pitch))
         return;
-    // Range pass on the calling thread. Non-finite samples stay out of the range: +Inf then maps to
-    // white and NaN to black instead of spoiling the whole picture.
+    // Range pass in row bands, each band keeping its own extremes. Non-finite samples stay out of the
+    // range: +Inf then maps to white and NaN to black instead of spoiling the whole picture.
+    std::vector<float> bandMinimum(size_t(height), 1e8f), bandMaximum(size_t(height), 0.0f);
+    ConversionBlock rangeBlock{width, height, pitch, bitmap, target};
+    rangeBlock.bandMinimum = &bandMinimum;
+    rangeBlock.bandMaximum = &bandMaximum;
+    runBands(MP_taskown_FreeImage_rangergbf, rangeBlock);
     float minimum = 1e8f, maximum = 0.0f;
-    BYTE* bits = FreeImage_GetBits(bitmap);
     for (int i = 0; i < height; ++i) {
-        auto* line = reinterpret_cast<float*>(bits + size_t(i) * size_t(pitch));
-        for (int x = 0; x < width * 3; ++x) {
-            float& v = line[x];
-            if (v < 0.0f)
-                v = 0.0f;
-            if (!std::isfinite(v))
-                continue;
-            if (v < minimum)
-                minimum = v;
-            if (v > maximum)
-                maximum = v;
-        }
+        minimum = bandMinimum[size_t(i)] < minimum ? bandMinimum[size_t(i)] : minimum;
+        maximum = bandMaximum[size_t(i)] > maximum ? bandMaximum[size_t(i)] : maximum;
     }
     if (!(minimum < maximum))
         maximum = minimum + 0.001f;
