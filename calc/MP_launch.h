@@ -51,6 +51,17 @@ struct LumWeights {
     }
 };
 
+/// What checkLaunch returns when the launcher should run.
+constexpr int kLaunch = 1;
+/// Arguments the dispatcher rejects before any launcher runs; a direct call must not crash on them
+/// either. kLaunch when the launcher should run, else what it returns: -2 for a missing buffer or record,
+/// 0 for an empty image.
+inline int checkLaunch(int width, int height, const void* src, const void* dst, const void* params) {
+    if (!src || !dst || !params)
+        return -2;
+    return (width < 1 || height < 1) ? 0 : kLaunch;
+}
+
 /// Radius and sampling step of a neighbourhood kernel.
 struct Window {
     int r0; // the unrounded radius F * p[0][0] * previewscalingfactor * unit_kernel_multiplier

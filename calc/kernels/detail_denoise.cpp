@@ -54,16 +54,6 @@ inline uint16_t toChannel16(float v) {
     return static_cast<uint16_t>(v);
 }
 
-// Bad arguments that the dispatcher would have caught; a direct call must not crash on them either.
-inline int checkArguments(int width, int height, const unsigned short* src, const unsigned short* dst,
-                          const MP_Params* params) {
-    if (!src || !dst || !params)
-        return -2;
-    if (width <= 0 || height <= 0)
-        return 1; // nothing to compute
-    return 0;
-}
-
 // Bytes of a colour copy target: every kernel writes three 16-bit channels per pixel, whatever the
 // destination's byte count says, so the target never holds less than that.
 inline uint64_t copyTargetBytes(int width, int height, int dstBpp) {
@@ -196,9 +186,8 @@ void MP_Task_calcPixelSubSharpenReduced(TaskFuncParams tp) {
 // Sharpen and SubSharpen: luminance plane in the scratch block, then the main pass into the destination.
 int launchSharpen(const char* name, bool sub, int width, int height, const unsigned short* src,
                   unsigned short* dst, MP_Params* params) {
-    const int bad = checkArguments(width, height, src, dst, params);
-    if (bad)
-        return bad < 0 ? bad : 0;
+    if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
+        return c;
     auto* lum = static_cast<uint16_t*>(MP_UpdateBuffer(uint64_t(width) * uint64_t(height) * 2));
     if (!lum)
         return -1;
@@ -691,9 +680,8 @@ int MP_calcPixelSubSharpen(int width, int height, const unsigned short* src, uns
 
 int MP_calcPixelDeNoiseMedian(int width, int height, const unsigned short* src, unsigned short* dst, int,
                               int dstBpp, MP_Params* params) {
-    const int bad = checkArguments(width, height, src, dst, params);
-    if (bad)
-        return bad < 0 ? bad : 0;
+    if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
+        return c;
     // The result goes into a copy of the image's size and reaches the destination after the main pass.
     auto* target = static_cast<uint16_t*>(MP_UpdateBuffer(copyTargetBytes(width, height, dstBpp)));
     if (!target)
@@ -714,9 +702,8 @@ int MP_calcPixelDeNoiseMedian(int width, int height, const unsigned short* src, 
 
 int MP_calcPixelDeNoiseAverage(int width, int height, const unsigned short* src, unsigned short* dst, int,
                                int dstBpp, MP_Params* params) {
-    const int bad = checkArguments(width, height, src, dst, params);
-    if (bad)
-        return bad < 0 ? bad : 0;
+    if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
+        return c;
     auto* target = static_cast<uint16_t*>(MP_UpdateBuffer(copyTargetBytes(width, height, dstBpp)));
     if (!target)
         return -1;
@@ -737,9 +724,8 @@ int MP_calcPixelDeNoiseAverage(int width, int height, const unsigned short* src,
 
 int MP_calcPixelSubDeNoiseAverage(int width, int height, const unsigned short* src, unsigned short* dst, int,
                                   int dstBpp, MP_Params* params) {
-    const int bad = checkArguments(width, height, src, dst, params);
-    if (bad)
-        return bad < 0 ? bad : 0;
+    if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
+        return c;
     auto* target = static_cast<uint16_t*>(MP_UpdateBuffer(copyTargetBytes(width, height, dstBpp)));
     if (!target)
         return -1;
@@ -760,9 +746,8 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, const unsigned short* s
 
 int MP_calcPixelDeNoiseMinMax(int width, int height, const unsigned short* src, unsigned short* dst, int,
                               int dstBpp, MP_Params* params) {
-    const int bad = checkArguments(width, height, src, dst, params);
-    if (bad)
-        return bad < 0 ? bad : 0;
+    if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
+        return c;
     // One block: the result copy in front, the luminance plane behind it.
     const uint64_t head = copyTargetBytes(width, height, dstBpp);
     auto* scratch =

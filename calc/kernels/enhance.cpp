@@ -321,10 +321,8 @@ bool overlaps(const unsigned short* a, const unsigned short* b, size_t elements)
 
 int MP_calcPixelEnhance(int width, int height, const unsigned short* src, unsigned short* dst, int, int,
                         MP_Params* params) {
-    if (!src || !dst || !params)
-        return -2;
-    if (width < 1 || height < 1)
-        return 0;
+    if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
+        return c;
     auto* lum = static_cast<uint16_t*>(MP_UpdateBuffer(uint64_t(width) * uint64_t(height) * 2));
     if (!lum)
         return -1;
@@ -343,10 +341,8 @@ int MP_calcPixelEnhance(int width, int height, const unsigned short* src, unsign
 
 int MP_calcPixelColorEnhance(int width, int height, const unsigned short* src, unsigned short* dst, int, int,
                              MP_Params* params) {
-    if (!src || !dst || !params)
-        return -2;
-    if (width < 1 || height < 1)
-        return 0;
+    if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
+        return c;
     // The colour window reads neighbouring source pixels, so a destination that shares the source's memory
     // gets the source copied aside first (in the luminance pass) and the main pass reads the copy.
     const uint64_t pixels = uint64_t(width) * uint64_t(height);
@@ -375,10 +371,8 @@ int MP_calcPixelColorEnhance(int width, int height, const unsigned short* src, u
 
 int MP_calcPixelArtworkEnhance(int width, int height, const unsigned short* src, unsigned short* dst, int,
                                int, MP_Params* params) {
-    if (!src || !dst || !params)
-        return -2;
-    if (width < 1 || height < 1)
-        return 0;
+    if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
+        return c;
     auto* lum = static_cast<uint16_t*>(MP_UpdateBuffer(uint64_t(width) * uint64_t(height) * 2));
     if (!lum)
         return -1;

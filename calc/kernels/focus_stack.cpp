@@ -640,10 +640,8 @@ void runMeasure(const MeasureInfo& info, FocusBlock& b, const char* name) {
 /// One focus or detail weight map. `weighted`: samples carry the window table's Gaussian weights.
 int launchMeasure(Measure measure, const char* name, int width, int height, const unsigned short* src,
                   unsigned short* dst, const MP_Params* params, float threshold, bool weighted) {
-    if (!src || !dst || !params)
-        return -2;
-    if (width < 1 || height < 1)
-        return 0;
+    if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
+        return c;
     const MeasureInfo info = infoOf(measure);
     const mp::Window win = mp::windowFor(kHdrKernelSize, params->p[0][0], params);
 
@@ -908,10 +906,8 @@ void MP_TaskAverage_calcPixelHDRfocusstackpyramid(TaskFuncParams tp) {
 
 int launchPyramid(Measure measure, const char* name, float c, float e, int width, int height,
                   const unsigned short* src, unsigned short* dst, const MP_Params* params) {
-    if (!src || !dst || !params)
-        return -2;
-    if (width < 1 || height < 1)
-        return 0;
+    if (const int code = mp::checkLaunch(width, height, src, dst, params); code != mp::kLaunch)
+        return code;
     const MeasureInfo info = infoOf(measure);
     const mp::Window win = mp::windowFor(kHdrKernelSize, params->p[0][0], params);
     const float threshold = MP_calcFocusStackStrength(params->p[3][0] * c, e, params->p[0][0], width, height);

@@ -189,12 +189,8 @@ class Launch {
         b.lumb = params->lumb;
     }
 
-    /// Nothing to compute (0) or a null pointer (-2); else 1.
-    int check() const {
-        if (!b.src || !m_dst || !b.params)
-            return -2;
-        return (b.width < 1 || b.height < 1) ? 0 : 1;
-    }
+    /// mp::kLaunch when the kernel should run, else the code the launcher returns.
+    int check() const { return mp::checkLaunch(b.width, b.height, b.src, m_dst, b.params); }
 
     /// Fixed-point luminance weights trunc(k * weight) for k = 16383 or 16384.
     void setFixedLum(float k) {
@@ -338,9 +334,8 @@ void MP_Task_calcPixelFastHDRabsdist(TaskFuncParams tp) { lookupRows(tp); }
 int runLookupKernel(int width, int height, const unsigned short* src, unsigned short* dst, MP_Params* params,
                     MP_TaskFunc pre1, MP_TaskFunc main, const char* name) {
     Launch l(width, height, src, dst, params);
-    const int ok = l.check();
-    if (ok < 1)
-        return ok;
+    if (const int c = l.check(); c != mp::kLaunch)
+        return c;
     if (!l.takeScratch(65536 * sizeof(uint16_t)))
         return -1;
     l.setFixedLum(16383.0f);
@@ -692,9 +687,8 @@ void MP_Task_calcPixelHDRsatlig(TaskFuncParams tp) {
 int MP_calcPixelHDRaverage(int width, int height, const unsigned short* src, unsigned short* dst, int, int,
                            MP_Params* params) {
     Launch l(width, height, src, dst, params);
-    const int ok = l.check();
-    if (ok < 1)
-        return ok;
+    if (const int c = l.check(); c != mp::kLaunch)
+        return c;
     l.takeScratch(0, false); // the source is never read: nothing to take
     l.b.constant = codeWeight(clamp01(params->p[2][0]));
     l.runMain(MP_Task_calcPixelHDRaverage, "MP_calcPixelHDRaverage");
@@ -722,9 +716,8 @@ int MP_calcPixelFastHDRabsdist(int width, int height, const unsigned short* src,
 int MP_calcPixelFastHDRrgrbgb(int width, int height, const unsigned short* src, unsigned short* dst, int, int,
                               MP_Params* params) {
     Launch l(width, height, src, dst, params);
-    const int ok = l.check();
-    if (ok < 1)
-        return ok;
+    if (const int c = l.check(); c != mp::kLaunch)
+        return c;
     if (!l.takeScratch(0))
         return -1;
     l.setFixedLum(16384.0f);
@@ -736,9 +729,8 @@ int MP_calcPixelFastHDRrgrbgb(int width, int height, const unsigned short* src, 
 int MP_calcPixelHDRlinear(int width, int height, const unsigned short* src, unsigned short* dst, int, int,
                           MP_Params* params) {
     Launch l(width, height, src, dst, params);
-    const int ok = l.check();
-    if (ok < 1)
-        return ok;
+    if (const int c = l.check(); c != mp::kLaunch)
+        return c;
     if (!l.takeScratch(size_t(width) * size_t(height) * sizeof(uint16_t)))
         return -1;
     l.setWindow();
@@ -754,9 +746,8 @@ int MP_calcPixelHDRlinear(int width, int height, const unsigned short* src, unsi
 int MP_calcPixelHDRlumentropy(int width, int height, const unsigned short* src, unsigned short* dst, int, int,
                               MP_Params* params) {
     Launch l(width, height, src, dst, params);
-    const int ok = l.check();
-    if (ok < 1)
-        return ok;
+    if (const int c = l.check(); c != mp::kLaunch)
+        return c;
     if (!l.takeScratch(size_t(width) * size_t(height) * sizeof(uint16_t)))
         return -1;
     l.setWindow();
@@ -773,9 +764,8 @@ int MP_calcPixelHDRlumentropy(int width, int height, const unsigned short* src, 
 int MP_calcPixelHDRlumrgb(int width, int height, const unsigned short* src, unsigned short* dst, int, int,
                           MP_Params* params) {
     Launch l(width, height, src, dst, params);
-    const int ok = l.check();
-    if (ok < 1)
-        return ok;
+    if (const int c = l.check(); c != mp::kLaunch)
+        return c;
     if (!l.takeScratch(size_t(width) * size_t(height) * sizeof(LumSpread)))
         return -1;
     l.setWindow();
@@ -791,9 +781,8 @@ int MP_calcPixelHDRlumrgb(int width, int height, const unsigned short* src, unsi
 int MP_calcPixelHDRloglinear(int width, int height, const unsigned short* src, unsigned short* dst, int, int,
                              MP_Params* params) {
     Launch l(width, height, src, dst, params);
-    const int ok = l.check();
-    if (ok < 1)
-        return ok;
+    if (const int c = l.check(); c != mp::kLaunch)
+        return c;
     if (!l.takeScratch(size_t(width) * size_t(height) * sizeof(LogLum)))
         return -1;
     l.setWindow();
@@ -809,9 +798,8 @@ int MP_calcPixelHDRloglinear(int width, int height, const unsigned short* src, u
 int MP_calcPixelHDRquadriclinear(int width, int height, const unsigned short* src, unsigned short* dst, int,
                                  int, MP_Params* params) {
     Launch l(width, height, src, dst, params);
-    const int ok = l.check();
-    if (ok < 1)
-        return ok;
+    if (const int c = l.check(); c != mp::kLaunch)
+        return c;
     if (!l.takeScratch(size_t(width) * size_t(height) * sizeof(uint16_t)))
         return -1;
     l.setWindow();
@@ -828,9 +816,8 @@ int MP_calcPixelHDRquadriclinear(int width, int height, const unsigned short* sr
 int MP_calcPixelHDRsatlig(int width, int height, const unsigned short* src, unsigned short* dst, int, int,
                           MP_Params* params) {
     Launch l(width, height, src, dst, params);
-    const int ok = l.check();
-    if (ok < 1)
-        return ok;
+    if (const int c = l.check(); c != mp::kLaunch)
+        return c;
     if (!l.takeScratch(size_t(width) * size_t(height) * sizeof(ValueSat)))
         return -1;
     l.setWindow();

@@ -20,21 +20,6 @@ namespace {
 
 using mp::kInv65535;
 
-// Common guard of the launchers: buffers and record present; an empty image leaves nothing to do.
-// Returns 1 when the launcher should run, else the code to return.
-int checkArguments(int width, int height, const unsigned short* src, const unsigned short* dst,
-                   const MP_Params* params, int* code) {
-    if (!src || !dst || !params) {
-        *code = -2;
-        return 0;
-    }
-    if (width < 1 || height < 1) {
-        *code = 0;
-        return 0;
-    }
-    return 1;
-}
-
 // Float to 16 bits for values that may be NaN (degenerate parameters): NaN and values up to 0 give 0,
 // values above 1 give 65535, else trunc(v * 65535).
 inline uint16_t toChannelSafe(float v) {
@@ -370,9 +355,8 @@ static void MP_Task_calcPixelbwpoint(TaskFuncParams tp) { sweepTable16(tp); }
 
 int MP_calcPixelColorSpaceConversion(int width, int height, const unsigned short* src, unsigned short* dst,
                                      int, int, MP_Params* params) {
-    int code = 0;
-    if (!checkArguments(width, height, src, dst, params, &code))
-        return code;
+    if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
+        return c;
     ColorSpaceBlock block;
     block.width = width;
     block.height = height;
@@ -392,9 +376,8 @@ int MP_calcPixelColorSpaceConversion(int width, int height, const unsigned short
 
 int MP_calcPixelCombinedPrePass(int width, int height, const unsigned short* src, unsigned short* dst, int,
                                 int, MP_Params* params) {
-    int code = 0;
-    if (!checkArguments(width, height, src, dst, params, &code))
-        return code;
+    if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
+        return c;
     // The tasks write 6-byte pixels, whatever byte count the caller names for the destination.
     const uint64_t bytes = uint64_t(width) * uint64_t(height) * 6;
     auto* target = static_cast<uint16_t*>(MP_UpdateBuffer(bytes));
@@ -430,9 +413,8 @@ int MP_calcPixelCombinedPrePass(int width, int height, const unsigned short* src
 
 int MP_calcPixelbwpoint(int width, int height, const unsigned short* src, unsigned short* dst, int, int,
                         MP_Params* params) {
-    int code = 0;
-    if (!checkArguments(width, height, src, dst, params, &code))
-        return code;
+    if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
+        return c;
     auto* table = static_cast<uint16_t*>(MP_UpdateBuffer(MP_TABLE_SIZE * sizeof(uint16_t)));
     if (!table)
         return -1;
@@ -450,9 +432,8 @@ int MP_calcPixelbwpoint(int width, int height, const unsigned short* src, unsign
 
 int MP_calcPixelReExposePicture(int width, int height, const unsigned short* src, unsigned short* dst, int,
                                 int, MP_Params* params) {
-    int code = 0;
-    if (!checkArguments(width, height, src, dst, params, &code))
-        return code;
+    if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
+        return c;
     auto* table = static_cast<uint16_t*>(std::malloc(MP_TABLE_SIZE * sizeof(uint16_t)));
     if (!table)
         return -1;
@@ -474,9 +455,8 @@ int MP_calcPixelReExposePicture(int width, int height, const unsigned short* src
 
 int MP_calcPixelSyntheticExposePicture(int width, int height, const unsigned short* src, unsigned short* dst,
                                        int, int, MP_Params* params) {
-    int code = 0;
-    if (!checkArguments(width, height, src, dst, params, &code))
-        return code;
+    if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
+        return c;
     SyntheticBlock block;
     block.width = width;
     block.height = height;
@@ -505,9 +485,8 @@ int MP_calcPixelSyntheticExposePicture(int width, int height, const unsigned sho
 // several weight maps at once on its job threads.
 int MP_calcPixelHDRlinBlurHorVer(int width, int height, const unsigned short* src, unsigned short* dst, int,
                                  int, MP_Params* params) {
-    int code = 0;
-    if (!checkArguments(width, height, src, dst, params, &code))
-        return code;
+    if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
+        return c;
     const size_t w = size_t(width), h = size_t(height);
     auto* colsum = static_cast<int64_t*>(std::malloc(w * sizeof(int64_t)));
     auto* plane = static_cast<uint16_t*>(std::malloc(w * h * sizeof(uint16_t)));

@@ -603,9 +603,9 @@ class SampleStore {
 
 int runTonemapping(const Setup& setup, int width, int height, const unsigned short* src, unsigned short* dst,
                    int srcBpp, int dstBpp, MP_Params* params) {
-    if (!src || !dst || !params)
-        return -2;
-    if (width < 1 || height < 1 || srcBpp != 6 || dstBpp != 6)
+    if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
+        return c;
+    if (srcBpp != 6 || dstBpp != 6) // the window reads and writes 16-bit RGB only
         return -1;
     const mp::Window win = mp::windowFor(float(MP_MAX_TM_KERNELSIZE), params->p[0][0], params);
     const uint64_t pixels = uint64_t(width) * uint64_t(height);
