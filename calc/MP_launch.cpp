@@ -1,6 +1,7 @@
 #include "MP_launch.h"
 
 #include "MP_kernels.h"
+#include "MP_policy.h"
 #include "MP_progress.h"
 
 #include <cmath>
@@ -171,6 +172,40 @@ void runMainPass(MP_TaskFunc task, LaunchBlock& block, const MainPass& pass) {
         if (_category >= 0 && pass.progressPeriod > 0 && l % pass.progressPeriod == 0)
             C_AddMessage(_category, float(end) / float(height) * _progressdelta + _progressstart);
     }
+}
+
+MainPass mainPassOf(const char* name) {
+    const MP_LaunchScheme s = MP_getKernelLaunchScheme(name);
+    return MainPass{s.rowsPerTask, s.progressPeriod};
+}
+
+namespace {
+struct CopyBlock : LaunchBlock {
+    unsigned char* dst = nullptr;
+    const unsigned char* from = nullptr;
+    size_t bytes = 0;
+    int chunks = 1;
+};
+
+void copyBackTask(TaskFuncParams tp) {
+    const auto& b = *static_cast<const CopyBlock*>(tp.params_v);
+    const size_t begin = b.bytes * size_t(tp.y_start) / size_t(b.chunks);
+    const size_t end = b.bytes * size_t(tp.y_end) / size_t(b.chunks);
+    std::memcpy(b.dst + begin, b.from + begin, end - begin);
+}
+} // namespace
+
+void copyBack(void* dst, const void* target, size_t bytes) {
+    if (!dst || !target || dst == target || bytes == 0)
+        return;
+    // A copy of a large image is bound by memory bandwidth, which one thread does not reach.
+    CopyBlock b;
+    b.dst = static_cast<unsigned char*>(dst);
+    b.from = static_cast<const unsigned char*>(target);
+    b.bytes = bytes;
+    b.chunks = threads();
+    b.height = b.chunks;
+    runRowPass(copyBackTask, b);
 }
 
 void MP_TaskPre2_luminance(TaskFuncParams tp) {

@@ -93,6 +93,12 @@ struct MainPass {
     int progressPeriod = 1; // report after blocks 0, P, 2P ...; 0: never
 };
 
+/// The main pass of a kernel as its policy row gives it (block size and progress period).
+MainPass mainPassOf(const char* name);
+/// Copy-back of the frame: a main pass's target (the scratch copy) into the destination, in bands on the
+/// task pool; nothing when the two are one buffer.
+void copyBack(void* dst, const void* target, size_t bytes);
+
 /// Table pass: T bands over the entries 0..65535, all queued (empty ones too), one wait.
 void runTablePass(MP_TaskFunc task, LaunchBlock& block);
 /// Row pre-pass: T bands over the rows, empty bands not queued, one wait, no progress.

@@ -62,20 +62,12 @@ inline uint64_t copyTargetBytes(int width, int height, int dstBpp) {
 }
 
 inline void copyToDestination(unsigned short* dst, const void* target, int width, int height, int dstBpp) {
-    if (dstBpp <= 0)
-        return;
-    const size_t bytes = size_t(width) * size_t(height) * size_t(dstBpp);
-    if (static_cast<const void*>(dst) != target)
-        std::memmove(dst, target, bytes);
+    if (dstBpp > 0)
+        mp::copyBack(dst, target, size_t(width) * size_t(height) * size_t(dstBpp));
 }
 
 // Row tasks work through a row in chunks of this many pixels, with their working values on the stack.
 constexpr int kChunk = 256;
-
-inline mp::MainPass mainPassOf(const char* name) {
-    const MP_LaunchScheme s = MP_getKernelLaunchScheme(name);
-    return mp::MainPass{s.rowsPerTask, s.progressPeriod};
-}
 
 // The curve row p[row] as the six-point spline table into `table`, entries start..end-1.
 inline void fillCurveTable(const TaskFuncParams& tp, float* table, int row) {
@@ -204,11 +196,11 @@ int launchSharpen(const char* name, bool sub, int width, int height, const unsig
     block.scale = params->p[1][0];
     if (sub) {
         mp::runRowPass(MP_TaskPre2_calcPixelSubSharpen, block);
-        mp::runMainPass(MP_Task_calcPixelSubSharpenReduced, block, mainPassOf(name));
+        mp::runMainPass(MP_Task_calcPixelSubSharpenReduced, block, mp::mainPassOf(name));
     } else {
         mp::runRowPass(MP_TaskPre2_calcPixelSharpen, block);
         mp::runTablePass(MP_TaskPre1_calcPixelSharpen, block);
-        mp::runMainPass(MP_Task_calcPixelSharpenReduced, block, mainPassOf(name));
+        mp::runMainPass(MP_Task_calcPixelSharpenReduced, block, mp::mainPassOf(name));
     }
     return 0;
 }
@@ -695,7 +687,8 @@ int MP_calcPixelDeNoiseMedian(int width, int height, const unsigned short* src, 
     block.strength = params->p[0][0];
     block.panorama = MP_UI_GetPanoramaMode() != 0;
     mp::runTablePass(MP_TaskPre2_calcPixelDeNoiseMedian, block);
-    mp::runMainPass(MP_Task_calcPixelDeNoiseMedianReduced, block, mainPassOf("MP_calcPixelDeNoiseMedian"));
+    mp::runMainPass(MP_Task_calcPixelDeNoiseMedianReduced, block,
+                    mp::mainPassOf("MP_calcPixelDeNoiseMedian"));
     copyToDestination(dst, target, width, height, dstBpp);
     return 0;
 }
@@ -717,7 +710,8 @@ int MP_calcPixelDeNoiseAverage(int width, int height, const unsigned short* src,
     block.panorama = MP_UI_GetPanoramaMode() != 0;
     mp::runTablePass(MP_TaskPre1_calcPixelDeNoiseAverage, block);
     mp::runTablePass(MP_TaskPre2_calcPixelDeNoiseAverage, block);
-    mp::runMainPass(MP_Task_calcPixelDeNoiseAverageReduced, block, mainPassOf("MP_calcPixelDeNoiseAverage"));
+    mp::runMainPass(MP_Task_calcPixelDeNoiseAverageReduced, block,
+                    mp::mainPassOf("MP_calcPixelDeNoiseAverage"));
     copyToDestination(dst, target, width, height, dstBpp);
     return 0;
 }
@@ -739,7 +733,7 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, const unsigned short* s
     block.scale = params->p[1][0];
     block.panorama = MP_UI_GetPanoramaMode() != 0;
     mp::runMainPass(MP_Task_calcPixelSubDeNoiseAverageReduced, block,
-                    mainPassOf("MP_calcPixelSubDeNoiseAverage"));
+                    mp::mainPassOf("MP_calcPixelSubDeNoiseAverage"));
     copyToDestination(dst, target, width, height, dstBpp);
     return 0;
 }
@@ -767,7 +761,8 @@ int MP_calcPixelDeNoiseMinMax(int width, int height, const unsigned short* src, 
     block.tq = std::pow(t, 0.25f);
     mp::runRowPass(MP_TaskPre2_calcPixelDeNoiseMinMax, block);
     mp::runTablePass(MP_TaskPre1_calcPixelDeNoiseMinMax, block);
-    mp::runMainPass(MP_Task_calcPixelDeNoiseMinMaxReduced, block, mainPassOf("MP_calcPixelDeNoiseMinMax"));
+    mp::runMainPass(MP_Task_calcPixelDeNoiseMinMaxReduced, block,
+                    mp::mainPassOf("MP_calcPixelDeNoiseMinMax"));
     copyToDestination(dst, scratch, width, height, dstBpp);
     return 0;
 }

@@ -307,8 +307,7 @@ void setWindow(mp::LaunchBlock& b, int width, int height, const unsigned short* 
 float gaussianMultiplier(int r) { return 65535.0f / (2.0f * float(r) * float(r)); }
 
 void runMain(MP_TaskFunc task, mp::LaunchBlock& b, const char* name) {
-    const MP_LaunchScheme scheme = MP_getKernelLaunchScheme(name);
-    mp::runMainPass(task, b, mp::MainPass{scheme.rowsPerTask, scheme.progressPeriod});
+    mp::runMainPass(task, b, mp::mainPassOf(name));
 }
 
 bool overlaps(const unsigned short* a, const unsigned short* b, size_t elements) {

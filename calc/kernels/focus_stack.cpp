@@ -633,8 +633,7 @@ void setLevel(FocusBlock& b, const MP_Params* params, int width, int height, con
 /// Pre-pass and main pass of one measure over a prepared block, writing b.target.
 void runMeasure(const MeasureInfo& info, FocusBlock& b, const char* name) {
     mp::runRowPass(info.pre, b);
-    const MP_LaunchScheme s = MP_getKernelLaunchScheme(name);
-    mp::runMainPass(info.main, b, mp::MainPass{s.rowsPerTask, s.progressPeriod});
+    mp::runMainPass(info.main, b, mp::mainPassOf(name));
 }
 
 /// One focus or detail weight map. `weighted`: samples carry the window table's Gaussian weights.
@@ -677,7 +676,7 @@ int launchMeasure(Measure measure, const char* name, int width, int height, cons
 
     runMeasure(info, b, name);
     if (copyBack)
-        std::memcpy(dst, b.target, size_t(mapSize));
+        mp::copyBack(dst, b.target, size_t(mapSize));
     return 0;
 }
 

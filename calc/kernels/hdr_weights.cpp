@@ -230,10 +230,9 @@ class Launch {
 
     /// The main pass by the kernel's launch scheme, then the copy into the destination if needed.
     void runMain(MP_TaskFunc task, const char* name) {
-        const MP_LaunchScheme s = MP_getKernelLaunchScheme(name);
-        mp::runMainPass(task, b, mp::MainPass{s.rowsPerTask, s.progressPeriod});
+        mp::runMainPass(task, b, mp::mainPassOf(name));
         if (m_copyBack)
-            std::memcpy(m_dst, b.target, size_t(b.width) * size_t(b.height) * 2);
+            mp::copyBack(m_dst, b.target, size_t(b.width) * size_t(b.height) * 2);
     }
 
     HdrBlock b;

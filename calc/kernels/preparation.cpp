@@ -367,10 +367,9 @@ int MP_calcPixelColorSpaceConversion(int width, int height, const unsigned short
         block.m1[i] = fixedEntry(params->p[3][i]);
         block.m2[i] = fixedEntry(params->p[4][i]);
     }
-    const MP_LaunchScheme s = MP_getKernelLaunchScheme("MP_calcPixelColorSpaceConversion");
     mp::runMainPass(fitsInt32(block) ? MP_Task_calcPixelColorSpaceConversion
                                      : MP_Task_calcPixelColorSpaceConversionWide,
-                    block, mp::MainPass{s.rowsPerTask, s.progressPeriod});
+                    block, mp::mainPassOf("MP_calcPixelColorSpaceConversion"));
     return 0;
 }
 
@@ -405,9 +404,8 @@ int MP_calcPixelCombinedPrePass(int width, int height, const unsigned short* src
         block.m2[i] = params->p[4][i];
     }
     block.panorama = MP_UI_GetPanoramaMode() != 0;
-    const MP_LaunchScheme s = MP_getKernelLaunchScheme("MP_calcPixelCombinedPrePass");
-    mp::runMainPass(MP_Task_calcPixelCombinedPrePass, block, mp::MainPass{s.rowsPerTask, s.progressPeriod});
-    std::memcpy(dst, target, size_t(bytes));
+    mp::runMainPass(MP_Task_calcPixelCombinedPrePass, block, mp::mainPassOf("MP_calcPixelCombinedPrePass"));
+    mp::copyBack(dst, target, size_t(bytes));
     return 0;
 }
 

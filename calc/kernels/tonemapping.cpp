@@ -662,10 +662,9 @@ int runTonemapping(const Setup& setup, int width, int height, const unsigned sho
     SampleStore samples;
     samples.build(b);
 
-    const MP_LaunchScheme scheme = MP_getKernelLaunchScheme(setup.name);
-    mp::runMainPass(setup.main, b, mp::MainPass{scheme.rowsPerTask, scheme.progressPeriod});
+    mp::runMainPass(setup.main, b, mp::mainPassOf(setup.name));
     if (setup.meandiff)
-        std::memcpy(dst, scratch, size_t(pixels) * size_t(dstBpp));
+        mp::copyBack(dst, scratch, size_t(pixels) * size_t(dstBpp));
     return 0;
 }
 
