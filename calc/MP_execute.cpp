@@ -44,6 +44,11 @@ void MP_initKernelParams(MP_Params* params) {
     params->kernel_exponent = MP_UI_GetKernelExponent();
 }
 
+void MP_printKernelTiming(const char* name, const char* mode, bool striped, int radius, int result) {
+    std::printf("%11.4f ms %s/%s/%s(%d,%d),Err:%d\n", MP_UI_GetTimeDifference(), name, mode,
+                striped ? "zerlegt" : "komplett", radius, MP_KERNELSTRIPE_HEIGHT, result);
+}
+
 int MP_executeKernelOnCPU(const char* name, int width, int height, const unsigned short* src,
                           unsigned short* dst, int srcBpp, int dstBpp, MP_Params* params, int category,
                           float progressStart, float progressDelta) {
@@ -64,7 +69,6 @@ int MP_executeKernelOnCPU(const char* name, int width, int height, const unsigne
         name, unsigned(width > 0 ? width : 0), unsigned(height > 0 ? height : 0), src, dst, unsigned(srcBpp),
         unsigned(dstBpp), params, category, progressStart, progressDelta);
     if (MP_UI_GetShowExexcuteKernelOutput())
-        std::printf("%11.4f ms %s/%s/%s(%d,%d),Err:%d\r\n", MP_UI_GetTimeDifference(), name, "CPU",
-                    "komplett", MP_kernelFootprintRadius(name, params), 500, result);
+        MP_printKernelTiming(name, "CPU", false, MP_kernelFootprintRadius(name, params), result);
     return result;
 }

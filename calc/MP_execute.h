@@ -12,6 +12,9 @@ void MP_completeKernelParams(const char* name, int width, int height, MP_Params*
 /// Fills the caller's part of a record from the calculation state: cleared, loop step, luminance weights,
 /// preview scaling factor 1 and the kernel exponent.
 void MP_initKernelParams(MP_Params* params);
+/// Prints a kernel call's timing line: milliseconds since MP_UI_SetTime, name, mode word, "zerlegt" for a
+/// run in stripes ("komplett" otherwise), footprint radius, stripe height and result.
+void MP_printKernelTiming(const char* name, const char* mode, bool striped, int radius, int result);
 /// Runs a kernel on the CPU: 0 without touching the target when its parameters are neutral, else the
 /// completed record is dispatched; returns the dispatcher's code.
 int MP_executeKernelOnCPU(const char* name, int width, int height, const unsigned short* src,

@@ -35,11 +35,10 @@ const char* modeWord(int mode) {
 
 int OpenCLManager::completeRecord(const char* name, unsigned int width, unsigned int height,
                                   MP_Params* params) {
+    // The record completion sets the multiplier (getKernelMultiplier) and the footprint table for the
+    // radius it derives (setKernelSuperquadricTable).
     MP_completeKernelParams(name, int(width), int(height), params);
-    params->unit_kernel_multiplier = getKernelMultiplier(name);
-    const int radius = MP_kernelFootprintRadius(name, params);
-    setKernelSuperquadricTable(radius, params);
-    return radius;
+    return MP_kernelFootprintRadius(name, params);
 }
 
 int OpenCLManager::chooseMode(const char* name, double needBytes, unsigned int width, unsigned int height) {
@@ -173,9 +172,7 @@ int OpenCLManager::executeKernel(const char* name, unsigned int width, unsigned 
                           progressStart, progressSpan, upload);
     }
     if (MP_UI_GetShowExexcuteKernelOutput())
-        std::printf("%11.4f ms %s/%s/%s(%d,%d),Err:%d\n", MP_UI_GetTimeDifference(), name,
-                    modeWord(MP_UI_GetCalcMode()), striped ? "zerlegt" : "komplett", radius, int(kStripeRows),
-                    result);
+        MP_printKernelTiming(name, modeWord(MP_UI_GetCalcMode()), striped, radius, result);
     return result;
 }
 
