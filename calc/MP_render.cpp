@@ -30,7 +30,7 @@ std::shared_ptr<const GammaBytes> gammaBytes(float g) {
     return cached;
 }
 
-void runRowBands(MP_TaskFunc task, int first, int last, void* block) {
+void runRowBands(MP_TaskFunc task, int first, int last, void* block, int align) {
     if (last <= first)
         return;
     const int n = MP_idealThreadCount > 0 ? MP_idealThreadCount : 1;
@@ -42,6 +42,8 @@ void runRowBands(MP_TaskFunc task, int first, int last, void* block) {
         int end = first + int(float(k) * float(rows) / float(n));
         if (end > last)
             end = last;
+        if (align > 1)
+            end = k == n ? last : first + ((end - first) / align) * align;
         if (end <= start)
             continue;
         tp.y_start = start;

@@ -17,8 +17,9 @@ using GammaBytes = std::array<uint8_t, 65536>;
 std::shared_ptr<const GammaBytes> gammaBytes(float g);
 
 /// Queues rows first..last-1 in MP_idealThreadCount bands (band k ends at first + trunc(k * rows / n), at
-/// most last) with params_v = block, and waits for them.
-void runRowBands(MP_TaskFunc task, int first, int last, void* block);
+/// most last; with align > 1 lowered to a multiple of align rows, the last band ending at last) with
+/// params_v = block, and waits for them.
+void runRowBands(MP_TaskFunc task, int first, int last, void* block, int align = 1);
 
 inline uint32_t argb(int r, int g, int b) {
     return 0xff000000u | (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b);
