@@ -174,6 +174,15 @@ TEST_F(CalcTest, SequenceBlendShadesByWeightAndStripPlacesSlots) {
     EXPECT_EQ(strip[4 * 100 + 2], 0xff102030u); // sprocket hole
     EXPECT_EQ(strip[4 * 100 + 6], 0xff2e2e2eu);
     EXPECT_EQ(strip[1 * 100 + 3], 0xff2e2e2eu);
+
+    // Cross-fade: slot at x = 60 lies at p = 0.6 between images 0 and 1 (A = 153 of 256).
+    ASSERT_EQ(MP_UI_previewSequenceTimeline(40, 20, 100, 20, 2, images, strip.data(), 1), 0);
+    const uint32_t red = uint32_t((153 * 0xa000 + 103 * 0x1000) >> 8) >> 8;
+    EXPECT_EQ(strip[10 * 100 + 70] >> 16 & 0xff, red);
+    // One image blended with itself shows that image in every slot.
+    ASSERT_EQ(MP_UI_previewSequenceTimeline(40, 20, 100, 20, 1, images, strip.data(), 1), 0);
+    EXPECT_EQ(strip[10 * 100 + 70], 0xff102030u);
+    EXPECT_EQ(strip[10 * 100 + 10], 0xff102030u);
 }
 
 TEST_F(CalcTest, StripWithoutAFramePixelReturnsAndLeavesThePicture) {

@@ -199,6 +199,24 @@ TEST_F(CalcTest, TextureViewShowsTheKeyColourAsACheckerboard) {
     EXPECT_EQ(out[1 * 8 + 3], 0xff445566u);
 }
 
+class TextureTypeTest : public FormTest {};
+
+TEST_P(TextureTypeTest, LaterTypesShowHalfContrastAndRedGreenGrey) {
+    MP_UI_SetBackgroundColor(0x123456);
+    const uint16_t pixel[3] = {0x8000, 0x4000, 0x0000};
+    for (int type : {2, 3}) {
+        MP_UI_AllocTextureData(5, 1, 1, 6, type);
+        std::memcpy(MP_UI_GetTexturePointer(5), pixel, sizeof(pixel));
+        std::vector<uint32_t> out(4 * 4, 7);
+        ASSERT_EQ(MP_UI_previewTextureView(4, 4, out.data(), 5), 1);
+        uint32_t expected = 7; // the earlier form leaves the frame as it was
+        if (lumivo::isLaterForm())
+            expected = type == 2 ? 0xff7f5f3fu : 0xff606060u; // (c + 0x7fff) >> 9; (r + g) >> 9
+        EXPECT_EQ(out[5], expected) << type;
+    }
+}
+LUMIVO_BOTH_FORMS(TextureTypeTest);
+
 namespace {
 
 /// A panorama whose pixels carry their own coordinates in the display bytes (u in 10 bits, v in 9).
