@@ -2,6 +2,7 @@
 // kind of file a user can hand it that is no (sound) image.
 #include "model_files.h"
 
+#include "MP_luminance.h"
 #include "exposure.h"
 #include "imageloader.h"
 
@@ -269,6 +270,48 @@ TEST_F(ImageLoaderTest, TheMemoryProbeRefusesWhatCannotBeHeldFromTheHeaderAlone)
     loaded.Load();
     ASSERT_NE(loaded.GetBitmap(0), nullptr);
     FreeImage_Unload(loaded.GetBitmap(0));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ImageLoaderTest, RawFileGivesItsPreviewLuminanceAndTheFullLinearDecode) {
+    MessageLog log;
+    const QString dng = file("shot.dng");
+    ASSERT_TRUE(modeltest::writeDng(dng, 64, 48, 200));
+    const QString tif = writePicture("plain.tif", 20, FIF_TIFF, true);
+    CImageLoader loader;
+    loader.Enqueue(dng, true);
+    loader.Enqueue(tif, true);
+    loader.Load();
+    FIBITMAP* raw = loader.GetBitmap(0);
+    ASSERT_NE(raw, nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(raw), 64u);
+    EXPECT_EQ(FreeImage_GetHeight(raw), 48u);
+    // the preview is a flat grey of 200: its luminance is 200/255 within the 8-bit fixed-point weights
+    EXPECT_NEAR(loader.GetLuminance(0), 200.0f / 255.0f, 0.01f);
+    EXPECT_FLOAT_EQ(loader.GetLuminance(1), -1.0f);
+    EXPECT_FALSE(log.has("verlustbehaftet"));
+
+    // the exposure brightens the linear decode towards the preview, once, and counts it as neutral
+    modeltest::allGroupsOff(*m_raw);
+    CExposure e;
+    ASSERT_TRUE(e.Load(dng, raw));
+    const float decoded = [&] {
+        std::vector<unsigned short> buf(64 * 48 * 3);
+        CExposure::own_FreeImage_ConvertToRGB16(raw, buf.data(), false);
+        return MP_UI_GetAverageLuminance(buf.data(), 64, 48);
+    }();
+    ASSERT_TRUE(e.Prepare(raw, loader.GetLuminance(0)));
+    EXPECT_GT(e.GetAverageLuminance(), decoded + 0.05f);
+    EXPECT_FLOAT_EQ(e.GetExposureValue(), 0.5f);
+    FreeImage_Unload(loader.GetBitmap(1));
+
+    // metadata are read from the embedded preview (this one carries none)
+    QMap<unsigned, QString> titles, tables;
+    e.GetExif(titles, tables);
+    EXPECT_TRUE(e.IsMetadataLoaded());
 }
 
 } // namespace
