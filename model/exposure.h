@@ -50,6 +50,14 @@ class IExposure {
   protected:
     /// Frees the full and the preview RGB buffer.
     void FreeRGBBuffers();
+    /// Allocates a zeroed block of w x h x channels values unless the pointer holds one already.
+    template <typename T>
+    void Allocate(T*& block, int width, int height, int channels);
+    /// Sets a block to 0 unless it was allocated zeroed during the running CreateBuffer: large fresh
+    /// blocks come zeroed from the system, and writing them again would only fault in their pages twice.
+    void ZeroBlock(void* block, size_t bytes);
+    /// Forgets which blocks are fresh (the end of every CreateBuffer).
+    void EndFresh() { m_iFresh = 0; }
 
     int m_iWidth;
     int m_iHeight;
@@ -57,6 +65,10 @@ class IExposure {
     int m_iPreviewWidth;
     int m_iPreviewHeight;
     unsigned short* m_pPreviewBuffer;
+
+  private:
+    void* m_pFresh[8];
+    int m_iFresh;
 };
 
 /// One bracket image.

@@ -29,7 +29,7 @@ template <typename T>
 T* allocPixels(int width, int height, int channels) {
     if (width < 1 || height < 1)
         return nullptr;
-    return static_cast<T*>(std::malloc(size_t(width) * size_t(height) * size_t(channels) * sizeof(T)));
+    return static_cast<T*>(std::calloc(size_t(width) * size_t(height) * size_t(channels), sizeof(T)));
 }
 
 template <typename T>
@@ -45,8 +45,26 @@ void freeAndClear(T*& p) {
 
 IExposure::IExposure()
     : m_iWidth(-1), m_iHeight(-1), m_pBuffer(nullptr), m_iPreviewWidth(-1), m_iPreviewHeight(-1),
-      m_pPreviewBuffer(nullptr) {
+      m_pPreviewBuffer(nullptr), m_pFresh{}, m_iFresh(0) {
     ++m_uiInstances;
+}
+
+template <typename T>
+void IExposure::Allocate(T*& block, int width, int height, int channels) {
+    if (block)
+        return;
+    block = allocPixels<T>(width, height, channels);
+    if (block && m_iFresh < 8)
+        m_pFresh[m_iFresh++] = block;
+}
+
+void IExposure::ZeroBlock(void* block, size_t bytes) {
+    if (!block)
+        return;
+    for (int i = 0; i < m_iFresh; ++i)
+        if (m_pFresh[i] == block)
+            return;
+    std::memset(block, 0, bytes);
 }
 
 IExposure::~IExposure() {
@@ -64,25 +82,23 @@ void IExposure::FreeRGBBuffers() {
 }
 
 bool IExposure::CreateBuffer() {
-    if (!m_pBuffer)
-        m_pBuffer = allocPixels<unsigned short>(m_iWidth, m_iHeight, 3);
-    if (!m_pPreviewBuffer)
-        m_pPreviewBuffer = allocPixels<unsigned short>(m_iPreviewWidth, m_iPreviewHeight, 3);
+    Allocate(m_pBuffer, m_iWidth, m_iHeight, 3);
+    Allocate(m_pPreviewBuffer, m_iPreviewWidth, m_iPreviewHeight, 3);
     if (!m_pBuffer || !m_pPreviewBuffer) {
+        EndFresh();
         SendOutOfMemMessage();
         return false;
     }
     if (!sm_pbRGBA)
         EnsurePictureScratch(size_t(m_iWidth) * size_t(m_iHeight) * 4);
     ClearBuffer();
+    EndFresh();
     return true;
 }
 
 void IExposure::ClearBuffer() {
-    if (m_pBuffer)
-        std::memset(m_pBuffer, 0, size_t(m_iWidth) * size_t(m_iHeight) * 6);
-    if (m_pPreviewBuffer)
-        std::memset(m_pPreviewBuffer, 0, size_t(m_iPreviewWidth) * size_t(m_iPreviewHeight) * 6);
+    ZeroBlock(m_pBuffer, size_t(m_iWidth) * size_t(m_iHeight) * 6);
+    ZeroBlock(m_pPreviewBuffer, size_t(m_iPreviewWidth) * size_t(m_iPreviewHeight) * 6);
 }
 
 void IExposure::SendOutOfMemMessage() {
@@ -127,15 +143,12 @@ void CExposure::FreeComputedMaps() {
 }
 
 bool CExposure::CreateBuffer() {
-    if (!m_pWeightmap)
-        m_pWeightmap = allocPixels<unsigned short>(m_iWidth, m_iHeight, 1);
-    if (!m_pManualWeightmap)
-        m_pManualWeightmap = allocPixels<short>(m_iWidth, m_iHeight, 1);
-    if (!m_pPreviewWeightmap)
-        m_pPreviewWeightmap = allocPixels<unsigned short>(m_iPreviewWidth, m_iPreviewHeight, 1);
-    if (!m_pPreviewManualWeightmap)
-        m_pPreviewManualWeightmap = allocPixels<short>(m_iPreviewWidth, m_iPreviewHeight, 1);
+    Allocate(m_pWeightmap, m_iWidth, m_iHeight, 1);
+    Allocate(m_pManualWeightmap, m_iWidth, m_iHeight, 1);
+    Allocate(m_pPreviewWeightmap, m_iPreviewWidth, m_iPreviewHeight, 1);
+    Allocate(m_pPreviewManualWeightmap, m_iPreviewWidth, m_iPreviewHeight, 1);
     if (!m_pWeightmap || !m_pManualWeightmap || !m_pPreviewWeightmap || !m_pPreviewManualWeightmap) {
+        EndFresh();
         SendOutOfMemMessage();
         return false;
     }
@@ -145,16 +158,12 @@ bool CExposure::CreateBuffer() {
 void CExposure::ClearBuffer() {
     const size_t full = size_t(m_iWidth) * size_t(m_iHeight) * 2;
     const size_t preview = size_t(m_iPreviewWidth) * size_t(m_iPreviewHeight) * 2;
-    if (m_pWeightmap)
-        std::memset(m_pWeightmap, 0, full);
-    if (m_pPreviewWeightmap)
-        std::memset(m_pPreviewWeightmap, 0, preview);
+    ZeroBlock(m_pWeightmap, full);
+    ZeroBlock(m_pPreviewWeightmap, preview);
     // the manual corrections survive every later preparation: cleared once, after they were created
     if (!m_bManualMapsInitialised) {
-        if (m_pManualWeightmap)
-            std::memset(m_pManualWeightmap, 0, full);
-        if (m_pPreviewManualWeightmap)
-            std::memset(m_pPreviewManualWeightmap, 0, preview);
+        ZeroBlock(m_pManualWeightmap, full);
+        ZeroBlock(m_pPreviewManualWeightmap, preview);
         m_bManualMapsInitialised = true;
     }
     IExposure::ClearBuffer();
@@ -176,11 +185,8 @@ bool CExposure::Load(QString const& path, FIBITMAP* bitmap) {
 }
 
 bool CExposure::Prepare(FIBITMAP* bitmap, float previewLuminance) {
-    if (!CreateBuffer()) {
-        if (bitmap)
-            FreeImage_Unload(bitmap);
-        return false;
-    }
+    // The conversion frees and creates the buffers itself (and releases the bitmap when it cannot), so a
+    // creation here first would only allocate and clear every block twice.
     if (!ConvertToExposure(bitmap, previewLuminance))
         return false;
     m_fAverageLuminance = MP_UI_GetAverageLuminance(m_pBuffer, float(m_iWidth), float(m_iHeight));
@@ -322,19 +328,16 @@ bool CExposureBatch::Load(QString const& path, FIBITMAP* bitmap) {
 bool CExposureBatch::CreateBuffer() {
     bool ok;
     if (modelservices::PreviewMode()) {
-        if (!m_pPreviewWeightmap)
-            m_pPreviewWeightmap = allocPixels<unsigned short>(m_iPreviewWidth, m_iPreviewHeight, 1);
-        if (!m_pPreviewManualWeightmap)
-            m_pPreviewManualWeightmap = allocPixels<short>(m_iPreviewWidth, m_iPreviewHeight, 1);
+        Allocate(m_pPreviewWeightmap, m_iPreviewWidth, m_iPreviewHeight, 1);
+        Allocate(m_pPreviewManualWeightmap, m_iPreviewWidth, m_iPreviewHeight, 1);
         ok = m_pPreviewWeightmap && m_pPreviewManualWeightmap;
     } else {
-        if (!m_pWeightmap)
-            m_pWeightmap = allocPixels<unsigned short>(m_iWidth, m_iHeight, 1);
-        if (!m_pManualWeightmap)
-            m_pManualWeightmap = allocPixels<short>(m_iWidth, m_iHeight, 1);
+        Allocate(m_pWeightmap, m_iWidth, m_iHeight, 1);
+        Allocate(m_pManualWeightmap, m_iWidth, m_iHeight, 1);
         ok = m_pWeightmap && m_pManualWeightmap;
     }
     if (!ok) {
+        EndFresh();
         SendOutOfMemMessage();
         return false;
     }
@@ -344,16 +347,12 @@ bool CExposureBatch::CreateBuffer() {
 void CExposureBatch::ClearBuffer() {
     if (modelservices::PreviewMode()) {
         const size_t n = size_t(m_iPreviewWidth) * size_t(m_iPreviewHeight) * 2;
-        if (m_pPreviewWeightmap)
-            std::memset(m_pPreviewWeightmap, 0, n);
-        if (m_pPreviewManualWeightmap)
-            std::memset(m_pPreviewManualWeightmap, 0, n);
+        ZeroBlock(m_pPreviewWeightmap, n);
+        ZeroBlock(m_pPreviewManualWeightmap, n);
     } else {
         const size_t n = size_t(m_iWidth) * size_t(m_iHeight) * 2;
-        if (m_pWeightmap)
-            std::memset(m_pWeightmap, 0, n);
-        if (m_pManualWeightmap)
-            std::memset(m_pManualWeightmap, 0, n);
+        ZeroBlock(m_pWeightmap, n);
+        ZeroBlock(m_pManualWeightmap, n);
     }
     IExposure::ClearBuffer();
 }

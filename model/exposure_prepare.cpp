@@ -223,7 +223,7 @@ bool CExposure::Synthetic(CExposure const* source, float value) {
 }
 
 bool CExposure::Reload() {
-    modelservices::AddProgress(1, 0.0f);
+    modelservices::OpenCategory(1, QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
     CImageLoader loader;
     loader.Enqueue(m_FilePath, true);
     loader.Load();

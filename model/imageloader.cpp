@@ -174,6 +174,7 @@ void CImageLoader::DestroyThreads() {
 }
 
 void CImageLoader::Load() {
+    modelservices::OpenCategory(1, QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
     modelservices::AddMessage(1, MESSAGE_INFO, trLoader("Ladevorgang"));
     for (;;) {
         if (AllFinished()) {

@@ -9,6 +9,7 @@
 
 namespace {
 std::atomic<ModelMessageSink> s_sink{nullptr};
+std::atomic<ModelCategorySink> s_category{nullptr};
 std::atomic<bool> s_previewMode{true};
 std::atomic<ModelRescaleHook> s_rescale{nullptr};
 } // namespace
@@ -23,6 +24,13 @@ void AddMessage(unsigned int category, int level, const QString& text) {
         return;
     }
     std::fprintf(stderr, "[%u/%d] %s\n", category, level, text.toLocal8Bit().constData());
+}
+
+ModelCategorySink SetCategorySink(ModelCategorySink sink) { return s_category.exchange(sink); }
+
+void OpenCategory(unsigned int category, const QString& title) {
+    if (ModelCategorySink sink = s_category.load())
+        sink(category, title);
 }
 
 void AddProgress(unsigned int category, float progress) { C_AddMessage(int(category), progress); }

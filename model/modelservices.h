@@ -12,6 +12,8 @@ enum EMessageLevel { MESSAGE_INFO = 0, MESSAGE_WARNING = 1, MESSAGE_ERROR = 2 };
 
 /// Receives a progress line: category, level, text. Called from any thread.
 using ModelMessageSink = void (*)(unsigned int category, int level, const QString& text);
+/// Opens a progress category for an operation and titles the progress window. GUI thread.
+using ModelCategorySink = void (*)(unsigned int category, const QString& title);
 /// Rescales a freshly loaded bitmap (takes ownership, returns the bitmap to use).
 using ModelRescaleHook = FIBITMAP* (*)(FIBITMAP* bitmap);
 
@@ -21,6 +23,10 @@ namespace modelservices {
 ModelMessageSink SetMessageSink(ModelMessageSink sink);
 /// Posts a progress line; safe from any thread.
 void AddMessage(unsigned int category, int level, const QString& text);
+/// Installs the receiver of category openings (null: none); returns the previous one.
+ModelCategorySink SetCategorySink(ModelCategorySink sink);
+/// Opens a category (without lock) under a progress-window title.
+void OpenCategory(unsigned int category, const QString& title);
 /// Posts a progress value 0..1 of a category through the calculation core's progress seam.
 void AddProgress(unsigned int category, float progress);
 

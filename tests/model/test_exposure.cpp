@@ -316,3 +316,32 @@ TEST_F(ExposureTest, BatchExposureKeepsOnlyASmallPreview) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ExposureTest, ClearingZeroesPicturesAndComputedMapsButKeepsManualCorrections) {
+    modeltest::allGroupsOff(*m_raw);
+    CExposure e;
+    ASSERT_TRUE(modeltest::prepare(e, testimg::colourRamp(30, 20)));
+    for (int i = 0; i < 600; ++i) {
+        EXPECT_EQ(e.GetWeightmap()[i], 0);
+        EXPECT_EQ(e.GetManualWeightmap()[i], 0);
+    }
+    e.GetWeightmap()[3] = 9;
+    e.GetPreviewWeightmap()[3] = 9;
+    e.GetManualWeightmap()[3] = -9;
+    e.ClearBuffer();
+    EXPECT_EQ(e.GetWeightmap()[3], 0);
+    EXPECT_EQ(e.GetPreviewWeightmap()[3], 0);
+    EXPECT_EQ(e.GetBuffer()[100], 0);
+    EXPECT_EQ(e.GetManualWeightmap()[3], -9);
+    // a new preparation keeps them too
+    testimg::Bitmap b = modeltest::toBitmap(testimg::colourRamp(30, 20), true);
+    FIBITMAP* raw = b.release();
+    ASSERT_TRUE(e.ConvertToExposure(raw, -1.0f));
+    EXPECT_EQ(raw, nullptr);
+    EXPECT_EQ(e.GetManualWeightmap()[3], -9);
+    EXPECT_GT(e.GetBuffer()[100], 0);
+}
+
+} // namespace

@@ -79,6 +79,7 @@ TEST_F(ImageLoaderTest, TwentyFilesRunInWavesOfTheLimitAndKeepQueueOrder) {
     loader.SetLimit(8);
     for (const QString& p : paths)
         loader.Enqueue(p, true);
+    EXPECT_TRUE(loader.HasNext());
     loader.Load();
     EXPECT_FALSE(loader.HasNext());
     EXPECT_TRUE(loader.AllFinished());
@@ -133,12 +134,24 @@ TEST_F(ImageLoaderTest, CheckOnlyGivesTheSentinelAndDecodesNothing) {
     EXPECT_TRUE(log.has("b.png: Datei ist kein Bild", MESSAGE_ERROR));
 }
 
-TEST_F(ImageLoaderTest, EmptyQueueReturnsAtOnce) {
+QString* g_title = nullptr;
+void recordTitle(unsigned category, const QString& title) {
+    if (g_title && category == 1)
+        *g_title = title;
+}
+
+TEST_F(ImageLoaderTest, EmptyQueueReturnsAtOnceUnderItsTitle) {
     MessageLog log;
+    QString title;
+    g_title = &title;
+    modelservices::SetCategorySink(recordTitle);
     CImageLoader loader;
     loader.Load();
+    modelservices::SetCategorySink(nullptr);
+    g_title = nullptr;
     EXPECT_EQ(loader.GetCount(), 0u);
     EXPECT_TRUE(log.has("Ladevorgang"));
+    EXPECT_EQ(title, "Bilder laden");
 }
 
 class ImageLoaderForms : public ImageLoaderTest, public ::testing::WithParamInterface<lumivo::BuildForm> {
