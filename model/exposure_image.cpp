@@ -217,7 +217,8 @@ int CExposure::RunKernel(const char* name, int width, int height, void* source, 
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// Preview size and scaling
+// Preview size and scaling. The calculation core has no preview rule or preview resampler yet; these two
+// stand in for MP_UI_calcPreviewResolution and MP_UI_zoomPreviewPicture and go once the core has them.
 
 void CExposure::PreviewSize(int width, int height, float megapixels, int* previewWidth, int* previewHeight) {
     // both sides shrink by the same factor in steps of 0.001 until the picture fits the limit
