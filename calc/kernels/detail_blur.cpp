@@ -264,8 +264,10 @@ void MP_Task_calcPixelRadialBlur(TaskFuncParams tp) {
                 // The index is taken modulo 65536 as a non-negative value: a negative angle must not index
                 // before the table.
                 const int i = int((a >> 8) & 0xFFFF);
-                const int sx = int(hw - rho * MP_temp_table[i]);
-                const int sy = int(rho * MP_temp_table[(i + 16384) & 0xFFFF] + hh);
+                // A sample exactly on a pixel (the first one, every one at the middle angle) must not fall on
+                // its neighbour by rounding: positions are nudged by a thousandth of a pixel.
+                const int sx = int(hw - rho * MP_temp_table[i] + 0.001f);
+                const int sy = int(rho * MP_temp_table[(i + 16384) & 0xFFFF] + hh + 0.001f);
                 if (sx >= 0 && sx < w && sy >= 0 && sy < h) {
                     const uint16_t* q = b.src + (size_t(sy) * size_t(w) + size_t(sx)) * 3;
                     sum[0] += float(q[0]);

@@ -429,6 +429,12 @@ TEST_F(DetailKernels, RadialBlurWithNegativeAngles) {
         EXPECT_NEAR(out.px(20, 15)[0], ramp.px(20, 15)[0], 1);
         EXPECT_GT(testimg::maxAbsDiff(out, ramp), 1000);
     }
+    // the first sample is the pixel itself: on a 3 x 3 image every sample of the middle angle lies within
+    // the table's angular step of it, and the image is unchanged up to the conversion
+    const Image16 small = testimg::seededNoise(3, 3, 4, 0, 65535);
+    EXPECT_LE(testimg::maxAbsDiff(testimg::runKernel("MP_calcPixelRadialBlur", small, with({0.2f, 0.5f}, -1)),
+                                  small),
+              1);
 }
 
 } // namespace

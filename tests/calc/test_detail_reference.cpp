@@ -351,8 +351,9 @@ void radialRef(const Ctx& k, std::vector<double>& out) {
             int cnt = 0;
             for (int i = 0; i < K; ++i, a += step) {
                 const long idx = a >> 8;
-                const int tx = int(float(k.w()) * 0.5f - rho * sine(idx));
-                const int ty = int(rho * sine(idx + 16384) + float(k.h()) * 0.5f);
+                // nudged by a thousandth of a pixel, so that a sample on a pixel stays on it
+                const int tx = int(float(k.w()) * 0.5f - rho * sine(idx) + 0.001f);
+                const int ty = int(rho * sine(idx + 16384) + float(k.h()) * 0.5f + 0.001f);
                 if (tx >= 0 && tx < k.w() && ty >= 0 && ty < k.h()) {
                     for (int c = 0; c < 3; ++c)
                         sum[c] += k.raw(tx, ty, c);
