@@ -220,17 +220,27 @@ void blockRunsDecode(const Image& im, uint16_t* scratch) {
     copyBack(im, scratch);
 }
 
-// The scratch of the regrouping and transform steps, taken before the first step so that a failure
-// leaves the image as it was.
-std::unique_ptr<uint16_t[]> scratchFor(const Image& im, int mode) {
-    if ((mode & (MP_COMPRESS_BYTERUNS | MP_COMPRESS_BLOCKS | MP_COMPRESS_BLOCKRUNS)) == 0)
-        return nullptr;
-    return std::unique_ptr<uint16_t[]>(new (std::nothrow) uint16_t[im.n * 3]);
-}
-
-bool validImage(unsigned short* image, int width, int height) { return image && width > 0 && height > 0; }
-
-int effectiveMode(int mode) { return lumivo::isLaterForm() ? mode : MP_COMPRESS_MODE_VANTREL; }
+// One coding call: the image, the form's mode and the scratch of the regrouping and transform steps,
+// taken before the first step so that a failure leaves the image as it was. `code` is what the call
+// returns when it must stop before the first step.
+struct Call {
+    Image im{};
+    int mode = 0;
+    std::unique_ptr<uint16_t[]> scratch;
+    int code = 0;
+    Call(unsigned short* image, int width, int height, int requested) {
+        if (!image || width < 1 || height < 1) {
+            code = -2;
+            return;
+        }
+        im = Image{image, width, height, size_t(width) * size_t(height)};
+        mode = lumivo::isLaterForm() ? requested : MP_COMPRESS_MODE_VANTREL;
+        if (mode & (MP_COMPRESS_BYTERUNS | MP_COMPRESS_BLOCKS | MP_COMPRESS_BLOCKRUNS)) {
+            scratch.reset(new (std::nothrow) uint16_t[im.n * 3]);
+            code = scratch ? 0 : -1;
+        }
+    }
+};
 
 } // namespace
 
@@ -239,39 +249,31 @@ int MP_UI_GetDefaultCompressMode() {
 }
 
 int MP_UI_ConvertToCompress(unsigned short* image, int width, int height, int mode) {
-    if (!validImage(image, width, height))
-        return -2;
-    mode = effectiveMode(mode);
-    const Image im{image, width, height, size_t(width) * size_t(height)};
-    auto scratch = scratchFor(im, mode);
-    if (!scratch && (mode & (MP_COMPRESS_BYTERUNS | MP_COMPRESS_BLOCKS | MP_COMPRESS_BLOCKRUNS)))
-        return -1;
-    if (mode & MP_COMPRESS_ROWDIFF)
-        rowDiffCode(im);
-    if (mode & MP_COMPRESS_BYTERUNS)
-        byteRunsGather(im, scratch.get());
-    if (mode & MP_COMPRESS_BLOCKS)
-        blocksCode(im, scratch.get());
-    if (mode & MP_COMPRESS_BLOCKRUNS)
-        blockRunsCode(im, scratch.get());
+    Call k(image, width, height, mode);
+    if (k.code != 0)
+        return k.code;
+    if (k.mode & MP_COMPRESS_ROWDIFF)
+        rowDiffCode(k.im);
+    if (k.mode & MP_COMPRESS_BYTERUNS)
+        byteRunsGather(k.im, k.scratch.get());
+    if (k.mode & MP_COMPRESS_BLOCKS)
+        blocksCode(k.im, k.scratch.get());
+    if (k.mode & MP_COMPRESS_BLOCKRUNS)
+        blockRunsCode(k.im, k.scratch.get());
     return 0;
 }
 
 int MP_UI_ConvertFromCompress(unsigned short* image, int width, int height, int mode) {
-    if (!validImage(image, width, height))
-        return -2;
-    mode = effectiveMode(mode);
-    const Image im{image, width, height, size_t(width) * size_t(height)};
-    auto scratch = scratchFor(im, mode);
-    if (!scratch && (mode & (MP_COMPRESS_BYTERUNS | MP_COMPRESS_BLOCKS | MP_COMPRESS_BLOCKRUNS)))
-        return -1;
-    if (mode & MP_COMPRESS_BLOCKRUNS)
-        blockRunsDecode(im, scratch.get());
-    if (mode & MP_COMPRESS_BLOCKS)
-        blocksDecode(im, scratch.get());
-    if (mode & MP_COMPRESS_BYTERUNS)
-        byteRunsScatter(im, scratch.get());
-    if (mode & MP_COMPRESS_ROWDIFF)
-        rowDiffDecode(im);
+    Call k(image, width, height, mode);
+    if (k.code != 0)
+        return k.code;
+    if (k.mode & MP_COMPRESS_BLOCKRUNS)
+        blockRunsDecode(k.im, k.scratch.get());
+    if (k.mode & MP_COMPRESS_BLOCKS)
+        blocksDecode(k.im, k.scratch.get());
+    if (k.mode & MP_COMPRESS_BYTERUNS)
+        byteRunsScatter(k.im, k.scratch.get());
+    if (k.mode & MP_COMPRESS_ROWDIFF)
+        rowDiffDecode(k.im);
     return 0;
 }
