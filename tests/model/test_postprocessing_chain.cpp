@@ -5,6 +5,7 @@
 
 #include "MP_policy.h"
 #include "MP_state.h"
+#include "buildform.h"
 #include "modelreport.h"
 #include "postprocessing.h"
 
@@ -20,6 +21,8 @@ struct Call {
     float start, range;
     float p00, p10, p31;
     float psf;
+    int depthWidth;
+    const unsigned short* depthMap;
 };
 
 class RecordingRunner : public IKernelRunner {
@@ -28,7 +31,7 @@ class RecordingRunner : public IKernelRunner {
     int Run(const char* kernel, unsigned int, unsigned int, unsigned short*, MP_Params* p, int category,
             float start, float range, bool upload, bool download) override {
         calls.push_back({kernel, upload, download, category, start, range, p->p[0][0], p->p[1][0], p->p[3][1],
-                         p->previewscalingfactor});
+                         p->previewscalingfactor, p->depthmapwidth, p->depthmap});
         return 0;
     }
     std::vector<std::string> names() const {
@@ -309,6 +312,24 @@ TEST_F(ChainTest, InactiveOperatorsAndMissingBuffersRunNothing) {
     preset.m_Operators[0].bActive = true;
     preset.Process(64, 48, false);
     EXPECT_TRUE(runner.calls.empty());
+}
+
+// The later form hands the operator's kernel a depth map: the preset's, else one black pixel.
+TEST_F(ChainTest, LaterFormPassesADepthMap) {
+    lumivo::setBuildForm(lumivo::BuildForm::Later);
+    preset.m_Operators << op("MP_calcPixelSharpen", 0.3f);
+    preset.Process(64, 48, false);
+    ASSERT_EQ(runner.calls.size(), 1u);
+    EXPECT_EQ(runner.calls[0].depthWidth, 1);
+    ASSERT_NE(runner.calls[0].depthMap, nullptr);
+    EXPECT_EQ(runner.calls[0].depthMap[0], 0);
+    std::vector<unsigned short> depth(12, 7);
+    preset.SetDepthMap(4, 3, depth.data());
+    runner.calls.clear();
+    preset.Process(64, 48, false);
+    lumivo::setBuildForm(lumivo::BuildForm::Vantrel);
+    EXPECT_EQ(runner.calls[0].depthWidth, 4);
+    EXPECT_EQ(runner.calls[0].depthMap, depth.data());
 }
 
 // Without a fake the chain goes through the OpenCL manager, which runs the kernels on the CPU here.
