@@ -6,6 +6,12 @@
 #include <cmath>
 #include <cstddef>
 
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+#define LUMIVO_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define LUMIVO_VECTOR_CLONES
+#endif
+
 namespace {
 
 constexpr float kPi = 3.1415927f;
@@ -18,6 +24,11 @@ struct CosineTables {
     int32_t t[MP_BLOCK_TABLE_SIZE];
     float fw[MP_BLOCK_TABLE_SIZE];
     float iv[MP_BLOCK_TABLE_SIZE];
+    // The entries the passes use, as matrices: rowMatrix[x][u] = t[(2x + 1) u], forwardMatrix[y][v] =
+    // fw[(2y + 1) v], inverseMatrix[y][v] = iv[(2y + 1) v].
+    int32_t rowMatrix[8][8];
+    float forwardMatrix[8][8];
+    float inverseMatrix[8][8];
     CosineTables() {
         for (int k = 0; k < MP_BLOCK_TABLE_SIZE; ++k) {
             const float c = std::cos(float(k) * kPi * 0.0625f);
@@ -25,6 +36,12 @@ struct CosineTables {
             fw[k] = c * 0.25f * (1.0f / 64.0f) * (1.0f / 2048.0f);
             iv[k] = c * (1.0f / 2048.0f) * 0.25f * 64.0f;
         }
+        for (int i = 0; i < 8; ++i)
+            for (int j = 0; j < 8; ++j) {
+                rowMatrix[i][j] = t[(2 * i + 1) * j];
+                forwardMatrix[i][j] = fw[(2 * i + 1) * j];
+                inverseMatrix[i][j] = iv[(2 * i + 1) * j];
+            }
     }
 };
 
@@ -82,52 +99,71 @@ void bandTask(TaskFuncParams tp) {
 
 } // namespace
 
+// The 8-wide integer and float rows of both transforms map onto one AVX2 register each; processors
+// without it take the plain build of the same code.
+LUMIVO_VECTOR_CLONES
 void MP_forwardBlock8x8(const uint16_t samples[64], uint16_t codes[64]) {
     const CosineTables& tb = tables();
-    int32_t h[8][8]; // h[u][y]
-    for (int u = 0; u < 8; ++u)
+    // Rows: h[y][u] = sum over x of T[(2x + 1) u] s(x, y), exact in 32 bits. The loops run over u
+    // innermost so that each sample scales one row of the matrix.
+    int32_t h[8][8] = {};
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const int32_t s = samples[y * 8 + x];
+            for (int u = 0; u < 8; ++u)
+                h[y][u] += s * tb.rowMatrix[x][u];
+        }
+    // Columns in single precision, summed over y in order, then the two normalisations.
+    float f[8][8] = {};
+    for (int v = 0; v < 8; ++v)
         for (int y = 0; y < 8; ++y) {
-            int32_t sum = 0;
-            for (int x = 0; x < 8; ++x)
-                sum += tb.t[(2 * x + 1) * u] * int32_t(samples[y * 8 + x]);
-            h[u][y] = sum;
+            const float w = tb.forwardMatrix[y][v];
+            for (int u = 0; u < 8; ++u)
+                f[v][u] += w * float(h[y][u]);
         }
     for (int v = 0; v < 8; ++v)
         for (int u = 0; u < 8; ++u) {
-            float f = 0.0f;
-            for (int y = 0; y < 8; ++y)
-                f += tb.fw[(2 * y + 1) * v] * float(h[u][y]);
+            float c = f[v][u];
             if (v == 0)
-                f *= kC0;
+                c *= kC0;
             if (u == 0)
-                f *= kC0;
-            f = f < -32767.0f ? -32767.0f : (f > 32767.0f ? 32767.0f : f);
-            codes[v * 8 + u] = uint16_t(int32_t(f + 32767.5f));
+                c *= kC0;
+            c = c < -32767.0f ? -32767.0f : (c > 32767.0f ? 32767.0f : c);
+            codes[v * 8 + u] = uint16_t(int32_t(c + 32767.5f));
         }
 }
 
+LUMIVO_VECTOR_CLONES
 void MP_inverseBlock8x8(const uint16_t codes[64], uint16_t samples[64]) {
     const CosineTables& tb = tables();
-    float g[8][8]; // g[v][x]
+    // Rows: the integer products of the higher frequencies, then the mean term in floating point.
+    int32_t gi[8][8] = {};
+    float g[8][8];
     for (int v = 0; v < 8; ++v) {
-        int32_t a[8];
-        for (int u = 0; u < 8; ++u)
-            a[u] = int32_t(codes[v * 8 + u]) - 32767;
+        for (int u = 1; u < 8; ++u) {
+            const int32_t a = int32_t(codes[v * 8 + u]) - 32767;
+            for (int x = 0; x < 8; ++x)
+                gi[v][x] += a * tb.rowMatrix[x][u];
+        }
+        const float mean = 2048.0f * kC0 * float(int32_t(codes[v * 8]) - 32767);
+        for (int x = 0; x < 8; ++x)
+            g[v][x] = mean + float(gi[v][x]);
+    }
+    const float meanScale = tb.iv[0] * kC0;
+    for (int y = 0; y < 8; ++y) {
+        float s[8];
+        for (int x = 0; x < 8; ++x)
+            s[x] = meanScale * g[0][x];
+        for (int v = 1; v < 8; ++v) {
+            const float w = tb.inverseMatrix[y][v];
+            for (int x = 0; x < 8; ++x)
+                s[x] += w * g[v][x];
+        }
         for (int x = 0; x < 8; ++x) {
-            int32_t sum = 0;
-            for (int u = 1; u < 8; ++u)
-                sum += tb.t[(2 * x + 1) * u] * a[u];
-            g[v][x] = 2048.0f * kC0 * float(a[0]) + float(sum);
+            const float c = s[x] < 0.0f ? 0.0f : (s[x] > 65535.0f ? 65535.0f : s[x]);
+            samples[y * 8 + x] = uint16_t(c);
         }
     }
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) {
-            float s = tb.iv[0] * kC0 * g[0][x];
-            for (int v = 1; v < 8; ++v)
-                s += tb.iv[(2 * y + 1) * v] * g[v][x];
-            s = s < 0.0f ? 0.0f : (s > 65535.0f ? 65535.0f : s);
-            samples[y * 8 + x] = uint16_t(s);
-        }
 }
 
 void MP_compressBlock8x8(const unsigned short* source, unsigned short* destination, int width, int height) {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -156,14 +157,36 @@ struct RunLayout {
     }
 };
 
-// Interleaved image -> codes in runs plus raw strips, in the scratch; then back over the image.
+// The values outside the full blocks, raw, into their strips (or back).
+void strips(const Image& im, const RunLayout& lay, uint16_t* scratch, bool toStrips) {
+    bands(im.h, im.work(), [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            const int x0 = y < lay.hf ? lay.wf : 0;
+            uint16_t* interleaved = (toStrips ? im.px : scratch) + size_t(y) * size_t(im.w) * 3;
+            for (size_t c = 0; c < 3; ++c) {
+                uint16_t* strip = (toStrips ? scratch : im.px) + lay.rawAt(c, x0, y);
+                for (int x = x0; x < im.w; ++x, ++strip) {
+                    if (toStrips)
+                        *strip = interleaved[3 * x + c];
+                    else
+                        interleaved[3 * x + c] = *strip;
+                }
+            }
+        }
+    });
+}
+
+// Interleaved image -> codes in runs plus raw strips, in the scratch; then back over the image. The
+// codes of one block row are staged per run, so each run receives one contiguous piece per block row
+// instead of one value per block scattered over 64 runs.
 void blockRunsCode(const Image& im, uint16_t* scratch) {
     const RunLayout lay(im);
     bands(lay.bh, im.work(), [&](int first, int end) {
+        std::vector<uint16_t> staged(size_t(64) * size_t(lay.bw));
         uint16_t in[64], out[64];
         for (int by = first; by < end; ++by)
-            for (int bx = 0; bx < lay.bw; ++bx)
-                for (size_t c = 0; c < 3; ++c) {
+            for (size_t c = 0; c < 3; ++c) {
+                for (int bx = 0; bx < lay.bw; ++bx) {
                     for (int y = 0; y < 8; ++y) {
                         const uint16_t* row =
                             im.px + (size_t(by * 8 + y) * size_t(im.w) + size_t(bx) * 8) * 3;
@@ -172,32 +195,30 @@ void blockRunsCode(const Image& im, uint16_t* scratch) {
                     }
                     MP_forwardBlock8x8(in, out);
                     for (int r = 0; r < 64; ++r)
-                        scratch[lay.codeAt(c, r, bx, by)] = out[kZigZag[r]];
+                        staged[size_t(r) * size_t(lay.bw) + size_t(bx)] = out[kZigZag[r]];
                 }
-    });
-    bands(im.h, im.work(), [&](int first, int end) {
-        for (int y = first; y < end; ++y) {
-            const int x0 = y < lay.hf ? lay.wf : 0;
-            const uint16_t* row = im.px + size_t(y) * size_t(im.w) * 3;
-            for (size_t c = 0; c < 3; ++c) {
-                uint16_t* to = scratch + lay.rawAt(c, x0, y);
-                for (int x = x0; x < im.w; ++x)
-                    *to++ = row[3 * x + c];
+                for (int r = 0; r < 64; ++r)
+                    std::memcpy(scratch + lay.codeAt(c, r, 0, by), staged.data() + size_t(r) * size_t(lay.bw),
+                                size_t(lay.bw) * sizeof(uint16_t));
             }
-        }
     });
+    strips(im, lay, scratch, true);
     copyBack(im, scratch);
 }
 
 void blockRunsDecode(const Image& im, uint16_t* scratch) {
     const RunLayout lay(im);
     bands(lay.bh, im.work(), [&](int first, int end) {
+        std::vector<uint16_t> staged(size_t(64) * size_t(lay.bw));
         uint16_t in[64], out[64];
         for (int by = first; by < end; ++by)
-            for (int bx = 0; bx < lay.bw; ++bx)
-                for (size_t c = 0; c < 3; ++c) {
+            for (size_t c = 0; c < 3; ++c) {
+                for (int r = 0; r < 64; ++r)
+                    std::memcpy(staged.data() + size_t(r) * size_t(lay.bw), im.px + lay.codeAt(c, r, 0, by),
+                                size_t(lay.bw) * sizeof(uint16_t));
+                for (int bx = 0; bx < lay.bw; ++bx) {
                     for (int r = 0; r < 64; ++r)
-                        in[kZigZag[r]] = im.px[lay.codeAt(c, r, bx, by)];
+                        in[kZigZag[r]] = staged[size_t(r) * size_t(lay.bw) + size_t(bx)];
                     MP_inverseBlock8x8(in, out);
                     for (int y = 0; y < 8; ++y) {
                         uint16_t* row = scratch + (size_t(by * 8 + y) * size_t(im.w) + size_t(bx) * 8) * 3;
@@ -205,18 +226,9 @@ void blockRunsDecode(const Image& im, uint16_t* scratch) {
                             row[3 * x + c] = out[y * 8 + x];
                     }
                 }
-    });
-    bands(im.h, im.work(), [&](int first, int end) {
-        for (int y = first; y < end; ++y) {
-            const int x0 = y < lay.hf ? lay.wf : 0;
-            uint16_t* row = scratch + size_t(y) * size_t(im.w) * 3;
-            for (size_t c = 0; c < 3; ++c) {
-                const uint16_t* from = im.px + lay.rawAt(c, x0, y);
-                for (int x = x0; x < im.w; ++x)
-                    row[3 * x + c] = *from++;
             }
-        }
     });
+    strips(im, lay, scratch, false);
     copyBack(im, scratch);
 }
 
