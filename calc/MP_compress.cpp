@@ -77,27 +77,55 @@ void rowDiffDecode(const Image& im) {
     });
 }
 
-void byteRunsGather(const Image& im, uint16_t* scratch) {
+// The six byte runs, gathered from the interleaved image. With rowDiff the row differences are taken on
+// the way, which spares the image a pass of its own; the result equals the two steps one after the other.
+void byteRunsGather(const Image& im, uint16_t* scratch, bool rowDiff) {
     auto* runs = reinterpret_cast<uint8_t*>(scratch);
     const size_t n = im.n;
     bands(im.h, im.work(), [&](int first, int end) {
-        for (size_t i = size_t(first) * size_t(im.w); i < size_t(end) * size_t(im.w); ++i)
+        for (int y = first; y < end; ++y) {
+            const uint16_t* row = im.px + size_t(y) * size_t(im.w) * 3;
+            const size_t i0 = size_t(y) * size_t(im.w);
             for (size_t c = 0; c < 3; ++c) {
-                const uint16_t v = im.px[3 * i + c];
-                runs[c * n + i] = uint8_t(v & 0xff);
-                runs[(3 + c) * n + i] = uint8_t(v >> 8);
+                uint8_t* low = runs + c * n + i0;
+                uint8_t* high = runs + (3 + c) * n + i0;
+                uint16_t prev = uint16_t(row[c] >> 1);
+                for (int x = 0; x < im.w; ++x) {
+                    uint16_t v = row[3 * x + c];
+                    if (rowDiff && x > 0) {
+                        const uint16_t half = uint16_t(v >> 1);
+                        v = uint16_t(half - prev - 32768);
+                        prev = half;
+                    }
+                    low[x] = uint8_t(v & 0xff);
+                    high[x] = uint8_t(v >> 8);
+                }
             }
+        }
     });
     copyBack(im, scratch);
 }
 
-void byteRunsScatter(const Image& im, uint16_t* scratch) {
+// The byte runs scattered back into interleaved values; with rowDiff the row differences are undone on
+// the way.
+void byteRunsScatter(const Image& im, uint16_t* scratch, bool rowDiff) {
     const auto* runs = reinterpret_cast<const uint8_t*>(im.px);
     const size_t n = im.n;
     bands(im.h, im.work(), [&](int first, int end) {
-        for (size_t i = size_t(first) * size_t(im.w); i < size_t(end) * size_t(im.w); ++i)
-            for (size_t c = 0; c < 3; ++c)
-                scratch[3 * i + c] = uint16_t(runs[c * n + i] | (runs[(3 + c) * n + i] << 8));
+        for (int y = first; y < end; ++y) {
+            uint16_t* row = scratch + size_t(y) * size_t(im.w) * 3;
+            const size_t i0 = size_t(y) * size_t(im.w);
+            for (size_t c = 0; c < 3; ++c) {
+                const uint8_t* low = runs + c * n + i0;
+                const uint8_t* high = runs + (3 + c) * n + i0;
+                uint16_t a = 0;
+                for (int x = 0; x < im.w; ++x) {
+                    const uint16_t v = uint16_t(low[x] | (high[x] << 8));
+                    a = (rowDiff && x > 0) ? uint16_t(a + 2 * v) : v;
+                    row[3 * x + c] = a;
+                }
+            }
+        }
     });
     copyBack(im, scratch);
 }
@@ -264,10 +292,11 @@ int MP_UI_ConvertToCompress(unsigned short* image, int width, int height, int mo
     Call k(image, width, height, mode);
     if (k.code != 0)
         return k.code;
-    if (k.mode & MP_COMPRESS_ROWDIFF)
+    const bool both = (k.mode & MP_COMPRESS_MODE_VANTREL) == MP_COMPRESS_MODE_VANTREL;
+    if ((k.mode & MP_COMPRESS_ROWDIFF) && !both)
         rowDiffCode(k.im);
     if (k.mode & MP_COMPRESS_BYTERUNS)
-        byteRunsGather(k.im, k.scratch.get());
+        byteRunsGather(k.im, k.scratch.get(), both);
     if (k.mode & MP_COMPRESS_BLOCKS)
         blocksCode(k.im, k.scratch.get());
     if (k.mode & MP_COMPRESS_BLOCKRUNS)
@@ -283,9 +312,10 @@ int MP_UI_ConvertFromCompress(unsigned short* image, int width, int height, int 
         blockRunsDecode(k.im, k.scratch.get());
     if (k.mode & MP_COMPRESS_BLOCKS)
         blocksDecode(k.im, k.scratch.get());
+    const bool both = (k.mode & MP_COMPRESS_MODE_VANTREL) == MP_COMPRESS_MODE_VANTREL;
     if (k.mode & MP_COMPRESS_BYTERUNS)
-        byteRunsScatter(k.im, k.scratch.get());
-    if (k.mode & MP_COMPRESS_ROWDIFF)
+        byteRunsScatter(k.im, k.scratch.get(), both);
+    if ((k.mode & MP_COMPRESS_ROWDIFF) && !both)
         rowDiffDecode(k.im);
     return 0;
 }

@@ -98,6 +98,15 @@ TEST_F(CompressTest, LaterFormDecodesVantrelDataInMode3) {
     Image16 laterCoded = img;
     ASSERT_EQ(MP_UI_ConvertToCompress(laterCoded.data.data(), img.width, img.height, 3), 0);
     EXPECT_EQ(laterCoded, coded);
+    // Mode 3 is its two steps one after the other, both ways.
+    Image16 stepwise = img;
+    ASSERT_EQ(MP_UI_ConvertToCompress(stepwise.data.data(), img.width, img.height, MP_COMPRESS_ROWDIFF), 0);
+    ASSERT_EQ(MP_UI_ConvertToCompress(stepwise.data.data(), img.width, img.height, MP_COMPRESS_BYTERUNS), 0);
+    EXPECT_EQ(stepwise, coded);
+    ASSERT_EQ(MP_UI_ConvertFromCompress(stepwise.data.data(), img.width, img.height, MP_COMPRESS_BYTERUNS),
+              0);
+    ASSERT_EQ(MP_UI_ConvertFromCompress(stepwise.data.data(), img.width, img.height, MP_COMPRESS_ROWDIFF), 0);
+    EXPECT_EQ(stepwise, vantrel);
 }
 
 TEST_F(CompressTest, Mode8KeepsStripsExactAndBlocksClose) {
