@@ -79,6 +79,10 @@ SDataCoding CurrentDataCoding(int saveMode) {
 
 void WriteDataCoding(QSettings& settings, const SDataCoding& coding) {
     settings.setValue(QStringLiteral("ExposureSeries/BufferCompression"), coding.compressed ? 1 : 0);
+    // The project header carries the later form's mode too; writing it here as well keeps a project whose
+    // header was written without it from being decoded with the wrong mode.
+    if (lumivo::isLaterForm())
+        settings.setValue(QStringLiteral("SaveMode"), coding.mode);
 }
 
 bool ReadDataCoding(const QSettings& settings, SDataCoding& coding, QString* error) {

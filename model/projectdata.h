@@ -31,8 +31,8 @@ struct SDataCoding {
 /// The coding a save uses now: the calculation state's buffer compression and compression level, the
 /// given mode in the later form (the main window's save mode) and 3 in the Vantrel form.
 SDataCoding CurrentDataCoding(int saveMode);
-/// Records whether the data files are compressed ("ExposureSeries/BufferCompression"); the mode itself
-/// is the project header's "SaveMode" in the later form.
+/// Records whether the data files are compressed ("ExposureSeries/BufferCompression") and, in the later
+/// form, the coder's mode ("SaveMode", as the project header has it).
 void WriteDataCoding(QSettings& settings, const SDataCoding& coding);
 /// The coding of a project being loaded: the recorded compression, else (older projects) the state's;
 /// the mode from "SaveMode", else 3. False, with a message, when this form cannot decode the data.

@@ -235,6 +235,11 @@ TEST_F(ProjectDataTest, TheRecordedCompressionWinsOverTheStateWhenLoading) {
     lumivo::setBuildForm(lumivo::BuildForm::Later);
     EXPECT_TRUE(pd::ReadDataCoding(old, read, &error));
     EXPECT_EQ(read.mode, 8);
+    QSettings later(dir.filePath("later.hdrLumivo"), QSettings::IniFormat);
+    pd::WriteDataCoding(later, pd::CurrentDataCoding(8));
+    EXPECT_EQ(later.value("SaveMode").toInt(), 8);
+    old.setValue("SaveMode", 99);
+    EXPECT_FALSE(pd::ReadDataCoding(old, read, &error));
 }
 
 TEST_F(ProjectDataTest, SeriesKeysRoundTripAndHostileSizesAreRefused) {
