@@ -1,6 +1,7 @@
 #include "MP_compress.h"
 
 #include "MP_blockcoder.h"
+#include "MP_largeblock.h"
 #include "buildform.h"
 
 #include <cstddef>
@@ -266,7 +267,8 @@ void blockRunsDecode(const Image& im, uint16_t* scratch) {
 struct Call {
     Image im{};
     int mode = 0;
-    std::unique_ptr<uint16_t[]> scratch;
+    std::unique_ptr<mp::LargeBlock> block;
+    uint16_t* scratch = nullptr;
     int code = 0;
     Call(unsigned short* image, int width, int height, int requested) {
         if (!image || width < 1 || height < 1) {
@@ -276,7 +278,8 @@ struct Call {
         im = Image{image, width, height, size_t(width) * size_t(height)};
         mode = lumivo::isLaterForm() ? requested : MP_COMPRESS_MODE_VANTREL;
         if (mode & (MP_COMPRESS_BYTERUNS | MP_COMPRESS_BLOCKS | MP_COMPRESS_BLOCKRUNS)) {
-            scratch.reset(new (std::nothrow) uint16_t[im.n * 3]);
+            block = std::make_unique<mp::LargeBlock>(im.n * 3 * sizeof(uint16_t));
+            scratch = static_cast<uint16_t*>(block->data());
             code = scratch ? 0 : -1;
         }
     }
@@ -296,11 +299,11 @@ int MP_UI_ConvertToCompress(unsigned short* image, int width, int height, int mo
     if ((k.mode & MP_COMPRESS_ROWDIFF) && !both)
         rowDiffCode(k.im);
     if (k.mode & MP_COMPRESS_BYTERUNS)
-        byteRunsGather(k.im, k.scratch.get(), both);
+        byteRunsGather(k.im, k.scratch, both);
     if (k.mode & MP_COMPRESS_BLOCKS)
-        blocksCode(k.im, k.scratch.get());
+        blocksCode(k.im, k.scratch);
     if (k.mode & MP_COMPRESS_BLOCKRUNS)
-        blockRunsCode(k.im, k.scratch.get());
+        blockRunsCode(k.im, k.scratch);
     return 0;
 }
 
@@ -309,12 +312,12 @@ int MP_UI_ConvertFromCompress(unsigned short* image, int width, int height, int 
     if (k.code != 0)
         return k.code;
     if (k.mode & MP_COMPRESS_BLOCKRUNS)
-        blockRunsDecode(k.im, k.scratch.get());
+        blockRunsDecode(k.im, k.scratch);
     if (k.mode & MP_COMPRESS_BLOCKS)
-        blocksDecode(k.im, k.scratch.get());
+        blocksDecode(k.im, k.scratch);
     const bool both = (k.mode & MP_COMPRESS_MODE_VANTREL) == MP_COMPRESS_MODE_VANTREL;
     if (k.mode & MP_COMPRESS_BYTERUNS)
-        byteRunsScatter(k.im, k.scratch.get(), both);
+        byteRunsScatter(k.im, k.scratch, both);
     if ((k.mode & MP_COMPRESS_ROWDIFF) && !both)
         rowDiffDecode(k.im);
     return 0;

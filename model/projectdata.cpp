@@ -1,6 +1,7 @@
 #include "projectdata.h"
 
 #include "MP_compress.h"
+#include "MP_largeblock.h"
 #include "MP_state.h"
 #include "buildform.h"
 #include "modelreport.h"
@@ -181,16 +182,16 @@ bool WriteDataFile(const void* data, uint64_t length, const QString& path, bool 
         // The layout of qCompress: the length in four big-endian bytes, then the zlib stream. Compressing
         // straight from the caller's buffer saves a copy of a whole picture.
         uLongf packed = compressBound(uLong(length));
-        std::unique_ptr<Bytef[]> out(new (std::nothrow) Bytef[packed + 4]);
+        mp::LargeBlock block(size_t(packed) + 4);
+        auto* out = static_cast<Bytef*>(block.data());
         ok = out != nullptr;
         if (ok) {
             out[0] = Bytef(length >> 24);
             out[1] = Bytef(length >> 16);
             out[2] = Bytef(length >> 8);
             out[3] = Bytef(length);
-            ok = compress2(out.get() + 4, &packed, static_cast<const Bytef*>(data), uLong(length), level) ==
-                 Z_OK;
-            ok = ok && writeAll(file, reinterpret_cast<const char*>(out.get()), uint64_t(packed) + 4);
+            ok = compress2(out + 4, &packed, static_cast<const Bytef*>(data), uLong(length), level) == Z_OK;
+            ok = ok && writeAll(file, reinterpret_cast<const char*>(out), uint64_t(packed) + 4);
         }
     } else {
         ok = writeAll(file, static_cast<const char*>(data), length);
@@ -236,14 +237,15 @@ bool ReadDataFile(void* data, uint64_t length, const QString& path, bool compres
         return false;
     }
     const uint64_t packedSize = size - 4;
-    std::unique_ptr<char[]> packed(new (std::nothrow) char[packedSize ? packedSize : 1]);
-    if (!packed || !readAll(file, packed.get(), packedSize)) {
+    mp::LargeBlock block(size_t(packedSize ? packedSize : 1));
+    auto* packed = static_cast<char*>(block.data());
+    if (!packed || !readAll(file, packed, packedSize)) {
         setError(error, path, "Eine Datei konnte nicht gelesen werden");
         return false;
     }
     uLongf unpacked = uLongf(length);
-    const int rc = uncompress(static_cast<Bytef*>(data), &unpacked,
-                              reinterpret_cast<const Bytef*>(packed.get()), uLong(packedSize));
+    const int rc = uncompress(static_cast<Bytef*>(data), &unpacked, reinterpret_cast<const Bytef*>(packed),
+                              uLong(packedSize));
     if (rc != Z_OK || unpacked != length) {
         setError(error, path, rc == Z_OK ? wrongSize : "Die Datei ist beschädigt");
         return false;
