@@ -211,25 +211,30 @@ void strips(const Image& im, const RunLayout& lay, uint16_t* scratch, bool toStr
 void blockRunsCode(const Image& im, uint16_t* scratch) {
     const RunLayout lay(im);
     bands(lay.bh, im.work(), [&](int first, int end) {
-        std::vector<uint16_t> staged(size_t(64) * size_t(lay.bw));
-        uint16_t in[64], out[64];
-        for (int by = first; by < end; ++by)
-            for (size_t c = 0; c < 3; ++c) {
-                for (int bx = 0; bx < lay.bw; ++bx) {
-                    for (int y = 0; y < 8; ++y) {
-                        const uint16_t* row =
-                            im.px + (size_t(by * 8 + y) * size_t(im.w) + size_t(bx) * 8) * 3;
-                        for (int x = 0; x < 8; ++x)
-                            in[y * 8 + x] = row[3 * x + c];
-                    }
-                    MP_forwardBlock8x8(in, out);
-                    for (int r = 0; r < 64; ++r)
-                        staged[size_t(r) * size_t(lay.bw) + size_t(bx)] = out[kZigZag[r]];
+        const size_t bw = size_t(lay.bw);
+        std::vector<uint16_t> staged(3 * 64 * bw); // [channel][run][block]
+        uint16_t in[3][64], out[64];
+        for (int by = first; by < end; ++by) {
+            for (size_t bx = 0; bx < bw; ++bx) {
+                // One read of the block's pixels serves all three channels.
+                for (int y = 0; y < 8; ++y) {
+                    const uint16_t* row = im.px + (size_t(by * 8 + y) * size_t(im.w) + bx * 8) * 3;
+                    for (int x = 0; x < 8; ++x)
+                        for (int c = 0; c < 3; ++c)
+                            in[c][y * 8 + x] = row[3 * x + c];
                 }
-                for (int r = 0; r < 64; ++r)
-                    std::memcpy(scratch + lay.codeAt(c, r, 0, by), staged.data() + size_t(r) * size_t(lay.bw),
-                                size_t(lay.bw) * sizeof(uint16_t));
+                for (size_t c = 0; c < 3; ++c) {
+                    MP_forwardBlock8x8(in[c], out);
+                    uint16_t* runs = staged.data() + c * 64 * bw;
+                    for (size_t r = 0; r < 64; ++r)
+                        runs[r * bw + bx] = out[kZigZag[r]];
+                }
             }
+            for (size_t c = 0; c < 3; ++c)
+                for (int r = 0; r < 64; ++r)
+                    std::memcpy(scratch + lay.codeAt(c, r, 0, by), staged.data() + (c * 64 + size_t(r)) * bw,
+                                bw * sizeof(uint16_t));
+        }
     });
     strips(im, lay, scratch, true);
     copyBack(im, scratch);
@@ -238,24 +243,30 @@ void blockRunsCode(const Image& im, uint16_t* scratch) {
 void blockRunsDecode(const Image& im, uint16_t* scratch) {
     const RunLayout lay(im);
     bands(lay.bh, im.work(), [&](int first, int end) {
-        std::vector<uint16_t> staged(size_t(64) * size_t(lay.bw));
-        uint16_t in[64], out[64];
-        for (int by = first; by < end; ++by)
-            for (size_t c = 0; c < 3; ++c) {
+        const size_t bw = size_t(lay.bw);
+        std::vector<uint16_t> staged(3 * 64 * bw); // [channel][run][block]
+        uint16_t in[64], out[3][64];
+        for (int by = first; by < end; ++by) {
+            for (size_t c = 0; c < 3; ++c)
                 for (int r = 0; r < 64; ++r)
-                    std::memcpy(staged.data() + size_t(r) * size_t(lay.bw), im.px + lay.codeAt(c, r, 0, by),
-                                size_t(lay.bw) * sizeof(uint16_t));
-                for (int bx = 0; bx < lay.bw; ++bx) {
-                    for (int r = 0; r < 64; ++r)
-                        in[kZigZag[r]] = staged[size_t(r) * size_t(lay.bw) + size_t(bx)];
-                    MP_inverseBlock8x8(in, out);
-                    for (int y = 0; y < 8; ++y) {
-                        uint16_t* row = scratch + (size_t(by * 8 + y) * size_t(im.w) + size_t(bx) * 8) * 3;
-                        for (int x = 0; x < 8; ++x)
-                            row[3 * x + c] = out[y * 8 + x];
-                    }
+                    std::memcpy(staged.data() + (c * 64 + size_t(r)) * bw, im.px + lay.codeAt(c, r, 0, by),
+                                bw * sizeof(uint16_t));
+            for (size_t bx = 0; bx < bw; ++bx) {
+                for (size_t c = 0; c < 3; ++c) {
+                    const uint16_t* runs = staged.data() + c * 64 * bw;
+                    for (size_t r = 0; r < 64; ++r)
+                        in[kZigZag[r]] = runs[r * bw + bx];
+                    MP_inverseBlock8x8(in, out[c]);
+                }
+                // One write of the block's pixels takes all three channels.
+                for (int y = 0; y < 8; ++y) {
+                    uint16_t* row = scratch + (size_t(by * 8 + y) * size_t(im.w) + bx * 8) * 3;
+                    for (int x = 0; x < 8; ++x)
+                        for (int c = 0; c < 3; ++c)
+                            row[3 * x + c] = out[c][y * 8 + x];
                 }
             }
+        }
     });
     strips(im, lay, scratch, false);
     copyBack(im, scratch);
