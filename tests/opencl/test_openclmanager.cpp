@@ -10,6 +10,7 @@
 #include "MP_kernels.h"
 #include "MP_policy.h"
 #include "MP_progress.h"
+#include "MP_speedtable.h"
 #include "userfolder.h"
 
 #include <QFile>
@@ -171,14 +172,19 @@ TEST_F(OpenCLTest, NeutralParametersSkipTheKernel) {
     const testimg::Image16 src = textured(17, 9);
     MP_Params params = sharpenParams();
     params.p[0][0] = 0.0f;
-    testimg::Image16 out = testimg::flatField(17, 9, 7, 7, 7);
+    const testimg::Image16 untouched = testimg::flatField(17, 9, 7, 7, 7);
+    testimg::Image16 out = untouched;
     testing::internal::CaptureStdout();
     EXPECT_EQ(manager->executeKernel("MP_calcPixelSharpen", 17, 9, const_cast<uint16_t*>(src.data.data()),
                                      out.data.data(), 6, 6, &params, -1, 0, 1, true, true),
               0);
     EXPECT_EQ(testing::internal::GetCapturedStdout().find("ms MP_calcPixel"), std::string::npos);
-    // a separate destination still receives the unchanged image
-    EXPECT_EQ(out, src);
+    // a separate destination is not written either: both CPU entry points follow the same rule
+    EXPECT_EQ(out, untouched);
+    EXPECT_EQ(MP_executeKernelOnCPU("MP_calcPixelSharpen", 17, 9, src.data.data(), out.data.data(), 6, 6,
+                                    &params, -1, 0, 1),
+              0);
+    EXPECT_EQ(out, untouched);
 }
 
 TEST_F(OpenCLTest, StripesGiveTheWholeImageResult) {
@@ -251,6 +257,34 @@ TEST_F(OpenCLChainTest, AChainUploadsOnceAndReadsBackOnce) {
     EXPECT_LE(testimg::maxAbsDiff(runOn(manager, "MP_calcPixelSharpen", big, sharpenParams()),
                                   cpuResult("MP_calcPixelSharpen", big, sharpenParams())),
               4);
+}
+
+TEST_F(OpenCLChainTest, RunsWithoutTransfersTransferNothing) {
+    ASSERT_TRUE(ready);
+    const testimg::Image16 src = textured(64, 48);
+    testimg::Image16 dst(64, 48);
+    g_imageBytes = src.data.size() * 2;
+    g_imageUploads = g_imageReads = 0;
+    auto time = [&] {
+        MP_Params p = sharpenParams();
+        manager->checkKernelSpeed("MP_calcPixelSharpen", 64, 48, const_cast<uint16_t*>(src.data.data()),
+                                  dst.data.data(), 6, 6, &p, false, false, 0.0);
+    };
+    // the image goes to the device once, before the first timing; the CPU run reads nothing back
+    time();
+    EXPECT_EQ(g_imageUploads.load(), 1);
+    EXPECT_EQ(g_imageReads.load(), 0);
+    g_imageUploads = g_imageReads = 0;
+    time();
+    time();
+    EXPECT_EQ(g_imageUploads.load(), 0);
+    EXPECT_EQ(g_imageReads.load(), 0);
+    // a timing with transfers still uploads and reads back
+    MP_Params p = sharpenParams();
+    manager->checkKernelSpeed("MP_calcPixelSharpen", 64, 48, const_cast<uint16_t*>(src.data.data()),
+                              dst.data.data(), 6, 6, &p, true, true, 0.0);
+    EXPECT_EQ(g_imageUploads.load(), 1);
+    EXPECT_EQ(g_imageReads.load(), 1);
 }
 
 TEST_F(OpenCLChainTest, ANeutralStepInsideAChainStillDeliversTheResult) {
@@ -384,10 +418,18 @@ TEST_F(OpenCLTest, SpeedTableIsMeasuredStoredAndRenewed) {
     {
         QSettings ini(path, QSettings::IniFormat);
         EXPECT_EQ(ini.value("forceCPU_MP_loaded").toInt(), 0);
-        int keys = 0;
-        for (const QString& key : ini.allKeys())
-            keys += key.startsWith("forceCPU_MP_calcPixel") ? 1 : 0;
-        EXPECT_EQ(keys, 48);
+        // a flag is written when its kernel was timed or the table fixes it; a kernel this build lacks
+        // (the negative, until the colour kernels come) gets none
+        const char* const* post = MP_speedTestPostProcessingKernels();
+        for (int i = 0; i < MP_speedTestPostProcessingKernelCount(); ++i) {
+            const std::string kernel = post[i];
+            const QString key = QString::fromStdString(
+                "forceCPU_MP_calcPixel" + (kernel == "LocalWhitebalance" ? "LocalWhiteBalance" : kernel));
+            EXPECT_EQ(ini.contains(key), MP_speedTestKernelAvailable(("MP_calcPixel" + kernel).c_str()))
+                << kernel;
+        }
+        for (const char* fixed : {"XFlip", "YFlip", "HDRloglinear", "HDRlumentropy", "Sharpen"})
+            EXPECT_TRUE(ini.contains(QString("forceCPU_MP_calcPixel") + fixed)) << fixed;
         ini.setValue("forceCPU_MP_loaded", 18);
         ini.setValue("forceCPU_MP_calcPixelSharpen", 1);
     }
