@@ -4,6 +4,7 @@
 #include "kernel_fixture.h"
 
 #include "MP_kernels.h"
+#include "MP_policy.h"
 #include "MP_state.h"
 #include "openclmanager.h"
 
@@ -139,6 +140,37 @@ TEST_P(ShortenedName, RunsEveryMatchingLauncherInListOrder) {
               expectedCode);
     EXPECT_EQ(viaPrefix, chained);
     EXPECT_FALSE(viaPrefix == src);
+}
+
+// Quality 1.5 and a kernel size of 500: the footprint radius is 750 for the stripe decision and the
+// timing line, while the footprint table, which has rows up to 500, is drawn at 500.
+TEST_P(ProductionPath, FootprintRadiusFollowsTheQualityBeyondTheTable) {
+    MP_UI_SetCalculationQuality(1.5f);
+    MP_Params p = testimg::kernelParams();
+    kFamilies[3].params(p);
+    p.p[0][0] = 1.0f;
+    ASSERT_EQ(MP_UI_getKernelSize("MP_calcPixelTMmeanlog", &p), 500);
+    MP_completeKernelParams("MP_calcPixelTMmeanlog", 9, 7, &p);
+    EXPECT_EQ(MP_kernelFootprintRadius("MP_calcPixelTMmeanlog", &p), 750);
+    EXPECT_EQ(p.lx[1000], 1);
+    EXPECT_EQ(p.lx[0], 1);
+    EXPECT_EQ(p.lx[500] % 2, 1);
+
+    const Image16 src = textured(9, 7);
+    Image16 out(9, 7);
+    MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
+    testing::internal::CaptureStdout();
+    MP_Params q = testimg::kernelParams();
+    kFamilies[3].params(q);
+    q.p[0][0] = 1.0f;
+    EXPECT_EQ(OpenCLManager::getInstance()->executeKernel("MP_calcPixelTMmeanlog", 9, 7,
+                                                          const_cast<uint16_t*>(src.data.data()),
+                                                          out.data.data(), 6, 6, &q, -1, 0.0f, 1.0f, true, true),
+              0);
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("MP_calcPixelTMmeanlog/CPU/komplett(750,500)"), std::string::npos) << log;
+    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+    MP_UI_SetCalculationQuality(1.0f);
 }
 
 LUMIVO_BOTH_FORMS(ProductionPath);
