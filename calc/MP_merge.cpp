@@ -315,7 +315,37 @@ struct FloatFusionBlock {
     float spread = 0.0f; // log2(n + 1) + 1.5 of the exponential mapping
     float gamma = 1.0f;
     bool expMapping = true;
+    const float* curve = nullptr; // the mapping at kCurveSteps + 1 points of the stretched range 0..1
 };
+
+// The range mapping through a table: its curve is smooth on 0..1, so linear interpolation between 65536
+// steps stays far below the precision a 32-bit file keeps (a relative error under 1e-5). Only the darkest
+// 1/256 of the range, where a power curve bends most, is computed exactly.
+constexpr int kCurveSteps = 65536;
+constexpr float kExactBelow = 1.0f / 256.0f;
+
+inline float mapExactly(float v, float minimum, float k, float spread, float gamma, bool expMapping) {
+    if (expMapping) {
+        float x = (v - minimum) * k * spread;
+        x = (std::exp(x) - 1.0f) * 0.75f + 0.25f * x;
+        return std::pow(x, gamma);
+    }
+    return std::pow((v - minimum) * k, gamma);
+}
+
+std::vector<float> mappingCurve(float spread, float gamma, bool expMapping) {
+    std::vector<float> curve(size_t(kCurveSteps) + 2);
+    for (int j = 0; j <= kCurveSteps + 1; ++j) {
+        const double t = double(j) / kCurveSteps;
+        double x = t;
+        if (expMapping) {
+            x = t * spread;
+            x = (std::exp(x) - 1.0) * 0.75 + 0.25 * x;
+        }
+        curve[size_t(j)] = float(std::pow(x, double(gamma)));
+    }
+    return curve;
+}
 
 struct FloatFusionTask {
     FloatFusionBlock* block = nullptr;
@@ -433,18 +463,21 @@ void MP_TaskFusionF32Map(TaskFuncParams tp) {
     const auto& t = *static_cast<const FloatFusionTask*>(tp.params_v);
     const FloatFusionBlock& b = *t.block;
     const float minimum = b.minimum, k = b.factor, spread = b.spread, gamma = b.gamma;
+    const float* curve = b.curve;
+    const int count = 3 * b.width;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         float* v = reinterpret_cast<float*>(floatRow(b, y));
-        const int count = 3 * b.width;
-        if (b.expMapping) {
-            for (int i = 0; i < count; ++i) {
-                float x = (v[i] - minimum) * k * spread;
-                x = (std::exp(x) - 1.0f) * 0.75f + 0.25f * x;
-                v[i] = std::pow(x, gamma);
+        for (int i = 0; i < count; ++i) {
+            const float s = (v[i] - minimum) * k;
+            if (!(s >= kExactBelow) || !curve) {
+                v[i] = mapExactly(v[i], minimum, k, spread, gamma, b.expMapping);
+                continue;
             }
-        } else {
-            for (int i = 0; i < count; ++i)
-                v[i] = std::pow((v[i] - minimum) * k, gamma);
+            // s is at most 1 up to rounding; the table has one spare point beyond it
+            const float at = std::min(s, 1.0f) * float(kCurveSteps);
+            const int j = int(at);
+            const float f = at - float(j);
+            v[i] = curve[j] + (curve[j + 1] - curve[j]) * f;
         }
     }
 }
@@ -842,6 +875,8 @@ int MP_UI_calcHDRfusionf32toFiBitmap(MP_SeriesParams* sp, int first, int end, in
     // A flat result has no range to stretch; every value then maps to the curve's origin.
     b.minimum = lo;
     b.factor = hi > lo ? 1.0f / (hi - lo) : 0.0f;
+    const std::vector<float> curve = mappingCurve(b.spread, b.gamma, b.expMapping);
+    b.curve = curve.data();
     C_AddMessage(category, 0.25f);
     if (any)
         runFloatBlocks(MP_TaskFusionF32Map, tasks, first, end,

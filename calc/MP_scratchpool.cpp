@@ -35,7 +35,8 @@ MP_ScratchLease::MP_ScratchLease(size_t bytes) {
         // The smallest free block that fits; else the largest, to be grown.
         size_t best = blocks.size(), largest = blocks.size();
         for (size_t i = 0; i < blocks.size(); ++i) {
-            if (blocks[i].capacity >= bytes && (best == blocks.size() || blocks[i].capacity < blocks[best].capacity))
+            if (blocks[i].capacity >= bytes &&
+                (best == blocks.size() || blocks[i].capacity < blocks[best].capacity))
                 best = i;
             if (largest == blocks.size() || blocks[i].capacity > blocks[largest].capacity)
                 largest = i;

@@ -163,9 +163,9 @@ TEST_P(ProductionPath, FootprintRadiusFollowsTheQualityBeyondTheTable) {
     MP_Params q = testimg::kernelParams();
     kFamilies[3].params(q);
     q.p[0][0] = 1.0f;
-    EXPECT_EQ(OpenCLManager::getInstance()->executeKernel("MP_calcPixelTMmeanlog", 9, 7,
-                                                          const_cast<uint16_t*>(src.data.data()),
-                                                          out.data.data(), 6, 6, &q, -1, 0.0f, 1.0f, true, true),
+    EXPECT_EQ(OpenCLManager::getInstance()->executeKernel(
+                  "MP_calcPixelTMmeanlog", 9, 7, const_cast<uint16_t*>(src.data.data()), out.data.data(), 6,
+                  6, &q, -1, 0.0f, 1.0f, true, true),
               0);
     const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_NE(log.find("MP_calcPixelTMmeanlog/CPU/komplett(750,500)"), std::string::npos) << log;
