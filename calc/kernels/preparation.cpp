@@ -572,7 +572,8 @@ int MP_calcPixelHDRlinBlurHorVer(int width, int height, const unsigned short* sr
         b.colsum = colsum.as<int64_t>();
         for (int pass = 0; pass < passes; ++pass) {
             runBlurPass(b);
-            b.in = dst; // every further pass blurs the previous result, also when source and destination differ
+            b.in =
+                dst; // every further pass blurs the previous result, also when source and destination differ
         }
     } else if (src != dst) {
         std::memcpy(dst, src, w * h * sizeof(uint16_t));

@@ -169,15 +169,16 @@ TEST_F(DetailDenoise, SharpenHandComputedCentre) {
          (10000.0 / 42768.0) / (20000.0 / 65535.0)},
         {{4000, 4000, 4000, 4000, 1000, 4000, 4000, 4000, 4000},
          1.0f,
-         (500.0 / 34268.0) / (1000.0 / 65535.0) * (3000.0 * 20.0 / 65535.0) + (1.0 - 3000.0 * 20.0 / 65535.0)},
+         (500.0 / 34268.0) / (1000.0 / 65535.0) * (3000.0 * 20.0 / 65535.0) +
+             (1.0 - 3000.0 * 20.0 / 65535.0)},
     };
     for (const auto& c : cases) {
         const Image16 out = testimg::runKernel("MP_calcPixelSharpen", grey3x3(c.v), detailParams(c.strength));
         const double expected = c.v[4] * (c.g * c.strength + (1.0 - c.strength));
         EXPECT_NEAR(centre(out), expected, 1.0) << c.v[4];
     }
-    EXPECT_NEAR(centre(testimg::runKernel("MP_calcPixelSharpen", grey3x3(cases[1].v), detailParams(1.0f))), 960,
-                1.0);
+    EXPECT_NEAR(centre(testimg::runKernel("MP_calcPixelSharpen", grey3x3(cases[1].v), detailParams(1.0f))),
+                960, 1.0);
     const int v[9] = {30000, 40000, 30000, 30000, 20000, 30000, 30000, 30000, 30000};
     // A masking curve of 0 leaves the pixel as it is.
     MP_Params off = detailParams(0.5f, 0.0f, false);
