@@ -73,7 +73,8 @@ Image16 deNoiseAverageRule(const Image16& img, const MP_Params& p, bool panorama
                 for (int k = 0; k < 3; ++k)
                     sum[k] += s[k];
                 if (!self)
-                    lumsum += std::pow(std::abs(L0 - ((s[0] * kr + s[1] * kg + s[2] * kb) >> 14)) / 65535.0, e);
+                    lumsum +=
+                        std::pow(std::abs(L0 - ((s[0] * kr + s[1] * kg + s[2] * kb) >> 14)) / 65535.0, e);
             });
             lumsum /= 9.0;
             for (int k = 0; k < 3; ++k)
@@ -176,7 +177,8 @@ TEST_F(DetailBorders, CornersAndEdgesFollowEachKernelsRule) {
                 MP_UI_SetPanoramaMode(panorama);
                 const Image16 out = testimg::runKernel(c.kernel, src, c.params);
                 const Image16 expected = c.rule(src, c.params, panorama != 0);
-                EXPECT_LE(testimg::maxAbsDiff(out, expected), c.tolerance) << c.kernel << " panorama " << panorama;
+                EXPECT_LE(testimg::maxAbsDiff(out, expected), c.tolerance)
+                    << c.kernel << " panorama " << panorama;
                 EXPECT_GT(testimg::maxAbsDiff(out, src), 20) << c.kernel << " did no work";
                 // the other border rule gives other edge pixels
                 const Image16 otherRule = c.rule(src, c.params, panorama == 0);

@@ -145,6 +145,7 @@ TEST_P(ShortenedName, RunsEveryMatchingLauncherInListOrder) {
 // Quality 1.5 and a kernel size of 500: the footprint radius is 750 for the stripe decision and the
 // timing line, while the footprint table, which has rows up to 500, is drawn at 500.
 TEST_P(ProductionPath, FootprintRadiusFollowsTheQualityBeyondTheTable) {
+    const float quality = MP_UI_GetCalculationQuality();
     MP_UI_SetCalculationQuality(1.5f);
     MP_Params p = testimg::kernelParams();
     kFamilies[3].params(p);
@@ -170,7 +171,7 @@ TEST_P(ProductionPath, FootprintRadiusFollowsTheQualityBeyondTheTable) {
     const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_NE(log.find("MP_calcPixelTMmeanlog/CPU/komplett(750,500)"), std::string::npos) << log;
     MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
-    MP_UI_SetCalculationQuality(1.0f);
+    MP_UI_SetCalculationQuality(quality);
 }
 
 LUMIVO_BOTH_FORMS(ProductionPath);

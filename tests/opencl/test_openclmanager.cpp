@@ -40,6 +40,25 @@ cl_int CL_API_CALL countingWrite(cl_command_queue q, cl_mem b, cl_bool blocking,
     return real(q, b, blocking, offset, size, ptr, n, list, event);
 }
 
+// Every write that is not a parameter record: the rows it uploads and the first of them.
+struct Upload {
+    size_t rows, firstRow;
+};
+std::vector<Upload> g_uploads;
+const void* g_uploadBase = nullptr;
+size_t g_uploadRowBytes = 0;
+
+cl_int CL_API_CALL recordingWrite(cl_command_queue q, cl_mem b, cl_bool blocking, size_t offset, size_t size,
+                                  const void* ptr, cl_uint n, const cl_event* list, cl_event* event) {
+    static auto real = reinterpret_cast<decltype(&::clEnqueueWriteBuffer)>(
+        testimg::realOpenCLFunction("clEnqueueWriteBuffer"));
+    if (size != MP_ParamsSize() && g_uploadRowBytes > 0)
+        g_uploads.push_back({size / g_uploadRowBytes,
+                             size_t(static_cast<const char*>(ptr) - static_cast<const char*>(g_uploadBase)) /
+                                 g_uploadRowBytes});
+    return real(q, b, blocking, offset, size, ptr, n, list, event);
+}
+
 cl_int CL_API_CALL countingRead(cl_command_queue q, cl_mem b, cl_bool blocking, size_t offset, size_t size,
                                 void* ptr, cl_uint n, const cl_event* list, cl_event* event) {
     static auto real = reinterpret_cast<decltype(&::clEnqueueReadBuffer)>(
@@ -265,6 +284,44 @@ TEST_F(OpenCLChainTest, AChainUploadsOnceAndReadsBackOnce) {
     EXPECT_LE(testimg::maxAbsDiff(runOn(manager, "MP_calcPixelSubSharpen", big, subSharpenParams()),
                                   cpuResult("MP_calcPixelSubSharpen", big, subSharpenParams())),
               2);
+}
+
+class OpenCLStripeTest : public OpenCLTest {
+  protected:
+    void SetUp() override {
+        setUpWith([](const char* name) -> void* {
+            if (std::strcmp(name, "clEnqueueWriteBuffer") == 0)
+                return reinterpret_cast<void*>(&recordingWrite);
+            return testimg::realOpenCLFunction(name);
+        });
+    }
+};
+
+// Radius 125 over 2000 rows with room for stripes only: the first stripe uploads r + 500 rows from row 0,
+// the middle ones 2r + 500 from E - r, and the last, which would reach past the image, the rows from its
+// start to the end.
+TEST_F(OpenCLStripeTest, StripeUploadsCoverTheirRowsAndTheOverlap) {
+    ASSERT_TRUE(ready);
+    const testimg::Image16 src = textured(16, 2000);
+    MP_Params p = tonemappingParams();
+    p.p[0][0] = 0.5f; // kernel size 250, footprint radius 125 at the default quality 0.5
+    // room for the stripe need, 12 bytes x 16 columns x (2 x 250 + 500) rows, not for the whole image
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 12.0 * 16 * 1100);
+    g_uploads.clear();
+    g_uploadBase = src.data.data();
+    g_uploadRowBytes = 16 * 6;
+    testing::internal::CaptureStdout();
+    const testimg::Image16 out = runOn(manager, "MP_calcPixelTMmeanlog", src, p);
+    const std::string log = testing::internal::GetCapturedStdout();
+    g_uploadRowBytes = 0;
+    EXPECT_NE(log.find("OCL_GPU/zerlegt(125,500)"), std::string::npos) << log;
+    ASSERT_EQ(g_uploads.size(), 4u);
+    const size_t expected[4][2] = {{625, 0}, {750, 375}, {750, 875}, {625, 1375}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(g_uploads[i].rows, expected[i][0]) << "stripe " << i;
+        EXPECT_EQ(g_uploads[i].firstRow, expected[i][1]) << "stripe " << i;
+    }
+    EXPECT_GT(testimg::maxAbsDiff(out, src), 100);
 }
 
 TEST_F(OpenCLChainTest, RunsWithoutTransfersTransferNothing) {
