@@ -1,7 +1,7 @@
 #pragma once
 // What the kernel speed measurement decides and with which inputs: the kernels it times, the record each
 // of them gets, whether a kernel is there to be timed at all, and the rule that turns two timings into a
-// speed flag. Kept apart from the OpenCL manager so that each piece can be checked without a device.
+// speed flag. Kept apart from the OpenCL manager so that each can be checked without a device.
 
 #include "MP_params.h"
 
