@@ -8,6 +8,7 @@
 #include "calc_fixture.h"
 #include "kernel_fixture.h"
 
+#include "MP_buffers.h"
 #include "MP_execute.h"
 #include "MP_kernels.h"
 #include "MP_samplers.h"
@@ -116,6 +117,25 @@ inline void checkCases(const Case* cases, size_t count, const Image16& src) {
         MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
         EXPECT_EQ(viaManager, out) << "production path";
         MP_UI_SetPanoramaMode(0);
+    }
+}
+
+/// Runs each kernel's launcher with no scratch memory to be had: it must return -1 and leave the
+/// destination as it was.
+inline void expectMissingScratchFails(std::initializer_list<const char*> kernels,
+                                      void (*params)(MP_Params& p)) {
+    const Image16 src = testImage(9, 7);
+    for (const char* kernel : kernels) {
+        MP_Params p = testimg::kernelParams();
+        params(p);
+        MP_completeKernelParams(kernel, 9, 7, &p);
+        Image16 dst = testimg::flatField(9, 7, 7, 7, 7);
+        MP_ClearBuffer();
+        ASSERT_EQ(MP_UpdateBuffer(UINT64_MAX / 2), nullptr);
+        EXPECT_EQ(MP_FindKernel(kernel)->launcher(9, 7, src.data.data(), dst.data.data(), 6, 6, &p), -1)
+            << kernel;
+        MP_ClearBuffer();
+        EXPECT_EQ(dst, testimg::flatField(9, 7, 7, 7, 7)) << kernel;
     }
 }
 

@@ -158,6 +158,10 @@ void softParams(MP_Params& p) {
     p.p[0][0] = 0.3f, p.p[1][0] = 0.85f;
     setCurve(p.p[2], kRising);
 }
+void bwParams(MP_Params& p) {
+    manualParams(p);
+    automaticParams(p);
+}
 void softDarkParams(MP_Params& p) {
     softParams(p);
     p.p[1][0] = 0.2f;
@@ -194,21 +198,9 @@ TEST_F(ColourCurvesTest, ManualPointsAtTheMiddleStretchTheMidTones) {
 }
 
 TEST_F(ColourCurvesTest, MissingScratchLeavesTheTargetAndSaysSo) {
-    const Image16 src = testImage(9, 7);
-    for (const char* kernel : {"MP_calcPixelmanualbwpoint", "MP_calcPixelautomaticbwpoint",
-                               "MP_calcPixelGradationLagrange", "MP_calcPixelHistogramEqualize"}) {
-        MP_Params p = testimg::kernelParams();
-        manualParams(p);
-        automaticParams(p);
-        MP_completeKernelParams(kernel, 9, 7, &p);
-        Image16 dst = testimg::flatField(9, 7, 7, 7, 7);
-        MP_ClearBuffer();
-        ASSERT_EQ(MP_UpdateBuffer(UINT64_MAX / 2), nullptr);
-        EXPECT_EQ(MP_FindKernel(kernel)->launcher(9, 7, src.data.data(), dst.data.data(), 6, 6, &p), -1)
-            << kernel;
-        MP_ClearBuffer();
-        EXPECT_EQ(dst, testimg::flatField(9, 7, 7, 7, 7)) << kernel;
-    }
+    expectMissingScratchFails({"MP_calcPixelmanualbwpoint", "MP_calcPixelautomaticbwpoint",
+                               "MP_calcPixelGradationLagrange", "MP_calcPixelHistogramEqualize"},
+                              bwParams);
 }
 
 TEST_F(ColourCurvesTest, EqualizingABlackOrWhiteImageKeepsIt) {

@@ -311,19 +311,7 @@ TEST_F(ColourLightTest, ReliefKernelsStayInsideTheirWeightsAndOnePixelImages) {
 }
 
 TEST_F(ColourLightTest, MissingScratchLeavesTheImage) {
-    const Image16 src = testImage(9, 7);
-    for (const char* kernel : {"MP_calcPixelLightTuner", "MP_calcPixelAddReflector"}) {
-        MP_Params p = testimg::kernelParams();
-        tunerParams(p);
-        MP_completeKernelParams(kernel, 9, 7, &p);
-        Image16 dst = testimg::flatField(9, 7, 7, 7, 7);
-        MP_ClearBuffer();
-        ASSERT_EQ(MP_UpdateBuffer(UINT64_MAX / 2), nullptr);
-        EXPECT_EQ(MP_FindKernel(kernel)->launcher(9, 7, src.data.data(), dst.data.data(), 6, 6, &p), -1)
-            << kernel;
-        MP_ClearBuffer();
-        EXPECT_EQ(dst, testimg::flatField(9, 7, 7, 7, 7));
-    }
+    expectMissingScratchFails({"MP_calcPixelLightTuner", "MP_calcPixelAddReflector"}, tunerParams);
 }
 
 } // namespace
