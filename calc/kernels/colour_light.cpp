@@ -7,10 +7,12 @@
 #include "colour_common.h"
 
 #include "MP_buffers.h"
+#include "MP_merge.h"
 #include "MP_state.h"
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 using colour::ch;
@@ -304,6 +306,49 @@ void MP_Task_calcPixelTiltColorReduced(TaskFuncParams tp) {
     });
 }
 
+// --- AddGrain ---------------------------------------------------------------------------------------------
+
+// A hash of the position and the calculation's random seed, 0..32767: the grain of a pixel does not depend on
+// the order in which the rows are computed.
+inline int MP_randXY(int x, int y) {
+    const uint32_t a = uint32_t(y + 17) * uint32_t(x + 7) + 117u;
+    const uint32_t b = uint32_t(y + 11) * (51379u * uint32_t(x) + 667927u) + 5292037u;
+    const int32_t h = int32_t(a * b - uint32_t(MP_randomseed) * 12727479u);
+    return (h >> 16) & 0x7fff;
+}
+
+struct GrainBlock : mp::LaunchBlock {
+    int16_t* noise = nullptr;
+    int amplitude = 1;
+};
+
+void MP_TaskPre1_calcPixelAddGrain(TaskFuncParams tp) {
+    colour::splineTable(tp, MP_temp_table, tp.params->p[2]);
+}
+
+void MP_TaskPre2_calcPixelAddGrain(TaskFuncParams tp) {
+    const auto& b = *static_cast<const GrainBlock*>(tp.params_v);
+    const int A = b.amplitude;
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        int16_t* row = b.noise + size_t(y) * size_t(b.width);
+        for (int x = 0; x < b.width; ++x)
+            row[x] = int16_t(((MP_randXY(x, y) * 2 * A) >> 15) - A);
+    }
+}
+
+void MP_Task_calcPixelAddGrainReduced(TaskFuncParams tp) {
+    const auto& blk = *static_cast<const GrainBlock*>(tp.params_v);
+    const int64_t wr = int64_t(blk.params->lumr * 16383.0f), wg = int64_t(blk.params->lumg * 16383.0f),
+                  wb = int64_t(blk.params->lumb * 16383.0f);
+    forEachPixel<GrainBlock>(tp, [&](const GrainBlock& b, const uint16_t* in, uint16_t* out, int x, int y) {
+        const uint16_t C[3] = {in[0], in[1], in[2]};
+        const float m = MP_temp_table[size_t((wr * C[0] + wg * C[1] + wb * C[2]) >> 14) & 0xFFFFu];
+        const int n = b.noise[size_t(y) * size_t(b.width) + size_t(x)];
+        for (int i = 0; i < 3; ++i)
+            out[i] = uint16_t(int(float(C[i]) * (1.0f - m) + float(colour::clamp16(int(C[i]) + n)) * m));
+    });
+}
+
 LightBlock lightBlock(int width, int height, const unsigned short* src, unsigned short* dst,
                       const MP_Params* p) {
     LightBlock b;
@@ -412,5 +457,35 @@ int MP_calcPixelTiltColor(int width, int height, const unsigned short* src, unsi
     std::memcpy(b.line, params->p[2], sizeof(b.line));
     std::memcpy(b.colour, params->p[3] + 2, sizeof(b.colour));
     colour::runPixelKernel("MP_calcPixelTiltColor", b, nullptr, MP_Task_calcPixelTiltColorReduced);
+    return 0;
+}
+
+int MP_calcPixelAddGrain(int width, int height, const unsigned short* src, unsigned short* dst, int, int,
+                         MP_Params* params) {
+    if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
+        return c;
+    const int M = width > height ? width : height;
+    MP_ClearBuffer();
+    auto* noise = static_cast<int16_t*>(std::malloc(size_t(width) * size_t(height) * sizeof(int16_t)));
+    if (!noise)
+        return -1;
+    GrainBlock b;
+    colour::setImage(b, width, height, src, dst, params);
+    b.noise = noise;
+    mp::runTablePass(MP_TaskPre1_calcPixelAddGrain, b);
+    const float amplitude = 1.0f + params->p[0][0] * 32766.0f * float(M) / 4000.0f;
+    b.amplitude = amplitude >= 32767.0f ? 32767 : (amplitude < 1.0f ? 1 : int(amplitude));
+    mp::runMainPass(MP_TaskPre2_calcPixelAddGrain, b, mp::MainPass{64, 0});
+    MP_Params* blur = new MP_Params();
+    MP_ClearParams(blur);
+    blur->p[0][0] = std::fmax(params->p[1][0] * 0.05f * float(M) * 0.48f - 1.0f, 1.0f);
+    blur->p[1][0] = 1.0f;
+    if (MP_UI_GetPanoramaMode())
+        MP_BlurSignedShortBufferNoClip(width, height, noise, noise, 2, 2, blur);
+    else
+        MP_BlurSignedShortBuffer(width, height, noise, noise, 2, 2, blur);
+    delete blur;
+    mp::runMainPass(MP_Task_calcPixelAddGrainReduced, b, mp::mainPassOf("MP_calcPixelAddGrain"));
+    std::free(noise);
     return 0;
 }

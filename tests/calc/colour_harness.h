@@ -36,6 +36,7 @@ struct Case {
     Reference reference;          // the formula in double precision
     int tolerance;                // largest difference in 16-bit units
     int panorama = 0;             // run with the calculation state's panorama mode on
+    int minChange = 500;          // the settings change some channel by more than this
 };
 
 /// A non-flat test image: a colour ramp with seeded texture, a black, a white and a grey pixel.
@@ -98,7 +99,7 @@ inline void checkCases(const Case* cases, size_t count, const Image16& src) {
         EXPECT_LE(diff, c.tolerance);
         if (diff > c.tolerance)
             testimg::dumpComparison(std::string(c.kernel).substr(12) + "_formula", out, expected);
-        EXPECT_GT(testimg::maxAbsDiff(out, src), 500) << "the settings must change the image";
+        EXPECT_GT(testimg::maxAbsDiff(out, src), c.minChange) << "the settings must change the image";
 
         EXPECT_EQ(testimg::runKernelInPlace(c.kernel, src, paramsOf(c)), out) << "in place";
         MP_UI_SetIdealThreadCount(1);

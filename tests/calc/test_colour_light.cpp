@@ -4,6 +4,8 @@
 
 #include "MP_buffers.h"
 #include "MP_launch.h"
+#include "MP_merge.h"
+#include "MP_state.h"
 
 #include <cmath>
 
@@ -213,6 +215,37 @@ Image16 tiltColor(const MP_Params& p, const Image16& src) {
     return out;
 }
 
+Image16 addGrain(const MP_Params& p, const Image16& src) {
+    const int M = std::max(src.width, src.height);
+    const int A = std::min(32767, int(1 + p.p[0][0] * 32766.0f * float(M) / 4000.0f));
+    std::vector<short> noise;
+    for (int y = 0; y < src.height; ++y)
+        for (int x = 0; x < src.width; ++x) {
+            // the position hash in 64 bits, wrapped to 32 at the end
+            const int64_t a = int64_t(y + 17) * (x + 7) + 117,
+                          b = int64_t(y + 11) * (51379LL * x + 667927) + 5292037;
+            const int32_t h = int32_t(uint32_t(uint64_t(a * b - int64_t(MP_randomseed) * 12727479LL)));
+            noise.push_back(short((((h >> 16) & 0x7fff) * 2 * A >> 15) - A));
+        }
+    MP_Params blur;
+    MP_ClearParams(&blur);
+    blur.p[0][0] = std::max(p.p[1][0] * 0.05f * float(M) * 0.48f - 1.0f, 1.0f);
+    blur.p[1][0] = 1.0f;
+    MP_BlurSignedShortBuffer(src.width, src.height, noise.data(), noise.data(), 2, 2, &blur);
+    const long w[3] = {long(p.lumr * 16383.0f), long(p.lumg * 16383.0f), long(p.lumb * 16383.0f)};
+    Image16 out(src.width, src.height);
+    for (int y = 0; y < src.height; ++y)
+        for (int x = 0; x < src.width; ++x) {
+            const uint16_t* in = src.px(x, y);
+            const double m =
+                maskAt(p.p[2], double((w[0] * in[0] + w[1] * in[1] + w[2] * in[2]) >> 14) / 65535.0);
+            for (int i = 0; i < 3; ++i)
+                out.px(x, y)[i] = uint16_t(
+                    in[i] * (1 - m) + std::clamp(in[i] + noise[size_t(y) * src.width + x], 0, 65535) * m);
+        }
+    return out;
+}
+
 // --- parameters -------------------------------------------------------------------------------------------
 
 void lightShadowParams(MP_Params& p) {
@@ -241,6 +274,12 @@ void tiltParams(MP_Params& p) {
     p.p[3][2] = 0.9f, p.p[3][3] = 0.6f, p.p[3][4] = 0.3f;
 }
 
+void grainParams(MP_Params& p) {
+    p.p[0][0] = 0.8f, p.p[1][0] = 0.2f;
+    const float rising[12] = {0.0f, 0.3f, 0.2f, 0.5f, 0.4f, 0.8f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
+    setCurve(p.p[2], rising);
+}
+
 class ColourLightTest : public testimg::CalcTest {};
 
 TEST_F(ColourLightTest, KernelsFollowTheirFormulas) {
@@ -255,6 +294,7 @@ TEST_F(ColourLightTest, KernelsFollowTheirFormulas) {
         {"MP_calcPixelVignette", vignetteParams, vignette, 2},
         {"MP_calcPixelVignette", darkVignetteParams, vignette, 2},
         {"MP_calcPixelTiltColor", tiltParams, tiltColor, 2},
+        {"MP_calcPixelAddGrain", grainParams, addGrain, 1, 0, 100}, // grain scales with the image size
     };
     checkCases(cases, std::size(cases), testImage());
 }
