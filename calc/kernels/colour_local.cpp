@@ -57,8 +57,7 @@ template <Effect E>
 void localRows(TaskFuncParams tp) {
     const auto& b = *static_cast<const LocalBlock*>(tp.params_v);
     const mp::ColumnWrap wrap(b.width, MP_UI_GetPanoramaMode() != 0);
-    const mp::LumWeights lw(b.params);
-    const bool perChannel = E == Effect::ColorContrast || E == Effect::VeilingGlare;
+    constexpr bool perChannel = E == Effect::ColorContrast || E == Effect::VeilingGlare;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const uint16_t* in = b.src + size_t(y) * size_t(b.width) * 3;
         uint16_t* out = b.target + size_t(y) * size_t(b.width) * 3;
@@ -67,13 +66,12 @@ void localRows(TaskFuncParams tp) {
             const float l0 = colour::lum(b.params, c[0], c[1], c[2]);
             const int i0 = int(l0 * 65535.0f);
             float W = 0.0f, Sl = 0.0f, Sc[3] = {0.0f, 0.0f, 0.0f};
-            mp::forEachWindowSample(b, wrap, x, y, [&](int kx, int ky, int col, int row) {
-                const uint16_t* px = b.src + (size_t(row) * size_t(b.width) + size_t(col)) * 3;
-                const int l16 =
-                    perChannel ? int(lw.of(px)) : int(b.lum[size_t(row) * size_t(b.width) + size_t(col)]);
-                const float w = localexp[ky + 500][kx + 500] * MP_temp3_table[tableIndex(absInt(i0 - l16))];
+            colour::forEachWindowPixel(b, wrap, x, y, [&](float d, size_t at) {
+                const int l16 = int(b.lum[at]);
+                const float w = d * MP_temp3_table[tableIndex(absInt(i0 - l16))];
                 W += w;
                 if (perChannel) {
+                    const uint16_t* px = b.src + at * 3;
                     Sc[0] += w * float(px[0]);
                     Sc[1] += w * float(px[1]);
                     Sc[2] += w * float(px[2]);
@@ -124,25 +122,25 @@ int runLocal(const char* name, int width, int height, const unsigned short* src,
         return c;
     const bool perChannel = E == Effect::ColorContrast || E == Effect::VeilingGlare;
     const uint64_t pixels = uint64_t(width) * uint64_t(height);
-    void* scratch = MP_UpdateBuffer(pixels * (perChannel ? 6 : 2));
+    // The 16-bit luminance of every pixel once, so the window loops read one value per sample (Color
+    // Contrast and Veiling Glare also get their destination scratch behind it).
+    auto* scratch = static_cast<uint16_t*>(MP_UpdateBuffer(pixels * (perChannel ? 8 : 2)));
     if (!scratch)
         return -1;
     LocalBlock b;
-    colour::setImage(b, width, height, src, perChannel ? static_cast<uint16_t*>(scratch) : dst, params);
+    colour::setImage(b, width, height, src, perChannel ? scratch + pixels : dst, params);
     const mp::Window w = mp::windowFor(float(MP_MAX_BL_KERNELSIZE), params->p[0][0], params);
     b.r = w.r;
     b.s = w.s;
     b.m = gaussianScale(b.r);
     b.S = strength;
-    if (!perChannel) {
-        b.lum = static_cast<uint16_t*>(scratch);
-        mp::runRowPass(mp::MP_TaskPre2_luminance, b);
-    }
+    b.lum = scratch;
+    mp::runRowPass(mp::MP_TaskPre2_luminance, b);
     mp::runWindowTablePass(b);
     mp::runTablePass(tables, b);
     mp::runMainPass(localRows<E>, b, mp::mainPassOf(name));
     if (perChannel)
-        mp::copyBack(dst, scratch, size_t(pixels) * 6);
+        mp::copyBack(dst, scratch + pixels, size_t(pixels) * 6);
     return 0;
 }
 
@@ -166,10 +164,8 @@ void MP_Task_calcPixelLocalWhitebalanceReduced(TaskFuncParams tp) {
             const float c[3] = {ch(in[0]), ch(in[1]), ch(in[2])};
             const int i0 = int(colour::lum(b.params, c[0], c[1], c[2]) * 65535.0f);
             float W = 0.0f, Sc[3] = {0.0f, 0.0f, 0.0f};
-            mp::forEachWindowSample(b, wrap, x, y, [&](int kx, int ky, int col, int row) {
-                const size_t at = size_t(row) * size_t(b.width) + size_t(col);
-                const float w =
-                    localexp[ky + 500][kx + 500] * MP_temp3_table[tableIndex(absInt(i0 - int(b.lum[at])))];
+            colour::forEachWindowPixel(b, wrap, x, y, [&](float d, size_t at) {
+                const float w = d * MP_temp3_table[tableIndex(absInt(i0 - int(b.lum[at])))];
                 const uint16_t* px = b.src + at * 3;
                 W += w;
                 Sc[0] += w * float(px[0]);
@@ -214,9 +210,8 @@ void MP_Task_calcPixelChromaticAberrationReduced(TaskFuncParams tp) {
         for (int x = 0; x < b.width; ++x, in += 3, out += 3) {
             const int l0 = lumRow[x];
             float W = 0.0f, D = 0.0f;
-            mp::forEachWindowSample(b, wrap, x, y, [&](int kx, int ky, int col, int row) {
-                const size_t at = size_t(row) * size_t(b.width) + size_t(col);
-                const float w = localexp[ky + 500][kx + 500] * MP_temp_table[absInt(l0 - int(b.lum[at]))];
+            colour::forEachWindowPixel(b, wrap, x, y, [&](float dw, size_t at) {
+                const float w = dw * MP_temp_table[absInt(l0 - int(b.lum[at]))];
                 const uint16_t* px = b.src + at * 3;
                 W += w;
                 D += w * float(absInt(int(in[0]) - int(px[0])) + absInt(int(in[1]) - int(px[1])) +
@@ -262,8 +257,8 @@ void MP_Task_calcPixelBlackWhiteReduced(TaskFuncParams tp) {
             for (int& h : hist)
                 h = 0;
             int n = 0;
-            mp::forEachWindowSample(b, wrap, x, y, [&](int, int, int col, int row) {
-                ++hist[b.lum[size_t(row) * size_t(b.width) + size_t(col)] & 0xFF];
+            colour::forEachWindowPixel(b, wrap, x, y, [&](float, size_t at) {
+                ++hist[b.lum[at] & 0xFF];
                 ++n;
             });
             const int A = int(float(n) * b.F);

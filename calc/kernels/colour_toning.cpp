@@ -227,7 +227,16 @@ void MP_Task_calcPixelBleachBypassReduced(TaskFuncParams tp) {
 const float kFamily[8][3] = {{1.0f, 0.01f, 0.01f}, {1.0f, 0.5f, 0.01f}, {1.0f, 1.0f, 0.01f},
                              {0.01f, 1.0f, 0.01f}, {0.01f, 1.0f, 1.0f}, {0.01f, 0.01f, 1.0f},
                              {1.0f, 0.01f, 1.0f},  {1.0f, 0.05f, 0.5f}};
-const float kFamilyExponent[8] = {4, 12, 12, 3, 7, 2, 12, 12};
+const int kFamilyExponent[8] = {4, 12, 12, 3, 7, 2, 12, 12};
+
+// x^n for the small whole exponents of the colour families, by squaring instead of a general power.
+inline float wholePower(float x, int n) {
+    float r = 1.0f;
+    for (; n > 0; n >>= 1, x *= x)
+        if (n & 1)
+            r *= x;
+    return r;
+}
 
 struct PaletteBlock : ToneBlock {
     float ref[8][3];
@@ -242,7 +251,7 @@ void MP_Task_calcPixelColorPaletteReduced(TaskFuncParams tp) {
         for (int k = 0; k < 8; ++k) {
             const float d =
                 std::fabs(n[0] - b.ref[k][0]) + std::fabs(n[1] - b.ref[k][1]) + std::fabs(n[2] - b.ref[k][2]);
-            sadd += b.v[k] * std::pow(1.0f - d * 0.3333f, kFamilyExponent[k]);
+            sadd += b.v[k] * wholePower(1.0f - d * 0.3333f, kFamilyExponent[k]);
         }
         float h, s, v;
         colour::rgbToHsv(c[0], c[1], c[2], h, s, v);
