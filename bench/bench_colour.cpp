@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -135,6 +136,8 @@ void BM_Colour(benchmark::State& state) {
     const MP_LauncherFunc launch = MP_FindKernel(op.kernel)->launcher;
     MP_Params* params = new MP_Params();
     int code = 0;
+    // The machine may be shared: the process's CPU time over all threads shows the work apart from waiting.
+    const std::clock_t cpuStart = std::clock();
     for (auto _ : state) {
         fill(op, s, *params);
         code = launch(s.w, s.h, src.data(), dst.data(), 6, 6, params);
@@ -150,6 +153,8 @@ void BM_Colour(benchmark::State& state) {
         state.counters["GB/s"] =
             benchmark::Counter(pixels * 12.0 / 1e9, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["threads"] = MP_UI_GetIdealThreadCount();
+    state.counters["procCPUms"] = benchmark::Counter(
+        double(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC, benchmark::Counter::kAvgIterations);
 }
 
 // range(0): operator; range(1): 0 = 1 MP preview, 1 = 24 MP; range(2): 0 = one task, 1 = eight
