@@ -229,7 +229,8 @@ int MP_calcPixelHistogramEqualize(int width, int height, const unsigned short* s
     const float pull[6] = {0.0f, 0.35f, 0.7f, 0.7f, 0.35f, 0.0f};
     for (int k = 0; k < 6; ++k) {
         params->p[0][2 * k] = xs[k];
-        params->p[0][2 * k + 1] = xs[k] + pull[k] * s * (F(xs[k]) - xs[k]);
+        // the end knots stay at (0, 0) and (1, 1); the middle ones read bins 3276, 6553, 9830 and 13107
+        params->p[0][2 * k + 1] = pull[k] > 0.0f ? xs[k] + pull[k] * s * (F(xs[k]) - xs[k]) : xs[k];
     }
     params->p[1][0] = 0.0f;
     params->p[1][1] = 100.0f;

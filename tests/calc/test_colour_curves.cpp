@@ -94,7 +94,7 @@ Image16 equalize(const MP_Params& p, const Image16& src) {
     MP_Params q = p;
     const double xs[6] = {0, 0.2, 0.4, 0.6, 0.8, 1}, pull[6] = {0, 0.35, 0.7, 0.7, 0.35, 0};
     for (int k = 0; k < 6; ++k) {
-        const double F = cum[size_t(xs[k] * 16384)] / cum[16374];
+        const double F = k > 0 && k < 5 ? cum[size_t(xs[k] * 16384)] / cum[16374] : xs[k];
         q.p[0][2 * k] = float(xs[k]);
         q.p[0][2 * k + 1] = float(xs[k] + pull[k] * s * (F - xs[k]));
     }
