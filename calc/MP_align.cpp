@@ -83,15 +83,21 @@ void MP_smoothMTB4x4(int width, int height, unsigned char* bitmap, unsigned char
     if (!validBitmap(bitmap, width, height) || !scratch)
         return;
     const size_t w = size_t(width);
-    // Horizontal: columns x-1 .. x+2, the edge pixel standing in for columns outside.
+    // Horizontal: columns x-1 .. x+2, the edge pixel standing in for columns outside. The edges are done
+    // apart so that the inner loop has no clamping.
     for (int y = 0; y < height; ++y) {
         const unsigned char* in = bitmap + size_t(y) * w;
         unsigned char* out = scratch + size_t(y) * w;
-        for (int x = 0; x < width; ++x) {
+        const auto clamped = [&](int x) {
             const int a = in[std::max(0, x - 1)], b = in[x], c = in[std::min(width - 1, x + 1)],
                       d = in[std::min(width - 1, x + 2)];
             out[x] = static_cast<unsigned char>((a + b + c + d) >> 2);
-        }
+        };
+        clamped(0);
+        for (int x = 1; x < width - 2; ++x)
+            out[x] = static_cast<unsigned char>((in[x - 1] + in[x] + in[x + 1] + in[x + 2]) >> 2);
+        for (int x = std::max(1, width - 2); x < width; ++x)
+            clamped(x);
     }
     // Vertical: rows y-1 .. y+2 of the horizontal result, back into the bitmap.
     for (int y = 0; y < height; ++y) {
@@ -401,16 +407,21 @@ int MP_UI_buildAlignmentScroll(const unsigned short* master, unsigned short* ima
         mp_align::searchShift(reference, buffers.bitmap, width, height, quality, radius);
     if (r.dx == 0 && r.dy == 0)
         return -5;
-    // Shifted copy; rows and columns shifted in from outside repeat the edge.
+    // Shifted copy; rows and columns shifted in from outside repeat the edge. The columns that stay inside
+    // move as one block per row.
+    const int xa = std::clamp(-r.dx, 0, width), xb = std::clamp(width - r.dx, xa, width);
     for (int y = 0; y < height; ++y) {
         const int sy = std::clamp(y + r.dy, 0, height - 1);
         const unsigned short* src = image + size_t(sy) * size_t(width) * 3;
         unsigned short* dst = buffers.copy + size_t(y) * size_t(width) * 3;
         for (int x = 0; x < width; ++x) {
+            if (x == xa && xb > xa) {
+                std::memcpy(dst + size_t(xa) * 3, src + size_t(xa + r.dx) * 3, size_t(xb - xa) * 6);
+                x = xb - 1;
+                continue;
+            }
             const unsigned short* p = src + size_t(std::clamp(x + r.dx, 0, width - 1)) * 3;
-            dst[3 * size_t(x)] = p[0];
-            dst[3 * size_t(x) + 1] = p[1];
-            dst[3 * size_t(x) + 2] = p[2];
+            std::memcpy(dst + size_t(x) * 3, p, 6);
         }
     }
     const int result = mp_align::finishPass(image, width, height, reference, buffers, b, after);
