@@ -1,9 +1,11 @@
 #include "MP_align.h"
 
+#include "MP_largealloc.h"
 #include "MP_later.h"
 #include "buildform.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -205,7 +207,7 @@ std::vector<int> alternatingOrder(int m) {
     return order;
 }
 
-PassBuffers::~PassBuffers() { std::free(owned); }
+PassBuffers::~PassBuffers() { MP_freeLarge(owned); }
 
 int beginPass(const unsigned short* master, const unsigned short* image, int width, int height,
               const unsigned char* reference, unsigned char* scratch, bool shiftRules, PassBuffers& buffers,
@@ -217,7 +219,9 @@ int beginPass(const unsigned short* master, const unsigned short* image, int wid
     const size_t n = size_t(width) * size_t(height);
     unsigned char* block = lumivo::isLaterForm() ? scratch : nullptr;
     if (!block) {
-        buffers.owned = std::malloc(n * 8);
+        if (n > SIZE_MAX / 8)
+            return -1;
+        buffers.owned = MP_allocLarge(n * 8);
         if (!buffers.owned)
             return -1;
         block = static_cast<unsigned char*>(buffers.owned);

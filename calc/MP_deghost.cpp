@@ -1,5 +1,6 @@
 #include "MP_deghost.h"
 
+#include "MP_largealloc.h"
 #include "MP_launch.h"
 #include "MP_later.h"
 #include "MP_merge.h"
@@ -51,30 +52,61 @@ inline void put(T* p, T v) {
         *p = v;
 }
 
-// Classification of a local window from its 256-bin histogram of n pixels.
-inline unsigned char classifyLocal(const int* hist, int n, int w) {
-    const int a = n * 45 / 100, b = n * 55 / 100;
-    int sum = 0, L = -1, t = 0;
-    for (; t <= 254; ++t) {
-        sum += hist[t];
-        if (sum > a) {
-            L = t;
-            break;
+// Histogram of a local window: 256 bins and 16 coarse bins of 16, so that a percentile is found in about
+// 32 steps instead of up to 256.
+struct WindowHistogram {
+    int fine[256];
+    int coarse[16];
+    int n;
+    void clear() {
+        std::memset(fine, 0, sizeof fine);
+        std::memset(coarse, 0, sizeof coarse);
+        n = 0;
+    }
+    void add(int v) {
+        ++fine[v];
+        ++coarse[v >> 4];
+        ++n;
+    }
+    void remove(int v) {
+        --fine[v];
+        --coarse[v >> 4];
+        --n;
+    }
+    // First bin from `from` on whose running sum (from bin 0) exceeds target, given the running sum up to
+    // and including from - 1 in `sum`; 256 when none does. `sum` ends as the running sum at the bin found.
+    int firstAbove(int from, long long target, long long& sum) const {
+        int t = from;
+        for (; t < 256 && (t & 15) != 0; ++t) { // finish the block that `from` lies in
+            sum += fine[t];
+            if (sum > target)
+                return t;
+        }
+        int c = t >> 4;
+        while (c < 16 && sum + coarse[c] <= target)
+            sum += coarse[c++];
+        if (c == 16)
+            return 256;
+        for (t = c << 4;; ++t) {
+            sum += fine[t];
+            if (sum > target)
+                return t;
         }
     }
+};
+
+// Classification of a pixel's 8-bit index w against the 45 % and 55 % points of its window.
+inline unsigned char classifyLocal(const WindowHistogram& h, int w) {
+    const long long a = (long long)h.n * 45 / 100, b = (long long)h.n * 55 / 100;
+    long long sum = 0;
+    int L = h.firstAbove(0, a, sum);
     int U = 255;
-    if (L < 0) {
-        L = 255;
+    if (L > 254) {
+        L = 255; // no lower point: nothing is dark or bright but by the extremes
+    } else if (sum > b) {
+        U = L;
     } else {
-        // the running sum at L is already in `sum`
-        for (int u = L; u < 255; ++u) {
-            if (u > L)
-                sum += hist[u];
-            if (sum > b) {
-                U = u;
-                break;
-            }
-        }
+        U = std::min(255, h.firstAbove(L + 1, b, sum));
     }
     if (w > U && w <= 247)
         return 1;
@@ -129,34 +161,29 @@ void MP_convertToDeGhostMTBlocal(const unsigned short* image, unsigned char* bit
     for (size_t i = 0; i < index.size(); ++i)
         index[i] = static_cast<unsigned char>(
             (int(image[3 * i]) + 2 * int(image[3 * i + 1]) + int(image[3 * i + 2])) >> 10);
-    int hist[256];
+    WindowHistogram hist;
     for (int y = 0; y < height; ++y) {
-        std::memset(hist, 0, sizeof hist);
-        int n = 0;
+        hist.clear();
         const int dyA = std::max(-kWindow, -y), dyB = std::min(kWindow, height - 1 - y);
         for (int dy = dyA; dy <= dyB; ++dy) {
             const int hw = kWindow - std::abs(dy);
             const unsigned char* row = index.data() + size_t(y + dy) * w;
-            for (int x = 0; x <= std::min(width - 1, hw); ++x, ++n)
-                ++hist[row[x]];
+            for (int x = 0; x <= std::min(width - 1, hw); ++x)
+                hist.add(row[x]);
         }
         unsigned char* out = bitmap + size_t(y) * w;
         const unsigned char* own = index.data() + size_t(y) * w;
         for (int x = 0;; ++x) {
-            out[x] = classifyLocal(hist, n, own[x]);
+            out[x] = classifyLocal(hist, own[x]);
             if (x + 1 >= width)
                 break;
             for (int dy = dyA; dy <= dyB; ++dy) {
                 const int hw = kWindow - std::abs(dy);
                 const unsigned char* row = index.data() + size_t(y + dy) * w;
-                if (x - hw >= 0) {
-                    --hist[row[x - hw]];
-                    --n;
-                }
-                if (x + 1 + hw < width) {
-                    ++hist[row[x + 1 + hw]];
-                    ++n;
-                }
+                if (x - hw >= 0)
+                    hist.remove(row[x - hw]);
+                if (x + 1 + hw < width)
+                    hist.add(row[x + 1 + hw]);
             }
         }
     }
@@ -282,7 +309,7 @@ int MP_CalcDeGhostLuminanceBalance(MP_SeriesParams* sp, int width, int height) {
     for (int k = 0; k < MP_MAX_SERIES_IMAGES; ++k)
         if (sp->manualweightmaps[k])
             b.manual[b.slots++] = sp->manualweightmaps[k];
-    b.ghost = static_cast<short*>(std::malloc(size_t(width) * size_t(height) * sizeof(short)));
+    b.ghost = static_cast<short*>(MP_allocLarge(size_t(width) * size_t(height) * sizeof(short)));
     if (!b.ghost)
         return -1;
     const mp::MainPass quiet{64, 0}; // blocks of T x 64 rows, no progress of its own
@@ -292,10 +319,10 @@ int MP_CalcDeGhostLuminanceBalance(MP_SeriesParams* sp, int width, int height) {
     blur.p[0][0] = float(std::max(width, height) / 10);
     blur.p[1][0] = 1.0f;
     if (MP_BlurSignedShortBuffer(width, height, b.ghost, b.ghost, 2, 2, &blur) != 0) {
-        std::free(b.ghost); // an unblurred amount would leave hard seams: the result stays as it is
+        MP_freeLarge(b.ghost); // an unblurred amount would leave hard seams: the result stays as it is
         return -1;
     }
     mp::runMainPass(MP_task_CalcDeGhostLuminanceBalnce, b, quiet);
-    std::free(b.ghost);
+    MP_freeLarge(b.ghost);
     return 0;
 }
