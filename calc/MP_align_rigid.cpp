@@ -70,10 +70,31 @@ inline bool nearCentre(float cx, float cy, int width, int height) {
 
 inline int gridStep(int side, int divisions) { return std::max(1, side / std::max(1, divisions)); }
 
+/// The reference bytes on a score's sample grid, packed row by row: a search scores thousands of
+/// candidates on the same grid, and reading the reference from here halves the cache misses per sample.
+class RefGrid {
+  public:
+    const unsigned char* get(const unsigned char* ref, int width, int height, int sx, int sy) {
+        if (sx != m_sx || sy != m_sy) {
+            m_sx = sx;
+            m_sy = sy;
+            m_v.clear();
+            for (int y = 0; y < height; y += sy)
+                for (int x = 0; x < width; x += sx)
+                    m_v.push_back(ref[size_t(y) * size_t(width) + size_t(x)]);
+        }
+        return m_v.data();
+    }
+
+  private:
+    int m_sx = 0, m_sy = 0;
+    std::vector<unsigned char> m_v;
+};
+
 /// Shared scorer of both passes. Zoom rows with an outside source row are skipped and a zoom row ends at
 /// its first column beyond the right edge; the later form stops counting once best is out of reach.
-float scoreMapping(const unsigned char* ref, const unsigned char* bm, int width, int height, const Corners& c,
-                   int sx, int sy, bool zoom, float best) {
+float scoreMapping(const unsigned char* ref, const unsigned char* packed, const unsigned char* bm, int width,
+                   int height, const Corners& c, int sx, int sy, bool zoom, float best) {
     const bool later = lumivo::isLaterForm();
     const long long nominal = (long long)(width / sx) * height / sy;
     if (nominal <= 0)
@@ -91,13 +112,16 @@ float scoreMapping(const unsigned char* ref, const unsigned char* bm, int width,
                 break;
         }
         const RowMap m = rowMap(c, width, height, y);
-        const unsigned char* r = ref + size_t(y) * size_t(width);
+        // reference sample k of the row: r[k * step]
+        const unsigned char* r =
+            packed ? packed + size_t(visitedRows) * size_t(perRow) : ref + size_t(y) * size_t(width);
+        const size_t step = packed ? 1 : size_t(sx);
         if (zoom) {
             int iy = 0;
             if (!insideIndex(m.y, height, &iy))
                 continue;
             const unsigned char* b = bm + size_t(iy) * size_t(width);
-            for (int x = 0; x < width; x += sx) {
+            for (int x = 0, k = 0; x < width; x += sx, ++k) {
                 const float fx = m.x + float(x) * m.dx;
                 if (fx >= float(width))
                     break;
@@ -105,15 +129,15 @@ float scoreMapping(const unsigned char* ref, const unsigned char* bm, int width,
                 if (!insideIndex(fx, width, &ix))
                     continue;
                 ++inside;
-                count += r[x] == b[ix];
+                count += r[size_t(k) * step] == b[ix];
             }
         } else {
-            for (int x = 0; x < width; x += sx) {
+            for (int x = 0, k = 0; x < width; x += sx, ++k) {
                 int ix = 0, iy = 0;
                 if (insideIndex(m.x + float(x) * m.dx, width, &ix) &&
                     insideIndex(m.y + float(x) * m.dy, height, &iy)) {
                     ++inside;
-                    count += r[x] == bm[size_t(iy) * size_t(width) + size_t(ix)];
+                    count += r[size_t(k) * step] == bm[size_t(iy) * size_t(width) + size_t(ix)];
                 }
             }
         }
@@ -186,7 +210,7 @@ namespace {
 
 // Score of a corner mapping with the match grid of its pass (the later form's grid from the tuning).
 float scorePass(bool zoom, const unsigned char* reference, const unsigned char* bitmap, int width, int height,
-                float value, float cx, float cy, float best) {
+                float value, float cx, float cy, float best, RefGrid* grid = nullptr) {
     if (!reference || !bitmap || width < 1 || height < 1)
         return 0.0f;
     int g = 100;
@@ -198,8 +222,9 @@ float scorePass(bool zoom, const unsigned char* reference, const unsigned char* 
     }
     const Corners c =
         zoom ? scaledCorners(width, height, value, cx, cy) : rotatedCorners(width, height, value, cx, cy);
-    return scoreMapping(reference, bitmap, width, height, c, gridStep(width, g), gridStep(height, g), zoom,
-                        best);
+    const int sx = gridStep(width, g), sy = gridStep(height, g);
+    const unsigned char* packed = grid ? grid->get(reference, width, height, sx, sy) : nullptr;
+    return scoreMapping(reference, packed, bitmap, width, height, c, sx, sy, zoom, best);
 }
 
 // The later form's centre grid: offsets k / (m + 1) of the half sizes, k = 0, -1, +1, .. +-m, rows outer.
@@ -225,6 +250,10 @@ float MP_buildAlignmentZoomSingle(const unsigned char* reference, const unsigned
 namespace mp_align {
 
 RigidResult searchRotate(const unsigned char* ref, const unsigned char* bm, int width, int height) {
+    RefGrid grid;
+    const auto rotateScore = [&](float a, float cx, float cy, float bestSoFar = 2.0f) {
+        return scorePass(false, ref, bm, width, height, a, cx, cy, bestSoFar, &grid);
+    };
     RigidResult best;
     best.cx = float(width) * 0.5f;
     best.cy = float(height) * 0.5f;
@@ -233,7 +262,7 @@ RigidResult searchRotate(const unsigned char* ref, const unsigned char* bm, int 
         const MP_AlignTuning& t = MP_alignTuning;
         const int m = std::clamp(t.alignRotateCentreSteps, 0, 64);
         const int n = std::clamp(t.alignRotateAngleSteps, 1, 1000);
-        best.score = MP_buildAlignmentRotateSingle(ref, bm, width, height, 0.0f, best.cx, best.cy);
+        best.score = rotateScore(0.0f, best.cx, best.cy);
         laterCentres(m, w, h, [&](float cx, float cy) {
             for (int D : mp_align::alternatingOrder(n)) {
                 if (D == 0)
@@ -241,7 +270,7 @@ RigidResult searchRotate(const unsigned char* ref, const unsigned char* bm, int 
                 const float q = float(std::abs(D)) / float(n);
                 const float deg = (D < 0 ? -1.0f : 1.0f) * q * q * t.alignRotateMaxAngle;
                 const float a = deg * kPi / 180.0f;
-                const float sc = MP_buildAlignmentRotateSingle(ref, bm, width, height, a, cx, cy, best.score);
+                const float sc = rotateScore(a, cx, cy, best.score);
                 if (sc > best.score)
                     best = {a, cx, cy, sc, 0, 0};
             }
@@ -258,7 +287,7 @@ RigidResult searchRotate(const unsigned char* ref, const unsigned char* bm, int 
                 float previous = 0.0f;
                 for (int l = -4; l <= 4; ++l) {
                     const float a = (float(l) * step + base) * kPi;
-                    const float sc = MP_buildAlignmentRotateSingle(ref, bm, width, height, a, cx, cy);
+                    const float sc = rotateScore(a, cx, cy);
                     if (sc > best.score)
                         best = {a, cx, cy, sc, 0, 0};
                     if (sc <= previous - 0.002f)
@@ -272,6 +301,10 @@ RigidResult searchRotate(const unsigned char* ref, const unsigned char* bm, int 
 }
 
 RigidResult searchZoom(const unsigned char* ref, const unsigned char* bm, int width, int height) {
+    RefGrid grid;
+    const auto zoomScore = [&](float s, float cx, float cy, float bestSoFar = 2.0f) {
+        return scorePass(true, ref, bm, width, height, s, cx, cy, bestSoFar, &grid);
+    };
     RigidResult best;
     best.value = 1.0f;
     best.cx = float(width) * 0.5f;
@@ -282,13 +315,13 @@ RigidResult searchZoom(const unsigned char* ref, const unsigned char* bm, int wi
         const int m = std::clamp(t.alignZoomCentreSteps, 0, 64);
         const int n = std::clamp(t.alignZoomSteps, 1, 1000);
         const float r = t.alignZoomMaxChange;
-        best.score = MP_buildAlignmentZoomSingle(ref, bm, width, height, 1.0f, best.cx, best.cy);
+        best.score = zoomScore(1.0f, best.cx, best.cy);
         laterCentres(m, w, h, [&](float cx, float cy) {
             for (int G : mp_align::alternatingOrder(n)) {
                 if (G == 0)
                     continue;
                 const float s = 1.0f - float(G) * r / float(n);
-                const float sc = MP_buildAlignmentZoomSingle(ref, bm, width, height, s, cx, cy, best.score);
+                const float sc = zoomScore(s, cx, cy, best.score);
                 if (sc > best.score)
                     best = {s, cx, cy, sc, 0, 0};
             }
@@ -298,8 +331,7 @@ RigidResult searchZoom(const unsigned char* ref, const unsigned char* bm, int wi
             if (B == 0)
                 continue;
             const float s = s0 - float(B) * r / float(n * n);
-            const float sc =
-                MP_buildAlignmentZoomSingle(ref, bm, width, height, s, best.cx, best.cy, best.score);
+            const float sc = zoomScore(s, best.cx, best.cy, best.score);
             if (sc > best.score)
                 best.value = s, best.score = sc;
         }
@@ -314,7 +346,7 @@ RigidResult searchZoom(const unsigned char* ref, const unsigned char* bm, int wi
                 // scale 1 is tried at the middle only
                 const int ii = (i == 0 && (j != 0 || k != 0)) ? 1 : i;
                 const float s = 1.0f - float(ii) / 200.0f;
-                const float sc = MP_buildAlignmentZoomSingle(ref, bm, width, height, s, cx, cy);
+                const float sc = zoomScore(s, cx, cy);
                 if (sc > best.score)
                     best = {s, cx, cy, sc, 0, 0};
                 if (sc <= previous - 0.002f)
@@ -329,7 +361,7 @@ RigidResult searchZoom(const unsigned char* ref, const unsigned char* bm, int wi
         if (t == 0)
             continue;
         const float s = s0 - float(t) / 4000.0f;
-        const float sc = MP_buildAlignmentZoomSingle(ref, bm, width, height, s, best.cx, best.cy);
+        const float sc = zoomScore(s, best.cx, best.cy);
         if (sc > best.score)
             best.value = s, best.score = sc;
         if (sc <= previous - 0.002f)
