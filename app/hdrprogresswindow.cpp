@@ -97,11 +97,48 @@ const char* const BAR_STYLE =
     "stop:0.5 #STYLE_MAINCOLOR+3, stop:1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-2; margin: "
     "2px; }";
 
+// The titles of the operations that open the categories, indexed by category. Category 1 is also opened
+// as "Ladevorgang", 4 as "Belichtungsreihe exportieren" and 14 as "Video"; they are listed for the
+// catalogue below.
+const char* const CATEGORY_TITLES[] = {
+    nullptr,
+    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bilder laden"),
+    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bildvorbereitung"),
+    QT_TRANSLATE_NOOP("ProgressWindowTitle", "HDR Erzeugung"),
+    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bild speichern"),
+    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Tonemapping"),
+    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bildausrichtung"),
+    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Belichtungsoptimierung"),
+    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Geisterbildkorrektur"),
+    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Projekt speichern"),
+    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Projekt laden"),
+    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Stapelverarbeitung"),
+    nullptr,
+    nullptr,
+    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Web-Animation"),
+    nullptr,
+    nullptr, // the undo recovery title belongs to the main window
+    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Undo-Daten bereinigen"),
+    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Belichtungsreihe erzeugen"),
+    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Neuberechnung"),
+};
+[[maybe_unused]] const char* const FURTHER_TITLES[] = {
+    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Ladevorgang"),
+    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Belichtungsreihe exportieren"),
+    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Video"),
+};
+
 // GUI-thread state of the calculation scopes.
 int s_iCalculationDepth = 0;
 std::deque<std::function<void()>> s_Deferred;
 
 } // namespace
+
+QString ProgressCategoryTitle(unsigned int category) {
+    if (category >= sizeof(CATEGORY_TITLES) / sizeof(CATEGORY_TITLES[0]) || !CATEGORY_TITLES[category])
+        return QString();
+    return QCoreApplication::translate("ProgressWindowTitle", CATEGORY_TITLES[category]);
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // Window

@@ -24,6 +24,31 @@ typedef float f32;
 
 enum EProgressLevel : unsigned int { PROGRESS_NORMAL = 0, PROGRESS_WARNING = 1, PROGRESS_ERROR = 2 };
 
+/// Progress categories; the numbers are fixed (12, 13 and 15 are not used).
+enum EProgressCategory : unsigned int {
+    PROGRESS_GENERAL = 0,
+    PROGRESS_LOAD = 1,
+    PROGRESS_PREPARE = 2,
+    PROGRESS_HDR = 3,
+    PROGRESS_SAVE = 4,
+    PROGRESS_TONEMAPPING = 5,
+    PROGRESS_ALIGNMENT = 6,
+    PROGRESS_OPTIMISATION = 7,
+    PROGRESS_DEGHOSTING = 8,
+    PROGRESS_SAVE_PROJECT = 9,
+    PROGRESS_LOAD_PROJECT = 10,
+    PROGRESS_BATCH = 11,
+    PROGRESS_EXPORT_MOVIE = 14,
+    PROGRESS_UNDO_LOAD = 16,
+    PROGRESS_UNDO_CLEANUP = 17,
+    PROGRESS_CREATE_SERIES = 18,
+    PROGRESS_STENCIL = 19,
+};
+
+/// The translated title an operation usually passes to SetTitle for its category (context
+/// "ProgressWindowTitle"); empty for the general category and for titles of another context.
+QString ProgressCategoryTitle(unsigned int category);
+
 /// One report, passed by value.
 struct SMessage {
     unsigned int category = 0;

@@ -44,4 +44,79 @@
         <translation>HDR Lumivo</translation>
     </message>
 </context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Bilder laden</source>
+        <translation>Loading images</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Preparing images</translation>
+    </message>
+    <message>
+        <source>HDR Erzeugung</source>
+        <translation>HDR creation</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Saving image</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tone mapping</translation>
+    </message>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation>Image alignment</translation>
+    </message>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation>Exposure optimisation</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Ghost correction</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Saving project</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Loading project</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Batch processing</translation>
+    </message>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Web animation</translation>
+    </message>
+    <message>
+        <source>Undo-Daten bereinigen</source>
+        <translation>Cleaning up undo data</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Creating exposure series</translation>
+    </message>
+    <message>
+        <source>Neuberechnung</source>
+        <translation>Recalculation</translation>
+    </message>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Exporting exposure series</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+</context>
 </TS>

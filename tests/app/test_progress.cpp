@@ -105,6 +105,29 @@ TEST_F(ProgressTest, LockedListDropsOtherCategories) {
     EXPECT_EQ(service.Window()->ProgressBar()->value(), 50);
 }
 
+TEST_F(ProgressTest, BatchModeCancelAndContinue) {
+    QString log;
+    bool continueShown = false;
+    {
+        HDRProgressThread service(1, 0);
+        HDRProgressThread::OpenCategory(PROGRESS_BATCH, true);
+        HDRProgressWindow* window = service.Window();
+        QPushButton* cancel = window->EnableCancelButton(true);
+        EXPECT_TRUE(cancel->isEnabled());
+        EXPECT_FALSE(cancel->isHidden());
+        EXPECT_FALSE(window->Log()->isHidden());
+        HDRProgressThread::AddMessage(PROGRESS_BATCH, "Serie 3: Fehler beim Speichern", PROGRESS_ERROR);
+        QObject::connect(window->ContinueButton(), &QPushButton::clicked, [&, window] {
+            log = window->Log()->toPlainText();
+            continueShown = !window->ContinueButton()->isHidden();
+        });
+    }
+    // The prompt line belongs to category 0, which the locked batch list drops; the button still comes.
+    EXPECT_TRUE(continueShown);
+    EXPECT_TRUE(log.contains("Serie 3: Fehler beim Speichern"));
+    EXPECT_FALSE(log.contains("Es ist ein Fehler aufgetreten"));
+}
+
 TEST_F(ProgressTest, NewestServiceReceivesAndGuardedPointerIsCleared) {
     auto first = std::make_unique<HDRProgressThread>(1, 1000);
     {

@@ -166,6 +166,35 @@ TEST_F(AppTest, SliderReportsOncePerDrag) {
     apptest::saveScreenshot(&window, "slider");
 }
 
+TEST_F(AppTest, SliderSecondQuickPressResetsInTheLaterForm) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    HDRSlider* first = makeSlider(&window, 0, 100, 1, 1);
+    layout->addWidget(first);
+    lumivo::setBuildForm(lumivo::BuildForm::Later);
+    HDRSlider* later = makeSlider(&window, 0, 100, 1, 1);
+    layout->addWidget(later);
+    window.resize(300, 120);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto pressTwice = [](HDRSlider* slider, int pauseMs) {
+        QTest::qWait(250); // well apart from the presses before
+        slider->SetValueInt(80);
+        for (int i = 0; i < 2; ++i) {
+            const QPoint at = handleCentre(slider->InnerSlider());
+            QTest::mousePress(slider->InnerSlider(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseRelease(slider->InnerSlider(), Qt::LeftButton, Qt::NoModifier, at);
+            if (i == 0 && pauseMs > 0)
+                QTest::qWait(pauseMs);
+        }
+        return slider->GetValueInt();
+    };
+    EXPECT_EQ(pressTwice(later, 0), 50); // back to the centre value
+    EXPECT_EQ(pressTwice(later, 300), 80);
+    lumivo::setBuildForm(lumivo::BuildForm::Vantrel);
+    EXPECT_EQ(pressTwice(first, 0), 80); // the first program ignores it
+}
+
 TEST_F(AppTest, SliderDisabledHidesTheNumberAndStylesTheGroove) {
     QWidget parent;
     HDRSlider* slider = new HDRSlider(&parent, "Gamma", "dunkel", "hell", "", 0, 100, 5, 1, false,

@@ -2,6 +2,9 @@
 // into a scratch copy of the en_GB catalogue, and any entry it leaves unfinished or empty fails the test.
 #include "app_fixture.h"
 
+#include "hdrprogresswindow.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -87,6 +90,12 @@ TEST_F(AppTest, BuiltCataloguesTranslateTheProgramName) {
     QTranslator english;
     ASSERT_TRUE(english.load("hdrlumivo_en_GB", LUMIVO_TRANSLATIONS_DIR));
     EXPECT_EQ(english.translate("HDRProgressWindow", "Fortfahren"), "Continue");
+    QCoreApplication::installTranslator(&english);
+    EXPECT_EQ(ProgressCategoryTitle(PROGRESS_HDR), "HDR creation");
+    EXPECT_TRUE(ProgressCategoryTitle(PROGRESS_GENERAL).isEmpty());
+    EXPECT_TRUE(ProgressCategoryTitle(99).isEmpty());
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_EQ(ProgressCategoryTitle(PROGRESS_HDR), "HDR Erzeugung");
 }
 
 } // namespace
