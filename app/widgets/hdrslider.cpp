@@ -22,6 +22,8 @@ namespace {
 const char* const SPINBOX_BASE_STYLE =
     "QSpinBox::up-button { width: 0px; height: 0px; } QSpinBox::down-button { width: 0px; height: 0px; }";
 
+HDRSlider::RadiusTextReceiver s_pRadiusTextReceiver = nullptr;
+
 // A step of 5 asks for a step derived from the range, so that every slider moves in about 20 steps.
 int automaticStep(int minimum, int maximum) {
     const int q = int(float(maximum - minimum) / 20.f + 0.1f);
@@ -424,5 +426,9 @@ void HDRSlider::UpdateRadiusRange() {
             m_pSpinBox->setRange(m_iConstructedMinimum, m);
         SetValueF(x);
     }
+    if (s_pRadiusTextReceiver)
+        s_pRadiusTextReceiver(m_Name);
     MP_UI_SetActualRadiusSize(float(minimum()) + GetValueF() * float(maximum() - minimum()));
 }
+
+void HDRSlider::SetRadiusTextReceiver(RadiusTextReceiver receiver) { s_pRadiusTextReceiver = receiver; }

@@ -74,6 +74,10 @@ class HDRSlider : public QAbstractSlider {
     /// Radius mode: the value is also the preview's brush radius (the owner sets it directly).
     bool m_bRadiusMode = false;
 
+    /// Receiver of a radius slider's name (the preview shows it beside its brush); set by the preview.
+    using RadiusTextReceiver = void (*)(const QString& name);
+    static void SetRadiusTextReceiver(RadiusTextReceiver receiver);
+
     QSpinBox* SpinBox() const { return m_pSpinBox; }
     _QSlider* InnerSlider() const { return m_pSlider; }
 

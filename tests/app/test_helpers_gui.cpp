@@ -160,6 +160,20 @@ TEST_F(AppTest, GuiEllipseAndShadowedShapes) {
     EXPECT_EQ(inkRect(image, qRgb(255, 0, 0)), QRect(QPoint(8, 2), QPoint(14, 8)));
 }
 
+TEST_F(AppTest, GuiShadowedLineAndCross) {
+    QImage image = whiteImage();
+    {
+        QPainter painter(&image);
+        painter.setPen(QPen(QColor(0, 0, 255), 1));
+        _gui::DrawShadowedLine(painter, QLine(5, 20, 30, 20));
+        _gui::DrawShadowedCross(painter, QPointF(20, 8), 6.f);
+    }
+    EXPECT_EQ(image.pixel(10, 20), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(10, 21), _gui::SHADOW_COLOUR | 0xff000000u); // the shadow shows below the line
+    EXPECT_EQ(image.pixel(20, 8), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(35, 35), qRgb(255, 255, 255));
+}
+
 TEST_F(AppTest, GuiPolygonFillsInsideTheOutline) {
     const QPoint triangle[] = {{5, 5}, {30, 5}, {5, 30}};
     QImage image = whiteImage();

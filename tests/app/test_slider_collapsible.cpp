@@ -166,6 +166,33 @@ TEST_F(AppTest, SliderReportsOncePerDrag) {
     apptest::saveScreenshot(&window, "slider");
 }
 
+TEST_F(AppTest, InnerSliderThrottlesKeysAndJumpsToClicks) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    HDRSlider* slider = makeSlider(&window, 0, 100, 1, 1);
+    layout->addWidget(slider);
+    window.resize(300, 60);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    slider->SetValueInt(10);
+    QSignalSpy updated(slider, &HDRSlider::valueUpdated);
+    QSignalSpy finished(slider, &HDRSlider::controlFinished);
+    QTest::keyClick(slider->InnerSlider(), Qt::Key_Right);
+    QTest::keyClick(slider->InnerSlider(), Qt::Key_Right); // within 100 ms: swallowed
+    EXPECT_EQ(slider->GetValueInt(), 11);
+    EXPECT_EQ(updated.count(), 1);
+    EXPECT_EQ(finished.count(), 1);
+
+    // A click beside the handle ends with the value at the clicked place.
+    _QSlider* inner = slider->InnerSlider();
+    const QPoint place(inner->width() * 9 / 10, inner->height() / 2);
+    QTest::mouseClick(inner, Qt::LeftButton, Qt::NoModifier, place);
+    EXPECT_NEAR(slider->GetValueInt(), 90, 2);
+    EXPECT_EQ(slider->SpinBox()->value(), slider->GetValueInt());
+    EXPECT_EQ(updated.count(), 2);
+    EXPECT_EQ(finished.count(), 2);
+}
+
 TEST_F(AppTest, SliderSecondQuickPressResetsInTheLaterForm) {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
@@ -216,8 +243,12 @@ TEST_F(AppTest, SliderRadiusModeFollowsTheCalculationQuality) {
     MP_UI_SetCalculationQuality(0.5f);
     slider->repaint();
     EXPECT_EQ(slider->maximum(), 100);
+    static QString s_radiusName;
+    HDRSlider::SetRadiusTextReceiver([](const QString& name) { s_radiusName = name; });
     MP_UI_SetCalculationQuality(1.f);
     slider->grab();
+    HDRSlider::SetRadiusTextReceiver(nullptr);
+    EXPECT_EQ(s_radiusName, "Stärke");
     EXPECT_EQ(slider->maximum(), 200);
     EXPECT_EQ(slider->InnerSlider()->maximum(), 200);
     EXPECT_NEAR(slider->GetValueF(), 0.5f, 0.01f);
