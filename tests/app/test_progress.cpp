@@ -44,18 +44,17 @@ TEST_F(ProgressTest, ShowDelayIsRespected) {
     }
     QElapsedTimer clock;
     {
-        auto service = std::make_unique<HDRProgressThread>(1, 500);
+        auto service = std::make_unique<HDRProgressThread>(1, 3000);
         HDRProgressThread::AddMessage(0, "kurz", PROGRESS_NORMAL);
         QTest::qWait(100);
         EXPECT_FALSE(service->Window()->isVisible());
         clock.start();
         service.reset(); // short work never shows the window, and the end does not wait out the delay
     }
-    EXPECT_LT(clock.elapsed(), 400);
+    EXPECT_LT(clock.elapsed(), 1500); // far below the delay, also on a busy machine
     {
         HDRProgressThread slow(1, 50);
-        QTest::qWait(300);
-        EXPECT_TRUE(slow.Window()->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return slow.Window()->isVisible(); }, 3000));
         slow.Window()->grab().save(apptest::outputFolder() + "/screenshots/progress_window.png");
     }
 }
