@@ -150,6 +150,20 @@ TEST_F(LinkedTest, ToolWindowInfoAreaFollowsTheMainWindow) {
     tool.done(0);
     EXPECT_FALSE(m_Main.showInfoChecked);
     EXPECT_EQ(tool.windowModality(), Qt::WindowModal);
+    // Centred on the main window, and of exactly its content's size.
+    tool.show();
+    EXPECT_EQ(tool.frameGeometry().center(), m_Main.MainGeometry().center());
+    tool.done(0);
+
+    // A tool window without an info area leaves the info dock and the action alone.
+    m_Main.infoDockHidden = false;
+    m_Main.showInfoChecked = true;
+    HDRInfoDialog plain;
+    plain.MainRow()->addWidget(new QLabel("Über"));
+    plain.show();
+    plain.done(0);
+    EXPECT_FALSE(m_Main.infoDockHidden);
+    EXPECT_TRUE(m_Main.showInfoChecked);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "hdrcursor.h"
 #include "hlp.h"
 
+#include <QBoxLayout>
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QPainter>
@@ -192,8 +193,18 @@ TEST_F(AppTest, GuiPolygonFillsInsideTheOutline) {
 
 TEST_F(AppTest, GuiWidthRuleFollowsTheForm) {
     EXPECT_EQ(_gui::AdjustWidth(100), 136);
+    QVBoxLayout column;
+    QHBoxLayout row;
+    column.setSpacing(9);
+    _gui::AdjustLayout(&column);
+    _gui::AdjustLayout(&row);
+    EXPECT_EQ(column.spacing(), 4);
+    EXPECT_EQ(row.spacing(), 20);
     lumivo::setBuildForm(lumivo::BuildForm::Later);
     EXPECT_EQ(_gui::AdjustWidth(100), 100);
+    column.setSpacing(9);
+    _gui::AdjustLayout(&column);
+    EXPECT_EQ(column.spacing(), 9);
     EXPECT_TRUE(_gui::IsActionButton(Qt::LeftButton));
     EXPECT_FALSE(_gui::IsActionButton(Qt::RightButton));
     EXPECT_TRUE(_gui::IsActionButtonPressed(Qt::LeftButton | Qt::RightButton));
