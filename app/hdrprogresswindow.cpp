@@ -27,7 +27,8 @@ namespace {
 
 // The newest service. Reporters read it under the read lock and keep that lock while they use the
 // service; the GUI thread changes it under the write lock, so a service is never deleted while a worker
-// thread is inside one of its reports.
+// thread is inside one of its reports. The framework's lock lets a waiting writer go before new readers,
+// so the GUI thread is not starved by workers that report without pause.
 QReadWriteLock s_InstanceLock;
 HDRProgressThread* s_pInstance = nullptr;
 
@@ -222,8 +223,10 @@ void HDRProgressWindow::receiveMessage(SMessage sMessage, f32 fOverallProgress) 
         m_pLog->setTextColor(colour);
         m_pLog->append(sMessage.text);
     }
+    // Reports of several threads may arrive in another order than they were counted; the overall value
+    // never decreases, so an older, lower value must not move the bar back.
     if (fOverallProgress > 0.f)
-        m_pProgressBar->setValue(int(fOverallProgress * 100.f));
+        m_pProgressBar->setValue(qMax(m_pProgressBar->value(), int(fOverallProgress * 100.f)));
     m_uiHighestLevel = qMax(m_uiHighestLevel, sMessage.level);
 }
 

@@ -7,6 +7,7 @@
 #include "buildform.h"
 #include "userfolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QWidget>
@@ -25,7 +26,7 @@ class AppTest : public ::testing::Test {
 /// Where screenshots and other test output go (the test's build folder).
 inline QString outputFolder() {
     const QByteArray env = qgetenv("LUMIVO_TEST_OUTPUT");
-    return env.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(env);
+    return env.isEmpty() ? QCoreApplication::applicationDirPath() : QString::fromLocal8Bit(env);
 }
 
 /// Grabs the widget into "<build folder>/screenshots/<name>.png"; false when nothing could be written.
