@@ -86,7 +86,8 @@ bool CExposure::PrepareRAW() {
     const bool denoise = raw.groupChecked(CRAWDevelopmentOptions::GROUP_DENOISE);
 
     if (denoise && raw.m_bHotPixel) {
-        PostImageMessage(2, MESSAGE_INFO, trExposure("Hotpixel werden entfernt"));
+        PostImageMessage(2, MESSAGE_INFO,
+                         trExposure(QT_TRANSLATE_NOOP("IExposure", "Hotpixel werden entfernt")));
         auto median = newParams();
         fillHead(median.get());
         median->p[0][0] = 1.0f;
@@ -97,14 +98,16 @@ bool CExposure::PrepareRAW() {
 
     p->p[1][0] = 0.0f;
     if (raw.groupChecked(CRAWDevelopmentOptions::GROUP_OPTIMIZE) && raw.m_bOptimizeDark) {
-        PostImageMessage(2, MESSAGE_INFO, trExposure("dunkle Bereiche werden optimiert"));
+        PostImageMessage(2, MESSAGE_INFO,
+                         trExposure(QT_TRANSLATE_NOOP("IExposure", "dunkle Bereiche werden optimiert")));
         p->p[1][0] = 1.0f;
         prePass |= PREPASS_DARK;
     }
 
     p->p[2][0] = p->p[2][1] = p->p[2][2] = 1.0f;
     if (raw.groupChecked(CRAWDevelopmentOptions::GROUP_WHITEBALANCE)) {
-        PostImageMessage(2, MESSAGE_INFO, trExposure("Weißabgleich wird berechnet"));
+        PostImageMessage(2, MESSAGE_INFO,
+                         trExposure(QT_TRANSLATE_NOOP("IExposure", "Weißabgleich wird berechnet")));
         prePass |= PREPASS_WHITEBALANCE;
         MP_UI_SetTime();
         MP_UI_GetWhiteValue(m_pBuffer, float(m_iWidth), float(m_iHeight), raw.whiteBalance(), &p->p[2][0],
@@ -117,7 +120,8 @@ bool CExposure::PrepareRAW() {
     // until it is, every quality takes the ordinary denoising so that a checked group never does nothing.
     p->p[0][0] = -1.0f;
     if (denoise) {
-        PostImageMessage(2, MESSAGE_INFO, trExposure("Entrauschen wird berechnet"));
+        PostImageMessage(2, MESSAGE_INFO,
+                         trExposure(QT_TRANSLATE_NOOP("IExposure", "Entrauschen wird berechnet")));
         prePass |= PREPASS_DENOISE;
         const float s = std::sqrt(raw.m_DeNoiseSlider.GetValueF());
         p->p[0][0] = s;
@@ -231,12 +235,15 @@ bool CExposure::Reload() {
     const float previewLuminance = loader.GetLuminance(0);
     m_bMetadataLoaded = false;
     if (!bitmap) {
-        PostImageMessage(1, MESSAGE_ERROR, trExposure("Die Bilddatei konnte nicht neu geladen werden"));
+        PostImageMessage(
+            1, MESSAGE_ERROR,
+            trExposure(QT_TRANSLATE_NOOP("IExposure", "Die Bilddatei konnte nicht neu geladen werden")));
         return false;
     }
     if (int(FreeImage_GetWidth(bitmap)) != m_iWidth || int(FreeImage_GetHeight(bitmap)) != m_iHeight) {
         PostImageMessage(1, MESSAGE_ERROR,
-                         trExposure("Die neu geladene Bilddatei hat nicht die passene Auflösung"));
+                         trExposure(QT_TRANSLATE_NOOP(
+                             "IExposure", "Die neu geladene Bilddatei hat nicht die passene Auflösung")));
         FreeImage_Unload(bitmap);
         return false;
     }

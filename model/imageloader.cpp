@@ -59,7 +59,8 @@ bool CLoadThread::CheckSize(FREE_IMAGE_FORMAT type, QByteArray const& path) {
     // a header can claim any size: what the memory cannot hold is refused before a pixel is decoded
     if (CImageLoader::MemoryNeeded(w, h, bpp) > CImageLoader::AvailableMemory() ||
         double(w) * double(h) > double(std::numeric_limits<int>::max()) / 6.0) {
-        Report(MESSAGE_ERROR, trThread("Bild ist zu groß für den verfügbaren Arbeitsspeicher"));
+        Report(MESSAGE_ERROR, trThread(QT_TRANSLATE_NOOP(
+                                  "CLoadThread", "Bild ist zu groß für den verfügbaren Arbeitsspeicher")));
         return false;
     }
     return true;
@@ -76,7 +77,8 @@ void CLoadThread::run() {
     if (info.isFile() && info.size() > 0) {
         QFile probe(m_Path);
         if (!probe.open(QIODevice::ReadOnly)) {
-            Report(MESSAGE_ERROR, trThread("Datei kann nicht gelesen werden"));
+            Report(MESSAGE_ERROR,
+                   trThread(QT_TRANSLATE_NOOP("CLoadThread", "Datei kann nicht gelesen werden")));
             if (Observer observer = s_observer.load())
                 observer(m_Path, false);
             return;
@@ -87,7 +89,7 @@ void CLoadThread::run() {
             type = typeFromName(path);
     }
     if (type == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(type)) {
-        Report(MESSAGE_ERROR, trThread("Datei ist kein Bild"));
+        Report(MESSAGE_ERROR, trThread(QT_TRANSLATE_NOOP("CLoadThread", "Datei ist kein Bild")));
     } else if (!m_bLoad) {
         m_pBitmap = CheckSentinel();
     } else if (CheckSize(type, path)) {
@@ -96,7 +98,8 @@ void CLoadThread::run() {
             if (lumivo::isLaterForm())
                 flags |= JPEG_EXIFROTATE;
             else
-                Report(MESSAGE_WARNING, trThread("Bild ist verlustbehaftet"));
+                Report(MESSAGE_WARNING,
+                       trThread(QT_TRANSLATE_NOOP("CLoadThread", "Bild ist verlustbehaftet")));
             const double start = MP_UI_GetActualTime();
             m_pBitmap = FreeImage_Load(FIF_JPEG, path.constData(), flags);
             std::printf("%6.2f ms Load: %s\n", MP_UI_CalcTimeDifference(start), path.constData());
@@ -175,7 +178,7 @@ void CImageLoader::DestroyThreads() {
 
 void CImageLoader::Load() {
     modelservices::OpenCategory(1, QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
-    modelservices::AddMessage(1, MESSAGE_INFO, trLoader("Ladevorgang"));
+    modelservices::AddMessage(1, MESSAGE_INFO, trLoader(QT_TRANSLATE_NOOP("CImageLoader", "Ladevorgang")));
     for (;;) {
         if (AllFinished()) {
             for (const CLoadThread* t : m_Threads) {
@@ -190,8 +193,10 @@ void CImageLoader::Load() {
             if (t->isRunning() || t->isFinished())
                 continue;
             modelservices::AddMessage(1, MESSAGE_INFO,
-                                      (t->IsLoad() ? trLoader("Lade Bild") : trLoader("Prüfe Datei")) + ": " +
-                                          CExposure::ExtractFileName(t->GetPath()));
+                                      (t->IsLoad()
+                                           ? trLoader(QT_TRANSLATE_NOOP("CImageLoader", "Lade Bild"))
+                                           : trLoader(QT_TRANSLATE_NOOP("CImageLoader", "Prüfe Datei"))) +
+                                          ": " + CExposure::ExtractFileName(t->GetPath()));
             t->start(QThread::InheritPriority);
             if (m_iLimit > 0 && ++started >= m_iLimit)
                 break;

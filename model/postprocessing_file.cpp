@@ -179,7 +179,8 @@ bool CPostProcessing::writeFile(const QString& path) {
     }
     s.sync();
     if (s.status() != QSettings::NoError) {
-        m_LastError = trPreset("Die Presetdatei konnte nicht geschrieben werden.");
+        m_LastError = trPreset(
+            QT_TRANSLATE_NOOP("CPostProcessing", "Die Presetdatei konnte nicht geschrieben werden."));
         return false;
     }
     return true;
@@ -194,7 +195,8 @@ bool CPostProcessing::readFile(const QString& path) {
         m_Category.clear();
     }
     const QFileInfo info(path);
-    const QString unreadable = trPreset("Die Presetdatei konnte nicht gelesen werden.");
+    const QString unreadable =
+        trPreset(QT_TRANSLATE_NOOP("CPostProcessing", "Die Presetdatei konnte nicht gelesen werden."));
     if (path.isEmpty() || !info.isFile() || !info.isReadable()) {
         m_LastError = unreadable;
         return false;
@@ -227,10 +229,13 @@ bool CPostProcessing::readFile(const QString& path) {
     }
     QStringList messages;
     if (faults.tooMany)
-        messages << trPreset("Die Presetdatei enthält mehr Operatoren, Parameter oder Werte, als ein Preset "
-                             "fassen kann; der Rest wurde übergangen.");
+        messages << trPreset(
+            QT_TRANSLATE_NOOP("CPostProcessing",
+                              "Die Presetdatei enthält mehr Operatoren, Parameter oder Werte, als ein Preset "
+                              "fassen kann; der Rest wurde übergangen."));
     if (faults.invalid)
-        messages << trPreset("Die Presetdatei enthält ungültige Werte; sie wurden als 0 gelesen.");
+        messages << trPreset(QT_TRANSLATE_NOOP(
+            "CPostProcessing", "Die Presetdatei enthält ungültige Werte; sie wurden als 0 gelesen."));
     m_LastError = messages.join(QLatin1Char('\n'));
     return messages.isEmpty();
 }

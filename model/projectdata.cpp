@@ -25,7 +25,7 @@ namespace {
 
 constexpr uint64_t kMaxFileContent = 0xffffffffULL; // the compressed form records the length in 32 bits
 
-QString tr(const char* text) { return QCoreApplication::translate("CExposureSeries", text); }
+QString trSeries(const char* text) { return QCoreApplication::translate("CExposureSeries", text); }
 
 QString dataFile(const QString& dataFolder, const char* pattern, int position) {
     return dataFolder + QDir::separator() + QString::asprintf(pattern, position);
@@ -33,7 +33,7 @@ QString dataFile(const QString& dataFolder, const char* pattern, int position) {
 
 void setError(QString* error, const QString& path, const char* reason) {
     if (error)
-        *error = QFileInfo(path).fileName() + QStringLiteral(": ") + tr(reason);
+        *error = QFileInfo(path).fileName() + QStringLiteral(": ") + trSeries(reason);
 }
 
 // Reads and writes in pieces: a single QFile call is limited to what a signed 64-bit count and the
@@ -97,7 +97,9 @@ bool ReadDataCoding(const QSettings& settings, SDataCoding& coding, QString* err
                        (lumivo::isLaterForm() || coding.mode == MP_COMPRESS_MODE_VANTREL);
     if (coding.compressed && !known) {
         if (error)
-            *error = tr("Die Bilddaten des Projekts sind mit einem unbekannten Verfahren kodiert.");
+            *error = trSeries(QT_TRANSLATE_NOOP(
+                "CExposureSeries",
+                "Die Bilddaten des Projekts sind mit einem unbekannten Verfahren kodiert."));
         return false;
     }
     return true;
@@ -145,7 +147,7 @@ bool ReadSeriesKeys(const QSettings& settings, SSeriesKeys& s, QString* error) {
     const bool valid = PictureBytes(s.width, s.height) > 0 && s.widthPrev >= 1 && s.heightPrev >= 1 &&
                        s.widthPrev <= s.width && s.heightPrev <= s.height;
     if (!valid && error)
-        *error = tr("Die Bildgröße des Projekts ist ungültig.");
+        *error = trSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Die Bildgröße des Projekts ist ungültig."));
     return valid;
 }
 
@@ -207,10 +209,11 @@ bool WriteDataFile(const void* data, uint64_t length, const QString& path, bool 
 bool ReadDataFile(void* data, uint64_t length, const QString& path, bool compressed, QString* error) {
     QFile file(path);
     if (!data || !file.open(QIODevice::ReadOnly)) {
-        setError(error, path, "Eine Datei konnte nicht gelesen werden");
+        setError(error, path, QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht gelesen werden"));
         return false;
     }
-    const char* wrongSize = "Die Datei passt nicht zur Bildgröße des Projekts";
+    const char* wrongSize =
+        QT_TRANSLATE_NOOP("CExposureSeries", "Die Datei passt nicht zur Bildgröße des Projekts");
     const uint64_t size = uint64_t(file.size());
     if (!compressed) {
         if (size != length) {
@@ -218,7 +221,8 @@ bool ReadDataFile(void* data, uint64_t length, const QString& path, bool compres
             return false;
         }
         if (!readAll(file, static_cast<char*>(data), length)) {
-            setError(error, path, "Eine Datei konnte nicht gelesen werden");
+            setError(error, path,
+                     QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht gelesen werden"));
             return false;
         }
         return true;
@@ -240,14 +244,15 @@ bool ReadDataFile(void* data, uint64_t length, const QString& path, bool compres
     mp::LargeBlock block(size_t(packedSize ? packedSize : 1));
     auto* packed = static_cast<char*>(block.data());
     if (!packed || !readAll(file, packed, packedSize)) {
-        setError(error, path, "Eine Datei konnte nicht gelesen werden");
+        setError(error, path, QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht gelesen werden"));
         return false;
     }
     uLongf unpacked = uLongf(length);
     const int rc = uncompress(static_cast<Bytef*>(data), &unpacked, reinterpret_cast<const Bytef*>(packed),
                               uLong(packedSize));
     if (rc != Z_OK || unpacked != length) {
-        setError(error, path, rc == Z_OK ? wrongSize : "Die Datei ist beschädigt");
+        setError(error, path,
+                 rc == Z_OK ? wrongSize : QT_TRANSLATE_NOOP("CExposureSeries", "Die Datei ist beschädigt"));
         return false;
     }
     return true;
@@ -266,7 +271,7 @@ bool SaveExposureData(SExposureData& e, int position, const QString& dataFolder,
     };
     if (bytes == 0 || !e.weights || (!e.synthetic && !e.rgb)) {
         fail(QFileInfo(CMapPath(dataFolder, position)).fileName() + QStringLiteral(": ") +
-             tr("Eine Datei konnte nicht geschrieben werden"));
+             trSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht geschrieben werden")));
         return false;
     }
     if (!e.synthetic) {
@@ -276,8 +281,9 @@ bool SaveExposureData(SExposureData& e, int position, const QString& dataFolder,
         const bool coded =
             !coding.compressed || MP_UI_ConvertToCompress(e.rgb, e.width, e.height, coding.mode) == 0;
         if (!coded)
-            fail(QFileInfo(path).fileName() + QStringLiteral(": ") +
-                 tr("Eine Datei konnte nicht geschrieben werden"));
+            fail(
+                QFileInfo(path).fileName() + QStringLiteral(": ") +
+                trSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht geschrieben werden")));
         else if (!WriteDataFile(e.rgb, bytes, path, coding.compressed, level, &error))
             fail(error);
         if (coded && coding.compressed)
@@ -299,14 +305,16 @@ bool LoadExposureData(SExposureData& e, int position, const QString& dataFolder,
         return false;
     };
     if (bytes == 0 || !e.weights || (!e.synthetic && !e.rgb))
-        return fail(tr("Die Bildgröße des Projekts ist ungültig."));
+        return fail(
+            trSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Die Bildgröße des Projekts ist ungültig.")));
     if (!e.synthetic) {
         const QString path = CMapPath(dataFolder, position);
         if (!ReadDataFile(e.rgb, bytes, path, coding.compressed, &error))
             return fail(error);
         if (coding.compressed && MP_UI_ConvertFromCompress(e.rgb, e.width, e.height, coding.mode) != 0)
-            return fail(QFileInfo(path).fileName() + QStringLiteral(": ") +
-                        tr("Eine Datei konnte nicht gelesen werden"));
+            return fail(
+                QFileInfo(path).fileName() + QStringLiteral(": ") +
+                trSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht gelesen werden")));
     }
     if (!ReadDataFile(e.weights, bytes / 3, MWMapPath(dataFolder, position), coding.compressed, &error))
         return fail(error);
@@ -329,9 +337,9 @@ std::vector<QStringList> runPerExposure(int count, Job job) {
 }
 
 QString counted(const char* text, int i, int count) {
-    return tr(text) + QStringLiteral(" ... %0/%1")
-                          .replace(QStringLiteral("%0"), QString::number(i + 1))
-                          .replace(QStringLiteral("%1"), QString::number(count));
+    return trSeries(text) + QStringLiteral(" ... %0/%1")
+                                .replace(QStringLiteral("%0"), QString::number(i + 1))
+                                .replace(QStringLiteral("%1"), QString::number(count));
 }
 
 } // namespace
@@ -344,10 +352,14 @@ bool SaveSeriesData(QVector<SExposureData>& exposures, const QString& dataFolder
         QFile::remove(CMapPath(dataFolder, i));
         QFile::remove(MWMapPath(dataFolder, i));
         if (i < count)
-            lumivo::Report(kSaveCategory, counted("Belichtungsreihenbild wird komprimiert", i, count),
-                           lumivo::REPORT_NORMAL, share * float(i + 1) / float(count));
+            lumivo::Report(
+                kSaveCategory,
+                counted(QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihenbild wird komprimiert"), i,
+                        count),
+                lumivo::REPORT_NORMAL, share * float(i + 1) / float(count));
     }
-    lumivo::Report(kSaveCategory, tr("Bitte Geduld"), lumivo::REPORT_WARNING);
+    lumivo::Report(kSaveCategory, trSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Bitte Geduld")),
+                   lumivo::REPORT_WARNING);
     const auto errors = runPerExposure(
         count, [&](int i, QStringList* out) { SaveExposureData(exposures[i], i, dataFolder, coding, out); });
     bool ok = true;
@@ -355,22 +367,28 @@ bool SaveSeriesData(QVector<SExposureData>& exposures, const QString& dataFolder
         if (e.isEmpty())
             continue;
         ok = false;
-        lumivo::Report(kSaveCategory,
-                       tr("Dateifehler:") + QLatin1Char(' ') +
-                           tr("Eine Datei konnte nicht geschrieben werden"),
-                       lumivo::REPORT_ERROR);
+        lumivo::Report(
+            kSaveCategory,
+            trSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Dateifehler:")) + QLatin1Char(' ') +
+                trSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht geschrieben werden")),
+            lumivo::REPORT_ERROR);
     }
     if (ok)
-        lumivo::Report(kSaveCategory, tr("Projekt gespeichert"), lumivo::REPORT_NORMAL, 1.0f);
+        lumivo::Report(kSaveCategory, trSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Projekt gespeichert")),
+                       lumivo::REPORT_NORMAL, 1.0f);
     return ok;
 }
 
 bool LoadSeriesData(QVector<SExposureData>& exposures, const QString& dataFolder, const SDataCoding& coding) {
     const int count = std::min<int>(int(exposures.size()), kMaxExposures);
     for (int i = 0; i < count; ++i)
-        lumivo::Report(kLoadCategory, counted("Belichtungsreihenbild wird dekomprimiert", i, count),
-                       lumivo::REPORT_NORMAL, 0.8f * float(i + 1) / float(count));
-    lumivo::Report(kLoadCategory, tr("Bitte Geduld"), lumivo::REPORT_WARNING);
+        lumivo::Report(
+            kLoadCategory,
+            counted(QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihenbild wird dekomprimiert"), i,
+                    count),
+            lumivo::REPORT_NORMAL, 0.8f * float(i + 1) / float(count));
+    lumivo::Report(kLoadCategory, trSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Bitte Geduld")),
+                   lumivo::REPORT_WARNING);
     const auto errors = runPerExposure(
         count, [&](int i, QStringList* out) { LoadExposureData(exposures[i], i, dataFolder, coding, out); });
     bool ok = true;
@@ -380,7 +398,9 @@ bool LoadSeriesData(QVector<SExposureData>& exposures, const QString& dataFolder
             lumivo::Report(kLoadCategory, line, lumivo::REPORT_ERROR);
         }
     if (!ok)
-        lumivo::Report(kLoadCategory, tr("Projekt could not be loaded"), lumivo::REPORT_ERROR);
+        lumivo::Report(kLoadCategory,
+                       trSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Projekt could not be loaded")),
+                       lumivo::REPORT_ERROR);
     return ok;
 }
 
