@@ -66,7 +66,11 @@ void CExposureSeries::SetOperator(QString const& kernel, const float parameters[
 void CExposureSeries::SetCompressionValue(float value) { s_compression.store(value); }
 float CExposureSeries::CompressionValue() { return s_compression.load(); }
 
-bool CExposureSeries::Add(const SExposure& e) {
+bool CExposureSeries::Add(const SExposure& e) { return AddBitmap(e, nullptr); }
+
+bool CExposureSeries::AddBitmap(const SExposure& e, bool* consumed) {
+    if (consumed)
+        *consumed = false;
     if (m_vExposures.size() >= size_t(kMaxExposures)) {
         modelservices::AddMessage(0, MESSAGE_WARNING,
                                   tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."));
@@ -99,6 +103,8 @@ bool CExposureSeries::Add(const SExposure& e) {
         delete exposure;
         return full();
     }
+    if (consumed)
+        *consumed = true; // Prepare releases the bitmap whatever it returns
     if (exposure->Prepare(e.bitmap, e.luminance)) {
         m_vExposures.push_back(exposure);
     } else {
@@ -138,7 +144,12 @@ void CExposureSeries::AddSeries(QVector<SExposure>& files) {
         modelservices::AddProgress(2, float(k + 1) / float(count));
         entry.bitmap = RescaleFreeImage(loader.GetBitmap(index));
         entry.luminance = loader.GetLuminance(index);
-        if (Add(entry)) {
+        bool consumed = false;
+        const bool full = AddBitmap(entry, &consumed);
+        if (!consumed && entry.bitmap)
+            FreeImage_Unload(entry.bitmap); // refused before preparation: the bitmap is still ours
+        entry.bitmap = nullptr;             // consumed or released: the caller must not use it again
+        if (full) {
             modelservices::AddMessage(2, MESSAGE_WARNING,
                                       tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."));
             for (size_t rest = next; rest < loader.GetCount(); ++rest) {

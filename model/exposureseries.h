@@ -131,6 +131,8 @@ class CExposureSeries : public IExposure {
     SState m_State;
 
   private:
+    /// Add; tells whether the bitmap went into a preparation (which releases it).
+    bool AddBitmap(const SExposure& exposure, bool* consumed);
     /// One merge pass at preview or full size; messages only when post is set.
     bool MergePass(bool preview, bool post);
     /// Allocates the result buffers that are missing; false when one cannot be had.
