@@ -415,8 +415,10 @@ void CExposureSeries::CalcDeGhostWeights(float strength) {
                     job->m_iIndex = int(i);
                 }
                 scheduler.Process();
-                for (CAlignmentThread* job : scheduler.Jobs())
+                for (CAlignmentThread* job : scheduler.Jobs()) {
                     result[size_t(job->m_iIndex)] = job->m_iResult;
+                    std::printf("De-ghosting of picture %d: %d\n", job->m_iIndex, job->m_iResult);
+                }
             }
             std::printf("%11.4f ms CalcDeGhostWeights()\n", ms(t));
             modelservices::AddMessage(8, 0, tr("Glätte Geisterbildbereiche"));

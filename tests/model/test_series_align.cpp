@@ -108,3 +108,122 @@ TEST_F(AlignTest, CongruenceNeedsTheSameSizeAndExtension) {
 }
 
 } // namespace
+
+namespace {
+
+/// Three JPEG files of a textured scene: dark with a bright moving object, the master, and bright shifted.
+class EndToEndTest : public SeriesTest {
+  protected:
+    static constexpr int kW = 600, kH = 500, kGX = 380, kGY = 300, kGS = 90;
+
+    void SetUp() override {
+        SeriesTest::SetUp();
+        scene = testimg::texturedScene(kW, kH, 11);
+        // the object moves in front of a dark wall, so the master clearly disagrees with it
+        for (int y = kGY - 10; y < kGY + kGS + 10; ++y)
+            for (int x = kGX - 10; x < kGX + kGS + 10; ++x)
+                for (int c = 0; c < 3; ++c)
+                    scene.px(x, y)[c] = 0.02f;
+        const Image16 dark = testimg::renderExposure(scene, -1.0f);
+        write("bracket_1.jpg", testimg::ghostedCopy(dark, kGX, kGY, kGS, 60000));
+        write("clean_1.jpg", dark);
+        master = testimg::renderExposure(scene, 0.0f);
+        write("bracket_2.jpg", master);
+        write("bracket_3.jpg", testimg::shiftedCopy(testimg::renderExposure(scene, 1.0f), 6, -3));
+        write("still_3.jpg", testimg::renderExposure(scene, 1.0f));
+        modelservices::SetPreviewMode(false);
+    }
+    void write(const QString& name, const Image16& img) {
+        ASSERT_TRUE(modeltest::writeImage(file(name), img, FIF_JPEG, false, JPEG_QUALITYSUPERB));
+    }
+    /// Loads the three files into a fresh series and returns its full-size result.
+    Image16 merge(bool align, bool deghost, const QString& first = "bracket_1.jpg",
+                  const QString& third = "bracket_3.jpg") {
+        m_raw->setGroupChecked(CRAWDevelopmentOptions::GROUP_ALIGN, align);
+        m_raw->m_bAlignShift = true;
+        m_raw->m_bAlignRotation = m_raw->m_bAlignZoom = m_raw->m_bAlignMotion = m_raw->m_bAlignMicro = false;
+        m_raw->m_bAlignCrop = false;
+        m_raw->m_bAlignGenetic = false;
+        m_raw->setGroupChecked(CRAWDevelopmentOptions::GROUP_DEGHOST, deghost);
+        m_raw->m_DeGhostSlider.SetValue(m_raw->m_DeGhostSlider.maximum); // strongest: the least spread
+        m_raw->m_bDeGhostLocal = false; // the object is flat: only the global bitmaps see it
+        m_series = std::make_unique<CExposureSeries>();
+        float parameters[10][256] = {};
+        parameters[0][0] = 0.5f;
+        parameters[4][0] = 0.01f;
+        m_series->SetOperator("MP_calcPixelHDRaverage", parameters);
+        QVector<SExposure> files(3);
+        files[0].path = file(first);
+        files[1].path = file("bracket_2.jpg");
+        files[2].path = file(third);
+        m_series->AddSeries(files);
+        EXPECT_EQ(m_series->Exposures().size(), 3u);
+        Image16 out(m_series->GetWidth(), m_series->GetHeight());
+        if (m_series->GetBuffer())
+            std::copy(m_series->GetBuffer(), m_series->GetBuffer() + out.data.size(), out.data.begin());
+        return out;
+    }
+    static double mean(const Image16& img, int x0, int y0, int x1, int y1) {
+        double sum = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const uint16_t* p = img.px(x, y);
+                sum += (p[0] + 2.0 * p[1] + p[2]) / 4.0;
+            }
+        return sum / double((x1 - x0) * (y1 - y0));
+    }
+    /// Mean absolute difference of the green channels left of the moving object.
+    static double difference(const Image16& a, const Image16& b) {
+        double sum = 0;
+        int n = 0;
+        for (int y = 20; y < kH - 20; ++y)
+            for (int x = 20; x < kGX - 20; ++x, ++n)
+                sum += std::abs(int(a.px(x, y)[1]) - int(b.px(x, y)[1]));
+        return sum / n;
+    }
+    Image16 master;
+    testimg::RadianceMap scene{1, 1};
+};
+
+TEST_F(EndToEndTest, ABracketFromDiskAlignsDeGhostsAndMerges) {
+    const Image16 result = merge(true, true);
+    ASSERT_EQ(result.width, kW);
+
+    // radiance order: quartiles of scene luminance, away from the moving object, come out in order
+    std::vector<std::pair<float, double>> samples;
+    for (int y = 20; y < kH - 20; y += 3)
+        for (int x = 20; x < kGX - 20; x += 3) {
+            const float* r = scene.px(x, y);
+            samples.push_back({r[0] + 2 * r[1] + r[2], mean(result, x, y, x + 1, y + 1)});
+        }
+    std::sort(samples.begin(), samples.end());
+    double previous = -1;
+    const size_t q = samples.size() / 4;
+    for (int k = 0; k < 4; ++k) {
+        double sum = 0;
+        for (size_t i = k * q; i < (k + 1) * q; ++i)
+            sum += samples[i].second;
+        EXPECT_GT(sum / double(q), previous) << "quartile " << k;
+        previous = sum / double(q);
+    }
+
+    // no double edges: the aligned merge matches a merge of a bracket that was never shifted, far closer
+    // than a merge that leaves the shift in
+    const Image16 still = merge(false, true, "bracket_1.jpg", "still_3.jpg");
+    const Image16 unaligned = merge(false, true);
+    const double alignedOff = difference(result, still), unalignedOff = difference(unaligned, still);
+    EXPECT_LT(alignedOff, 0.4 * unalignedOff);
+
+    // the ghost: the object's area follows the clean bracket far closer than without de-ghosting
+    const Image16 ghosted = merge(true, false);
+    const Image16 clean = merge(true, false, "clean_1.jpg");
+    const int x0 = kGX + 10, y0 = kGY + 10, x1 = kGX + kGS - 10, y1 = kGY + kGS - 10;
+    const double a = std::abs(mean(ghosted, x0, y0, x1, y1) - mean(clean, x0, y0, x1, y1));
+    const double b = std::abs(mean(result, x0, y0, x1, y1) - mean(clean, x0, y0, x1, y1));
+    std::printf("ghost: without %f with %f; off the still bracket: aligned %f, unaligned %f\n", a, b,
+                alignedOff, unalignedOff);
+    EXPECT_GT(a, 1500.0); // the object shows without de-ghosting
+    EXPECT_LT(b, 0.5 * a);
+}
+
+} // namespace
