@@ -4,6 +4,7 @@
 
 #include "MP_launch.h"
 #include "MP_luminance.h"
+#include "MP_preview.h"
 #include "MP_state.h"
 #include "buildform.h"
 #include "modelservices.h"
@@ -217,79 +218,22 @@ int CExposure::RunKernel(const char* name, int width, int height, void* source, 
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// Preview size and scaling. The calculation core has no preview rule or preview resampler yet; these two
-// stand in for MP_UI_calcPreviewResolution and MP_UI_zoomPreviewPicture and go once the core has them.
+// Preview size and scaling: the core's preview rule (which also stores the preview scaling factor) and its
+// resampler, banded on the task pool.
 
 void CExposure::PreviewSize(int width, int height, float megapixels, int* previewWidth, int* previewHeight) {
-    // both sides shrink by the same factor in steps of 0.001 until the picture fits the limit
-    const double limit = double(megapixels) * 1000000.0;
-    float factor = 1.0f;
-    int w = width, h = height;
-    for (int step = 1; step <= 980 && double(w) * double(h) > limit; ++step) {
-        factor = 1.0f - 0.001f * float(step);
-        w = int(float(width) * factor);
-        h = int(float(height) * factor);
-    }
-    *previewWidth = w < 1 ? 1 : w;
-    *previewHeight = h < 1 ? 1 : h;
-    MP_UI_SetPreviewScalingFactor(factor);
+    float w = 0.0f, h = 0.0f;
+    MP_UI_calcPreviewResolution(float(width), float(height), megapixels, &w, &h, nullptr);
+    *previewWidth = int(w) < 1 ? 1 : int(w);
+    *previewHeight = int(h) < 1 ? 1 : int(h);
 }
-
-namespace {
-
-struct ZoomBlock : mp::LaunchBlock {
-    int srcW = 0, srcH = 0;
-    const unsigned short* from = nullptr;
-    unsigned short* to = nullptr;
-};
-
-// Each preview pixel is the average of the source cells it covers (at least one), so a reduction by any
-// factor keeps the brightness and loses no highlights to sampling.
-void zoomRows(TaskFuncParams tp) {
-    const auto& z = *static_cast<const ZoomBlock*>(tp.params_v);
-    const double sx = double(z.srcW) / double(z.width), sy = double(z.srcH) / double(z.height);
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const int y0 = int(y * sy);
-        int y1 = int((y + 1) * sy);
-        y1 = y1 <= y0 ? y0 + 1 : (y1 > z.srcH ? z.srcH : y1);
-        unsigned short* out = z.to + size_t(y) * size_t(z.width) * 3;
-        for (int x = 0; x < z.width; ++x, out += 3) {
-            const int x0 = int(x * sx);
-            int x1 = int((x + 1) * sx);
-            x1 = x1 <= x0 ? x0 + 1 : (x1 > z.srcW ? z.srcW : x1);
-            uint64_t sum[3] = {0, 0, 0};
-            for (int yy = y0; yy < y1; ++yy) {
-                const unsigned short* in = z.from + (size_t(yy) * size_t(z.srcW) + size_t(x0)) * 3;
-                for (int xx = x0; xx < x1; ++xx, in += 3) {
-                    sum[0] += in[0];
-                    sum[1] += in[1];
-                    sum[2] += in[2];
-                }
-            }
-            const uint64_t n = uint64_t(x1 - x0) * uint64_t(y1 - y0);
-            for (int c = 0; c < 3; ++c)
-                out[c] = static_cast<unsigned short>(sum[c] / n);
-        }
-    }
-}
-
-} // namespace
 
 void CExposure::ZoomFullToPreview() {
     if (!m_pBuffer || !m_pPreviewBuffer || m_iPreviewWidth < 1 || m_iPreviewHeight < 1)
         return;
-    if (m_iPreviewWidth == m_iWidth && m_iPreviewHeight == m_iHeight) {
-        std::memcpy(m_pPreviewBuffer, m_pBuffer, size_t(m_iWidth) * size_t(m_iHeight) * 6);
-        return;
-    }
-    ZoomBlock z;
-    z.width = m_iPreviewWidth;
-    z.height = m_iPreviewHeight;
-    z.srcW = m_iWidth;
-    z.srcH = m_iHeight;
-    z.from = m_pBuffer;
-    z.to = m_pPreviewBuffer;
-    mp::runRowPass(zoomRows, z);
+    const float w = float(m_iWidth), h = float(m_iHeight);
+    MP_MT_zoomPreviewPicture(float(m_iPreviewWidth), float(m_iPreviewHeight), float(m_iPreviewWidth), w, h, 0.0f,
+                             0.0f, w, h, m_pBuffer, m_pPreviewBuffer);
 }
 
 void CExposure::RecalcPreview() {

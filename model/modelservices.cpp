@@ -11,6 +11,7 @@ namespace {
 std::atomic<ModelMessageSink> s_sink{nullptr};
 std::atomic<ModelCategorySink> s_category{nullptr};
 std::atomic<bool> s_previewMode{true};
+std::atomic<bool> s_realTime{true};
 std::atomic<ModelRescaleHook> s_rescale{nullptr};
 } // namespace
 
@@ -37,6 +38,8 @@ void AddProgress(unsigned int category, float progress) { C_AddMessage(int(categ
 
 bool PreviewMode() { return s_previewMode.load(); }
 void SetPreviewMode(bool on) { s_previewMode.store(on); }
+bool RealTime() { return s_realTime.load(); }
+void SetRealTime(bool on) { s_realTime.store(on); }
 
 ModelRescaleHook SetRescaleHook(ModelRescaleHook hook) { return s_rescale.exchange(hook); }
 

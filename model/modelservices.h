@@ -33,6 +33,9 @@ void AddProgress(unsigned int category, float progress);
 /// The options' preview-mode flag (on at start).
 bool PreviewMode();
 void SetPreviewMode(bool on);
+/// The options' real-time flag: a change to the series merges at once (on at start).
+bool RealTime();
+void SetRealTime(bool on);
 
 /// Installs the series' rescaling of loaded bitmaps (null: bitmaps are used as loaded).
 ModelRescaleHook SetRescaleHook(ModelRescaleHook hook);
