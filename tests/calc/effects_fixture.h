@@ -54,20 +54,27 @@ struct Expected {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// Bilinear sample in double, indices clamped to the picture, stored truncated.
-inline void bilinear(const Image16& src, double x, double y, uint16_t* out) {
-    const int ix = int(std::floor(x)), iy = int(std::floor(y));
+// Bilinear sample in double (0..65535 units) with the corner rule of the core's sampler: the truncated
+// coordinate and the next one, both clamped to the picture, and the fraction from the truncated coordinate,
+// so that points left of or above the picture extrapolate from its first two pixels.
+inline void bilinearValue(const Image16& src, double x, double y, double* out) {
+    const int ix = int(x), iy = int(y);
     const double fx = x - ix, fy = y - iy;
-    auto at = [&](int px, int py, int ch) {
-        px = std::clamp(px, 0, src.width - 1);
-        py = std::clamp(py, 0, src.height - 1);
-        return double(src.px(px, py)[ch]);
-    };
+    const int x0 = std::clamp(ix, 0, src.width - 1), y0 = std::clamp(iy, 0, src.height - 1);
+    const int x1 = std::min(x0 + 1, src.width - 1), y1 = std::min(y0 + 1, src.height - 1);
     for (int ch = 0; ch < 3; ++ch) {
-        const double left = at(ix, iy, ch) * (1 - fy) + at(ix, iy + 1, ch) * fy;
-        const double right = at(ix + 1, iy, ch) * (1 - fy) + at(ix + 1, iy + 1, ch) * fy;
-        out[ch] = uint16_t(left * (1 - fx) + right * fx);
+        const double left = src.px(x0, y0)[ch] * (1 - fy) + src.px(x0, y1)[ch] * fy;
+        const double right = src.px(x1, y0)[ch] * (1 - fy) + src.px(x1, y1)[ch] * fy;
+        out[ch] = left * (1 - fx) + right * fx;
     }
+}
+
+/// The same for points inside the picture, stored truncated.
+inline void bilinear(const Image16& src, double x, double y, uint16_t* out) {
+    double v[3];
+    bilinearValue(src, x, y, v);
+    for (int ch = 0; ch < 3; ++ch)
+        out[ch] = uint16_t(std::clamp(v[ch], 0.0, 65535.0));
 }
 
 // The inverse mapping rule: inside sample, outside black; points within 0.01 pixel of the edge stay open.

@@ -1,10 +1,15 @@
-// The swirl, magnet and bulge distortions against double-precision models of their mappings.
+// The distortions (swirl, magnet, bulge, wave, glass pane) against double-precision models of their
+// mappings; the glass pane reads a texture the test draws into its slot.
 
 #include "effects_fixture.h"
+#include "effects_wave_model.h"
 
 #include "MP_buffers.h"
 #include "MP_kernels.h"
 #include "MP_policy.h"
+#include "MP_state.h"
+
+#include <cstring>
 
 #include <cmath>
 #include <cstdint>
@@ -64,6 +69,63 @@ Expected airbagModel(const Image16& src, const MP_Params& p) {
     });
 }
 
+// The CPU form moves the wave's phases by the animation counter itself.
+Expected waveCpuModel(const Image16& src, const MP_Params& p) {
+    Expected e(src.width, src.height);
+    effects::waveModel(src, p, p.anim_count, e.img.data, &e.open);
+    return e;
+}
+
+// A seamless surface: red and blue are the x and y slopes around 0.5.
+Image16 glassTexture() {
+    Image16 t(16, 12);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x) {
+            t.px(x, y)[0] = uint16_t(32768 + 20000 * std::sin(x * 2 * effects::kPi / 16));
+            t.px(x, y)[1] = 5000;
+            t.px(x, y)[2] = uint16_t(32768 + 25000 * std::cos(y * 2 * effects::kPi / 12));
+        }
+    return t;
+}
+
+void putGlass() {
+    const Image16 t = glassTexture();
+    MP_UI_AllocTextureData(2, t.width, t.height, 6, 0);
+    std::memcpy(MP_UI_GetTexturePointer(2), t.data.data(), t.data.size() * 2);
+}
+
+Expected glassModel(const Image16& src, const MP_Params& p) {
+    const Image16 t = glassTexture();
+    const double w = src.width, h = src.height, q = p.p[0][0] * 2.5 + 0.1, b = p.p[1][0];
+    const double lx = p.p[2][0] - 0.5, ly = p.p[2][1] - 0.5;
+    Expected e(src.width, src.height);
+    for (int y = 0; y < src.height; ++y)
+        for (int x = 0; x < src.width; ++x) {
+            const double tu = (x - w / 2) * t.width * q / w, tv = (y - h / 2) * t.height * q / h;
+            const int iu = int(std::floor(tu)), iv = int(std::floor(tv));
+            const double fu = tu - iu, fv = tv - iv;
+            auto tex = [&](int u, int v, int ch) {
+                u = ((u % t.width) + t.width) % t.width;
+                v = ((v % t.height) + t.height) % t.height;
+                return t.px(u, v)[ch] / 65535.0;
+            };
+            auto texel = [&](int ch) {
+                return (tex(iu, iv, ch) * (1 - fv) + tex(iu, iv + 1, ch) * fv) * (1 - fu) +
+                       (tex(iu + 1, iv, ch) * (1 - fv) + tex(iu + 1, iv + 1, ch) * fv) * fu;
+            };
+            const double tr = texel(0), tb = texel(2);
+            const double nx = 2 - 4 * tr, ny = 2 - 4 * tb, E = lx * nx + ly * ny + 1;
+            const double F =
+                E > 0 ? E / std::sqrt((nx * nx + ny * ny + 1) * (lx * lx + ly * ly + 1)) - 0.5 : -0.5;
+            double c[3];
+            effects::bilinearValue(src, x + w * 0.05 * b * (tr - 0.5), y + h * 0.05 * b * (tb - 0.5), c);
+            for (int ch = 0; ch < 3; ++ch)
+                e.img.px(x, y)[ch] =
+                    uint16_t(std::clamp(c[ch] / 65535.0 * (b * b * F + 1), 0.0, 1.0) * 65535);
+        }
+    return e;
+}
+
 std::vector<effects::Case> cases() {
     return {
         {"MP_calcPixelTwirl",
@@ -90,18 +152,41 @@ std::vector<effects::Case> cases() {
              p.p[2][0] = 0.4f, p.p[2][1] = 0.55f;
          },
          airbagModel, 30},
+        {"MP_calcPixelWaveDistort",
+         [](MP_Params& p) {
+             p.p[0][0] = 0.4f, p.p[1][0] = 0.25f, p.p[2][0] = 0.5f, p.p[3][0] = 0.3f, p.p[4][0] = 0.1f;
+             effects::setWaveCurve(p);
+             p.anim_count = 2.5f;
+             MP_UI_SetAnimCount(2.5f); // the engine copies the counter into the record
+         },
+         waveCpuModel, 60},
+        {"MP_calcPixelGlasStruct",
+         [](MP_Params& p) {
+             p.p[0][0] = 0.3f, p.p[1][0] = 0.9f;
+             p.p[2][0] = 0.85f, p.p[2][1] = 0.2f;
+         },
+         glassModel, 40},
     };
 }
 
 TEST_F(EffectsDistortTest, KernelsFollowTheirMappings) {
+    putGlass();
     effects::expectModels(cases(), effects::effectsImage(37, 29), 1000);
 }
 
 TEST_F(EffectsDistortTest, InPlaceThreadsAndProductionPathAgree) {
+    putGlass();
     effects::expectSameEverywhere(cases(), effects::effectsImage(53, 41));
 }
 
-TEST_F(EffectsDistortTest, MissingScratchReturnsMinusOneAndLeavesTheTarget) {
+TEST_F(EffectsDistortTest, MissingScratchOrGlassReturnsMinusOneAndLeavesTheTarget) {
+    std::vector<effects::Case> glass = cases();
+    glass.erase(glass.begin(), glass.end() - 1);
+    effects::expectTargetKept(glass, effects::effectsImage(20, 14), -1); // slot 2 empty
+    MP_UI_AllocTextureData(2, 4, 4, 6, 0);
+    for (int i = 0; i < 4 * 4 * 3; ++i) // an allocated slot reads black until drawn into
+        ASSERT_EQ(reinterpret_cast<const uint16_t*>(MP_UI_GetTexturePointer(2))[i], 0);
+    putGlass();
     MP_ClearBuffer();
     ASSERT_EQ(MP_UpdateBuffer(UINT64_MAX / 2), nullptr);
     effects::expectTargetKept(cases(), effects::effectsImage(20, 14), -1);
@@ -128,16 +213,51 @@ TEST_F(EffectsDistortTest, NeutralSettingsAndTheCentre) {
     EXPECT_LE(testimg::maxAbsDiff(testimg::runKernel("MP_calcPixelAirbag", src, a), src), 300);
 }
 
+TEST_F(EffectsDistortTest, WaveMovesWithTheCounterAndGlassClampsAtTheEdges) {
+    const Image16 src = effects::effectsImage(40, 30);
+    const effects::Case wave = cases()[4];
+    MP_Params p = wave.params();
+    const Image16 first = testimg::runKernel(wave.kernel, src, p);
+    EXPECT_TRUE(testimg::runKernel(wave.kernel, src, p) == first);
+    MP_UI_SetAnimCount(7.0f);
+    p.anim_count = 7.0f;
+    const Image16 later = testimg::runKernel(wave.kernel, src, p);
+    EXPECT_GT(testimg::maxAbsDiff(later, first), 1000);
+    EXPECT_LE(effects::worstDifference(later, waveCpuModel(src, p)), 60);
+    // without amplitudes the first stage is a pure zoom, and the curve still brightens
+    p.p[2][0] = p.p[3][0] = 0.0f, p.p[4][0] = 0.0f;
+    const Image16 flat = testimg::runKernel(wave.kernel, src, p);
+    EXPECT_GE(flat.px(20, 15)[1], src.px(20, 15)[1]);
+    EXPECT_LE(effects::worstDifference(flat, waveCpuModel(src, p)), 60);
+    // the glass pane without refraction leaves the picture; with it, border pixels are never black
+    putGlass();
+    MP_Params g = cases()[5].params();
+    g.p[1][0] = 0.0f;
+    EXPECT_LE(testimg::maxAbsDiff(testimg::runKernel("MP_calcPixelGlasStruct", src, g), src), 2);
+    g.p[1][0] = 1.0f;
+    const Image16 glass = testimg::runKernel("MP_calcPixelGlasStruct", src, g);
+    for (int x = 0; x < src.width; ++x)
+        EXPECT_GT(int(glass.px(x, 0)[0]) + glass.px(x, src.height - 1)[0], 0);
+}
+
 TEST_F(EffectsDistortTest, PolicyRowsMatchTheFamily) {
     MP_Params p = testimg::kernelParams();
-    for (const char* k : {"MP_calcPixelTwirl", "MP_calcPixelMagnet", "MP_calcPixelAirbag"}) {
-        SCOPED_TRACE(k);
-        EXPECT_EQ(MP_UI_getKernelSize(k, &p), 0);
-        EXPECT_EQ(MP_UI_checkKernelNeedFullSize(k), 1);
-        EXPECT_EQ(MP_getKernelLaunchScheme(k).progressPeriod, 8);
-        EXPECT_EQ(MP_getKernelLaunchScheme(k).variant, MP_LAUNCH_STANDARD);
-        ASSERT_NE(MP_FindKernel(k), nullptr);
-        EXPECT_TRUE(MP_FindKernel(k)->hasOpenCL);
+    struct Row {
+        const char* kernel;
+        int fullSize, period, spline, cpu;
+    };
+    for (const Row& r : {Row{"MP_calcPixelTwirl", 1, 8, -1, 0}, Row{"MP_calcPixelMagnet", 1, 8, -1, 0},
+                         Row{"MP_calcPixelAirbag", 1, 8, -1, 0}, Row{"MP_calcPixelWaveDistort", 1, 4, 5, 0},
+                         Row{"MP_calcPixelGlasStruct", 0, 4, -1, 1}}) {
+        SCOPED_TRACE(r.kernel);
+        EXPECT_EQ(MP_UI_getKernelSize(r.kernel, &p), 0);
+        EXPECT_EQ(MP_UI_checkKernelNeedFullSize(r.kernel), r.fullSize);
+        EXPECT_EQ(MP_getKernelLaunchScheme(r.kernel).progressPeriod, r.period);
+        EXPECT_EQ(MP_getKernelLaunchScheme(r.kernel).variant, MP_LAUNCH_STANDARD);
+        EXPECT_EQ(MP_UI_getKernelSplineIndex(r.kernel), r.spline);
+        EXPECT_EQ(MP_UI_checkKernelForcesCPU(r.kernel), r.cpu);
+        ASSERT_NE(MP_FindKernel(r.kernel), nullptr);
+        EXPECT_EQ(MP_FindKernel(r.kernel)->hasOpenCL, r.cpu == 0);
     }
 }
 
