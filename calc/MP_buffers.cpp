@@ -54,8 +54,9 @@ void MP_UI_AllocTextureData(int slot, int width, int height, int bytesPerPixel, 
     }
     if (width <= 0 || height <= 0 || bytesPerPixel <= 0)
         return;
+    // zero-filled: a slot nobody has drawn into yet reads black, never stale memory
     auto* block =
-        static_cast<unsigned char*>(std::malloc(size_t(width) * size_t(height) * size_t(bytesPerPixel)));
+        static_cast<unsigned char*>(std::calloc(size_t(width) * size_t(height), size_t(bytesPerPixel)));
     if (!block)
         return;
     MP_texturePointer[slot] = block;

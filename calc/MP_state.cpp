@@ -1,7 +1,9 @@
 #include "MP_state.h"
 
 #include "MP_buffers.h"
+#include "MP_execute.h"
 #include "MP_helpers.h"
+#include "MP_kernels.h"
 #include "MP_later.h"
 #include "MP_painters.h"
 #include "MP_scratchpool.h"
@@ -420,9 +422,17 @@ void MP_UI_Init(const char* texturePath, int threadCount) {
     }
 
     fillColourCircle();
-    // The Mandelbrot picture of the position picker is drawn by its effect kernel; until that kernel
-    // is part of the core the picture stays black.
-    std::memset(MP_pic_mandelbrot, 0, sizeof(MP_pic_mandelbrot));
+    // The overview of the Mandelbrot set behind the position picker, drawn once by the effect kernel at
+    // the catalogue defaults: x from -2.3 to 1.0 and y from -1.3 to 1.3, the range "Position" maps onto.
+    MP_Params mandelbrot;
+    MP_initKernelParams(&mandelbrot);
+    mandelbrot.p[0][0] = 0.0241f;
+    mandelbrot.p[1][0] = 0.0f;
+    mandelbrot.p[2][0] = 0.25f;
+    mandelbrot.p[3][0] = mandelbrot.p[3][1] = 0.5f;
+    mandelbrot.p[4][2] = 0.5f, mandelbrot.p[4][3] = 0.7f, mandelbrot.p[4][4] = 0.7f;
+    MP_calcPixelMandelbrot(MP_MANDELBROT_SIZE, MP_MANDELBROT_SIZE, MP_pic_mandelbrot, MP_pic_mandelbrot, 6, 6,
+                           &mandelbrot);
 }
 
 void MP_UI_Release() {
