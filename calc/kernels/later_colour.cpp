@@ -149,25 +149,13 @@ int resampleThroughScratch(const char* name, MP_TaskFunc task, mp::LaunchBlock& 
     return 0;
 }
 
-// A launch block over the whole picture.
-template <typename Block>
-Block blockFor(int width, int height, const unsigned short* src, unsigned short* dst, MP_Params* params) {
-    Block block;
-    block.width = width;
-    block.height = height;
-    block.src = src;
-    block.target = dst;
-    block.params = params;
-    return block;
-}
-
 } // namespace
 
 int MP_calcPixelRedEyes(int width, int height, const unsigned short* src, unsigned short* dst, int, int,
                         MP_Params* params) {
     if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
         return c;
-    auto block = blockFor<RedEyesBlock>(width, height, src, dst, params);
+    auto block = mp::blockFor<RedEyesBlock>(width, height, src, dst, params);
     block.threshold = (1.0f - params->p[0][0]) * 5.0f;
     mp::runMainPass(MP_Task_calcPixelRedEyes, block, mp::mainPassOf("MP_calcPixelRedEyes"));
     return 0;
@@ -181,7 +169,7 @@ int MP_calcPixelManualRGBpoint(int width, int height, const unsigned short* src,
     // Without its tables the kernel cannot run; reporting success would leave a stale target behind.
     if (!tables)
         return -1;
-    auto block = blockFor<ManualRGBBlock>(width, height, src, dst, params);
+    auto block = mp::blockFor<ManualRGBBlock>(width, height, src, dst, params);
     block.tables = tables;
     for (int ch = 0; ch < 3; ++ch) {
         params->lummin = params->p[2 * ch][0] * 0.499f;
@@ -197,7 +185,7 @@ int MP_calcPixelChromaticMove(int width, int height, const unsigned short* src, 
                               int dstBpp, MP_Params* params) {
     if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
         return c;
-    auto block = blockFor<ChromaticBlock>(width, height, src, dst, params);
+    auto block = mp::blockFor<ChromaticBlock>(width, height, src, dst, params);
     block.v = std::pow(params->p[0][0] + 0.001f, 0.125f) * 8.0f;
     for (int ch = 0; ch < 3; ++ch)
         block.shift[ch] = params->p[1 + ch][0] * 0.25f / (block.v / 8.0f);
@@ -211,7 +199,7 @@ int MP_calcPixelAddFrame(int width, int height, const unsigned short* src, unsig
                          int dstBpp, MP_Params* params) {
     if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
         return c;
-    auto block = blockFor<AddFrameBlock>(width, height, src, dst, params);
+    auto block = mp::blockFor<AddFrameBlock>(width, height, src, dst, params);
     const float zoom = params->p[0][0] * 0.5f + 0.5f;
     // A zoom of 0 or below has no picture left to show: the frame covers everything.
     block.f = zoom > 0.0f ? 0.9995f / zoom : 1e9f;

@@ -2,8 +2,7 @@
 // shrinking against double-precision models of their formulas, in place, on 1 and 8 threads and through the
 // production path; and the clipped luminance range.
 
-#include "calc_fixture.h"
-#include "kernel_fixture.h"
+#include "later_fixture.h"
 
 #include "MP_buffers.h"
 #include "MP_kernels.h"
@@ -22,17 +21,7 @@ using testimg::Image16;
 
 namespace {
 
-class LaterColourTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        testimg::initCalc(lumivo::BuildForm::Later, 8);
-        MP_UI_SetShowExexcuteKernelOutput(0);
-    }
-    void TearDown() override {
-        MP_UI_Release();
-        lumivo::setBuildForm(lumivo::BuildForm::Vantrel);
-    }
-};
+using LaterColourTest = testimg::LaterKernelTest;
 
 // A colour ramp with noise; every fifth pixel of some rows gets a red that dominates green and blue.
 Image16 testImage(int w, int h) {
@@ -159,13 +148,6 @@ std::vector<Case> cases() {
     };
 }
 
-int maxDifference(const Image16& a, const Image16& b) {
-    int d = 0;
-    for (size_t i = 0; i < a.data.size(); ++i)
-        d = std::max(d, std::abs(int(a.data[i]) - int(b.data[i])));
-    return d;
-}
-
 MP_Params paramsOf(const Case& c) {
     MP_Params p = testimg::kernelParams();
     c.set(p);
@@ -179,30 +161,25 @@ TEST_F(LaterColourTest, KernelsFollowTheirFormulas) {
         int code = -9;
         const Image16 out = testimg::runKernel(c.kernel, src, paramsOf(c), &code);
         EXPECT_EQ(code, 0);
-        EXPECT_LE(maxDifference(out, c.model(src, paramsOf(c))), c.tolerance);
+        EXPECT_LE(testimg::maxDifference(out, c.model(src, paramsOf(c))), c.tolerance);
         EXPECT_FALSE(out == src); // a pass-through body fails here
     }
 }
 
 TEST_F(LaterColourTest, InPlaceThreadCountsAndProductionPathAgree) {
     const Image16 src = testImage(53, 150);
-    MP_UI_SetCalcMode(MP_CALCMODE_CPU);
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.kernel);
         MP_UI_SetIdealThreadCount(8);
         const Image16 two = testimg::runKernel(c.kernel, src, paramsOf(c));
         EXPECT_EQ(testimg::runKernelInPlace(c.kernel, src, paramsOf(c)), two);
-        Image16 viaManager(src.width, src.height);
-        MP_Params p = paramsOf(c);
-        EXPECT_EQ(OpenCLManager::getInstance()->executeKernel(
-                      c.kernel, src.width, src.height, const_cast<uint16_t*>(src.data.data()),
-                      viaManager.data.data(), 6, 6, &p, -1, 0, 1, true, true),
-                  0);
+        int code = -9;
+        const Image16 viaManager = testimg::runThroughManager(c.kernel, src, paramsOf(c), &code);
+        EXPECT_EQ(code, 0);
         EXPECT_EQ(viaManager, two);
         MP_UI_SetIdealThreadCount(1);
         EXPECT_EQ(testimg::runKernel(c.kernel, src, paramsOf(c)), two);
     }
-    OpenCLManager::destroy();
 }
 
 TEST_F(LaterColourTest, RedEyesThresholdAndFullReplacement) {
