@@ -23,3 +23,16 @@ Block blockFor(int width, int height, const unsigned short* src, unsigned short*
 /// maximum 0.
 void MP_UI_GetMinMaxLuminanceClipped(float a, int width, int height, const unsigned short* image,
                                      float* minimum, float* maximum);
+
+/// Rotation, twist and zoom of a 16-bit RGB picture about a centre (all arguments 0..1 as the sliders give
+/// them); mode 1 wraps the samples around the picture, mode 0 leaves black what falls outside. Source and
+/// destination may be one buffer. 0, or -1 (destination untouched) without memory.
+int MP_MT_calcPolarMapping(int width, int height, const unsigned short* src, unsigned short* dst, float angle,
+                           float strength, float scale, float centreX, float centreY, int mode);
+
+/// Bilinear 14-bit sample of the red and green channels, coordinates clamped into the picture; 0..1 each.
+void MP_tex2D16intBilinearRGToFloat(float x, float y, int width, int height, const unsigned short* picture,
+                                    float* red, float* green);
+
+/// The texture slot a catalogue slider selects: base + int(value × n + 0.05).
+inline int MP_textureSlotOf(float value, int base, int n) { return base + int(value * float(n) + 0.05f); }

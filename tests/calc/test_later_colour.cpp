@@ -115,14 +115,7 @@ Image16 addFrameModel(const Image16& src, const MP_Params& p) {
     return out;
 }
 
-struct Case {
-    const char* kernel;
-    std::function<void(MP_Params&)> set;
-    std::function<Image16(const Image16&, const MP_Params&)> model;
-    int tolerance;
-};
-
-std::vector<Case> cases() {
+std::vector<testimg::KernelCase> cases() {
     return {
         {"MP_calcPixelRedEyes", [](MP_Params& p) { p.p[0][0] = 0.7f; }, redEyesModel, 1},
         {"MP_calcPixelRedEyes", [](MP_Params& p) { p.p[0][0] = 1.0f; }, redEyesModel, 1},
@@ -148,38 +141,14 @@ std::vector<Case> cases() {
     };
 }
 
-MP_Params paramsOf(const Case& c) {
-    MP_Params p = testimg::kernelParams();
-    c.set(p);
-    return p;
-}
-
 TEST_F(LaterColourTest, KernelsFollowTheirFormulas) {
     const Image16 src = testImage(41, 27);
-    for (const Case& c : cases()) {
-        SCOPED_TRACE(c.kernel);
-        int code = -9;
-        const Image16 out = testimg::runKernel(c.kernel, src, paramsOf(c), &code);
-        EXPECT_EQ(code, 0);
-        EXPECT_LE(testimg::maxDifference(out, c.model(src, paramsOf(c))), c.tolerance);
-        EXPECT_FALSE(out == src); // a pass-through body fails here
-    }
+    testimg::expectModels(cases(), src, 0);
 }
 
 TEST_F(LaterColourTest, InPlaceThreadCountsAndProductionPathAgree) {
     const Image16 src = testImage(53, 150);
-    for (const Case& c : cases()) {
-        SCOPED_TRACE(c.kernel);
-        MP_UI_SetIdealThreadCount(8);
-        const Image16 two = testimg::runKernel(c.kernel, src, paramsOf(c));
-        EXPECT_EQ(testimg::runKernelInPlace(c.kernel, src, paramsOf(c)), two);
-        int code = -9;
-        const Image16 viaManager = testimg::runThroughManager(c.kernel, src, paramsOf(c), &code);
-        EXPECT_EQ(code, 0);
-        EXPECT_EQ(viaManager, two);
-        MP_UI_SetIdealThreadCount(1);
-        EXPECT_EQ(testimg::runKernel(c.kernel, src, paramsOf(c)), two);
-    }
+    testimg::expectSameEverywhere(cases(), src);
 }
 
 TEST_F(LaterColourTest, RedEyesThresholdAndFullReplacement) {
@@ -238,21 +207,12 @@ TEST_F(LaterColourTest, AddFrameHalvesThePictureInsideABlackFrame) {
 }
 
 TEST_F(LaterColourTest, MissingScratchReturnsMinusOneAndLeavesTheTarget) {
-    const Image16 src = testImage(30, 20);
-    for (const Case& c : cases()) {
-        if (std::string(c.kernel) == "MP_calcPixelRedEyes")
-            continue; // no scratch to miss
-        SCOPED_TRACE(c.kernel);
-        MP_ClearBuffer();
-        ASSERT_EQ(MP_UpdateBuffer(UINT64_MAX / 2), nullptr); // every later request fails up to that size
-        Image16 out(src.width, src.height);
-        std::fill(out.data.begin(), out.data.end(), 777);
-        MP_Params p = paramsOf(c);
-        const MP_LauncherFunc f = MP_FindKernel(c.kernel)->launcher;
-        EXPECT_EQ(f(src.width, src.height, src.data.data(), out.data.data(), 6, 6, &p), -1);
-        EXPECT_TRUE(std::all_of(out.data.begin(), out.data.end(), [](uint16_t v) { return v == 777; }));
-        MP_ClearBuffer();
-    }
+    std::vector<testimg::KernelCase> withScratch = cases();
+    withScratch.erase(withScratch.begin(), withScratch.begin() + 2); // the red-eye correction needs none
+    MP_ClearBuffer();
+    ASSERT_EQ(MP_UpdateBuffer(UINT64_MAX / 2), nullptr); // every later request fails up to that size
+    testimg::expectFailureLeavesTarget(withScratch, testImage(30, 20));
+    MP_ClearBuffer();
 }
 
 TEST_F(LaterColourTest, ClippedLuminanceRange) {

@@ -177,14 +177,6 @@ Image16 reliefModel(const Image16& src, const MP_Params& given) {
 
 const float kMask[12] = {0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.7f, 0.6f, 0.9f, 0.8f, 1.0f, 1.0f, 1.0f};
 
-struct Case {
-    const char* kernel;
-    std::function<void(MP_Params&)> set;
-    std::function<Image16(const Image16&, const MP_Params&)> model;
-    int tolerance;
-    int panorama;
-};
-
 void neonSet(MP_Params& p) {
     p.p[0][0] = 0.6f, p.p[1][0] = 0.3f, p.p[2][0] = 0.35f;
     p.p[3][2] = 1.0f, p.p[3][3] = 0.25f, p.p[3][4] = 0.2f;
@@ -199,7 +191,7 @@ void reliefSet(MP_Params& p) {
     p.p[5][2] = 0.47f, p.p[5][3] = 0.33f, p.p[5][4] = 0.16f;
 }
 
-std::vector<Case> cases() {
+std::vector<testimg::KernelCase> cases() {
     return {
         {"MP_calcPixelNeonLight", neonSet, neonModel, 2, 0},
         {"MP_calcPixelSoftRGBContrast", softRgbSet, softRgbModel, 2, 0},
@@ -210,40 +202,14 @@ std::vector<Case> cases() {
     };
 }
 
-MP_Params paramsOf(const Case& c) {
-    MP_Params p = testimg::kernelParams();
-    c.set(p);
-    return p;
-}
-
 TEST_F(LaterGlowTest, KernelsFollowTheirFormulas) {
     const Image16 src = testImage(45, 31);
-    for (const Case& c : cases()) {
-        SCOPED_TRACE(std::string(c.kernel) + (c.panorama ? " panorama" : ""));
-        MP_UI_SetPanoramaMode(c.panorama);
-        int code = -9;
-        const Image16 out = testimg::runKernel(c.kernel, src, paramsOf(c), &code);
-        EXPECT_EQ(code, 0);
-        EXPECT_LE(testimg::maxDifference(out, c.model(src, paramsOf(c))), c.tolerance);
-        EXPECT_GT(testimg::maxDifference(out, src), 500); // a pass-through body fails here
-    }
+    testimg::expectModels(cases(), src, 500);
 }
 
 TEST_F(LaterGlowTest, InPlaceThreadCountsAndProductionPathAgree) {
     const Image16 src = testImage(37, 140);
-    for (const Case& c : cases()) {
-        SCOPED_TRACE(c.kernel);
-        MP_UI_SetPanoramaMode(c.panorama);
-        MP_UI_SetIdealThreadCount(8);
-        const Image16 two = testimg::runKernel(c.kernel, src, paramsOf(c));
-        EXPECT_TRUE(testimg::runKernelInPlace(c.kernel, src, paramsOf(c)) == two);
-        int code = -9;
-        const Image16 viaManager = testimg::runThroughManager(c.kernel, src, paramsOf(c), &code);
-        EXPECT_EQ(code, 0);
-        EXPECT_TRUE(viaManager == two);
-        MP_UI_SetIdealThreadCount(1);
-        EXPECT_TRUE(testimg::runKernel(c.kernel, src, paramsOf(c)) == two);
-    }
+    testimg::expectSameEverywhere(cases(), src);
 }
 
 TEST_F(LaterGlowTest, EdgeCases) {
