@@ -15,6 +15,7 @@
 #include "MP_kernels.h"
 #include "MP_launch.h"
 #include "MP_policy.h"
+#include "MP_preview.h"
 #include "buildform.h"
 
 #include <cmath>
@@ -705,176 +706,6 @@ int launchErrorMeasure(Measure measure, const char* name, float c, float e, int 
 // ---------------------------------------------------------------------------------------------------------
 // Pyramid: the error measure on the full, half and quarter size picture, averaged at full size.
 
-struct ZoomBlock : mp::LaunchBlock {
-    int dstW = 0, dstH = 0, dstPitch = 0, srcW = 0, srcH = 0;
-    float x0 = 0.0f, y0 = 0.0f, x1 = 0.0f, y1 = 0.0f;
-    const uint16_t* zsrc = nullptr;
-    uint16_t* zdst = nullptr;
-};
-
-inline const ZoomBlock& zoomOf(const TaskFuncParams& tp) {
-    return *static_cast<const ZoomBlock*>(tp.params_v);
-}
-
-/// Bilinear RGB resampling in 14-bit fixed point, one column table per band.
-void MP_task_zoomPreviewPictureInterpolate(TaskFuncParams tp) {
-    const ZoomBlock& z = zoomOf(tp);
-    const float sx = (z.x1 - z.x0) / float(z.dstW);
-    const float sy = (z.y1 - z.y0) / float(z.dstH);
-    int* table = static_cast<int*>(std::malloc(sizeof(int) * 3 * size_t(z.dstW)));
-    if (!table)
-        return;
-    for (int j = 0; j < z.dstW; ++j) {
-        const float fx = float(j) * sx + z.x0;
-        const int xi = int(fx);
-        int left = clampLow(xi);
-        if (left >= z.srcW)
-            left = z.srcW - 1;
-        int right = clampLow(left + 1);
-        if (right >= z.srcW)
-            right = z.srcW - 1;
-        table[3 * j] = left;
-        table[3 * j + 1] = right;
-        table[3 * j + 2] = int((fx - float(xi)) * 16384.0f);
-    }
-    for (int i = tp.y_start; i < tp.y_end; ++i) {
-        const float fy = float(i) * sy + z.y0;
-        const int yi = int(fy);
-        int top = clampLow(yi);
-        if (top >= z.srcH)
-            top = z.srcH - 1;
-        int bottom = clampLow(top + 1);
-        if (bottom >= z.srcH)
-            bottom = z.srcH - 1;
-        const uint32_t wy = uint32_t(int((fy - float(yi)) * 16384.0f));
-        const uint16_t* rt = z.zsrc + size_t(top) * size_t(z.srcW) * 3;
-        const uint16_t* rb = z.zsrc + size_t(bottom) * size_t(z.srcW) * 3;
-        uint16_t* out = z.zdst + size_t(i) * size_t(z.dstPitch) * 3;
-        for (int j = 0; j < z.dstW; ++j) {
-            const int l = 3 * table[3 * j], r = 3 * table[3 * j + 1];
-            const uint32_t wx = uint32_t(table[3 * j + 2]);
-            for (int ch = 0; ch < 3; ++ch) {
-                const uint32_t a = (rb[l + ch] * wy + rt[l + ch] * (16384u - wy)) >> 14;
-                const uint32_t c = (rb[r + ch] * wy + rt[r + ch] * (16384u - wy)) >> 14;
-                out[3 * j + ch] = uint16_t((c * wx + a * (16384u - wx)) >> 14);
-            }
-        }
-    }
-    std::free(table);
-}
-
-/// Box average of RGB over a window of 2hx x 2hy source pixels starting half a window before the cell.
-void MP_task_zoomPreviewPictureInterpolateLowQuantize(TaskFuncParams tp) {
-    const ZoomBlock& z = zoomOf(tp);
-    const float sx = (z.x1 - z.x0) / float(z.dstW);
-    const float sy = (z.y1 - z.y0) / float(z.dstH);
-    const int hx = int(0.5f * sx), hy = int(0.5f * sy);
-    for (int i = tp.y_start; i < tp.y_end; ++i) {
-        const int cy = int(float(i) * sy);
-        const int ya = maxInt(0, int(z.y0) - hy + cy);
-        const int yb = minInt(z.srcH, cy + hy + int(z.y0));
-        uint16_t* out = z.zdst + size_t(i) * size_t(z.dstPitch) * 3;
-        for (int j = 0; j < z.dstW; ++j) {
-            const int cx = int(float(j) * sx);
-            const int xa = maxInt(0, int(z.x0) - hx + cx);
-            const int xb = minInt(z.srcW, cx + hx + int(z.x0));
-            uint32_t sum[3] = {0, 0, 0};
-            for (int yy = ya; yy < yb; ++yy) {
-                const uint16_t* q = z.zsrc + (size_t(yy) * size_t(z.srcW) + size_t(xa)) * 3;
-                for (int xx = xa; xx < xb; ++xx, q += 3) {
-                    sum[0] += q[0];
-                    sum[1] += q[1];
-                    sum[2] += q[2];
-                }
-            }
-            const int count = (xb - xa) * (yb - ya);
-            const float inv = count > 0 ? 1.0f / float(count) : 0.0f;
-            for (int ch = 0; ch < 3; ++ch)
-                out[3 * j + ch] = uint16_t(int(float(sum[ch]) * inv));
-        }
-    }
-}
-
-/// Scales the whole RGB source to dstW x dstH: bilinear when a factor is below 2, else the box average.
-void zoomPicture(int dstW, int dstH, int srcW, int srcH, const uint16_t* src, uint16_t* dst) {
-    if (dstW < 1 || dstH < 1 || srcW < 1 || srcH < 1)
-        return;
-    ZoomBlock z;
-    z.dstW = dstW;
-    z.dstH = dstH;
-    z.dstPitch = dstW;
-    z.srcW = srcW;
-    z.srcH = srcH;
-    z.x1 = float(srcW);
-    z.y1 = float(srcH);
-    z.zsrc = src;
-    z.zdst = dst;
-    z.height = dstH;
-    const float sx = z.x1 / float(dstW), sy = z.y1 / float(dstH);
-    mp::runRowPass(sx < 2.0f || sy < 2.0f ? MP_task_zoomPreviewPictureInterpolate
-                                          : MP_task_zoomPreviewPictureInterpolateLowQuantize,
-                   z);
-}
-
-/// Bilinear single-channel resampling of a level's weight map, 14-bit fixed point.
-void MP_task_zoomPreviewPictureInterpolate2(TaskFuncParams tp) {
-    const ZoomBlock& z = zoomOf(tp);
-    const float stepX = (z.x1 - z.x0) / float(z.dstW);
-    const float stepY = (z.y1 - z.y0) / float(z.dstH);
-    int* table = static_cast<int*>(std::malloc(sizeof(int) * 4 * size_t(z.dstW)));
-    if (!table)
-        return;
-    for (int j = 0; j < z.dstW; ++j) {
-        const float sxj = z.x0 + stepX * float(j);
-        const int t = int(sxj);
-        const int c0 = t < 0 ? 0 : (t > z.srcW - 1 ? z.srcW - 1 : t);
-        const int c1 = minInt(maxInt(c0 + 1, 0), z.srcW - 1);
-        const int f = int((sxj - float(t)) * 16384.0f);
-        table[4 * j] = c0;
-        table[4 * j + 1] = c1;
-        table[4 * j + 2] = 16384 - f;
-        table[4 * j + 3] = f;
-    }
-    for (int i = tp.y_start; i < tp.y_end; ++i) {
-        const float syi = z.y0 + stepY * float(i);
-        const int t = int(syi);
-        int r0 = clampLow(t);
-        if (r0 >= z.srcH)
-            r0 = z.srcH - 1;
-        const int r1 = minInt(maxInt(r0 + 1, 0), z.srcH - 1);
-        const int g = int((syi - float(t)) * 16384.0f);
-        const uint16_t* s0 = z.zsrc + size_t(r0) * size_t(z.srcW);
-        const uint16_t* s1 = z.zsrc + size_t(r1) * size_t(z.srcW);
-        uint16_t* out = z.zdst + size_t(i) * size_t(z.dstPitch);
-        for (int j = 0; j < z.dstW; ++j) {
-            const int* e = table + 4 * j;
-            const int a = (int(s0[e[0]]) * (16384 - g) + int(s1[e[0]]) * g) >> 14;
-            const int c = (int(s0[e[1]]) * (16384 - g) + int(s1[e[1]]) * g) >> 14;
-            out[j] = uint16_t((a * e[2] + c * e[3]) >> 14);
-        }
-    }
-    std::free(table);
-}
-
-/// Scales a level weight map of srcW x srcH up to dstW x dstH.
-void MP_MT_zoomPreviewPictureInterpolate2(int dstW, int dstH, int srcW, int srcH, const uint16_t* src,
-                                          uint16_t* dst) {
-    if (dstW < 1 || dstH < 1 || srcW < 1 || srcH < 1 || !src || !dst)
-        return;
-    ZoomBlock z;
-    z.dstW = dstW;
-    z.dstH = dstH;
-    z.dstPitch = dstW;
-    z.srcW = srcW;
-    z.srcH = srcH;
-    z.x1 = float(srcW);
-    z.y1 = float(srcH);
-    z.zsrc = src;
-    z.zdst = dst;
-    z.height = dstH;
-    mp::runRowPass(MP_task_zoomPreviewPictureInterpolate2, z);
-}
-
 struct PyramidBlock : mp::LaunchBlock {
     int32_t* acc = nullptr;
     uint16_t* map = nullptr;
@@ -942,7 +773,8 @@ int launchPyramid(Measure measure, const char* name, float c, float e, int width
         lv.picture = next;
         lv.map = next + size_t(lv.w) * size_t(lv.h) * 3;
         next = lv.map + size_t(lv.w) * size_t(lv.h);
-        zoomPicture(lv.w, lv.h, width, height, src, lv.picture);
+        MP_MT_zoomPreviewPicture(float(lv.w), float(lv.h), float(lv.w), float(width), float(height), 0.0f, 0.0f,
+                                 float(width), float(height), src, lv.picture);
     }
 
     Footprint fp;
@@ -968,7 +800,8 @@ int launchPyramid(Measure measure, const char* name, float c, float e, int width
         b.target = i == 0 ? dst : lv.map;
         runMeasure(info, b, name);
         if (i != 0)
-            MP_MT_zoomPreviewPictureInterpolate2(width, height, lv.w, lv.h, lv.map, dst);
+            MP_MT_zoomPreviewPictureInterpolate2(float(width), float(height), float(width), float(lv.w),
+                                                 float(lv.h), 0.0f, 0.0f, float(lv.w), float(lv.h), lv.map, dst);
         mp::runRowPass(MP_TaskAdd_calcPixelHDRfocusstackpyramid, pb);
         ++pb.levels;
     }
