@@ -6,14 +6,18 @@
 #include "MP_execute.h"
 #include "MP_kernels.h"
 #include "MP_launch.h"
+#include "MP_preview.h"
+#include "MP_progress.h"
 #include "MP_samplers.h"
 #include "later_kernels.h"
 #include "preparation.h"
 
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -232,4 +236,47 @@ void MP_UI_GetMinMaxLuminanceClipped(float a, int width, int height, const unsig
         *minimum = float(double(lo) / (65535.0 * 16384.0));
     if (maximum)
         *maximum = float(double(hi) / (65535.0 * 16384.0));
+}
+
+int MP_calcPixelWeighedBW(int width, int height, const unsigned short* src, unsigned short* dst, int,
+                          int dstBpp, MP_Params* params) {
+    if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
+        return c;
+    struct FreeDeleter {
+        void operator()(void* p) const { std::free(p); }
+    };
+    const size_t bytes = size_t(width) * size_t(height) * size_t(dstBpp > 6 ? dstBpp : 6);
+    std::unique_ptr<uint16_t, FreeDeleter> result(static_cast<uint16_t*>(std::malloc(bytes)));
+    std::unique_ptr<uint16_t, FreeDeleter> scaled(static_cast<uint16_t*>(std::malloc(bytes)));
+    if (!result || !scaled)
+        return -1;
+    const float a = params->p[0][0] * 0.2f + 0.0001f;
+    double sumMin = 0.0, sumMax = 0.0;
+    int count = 0;
+    float f = 0.2f;
+    for (int i = 0; i < 10; ++i, f *= 0.7f) {
+        const int sw = int(float(width) * f), sh = int(float(height) * f);
+        if (f >= 0.01f && float(width) * f >= 2.0f && float(height) * f > 2.0f && sw > 0 && sh > 0) {
+            MP_MT_zoomPreviewPicture(float(sw), float(sh), float(sw), float(width), float(height), 0.0f, 0.0f,
+                                     float(width), float(height), src, scaled.get());
+            float lo = 0.0f, hi = 0.0f;
+            MP_UI_GetMinMaxLuminanceClipped(a, sw, sh, scaled.get(), &lo, &hi);
+            // A step whose clipped range is empty (every pixel outside it) measures nothing; counting its
+            // sentinels would turn the stretch round and blacken or invert the picture.
+            if (lo <= hi) {
+                sumMin += lo;
+                sumMax += hi;
+                ++count;
+            }
+        }
+        if (_category >= 0)
+            C_AddMessage(_category, _progressstart + float(i) / 10.0f * _progressdelta);
+    }
+    params->lummin = count > 0 ? float(sumMin / count) : 0.0f;
+    params->lummax = count > 0 ? float(sumMax / count) : 1.0f;
+    const int code = MP_calcPixelbwpoint(width, height, src, result.get(), 6, 6, params);
+    if (code != 0)
+        return code;
+    mp::copyBack(dst, result.get(), size_t(width) * size_t(height) * 3 * sizeof(uint16_t));
+    return 0;
 }

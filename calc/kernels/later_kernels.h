@@ -36,3 +36,9 @@ void MP_tex2D16intBilinearRGToFloat(float x, float y, int width, int height, con
 
 /// The texture slot a catalogue slider selects: base + int(value × n + 0.05).
 inline int MP_textureSlotOf(float value, int base, int n) { return base + int(value * float(n) + 0.05f); }
+
+/// The aperture mask of a rotated aperture picture: width × height bytes (the high byte of the green value
+/// of the picture turned by half a turn), followed by two rows of height bytes with each mask row's first
+/// and last column of value 9 or more (width and 0 for a row without one). Widths above 255 do not fit the
+/// extent bytes: nothing is written for them.
+void MP_calcBokehMask(const unsigned short* rotated, unsigned char* mask, int width, int height);

@@ -6,6 +6,7 @@
 
 #include "MP_buffers.h"
 #include "MP_kernels.h"
+#include "MP_preview.h"
 #include "MP_state.h"
 #include "later_kernels.h"
 #include "openclmanager.h"
@@ -115,6 +116,48 @@ Image16 addFrameModel(const Image16& src, const MP_Params& p) {
     return out;
 }
 
+// Clipped range as the Part measures it, each bound on its own side; -1 when nothing qualifies.
+bool clippedRange(const Image16& img, double a, double* lo, double* hi) {
+    MP_Params w = testimg::kernelParams();
+    const double lr = int(w.lumr * 16384.0f), lg = int(w.lumg * 16384.0f), lb = int(w.lumb * 16384.0f);
+    double mn = 1e30, mx = -1;
+    for (size_t i = 0; i < img.data.size(); i += 3) {
+        const double t =
+            (lr * img.data[i] + lg * img.data[i + 1] + lb * img.data[i + 2]) / (65535.0 * 16384.0);
+        if (t >= a && t < mn)
+            mn = t;
+        if (t <= 1 - a && t > mx)
+            mx = t;
+    }
+    *lo = mn, *hi = mx;
+    return mn <= mx;
+}
+
+Image16 weighedBwModel(const Image16& src, const MP_Params& p) {
+    const double a = p.p[0][0] * 0.2 + 0.0001;
+    double sumLo = 0, sumHi = 0;
+    int n = 0;
+    float f = 0.2f;
+    for (int i = 0; i < 10; ++i, f *= 0.7f) {
+        const int sw = int(float(src.width) * f), sh = int(float(src.height) * f);
+        if (!(f >= 0.01f && float(src.width) * f >= 2.0f && float(src.height) * f > 2.0f))
+            continue;
+        Image16 small(sw, sh);
+        MP_UI_zoomPreviewPicture(float(sw), float(sh), float(sw), float(src.width), float(src.height), 0, 0,
+                                 float(src.width), float(src.height), src.data.data(), small.data.data());
+        double lo, hi;
+        if (clippedRange(small, a, &lo, &hi))
+            sumLo += lo, sumHi += hi, ++n;
+    }
+    const double black = n ? sumLo / n : 0.0, white = n ? sumHi / n : 1.0;
+    Image16 out(src.width, src.height);
+    for (size_t i = 0; i < src.data.size(); ++i) {
+        const double d = (ch(src.data[i]) - black) / (white > black ? white - black : 1.0);
+        out.data[i] = uint16_t(d < 0 ? 0 : (d > 1 ? 65535 : d * 65535.0));
+    }
+    return out;
+}
+
 std::vector<testimg::KernelCase> cases() {
     return {
         {"MP_calcPixelRedEyes", [](MP_Params& p) { p.p[0][0] = 0.7f; }, redEyesModel, 1},
@@ -138,6 +181,7 @@ std::vector<testimg::KernelCase> cases() {
              p.p[1][0] = 0.4f, p.p[1][1] = 0.65f;
          },
          addFrameModel, 6},
+        {"MP_calcPixelWeighedBW", [](MP_Params& p) { p.p[0][0] = 0.35f; }, weighedBwModel, 2},
     };
 }
 
@@ -240,4 +284,20 @@ TEST_F(LaterColourTest, ClippedLuminanceRange) {
     EXPECT_EQ(hi, 0.0f);
 }
 
+TEST_F(LaterColourTest, WeighedBwWithoutAMeasurableStepKeepsThePicture) {
+    const Image16 src = testImage(9, 9); // 9 × 0.2 < 2: no scale step measures
+    MP_Params p = testimg::kernelParams();
+    p.p[0][0] = 0.5f;
+    Image16 out(9, 9);
+    ASSERT_EQ(MP_calcPixelWeighedBW(9, 9, src.data.data(), out.data.data(), 6, 6, &p), 0);
+    EXPECT_EQ(p.lummin, 0.0f);
+    EXPECT_EQ(p.lummax, 1.0f);
+    EXPECT_TRUE(out == src);
+    // a picture whose every pixel lies outside the clipped range measures nothing either, instead of
+    // stretching with the empty range's sentinels
+    const Image16 white = testimg::flatField(60, 50, 65535, 65535, 65535);
+    Image16 whiteOut(60, 50);
+    ASSERT_EQ(MP_calcPixelWeighedBW(60, 50, white.data.data(), whiteOut.data.data(), 6, 6, &p), 0);
+    EXPECT_TRUE(whiteOut == white);
+}
 } // namespace
