@@ -7,6 +7,7 @@
 #include "MP_helpers.h"
 #include "MP_kernels.h"
 #include "MP_launch.h"
+#include "MP_preview.h"
 #include "MP_samplers.h"
 #include "later_kernels.h"
 
@@ -359,6 +360,39 @@ void MP_Task_calcPixelStructureStone(TaskFuncParams tp) {
     }
 }
 
+// --- StructureDouble ------------------------------------------------------------------------------------
+
+struct DoubleBlock : MaskBlock {
+    Texture tex;
+    float intensity = 0.25f, contrast = 1.0f, dSat = 0.0f, px = 0.5f, py = 0.5f;
+};
+
+void MP_Task_calcPixelStructureDouble(TaskFuncParams tp) {
+    const auto& b = *static_cast<const DoubleBlock*>(tp.params_v);
+    const MP_Params* p = b.params;
+    const float I = b.intensity, k = b.contrast;
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        const uint16_t* in = b.src + size_t(y) * size_t(b.width) * 3;
+        uint16_t* out = b.target + size_t(y) * size_t(b.width) * 3;
+        const float v = float(y) / float(b.height) * 0.5f + (1.0f - b.py) * 0.5f;
+        for (int x = 0; x < b.width; ++x, in += 3, out += 3) {
+            const float img[3] = {unit(in[0]), unit(in[1]), unit(in[2])};
+            const float u = float(x) * 0.5f / float(b.width) + (1.0f - b.px) * 0.5f;
+            float t[3];
+            MP_tex2D16intBilinear(b.tex.width, b.tex.height, b.tex.data, u * float(b.tex.width),
+                                  v * float(b.tex.height), &t[0], &t[1], &t[2]);
+            recolour(t, 0.0f, b.dSat);
+            const float m = MP_temp_table[int(lumOf(p, img) * 65535.0f) & 0xFFFF];
+            for (int c = 0; c < 3; ++c) {
+                float d = (1.0f - I) * img[c] + ((t[c] - 0.5f) * k + 0.5f) * I;
+                d = d < 0.0f ? 0.0f : (d > 1.0f ? 1.0f : d);
+                // (1 - m) c + m d on the 16-bit value: a mask of 0 gives the pixel back exactly
+                out[c] = clamp16(float(in[c]) + m * (d - img[c]) * 65535.0f);
+            }
+        }
+    }
+}
+
 // Runs a structure pass into the shared scratch picture and copies it to the destination.
 int passThroughScratch(const char* name, MP_TaskFunc task, mp::LaunchBlock& block, unsigned short* dst,
                        const mp::MainPass* pass = nullptr) {
@@ -551,4 +585,39 @@ int MP_calcPixelStructureStone(int width, int height, const unsigned short* src,
     block.px = params->p[5][0];
     block.py = params->p[5][1];
     return passThroughScratch("MP_calcPixelStructureStone", MP_Task_calcPixelStructureStone, block, dst);
+}
+
+int MP_calcPixelStructureDouble(int width, int height, const unsigned short* src, unsigned short* dst, int, int,
+                                MP_Params* params) {
+    if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
+        return c;
+    auto block = mp::blockFor<DoubleBlock>(width, height, src, dst, params);
+    const int type = int(params->p[0][0] * 11.0f + 0.05f);
+    Picture own;
+    if (type == 0) {
+        // The first type is the picture itself as its second exposure. It is scaled into a picture of this
+        // call, of the slot's size when the slot holds one, rather than into the shared slot: the slot may be
+        // empty, and the batch thread must not change what the interface reads.
+        const Texture slot = textureOf(280);
+        const int tw = slot ? slot.width : (width < 1024 ? width : 1024);
+        const int th = slot ? slot.height : (height < 1024 ? height : 1024);
+        own = allocPicture(tw, th);
+        if (!own)
+            return -1;
+        MP_MT_zoomPreviewPicture(float(tw), float(th), float(tw), float(width), float(height), 0.0f, 0.0f,
+                                 float(width), float(height), src, own.get());
+        block.tex = {own.get(), tw, th};
+    } else {
+        block.tex = textureOf(280 + type);
+        if (!block.tex)
+            return -1;
+    }
+    block.splineRow = 5;
+    block.intensity = params->p[1][0] * 0.5f;
+    block.contrast = params->p[2][0] * 2.0f;
+    block.dSat = params->p[3][0] * 2.0f - 1.0f;
+    block.px = params->p[4][0];
+    block.py = params->p[4][1];
+    mp::runTablePass(MP_TaskPre1_maskTable, block);
+    return passThroughScratch("MP_calcPixelStructureDouble", MP_Task_calcPixelStructureDouble, block, dst);
 }

@@ -7,6 +7,7 @@
 #include "MP_buffers.h"
 #include "MP_helpers.h"
 #include "MP_kernels.h"
+#include "MP_preview.h"
 #include "MP_samplers.h"
 #include "later_kernels.h"
 
@@ -65,6 +66,7 @@ void fillTextures() {
                 uint16_t(std::max(0.0, 65535.0 * (1.0 - std::hypot(x - 20.0, y - 20.0) / 28.0)));
     putTexture(240 + 5, vig);                                           // p[0][0] = 0.25 -> 240 + 5
     putTexture(200 + 7, testimg::seededNoise(32, 32, 5, 10000, 60000)); // p[0][0] = 0.26 -> 200 + int(7.07)
+    putTexture(283, testimg::colourRamp(36, 30));
 }
 
 double unit(uint16_t v) { return v / 65535.0; }
@@ -341,6 +343,44 @@ void dustSet(MP_Params& p) {
     p.p[5][0] = 0.3f, p.p[5][1] = 0.6f;
 }
 
+Image16 doubleModel(const Image16& src, const MP_Params& p) {
+    const int type = int(p.p[0][0] * 11.0f + 0.05f);
+    Image16 tex;
+    if (type == 0) { // the picture itself, scaled to the slot's size or, without a slot picture, its own
+        tex = Image16(src.width, src.height);
+        MP_UI_zoomPreviewPicture(float(src.width), float(src.height), float(src.width), float(src.width),
+                                 float(src.height), 0, 0, float(src.width), float(src.height), src.data.data(),
+                                 tex.data.data());
+    } else {
+        tex = Image16(MP_UI_GetTextureSizeX(280 + type), MP_UI_GetTextureSizeY(280 + type));
+        std::memcpy(tex.data.data(), slotData(280 + type), tex.data.size() * 2);
+    }
+    const double I = p.p[1][0] * 0.5, k = p.p[2][0] * 2, dS = p.p[3][0] * 2 - 1;
+    Image16 out(src.width, src.height);
+    for (int y = 0; y < src.height; ++y)
+        for (int x = 0; x < src.width; ++x) {
+            const double img[3] = {unit(src.px(x, y)[0]), unit(src.px(x, y)[1]), unit(src.px(x, y)[2])};
+            const double u = x * 0.5 / src.width + (1 - p.p[4][0]) * 0.5, v = double(y) / src.height * 0.5 + (1 - p.p[4][1]) * 0.5;
+            float tf[3];
+            MP_tex2D16intBilinear(tex.width, tex.height, tex.data.data(), float(u * tex.width), float(v * tex.height),
+                                  &tf[0], &tf[1], &tf[2]);
+            double t[3] = {tf[0], tf[1], tf[2]};
+            recolourModel(t, 0.0, dS);
+            const double m = maskAt(p, 5, lumOf(p, img));
+            for (int c = 0; c < 3; ++c) {
+                const double d = std::clamp((1 - I) * img[c] + ((t[c] - 0.5) * k + 0.5) * I, 0.0, 1.0);
+                out.px(x, y)[c] = stored((1 - m) * img[c] + m * d);
+            }
+        }
+    return out;
+}
+
+void doubleSet(MP_Params& p) {
+    p.p[0][0] = 0.28f; // slot 280 + int(3.08 + 0.05) = 283
+    p.p[1][0] = 0.8f, p.p[2][0] = 0.7f, p.p[3][0] = 0.3f, p.p[4][0] = 0.3f, p.p[4][1] = 0.6f;
+    std::copy(kMask, kMask + 12, p.p[5]);
+}
+
 std::vector<testimg::KernelCase> cases() {
     return {
         {"MP_calcPixelStructureTone", toneSet, toneModel, 40},
@@ -367,6 +407,7 @@ std::vector<testimg::KernelCase> cases() {
              p.p[5][0] = 0.45f, p.p[5][1] = 0.55f;
          },
          stoneModel, 40},
+        {"MP_calcPixelStructureDouble", doubleSet, doubleModel, 2},
     };
 }
 
@@ -425,4 +466,17 @@ TEST_F(LaterStructureTest, EmptySlotOrMissingMemoryReturnsMinusOneAndLeavesTheTa
     MP_ClearBuffer();
 }
 
+TEST_F(LaterStructureTest, DoubleExposureOfThePictureItselfLeavesTheSlotAlone) {
+    const Image16 src = testImage(37, 29);
+    MP_Params p = testimg::kernelParams();
+    doubleSet(p);
+    p.p[0][0] = 0.0f; // the first type: the picture is its own second exposure
+    int code = -9;
+    const Image16 out = testimg::runKernel("MP_calcPixelStructureDouble", src, p, &code);
+    EXPECT_EQ(code, 0);
+    EXPECT_LE(testimg::maxDifference(out, doubleModel(src, p)), 2);
+    EXPECT_EQ(MP_UI_GetTexturePointer(280), nullptr); // the empty slot is neither written nor allocated
+    p.p[1][0] = 0.0f; // intensity 0 returns the input
+    EXPECT_TRUE(testimg::runKernel("MP_calcPixelStructureDouble", src, p) == src);
+}
 } // namespace
