@@ -12,7 +12,11 @@
 
 int lumivoMain(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QString textures = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../textures/");
+    // The Vantrel form finds its textures beside the folder of the executable; the later form in the
+    // working folder it was started in.
+    const QString textures = lumivo::isLaterForm()
+                                 ? QDir::currentPath() + "/textures/"
+                                 : QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../textures/");
     MP_UI_Init(textures.toLocal8Bit().constData(), QThread::idealThreadCount());
     lumivo::selectCalculationMethod(QCoreApplication::applicationDirPath());
     std::printf("%s %s: calculation core ready, %d threads, %s\n", lumivo::buildFormName(lumivo::buildForm()),

@@ -3,6 +3,7 @@
 // fusion in the series' 32 row slices, and the floating-point fusion of the 32-bit formats. Counters report
 // megapixels per second.
 #include "MP_execute.h"
+#include "MP_kernels.h"
 #include "MP_merge.h"
 #include "MP_params.h"
 #include "MP_state.h"
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -114,6 +116,74 @@ void BM_WeightMaps(benchmark::State& state) {
     report(state, b);
 }
 
+// The weight kernels at the operator catalogue's defaults: the radius slot is hidden (0), halo 0.5,
+// denoising 0, night-day 0.5, smoothing 0.5.
+void BM_WeightMapsCatalogueDefault(benchmark::State& state) {
+    BracketData& b = bracket(int(state.range(0)));
+    setThreads(state);
+    MP_Params params;
+    MP_initKernelParams(&params);
+    params.p[1][0] = 0.5f;
+    params.p[3][0] = 0.5f;
+    params.p[4][0] = 0.5f;
+    for (auto _ : state) {
+        MP_executeKernelOnCPU(kWeightKernels[state.range(2)], b.w, b.h, b.images[1].data(),
+                              b.weights[1].data(), 6, 2, &params, -1, 0.0f, 1.0f);
+        benchmark::DoNotOptimize(b.weights[1].data());
+    }
+    state.SetLabel(kWeightKernels[state.range(2)] + 12);
+    report(state, b);
+}
+
+// The merge's smoothing of the three weight maps: one job per exposure, all three at once, each calling
+// the blur launcher directly as the merge does.
+void smoothWeightMaps(BracketData& b) {
+    std::thread jobs[kExposures];
+    for (int k = 0; k < kExposures; ++k)
+        jobs[k] = std::thread([&b, k] {
+            MP_Params params;
+            MP_ClearParams(&params);
+            params.p[0][0] = 50.0f; // total radius
+            params.p[1][0] = 2.0f;  // passes
+            MP_calcPixelHDRlinBlurHorVer(b.w, b.h, b.weights[k].data(), b.weights[k].data(), 2, 2, &params);
+        });
+    for (auto& job : jobs)
+        job.join();
+}
+
+void BM_Smoothing(benchmark::State& state) {
+    BracketData& b = bracket(int(state.range(0)));
+    setThreads(state);
+    for (auto _ : state) {
+        smoothWeightMaps(b);
+        benchmark::DoNotOptimize(b.weights[0].data());
+    }
+    report(state, b);
+}
+
+// A whole merge as the series runs it: weight maps with the catalogue's first table operator, proportional
+// normalisation in slices, smoothing, fusion in slices.
+void BM_Merge(benchmark::State& state) {
+    BracketData& b = bracket(int(state.range(0)));
+    setThreads(state);
+    MP_UI_SetHDRNormalizeMode(0);
+    MP_Params params;
+    MP_initKernelParams(&params);
+    params.p[2][0] = 0.0f;
+    params.p[3][0] = 0.5f;
+    params.p[4][0] = 0.5f;
+    for (auto _ : state) {
+        for (int k = 0; k < kExposures; ++k)
+            MP_executeKernelOnCPU("MP_calcPixelFastHDRentropy", b.w, b.h, b.images[k].data(),
+                                  b.weights[k].data(), 6, 2, &params, -1, 0.0f, 1.0f);
+        MP_normalizeWeightmapsInSlices(&b.sp);
+        smoothWeightMaps(b);
+        MP_calcHDRfusionInSlices(&b.sp);
+        benchmark::DoNotOptimize(b.result.data());
+    }
+    report(state, b);
+}
+
 void BM_Normalise(benchmark::State& state) {
     BracketData& b = bracket(int(state.range(0)));
     setThreads(state);
@@ -157,7 +227,13 @@ BENCHMARK(BM_WeightMaps)
     ->ArgsProduct({{0, 1}, {0, 1}, {0, 1, 2}})
     ->ArgNames({"24MP", "allthreads", "kernel"})
     ->UseRealTime();
+BENCHMARK(BM_WeightMapsCatalogueDefault)
+    ->ArgsProduct({{0, 1}, {0, 1}, {2}})
+    ->ArgNames({"24MP", "allthreads", "kernel"})
+    ->UseRealTime();
 BENCHMARK(BM_Normalise)->LUMIVO_SIZES_AND_THREADS;
+BENCHMARK(BM_Smoothing)->LUMIVO_SIZES_AND_THREADS;
+BENCHMARK(BM_Merge)->LUMIVO_SIZES_AND_THREADS;
 BENCHMARK(BM_Fusion)->LUMIVO_SIZES_AND_THREADS;
 BENCHMARK(BM_FusionFloat)->LUMIVO_SIZES_AND_THREADS;
 

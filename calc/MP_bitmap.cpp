@@ -69,7 +69,8 @@ inline unsigned short clampTo16(float w) {
 
 void MP_taskown_FreeImage_frombitmap(TaskFuncParams tp) {
     const auto& b = *static_cast<const ConversionBlock*>(tp.params_v);
-    const int bytesPerPixel = int(FreeImage_GetLine(b.bitmap) / unsigned(b.width));
+    // The bitmap's own line and width: the caller's width may be smaller than the bitmap's.
+    const int bytesPerPixel = int(FreeImage_GetLine(b.bitmap) / FreeImage_GetWidth(b.bitmap));
     for (int i = tp.y_start; i < tp.y_end; ++i) {
         const BYTE* line = FreeImage_GetScanLine(b.bitmap, i);
         unsigned short* row = b.buffer + size_t(b.height - 1 - i) * size_t(b.width) * 3;
@@ -139,6 +140,13 @@ float MP_floatRangeAdd(float range) {
     // ln(ln(range) + 1) is only meaningful above a range of 1; below it the inner term reaches zero at
     // 1/e and the curve would turn every pixel black, so small ranges use the plain gamma.
     return range > 1.0f ? std::log(std::log(range) + 1.0f) : 0.0f;
+}
+
+float MP_floatRangeAddFull(float range) {
+    const float inner = range > 0.0f ? std::log(range) + 1.0f : 0.0f;
+    // At or below 1/e the inner term is not positive: its logarithm is no number and would turn every
+    // pixel black.
+    return inner > 0.0f ? std::log(inner) : 0.0f;
 }
 
 unsigned short MP_floatToNormalised16(float v, float minimum, float range, float exponent) {

@@ -14,7 +14,11 @@ void MP_own_FreeImage_fromrgbf(int width, int height, FIBITMAP* bitmap, int pitc
 /// Exports 16-bit RGB into an RGBF bitmap through the HDR gamma.
 void MP_own_FreeImage_torgbf(int width, int height, FIBITMAP* bitmap, unsigned short* source);
 
-/// Shared rule of the float imports: the extra exponent term of a float image's range.
+/// The threaded RGB-float import's extra exponent term of a float image's range: ln(ln(range) + 1) above
+/// a range of 1, else 0.
 float MP_floatRangeAdd(float range);
+/// The grey-float and RGBA-float imports' term: ln(ln(range) + 1) wherever it is a finite number (ranges
+/// above 1/e, so also the negative values between 1/e and 1); 0 at or below 1/e, where it is none.
+float MP_floatRangeAddFull(float range);
 /// Float import of one sample once the range is known; non-finite and negative results clamp.
 unsigned short MP_floatToNormalised16(float v, float minimum, float range, float exponent);

@@ -13,8 +13,10 @@ int MP_kernelFootprintRadius(const char* name, const MP_Params* params) {
     int size = MP_UI_getKernelSize(name, params);
     if (size < 1)
         size = 1;
-    const int r = int(float(size) * params->unit_kernel_multiplier);
-    return r < 1 ? 1 : (r > MP_MAX_KERNEL_HEIGHT ? MP_MAX_KERNEL_HEIGHT : r);
+    // Not capped at the footprint table's 500: the stripe decision and the timing line take the real
+    // radius (750 at quality 1.5). Only the table itself stops at 500 (MP_completeKernelParams).
+    const float r = float(size) * params->unit_kernel_multiplier;
+    return !(r >= 1.0f) ? 1 : (r >= 1e6f ? 1000000 : int(r));
 }
 
 void MP_completeKernelParams(const char* name, int width, int height, MP_Params* params) {
@@ -33,7 +35,10 @@ void MP_completeKernelParams(const char* name, int width, int height, MP_Params*
     const float multiplier = MP_UI_getSpecificKernelMultiplier(name) * MP_UI_GetKernelSampleRate() * 17.5f;
     params->gpu_loopstep_mulitplier = multiplier;
     params->cpu_loopstep_mulitplier = multiplier;
-    MP_setKernelSuperquadricTable(MP_kernelFootprintRadius(name, params), params);
+    const int radius = MP_kernelFootprintRadius(name, params);
+    // The table has rows for half widths up to 500; a larger footprint is drawn at that size rather than
+    // leaving the rows of whatever ran before.
+    MP_setKernelSuperquadricTable(radius > MP_MAX_KERNEL_HEIGHT ? MP_MAX_KERNEL_HEIGHT : radius, params);
 }
 
 void MP_initKernelParams(MP_Params* params) {

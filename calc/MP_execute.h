@@ -4,7 +4,8 @@
 
 #include "MP_params.h"
 
-/// Radius of the kernel's footprint: the policy size times the record's multiplier, at least 1.
+/// Radius of the kernel's footprint: the policy size times the record's multiplier, at least 1 (not capped
+/// at the footprint table's 500).
 int MP_kernelFootprintRadius(const char* name, const MP_Params* params);
 /// Fills what a kernel call adds to the caller's record: spline coefficients of the kernel's spline row,
 /// panorama mode, width, height, y_offset 0, multipliers, animation counter and the footprint table.

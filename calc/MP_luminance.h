@@ -7,9 +7,9 @@
 
 struct MP_SeriesParams;
 
-/// Range of the last fusion's result channels (0..1): the smallest value, the smallest value above it and
-/// the largest. The series resets them to 1e10, 1e10 and 1e-8 before each fusion; the fusion folds its
-/// result into them.
+/// Exposure-value span of the last merge: the smallest value, the smallest value above it and the largest.
+/// The series resets them to 1e10, 1e10 and 1e-8 before each fusion and nothing writes them after that
+/// (the fusions do not), so the dynamic-range ratio below stays 1 until something records a span.
 extern float EVmin;
 extern float EVmax;
 extern float EVmin2;

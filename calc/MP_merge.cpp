@@ -2,6 +2,7 @@
 
 #include "MP_luminance.h"
 #include "MP_progress.h"
+#include "MP_scratchpool.h"
 #include "MP_state.h"
 #include "buildform.h"
 #include "kernelthreads.h"
@@ -29,11 +30,20 @@ namespace {
 
 std::atomic<uint64_t> g_scratchLimit{0};
 
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
+// A routine's scratch: large blocks come from the scratch pool, so the planes of one merge serve the next.
 template <typename T>
-using Scratch = std::unique_ptr<T[], FreeDeleter>;
+class Scratch {
+  public:
+    Scratch() = default;
+    explicit Scratch(size_t bytes) : m_lease(std::make_unique<MP_ScratchLease>(bytes)) {}
+    T* get() const { return m_lease ? m_lease->as<T>() : nullptr; }
+    explicit operator bool() const { return get() != nullptr; }
+    T& operator[](size_t i) const { return get()[i]; }
+    void reset() { m_lease.reset(); }
+
+  private:
+    std::unique_ptr<MP_ScratchLease> m_lease;
+};
 
 template <typename T>
 Scratch<T> allocScratch(size_t count) {
@@ -45,7 +55,7 @@ Scratch<T> allocScratch(size_t count) {
     const uint64_t limit = g_scratchLimit.load(std::memory_order_relaxed);
     if (limit != 0 && bytes > limit)
         return Scratch<T>();
-    return Scratch<T>(static_cast<T*>(std::malloc(bytes)));
+    return Scratch<T>(bytes);
 }
 
 int threadCount() { return MP_idealThreadCount < 1 ? 1 : MP_idealThreadCount; }
@@ -305,7 +315,37 @@ struct FloatFusionBlock {
     float spread = 0.0f; // log2(n + 1) + 1.5 of the exponential mapping
     float gamma = 1.0f;
     bool expMapping = true;
+    const float* curve = nullptr; // the mapping at kCurveSteps + 1 points of the stretched range 0..1
 };
+
+// The range mapping through a table: its curve is smooth on 0..1, so linear interpolation between 65536
+// steps stays far below the precision a 32-bit file keeps (a relative error under 1e-5). Only the darkest
+// 1/256 of the range, where a power curve bends most, is computed exactly.
+constexpr int kCurveSteps = 65536;
+constexpr float kExactBelow = 1.0f / 256.0f;
+
+inline float mapExactly(float v, float minimum, float k, float spread, float gamma, bool expMapping) {
+    if (expMapping) {
+        float x = (v - minimum) * k * spread;
+        x = (std::exp(x) - 1.0f) * 0.75f + 0.25f * x;
+        return std::pow(x, gamma);
+    }
+    return std::pow((v - minimum) * k, gamma);
+}
+
+std::vector<float> mappingCurve(float spread, float gamma, bool expMapping) {
+    std::vector<float> curve(size_t(kCurveSteps) + 2);
+    for (int j = 0; j <= kCurveSteps + 1; ++j) {
+        const double t = double(j) / kCurveSteps;
+        double x = t;
+        if (expMapping) {
+            x = t * spread;
+            x = (std::exp(x) - 1.0) * 0.75 + 0.25 * x;
+        }
+        curve[size_t(j)] = float(std::pow(x, double(gamma)));
+    }
+    return curve;
+}
 
 struct FloatFusionTask {
     FloatFusionBlock* block = nullptr;
@@ -340,6 +380,45 @@ void MP_TaskGhostAmount(TaskFuncParams tp) {
     }
 }
 
+// Whether any manual weight in the band can mark a ghost: only a value of -2 or below adds to the ghost
+// amount ((-m) >> 1 > 0).
+struct GhostScan {
+    const FusionSlots* slots = nullptr;
+    size_t width = 0;
+    std::atomic<int> found{0};
+};
+
+void MP_TaskScanGhosts(TaskFuncParams tp) {
+    auto& g = *static_cast<GhostScan*>(tp.params_v);
+    const size_t from = size_t(tp.y_start) * g.width, to = size_t(tp.y_end) * g.width;
+    for (int k = 0; k < g.slots->n && !g.found.load(std::memory_order_relaxed); ++k) {
+        const int16_t* m = g.slots->manual[k];
+        int16_t low = 0;
+        for (size_t i = from; i < to; ++i)
+            low = std::min(low, m[i]);
+        if (low <= -2)
+            g.found.store(1);
+    }
+}
+
+// Queues one band of rows per thread and waits.
+void runRowBands(MP_TaskFunc task, void* block, int height) {
+    const int t = threadCount();
+    TaskFuncParams tp;
+    tp.params_v = block;
+    int start = 0;
+    for (int i = 1; i <= t; ++i) {
+        const int stop = i == t ? height : int(int64_t(i) * height / t);
+        if (stop > start) {
+            tp.y_start = start;
+            tp.y_end = stop;
+            C_AddTask(task, tp);
+        }
+        start = std::max(start, stop);
+    }
+    C_WaitTasks();
+}
+
 void MP_TaskFusionF32(TaskFuncParams tp) {
     auto& t = *static_cast<FloatFusionTask*>(tp.params_v);
     const FloatFusionBlock& b = *t.block;
@@ -350,8 +429,9 @@ void MP_TaskFusionF32(TaskFuncParams tp) {
         const size_t pix0 = size_t(y) * size_t(w);
         fuseRow(b.slots, w, pix0, row);
         FIRGBF* out = floatRow(b, y);
-        const int16_t* ghost = b.ghost + pix0;
-        const uint16_t* master = b.master ? b.master + 3 * pix0 : nullptr;
+        // Without a ghost map every amount is 0 and the factor 1: the fused colour stays as it is.
+        const int16_t* ghost = b.ghost ? b.ghost + pix0 : nullptr;
+        const uint16_t* master = b.master && ghost ? b.master + 3 * pix0 : nullptr;
         for (int x = 0; x < w; ++x) {
             float r = float(row.sums[3 * x]) * 1.8626451e-9f;
             float g = float(row.sums[3 * x + 1]) * 1.8626451e-9f;
@@ -383,18 +463,21 @@ void MP_TaskFusionF32Map(TaskFuncParams tp) {
     const auto& t = *static_cast<const FloatFusionTask*>(tp.params_v);
     const FloatFusionBlock& b = *t.block;
     const float minimum = b.minimum, k = b.factor, spread = b.spread, gamma = b.gamma;
+    const float* curve = b.curve;
+    const int count = 3 * b.width;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         float* v = reinterpret_cast<float*>(floatRow(b, y));
-        const int count = 3 * b.width;
-        if (b.expMapping) {
-            for (int i = 0; i < count; ++i) {
-                float x = (v[i] - minimum) * k * spread;
-                x = (std::exp(x) - 1.0f) * 0.75f + 0.25f * x;
-                v[i] = std::pow(x, gamma);
+        for (int i = 0; i < count; ++i) {
+            const float s = (v[i] - minimum) * k;
+            if (!(s >= kExactBelow) || !curve) {
+                v[i] = mapExactly(v[i], minimum, k, spread, gamma, b.expMapping);
+                continue;
             }
-        } else {
-            for (int i = 0; i < count; ++i)
-                v[i] = std::pow((v[i] - minimum) * k, gamma);
+            // s is at most 1 up to rounding; the table has one spare point beyond it
+            const float at = std::min(s, 1.0f) * float(kCurveSteps);
+            const int j = int(at);
+            const float f = at - float(j);
+            v[i] = curve[j] + (curve[j + 1] - curve[j]) * f;
         }
     }
 }
@@ -745,32 +828,32 @@ int MP_UI_calcHDRfusionf32toFiBitmap(MP_SeriesParams* sp, int first, int end, in
     const int t = threadCount();
     const size_t rowInts = FusionRow::intsFor(b.slots.n, width);
     Scratch<int32_t> rows = allocScratch<int32_t>(rowInts * size_t(t));
-    Scratch<int16_t> ghost = allocScratch<int16_t>(size_t(width) * size_t(height));
-    if (!rows || !ghost)
+    if (!rows)
         return -1;
-    b.ghost = ghost.get();
-
-    {
-        TaskFuncParams tp;
-        tp.params_v = &b;
-        int start = 0;
-        for (int i = 1; i <= t; ++i) {
-            const int stop = i == t ? height : int(int64_t(i) * height / t);
-            if (stop > start) {
-                tp.y_start = start;
-                tp.y_end = stop;
-                C_AddTask(MP_TaskGhostAmount, tp);
-            }
-            start = std::max(start, stop);
-        }
-        C_WaitTasks();
+    // The ghost map only matters with a master to pull towards and a manual weight that marks a ghost;
+    // otherwise every amount would be 0, and building and blurring the map would change nothing.
+    bool ghosted = false;
+    if (b.master) {
+        GhostScan scan;
+        scan.slots = &b.slots;
+        scan.width = size_t(width);
+        runRowBands(MP_TaskScanGhosts, &scan, height);
+        ghosted = scan.found.load() != 0;
     }
-    MP_Params blur;
-    MP_ClearParams(&blur);
-    blur.p[0][0] = float(std::max(width, height)) / 10.0f;
-    blur.p[1][0] = 1.0f;
-    if (MP_BlurSignedShortBuffer(width, height, b.ghost, b.ghost, 2, 2, &blur) != 0)
-        return -1;
+    Scratch<int16_t> ghost;
+    if (ghosted) {
+        ghost = allocScratch<int16_t>(size_t(width) * size_t(height));
+        if (!ghost)
+            return -1;
+        b.ghost = ghost.get();
+        runRowBands(MP_TaskGhostAmount, &b, height);
+        MP_Params blur;
+        MP_ClearParams(&blur);
+        blur.p[0][0] = float(std::max(width, height)) / 10.0f;
+        blur.p[1][0] = 1.0f;
+        if (MP_BlurSignedShortBuffer(width, height, b.ghost, b.ghost, 2, 2, &blur) != 0)
+            return -1;
+    }
 
     const bool any = clipRows(height, first, end);
     std::vector<FloatFusionTask> tasks(static_cast<size_t>(t));
@@ -792,6 +875,8 @@ int MP_UI_calcHDRfusionf32toFiBitmap(MP_SeriesParams* sp, int first, int end, in
     // A flat result has no range to stretch; every value then maps to the curve's origin.
     b.minimum = lo;
     b.factor = hi > lo ? 1.0f / (hi - lo) : 0.0f;
+    const std::vector<float> curve = mappingCurve(b.spread, b.gamma, b.expMapping);
+    b.curve = curve.data();
     C_AddMessage(category, 0.25f);
     if (any)
         runFloatBlocks(MP_TaskFusionF32Map, tasks, first, end,

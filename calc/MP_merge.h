@@ -19,6 +19,9 @@ constexpr int MP_MERGE_SLICES = 32;
 /// The merge record. Slot k holds the k-th active exposure; the active exposures are packed from slot 0.
 /// A slot takes part in a fusion when its image, weight map and manual weight map are all set; the
 /// normalisation considers every slot whose weight map is set. Builders clear the whole record first.
+/// Besides what the merge routines read, the record keeps the layout the series and the result writer
+/// fill: the synthetic flags, five spare ints after the average luminances (the four five-entry tables
+/// form one table of 20 ints) and the compression value. The merge routines read none of these.
 struct MP_SeriesParams {
     int width; // size of every buffer the record points to
     int height;
@@ -45,8 +48,8 @@ void MP_ClearSeriesParams(MP_SeriesParams* sp);
 /// the last); the Vantrel form ignores it. 0 done, -1 without row scratch (rows untouched).
 int MP_UI_normalizeWeightmaps(MP_SeriesParams* sp, int first, int end, int baseFirst = 0);
 /// Fuses rows first..end-1 of the taking-part exposures into the result; raises the luminance-balance flag
-/// when a manual weight in the range is not 0 and folds the result's range into EVmin, EVmin2 and EVmax.
-/// 0 done (also for a null result), -1 without row scratch (rows untouched).
+/// when a manual weight in the range is not 0. It records no exposure-value span (EVmin, EVmin2 and EVmax
+/// stay as the series set them). 0 done (also for a null result), -1 without row scratch (rows untouched).
 int MP_UI_calcHDRfusion(MP_SeriesParams* sp, int first, int end);
 /// Fuses rows first..end-1 into the RGBF float result (rows bottom-up), pulling ghosted areas towards the
 /// master's brightness, and maps them over their range through the HDR gamma; reports progress to the

@@ -4,6 +4,7 @@
 #include "MP_helpers.h"
 #include "MP_later.h"
 #include "MP_painters.h"
+#include "MP_scratchpool.h"
 #include "buildform.h"
 
 #include <cmath>
@@ -426,5 +427,6 @@ void MP_UI_Init(const char* texturePath, int threadCount) {
 
 void MP_UI_Release() {
     MP_ClearBuffer();
+    MP_ReleaseScratchPool();
     MP_UI_FreeTexturesData();
 }

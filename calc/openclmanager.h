@@ -149,6 +149,10 @@ class OpenCLManager {
     void releaseImages();
     void releaseEvents(std::vector<cl_event>& events);
     int completeRecord(const char* name, unsigned int width, unsigned int height, MP_Params* params);
+    void holdOnDevice(const char* name, unsigned int width, unsigned int height, const void* source,
+                      unsigned int srcBpp, unsigned int dstBpp);
+    int measureFlag(const char* kernel, int side, void* source, void* destination, int dstBpp,
+                    const MP_Params& params, bool transfers, double copyTime);
 
     static OpenCLManager* m_pInstance;
 
@@ -169,4 +173,9 @@ class OpenCLManager {
     std::vector<cl_event> m_kernelEvents;
     std::string m_kernelName;
     int m_speedCounter = 0;
+    // Set while the speed measurement times kernels without transfers: a CPU run then reads the host
+    // source and leaves the device images alone instead of ending the chain.
+    bool m_keepDeviceImages = false;
+    // Which speed flags the last measurement or the loaded file determined; the others are not written.
+    std::vector<bool> m_speedFlagKnown;
 };

@@ -96,7 +96,9 @@ int OpenCLManager::runOnCPU(const char* name, unsigned int width, unsigned int h
                             int category, float progressStart, float progressSpan, bool upload) {
     // Inside a chain the host source is stale: the current image lives on the device.
     const void* input = source;
-    if (!upload && m_images[m_sourceIndex]) {
+    if (m_keepDeviceImages) {
+        // a timing run: the host source is the test image and the device keeps its images
+    } else if (!upload && m_images[m_sourceIndex]) {
         if (finishChainOnHost(destination, width, height, srcBpp, dstBpp, true) == 0)
             input = destination;
     } else if (m_images[0] || m_images[1]) {
@@ -126,14 +128,10 @@ int OpenCLManager::executeKernel(const char* name, unsigned int width, unsigned 
     m_kernelName = name;
 
     if (!MP_UI_isKernelExecutionNeeded(name, params)) {
-        // Neutral parameters change nothing, but a chain's pending result must still reach the host and
-        // a separate destination must still receive the image.
-        if (!upload && m_images[m_sourceIndex]) {
-            if (download)
-                finishChainOnHost(destination, width, height, srcBpp, dstBpp, true);
-        } else if (source && destination && source != destination && srcBpp == dstBpp) {
-            std::memcpy(destination, source, size_t(srcBpp) * width * height);
-        }
+        // Neutral parameters change nothing: the destination is not written, also when it is a separate
+        // buffer. Only a chain that ends here must still bring its pending result to the host.
+        if (!upload && download && m_images[m_sourceIndex])
+            finishChainOnHost(destination, width, height, srcBpp, dstBpp, true);
         return 0;
     }
     if (!source || !destination)
@@ -158,7 +156,7 @@ int OpenCLManager::executeKernel(const char* name, unsigned int width, unsigned 
     } else if (mode >= MP_CALCMODE_OPENCL_CPU) {
         // Stripes read the host source: a pending chain comes back to the host first.
         void* input = source;
-        if (!upload && m_images[m_sourceIndex] &&
+        if (!upload && !m_keepDeviceImages && m_images[m_sourceIndex] &&
             finishChainOnHost(destination, width, height, srcBpp, dstBpp, true) == 0)
             input = destination;
         result = executeStripes(name, width, height, input, destination, srcBpp, dstBpp, params, radius,

@@ -4,6 +4,7 @@
 
 #include "MP_execute.h"
 #include "MP_policy.h"
+#include "MP_speedtable.h"
 #include "MP_state.h"
 #include "userfolder.h"
 
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -72,6 +74,13 @@ const char* const kFlagOrder[] = {"ReExposePicture",
                                   "HDRsatlig",
                                   "FastHDRabsdist"};
 
+int flagIndex(const char* suffix) {
+    for (size_t i = 0; i < sizeof(kFlagOrder) / sizeof(kFlagOrder[0]); ++i)
+        if (std::strcmp(kFlagOrder[i], suffix) == 0)
+            return int(i);
+    return -1;
+}
+
 int* flagOf(const char* suffix) {
     const std::string key = std::string("forceCPU_MP_calcPixel") + suffix;
     for (int i = 0; i < MP_ForceCPUFlagCount(); ++i)
@@ -99,25 +108,67 @@ bool OpenCLManager::kernelSpeedFromSettings() {
     }
     m_speedCounter = int(counter);
     ini.setValue("forceCPU_MP_loaded", counter);
-    for (const char* suffix : kFlagOrder)
+    m_speedFlagKnown.clear();
+    for (const char* suffix : kFlagOrder) {
+        const QString key = QString("forceCPU_MP_calcPixel") + suffix;
+        m_speedFlagKnown.push_back(ini.contains(key));
         if (int* flag = flagOf(suffix))
-            *flag = int(ini.value(QString("forceCPU_MP_calcPixel") + suffix, 0).toUInt());
+            *flag = int(ini.value(key, 0).toUInt());
+    }
     return true;
 }
 
 void OpenCLManager::kernelSpeedToSettings() {
     QSettings ini(kernelIniPath(), QSettings::IniFormat);
     ini.setValue("forceCPU_MP_loaded", m_speedCounter);
-    for (const char* suffix : kFlagOrder)
-        if (int* flag = flagOf(suffix))
-            ini.setValue(QString("forceCPU_MP_calcPixel") + suffix, *flag);
+    // A flag that nothing determined (its kernel is not in this build) is not written, and an old value of
+    // it is removed: a missing key reads as 0 and the next measurement fills it in.
+    for (size_t i = 0; i < sizeof(kFlagOrder) / sizeof(kFlagOrder[0]); ++i) {
+        const QString key = QString("forceCPU_MP_calcPixel") + kFlagOrder[i];
+        const bool known = m_speedFlagKnown.empty() || (i < m_speedFlagKnown.size() && m_speedFlagKnown[i]);
+        int* flag = flagOf(kFlagOrder[i]);
+        if (known && flag)
+            ini.setValue(key, *flag);
+        else
+            ini.remove(key);
+    }
     ini.sync();
+}
+
+// Puts the host source into the device image slot the next call with upload false reads, unless a held
+// image of that size is already there: the runs that follow are timed without any transfer.
+void OpenCLManager::holdOnDevice(const char* name, unsigned int width, unsigned int height,
+                                 const void* source, unsigned int srcBpp, unsigned int dstBpp) {
+    const size_t bytes = size_t(srcBpp) * width * height;
+    const int mode = chooseMode(name, double(bytes + size_t(dstBpp) * width * height), width, height);
+    if (mode < MP_CALCMODE_OPENCL_CPU)
+        return;
+    if (m_images[m_sourceIndex] && m_imageBytes[m_sourceIndex] == bytes && m_imageMode == unsigned(mode))
+        return;
+    releaseImages();
+    Device& d = deviceFor(unsigned(mode));
+    cl_int err = CL_SUCCESS;
+    cl_mem image = m_cl.clCreateBuffer(d.context, CL_MEM_READ_WRITE, bytes, nullptr, &err);
+    if (!checkErr(m_lastError = err, "clCreateBuffer") || !image)
+        return;
+    m_images[m_sourceIndex] = image;
+    m_imageBytes[m_sourceIndex] = bytes;
+    m_imageMode = unsigned(mode);
+    m_lastError = m_cl.clEnqueueWriteBuffer(d.queue, image, CL_TRUE, 0, bytes, source, 0, nullptr, nullptr);
+    if (!checkErr(m_lastError, "clEnqueueWriteBuffer"))
+        releaseImages();
 }
 
 int OpenCLManager::checkKernelSpeed(const char* name, int width, int height, void* source, void* destination,
                                     int srcBpp, int dstBpp, MP_Params* params, bool upload, bool download,
                                     double copyTime) {
     MP_UI_SetShowExexcuteKernelOutput(0);
+    // Runs without transfers time the kernel alone: the image waits on the device before the clock
+    // starts, and the CPU run must not pull it back to the host.
+    const bool transferFree = !upload && !download;
+    if (transferFree)
+        holdOnDevice(name, unsigned(width), unsigned(height), source, unsigned(srcBpp), unsigned(dstBpp));
+    m_keepDeviceImages = transferFree;
     MP_Params work = *params;
     MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
     QElapsedTimer timer;
@@ -131,16 +182,32 @@ int OpenCLManager::checkKernelSpeed(const char* name, int width, int height, voi
     executeKernel(name, unsigned(width), unsigned(height), source, destination, unsigned(srcBpp),
                   unsigned(dstBpp), &work, -1, 0.0f, 0.0f, upload, download);
     const double gpu = double(timer.nsecsElapsed()) / 1e6;
-    const double q = (cpu + copyTime) / gpu;
-    int result = 0;
-    if (q >= double(0.98f) || q != q) {
+    m_keepDeviceImages = false;
+    const int result = MP_speedFlagFromTimes(cpu, gpu, copyTime);
+    if (result == 0)
         std::printf("%s --> GPU: %f vs CPU: %f\n", name, gpu, cpu);
-    } else {
+    else
         std::printf("%s --> CPU: %f vs GPU: %f\n", name, cpu, gpu);
-        result = 1;
-    }
     MP_UI_SetShowExexcuteKernelOutput(1);
     return result;
+}
+
+// Times one kernel (name without "MP_calcPixel") on the square test image and stores its flag; a kernel
+// this build does not have is skipped and its flag stays undetermined. Returns the flag, -1 when skipped.
+int OpenCLManager::measureFlag(const char* kernel, int side, void* source, void* destination, int dstBpp,
+                               const MP_Params& params, bool transfers, double copyTime) {
+    const std::string name = std::string("MP_calcPixel") + kernel;
+    // LocalWhitebalance keeps its flag under a capital B.
+    const char* suffix = std::strcmp(kernel, "LocalWhitebalance") == 0 ? "LocalWhiteBalance" : kernel;
+    const int index = flagIndex(suffix);
+    if (index < 0 || !MP_speedTestKernelAvailable(name.c_str()))
+        return -1;
+    MP_Params work = params;
+    const int flag = checkKernelSpeed(name.c_str(), side, side, source, destination, 6, dstBpp, &work,
+                                      transfers, transfers, copyTime);
+    *flagOf(suffix) = flag;
+    m_speedFlagKnown[size_t(index)] = true;
+    return flag;
 }
 
 void OpenCLManager::compareKernelSpeeds() {
@@ -160,6 +227,7 @@ void OpenCLManager::compareKernelSpeeds() {
         seed = seed * 1103515245u + 12345u;
         source.data[i] = static_cast<unsigned short>((seed >> 16) % 32767u);
     }
+    m_speedFlagKnown.assign(sizeof(kFlagOrder) / sizeof(kFlagOrder[0]), false);
 
     MP_Params params;
     MP_ClearParams(&params);
@@ -170,110 +238,63 @@ void OpenCLManager::compareKernelSpeeds() {
     params.kernel_exponent = MP_UI_GetKernelExponent();
     params.loopstep = MP_UI_GetLoopstep();
 
-    std::printf("Calulating GPU buffer copy time ...\n");
-    MP_Params work = params;
-    executeKernel("MP_calcPixelNegative", unsigned(side), unsigned(side), source.data, destination.data, 6, 6,
-                  &work, -1, 0, 0, true, true);
-    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
-    QElapsedTimer timer;
-    work = params;
-    timer.start();
-    executeKernel("MP_calcPixelNegative", unsigned(side), unsigned(side), source.data, destination.data, 6, 6,
-                  &work, -1, 0, 0, true, true);
-    const double t1 = double(timer.nsecsElapsed()) / 1e6;
-    work = params;
-    executeKernel("MP_calcPixelNegative", unsigned(side), unsigned(side), source.data, destination.data, 6, 6,
-                  &work, -1, 0, 0, true, false);
-    work = params;
-    timer.restart();
-    executeKernel("MP_calcPixelNegative", unsigned(side), unsigned(side), source.data, destination.data, 6, 6,
-                  &work, -1, 0, 0, false, false);
-    const double t2 = double(timer.nsecsElapsed()) / 1e6;
-    const double copyTime = t1 - t2;
-    std::printf("Time with Buffercopy: %f\nTime without Buffercopy: %f\nTime Buffercopy: %f\n", t1, t2,
-                copyTime);
-
-    // Ordinary slider settings: mid-range sliders, identity curves, a neutral blend row.
-    for (int k = 0; k < MP_MAX_PARAMETER; ++k) {
-        params.p[k][0] = 0.5f;
-        params.p[k][1] = 100.0f;
+    // The copy time is measured with the negative, a kernel that costs next to nothing; a build without
+    // it measures no copy time rather than timing a kernel that does not run.
+    double copyTime = 0.0;
+    if (MP_speedTestKernelAvailable("MP_calcPixelNegative")) {
+        const MP_Params negative = MP_speedTestRecord("Negative", params);
+        auto runNegative = [&](bool upload, bool download) {
+            MP_Params work = negative;
+            executeKernel("MP_calcPixelNegative", unsigned(side), unsigned(side), source.data,
+                          destination.data, 6, 6, &work, -1, 0, 0, upload, download);
+        };
+        std::printf("Calulating GPU buffer copy time ...\n");
+        runNegative(true, true);
+        MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+        QElapsedTimer timer;
+        timer.start();
+        runNegative(true, true);
+        const double t1 = double(timer.nsecsElapsed()) / 1e6;
+        runNegative(true, false);
+        timer.restart();
+        runNegative(false, false);
+        const double t2 = double(timer.nsecsElapsed()) / 1e6;
+        copyTime = t1 - t2;
+        std::printf("Time with Buffercopy: %f\nTime without Buffercopy: %f\nTime Buffercopy: %f\n", t1, t2,
+                    copyTime);
     }
-    auto setIdentityCurve = [&](const char* name) {
-        const int row = MP_UI_getKernelSplineIndex(name);
-        if (row < 0)
-            return;
-        for (int i = 0; i < 6; ++i)
-            params.p[row][2 * i] = params.p[row][2 * i + 1] = 0.2f * float(i);
-    };
-    static const char* const kPostProcessing[] = {"ReExposePicture",
-                                                  "SyntheticExposePicture",
-                                                  "manualbwpoint",
-                                                  "BasicTools",
-                                                  "ColorTint",
-                                                  "Negative",
-                                                  "Greyscale",
-                                                  "ColorSolarize",
-                                                  "GammaColor",
-                                                  "ColorIntensity",
-                                                  "ColorTemperature",
-                                                  "ColorBalance",
-                                                  "Whitebalance",
-                                                  "GradationLagrange",
-                                                  "UnderWater",
-                                                  "DeNoiseMedian",
-                                                  "DeNoiseAverage",
-                                                  "Sepia",
-                                                  "Posterize",
-                                                  "Sharpen",
-                                                  "LocalWhitebalance",
-                                                  "LightShadow",
-                                                  "ColorLightShadow",
-                                                  "HSL",
-                                                  "Vignette",
-                                                  "LensCorrection",
-                                                  "Airbag",
-                                                  "WaveDistort",
-                                                  "ColorPalette",
-                                                  "BleachBypass",
-                                                  "ColorSpaceConversion"};
-    for (const char* kernel : kPostProcessing) {
-        const std::string name = std::string("MP_calcPixel") + kernel;
-        setIdentityCurve(name.c_str());
-        if (std::strcmp(kernel, "LocalWhitebalance") == 0)
-            params.p[0][0] = 0.01f;
-        if (std::strcmp(kernel, "Whitebalance") == 0) {
-            params.p[0][2] = 0.3f;
-            params.p[0][3] = 0.5f;
-            params.p[0][4] = 0.7f;
-        }
-        const char* suffix = std::strcmp(kernel, "LocalWhitebalance") == 0 ? "LocalWhiteBalance" : kernel;
-        if (int* flag = flagOf(suffix))
-            *flag = checkKernelSpeed(name.c_str(), side, side, source.data, destination.data, 6, 6, &params,
-                                     false, false, copyTime);
-    }
-    *flagOf("XFlip") = 0;
-    *flagOf("YFlip") = 0;
 
-    static const char* const kWeights[] = {
-        "HDRaverage", "FastHDRentropy", "FastHDRrgrbgb",    "FastHDRdistance", "HDRlumentropy",
-        "HDRlumrgb",  "HDRlinear",      "HDRquadriclinear", "HDRsatlig",       "FastHDRabsdist"};
-    for (const char* kernel : kWeights) {
-        const std::string name = std::string("MP_calcPixel") + kernel;
-        *flagOf(kernel) = checkKernelSpeed(name.c_str(), side, side, source.data, destination.data, 6, 2,
-                                           &params, true, true, 0.0);
-    }
-    *flagOf("HDRloglinear") = 0;
-
+    const char* const* post = MP_speedTestPostProcessingKernels();
+    const int postCount = MP_speedTestPostProcessingKernelCount();
     const int small = side < 500 ? side : 500;
-    params.p[0][0] = 0.5f;
-    params.p[1][0] = 0.445f;
-    const int hd = checkKernelSpeed("MP_calcPixelDeNoiseHD", small, small, source.data, destination.data, 6,
-                                    6, &params, false, false, copyTime);
-    *flagOf("DeNoiseHD") = hd;
-    *flagOf("HDSharpen") = hd;
-    *flagOf("HDLumSharpen") = hd;
-    *flagOf("DeNoiseLumHD") = checkKernelSpeed("MP_calcPixelDeNoiseLumHD", small, small, source.data,
-                                               destination.data, 6, 6, &params, false, false, copyTime);
+    for (int i = 0; i < postCount; ++i) {
+        const char* kernel = post[i];
+        if (std::strncmp(kernel, "DeNoise", 7) == 0 && std::strstr(kernel, "HD"))
+            continue; // timed last, on a smaller image
+        measureFlag(kernel, side, source.data, destination.data, 6, MP_speedTestRecord(kernel, params), false,
+                    copyTime);
+    }
+    for (const char* fixed : {"XFlip", "YFlip"}) {
+        *flagOf(fixed) = 0;
+        m_speedFlagKnown[size_t(flagIndex(fixed))] = true;
+    }
+
+    const char* const* weights = MP_speedTestWeightKernels();
+    for (int i = 0; i < MP_speedTestWeightKernelCount(); ++i)
+        measureFlag(weights[i], side, source.data, destination.data, 2, params, true, 0.0);
+    *flagOf("HDRloglinear") = 0;
+    m_speedFlagKnown[size_t(flagIndex("HDRloglinear"))] = true;
+
+    const int hd = measureFlag("DeNoiseHD", small, source.data, destination.data, 6,
+                               MP_speedTestRecord("DeNoiseHD", params), false, copyTime);
+    if (hd >= 0) {
+        for (const char* shared : {"HDSharpen", "HDLumSharpen"}) {
+            *flagOf(shared) = hd;
+            m_speedFlagKnown[size_t(flagIndex(shared))] = true;
+        }
+    }
+    measureFlag("DeNoiseLumHD", small, source.data, destination.data, 6,
+                MP_speedTestRecord("DeNoiseLumHD", params), false, copyTime);
     // The last measurements kept their images on the device; they belong to no later picture.
     releaseImages();
     m_speedCounter = 0;

@@ -66,7 +66,7 @@ void convertFloatNormalised(FIBITMAP* bitmap, unsigned short* destination, int c
     float range = maximum - minimum;
     if (!(range > 0.0f))
         range = FLT_MIN;
-    const float add = MP_floatRangeAdd(range);
+    const float add = MP_floatRangeAddFull(range);
     std::printf("Min: %f | Max: %f -> add: %f\r\n", double(minimum), double(maximum), double(add));
     const float exponent = 1.0f / (MP_UI_GetHDRGammaValue() + add);
     for (unsigned i = 0; i < height; ++i) {

@@ -1,12 +1,240 @@
 #pragma once
-// One image of an exposure bracket.
+// One image of an exposure bracket: the picture at full and at preview size as interleaved 16-bit RGB
+// buffers, the weight maps of the merge with the signed manual corrections that de-ghosting paints, and
+// the per-image state the series and the panels read (file, luminance, weight, exposure value, flags and
+// capture data).
 
 #include <FreeImage.h>
 
-class CExposure {
+#include <QMap>
+#include <QString>
+
+#include <cstddef>
+
+struct MP_Params;
+
+/// Base of everything that holds a pair of 16-bit RGB buffers (an exposure, the series).
+class IExposure {
   public:
+    IExposure();
+    virtual ~IExposure();
+    IExposure(const IExposure&) = delete;
+    IExposure& operator=(const IExposure&) = delete;
+
+    /// Allocates the full and preview buffers (and the picture scratch when there is none), then clears.
+    virtual bool CreateBuffer();
+    /// Sets both RGB buffers to 0.
+    virtual void ClearBuffer();
+    /// Posts the out-of-memory error in category 0.
+    static void SendOutOfMemMessage();
+
+    /// Fits a requested size to an image's aspect ratio; true when a size was requested.
+    static bool GetScaledSize(int& width, int& height, unsigned int imageWidth, unsigned int imageHeight);
+    /// The same against the current buffer (preview in preview mode, else full).
+    bool GetScaledSize(int& width, int& height) const;
+    /// Makes sure the picture scratch holds at least the given bytes; false when it cannot.
+    static bool EnsurePictureScratch(size_t bytes);
+
+    int GetWidth() const { return m_iWidth; }
+    int GetHeight() const { return m_iHeight; }
+    int GetPreviewWidth() const { return m_iPreviewWidth; }
+    int GetPreviewHeight() const { return m_iPreviewHeight; }
+    unsigned short* GetBuffer() const { return m_pBuffer; }
+    unsigned short* GetPreviewBuffer() const { return m_pPreviewBuffer; }
+
+    static unsigned int m_uiInstances;
+    static unsigned char* sm_pbRGBA;
+    static size_t sm_uiRGBASize;
+    static unsigned char sm_pbBackgroundColor[3];
+
+  protected:
+    /// Frees the full and the preview RGB buffer.
+    void FreeRGBBuffers();
+    /// Allocates a zeroed block of w x h x channels values unless the pointer holds one already.
+    template <typename T>
+    void Allocate(T*& block, int width, int height, int channels);
+    /// Sets a block to 0 unless it was allocated zeroed during the running CreateBuffer: large fresh
+    /// blocks come zeroed from the system, and writing them again would only fault in their pages twice.
+    void ZeroBlock(void* block, size_t bytes);
+    /// Forgets which blocks are fresh (the end of every CreateBuffer).
+    void EndFresh() { m_iFresh = 0; }
+
+    int m_iWidth;
+    int m_iHeight;
+    unsigned short* m_pBuffer;
+    int m_iPreviewWidth;
+    int m_iPreviewHeight;
+    unsigned short* m_pPreviewBuffer;
+
+  private:
+    void* m_pFresh[8];
+    int m_iFresh;
+};
+
+/// One bracket image.
+class CExposure : public IExposure {
+  public:
+    CExposure();
+    ~CExposure() override;
+
+    bool CreateBuffer() override;
+    void ClearBuffer() override;
+    /// Takes path and size of a read bitmap (which stays with the caller); false without a bitmap.
+    virtual bool Load(QString const& path, FIBITMAP* bitmap);
+    /// Creates the buffers and converts the bitmap, which is released in every case.
+    virtual bool Prepare(FIBITMAP* bitmap, float previewLuminance);
+    /// Conversion and RAW preparation; the bitmap is released (the caller's pointer is cleared).
+    virtual bool ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance);
+
+    /// Re-exposes both buffers from the current exposure value to a new one.
+    void ReExpose(float value);
+    /// Brings a decoded RAW image to the brightness of its embedded preview (nothing when it is negative).
+    void ReExposeRAWPrv(float previewLuminance);
+    /// A re-exposed copy of the source, or (null source) back to the file's own picture.
+    bool Synthetic(CExposure const* source, float value);
+    /// Reads the file again and converts it anew; the manual weight maps are kept.
+    bool Reload();
+    /// Recomputes the preview size from the current limit and re-creates the preview-size buffers.
+    void RecalcPreview();
+
     /// Converts a bitmap of any image-library type into 16-bit RGB, rows top-down. With threaded set,
     /// the 8-bit, RGB16 and RGB-float cases run in row bands on the task pool. Floating-point bitmaps
     /// get their negative samples set to 0 in place. Unhandled types leave the destination alone.
     static void own_FreeImage_ConvertToRGB16(FIBITMAP* bitmap, unsigned short* destination, bool threaded);
+
+    // --- metadata ---
+    /// The last component of a path, with "\" or "/" as separator.
+    static QString ExtractFileName(QString const& path);
+    void SetFilePath(QString const& path);
+    void SetISOSpeedRatings(int iso) { m_iISOSpeed = iso; }
+    void SetExposureTime(float seconds) { m_fExposureTime = seconds; }
+    void SetCameraModel(QString model) { m_CameraModel = model; }
+    /// Stores each non-empty argument in its field.
+    void SetGPSData(QString latitudeRef, QString longitudeRef, QString latitude, QString longitude);
+    /// Capture time from the bitmap's main EXIF "DateTime" tag (-1 without one).
+    void SetDateTime(FIBITMAP* bitmap);
+    /// Reads one metadata model of a bitmap into the tables and value fields.
+    void ParseMetadata(FIBITMAP* bitmap, char const* title, FREE_IMAGE_MDMODEL model);
+    /// Every metadata model of a bitmap that holds tags.
+    void ParseExif(FIBITMAP* bitmap);
+    /// Reads the file's metadata (once; Reload makes it read again).
+    void LoadExif();
+    /// Titles and HTML tables per metadata model; loads them on first use.
+    void GetExif(QMap<unsigned int, QString>& titles, QMap<unsigned int, QString>& tables);
+    QString GetGPSNSvalue() const;
+    QString GetGPSWEvalue() const;
+
+    /// Seconds since 1980-01-01 of an EXIF date text "YYYY:MM:DD HH:MM:SS"; -1 outside 1980..2054.
+    static int ParseDateTime(QString text);
+    /// A degrees:minutes:seconds text behind its reference, in decimal degrees ("N48.1398").
+    static QString GPSValue(QString const& reference, QString const& coordinate);
+    /// Rewrites an exposure-time text ("10/600 sec" -> "1/60 sec") and gives the time in seconds.
+    static QString RewriteExposureTime(QString const& text, float* seconds);
+    /// Snaps an exposure-time denominator to the usual shutter grid.
+    static int SnapExposureDenominator(int q);
+
+    // --- geometry (on the full and preview RGB buffers and manual maps) ---
+    void Flip();
+    void Mirror();
+    void RotateRight();
+    void RotateLeft();
+    /// Crops to columns left..right-1 and rows top..bottom-1; false for a rectangle outside the image.
+    bool Resize(int left, int top, int right, int bottom);
+
+    // --- accessors ---
+    QString const& GetFilePath() const { return m_FilePath; }
+    QString const& GetFileName() const { return m_FileName; }
+    bool IsMetadataLoaded() const { return m_bMetadataLoaded; }
+    float GetAverageLuminance() const { return m_fAverageLuminance; }
+    void SetAverageLuminance(float l) { m_fAverageLuminance = l; }
+    float GetGlobalWeight() const { return m_fGlobalWeight; }
+    void SetGlobalWeight(float w) { m_fGlobalWeight = w; }
+    int GetCaptureTime() const { return m_iCaptureTime; }
+    int GetISOSpeed() const { return m_iISOSpeed; }
+    QString const& GetCameraModel() const { return m_CameraModel; }
+    float GetExposureTime() const { return m_fExposureTime; }
+    unsigned short* GetWeightmap() const { return m_pWeightmap; }
+    short* GetManualWeightmap() const { return m_pManualWeightmap; }
+    unsigned short* GetPreviewWeightmap() const { return m_pPreviewWeightmap; }
+    short* GetPreviewManualWeightmap() const { return m_pPreviewManualWeightmap; }
+    bool IsMaster() const { return m_bMaster; }
+    void SetMaster(bool master) { m_bMaster = master; }
+    bool IsActive() const { return m_bActive; }
+    void SetActive(bool active) { m_bActive = active; }
+    bool IsSynthetic() const { return m_bSynthetic; }
+    void SetSynthetic(bool synthetic) { m_bSynthetic = synthetic; }
+    float GetExposureValue() const { return m_fExposureValue; }
+    /// Stores an exposure value (from a project or a panel), kept inside the range re-exposure can use.
+    void SetExposureValue(float value) { m_fExposureValue = ClampExposureValue(value); }
+    bool IsSynthesisedInPreviewMode() const { return m_bSynthesisedInPreviewMode; }
+
+    /// Exposure values are meaningful below 1.5 only: the re-exposure curve's base (1.5 - value) must stay
+    /// positive, else its power is NaN. Clamps to 0..1.49; NaN gives the neutral 0.5.
+    static float ClampExposureValue(float value);
+
+    /// Test hook: receives the name of every kernel an exposure runs (null: none).
+    using KernelObserver = void (*)(const char* name);
+    static KernelObserver SetKernelObserver(KernelObserver observer);
+
+  protected:
+    /// Runs a kernel through the OpenCL manager (or the CPU) on 6-byte pixels.
+    static int RunKernel(const char* name, int width, int height, void* source, void* destination,
+                         MP_Params* params, int category);
+    /// The preview size of a full size under a limit in megapixels.
+    static void PreviewSize(int width, int height, float megapixels, int* previewWidth, int* previewHeight);
+    /// Scales the full buffer into the preview buffer.
+    void ZoomFullToPreview();
+    /// Frees both computed weight maps.
+    void FreeComputedMaps();
+    /// A progress line about this image: "file name: text".
+    void PostImageMessage(unsigned int category, int level, QString const& text) const;
+    /// The preparation chain of a new or reloaded image on the full buffer; false when it stops early
+    /// (an alignment follows and rebuilds the preview).
+    bool PrepareRAW();
+
+    QString m_FilePath;
+    QString m_FileName;
+    QMap<unsigned int, QString> m_MetadataTitles;
+    QMap<unsigned int, QString> m_MetadataTables;
+    bool m_bMetadataLoaded;
+    float m_fAverageLuminance;
+    float m_fGlobalWeight;
+    int m_iCaptureTime;
+    int m_iISOSpeed;
+    QString m_CameraModel;
+    float m_fExposureTime;
+    QString m_GPSLatitudeRef;
+    QString m_GPSLongitudeRef;
+    QString m_GPSLatitude;
+    QString m_GPSLongitude;
+    unsigned short* m_pWeightmap;
+    short* m_pManualWeightmap;
+    unsigned short* m_pPreviewWeightmap;
+    short* m_pPreviewManualWeightmap;
+    bool m_bManualMapsInitialised;
+    bool m_bMaster;
+    bool m_bActive;
+    bool m_bSynthetic;
+    float m_fExposureValue;
+    bool m_bSynthesisedInPreviewMode;
+};
+
+/// The low-memory exposure of the batch window: a small preview only, no RAW development.
+class CExposureBatch : public CExposure {
+  public:
+    bool CreateBuffer() override;
+    void ClearBuffer() override;
+    bool Load(QString const& path, FIBITMAP* bitmap) override;
+    bool Prepare(FIBITMAP* bitmap, float previewLuminance) override;
+    /// Converts without RAW development; the bitmap stays with the caller.
+    bool ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance) override;
+    /// Preview limit of batch exposures in megapixels (0.05; later form 0.1).
+    static float PreviewLimit();
+};
+
+/// One file on its way from the loader to the series.
+struct SExposure {
+    QString path;
+    FIBITMAP* bitmap = nullptr; // null when reading failed; in a check-only pass the sentinel 1
+    float luminance = -1.0f;    // average luminance of a RAW file's embedded preview, -1 for no RAW
 };

@@ -12,7 +12,8 @@ JOBS=$(nproc 2>/dev/null || echo 2)
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-tools-dev qt6-l10n-tools
-  libfreeimage-dev
+  libfreeimage-dev zlib1g-dev
+  libtiff-dev libimage-exiftool-perl
   opencl-headers ocl-icd-opencl-dev pocl-opencl-icd
   googletest libgtest-dev libgmock-dev libbenchmark-dev
 )

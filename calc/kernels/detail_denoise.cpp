@@ -128,8 +128,10 @@ void MP_Task_calcPixelSharpenReduced(TaskFuncParams tp) {
                 // Position of L0 between half the minimum and 0.5 plus half the maximum; the denominator
                 // is at least 32768.
                 const float v = float(l0 - (lmin >> 1)) / float((lmax >> 1) + 32768 - (lmin >> 1));
-                // The epsilon keeps a black pixel beside a bright one finite: without it 0 / 0.
-                const float g = v / (float(l0) * kInv65535 + 0.001f) * q + (1.0f - q);
+                // A black pixel beside a bright one would divide 0 by 0: only there the luminance counts
+                // as 0.001. Everywhere else the pixel's own luminance, or dark pixels would lose about 5 %.
+                const float lum0 = l0 == 0 ? 0.001f : float(l0) * kInv65535;
+                const float g = v / lum0 * q + (1.0f - q);
                 factor = g * t + (1.0f - t);
             }
             const float m = MP_temp2_table[l0];

@@ -87,6 +87,34 @@ inline void forEachWindowRow(const HdrBlock& b, int x, int y, F&& f) {
     }
 }
 
+/// Widest half width of the footprint, the reach of a window on either side of its pixel.
+inline int widestReach(const HdrBlock& b) {
+    int reach = 0;
+    for (int ky = -b.r; ky <= b.r; ++ky) {
+        const int h = b.params->lx[500 + ky];
+        reach = h > reach ? h : reach;
+    }
+    return reach > 500 ? 500 : reach;
+}
+
+/// Pixels handled side by side by the window loops: their windows are visited in lockstep, each lane
+/// keeping its own sums in its own order, so the results are those of the one-pixel loop. The table
+/// look-ups of the lanes do not depend on one another, which lets the processor overlap them.
+constexpr int kLanes = 4;
+
+/// Walks a row: pixels one at a time near the edges, kLanes at a time where the windows of the whole
+/// group lie inside the row (every lane then has the column range of the first). one(x), lanes(x).
+template <typename One, typename Lanes>
+inline void walkRow(const HdrBlock& b, int reach, One&& one, Lanes&& lanes) {
+    int x = 0;
+    for (; x < b.width && x < reach; ++x)
+        one(x);
+    for (; x + kLanes - 1 + reach <= b.width - 1; x += kLanes)
+        lanes(x);
+    for (; x < b.width; ++x)
+        one(x);
+}
+
 /// Spatial weights of the window: entry (ky, kx) = exp(-trunc((kx^2 + ky^2) / r^2) / 65535), that is
 /// practically 1 over the whole footprint. Filled on the calling thread, it is tiny.
 void fillWindowTable(const HdrBlock& b) {
@@ -402,24 +430,47 @@ void MP_TaskPre1_calcPixelHDRlinear(TaskFuncParams tp) {
 void MP_Task_calcPixelHDRlinear(TaskFuncParams tp) {
     const HdrBlock& b = blockOf(tp);
     const float* betaTable = MP_itemp_table;
+    const int reach = widestReach(b);
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         uint16_t* out = b.target + size_t(y) * size_t(b.width);
-        for (int x = 0; x < b.width; ++x) {
-            const int l0 = b.lum[size_t(y) * size_t(b.width) + size_t(x)];
-            int64_t sum = 0;
-            int count = 0;
-            forEachWindowRow(b, x, y, [&](int ky, int x1, int x2) {
-                const uint16_t* lum = b.lum + size_t(y + ky) * size_t(b.width) + x;
-                int64_t rowSum = 0;
-                for (int kx = x1; kx <= x2; kx += b.s)
-                    rowSum += int64_t(betaTable[absInt(int(lum[kx]) - l0)]);
-                sum += rowSum;
-                count += (x2 - x1) / b.s + 1;
-            });
+        const uint16_t* centre = b.lum + size_t(y) * size_t(b.width);
+        auto finish = [&](int l0, int64_t sum, int count) {
             const float v = (1.0f - std::fabs(b.night - float(l0) / 65535.0f)) * (float(sum) / 65535.0f) /
                             float(count) * b.weight;
-            out[x] = codeWeight(v);
-        }
+            return codeWeight(v);
+        };
+        walkRow(
+            b, reach,
+            [&](int x) {
+                const int l0 = centre[x];
+                int64_t sum = 0;
+                int count = 0;
+                forEachWindowRow(b, x, y, [&](int ky, int x1, int x2) {
+                    const uint16_t* lum = b.lum + size_t(y + ky) * size_t(b.width) + x;
+                    int64_t rowSum = 0;
+                    for (int kx = x1; kx <= x2; kx += b.s)
+                        rowSum += int64_t(betaTable[absInt(int(lum[kx]) - l0)]);
+                    sum += rowSum;
+                    count += (x2 - x1) / b.s + 1;
+                });
+                out[x] = finish(l0, sum, count);
+            },
+            [&](int x) {
+                int l0[kLanes];
+                int64_t sum[kLanes] = {};
+                for (int l = 0; l < kLanes; ++l)
+                    l0[l] = centre[x + l];
+                int count = 0;
+                forEachWindowRow(b, x, y, [&](int ky, int x1, int x2) {
+                    const uint16_t* lum = b.lum + size_t(y + ky) * size_t(b.width) + x;
+                    for (int kx = x1; kx <= x2; kx += b.s)
+                        for (int l = 0; l < kLanes; ++l)
+                            sum[l] += int64_t(betaTable[absInt(int(lum[kx + l]) - l0[l])]);
+                    count += (x2 - x1) / b.s + 1;
+                });
+                for (int l = 0; l < kLanes; ++l)
+                    out[x + l] = finish(l0[l], sum[l], count);
+            });
     }
 }
 
@@ -447,27 +498,51 @@ void MP_Task_calcPixelHDRlumentropy(TaskFuncParams tp) {
     const float* range = MP_temp4_table;
     const float nightScaled = 65535.0f * b.night;
     const int nightIndex = std::fabs(nightScaled) < 1e9f ? int(nightScaled) : 0; // NaN and absurd values: 0
+    const int reach = widestReach(b);
+    // One sample of the window into a pixel's sums.
+    auto add = [&](int u0, int c, float g, float& sum, float& norm) {
+        const int diff = absInt(u0 - c);
+        const float d = g * range[diff];
+        const float e = entropy[c] + distPow[diff];
+        const int k = e > 0.0f ? (e > 2.0f ? 65535 : int(32767.5f * e)) : 0;
+        sum += d * measurePow[k];
+        norm += d;
+    };
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         uint16_t* out = b.target + size_t(y) * size_t(b.width);
-        for (int x = 0; x < b.width; ++x) {
-            const int u0 = b.lum[size_t(y) * size_t(b.width) + size_t(x)];
-            float sum = 0.0f, norm = 0.0f;
-            forEachWindowRow(b, x, y, [&](int ky, int x1, int x2) {
-                const uint16_t* lum = b.lum + size_t(y + ky) * size_t(b.width) + x;
-                const float* g = localexp[ky + 500] + 500;
-                for (int kx = x1; kx <= x2; kx += b.s) {
-                    const int c = lum[kx];
-                    const int diff = absInt(u0 - c);
-                    const float d = g[kx] * range[diff];
-                    const float e = entropy[c] + distPow[diff];
-                    const int k = e > 0.0f ? (e > 2.0f ? 65535 : int(32767.5f * e)) : 0;
-                    sum += d * measurePow[k];
-                    norm += d;
-                }
-            });
+        const uint16_t* centre = b.lum + size_t(y) * size_t(b.width);
+        auto finish = [&](int u0, float sum, float norm) {
             const float day = 1.0f - float(absInt(nightIndex - u0)) / 65535.0f;
-            out[x] = codeWeight(day * sum / norm * b.weight);
-        }
+            return codeWeight(day * sum / norm * b.weight);
+        };
+        walkRow(
+            b, reach,
+            [&](int x) {
+                const int u0 = centre[x];
+                float sum = 0.0f, norm = 0.0f;
+                forEachWindowRow(b, x, y, [&](int ky, int x1, int x2) {
+                    const uint16_t* lum = b.lum + size_t(y + ky) * size_t(b.width) + x;
+                    const float* g = localexp[ky + 500] + 500;
+                    for (int kx = x1; kx <= x2; kx += b.s)
+                        add(u0, lum[kx], g[kx], sum, norm);
+                });
+                out[x] = finish(u0, sum, norm);
+            },
+            [&](int x) {
+                int u0[kLanes];
+                float sum[kLanes] = {}, norm[kLanes] = {};
+                for (int l = 0; l < kLanes; ++l)
+                    u0[l] = centre[x + l];
+                forEachWindowRow(b, x, y, [&](int ky, int x1, int x2) {
+                    const uint16_t* lum = b.lum + size_t(y + ky) * size_t(b.width) + x;
+                    const float* g = localexp[ky + 500] + 500;
+                    for (int kx = x1; kx <= x2; kx += b.s)
+                        for (int l = 0; l < kLanes; ++l)
+                            add(u0[l], lum[kx + l], g[kx], sum[l], norm[l]);
+                });
+                for (int l = 0; l < kLanes; ++l)
+                    out[x + l] = finish(u0[l], sum[l], norm[l]);
+            });
     }
 }
 

@@ -9,6 +9,7 @@
 #include "MP_kernels.h"
 #include "MP_launch.h"
 #include "MP_policy.h"
+#include "MP_scratchpool.h"
 #include "MP_state.h"
 
 #include <cmath>
@@ -307,31 +308,87 @@ void blurRow(const uint16_t* in, uint16_t* out, int w, int n, int64_t h, bool pa
     }
 }
 
-// The plane into out, column sums running down the rows; rows beyond the edges repeat the edge rows.
-void blurColumns(const uint16_t* plane, uint16_t* out, int w, int hgt, int n, int64_t h, int64_t* colsum) {
+// Columns x0..x1-1 of the plane into out, column sums running down the rows; rows beyond the edges repeat
+// the edge rows. Each column is independent of the others, so bands of columns give the same bits.
+void blurColumns(const uint16_t* plane, uint16_t* out, int w, int hgt, int x0, int x1, int n, int64_t h,
+                 int64_t* colsum) {
     const size_t stride = size_t(w);
     const int inner = n < hgt - 1 ? n : hgt - 1;
     const int64_t lastRepeats = n > hgt - 1 ? int64_t(n) - (hgt - 1) : 0;
     const uint16_t* first = plane;
     const uint16_t* last = plane + size_t(hgt - 1) * stride;
-    for (int x = 0; x < w; ++x)
+    for (int x = x0; x < x1; ++x)
         colsum[x] = int64_t(n) * first[x] + lastRepeats * last[x];
     for (int i = 1; i <= inner; ++i) {
         const uint16_t* row = plane + size_t(i) * stride;
-        for (int x = 0; x < w; ++x)
+        for (int x = x0; x < x1; ++x)
             colsum[x] += row[x];
     }
     for (int y = 0; y < hgt; ++y) {
         uint16_t* o = out + size_t(y) * stride;
-        for (int x = 0; x < w; ++x)
+        for (int x = x0; x < x1; ++x)
             o[x] = scaledSum(colsum[x], h);
         const int enter = y + n + 1 < hgt ? y + n + 1 : hgt - 1;
         const int leave = y - n + 1 > 0 ? y - n + 1 : 0;
         const uint16_t* a = plane + size_t(enter) * stride;
         const uint16_t* d = plane + size_t(leave) * stride;
-        for (int x = 0; x < w; ++x)
+        for (int x = x0; x < x1; ++x)
             colsum[x] += int64_t(a[x]) - int64_t(d[x]);
     }
+}
+
+// One blur call's own block: the merge blurs several maps at once, so nothing of it is shared.
+struct BlurBlock {
+    int width = 0;
+    int height = 0;
+    int n = 0;
+    int64_t scale = 0;
+    bool panorama = false;
+    const uint16_t* in = nullptr;
+    uint16_t* plane = nullptr;
+    uint16_t* out = nullptr;
+    int64_t* colsum = nullptr;
+};
+
+void MP_TaskBlurRows(TaskFuncParams tp) {
+    const auto& b = *static_cast<const BlurBlock*>(tp.params_v);
+    const size_t w = size_t(b.width);
+    for (int y = tp.y_start; y < tp.y_end; ++y)
+        blurRow(b.in + size_t(y) * w, b.plane + size_t(y) * w, b.width, b.n, b.scale, b.panorama);
+}
+
+void MP_TaskBlurColumns(TaskFuncParams tp) {
+    const auto& b = *static_cast<const BlurBlock*>(tp.params_v);
+    blurColumns(b.plane, b.out, b.width, b.height, tp.x_start, tp.x_end, b.n, b.scale, b.colsum);
+}
+
+// Row bands, then column bands in whole cache lines, one of each per thread, waiting after each pass.
+void runBlurPass(BlurBlock& b) {
+    const int t = MP_idealThreadCount < 1 ? 1 : MP_idealThreadCount;
+    TaskFuncParams tp;
+    tp.params_v = &b;
+    int start = 0;
+    for (int i = 1; i <= t; ++i) {
+        const int end = i == t ? b.height : int(int64_t(i) * b.height / t);
+        if (end > start) {
+            tp.y_start = start;
+            tp.y_end = end;
+            C_AddTask(MP_TaskBlurRows, tp);
+            start = end;
+        }
+    }
+    C_WaitTasks();
+    start = 0;
+    for (int i = 1; i <= t; ++i) {
+        const int end = i == t ? b.width : int(int64_t(i) * b.width / t) / 32 * 32;
+        if (end > start) {
+            tp.x_start = start;
+            tp.x_end = end;
+            C_AddTask(MP_TaskBlurColumns, tp);
+            start = end;
+        }
+    }
+    C_WaitTasks();
 }
 
 } // namespace
@@ -479,20 +536,19 @@ int MP_calcPixelSyntheticExposePicture(int width, int height, const unsigned sho
     return 0;
 }
 
-// Runs on the calling thread only and touches no shared block, table or scratch buffer: the merge blurs
-// several weight maps at once on its job threads.
+// Touches no shared block, table or scratch buffer: the merge blurs several weight maps at once on its job
+// threads. Each call keeps its own block and queues its bands on the task pool, whose waits are per
+// calling thread; its planes come from the scratch pool, so a second merge of the same size allocates
+// nothing.
 int MP_calcPixelHDRlinBlurHorVer(int width, int height, const unsigned short* src, unsigned short* dst, int,
                                  int, MP_Params* params) {
     if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
         return c;
     const size_t w = size_t(width), h = size_t(height);
-    auto* colsum = static_cast<int64_t*>(std::malloc(w * sizeof(int64_t)));
-    auto* plane = static_cast<uint16_t*>(std::malloc(w * h * sizeof(uint16_t)));
-    if (!colsum || !plane) {
-        std::free(colsum);
-        std::free(plane);
+    MP_ScratchLease colsum(w * sizeof(int64_t));
+    MP_ScratchLease plane(w * h * sizeof(uint16_t));
+    if (!colsum.data() || !plane.data())
         return -1;
-    }
     const float passesValue = params->p[1][0];
     const int passes =
         !(passesValue >= 1.0f) ? 0 : (passesValue >= 2147483520.0f ? INT32_MAX : int(passesValue));
@@ -504,19 +560,23 @@ int MP_calcPixelHDRlinBlurHorVer(int width, int height, const unsigned short* sr
     }
     // n is capped at width - 1, so a one-pixel-wide map has no blur to apply
     if (n > 0) {
-        const bool panorama = MP_UI_GetPanoramaMode() != 0;
-        const int64_t scale = 65536 / (2 * int64_t(n));
-        const uint16_t* in = src;
+        BlurBlock b;
+        b.width = width;
+        b.height = height;
+        b.n = n;
+        b.scale = 65536 / (2 * int64_t(n));
+        b.panorama = MP_UI_GetPanoramaMode() != 0;
+        b.in = src;
+        b.plane = plane.as<uint16_t>();
+        b.out = dst;
+        b.colsum = colsum.as<int64_t>();
         for (int pass = 0; pass < passes; ++pass) {
-            for (size_t y = 0; y < h; ++y)
-                blurRow(in + y * w, plane + y * w, width, n, scale, panorama);
-            blurColumns(plane, dst, width, height, n, scale, colsum);
-            in = dst; // every further pass blurs the previous result, also when source and destination differ
+            runBlurPass(b);
+            b.in =
+                dst; // every further pass blurs the previous result, also when source and destination differ
         }
     } else if (src != dst) {
         std::memcpy(dst, src, w * h * sizeof(uint16_t));
     }
-    std::free(colsum);
-    std::free(plane);
     return 0;
 }

@@ -60,6 +60,23 @@ TEST_F(CalcTest, EightBitImportShiftsAndFlips) {
     EXPECT_EQ(out[8], 0);
 }
 
+TEST_F(CalcTest, EightBitImportStepsByTheBitmapsOwnPixelSize) {
+    // a caller width below the bitmap's must not change the bytes per pixel
+    for (const unsigned bpp : {24u, 32u}) {
+        Bitmap bmp(FreeImage_Allocate(4, 1, int(bpp)));
+        BYTE* line = FreeImage_GetScanLine(bmp.get(), 0);
+        const unsigned step = bpp / 8;
+        for (unsigned x = 0; x < 4; ++x) {
+            line[x * step + FI_RGBA_RED] = BYTE(10 + x);
+            line[x * step + FI_RGBA_GREEN] = BYTE(20 + x);
+            line[x * step + FI_RGBA_BLUE] = BYTE(30 + x);
+        }
+        std::vector<uint16_t> out(6, 1);
+        MP_own_FreeImage_frombitmap(2, 1, bmp.get(), int(FreeImage_GetPitch(bmp.get())), out.data());
+        EXPECT_EQ(out, (std::vector<uint16_t>{10 << 8, 20 << 8, 30 << 8, 11 << 8, 21 << 8, 31 << 8})) << bpp;
+    }
+}
+
 TEST_F(CalcTest, ThirtyTwoBitImportIgnoresAlpha) {
     const Bitmap bmp = make24(5, 3, 32);
     std::vector<uint16_t> out(5 * 3 * 3);

@@ -154,14 +154,32 @@ TEST_F(DetailDenoise, MissingScratchOrBadArgumentsLeaveTheDestinationUntouched) 
     }
 }
 
-// Sharpen: centre 20000, one neighbour 40000, the rest 30000, strength 0.5, curve 1. The contrast gate is
-// 1; the luminance is placed at (20000 - 10000) / (20000 + 32768 - 10000) and divided by its own 0..1 value.
+// Sharpen, curve 1. Centre 20000, one neighbour 40000, the rest 30000, strength 0.5: the contrast gate is 1;
+// the luminance is placed at (20000 - 10000) / (20000 + 32768 - 10000) and divided by its own 0..1 value,
+// with no epsilon for a pixel that is not black. Centre 1000 among 4000s at strength 1: the gate is
+// 3000 * 20 / 65535, and the dark pixel keeps its weight (960, not the 906 an epsilon would give).
 TEST_F(DetailDenoise, SharpenHandComputedCentre) {
+    const struct {
+        int v[9];
+        float strength;
+        double g; // the gated factor before the strength mix
+    } cases[] = {
+        {{30000, 40000, 30000, 30000, 20000, 30000, 30000, 30000, 30000},
+         0.5f,
+         (10000.0 / 42768.0) / (20000.0 / 65535.0)},
+        {{4000, 4000, 4000, 4000, 1000, 4000, 4000, 4000, 4000},
+         1.0f,
+         (500.0 / 34268.0) / (1000.0 / 65535.0) * (3000.0 * 20.0 / 65535.0) +
+             (1.0 - 3000.0 * 20.0 / 65535.0)},
+    };
+    for (const auto& c : cases) {
+        const Image16 out = testimg::runKernel("MP_calcPixelSharpen", grey3x3(c.v), detailParams(c.strength));
+        const double expected = c.v[4] * (c.g * c.strength + (1.0 - c.strength));
+        EXPECT_NEAR(centre(out), expected, 1.0) << c.v[4];
+    }
+    EXPECT_NEAR(centre(testimg::runKernel("MP_calcPixelSharpen", grey3x3(cases[1].v), detailParams(1.0f))),
+                960, 1.0);
     const int v[9] = {30000, 40000, 30000, 30000, 20000, 30000, 30000, 30000, 30000};
-    const Image16 out = testimg::runKernel("MP_calcPixelSharpen", grey3x3(v), detailParams(0.5f));
-    const double g = (10000.0 / 42768.0) / (20000.0 / 65535.0 + 0.001);
-    const double expected = 20000.0 * (g * 0.5 + 0.5);
-    EXPECT_NEAR(centre(out), expected, 1.0);
     // A masking curve of 0 leaves the pixel as it is.
     MP_Params off = detailParams(0.5f, 0.0f, false);
     EXPECT_NEAR(centre(testimg::runKernel("MP_calcPixelSharpen", grey3x3(v), off)), 20000, 1);

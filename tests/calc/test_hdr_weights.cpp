@@ -358,6 +358,38 @@ TEST_F(HdrWeights, SharedBufferAndOldMapDoNotChangeWeights) {
     }
 }
 
+// The window loops take four pixels at a time where the group's windows lie inside the row, one at a time
+// elsewhere. A pixel's weight must not depend on which: a crop too narrow for any group (width 2R + 3)
+// computes its middle column one pixel at a time, with the same full window as in the wide picture.
+TEST_F(HdrWeights, PixelsSideBySideGiveTheOnePixelResult) {
+    const Image16 wide = testimg::seededNoise(48, 13, 21);
+    for (const char* name : {"MP_calcPixelHDRlumentropy", "MP_calcPixelHDRlinear"}) {
+        for (const Sliders& s : {kSetA, kSetB}) {
+            MP_Params p = hdrParams(s);
+            MP_completeKernelParams(name, wide.width, wide.height, &p);
+            int reach = 0;
+            for (int i = 0; i < 1001; ++i)
+                reach = std::max(reach, int(p.lx[i]));
+            reach = std::min(reach, 500);
+            const std::vector<uint16_t> all = weights(name, wide, hdrParams(s));
+            const int cropWidth = 2 * reach + 3;
+            ASSERT_LT(cropWidth + 8, wide.width) << name;
+            for (int c = reach + 1; c + reach + 1 < wide.width; c += 3) {
+                Image16 crop(cropWidth, wide.height);
+                for (int y = 0; y < wide.height; ++y)
+                    for (int x = 0; x < cropWidth; ++x)
+                        std::copy(wide.px(c - reach - 1 + x, y), wide.px(c - reach - 1 + x, y) + 3,
+                                  crop.px(x, y));
+                const std::vector<uint16_t> one = weights(name, crop, hdrParams(s));
+                for (int y = 0; y < wide.height; ++y)
+                    ASSERT_EQ(one[size_t(y) * cropWidth + size_t(reach + 1)],
+                              all[size_t(y) * wide.width + size_t(c)])
+                        << name << " column " << c << " row " << y;
+            }
+        }
+    }
+}
+
 // Without scratch memory a kernel that needs some returns -1 and leaves the old map as it was.
 TEST_F(HdrWeights, MissingScratchLeavesTheMapUntouched) {
     const Image16 img = testimg::seededNoise(8, 6, 4);

@@ -603,6 +603,47 @@ TEST_P(FloatFusionTest, GhostedAreaTakesTheMastersBrightness) {
     EXPECT_LT(between, 2.95);
 }
 
+// One exposure of weight 30000 fuses with the 13-bit weight 8191, so every sample's fused value is known;
+// the mapped result must match the range mapping computed directly, from the darkest to the brightest.
+TEST_P(FloatFusionTest, TheMappingMatchesItsFormulaOverTheWholeRange) {
+    MP_UI_SetHDRGammaValue(2.2f);
+    const int w = 512, h = 8;
+    Bracket b(w, h, 1);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                b.images[0].px(x, y)[c] = uint16_t((x * 128 + y * 16 + c * 5) % 65536);
+    b.fillWeight(0, 30000);
+    testimg::Bitmap bmp(FreeImage_AllocateT(FIT_RGBF, w, h));
+    MP_SeriesParams* sp = b.record();
+    sp->floatresult = bmp.get();
+    ASSERT_EQ(MP_UI_calcHDRfusionf32toFiBitmap(sp, 0, h, -1), 0);
+
+    auto fusedOf = [](uint16_t v) { return float(8191 * int32_t(v)) * 1.8626451e-9f; };
+    float lo = 1e9f, hi = 0.0f;
+    for (uint16_t v : b.images[0].data) {
+        lo = std::min(lo, fusedOf(v));
+        hi = std::max(hi, fusedOf(v));
+    }
+    const double spread = 2.5; // log2(1 + 1) + 1.5
+    const bool expMapping = GetParam() == lumivo::BuildForm::Vantrel;
+    double worst = 0.0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double t = (double(fusedOf(b.images[0].px(x, y)[1])) - lo) / (double(hi) - lo);
+            const double u = expMapping ? (std::exp(t * spread) - 1.0) * 0.75 + 0.25 * t * spread : t;
+            const double expected = std::pow(u, 2.2);
+            const double got = floatPixel(bmp.get(), x, y).green;
+            const double rel = std::fabs(got - expected) / std::max(expected, 1e-6);
+            // The darkest 1/256 is computed in single precision, where exp(x) - 1 loses digits for tiny x.
+            if (t < 1.0 / 256.0)
+                EXPECT_LT(rel, 2e-4) << t;
+            else
+                worst = std::max(worst, rel);
+        }
+    EXPECT_LT(worst, 2e-5);
+}
+
 TEST_P(FloatFusionTest, RefusesAMismatchedBitmapAndMissingScratch) {
     Bracket b(10, 6, 2);
     b.fillImage(0, 1000, 2000, 3000);

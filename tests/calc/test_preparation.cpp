@@ -3,6 +3,7 @@
 
 #include "MP_buffers.h"
 #include "MP_kernels.h"
+#include "MP_scratchpool.h"
 #include "MP_state.h"
 #include "testimages.h"
 
@@ -491,6 +492,20 @@ TEST_F(CalcTest, BlurRunsOnSeveralThreadsAtOnce) {
         t.join();
     for (size_t i = 0; i < jobs.size(); ++i)
         EXPECT_EQ(failures[i], 0) << "job " << i;
+}
+
+// A map of 1 MB or more takes its plane from the scratch pool; the next blur of that size reuses it.
+TEST_F(CalcTest, ASecondBlurOfTheSameSizeTakesNoNewPlane) {
+    const int w = 1024, h = 640;
+    const Map src = noiseMap(w, h, 5);
+    Map first(src.size()), second(src.size());
+    MP_ReleaseScratchPool();
+    ASSERT_EQ(blur(w, h, src, first, 30.0f, 2.0f), 0);
+    const size_t kept = MP_ScratchPoolFreeBytes();
+    EXPECT_GE(kept, size_t(w) * h * 2);
+    ASSERT_EQ(blur(w, h, src, second, 30.0f, 2.0f), 0);
+    EXPECT_EQ(MP_ScratchPoolFreeBytes(), kept);
+    EXPECT_EQ(second, first);
 }
 
 TEST_F(CalcTest, PreparationLaunchersRejectMissingBuffers) {

@@ -93,5 +93,5 @@ TEST_F(CalcTest, StencilVariationShowsLocalStructure) {
     MP_UI_StencilCalcVariationToBuffer(0.5f, 40, 12, edge.data.data(), out.data.data());
     EXPECT_GT(out.px(20, 6)[1], out.px(2, 6)[1]);  // the edge shows through its contrast
     EXPECT_GT(out.px(20, 6)[1], out.px(37, 6)[1]); // both flat sides fade out
-    EXPECT_LT(out.px(37, 6)[1], 56000 / 8);
+    EXPECT_LT(out.px(37, 6)[1], out.px(20, 6)[1] / 2); // after the stretch the flat side stays well below
 }

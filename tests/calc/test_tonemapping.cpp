@@ -270,7 +270,18 @@ C3 unit(C3 c) { return c * (1.0 / std::sqrt(c.r * c.r + c.g * c.g + c.b * c.b + 
 
 uint16_t channel(double v) { return v < 0 ? 0 : (v > 1 ? 65535 : uint16_t(v * 65535.0)); }
 
-enum class RefOp { Meanlog, Fattal, Sigmoid, Meandiff };
+enum class RefOp {
+    Meanlog,
+    Fattal,
+    Sigmoid,
+    Meandiff,
+    Meanlin,
+    Meanexp,
+    Gradlum,
+    Constgradlum,
+    Lummeangrad,
+    Intense
+};
 
 Image16 referenceRun(RefOp op, const Image16& img, const MP_Params& p, bool panorama) {
     const mp::Window win = mp::windowFor(500.0f, p.p[0][0], &p);
@@ -278,7 +289,7 @@ Image16 referenceRun(RefOp op, const Image16& img, const MP_Params& p, bool pano
     const double p1 = p.p[1][0];
     const double s = op == RefOp::Meandiff ? 0.99 * p1 + 0.01 : p1 + 0.001;
     const double licomp = p.p[2][0], detail = p.p[3][0], micro = p.p[4][0];
-    const double l = op == RefOp::Fattal ? 0.9 : 0.8;
+    const double l = op == RefOp::Fattal || op == RefOp::Intense ? 0.9 : 0.8;
     Image16 out(img.width, img.height);
     for (int y = 0; y < img.height; ++y)
         for (int x = 0; x < img.width; ++x) {
@@ -313,10 +324,33 @@ Image16 referenceRun(RefOp op, const Image16& img, const MP_Params& p, bool pano
                 const double sx = 2.0 * MP_log2_table[I] - 1.0;
                 const double vv = 1.0 / (1.0 + std::exp(-4.0 * sx) * std::exp(16.0 * dist));
                 e = b * (1 - s) + (unit(b) + b) * 0.5 * (s * lum0 / vv);
-            } else {
+            } else if (op == RefOp::Meandiff) {
                 const C3 colora = {(0.01 + a.R) / (65535.0 * a.W), (0.01 + a.G) / (65535.0 * a.W),
                                    (0.01 + a.B) / (65535.0 * a.W)};
                 e = b * (1 - s) + unit(colora) * (s * (lum0 + 0.001) / (lumsum + 0.001));
+            } else if (op == RefOp::Meanlin) {
+                const double vm = std::clamp(lumsum - lumdet, 0.0, 1.0);
+                e = unit(b) * ((lum0 + 1.0) / (vm + 1.0) * s) + b * (1 - s);
+            } else if (op == RefOp::Meanexp) {
+                const double ve = 0.999 * s;
+                e = b * (lumsum > 0 ? std::pow((lum0 + ve) / 2.0 / lumsum, 1.5 * ve) : 1.0);
+            } else if (op == RefOp::Gradlum) {
+                const double dist = a.dAbs / (65535.0 * a.W);
+                const double tm = 0.99 * s;
+                const double g = lumsum / (lum0 + 0.01) * dist;
+                e = (b * (1 - tm) + b * (0.75 / (lum0 + 0.01) * tm)) * (1 - g) + unit(b) * g;
+            } else if (op == RefOp::Constgradlum) {
+                const double g = std::pow(a.dAbs / (65535.0 * a.W), 0.25);
+                e = b * (1 - s) + (b * g + b * ((1 - g) * 0.75 / (lumsum + 0.01))) * s;
+            } else if (op == RefOp::Lummeangrad) {
+                const double dist = a.dSigned / (65535.0 * a.W);
+                const double term =
+                    dist == 0 ? 0.0 : (dist < 0 ? -1 : 1) * std::pow(std::fabs(dist), 1 - 0.5 * s);
+                e = b * (1 - s) + b * (s * (1.0 / (lumsum + 0.01) + term));
+            } else { // Intense
+                const double q = lum0 > 0 ? (s * 0.4 + 0.1) / lum0 * 1.5 : 0.0;
+                const double g = std::max(1.0 - s * 0.25 - lumdet, 0.001);
+                e = {std::pow(b.r * q, g), std::pow(b.g * q, g), std::pow(b.b * q, g)};
             }
             const double le = std::clamp(p.lumr * e.r + p.lumg * e.g + p.lumb * e.b, 0.0, 1.0);
             const double k = 1.0 - l * le;
@@ -353,13 +387,17 @@ TEST_F(TonemappingReference, MatchesTheFormulasPixelForPixel) {
     const struct {
         const char* kernel;
         RefOp op;
-    } ops[] = {{"TMmeanlog", RefOp::Meanlog},
-               {"TMfattal", RefOp::Fattal},
-               {"TMsigmoid", RefOp::Sigmoid},
-               {"TMmeandiff", RefOp::Meandiff}};
+    } ops[] = {{"TMmeanlog", RefOp::Meanlog},         {"TMfattal", RefOp::Fattal},
+               {"TMsigmoid", RefOp::Sigmoid},         {"TMmeandiff", RefOp::Meandiff},
+               {"TMmeanlin", RefOp::Meanlin},         {"TMmeanexp", RefOp::Meanexp},
+               {"TMgradlum", RefOp::Gradlum},         {"TMconstgradlum", RefOp::Constgradlum},
+               {"TMlummeangrad", RefOp::Lummeangrad}, {"TMintense", RefOp::Intense}};
     const Image16 src = scene(75, 41, 5);
     for (const auto& o : ops)
         for (int panorama = 0; panorama < 2; ++panorama) {
+            // the tenth operator exists in the later program only
+            lumivo::setBuildForm(o.op == RefOp::Intense ? lumivo::BuildForm::Later
+                                                        : lumivo::BuildForm::Vantrel);
             MP_UI_SetPanoramaMode(panorama);
             MP_Params p = tmParams(0.06f); // radius 14, step 2
             p.p[5][3] = 0.7f;              // a curved gradation
@@ -370,6 +408,7 @@ TEST_F(TonemappingReference, MatchesTheFormulasPixelForPixel) {
             if (testimg::maxAbsDiff(out, expected) > 2)
                 testimg::dumpComparison(std::string(o.kernel) + "_ref", out, expected);
         }
+    lumivo::setBuildForm(lumivo::BuildForm::Vantrel);
 }
 
 // Panorama windows wrap around the columns, other windows stop at the edge.

@@ -109,6 +109,21 @@ TEST_P(ConvertRGB16Test, SmallFloatRangesAreNotBlack) {
     EXPECT_EQ(out[2], uint16_t(std::pow(0.5f, 1.0f / 2.2f) * 65535.0f));
 }
 
+TEST_P(ConvertRGB16Test, FloatRangesBetweenOneOverEAndOneKeepTheirTerm) {
+    // range 0.8: ln(ln 0.8 + 1) is finite (about -0.25) and flattens the curve less than the plain gamma
+    Bitmap bmp(FreeImage_AllocateT(FIT_FLOAT, 3, 1));
+    auto* px = line<float>(bmp.get(), 0);
+    px[0] = 0.0f;
+    px[1] = 0.2f;
+    px[2] = 0.8f;
+    std::vector<uint16_t> out(9, 1);
+    CExposure::own_FreeImage_ConvertToRGB16(bmp.get(), out.data(), GetParam());
+    const float add = std::log(std::log(0.8f) + 1.0f);
+    EXPECT_EQ(out[3], uint16_t(std::pow(0.25f, 1.0f / (2.2f + add)) * 65535.0f));
+    EXPECT_NE(out[3], uint16_t(std::pow(0.25f, 1.0f / 2.2f) * 65535.0f));
+    EXPECT_EQ(out[6], 65535);
+}
+
 TEST_P(ConvertRGB16Test, NonFiniteFloatSamplesClipInsteadOfFlattening) {
     Bitmap bmp(FreeImage_AllocateT(FIT_FLOAT, 4, 1));
     float* l = line<float>(bmp.get(), 0);

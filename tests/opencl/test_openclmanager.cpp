@@ -10,6 +10,7 @@
 #include "MP_kernels.h"
 #include "MP_policy.h"
 #include "MP_progress.h"
+#include "MP_speedtable.h"
 #include "userfolder.h"
 
 #include <QFile>
@@ -36,6 +37,25 @@ cl_int CL_API_CALL countingWrite(cl_command_queue q, cl_mem b, cl_bool blocking,
         testimg::realOpenCLFunction("clEnqueueWriteBuffer"));
     if (size == g_imageBytes)
         ++g_imageUploads;
+    return real(q, b, blocking, offset, size, ptr, n, list, event);
+}
+
+// Every write that is not a parameter record: the rows it uploads and the first of them.
+struct Upload {
+    size_t rows, firstRow;
+};
+std::vector<Upload> g_uploads;
+const void* g_uploadBase = nullptr;
+size_t g_uploadRowBytes = 0;
+
+cl_int CL_API_CALL recordingWrite(cl_command_queue q, cl_mem b, cl_bool blocking, size_t offset, size_t size,
+                                  const void* ptr, cl_uint n, const cl_event* list, cl_event* event) {
+    static auto real = reinterpret_cast<decltype(&::clEnqueueWriteBuffer)>(
+        testimg::realOpenCLFunction("clEnqueueWriteBuffer"));
+    if (size != MP_ParamsSize() && g_uploadRowBytes > 0)
+        g_uploads.push_back({size / g_uploadRowBytes,
+                             size_t(static_cast<const char*>(ptr) - static_cast<const char*>(g_uploadBase)) /
+                                 g_uploadRowBytes});
     return real(q, b, blocking, offset, size, ptr, n, list, event);
 }
 
@@ -93,6 +113,13 @@ MP_Params sharpenParams() {
     return p;
 }
 
+MP_Params subSharpenParams() {
+    MP_Params p = testimg::kernelParams();
+    p.p[0][0] = 0.8f; // intensity
+    p.p[1][0] = 0.6f; // scale
+    return p;
+}
+
 MP_Params tonemappingParams() {
     MP_Params p = testimg::kernelParams();
     p.p[0][0] = 0.02f; // a small radius
@@ -135,12 +162,13 @@ TEST_F(OpenCLTest, TheDeviceIsSetUpAndRunsKernels) {
     const testimg::Image16 src = textured(41, 29);
     testing::internal::CaptureStdout();
     int code = -9;
+    // the internal sharpening pass computes the same formula in both forms
     const testimg::Image16 gpu =
-        runOn(manager, "MP_calcPixelSharpen", src, sharpenParams(), true, true, &code);
+        runOn(manager, "MP_calcPixelSubSharpen", src, subSharpenParams(), true, true, &code);
     const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_EQ(code, 0);
-    EXPECT_NE(log.find("MP_calcPixelSharpen/OCL_GPU/komplett"), std::string::npos) << log;
-    EXPECT_LE(testimg::maxAbsDiff(gpu, cpuResult("MP_calcPixelSharpen", src, sharpenParams())), 4);
+    EXPECT_NE(log.find("MP_calcPixelSubSharpen/OCL_GPU/komplett"), std::string::npos) << log;
+    EXPECT_LE(testimg::maxAbsDiff(gpu, cpuResult("MP_calcPixelSubSharpen", src, subSharpenParams())), 2);
     EXPECT_GT(testimg::maxAbsDiff(gpu, src), 100); // it did sharpen
 }
 
@@ -171,14 +199,19 @@ TEST_F(OpenCLTest, NeutralParametersSkipTheKernel) {
     const testimg::Image16 src = textured(17, 9);
     MP_Params params = sharpenParams();
     params.p[0][0] = 0.0f;
-    testimg::Image16 out = testimg::flatField(17, 9, 7, 7, 7);
+    const testimg::Image16 untouched = testimg::flatField(17, 9, 7, 7, 7);
+    testimg::Image16 out = untouched;
     testing::internal::CaptureStdout();
     EXPECT_EQ(manager->executeKernel("MP_calcPixelSharpen", 17, 9, const_cast<uint16_t*>(src.data.data()),
                                      out.data.data(), 6, 6, &params, -1, 0, 1, true, true),
               0);
     EXPECT_EQ(testing::internal::GetCapturedStdout().find("ms MP_calcPixel"), std::string::npos);
-    // a separate destination still receives the unchanged image
-    EXPECT_EQ(out, src);
+    // a separate destination is not written either: both CPU entry points follow the same rule
+    EXPECT_EQ(out, untouched);
+    EXPECT_EQ(MP_executeKernelOnCPU("MP_calcPixelSharpen", 17, 9, src.data.data(), out.data.data(), 6, 6,
+                                    &params, -1, 0, 1),
+              0);
+    EXPECT_EQ(out, untouched);
 }
 
 TEST_F(OpenCLTest, StripesGiveTheWholeImageResult) {
@@ -248,9 +281,75 @@ TEST_F(OpenCLChainTest, AChainUploadsOnceAndReadsBackOnce) {
     const testimg::Image16 big = textured(200, 200);
     EXPECT_EQ(runOn(manager, "MP_calcPixelSharpen", big, sharpenParams()),
               runOn(manager, "MP_calcPixelSharpen", big, sharpenParams()));
-    EXPECT_LE(testimg::maxAbsDiff(runOn(manager, "MP_calcPixelSharpen", big, sharpenParams()),
-                                  cpuResult("MP_calcPixelSharpen", big, sharpenParams())),
-              4);
+    EXPECT_LE(testimg::maxAbsDiff(runOn(manager, "MP_calcPixelSubSharpen", big, subSharpenParams()),
+                                  cpuResult("MP_calcPixelSubSharpen", big, subSharpenParams())),
+              2);
+}
+
+class OpenCLStripeTest : public OpenCLTest {
+  protected:
+    void SetUp() override {
+        setUpWith([](const char* name) -> void* {
+            if (std::strcmp(name, "clEnqueueWriteBuffer") == 0)
+                return reinterpret_cast<void*>(&recordingWrite);
+            return testimg::realOpenCLFunction(name);
+        });
+    }
+};
+
+// Radius 125 over 2000 rows with room for stripes only: the first stripe uploads r + 500 rows from row 0,
+// the middle ones 2r + 500 from E - r, and the last, which would reach past the image, the rows from its
+// start to the end.
+TEST_F(OpenCLStripeTest, StripeUploadsCoverTheirRowsAndTheOverlap) {
+    ASSERT_TRUE(ready);
+    const testimg::Image16 src = textured(16, 2000);
+    MP_Params p = tonemappingParams();
+    p.p[0][0] = 0.5f; // kernel size 250, footprint radius 125 at the default quality 0.5
+    // room for the stripe need, 12 bytes x 16 columns x (2 x 250 + 500) rows, not for the whole image
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 12.0 * 16 * 1100);
+    g_uploads.clear();
+    g_uploadBase = src.data.data();
+    g_uploadRowBytes = 16 * 6;
+    testing::internal::CaptureStdout();
+    const testimg::Image16 out = runOn(manager, "MP_calcPixelTMmeanlog", src, p);
+    const std::string log = testing::internal::GetCapturedStdout();
+    g_uploadRowBytes = 0;
+    EXPECT_NE(log.find("OCL_GPU/zerlegt(125,500)"), std::string::npos) << log;
+    ASSERT_EQ(g_uploads.size(), 4u);
+    const size_t expected[4][2] = {{625, 0}, {750, 375}, {750, 875}, {625, 1375}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(g_uploads[i].rows, expected[i][0]) << "stripe " << i;
+        EXPECT_EQ(g_uploads[i].firstRow, expected[i][1]) << "stripe " << i;
+    }
+    EXPECT_GT(testimg::maxAbsDiff(out, src), 100);
+}
+
+TEST_F(OpenCLChainTest, RunsWithoutTransfersTransferNothing) {
+    ASSERT_TRUE(ready);
+    const testimg::Image16 src = textured(64, 48);
+    testimg::Image16 dst(64, 48);
+    g_imageBytes = src.data.size() * 2;
+    g_imageUploads = g_imageReads = 0;
+    auto time = [&] {
+        MP_Params p = sharpenParams();
+        manager->checkKernelSpeed("MP_calcPixelSharpen", 64, 48, const_cast<uint16_t*>(src.data.data()),
+                                  dst.data.data(), 6, 6, &p, false, false, 0.0);
+    };
+    // the image goes to the device once, before the first timing; the CPU run reads nothing back
+    time();
+    EXPECT_EQ(g_imageUploads.load(), 1);
+    EXPECT_EQ(g_imageReads.load(), 0);
+    g_imageUploads = g_imageReads = 0;
+    time();
+    time();
+    EXPECT_EQ(g_imageUploads.load(), 0);
+    EXPECT_EQ(g_imageReads.load(), 0);
+    // a timing with transfers still uploads and reads back
+    MP_Params p = sharpenParams();
+    manager->checkKernelSpeed("MP_calcPixelSharpen", 64, 48, const_cast<uint16_t*>(src.data.data()),
+                              dst.data.data(), 6, 6, &p, true, true, 0.0);
+    EXPECT_EQ(g_imageUploads.load(), 1);
+    EXPECT_EQ(g_imageReads.load(), 1);
 }
 
 TEST_F(OpenCLChainTest, ANeutralStepInsideAChainStillDeliversTheResult) {
@@ -384,10 +483,18 @@ TEST_F(OpenCLTest, SpeedTableIsMeasuredStoredAndRenewed) {
     {
         QSettings ini(path, QSettings::IniFormat);
         EXPECT_EQ(ini.value("forceCPU_MP_loaded").toInt(), 0);
-        int keys = 0;
-        for (const QString& key : ini.allKeys())
-            keys += key.startsWith("forceCPU_MP_calcPixel") ? 1 : 0;
-        EXPECT_EQ(keys, 48);
+        // a flag is written when its kernel was timed or the table fixes it; a kernel this build lacks
+        // (the negative, until the colour kernels come) gets none
+        const char* const* post = MP_speedTestPostProcessingKernels();
+        for (int i = 0; i < MP_speedTestPostProcessingKernelCount(); ++i) {
+            const std::string kernel = post[i];
+            const QString key = QString::fromStdString(
+                "forceCPU_MP_calcPixel" + (kernel == "LocalWhitebalance" ? "LocalWhiteBalance" : kernel));
+            EXPECT_EQ(ini.contains(key), MP_speedTestKernelAvailable(("MP_calcPixel" + kernel).c_str()))
+                << kernel;
+        }
+        for (const char* fixed : {"XFlip", "YFlip", "HDRloglinear", "HDRlumentropy", "Sharpen"})
+            EXPECT_TRUE(ini.contains(QString("forceCPU_MP_calcPixel") + fixed)) << fixed;
         ini.setValue("forceCPU_MP_loaded", 18);
         ini.setValue("forceCPU_MP_calcPixelSharpen", 1);
     }

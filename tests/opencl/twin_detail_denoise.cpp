@@ -1,8 +1,9 @@
 // Twin entries of the small-window detail kernels. DeNoiseAverage, SubDeNoiseAverage and DeNoiseMinMax
 // compute other formulas on the device than on the CPU (windows cut instead of repeated at the border,
 // other exponents and guards, exact means instead of 16-bit luminance rows), so their OpenCL kernels are
-// checked against double-precision models of their own formulas. Sharpen, SubSharpen and DeNoiseMedian
-// agree in both forms and only get parameter sets that make them do visible work.
+// checked against double-precision models of their own formulas; so is Sharpen, whose device form adds
+// 0.001 to every pixel's luminance before dividing by it. SubSharpen and DeNoiseMedian agree in both forms
+// and only get parameter sets that make them do visible work.
 
 #include "twin_math.h"
 #include "twin_reference.h"
@@ -164,6 +165,37 @@ void deNoiseMinMaxReference(const testimg::Image16& img, const MP_Params& p, std
 }
 
 // ---------------------------------------------------------------------------------------------------------
+// Sharpen: on the device the pixel's luminance is always divided with 0.001 added; the CPU form adds it only
+// for a black pixel. Window of rows cut at the top and bottom, columns cut or wrapped.
+// ---------------------------------------------------------------------------------------------------------
+
+void sharpenReference(const testimg::Image16& img, const MP_Params& p, std::vector<uint16_t>& out) {
+    const double t = p.p[0][0];
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            const Rgb c0 = colourAt(img, x, y);
+            const double lum0 = luminance(p, c0);
+            double lmin = 1.0, lmax = 0.0;
+            forEachCutSample(
+                img, p, x, y, [](int) { return 1; },
+                [&](Rgb c) {
+                    const double l = luminance(p, c);
+                    lmin = std::min(lmin, l);
+                    lmax = std::max(lmax, l);
+                });
+            Rgb f = c0;
+            if (lmax - lmin > 0.0) {
+                const double q = std::min((lmax - lmin) * 20.0, 1.0);
+                const double v = (lum0 - lmin * 0.5) / (0.5 + lmax * 0.5 - lmin * 0.5);
+                f = c0 * (v / (lum0 + 0.001) * q + (1.0 - q));
+                f = f * t + c0 * (1.0 - t);
+            }
+            const double m = splineAt(p, lum0);
+            writePixel(out, img, x, y, c0 * (1.0 - m) + f * m);
+        }
+}
+
+// ---------------------------------------------------------------------------------------------------------
 // Parameter sets of the kernels whose two forms agree
 // ---------------------------------------------------------------------------------------------------------
 
@@ -192,6 +224,6 @@ void deNoiseMedianParams(MP_Params& p, int set) {
 LUMIVO_TWIN("MP_calcPixelDeNoiseAverage", deNoiseAverageParams, deNoiseAverageReference, 4);
 LUMIVO_TWIN("MP_calcPixelSubDeNoiseAverage", subDeNoiseAverageParams, subDeNoiseAverageReference, 4);
 LUMIVO_TWIN("MP_calcPixelDeNoiseMinMax", deNoiseMinMaxParams, deNoiseMinMaxReference, 4);
-LUMIVO_TWIN("MP_calcPixelSharpen", sharpenParams, nullptr, 0);
+LUMIVO_TWIN("MP_calcPixelSharpen", sharpenParams, sharpenReference, 4);
 LUMIVO_TWIN("MP_calcPixelSubSharpen", subSharpenParams, nullptr, 0);
 LUMIVO_TWIN("MP_calcPixelDeNoiseMedian", deNoiseMedianParams, nullptr, 0);

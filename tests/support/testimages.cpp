@@ -138,6 +138,136 @@ std::vector<Image16> renderBracket(const RadianceMap& scene, const std::vector<f
     return bracket;
 }
 
+RadianceMap texturedScene(int w, int h, uint64_t seed, int cell) {
+    RadianceMap scene(w, h);
+    Rng rng(seed);
+    // One grid of random values per octave, sampled with smoothstep weights.
+    struct Grid {
+        int cell, gw, gh;
+        std::vector<float> v;
+    };
+    auto makeGrid = [&](int c) {
+        Grid g{std::max(2, c), 0, 0, {}};
+        g.gw = w / g.cell + 2;
+        g.gh = h / g.cell + 2;
+        g.v.resize(size_t(g.gw) * size_t(g.gh));
+        for (float& f : g.v)
+            f = float(rng.uniform());
+        return g;
+    };
+    const Grid coarse = makeGrid(cell), fine = makeGrid(cell / 4);
+    auto sample = [](const Grid& g, int x, int y) {
+        const float fx = float(x) / float(g.cell), fy = float(y) / float(g.cell);
+        const int ix = int(fx), iy = int(fy);
+        float ax = fx - float(ix), ay = fy - float(iy);
+        ax = ax * ax * (3.0f - 2.0f * ax);
+        ay = ay * ay * (3.0f - 2.0f * ay);
+        const auto at = [&](int i, int j) { return g.v[size_t(j) * size_t(g.gw) + size_t(i)]; };
+        return (at(ix, iy) * (1 - ax) + at(ix + 1, iy) * ax) * (1 - ay) +
+               (at(ix, iy + 1) * (1 - ax) + at(ix + 1, iy + 1) * ax) * ay;
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float n = 0.7f * sample(coarse, x, y) + 0.3f * sample(fine, x, y);
+            const float level = 0.02f * std::exp2(6.0f * n);
+            float* p = scene.px(x, y);
+            p[0] = level * 1.05f;
+            p[1] = level;
+            p[2] = level * 0.95f;
+        }
+    return scene;
+}
+
+Image16 gaussianNoise(int w, int h, uint64_t seed, float mean, float sigma) {
+    Image16 img(w, h);
+    Rng rng(seed);
+    for (size_t i = 0; i < img.data.size(); i += 3) {
+        // Box-Muller
+        const double u1 = std::max(rng.uniform(), 1e-300), u2 = rng.uniform();
+        const double g = std::sqrt(-2.0 * std::log(u1)) * std::cos(2.0 * 3.14159265358979 * u2);
+        const double v = std::clamp((double(mean) + double(sigma) * g) * 65535.0, 0.0, 65535.0);
+        img.data[i] = img.data[i + 1] = img.data[i + 2] = uint16_t(v + 0.5);
+    }
+    return img;
+}
+
+namespace {
+
+// Bilinear sample of src at (x, y), clamped to the frame, into out.
+void sampleBilinear(const Image16& src, float x, float y, uint16_t* out) {
+    x = std::clamp(x, 0.0f, float(src.width - 1));
+    y = std::clamp(y, 0.0f, float(src.height - 1));
+    const int x0 = int(x), y0 = int(y);
+    const int x1 = std::min(x0 + 1, src.width - 1), y1 = std::min(y0 + 1, src.height - 1);
+    const float ax = x - float(x0), ay = y - float(y0);
+    for (int c = 0; c < 3; ++c) {
+        const float v = (float(src.px(x0, y0)[c]) * (1 - ax) + float(src.px(x1, y0)[c]) * ax) * (1 - ay) +
+                        (float(src.px(x0, y1)[c]) * (1 - ax) + float(src.px(x1, y1)[c]) * ax) * ay;
+        out[c] = uint16_t(std::min(65535.0f, v + 0.5f));
+    }
+}
+
+// out(p) = src(inverse(p)) for every output pixel.
+template <typename F>
+Image16 resampled(const Image16& src, F&& inverse) {
+    Image16 out(src.width, src.height);
+    for (int y = 0; y < src.height; ++y)
+        for (int x = 0; x < src.width; ++x) {
+            float sx = 0, sy = 0;
+            inverse(float(x), float(y), sx, sy);
+            sampleBilinear(src, sx, sy, out.px(x, y));
+        }
+    return out;
+}
+
+} // namespace
+
+Image16 shiftedCopy(const Image16& src, int dx, int dy) {
+    return resampled(src, [&](float x, float y, float& sx, float& sy) {
+        sx = x - float(dx);
+        sy = y - float(dy);
+    });
+}
+
+Image16 rotatedCopy(const Image16& src, float degrees) {
+    const float a = degrees * 3.14159265f / 180.0f, c = std::cos(a), s = std::sin(a);
+    const float cx = float(src.width) * 0.5f, cy = float(src.height) * 0.5f;
+    return resampled(src, [&](float x, float y, float& sx, float& sy) {
+        const float u = x - cx, v = y - cy; // turn back by -a
+        sx = cx + c * u + s * v;
+        sy = cy - s * u + c * v;
+    });
+}
+
+Image16 zoomedCopy(const Image16& src, float scale) {
+    const float cx = float(src.width) * 0.5f, cy = float(src.height) * 0.5f;
+    return resampled(src, [&](float x, float y, float& sx, float& sy) {
+        sx = cx + (x - cx) / scale;
+        sy = cy + (y - cy) / scale;
+    });
+}
+
+Image16 locallyWarpedCopy(const Image16& src, int cx, int cy, int radius, float dx, float dy) {
+    return resampled(src, [&](float x, float y, float& sx, float& sy) {
+        // the inner half moves rigidly, the outer half fades out
+        const float d = std::hypot(x - float(cx), y - float(cy)) / float(std::max(1, radius));
+        const float f = std::clamp(2.0f * d - 1.0f, 0.0f, 1.0f);
+        const float wgt = d >= 1.0f ? 0.0f : 0.5f + 0.5f * std::cos(f * 3.14159265f);
+        sx = x - dx * wgt;
+        sy = y - dy * wgt;
+    });
+}
+
+Image16 ghostedCopy(const Image16& src, int x0, int y0, int size, uint16_t value) {
+    Image16 out = src;
+    for (int y = std::max(0, y0); y < std::min(src.height, y0 + size); ++y)
+        for (int x = std::max(0, x0); x < std::min(src.width, x0 + size); ++x) {
+            uint16_t* p = out.px(x, y);
+            p[0] = p[1] = p[2] = value;
+        }
+    return out;
+}
+
 int maxAbsDiff(const Image16& a, const Image16& b) {
     if (a.data.size() != b.data.size())
         return 65536;

@@ -71,6 +71,28 @@ Image16 renderExposure(const RadianceMap& scene, float ev);
 /// Renders a bracket at the given exposure values.
 std::vector<Image16> renderBracket(const RadianceMap& scene, const std::vector<float>& evs);
 
+/// A scene of smooth blobs on two scales (value noise of the given cell size and a quarter of it) whose
+/// radiance spans about six stops: structure everywhere, as alignment needs.
+RadianceMap texturedScene(int w, int h, uint64_t seed, int cell = 24);
+/// Identical Gaussian noise of the given mean and sigma (0..1 units) in all three channels.
+Image16 gaussianNoise(int w, int h, uint64_t seed, float mean, float sigma);
+
+// Moved copies of an image. Each returns out with out(p) = src(q) for the stated q; points outside the
+// source take its nearest edge pixel, and fractional points are interpolated bilinearly.
+
+/// out(x + dx, y + dy) = src(x, y).
+Image16 shiftedCopy(const Image16& src, int dx, int dy);
+/// Content turned by the angle (degrees, counter-clockwise in image coordinates: x right, y down) about the
+/// centre (w/2, h/2): out(c + R(a)(p - c)) = src(p).
+Image16 rotatedCopy(const Image16& src, float degrees);
+/// Content magnified by the factor about the centre (w/2, h/2): out(c + s (p - c)) = src(p).
+Image16 zoomedCopy(const Image16& src, float scale);
+/// Content inside a disc of the radius about (cx, cy) moved by (dx, dy): rigidly in the inner half, fading
+/// smoothly to no move at the rim; the rest stays in place.
+Image16 locallyWarpedCopy(const Image16& src, int cx, int cy, int radius, float dx, float dy);
+/// A copy with a filled square of the given grey value (a moving object for de-ghosting).
+Image16 ghostedCopy(const Image16& src, int x0, int y0, int size, uint16_t value);
+
 /// Largest absolute channel difference of two equally sized images.
 int maxAbsDiff(const Image16& a, const Image16& b);
 /// Writes actual, expected and difference images as PPM (16-bit) into the folder named by

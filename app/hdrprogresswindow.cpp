@@ -1,0 +1,540 @@
+#include "hdrprogresswindow.h"
+
+#include "MP_progress.h"
+#include "buildform.h"
+#include "hdrdialogs.h"
+#include "hdrstylecodes.h"
+#include "mainwindowlink.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QReadWriteLock>
+#include <QScreen>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <atomic>
+#include <deque>
+
+namespace {
+
+// The newest service. Reporters read it under the read lock and keep that lock while they use the
+// service; the GUI thread changes it under the write lock, so a service is never deleted while a worker
+// thread is inside one of its reports. The framework's lock lets a waiting writer go before new readers,
+// so the GUI thread is not starved by workers that report without pause.
+QReadWriteLock s_InstanceLock;
+HDRProgressThread* s_pInstance = nullptr;
+
+std::atomic<bool> s_bAutoContinue{false};
+int s_iEventDepth = 0; // GUI thread only
+
+bool onGuiThread() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+void coreProgressSink(int category, float progress) {
+    HDRProgressThread::AddMessage(unsigned(category), progress);
+}
+
+// Lets the GUI thread draw the window while it calculates. A report made from inside that event
+// processing does not process events again: nesting would let queued work run inside queued work.
+void processPendingEvents() {
+    if (!onGuiThread() || s_iEventDepth > 0)
+        return;
+    ++s_iEventDepth;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    --s_iEventDepth;
+}
+
+const char* const BUTTON_STYLE =
+    "QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_BACKGROUND+3, stop:1 "
+    "#STYLE_BACKGROUND+2); border: 1px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS-1; color: "
+    "#STYLE_TEXTCOLOR+1; }"
+    "QPushButton:disabled { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_BACKGROUND+4, "
+    "stop:1 #STYLE_BACKGROUND+5); color: #STYLE_TEXTCOLOR-4; }"
+    "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_MAINCOLOR, stop:1 "
+    "#STYLE_MAINCOLOR+1); border: 1px solid #STYLE_MAINCOLOR+3; }"
+    "QPushButton:hover:checked { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 "
+    "#STYLE_MAINCOLOR+1, "
+    "stop:1 #STYLE_MAINCOLOR+3); border: 1px solid #STYLE_MAINCOLOR+3; }"
+    "QPushButton:checked { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_MAINCOLOR, "
+    "stop:1 "
+    "#STYLE_MAINCOLOR+1); border: 1px solid #STYLE_MAINCOLOR; }"
+    "QPushButton:pressed { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_MAINCOLOR-2, "
+    "stop:1 #STYLE_MAINCOLOR-1); border: 1px solid #STYLE_BORDERCOLOR; }";
+
+const char* const LOG_STYLE =
+    "QTextEdit { border: 1px solid #STYLE_BORDERCOLOR; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+    "stop:0 #STYLE_BACKGROUND+3, stop:1 #STYLE_BACKGROUND+2); }"
+    "QScrollBar:vertical { width: 11px; margin: 22px 0 22px 0; border: 1px solid #STYLE_BORDERCOLOR; "
+    "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_BACKGROUND+3, stop:1 "
+    "#STYLE_BACKGROUND+2); }"
+    "QScrollBar::handle:vertical { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 "
+    "#STYLE_MAINCOLOR-2, stop:0.5 #STYLE_MAINCOLOR, stop:1 #STYLE_MAINCOLOR-1); border-radius: "
+    "STYLE_BORDERRADIUS-2; min-height: 20px; }"
+    "QScrollBar::handle:vertical:hover { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 "
+    "#STYLE_MAINCOLOR, stop:0.5 #STYLE_MAINCOLOR+2, stop:1 #STYLE_MAINCOLOR+1); }"
+    "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 20px; border: 1px solid "
+    "#STYLE_BORDERCOLOR+1; border-radius: STYLE_BORDERRADIUS-2; background: qlineargradient(x1:0, y1:0, "
+    "x2:0, "
+    "y2:1, stop:0 #STYLE_BACKGROUND+3, stop:1 #STYLE_BACKGROUND+6); }"
+    "QScrollBar::up-arrow:vertical, QScrollBar::down-arrow:vertical { width: 3px; height: 3px; background: "
+    "white; }"
+    "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }";
+
+const char* const BAR_STYLE =
+    "QProgressBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_BACKGROUND, stop:0.5 "
+    "#STYLE_BACKGROUND+1, stop:1 #STYLE_BACKGROUND); border: 1px solid #STYLE_BORDERCOLOR; border-radius: "
+    "STYLE_BORDERRADIUS; color: #STYLE_PROBARTEXTCOL; font: bold 11px; text-align: center; }"
+    "QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_MAINCOLOR-1, "
+    "stop:0.5 #STYLE_MAINCOLOR+3, stop:1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-2; margin: "
+    "2px; }";
+
+// The titles of the operations that open the categories, indexed by category. Category 1 is also opened
+// as "Ladevorgang", 4 as "Belichtungsreihe exportieren" and 14 as "Video"; they are listed for the
+// catalogue below.
+const char* const CATEGORY_TITLES[] = {
+    nullptr,
+    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bilder laden"),
+    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bildvorbereitung"),
+    QT_TRANSLATE_NOOP("ProgressWindowTitle", "HDR Erzeugung"),
+    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bild speichern"),
+    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Tonemapping"),
+    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bildausrichtung"),
+    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Belichtungsoptimierung"),
+    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Geisterbildkorrektur"),
+    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Projekt speichern"),
+    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Projekt laden"),
+    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Stapelverarbeitung"),
+    nullptr,
+    nullptr,
+    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Web-Animation"),
+    nullptr,
+    nullptr, // the undo recovery title belongs to the main window
+    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Undo-Daten bereinigen"),
+    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Belichtungsreihe erzeugen"),
+    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Neuberechnung"),
+};
+[[maybe_unused]] const char* const FURTHER_TITLES[] = {
+    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Ladevorgang"),
+    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Belichtungsreihe exportieren"),
+    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Video"),
+};
+
+// GUI-thread state of the calculation scopes.
+int s_iCalculationDepth = 0;
+std::deque<std::function<void()>> s_Deferred;
+
+} // namespace
+
+QString ProgressCategoryTitle(unsigned int category) {
+    if (category >= sizeof(CATEGORY_TITLES) / sizeof(CATEGORY_TITLES[0]) || !CATEGORY_TITLES[category])
+        return QString();
+    return QCoreApplication::translate("ProgressWindowTitle", CATEGORY_TITLES[category]);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Window
+
+HDRProgressWindow::HDRProgressWindow()
+    : QWidget(nullptr,
+              Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint) {
+    setWindowIcon(QIcon::fromTheme("ProgrammSmybol"));
+    setWindowModality(Qt::ApplicationModal);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(10, 5, 10, 5);
+    auto* logRow = new QHBoxLayout;
+    logRow->setContentsMargins(0, 0, 0, 0);
+    auto* barRow = new QHBoxLayout;
+    barRow->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(logRow);
+    column->addLayout(barRow);
+
+    m_pLog = new QTextEdit(this);
+    m_pLog->setReadOnly(true);
+    m_pLog->setFixedHeight(200);
+    m_pLog->setStyleSheet(ReplaceStyleSheetCodes(LOG_STYLE));
+    m_pLog->hide();
+    logRow->addWidget(m_pLog);
+
+    m_pProgressBar = new QProgressBar(this);
+    m_pProgressBar->setFixedWidth(400);
+    m_pProgressBar->setRange(0, 100);
+    m_pProgressBar->setValue(0);
+    m_pProgressBar->setTextVisible(true);
+    m_pProgressBar->setStyleSheet(ReplaceStyleSheetCodes(BAR_STYLE));
+    barRow->addWidget(m_pProgressBar);
+
+    m_pWaitIcon = new QLabel(this);
+    m_pWaitIcon->setPixmap(QIcon::fromTheme("ProgressWait").pixmap(32, 32));
+    m_pWaitIcon->setFixedSize(34, 34);
+    m_pWaitIcon->setAlignment(Qt::AlignCenter);
+    m_pWaitIcon->setScaledContents(false);
+    barRow->addWidget(m_pWaitIcon);
+
+    const QString buttonStyle = ReplaceStyleSheetCodes(BUTTON_STYLE);
+    m_pContinueButton = new QPushButton(this);
+    m_pContinueButton->setIcon(QIcon::fromTheme("ProgressContinue"));
+    m_pContinueButton->setFixedSize(34, 34);
+    m_pContinueButton->setToolTip(WrapToolTip(tr("Fortfahren")));
+    m_pContinueButton->setStyleSheet(buttonStyle);
+    m_pContinueButton->hide();
+    barRow->addWidget(m_pContinueButton);
+
+    m_pCancelButton = new QPushButton(this);
+    m_pCancelButton->setIcon(QIcon::fromTheme("ProgressStop"));
+    m_pCancelButton->setFixedSize(34, 34);
+    m_pCancelButton->setToolTip(WrapToolTip(tr("Abbrechen")));
+    m_pCancelButton->setStyleSheet(buttonStyle);
+    m_pCancelButton->setEnabled(false);
+    m_pCancelButton->hide();
+    barRow->addWidget(m_pCancelButton);
+
+    CenterToScreen();
+    setFixedSize(size());
+}
+
+void HDRProgressWindow::SetWindowTitle(const QString& title) {
+    m_BaseTitle = title;
+    setWindowTitle(title);
+}
+
+void HDRProgressWindow::updateWindowTitle(QString WindowTitle) {
+    setWindowTitle(m_BaseTitle + " " + WindowTitle);
+}
+
+void HDRProgressWindow::receiveMessage(SMessage sMessage, f32 fOverallProgress) {
+    ++m_uiReceived;
+    if (!sMessage.text.isEmpty()) {
+        QColor colour(128, 255, 128);
+        if (sMessage.level == PROGRESS_WARNING)
+            colour = QColor(255, 255, 128);
+        else if (sMessage.level == PROGRESS_ERROR)
+            colour = QColor(255, 128, 128);
+        m_pLog->setTextColor(colour);
+        m_pLog->append(sMessage.text);
+    }
+    // Reports of several threads may arrive in another order than they were counted; the overall value
+    // never decreases, so an older, lower value must not move the bar back.
+    if (fOverallProgress > 0.f)
+        m_pProgressBar->setValue(qMax(m_pProgressBar->value(), int(fOverallProgress * 100.f)));
+    m_uiHighestLevel = qMax(m_uiHighestLevel, sMessage.level);
+}
+
+QPushButton* HDRProgressWindow::EnableCancelButton(bool showLog) {
+    m_pWaitIcon->hide();
+    m_pContinueButton->hide();
+    m_pCancelButton->setEnabled(true);
+    m_pCancelButton->show();
+    if (showLog)
+        m_pLog->show();
+    CenterToScreen();
+    return m_pCancelButton;
+}
+
+void HDRProgressWindow::EnableContinueButton() {
+    m_pWaitIcon->hide();
+    m_pContinueButton->show();
+    HDRProgressThread::AddMessage(0, tr("Es ist ein Fehler aufgetreten, Protokoll oder fortfahren"),
+                                  PROGRESS_ERROR);
+    m_pLog->show();
+    CenterToScreen();
+}
+
+void HDRProgressWindow::CenterToScreen() {
+    // The fixed size set at construction would keep the window from growing when the log appears.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    adjustSize();
+    QRect area;
+    IHDRMainWindowLink* link = IHDRMainWindowLink::Get();
+    if (lumivo::isLaterForm() && link)
+        area = link->MainGeometry();
+    else if (const QScreen* screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    if (area.isValid()) {
+        const QPoint centre((area.left() + area.right()) / 2, (area.top() + area.bottom()) / 2);
+        QRect frame = frameGeometry();
+        frame.moveCenter(centre);
+        move(frame.topLeft());
+    }
+    setFixedSize(size());
+}
+
+void HDRProgressWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
+void HDRProgressWindow::showEvent(QShowEvent*) {}
+
+// ---------------------------------------------------------------------------------------------------------
+// Service
+
+HDRProgressThread::HDRProgressThread(unsigned int categoryCount, unsigned int showDelay) {
+    Init(categoryCount, tr("Fortschritt"), showDelay);
+}
+
+HDRProgressThread::~HDRProgressThread() {
+    Quit();
+    {
+        QWriteLocker lock(&s_InstanceLock);
+        if (s_pInstance == this)
+            s_pInstance = nullptr;
+    }
+    delete m_pWindow;
+    m_pWindow = nullptr;
+}
+
+void HDRProgressThread::Init(unsigned int categoryCount, const QString& title, unsigned int showDelay) {
+    qRegisterMetaType<SMessage>("SMessage");
+    qRegisterMetaType<f32>("f32");
+    C_SetProgressSink(&coreProgressSink);
+    {
+        QWriteLocker lock(&s_InstanceLock);
+        s_pInstance = this;
+    }
+    m_uiCategoryCount = categoryCount;
+    m_uiShowDelay = showDelay;
+    m_bLocked = false;
+    m_bQuit = false;
+    m_bWaitForContinue = false;
+
+    m_pWindow = new HDRProgressWindow;
+    m_pWindow->SetWindowTitle(title);
+    m_pWindow->setStyleSheet(ReplaceStyleSheetCodes("QWidget { background-color: #STYLE_BACKGROUND; }"));
+
+    connect(this, &HDRProgressThread::showWindow, m_pWindow, &QWidget::show, Qt::QueuedConnection);
+    connect(this, &HDRProgressThread::repaintWindow, m_pWindow, qOverload<>(&QWidget::update),
+            Qt::QueuedConnection);
+    connect(this, &HDRProgressThread::sendMessage, m_pWindow, &HDRProgressWindow::receiveMessage,
+            Qt::QueuedConnection);
+    connect(this, &HDRProgressThread::updateWindowTitle, m_pWindow, &HDRProgressWindow::updateWindowTitle,
+            Qt::QueuedConnection);
+    connect(m_pWindow->ContinueButton(), &QPushButton::clicked, this, &HDRProgressThread::continueClicked,
+            Qt::QueuedConnection);
+
+    if (showDelay == 0) {
+        emit showWindow();
+        if (lumivo::isLaterForm())
+            emit repaintWindow();
+        else
+            QTimer::singleShot(500, m_pWindow, qOverload<>(&QWidget::update));
+        processPendingEvents();
+    }
+    start(QThread::InheritPriority);
+}
+
+HDRProgressThread* HDRProgressThread::Instance() {
+    QReadLocker lock(&s_InstanceLock);
+    return s_pInstance;
+}
+
+void HDRProgressThread::SetAutoContinue(bool on) { s_bAutoContinue.store(on); }
+bool HDRProgressThread::IsProcessingEvents() { return s_iEventDepth > 0; }
+
+const HDRProgressThread::SCategory* HDRProgressThread::GetCategory(unsigned int id) const {
+    QMutexLocker lock(&m_BookLock);
+    for (const SCategory& c : m_Categories)
+        if (c.id == id)
+            return &c;
+    return nullptr;
+}
+
+void HDRProgressThread::AddCategory(unsigned int id) {
+    QMutexLocker lock(&m_BookLock);
+    for (const SCategory& c : m_Categories)
+        if (c.id == id)
+            return;
+    m_Categories.append(SCategory{id, 0.f});
+}
+
+void HDRProgressThread::OpenCategory(unsigned int id, bool lock) {
+    QReadLocker instanceLock(&s_InstanceLock);
+    HDRProgressThread* service = s_pInstance;
+    if (!service)
+        return;
+    {
+        QMutexLocker book(&service->m_BookLock);
+        if (service->m_bLocked)
+            return;
+    }
+    service->AddCategory(id);
+    QMutexLocker book(&service->m_BookLock);
+    service->m_bLocked = lock;
+}
+
+float HDRProgressThread::OverallProgress() const {
+    // Called with the bookkeeping lock held.
+    float sum = 0.f;
+    const float count = float(m_uiCategoryCount);
+    for (const SCategory& c : m_Categories)
+        sum += c.progress / count;
+    return qBound(0.f, sum, 1.f);
+}
+
+bool HDRProgressThread::Report(const SMessage& message) {
+    float overall = 0.f;
+    {
+        QMutexLocker book(&m_BookLock);
+        SCategory* found = nullptr;
+        for (SCategory& c : m_Categories)
+            if (c.id == message.category)
+                found = &c;
+        if (found) {
+            if (message.progress >= 0.f && message.progress >= found->progress)
+                found->progress = message.progress;
+        } else if (m_bLocked) {
+            return false;
+        }
+        overall = OverallProgress();
+        // Kept here as well as in the window: a worker's error may still be on its way to the window
+        // when the service quits, and it must still arm the continue wait.
+        m_uiHighestLevel = qMax(m_uiHighestLevel, message.level);
+    }
+    emit sendMessage(message, overall);
+    emit repaintWindow();
+    return true;
+}
+
+void HDRProgressThread::AddMessage(const SMessage& message) {
+    {
+        QReadLocker lock(&s_InstanceLock);
+        if (!s_pInstance || !s_pInstance->Report(message))
+            return;
+    }
+    // Outside the instance lock: the events may end and delete a service.
+    processPendingEvents();
+}
+
+void HDRProgressThread::AddMessage(unsigned int category, const QString& text, unsigned int level,
+                                   float progress) {
+    SMessage message;
+    message.category = category;
+    message.text = text;
+    message.level = level;
+    message.progress = progress;
+    AddMessage(message);
+}
+
+void HDRProgressThread::AddMessage(unsigned int category, const QString& text, unsigned int level) {
+    AddMessage(category, text, level, -1.f);
+}
+
+void HDRProgressThread::AddMessage(unsigned int category, float progress) {
+    AddMessage(category, QString(), PROGRESS_NORMAL, progress);
+}
+
+void HDRProgressThread::SetTitle(const QString& title) {
+    QReadLocker lock(&s_InstanceLock);
+    if (!s_pInstance)
+        return;
+    emit s_pInstance->updateWindowTitle(title);
+    emit s_pInstance->repaintWindow();
+}
+
+void HDRProgressThread::ForcedQuit() {
+    HDRProgressThread* service = Instance();
+    if (service)
+        service->Quit();
+}
+
+void HDRProgressThread::Quit() {
+    bool waitForContinue = false;
+    {
+        QMutexLocker lock(&m_Mutex);
+        m_bQuit = true;
+        unsigned int highest = m_pWindow ? m_pWindow->HighestLevel() : 0;
+        {
+            QMutexLocker book(&m_BookLock);
+            highest = qMax(highest, m_uiHighestLevel);
+        }
+        if (highest > PROGRESS_WARNING)
+            m_bWaitForContinue = true;
+        waitForContinue = m_bWaitForContinue;
+        m_Condition.wakeAll();
+    }
+    if (waitForContinue && isRunning()) {
+        m_pWindow->EnableContinueButton();
+        if (s_bAutoContinue.load())
+            QTimer::singleShot(0, m_pWindow->ContinueButton(), &QPushButton::click);
+        while (isRunning()) {
+            {
+                QMutexLocker lock(&m_Mutex);
+                m_Condition.wait(&m_Mutex, 50);
+            }
+            // The user reads the log and presses the button: here user input is wanted.
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        }
+    }
+    wait();
+}
+
+void HDRProgressThread::continueClicked() {
+    QMutexLocker lock(&m_Mutex);
+    m_bWaitForContinue = false;
+    m_Condition.wakeAll();
+}
+
+void HDRProgressThread::run() {
+    {
+        QMutexLocker lock(&m_Mutex);
+        if (m_bQuit && !m_bWaitForContinue)
+            return;
+        // A quit that came before this thread started waiting must not be waited out.
+        if (m_uiShowDelay > 0 && !m_bQuit)
+            m_Condition.wait(&m_Mutex, m_uiShowDelay);
+        // Work shorter than the delay never shows the window.
+        if (m_bQuit && !m_bWaitForContinue)
+            return;
+    }
+    emit showWindow();
+    for (;;) {
+        QMutexLocker lock(&m_Mutex);
+        if (m_bQuit)
+            break;
+        m_Condition.wait(&m_Mutex, 250);
+    }
+    for (;;) {
+        QMutexLocker lock(&m_Mutex);
+        if (!m_bWaitForContinue)
+            break;
+        m_Condition.wait(&m_Mutex, 250);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Calculation scopes
+
+HDRCalculationScope::HDRCalculationScope() { ++s_iCalculationDepth; }
+
+HDRCalculationScope::~HDRCalculationScope() {
+    if (--s_iCalculationDepth > 0)
+        return;
+    // The outermost calculation has ended: run what arrived meanwhile, one after another, each as a
+    // calculation of its own.
+    while (!s_Deferred.empty() && s_iCalculationDepth == 0) {
+        std::function<void()> work = std::move(s_Deferred.front());
+        s_Deferred.pop_front();
+        ++s_iCalculationDepth;
+        work();
+        --s_iCalculationDepth;
+    }
+}
+
+bool HDRCalculationScope::IsBusy() { return s_iCalculationDepth > 0; }
+
+bool HDRCalculationScope::RunOrDefer(std::function<void()> work) {
+    if (s_iCalculationDepth > 0) {
+        s_Deferred.push_back(std::move(work));
+        return false;
+    }
+    HDRCalculationScope scope;
+    work();
+    return true;
+}

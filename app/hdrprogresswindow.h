@@ -1,0 +1,181 @@
+#pragma once
+// The process-wide progress service. The operation that starts lengthy work creates an HDRProgressThread
+// for its duration; every thread taking part reports lines and progress values through the static calls,
+// which reach the newest service. Reports travel by queued signal to the HDRProgressWindow on the GUI
+// thread; a report made on the GUI thread also processes pending events other than user input, so the
+// window stays drawn while the GUI thread calculates.
+
+#include <QMetaType>
+#include <QMutex>
+#include <QString>
+#include <QThread>
+#include <QVector>
+#include <QWaitCondition>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTextEdit;
+
+typedef float f32;
+
+enum EProgressLevel : unsigned int { PROGRESS_NORMAL = 0, PROGRESS_WARNING = 1, PROGRESS_ERROR = 2 };
+
+/// Progress categories; the numbers are fixed (12, 13 and 15 are not used).
+enum EProgressCategory : unsigned int {
+    PROGRESS_GENERAL = 0,
+    PROGRESS_LOAD = 1,
+    PROGRESS_PREPARE = 2,
+    PROGRESS_HDR = 3,
+    PROGRESS_SAVE = 4,
+    PROGRESS_TONEMAPPING = 5,
+    PROGRESS_ALIGNMENT = 6,
+    PROGRESS_OPTIMISATION = 7,
+    PROGRESS_DEGHOSTING = 8,
+    PROGRESS_SAVE_PROJECT = 9,
+    PROGRESS_LOAD_PROJECT = 10,
+    PROGRESS_BATCH = 11,
+    PROGRESS_EXPORT_MOVIE = 14,
+    PROGRESS_UNDO_LOAD = 16,
+    PROGRESS_UNDO_CLEANUP = 17,
+    PROGRESS_CREATE_SERIES = 18,
+    PROGRESS_STENCIL = 19,
+};
+
+/// The translated title an operation usually passes to SetTitle for its category (context
+/// "ProgressWindowTitle"); empty for the general category and for titles of another context.
+QString ProgressCategoryTitle(unsigned int category);
+
+/// One report, passed by value.
+struct SMessage {
+    unsigned int category = 0;
+    QString text;
+    unsigned int level = 0;
+    float progress = -1.f; ///< 0..1; negative: the report carries no progress value
+};
+Q_DECLARE_METATYPE(SMessage)
+
+class HDRProgressWindow : public QWidget {
+    Q_OBJECT
+  public:
+    HDRProgressWindow();
+
+    void SetWindowTitle(const QString& title);
+    /// Batch mode: the cancel button instead of the wait icon; returns the cancel button.
+    QPushButton* EnableCancelButton(bool showLog);
+    /// Continue mode after an error: the continue button, the log and the red prompt line.
+    void EnableContinueButton();
+    void CenterToScreen();
+
+    unsigned int HighestLevel() const { return m_uiHighestLevel; }
+    QTextEdit* Log() const { return m_pLog; }
+    QProgressBar* ProgressBar() const { return m_pProgressBar; }
+    QPushButton* ContinueButton() const { return m_pContinueButton; }
+    QPushButton* CancelButton() const { return m_pCancelButton; }
+    /// Number of reports received (diagnostics and tests).
+    unsigned int ReceivedCount() const { return m_uiReceived; }
+
+  public slots:
+    void receiveMessage(SMessage sMessage, f32 fOverallProgress);
+    void updateWindowTitle(QString WindowTitle);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    QTextEdit* m_pLog = nullptr;
+    QProgressBar* m_pProgressBar = nullptr;
+    QLabel* m_pWaitIcon = nullptr;
+    QPushButton* m_pContinueButton = nullptr;
+    QPushButton* m_pCancelButton = nullptr;
+    unsigned int m_uiHighestLevel = 0;
+    QString m_BaseTitle;
+    unsigned int m_uiReceived = 0;
+};
+
+class HDRProgressThread : public QThread {
+    Q_OBJECT
+  public:
+    struct SCategory {
+        unsigned int id = 0;
+        float progress = 0.f;
+    };
+
+    HDRProgressThread(unsigned int categoryCount, unsigned int showDelay);
+    ~HDRProgressThread() override;
+
+    void Init(unsigned int categoryCount, const QString& title, unsigned int showDelay);
+
+    static void OpenCategory(unsigned int id, bool lock);
+    static void AddMessage(const SMessage& message);
+    static void AddMessage(unsigned int category, const QString& text, unsigned int level, float progress);
+    static void AddMessage(unsigned int category, const QString& text, unsigned int level);
+    static void AddMessage(unsigned int category, float progress);
+    static void SetTitle(const QString& title);
+    static void ForcedQuit();
+
+    /// The newest service, or null. Only the GUI thread may use the result; other threads report
+    /// through the static calls, which hold the service alive while they use it.
+    static HDRProgressThread* Instance();
+
+    /// Tests and unattended runs only: a service that would wait for "Fortfahren" after an error
+    /// presses the button itself once the window is in continue mode.
+    static void SetAutoContinue(bool on);
+    /// True while a report on the GUI thread processes pending events.
+    static bool IsProcessingEvents();
+
+    const SCategory* GetCategory(unsigned int id) const;
+    void AddCategory(unsigned int id);
+    void Quit();
+    HDRProgressWindow* Window() const { return m_pWindow; }
+
+  signals:
+    void showWindow();
+    void repaintWindow();
+    void sendMessage(SMessage, f32);
+    void updateWindowTitle(QString Title);
+
+  public slots:
+    void continueClicked();
+
+  protected:
+    void run() override;
+
+  private:
+    float OverallProgress() const;
+    bool Report(const SMessage& message);
+
+    QVector<SCategory> m_Categories;
+    unsigned int m_uiCategoryCount = 1;
+    bool m_bLocked = false;
+    QMutex m_Mutex;
+    bool m_bQuit = false;
+    bool m_bWaitForContinue = false;
+    unsigned int m_uiShowDelay = 0;
+    QWaitCondition m_Condition;
+    HDRProgressWindow* m_pWindow = nullptr;
+    unsigned int m_uiHighestLevel = 0;
+    mutable QMutex m_BookLock; ///< guards the category list, the locked flag and the highest level; never
+                               ///< held across events or signals
+};
+
+/// Marks a calculation of the GUI thread. While one runs, work that would open a document or start a
+/// further kernel call (for instance from a queued signal delivered by the progress service's event
+/// processing) is deferred until the outermost calculation has ended, instead of running in its middle.
+class HDRCalculationScope {
+  public:
+    HDRCalculationScope();
+    ~HDRCalculationScope();
+    HDRCalculationScope(const HDRCalculationScope&) = delete;
+    HDRCalculationScope& operator=(const HDRCalculationScope&) = delete;
+
+    /// True while a calculation runs on the GUI thread.
+    static bool IsBusy();
+    /// Runs the work now when no calculation runs (inside a scope of its own), else queues it to run
+    /// when the outermost calculation ends; returns true when it ran at once.
+    static bool RunOrDefer(std::function<void()> work);
+};

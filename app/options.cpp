@@ -1,0 +1,126 @@
+#include "options.h"
+
+#include "buildform.h"
+#include "userfolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QTranslator>
+
+#include <cstdio>
+
+COptions* COptions::m_pInstance = nullptr;
+
+namespace {
+QString s_TranslationsFolder;
+QString s_SystemLocaleName;
+
+QString languageFile() { return lumivo::userFolder() + "language.ini"; }
+
+// The later program maps regional variants of its three main languages onto them.
+QString mapRegionalVariant(QString name) {
+    static const char* const toGerman[] = {"de_AT", "de_CH", "de_LU", "de_LI"};
+    static const char* const toBritish[] = {"en_AU", "en_BZ", "en_CA", "en_CB", "en_IN", "en_IE",
+                                            "en_JM", "en_NZ", "en_PH", "en_ZA", "en_TT"};
+    static const char* const toFrench[] = {"fr_BE", "fr_CA", "fr_LU", "fr_CH"};
+    for (const char* v : toGerman)
+        name.replace(QLatin1String(v), QLatin1String("de_DE"), Qt::CaseInsensitive);
+    for (const char* v : toBritish)
+        name.replace(QLatin1String(v), QLatin1String("en_GB"), Qt::CaseInsensitive);
+    for (const char* v : toFrench)
+        name.replace(QLatin1String(v), QLatin1String("fr_FR"), Qt::CaseInsensitive);
+    return name;
+}
+
+bool translatesProgramName(const QTranslator& translator) {
+    return !translator.isEmpty() && !translator.translate("Program", "VERSION_NAME").isEmpty();
+}
+} // namespace
+
+COptions::COptions() : m_pTranslator(new QTranslator) {}
+COptions::~COptions() { delete m_pTranslator; }
+
+COptions* COptions::getInstance() {
+    if (!m_pInstance)
+        m_pInstance = new COptions;
+    return m_pInstance;
+}
+
+void COptions::destroy() {
+    delete m_pInstance;
+    m_pInstance = nullptr;
+}
+
+const QStringList& COptions::Locales() {
+    static const QStringList locales = {"de_DE", "en_GB", "en_US", "fr_FR", "it_IT", "es_ES"};
+    return locales;
+}
+
+QString COptions::TranslationsFolder() {
+    if (!s_TranslationsFolder.isEmpty())
+        return s_TranslationsFolder;
+    // The first program's installation folder holds the executable's folder; the later program's is
+    // the executable's own folder.
+    QString base = QCoreApplication::applicationDirPath();
+    if (!lumivo::isLaterForm())
+        base = base.left(base.lastIndexOf('/'));
+    return base + "/translations";
+}
+
+void COptions::SetTranslationsFolder(const QString& folder) { s_TranslationsFolder = folder; }
+void COptions::SetSystemLocaleName(const QString& name) { s_SystemLocaleName = name; }
+
+bool COptions::CheckValidLocale(const QString& locale) { return Locales().contains(locale); }
+
+bool COptions::LoadCatalogue(QTranslator& translator, const QString& locale) const {
+    return translator.load("hdrlumivo_" + locale, TranslationsFolder());
+}
+
+bool COptions::IsLocaleAvailable(const QString& locale) const {
+    QTranslator probe;
+    return LoadCatalogue(probe, locale) && translatesProgramName(probe);
+}
+
+void COptions::init() {
+    previewMode = true;
+    realTimeMode = true;
+
+    QString candidate;
+    if (QFileInfo::exists(languageFile())) {
+        const QSettings settings(languageFile(), QSettings::IniFormat);
+        candidate = settings.value("locale").toString();
+    } else {
+        candidate = s_SystemLocaleName.isEmpty() ? QLocale::system().name() : s_SystemLocaleName;
+        if (lumivo::isLaterForm())
+            candidate = mapRegionalVariant(candidate);
+    }
+    if (!CheckValidLocale(candidate))
+        candidate = "en_GB";
+    m_Locale = candidate;
+
+    LoadCatalogue(*m_pTranslator, m_Locale);
+    if (!translatesProgramName(*m_pTranslator)) {
+        for (const QString& locale : Locales()) {
+            if (IsLocaleAvailable(locale)) {
+                m_Locale = locale;
+                LoadCatalogue(*m_pTranslator, m_Locale);
+                break;
+            }
+        }
+    }
+    std::printf("Selected Locale: %s\n", qPrintable(m_Locale));
+    std::fflush(stdout);
+    SetLocale(m_Locale);
+}
+
+void COptions::SetLocale(const QString& locale) {
+    if (!CheckValidLocale(locale))
+        return;
+    QSettings settings(languageFile(), QSettings::IniFormat);
+    settings.setValue("locale", locale);
+    settings.sync();
+    m_Locale = locale;
+}

@@ -1,0 +1,7 @@
+#include "programtexts.h"
+
+#include <QCoreApplication>
+
+namespace lumivo {
+QString programVersionName() { return QCoreApplication::translate("Program", "VERSION_NAME"); }
+} // namespace lumivo

@@ -1,0 +1,142 @@
+#include "hdrdialogs.h"
+
+#include "buildform.h"
+#include "mainwindowlink.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+HDRMessageBox::DecisionHook s_pDecisionHook = nullptr;
+}
+
+QString WrapToolTip(const QString& text) {
+    if (lumivo::isLaterForm())
+        return "<H4><p>" + text + "</p></H4><p></p>";
+    return "<qt>" + text + "</qt>";
+}
+
+HDRInfoDialog::HDRInfoDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint) {
+    setWindowModality(Qt::WindowModal);
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    m_pMainRow = new QHBoxLayout(this);
+    m_pMainRow->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pMainRow->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void HDRInfoDialog::CreateInfoArea() {
+    auto* separator = new QWidget(this);
+    separator->setFixedWidth(2);
+    separator->setStyleSheet("border: 2px solid black;");
+    m_pMainRow->addWidget(separator);
+
+    m_pInfoColumn = new QVBoxLayout;
+    m_pInfoColumn->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pMainRow->addLayout(m_pInfoColumn);
+
+    m_pInfoButton = new QPushButton(this);
+    m_pInfoButton->setIcon(QIcon::fromTheme("help"));
+    m_pInfoButton->setIconSize(QSize(16, 16));
+    m_pInfoButton->setFixedSize(34, 34);
+    m_pInfoButton->setCheckable(true);
+    m_pInfoButton->setToolTip(WrapToolTip(tr("Informationen")));
+    m_pInfoColumn->addWidget(m_pInfoButton);
+    connect(m_pInfoButton, &QPushButton::clicked, this, &HDRInfoDialog::infoButtonClicked);
+
+    m_pInfoBrowser = new _QTextBrowser(this);
+    m_pInfoBrowser->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    m_pInfoBrowser->setFixedWidth(300);
+    m_pInfoBrowser->setOpenExternalLinks(true);
+    m_pInfoColumn->addWidget(m_pInfoBrowser);
+
+    // The main window (always the parent of a tool window with an info area) shows or hides its info
+    // dock with the button.
+    if (parentWidget() && parentWidget()->metaObject()->indexOfSlot("showInfoClickedExternal(bool)") >= 0)
+        connect(this, SIGNAL(showInfo(bool)), parentWidget(), SLOT(showInfoClickedExternal(bool)));
+}
+
+void HDRInfoDialog::showEvent(QShowEvent* event) {
+    if (m_pInfoButton) {
+        IHDRMainWindowLink* link = IHDRMainWindowLink::Get();
+        const bool checked = link && link->IsShowInfoActChecked();
+        m_pInfoButton->setChecked(checked);
+        m_pInfoBrowser->setHtml(link ? link->InfoDockHtml() : QString());
+        m_pInfoBrowser->setVisible(checked);
+        if (link)
+            link->HideInfoDock();
+        Resize(true);
+    }
+    QDialog::showEvent(event);
+}
+
+void HDRInfoDialog::infoButtonClicked() {
+    const bool checked = m_pInfoButton->isChecked();
+    m_pInfoBrowser->setVisible(checked);
+    emit showInfo(checked);
+    Resize(false);
+}
+
+void HDRInfoDialog::done(int r) {
+    if (m_pInfoButton)
+        if (IHDRMainWindowLink* link = IHDRMainWindowLink::Get())
+            link->SetShowInfoActChecked(m_pInfoButton->isChecked());
+    QDialog::done(r);
+}
+
+void HDRInfoDialog::Resize(bool center) {
+    adjustSize();
+    if (!center)
+        return;
+    adjustSize();
+    IHDRMainWindowLink* link = IHDRMainWindowLink::Get();
+    if (!link)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(link->MainGeometry().center());
+    move(frame.topLeft());
+}
+
+HDRMessageBox::HDRMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                             const QString& text, const QString& yesText, const QString& noText)
+    : QMessageBox(parent) {
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    setIcon(icon);
+    setWindowTitle(title);
+    setText(text);
+    setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
+    if (!yesText.isEmpty())
+        m_pYesButton = addButton(yesText, QMessageBox::YesRole);
+    m_pNoButton = addButton(noText, QMessageBox::NoRole);
+    setDefaultButton(m_pNoButton);
+}
+
+bool HDRMessageBox::YesClicked() const {
+    const QAbstractButton* closer = m_pDecided ? m_pDecided : clickedButton();
+    return m_pYesButton && closer == m_pYesButton;
+}
+
+int HDRMessageBox::exec() {
+    if (s_pDecisionHook) {
+        m_pDecided = s_pDecisionHook(this);
+        return m_pDecided == m_pYesButton && m_pYesButton ? 0 : 1;
+    }
+    return QMessageBox::exec();
+}
+
+void HDRMessageBox::SetDecisionHook(DecisionHook hook) { s_pDecisionHook = hook; }
+
+HDRInputDialog::HDRInputDialog(QWidget* parent, const QString& title, const QString& label,
+                               const QString& value, const QString& okText, const QString& cancelText)
+    : QInputDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+    setInputMode(QInputDialog::TextInput);
+    setWindowTitle(title);
+    setLabelText(label + QString(50, QLatin1Char(' ')));
+    setTextValue(value);
+    setOkButtonText(okText);
+    setCancelButtonText(cancelText);
+}

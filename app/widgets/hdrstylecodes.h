@@ -1,0 +1,33 @@
+#pragma once
+// Colour themes: the placeholder codes of the program's style sheets ("#STYLE_BACKGROUND+2",
+// "STYLE_BORDERRADIUS-1", ...) and their values per theme, plus the two colours a theme hands to the
+// calculation core's view renderers.
+
+#include <QString>
+
+class HDRStyleCodes {
+  public:
+    /// Number of placeholder codes, replaced in table order (suffixed codes before their plain prefix).
+    static constexpr int CODE_COUNT = 36;
+
+    /// True when the style code selects a theme of the current form (0..5, later form also 6).
+    static bool IsTheme(int styleCode);
+    /// The sheet with every code of the theme replaced; also sets the calculation core's background
+    /// and line colours. A code that selects no theme returns the text unchanged and sets no colour.
+    static QString Replace(int styleCode, QString sheet);
+    /// The code text of a table step (0-based).
+    static const char* Code(int step);
+    /// The value of a table step in a theme, or an empty text for a code that selects no theme.
+    static QString Value(int styleCode, int step);
+    /// The calculation core's background and line colours of a theme (0xRRGGBB); false for no theme.
+    static bool CoreColours(int styleCode, int* background, int* line);
+    /// The built-in style sheet ":/styles/style.css", or an empty text when it cannot be read.
+    static QString ReadStyleSheetResource();
+};
+
+/// The main window's replacement, reached without knowing the main window: ReplaceStyleSheetCodes of the
+/// one main window when it exists, otherwise the replacement with the process-wide style code.
+QString ReplaceStyleSheetCodes(const QString& sheet);
+/// The style code used while no main window answers (the default theme "StyleSheet 3" at first).
+int CurrentStyleCode();
+void SetCurrentStyleCode(int styleCode);

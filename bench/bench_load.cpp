@@ -1,0 +1,157 @@
+// Loading a bracket of three 24 MP JPEGs into exposures: the parallel decode of the loader, the
+// conversion to 16-bit RGB with the preview and luminance, and the whole road, with one task and with
+// every thread. The benchmark writes its own bracket into a temporary folder first.
+#include "MP_state.h"
+#include "buildform.h"
+#include "exposure.h"
+#include "imageloader.h"
+#include "modelservices.h"
+#include "rawdevoptions.h"
+
+#include <FreeImage.h>
+#include <benchmark/benchmark.h>
+
+#include "bench_support.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 6000, kHeight = 4000;
+
+QTemporaryDir* g_dir = nullptr;
+std::vector<QString> g_paths;
+
+void ignoreMessages(unsigned, int, const QString&) {}
+
+// Three exposures of one smooth scene with detail, a stop apart, as a camera would write them.
+void writeBracket() {
+    for (int k = 0; k < 3; ++k) {
+        FIBITMAP* b = FreeImage_Allocate(kWidth, kHeight, 24);
+        for (int y = 0; y < kHeight; ++y) {
+            BYTE* line = FreeImage_GetScanLine(b, y);
+            for (int x = 0; x < kWidth; ++x) {
+                const int base = ((x * 255) / kWidth + (y * 97) / kHeight + ((x ^ y) & 15)) << k;
+                const int v = base > 255 ? 255 : base;
+                line[3 * x + FI_RGBA_RED] = BYTE(v);
+                line[3 * x + FI_RGBA_GREEN] = BYTE((v * 7) / 8);
+                line[3 * x + FI_RGBA_BLUE] = BYTE((v * 5) / 8);
+            }
+        }
+        const QString path = g_dir->filePath(QString("bracket%1.jpg").arg(k));
+        FreeImage_Save(FIF_JPEG, b, QFile::encodeName(path).constData(), JPEG_QUALITYGOOD);
+        FreeImage_Unload(b);
+        g_paths.push_back(path);
+    }
+}
+
+void setThreads(const benchmark::State& state) {
+    MP_UI_SetIdealThreadCount(state.range(0) == 0 ? 1 : QThread::idealThreadCount());
+}
+
+void report(benchmark::State& state) {
+    state.counters["MP/s"] =
+        benchmark::Counter(3.0 * kWidth * kHeight / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["threads"] = MP_UI_GetIdealThreadCount();
+}
+
+std::vector<FIBITMAP*> decode(int limit) {
+    CImageLoader loader;
+    loader.SetLimit(limit);
+    for (const QString& p : g_paths)
+        loader.Enqueue(p, true);
+    loader.Load();
+    std::vector<FIBITMAP*> out;
+    for (size_t i = 0; i < g_paths.size(); ++i)
+        out.push_back(loader.GetBitmap(i));
+    return out;
+}
+
+void prepare(const std::vector<FIBITMAP*>& bitmaps) {
+    for (size_t i = 0; i < bitmaps.size(); ++i) {
+        CExposure e;
+        if (e.Load(g_paths[i], bitmaps[i]))
+            e.Prepare(bitmaps[i], -1.0f);
+        else if (bitmaps[i])
+            FreeImage_Unload(bitmaps[i]);
+        benchmark::DoNotOptimize(e.GetAverageLuminance());
+    }
+}
+
+// range(0): 0 = one thread (one decode at a time), 1 = all threads
+void BM_Decode(benchmark::State& state) {
+    setThreads(state);
+    bench::QuietStdout quiet;
+    for (auto _ : state) {
+        for (FIBITMAP* b : decode(state.range(0) == 0 ? 1 : QThread::idealThreadCount()))
+            FreeImage_Unload(b);
+    }
+    report(state);
+}
+
+void BM_ConvertPreviewLuminance(benchmark::State& state) {
+    setThreads(state);
+    bench::QuietStdout quiet;
+    const std::vector<FIBITMAP*> originals = decode(QThread::idealThreadCount());
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<FIBITMAP*> copies;
+        for (FIBITMAP* b : originals)
+            copies.push_back(FreeImage_Clone(b));
+        state.ResumeTiming();
+        prepare(copies);
+    }
+    for (FIBITMAP* b : originals)
+        FreeImage_Unload(b);
+    report(state);
+}
+
+void BM_LoadBracket(benchmark::State& state) {
+    setThreads(state);
+    bench::QuietStdout quiet;
+    for (auto _ : state)
+        prepare(decode(state.range(0) == 0 ? 1 : QThread::idealThreadCount()));
+    report(state);
+}
+
+BENCHMARK(BM_Decode)->Arg(0)->Arg(1)->ArgName("allthreads")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertPreviewLuminance)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("allthreads")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadBracket)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("allthreads")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    lumivo::setBuildForm(lumivo::BuildForm::Vantrel);
+    MP_UI_Init("", QThread::idealThreadCount());
+    modelservices::SetMessageSink(ignoreMessages);
+    // decode, conversion, preview and luminance only: no RAW development pass
+    CRAWDevelopmentOptions options;
+    options.disableAllGroupboxStates();
+    g_pRAWDevelopment = &options;
+    QTemporaryDir dir;
+    g_dir = &dir;
+    writeBracket();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_pRAWDevelopment = nullptr;
+    MP_UI_Release();
+    return 0;
+}

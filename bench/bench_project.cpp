@@ -1,0 +1,143 @@
+// Project pixel data of a 3 x 24 MP series with compression on, in both codings: the coding step alone
+// (code and decode of one 24 MP picture, in bands on the task pool) and the save and load of the whole
+// data folder. Counters report megapixels per second and the size on disk against the raw size.
+#include "MP_compress.h"
+#include "MP_state.h"
+#include "buildform.h"
+#include "modelreport.h"
+#include "projectdata.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+constexpr int kW = 6000, kH = 4000; // 24 MP
+
+// A photograph-like picture: smooth gradients and shading with a little sensor noise, so that the
+// compressor sees what it sees in a real project.
+std::vector<unsigned short> photo(int w, int h, uint32_t seed) {
+    std::vector<unsigned short> px(size_t(w) * h * 3);
+    uint32_t s = seed * 2654435761u + 1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            s = s * 1664525u + 1013904223u;
+            const float fx = float(x) / float(w), fy = float(y) / float(h);
+            const float shade =
+                0.5f + 0.35f * std::sin(6.0f * fx + 3.0f * fy + float(seed)) * std::cos(4.0f * fy);
+            const int noise = int(s >> 24) - 128;
+            for (int c = 0; c < 3; ++c) {
+                const float v = shade * (0.7f + 0.15f * float(c)) * 65535.0f + float(noise) * 2.0f;
+                px[(size_t(y) * w + x) * 3 + size_t(c)] = uint16_t(v < 0 ? 0 : (v > 65535 ? 65535 : v));
+            }
+        }
+    return px;
+}
+
+void setForm(const benchmark::State& state) {
+    lumivo::setBuildForm(state.range(0) ? lumivo::BuildForm::Later : lumivo::BuildForm::Vantrel);
+}
+
+void BM_Code(benchmark::State& state) {
+    setForm(state);
+    const bool decode = state.range(1) != 0;
+    MP_UI_SetIdealThreadCount(state.range(2) == 0 ? 1 : QThread::idealThreadCount());
+    std::vector<unsigned short> px = photo(kW, kH, 1);
+    const int mode = MP_UI_GetDefaultCompressMode();
+    for (auto _ : state) {
+        if (decode) {
+            state.PauseTiming();
+            MP_UI_ConvertToCompress(px.data(), kW, kH, mode);
+            state.ResumeTiming();
+            MP_UI_ConvertFromCompress(px.data(), kW, kH, mode);
+        } else {
+            MP_UI_ConvertToCompress(px.data(), kW, kH, mode);
+            state.PauseTiming();
+            MP_UI_ConvertFromCompress(px.data(), kW, kH, mode);
+            state.ResumeTiming();
+        }
+    }
+    state.SetLabel(std::string(state.range(0) ? "later mode 8" : "Vantrel mode 3") +
+                   (decode ? " decode" : " code"));
+    state.counters["MP/s"] =
+        benchmark::Counter(double(kW) * kH / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["threads"] = MP_UI_GetIdealThreadCount();
+}
+
+struct Series {
+    std::vector<std::vector<unsigned short>> pictures;
+    std::vector<std::vector<short>> weights;
+    QVector<projectdata::SExposureData> data;
+    Series() {
+        for (int i = 0; i < 3; ++i) {
+            pictures.push_back(photo(kW, kH, uint32_t(i + 1)));
+            weights.emplace_back(size_t(kW) * kH, short(0));
+            for (size_t k = 0; k < weights.back().size(); k += 977)
+                weights.back()[k] = short(k % 3000); // a few de-ghosting corrections
+        }
+        for (int i = 0; i < 3; ++i)
+            data.append(projectdata::SExposureData{kW, kH, pictures[size_t(i)].data(),
+                                                   weights[size_t(i)].data(), false});
+    }
+};
+
+qint64 folderBytes(const QString& path) {
+    qint64 total = 0;
+    for (const QFileInfo& f : QDir(path).entryInfoList(QDir::Files))
+        total += f.size();
+    return total;
+}
+
+void BM_SaveLoadSeries(benchmark::State& state) {
+    setForm(state);
+    const bool load = state.range(1) != 0;
+    MP_UI_SetIdealThreadCount(QThread::idealThreadCount());
+    MP_UI_SetBufferCompressionMode(1);
+    MP_UI_SetCompressionLevel(1);
+    Series series;
+    QTemporaryDir dir;
+    const projectdata::SDataCoding coding = projectdata::CurrentDataCoding(8);
+    projectdata::SaveSeriesData(series.data, dir.path(), coding);
+    for (auto _ : state) {
+        if (load)
+            benchmark::DoNotOptimize(projectdata::LoadSeriesData(series.data, dir.path(), coding));
+        else
+            benchmark::DoNotOptimize(projectdata::SaveSeriesData(series.data, dir.path(), coding));
+    }
+    const double raw = 3.0 * kW * kH * 8; // pictures and weight maps
+    state.SetLabel(std::string(state.range(0) ? "later mode 8" : "Vantrel mode 3") +
+                   (load ? " load" : " save"));
+    state.counters["disk_MB"] = double(folderBytes(dir.path())) / 1e6;
+    state.counters["raw_MB"] = raw / 1e6;
+    state.counters["disk/raw"] = double(folderBytes(dir.path())) / raw;
+}
+
+} // namespace
+
+// form (0 Vantrel, 1 later) x direction (0 code, 1 decode) x threads (0 one, 1 all)
+BENCHMARK(BM_Code)->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
+// form x (0 save, 1 load)
+BENCHMARK(BM_SaveLoadSeries)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    MP_UI_Init("", QThread::idealThreadCount());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    MP_UI_Release();
+    return 0;
+}

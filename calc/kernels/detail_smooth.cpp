@@ -1,0 +1,320 @@
+// The weighted-window smoothing family: every pixel becomes a mean of its window weighted by distance and,
+// much more steeply, by the difference in luminance, so that edges keep their contrast (variance noise
+// reduction, edge-preserving smoothing, channel smoothing, and the colour-selective smoothing that mixes
+// the result in only where the neighbourhood has a chosen hue); the bloom, which spreads a tinted glow of
+// the mean luminance; and the iterative noise reduction that follows the variance filter with min-max
+// passes of falling strength.
+//
+// The main tasks read the source and write a scratch copy that the launcher copies into the destination,
+// so source and destination may be one buffer.
+
+#include "MP_buffers.h"
+#include "MP_helpers.h"
+#include "MP_kernels.h"
+#include "MP_launch.h"
+#include "MP_policy.h"
+#include "MP_progress.h"
+#include "MP_samplers.h"
+#include "MP_state.h"
+#include "detail_common.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+using mp::kInv65535;
+
+enum class Smooth { Variance, Image, Channel, Colour };
+
+struct SmoothBlock : mp::LaunchBlock {
+    Smooth kind = Smooth::Variance;
+    float exponent = 1.0f;       // difference power of Variance, Image and Colour
+    float amount[3] = {0, 0, 0}; // channel amounts of Channel
+    float colour[3] = {0, 0, 0}; // chosen colour of Colour
+    bool panorama = false;
+};
+
+using mp::clamp16;
+using mp::copyToDestination;
+using mp::fillCurveTable;
+
+void MP_TaskPre1_calcPixelSmooth(TaskFuncParams tp) {
+    const auto& b = *static_cast<const SmoothBlock*>(tp.params_v);
+    for (int i = tp.y_start; i < tp.y_end; ++i)
+        MP_temp3_table[i] = 1.0f / (float(i) * kInv65535 + 0.05f);
+    if (b.kind == Smooth::Channel)
+        return;
+    for (int i = tp.y_start; i < tp.y_end; ++i)
+        MP_temp_table[i] = std::pow(float(i) * kInv65535, b.exponent);
+    if (b.kind == Smooth::Colour) {
+        for (int i = tp.y_start; i < tp.y_end; ++i)
+            MP_temp2_table[i] = std::pow(float(i) * kInv65535, 24.0f);
+    } else {
+        fillCurveTable(tp, MP_temp2_table, 2);
+    }
+}
+
+void MP_Task_calcPixelSmoothReduced(TaskFuncParams tp) {
+    const auto& b = *static_cast<const SmoothBlock*>(tp.params_v);
+    const mp::ColumnWrap wrap(b.width, b.panorama);
+    const mp::LumWeights lw(b.params);
+    const float lr = b.params->lumr, lg = b.params->lumg, lb = b.params->lumb;
+    float T[3] = {b.colour[0] + 0.001f, b.colour[1] + 0.001f, b.colour[2] + 0.001f};
+    MP_normalize(&T[0], &T[1], &T[2]);
+    const bool powers = b.kind != Smooth::Channel;
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        for (int x = 0; x < b.width; ++x) {
+            const uint16_t* px = b.src + (size_t(y) * size_t(b.width) + size_t(x)) * 3;
+            const float c0[3] = {float(px[0]) * kInv65535, float(px[1]) * kInv65535,
+                                 float(px[2]) * kInv65535};
+            const int L0 = int(65535.0f * (lr * c0[0] + lg * c0[1] + lb * c0[2]));
+            float W = 0.0f, A = 0.0f, S[3] = {0.0f, 0.0f, 0.0f};
+            mp::forEachWindowSample(b, wrap, x, y, [&](int kx, int ky, int col, int row) {
+                const uint16_t* s = b.src + (size_t(row) * size_t(b.width) + size_t(col)) * 3;
+                int d = L0 - int(lw.of(s));
+                d = clamp16(d < 0 ? -d : d);
+                const float w = localexp[ky + 500][kx + 500] * MP_temp3_table[d];
+                W += w;
+                S[0] += w * float(s[0]);
+                S[1] += w * float(s[1]);
+                S[2] += w * float(s[2]);
+                if (powers)
+                    A += w * MP_temp_table[d];
+            });
+            const float inv = 1.0f / W * kInv65535;
+            const float avg[3] = {S[0] * inv, S[1] * inv, S[2] * inv};
+            uint16_t* o = b.target + (size_t(y) * size_t(b.width) + size_t(x)) * 3;
+            if (b.kind == Smooth::Channel) {
+                for (int c = 0; c < 3; ++c)
+                    o[c] = mp::toChannel(c0[c] * (1.0f - b.amount[c]) + avg[c] * b.amount[c]);
+                continue;
+            }
+            const float ls = A / W;
+            float v;
+            if (b.kind == Smooth::Colour) {
+                float N[3] = {S[0] + 0.001f, S[1] + 0.001f, S[2] + 0.001f};
+                MP_normalize(&N[0], &N[1], &N[2]);
+                const float dist = std::fabs(T[0] - N[0]) + std::fabs(T[1] - N[1]) + std::fabs(T[2] - N[2]);
+                v = MP_temp2_table[clamp16(int((1.0f - dist * 0.33333f) * 65535.0f))];
+            } else {
+                v = MP_temp2_table[clamp16(L0)];
+            }
+            for (int c = 0; c < 3; ++c) {
+                const float f = c0[c] * ls + avg[c] * (1.0f - ls);
+                o[c] = mp::toChannel(c0[c] * (1.0f - v) + f * v);
+            }
+        }
+    }
+}
+
+int launchSmooth(const char* name, Smooth kind, int width, int height, const unsigned short* src,
+                 unsigned short* dst, int dstBpp, MP_Params* params) {
+    SmoothBlock block;
+    if (const int c = mp::startCopyLaunch(block, width, height, src, dst, dstBpp, params); c != mp::kLaunch)
+        return c;
+    if (kind == Smooth::Variance) {
+        // every sample of the window: step 1, the radius only raised to 1
+        const float r0 =
+            50.0f * params->p[0][0] * params->previewscalingfactor * params->unit_kernel_multiplier;
+        block.r = r0 >= 1.0f ? (int(r0) > MP_MAX_KERNEL_HEIGHT ? MP_MAX_KERNEL_HEIGHT : int(r0)) : 1;
+        block.s = 1;
+    } else {
+        const mp::Window w = mp::windowFor(500.0f, params->p[0][0], params);
+        block.r = w.r;
+        block.s = w.s;
+    }
+    block.kind = kind;
+    block.panorama = MP_UI_GetPanoramaMode() != 0;
+    block.m = 65535.0f / (2.0f * float(block.r) * float(block.r));
+    block.exponent = params->p[1][0] * 0.999f + 0.001f;
+    if (kind != Smooth::Variance)
+        block.exponent *= 2.0f;
+    for (int c = 0; c < 3; ++c) {
+        block.amount[c] = params->p[1 + c][0];
+        block.colour[c] = params->p[2][2 + c];
+    }
+    mp::runWindowTablePass(block);
+    mp::runTablePass(MP_TaskPre1_calcPixelSmooth, block);
+    mp::runMainPass(MP_Task_calcPixelSmoothReduced, block, mp::mainPassOf(name));
+    copyToDestination(dst, block.target, width, height, dstBpp);
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// ImageBloom
+// ---------------------------------------------------------------------------------------------------
+
+struct BloomBlock : mp::LaunchBlock {
+    float strength = 0.0f;
+    float tint[3] = {0, 0, 0};
+    bool panorama = false;
+};
+
+void MP_TaskPre1_calcPixelImageBloom(TaskFuncParams tp) { fillCurveTable(tp, MP_temp2_table, 3); }
+
+void MP_Task_calcPixelImageBloomReduced(TaskFuncParams tp) {
+    const auto& b = *static_cast<const BloomBlock*>(tp.params_v);
+    const mp::ColumnWrap wrap(b.width, b.panorama);
+    const float lr = b.params->lumr, lg = b.params->lumg, lb = b.params->lumb;
+    const float P = (b.tint[0] + b.tint[1] + b.tint[2]) * 0.33333f + 1.0f;
+    const float s = b.strength;
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        for (int x = 0; x < b.width; ++x) {
+            const uint16_t* px = b.src + (size_t(y) * size_t(b.width) + size_t(x)) * 3;
+            const float c0[3] = {float(px[0]) * kInv65535, float(px[1]) * kInv65535,
+                                 float(px[2]) * kInv65535};
+            const float L0 = lr * c0[0] + lg * c0[1] + lb * c0[2];
+            float W = 0.0f, sum = 0.0f;
+            mp::forEachWindowSample(b, wrap, x, y, [&](int kx, int ky, int col, int row) {
+                const float w = localexp[ky + 500][kx + 500];
+                W += w;
+                sum += w * float(b.lum[size_t(row) * size_t(b.width) + size_t(col)]);
+            });
+            const float lumavg = sum / W * kInv65535;
+            const float m = MP_temp2_table[clamp16(int(L0 * 65535.0f))];
+            const float q = std::sqrt(L0);
+            uint16_t* o = b.target + (size_t(y) * size_t(b.width) + size_t(x)) * 3;
+            for (int c = 0; c < 3; ++c) {
+                const float a = (lumavg * c0[c] / (0.001f + L0) * q + (1.0f - q) * lumavg) * (P - b.tint[c]);
+                const float out = c0[c] * (1.0f - m) + (c0[c] * (1.0f - s) + 1.7f * a * a * s) * m;
+                o[c] = mp::toChannel(out);
+            }
+        }
+    }
+}
+
+} // namespace
+
+int MP_calcPixelDeNoiseVariance(int width, int height, const unsigned short* src, unsigned short* dst, int,
+                                int dstBpp, MP_Params* params) {
+    return launchSmooth("MP_calcPixelDeNoiseVariance", Smooth::Variance, width, height, src, dst, dstBpp,
+                        params);
+}
+
+int MP_calcPixelImageSmooth(int width, int height, const unsigned short* src, unsigned short* dst, int,
+                            int dstBpp, MP_Params* params) {
+    return launchSmooth("MP_calcPixelImageSmooth", Smooth::Image, width, height, src, dst, dstBpp, params);
+}
+
+int MP_calcPixelChannelSmooth(int width, int height, const unsigned short* src, unsigned short* dst, int,
+                              int dstBpp, MP_Params* params) {
+    return launchSmooth("MP_calcPixelChannelSmooth", Smooth::Channel, width, height, src, dst, dstBpp,
+                        params);
+}
+
+int MP_calcPixelColorSmooth(int width, int height, const unsigned short* src, unsigned short* dst, int,
+                            int dstBpp, MP_Params* params) {
+    return launchSmooth("MP_calcPixelColorSmooth", Smooth::Colour, width, height, src, dst, dstBpp, params);
+}
+
+int MP_calcPixelSkySmooth(int width, int height, const unsigned short* src, unsigned short* dst, int,
+                          int dstBpp, MP_Params* params) {
+    return launchSmooth("MP_calcPixelSkySmooth", Smooth::Colour, width, height, src, dst, dstBpp, params);
+}
+
+int MP_calcPixelImageBloom(int width, int height, const unsigned short* src, unsigned short* dst, int,
+                           int dstBpp, MP_Params* params) {
+    // The result in the head of the scratch block, the luminance plane in the tail.
+    BloomBlock block;
+    if (const int c = mp::startCopyLaunch(block, width, height, src, dst, dstBpp, params,
+                                          uint64_t(width) * uint64_t(height) * 2);
+        c != mp::kLaunch)
+        return c;
+    const mp::Window w = mp::windowFor(500.0f, params->p[0][0], params);
+    block.r = w.r;
+    block.s = w.s;
+    // twice as steep as the smoothing kernels' Gaussian
+    block.m = 65535.0f / (float(w.r) * float(w.r));
+    block.lum = reinterpret_cast<uint16_t*>(reinterpret_cast<unsigned char*>(block.target) +
+                                            mp::colourCopyBytes(width, height, dstBpp));
+    block.panorama = MP_UI_GetPanoramaMode() != 0;
+    block.strength = params->p[1][0] * 0.5f;
+    MP_UI_GetRGBFromTemperatur(params->p[2][0] * 15500.0f + 1000.0f, &block.tint[0], &block.tint[1],
+                               &block.tint[2]);
+    mp::runWindowTablePass(block);
+    mp::runTablePass(MP_TaskPre1_calcPixelImageBloom, block);
+    mp::runRowPass(mp::MP_TaskPre2_luminance, block);
+    mp::runMainPass(MP_Task_calcPixelImageBloomReduced, block, mp::mainPassOf("MP_calcPixelImageBloom"));
+    copyToDestination(dst, block.target, width, height, dstBpp);
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// DeNoiseIterative
+// ---------------------------------------------------------------------------------------------------
+
+namespace {
+
+struct BlendBlock : mp::LaunchBlock {
+    const uint16_t* from = nullptr;
+};
+
+void MP_Task_blendPixelDeNoiseIterative(TaskFuncParams tp) {
+    const auto& b = *static_cast<const BlendBlock*>(tp.params_v);
+    const size_t begin = size_t(tp.y_start) * size_t(b.width) * 3;
+    const size_t end = size_t(tp.y_end) * size_t(b.width) * 3;
+    for (size_t i = begin; i < end; ++i)
+        b.target[i] = uint16_t((float(b.from[i]) * kInv65535) * 65535.0f);
+}
+
+} // namespace
+
+int MP_calcPixelDeNoiseIterative(int width, int height, const unsigned short* src, unsigned short* dst,
+                                 int srcBpp, int dstBpp, MP_Params* params) {
+    if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
+        return c;
+    int n = int(params->p[1][0] * 9.0f + 1.0f);
+    if (n < 1)
+        n = 1;
+    const float S = 0.99f * params->p[2][0];
+    // The first stage runs the variance filter with this operator's "Schärfe" and curve.
+    MP_Params stage = *params;
+    std::memcpy(stage.p[1], params->p[2], sizeof(stage.p[1]));
+    std::memcpy(stage.p[2], params->p[3], sizeof(stage.p[2]));
+    // Each pass runs the min-max step with the pass's strength and this operator's curve.
+    MP_Params pass = *params;
+    std::memcpy(pass.p[1], params->p[3], sizeof(pass.p[1]));
+
+    const size_t bytes = size_t(width) * size_t(height) * 6;
+    auto* image = static_cast<uint16_t*>(std::malloc(bytes));
+    if (!image)
+        return -1;
+    const int category = _category;
+    const float start = _progressstart;
+    const float delta = _progressdelta * 0.5f;
+    _progressdelta = delta;
+    if (MP_calcPixelDeNoiseVariance(width, height, src, image, srcBpp, 6, &stage) != 0) {
+        // Without the first stage the passes would run on an image nobody wrote.
+        _progressdelta = delta * 2.0f;
+        std::free(image);
+        return -1;
+    }
+    _progressstart = start + delta;
+    for (int i = 0; i < n; ++i) {
+        const float t = S - float(i) * S / float(n);
+        // The min-max launcher derives its strength as p^0.25 * 0.99; this slider value gives back t.
+        pass.p[0][0] = std::pow(t / 0.99f, 4.0f);
+        _category = -1; // the passes report once each, not per block
+        const int r = MP_calcPixelDeNoiseMinMax(width, height, image, image, 6, 6, &pass);
+        _category = category;
+        if (r != 0) {
+            std::free(image);
+            return -1;
+        }
+        C_AddMessage(category, _progressstart + float(i + 1) / float(n) * delta);
+    }
+    BlendBlock block;
+    block.width = width;
+    block.height = height;
+    block.from = image;
+    block.target = dst;
+    block.params = params;
+    mp::MainPass none = mp::mainPassOf("MP_calcPixelDeNoiseIterative");
+    none.progressPeriod = 0;
+    mp::runMainPass(MP_Task_blendPixelDeNoiseIterative, block, none);
+    std::free(image);
+    return 0;
+}

@@ -1,0 +1,257 @@
+// Preparation of an exposure: conversion of the bitmap, the RAW development chain, re-exposure, the RAW
+// brightness correction, synthetic exposures and reloading.
+#include "exposure.h"
+
+#include "MP_colorspaces.h"
+#include "MP_helpers.h"
+#include "MP_luminance.h"
+#include "MP_params.h"
+#include "MP_state.h"
+#include "imageloader.h"
+#include "modelservices.h"
+#include "rawdevoptions.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// The pre-passes the combined kernel can do in one sweep.
+enum EPrePass { PREPASS_DARK = 1, PREPASS_WHITEBALANCE = 2, PREPASS_DENOISE = 4, PREPASS_COLORSPACE = 8 };
+
+std::unique_ptr<MP_Params> newParams() { return std::make_unique<MP_Params>(); }
+
+// The usual head of a record for a full-size preparation kernel.
+void fillHead(MP_Params* p) {
+    p->loopstep = 1;
+    p->previewscalingfactor = 1.0f;
+    p->kernel_exponent = MP_UI_GetKernelExponent();
+    MP_UI_GetLuminanzConvRGB(&p->lumr, &p->lumg, &p->lumb);
+}
+
+void setFlatCurve(float* row) {
+    static const float curve[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
+    std::memcpy(row, curve, sizeof(curve));
+}
+
+// Panorama mode for the duration of one kernel call.
+class PanoramaScope {
+  public:
+    PanoramaScope() : m_previous(MP_UI_GetPanoramaMode()) { MP_UI_SetPanoramaMode(1); }
+    ~PanoramaScope() { MP_UI_SetPanoramaMode(m_previous); }
+
+  private:
+    int m_previous;
+};
+
+QString trExposure(const char* text) { return QCoreApplication::translate("IExposure", text); }
+
+} // namespace
+
+bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance) {
+    FreeRGBBuffers();
+    FreeComputedMaps();
+    if (!bitmap || !CreateBuffer()) {
+        if (bitmap)
+            FreeImage_Unload(bitmap);
+        bitmap = nullptr;
+        return false;
+    }
+    MP_UI_SetTime();
+    own_FreeImage_ConvertToRGB16(bitmap, m_pBuffer, true);
+    std::printf("%11.4f ms own_FreeImage_ConvertToRGB16\n", MP_UI_GetTimeDifference());
+    ReExposeRAWPrv(previewLuminance);
+    FreeImage_Unload(bitmap);
+    bitmap = nullptr;
+    if (!PrepareRAW())
+        return true;
+    MP_UI_SetTime();
+    ZoomFullToPreview();
+    std::printf("%11.4f ms MP_UI_zoomPreviewPicture(%d,%d) to (%d,%d)\n", MP_UI_GetTimeDifference(), m_iWidth,
+                m_iHeight, m_iPreviewWidth, m_iPreviewHeight);
+    return true;
+}
+
+bool CExposure::PrepareRAW() {
+    const CRAWDevelopmentOptions& raw = RAWDevelopmentOptions();
+    auto params = newParams();
+    MP_Params* p = params.get();
+    fillHead(p);
+    int prePass = 0;
+    const bool denoise = raw.groupChecked(CRAWDevelopmentOptions::GROUP_DENOISE);
+
+    if (denoise && raw.m_bHotPixel) {
+        PostImageMessage(2, MESSAGE_INFO,
+                         trExposure(QT_TRANSLATE_NOOP("IExposure", "Hotpixel werden entfernt")));
+        auto median = newParams();
+        fillHead(median.get());
+        median->p[0][0] = 1.0f;
+        setFlatCurve(median->p[1]);
+        PanoramaScope panorama;
+        RunKernel("MP_calcPixelDeNoiseMedian", m_iWidth, m_iHeight, m_pBuffer, m_pBuffer, median.get(), 2);
+    }
+
+    p->p[1][0] = 0.0f;
+    if (raw.groupChecked(CRAWDevelopmentOptions::GROUP_OPTIMIZE) && raw.m_bOptimizeDark) {
+        PostImageMessage(2, MESSAGE_INFO,
+                         trExposure(QT_TRANSLATE_NOOP("IExposure", "dunkle Bereiche werden optimiert")));
+        p->p[1][0] = 1.0f;
+        prePass |= PREPASS_DARK;
+    }
+
+    p->p[2][0] = p->p[2][1] = p->p[2][2] = 1.0f;
+    if (raw.groupChecked(CRAWDevelopmentOptions::GROUP_WHITEBALANCE)) {
+        PostImageMessage(2, MESSAGE_INFO,
+                         trExposure(QT_TRANSLATE_NOOP("IExposure", "Weißabgleich wird berechnet")));
+        prePass |= PREPASS_WHITEBALANCE;
+        MP_UI_SetTime();
+        MP_UI_GetWhiteValue(m_pBuffer, float(m_iWidth), float(m_iHeight), raw.whiteBalance(), &p->p[2][0],
+                            &p->p[2][1], &p->p[2][2]);
+        std::printf("%11.4f ms MP_GetWhiteValue r:%f g:%f b:%f\n", MP_UI_GetTimeDifference(),
+                    double(p->p[2][0]), double(p->p[2][1]), double(p->p[2][2]));
+    }
+
+    // The later form's high-quality denoising needs the core's noise estimate, which is not there yet;
+    // until it is, every quality takes the ordinary denoising so that a checked group never does nothing.
+    p->p[0][0] = -1.0f;
+    if (denoise) {
+        PostImageMessage(2, MESSAGE_INFO,
+                         trExposure(QT_TRANSLATE_NOOP("IExposure", "Entrauschen wird berechnet")));
+        prePass |= PREPASS_DENOISE;
+        const float s = std::sqrt(raw.m_DeNoiseSlider.GetValueF());
+        p->p[0][0] = s;
+        if (raw.m_bDeNoiseDark) {
+            MP_UI_SetTime();
+            const float l = MP_UI_GetAverageLuminance(m_pBuffer, float(m_iWidth), float(m_iHeight));
+            p->p[0][0] = s + (1.0f - l) * (1.0f - s);
+            std::printf("%11.4f ms MP_UI_GetAverageLuminance Lum:%f -> Schärfe:%f\n",
+                        MP_UI_GetTimeDifference(), double(l), double(p->p[0][0]));
+        }
+    }
+
+    std::memcpy(p->p[3], ColorSpacesRGBXYZ[0], sizeof(float) * 9);
+    std::memcpy(p->p[4], ColorSpacesXYZRGB[0], sizeof(float) * 9);
+    if (raw.groupChecked(CRAWDevelopmentOptions::GROUP_COLORSPACE)) {
+        const int i = raw.colorSpaceIndex();
+        std::memcpy(p->p[4], ColorSpacesXYZRGB[i], sizeof(float) * 9);
+        if (i != 0)
+            prePass |= PREPASS_COLORSPACE;
+    }
+
+    if (prePass == PREPASS_COLORSPACE) {
+        RunKernel("MP_calcPixelColorSpaceConversion", m_iWidth, m_iHeight, m_pBuffer, m_pBuffer, p, 2);
+    } else if (prePass != 0) {
+        PanoramaScope panorama;
+        RunKernel("MP_calcPixelCombinedPrePass", m_iWidth, m_iHeight, m_pBuffer, m_pBuffer, p, 2);
+    }
+    // an alignment that follows rebuilds the previews from the aligned pictures
+    return !raw.alignmentRebuildsPreview();
+}
+
+void CExposure::ReExpose(float value) {
+    value = ClampExposureValue(value);
+    auto params = newParams();
+    params->p[0][0] = ClampExposureValue(m_fExposureValue);
+    params->p[1][0] = value;
+    if (m_pPreviewBuffer)
+        RunKernel("MP_calcPixelReExposePicture", m_iPreviewWidth, m_iPreviewHeight, m_pPreviewBuffer,
+                  m_pPreviewBuffer, params.get(), 2);
+    if (m_pBuffer)
+        RunKernel("MP_calcPixelReExposePicture", m_iWidth, m_iHeight, m_pBuffer, m_pBuffer, params.get(), 2);
+    m_fExposureValue = value;
+    if (m_pBuffer)
+        m_fAverageLuminance = MP_UI_GetAverageLuminance(m_pBuffer, float(m_iWidth), float(m_iHeight));
+}
+
+void CExposure::ReExposeRAWPrv(float previewLuminance) {
+    if (!(previewLuminance >= 0.0f) || !m_pBuffer)
+        return;
+    const int forceMode = MP_UI_GetCalcForceMode();
+    const int output = MP_UI_GetShowExexcuteKernelOutput();
+    MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
+    MP_UI_SetShowExexcuteKernelOutput(0);
+    m_fExposureValue = 0.5f;
+    const float raw = MP_UI_GetAverageLuminance(m_pBuffer, float(m_iWidth), float(m_iHeight));
+    const float d = previewLuminance - raw;
+    const float sign = d > 0.0f ? 1.0f : (d < 0.0f ? -1.0f : 0.0f);
+    float slider = 0.5f + sign * 0.5f * std::pow(std::fabs(d), 0.175f);
+    slider = slider < 0.01f ? 0.01f : (slider > 1.0f ? 1.0f : slider);
+    ReExpose(slider);
+    m_fExposureValue = 0.5f;
+    std::printf("Raw:%f, Preview:%f - Slider:%f -> New:%f\n", double(raw), double(previewLuminance),
+                double(slider), double(m_fAverageLuminance));
+    MP_UI_SetCalcForceMode(forceMode);
+    MP_UI_SetShowExexcuteKernelOutput(output);
+}
+
+bool CExposure::Synthetic(CExposure const* source, float value) {
+    if (!source) {
+        if (m_FilePath.isEmpty())
+            return false;
+        m_bSynthetic = false;
+        return Reload();
+    }
+    if (!source->m_pBuffer && !source->m_pPreviewBuffer)
+        return false;
+    if (!m_pBuffer) {
+        m_iWidth = source->m_iWidth;
+        m_iHeight = source->m_iHeight;
+        m_iPreviewWidth = source->m_iPreviewWidth;
+        m_iPreviewHeight = source->m_iPreviewHeight;
+        if (!CreateBuffer())
+            return false;
+    }
+    m_bSynthetic = true;
+    m_fExposureValue = value < 0.0f ? 0.5f : ClampExposureValue(value);
+    m_bSynthesisedInPreviewMode = modelservices::PreviewMode();
+    auto params = newParams();
+    MP_UI_GetLuminanzConvRGB(&params->lumr, &params->lumg, &params->lumb);
+    params->p[0][0] = 0.5f;
+    params->p[1][0] = m_fExposureValue;
+    if (m_bSynthesisedInPreviewMode) {
+        RunKernel("MP_calcPixelReExposePicture", m_iPreviewWidth, m_iPreviewHeight, source->m_pPreviewBuffer,
+                  m_pPreviewBuffer, params.get(), 2);
+        m_fAverageLuminance =
+            MP_UI_GetAverageLuminance(m_pPreviewBuffer, float(m_iPreviewWidth), float(m_iPreviewHeight));
+    } else {
+        RunKernel("MP_calcPixelReExposePicture", m_iWidth, m_iHeight, source->m_pBuffer, m_pBuffer,
+                  params.get(), 2);
+        m_fAverageLuminance = MP_UI_GetAverageLuminance(m_pBuffer, float(m_iWidth), float(m_iHeight));
+    }
+    return true;
+}
+
+bool CExposure::Reload() {
+    modelservices::OpenCategory(1, QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
+    CImageLoader loader;
+    loader.Enqueue(m_FilePath, true);
+    loader.Load();
+    FIBITMAP* bitmap = modelservices::Rescale(loader.GetBitmap(0));
+    const float previewLuminance = loader.GetLuminance(0);
+    m_bMetadataLoaded = false;
+    if (!bitmap) {
+        PostImageMessage(
+            1, MESSAGE_ERROR,
+            trExposure(QT_TRANSLATE_NOOP("IExposure", "Die Bilddatei konnte nicht neu geladen werden")));
+        return false;
+    }
+    if (int(FreeImage_GetWidth(bitmap)) != m_iWidth || int(FreeImage_GetHeight(bitmap)) != m_iHeight) {
+        PostImageMessage(1, MESSAGE_ERROR,
+                         trExposure(QT_TRANSLATE_NOOP(
+                             "IExposure", "Die neu geladene Bilddatei hat nicht die passene Auflösung")));
+        FreeImage_Unload(bitmap);
+        return false;
+    }
+    if (!ConvertToExposure(bitmap, previewLuminance))
+        return false;
+    MP_UI_SetTime();
+    m_fAverageLuminance = MP_UI_GetAverageLuminance(m_pBuffer, float(m_iWidth), float(m_iHeight));
+    std::printf("%11.4f ms MP_UI_GetAverageLuminance\n", MP_UI_GetTimeDifference());
+    m_fExposureValue = 0.5f;
+    return true;
+}

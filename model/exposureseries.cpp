@@ -1,0 +1,438 @@
+// The container part of the series: construction, adding exposures from loaded files, the master rule,
+// synthetic exposures, removal, ordering, the memory reserve and the change snapshot.
+#include "exposureseries.h"
+
+#include "MP_state.h"
+#include "imageloader.h"
+#include "modelservices.h"
+#include "rawdevoptions.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+CExposureSeries* g_pExposureSeries = nullptr;
+
+namespace {
+std::atomic<int> s_liveSeries{0};
+std::atomic<float> s_compression{0.0f};
+
+QString outOfMemoryText() {
+    return QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.");
+}
+
+// Bubble sort by average luminance, swapping only on a strictly greater left value, so equal
+// luminances keep their order.
+void sortByLuminance(std::vector<CExposure*>& list) {
+    const size_t n = list.size();
+    for (size_t pass = 0; pass < n; ++pass)
+        for (size_t i = 0; i + 1 < n; ++i)
+            if (list[i]->GetAverageLuminance() > list[i + 1]->GetAverageLuminance())
+                std::swap(list[i], list[i + 1]);
+}
+} // namespace
+
+CExposureSeries::CExposureSeries()
+    : m_bFirstLoad(true), m_pMaster(nullptr), m_pDummyBuffer(nullptr), m_uiDummyBufferRefCnt(0),
+      m_fDynamicRange(1.0f) {
+    m_vExposures.reserve(kMaxExposures);
+    std::memset(m_ppfParameters, 0, sizeof(m_ppfParameters));
+    m_State.Clear();
+    g_pExposureSeries = this;
+    if (s_liveSeries.fetch_add(1) == 0)
+        modelservices::SetRescaleHook(&CExposureSeries::RescaleFreeImage);
+}
+
+CExposureSeries::~CExposureSeries() {
+    for (CExposure* exposure : m_vExposures)
+        delete exposure;
+    m_vExposures.clear();
+    m_pMaster = nullptr;
+    g_pExposureSeries = nullptr;
+    if (s_liveSeries.fetch_sub(1) == 1)
+        modelservices::SetRescaleHook(nullptr);
+}
+
+void CExposureSeries::SetOperator(QString const& kernel, const float parameters[10][256]) {
+    m_sKernelName = kernel;
+    std::memcpy(m_ppfParameters, parameters, sizeof(m_ppfParameters));
+}
+
+void CExposureSeries::SetCompressionValue(float value) { s_compression.store(value); }
+float CExposureSeries::CompressionValue() { return s_compression.load(); }
+
+bool CExposureSeries::Add(const SExposure& e) { return AddBitmap(e, nullptr); }
+
+bool CExposureSeries::AddBitmap(const SExposure& e, bool* consumed) {
+    if (consumed)
+        *consumed = false;
+    if (m_vExposures.size() >= size_t(kMaxExposures)) {
+        modelservices::AddMessage(0, MESSAGE_WARNING,
+                                  tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."));
+        return true;
+    }
+    auto full = [this] { return m_vExposures.size() == size_t(kMaxExposures); };
+    auto* exposure = new CExposure();
+    if (!exposure->Load(e.path, e.bitmap)) {
+        if (e.bitmap)
+            modelservices::AddMessage(2, MESSAGE_ERROR, outOfMemoryText());
+        delete exposure;
+        return full();
+    }
+    if (m_vExposures.empty()) {
+        if (exposure->GetWidth() < kMinimumSide || exposure->GetHeight() < kMinimumSide) {
+            modelservices::AddMessage(1, MESSAGE_ERROR,
+                                      exposure->GetFileName() + ": " +
+                                          tr("Die geladene Bilddatei hat eine zu geringe Auflösung."));
+            delete exposure;
+            return full();
+        }
+        m_iWidth = exposure->GetWidth();
+        m_iHeight = exposure->GetHeight();
+        m_iPreviewWidth = exposure->GetPreviewWidth();
+        m_iPreviewHeight = exposure->GetPreviewHeight();
+    } else if (exposure->GetWidth() != m_iWidth || exposure->GetHeight() != m_iHeight) {
+        modelservices::AddMessage(1, MESSAGE_ERROR,
+                                  exposure->GetFileName() + ": " +
+                                      tr("Die geladene Bilddatei hat nicht die passene Auflösung."));
+        delete exposure;
+        return full();
+    }
+    if (consumed)
+        *consumed = true; // Prepare releases the bitmap whatever it returns
+    if (exposure->Prepare(e.bitmap, e.luminance)) {
+        m_vExposures.push_back(exposure);
+    } else {
+        if (e.bitmap)
+            modelservices::AddMessage(2, MESSAGE_ERROR, outOfMemoryText());
+        delete exposure;
+    }
+    return full();
+}
+
+void CExposureSeries::AddSeries(QVector<SExposure>& files) {
+    modelservices::OpenCategory(1, QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
+    if (!CreateDummyBuffer()) {
+        modelservices::AddMessage(2, MESSAGE_ERROR, outOfMemoryText());
+        ClearDummyBuffer();
+        return;
+    }
+    const size_t before = m_vExposures.size();
+    CImageLoader loader;
+    for (const SExposure& e : files)
+        if (!e.path.isEmpty())
+            loader.Enqueue(e.path, true);
+    loader.Load();
+    modelservices::OpenCategory(2, QCoreApplication::translate("ProgressWindowTitle", "Bildvorbereitung"));
+
+    const QString notAll = tr("Es konnten nicht alle Bilder geladen werden.");
+    size_t next = 0;
+    bool leftOver = false;
+    const int count = files.size();
+    for (int k = 0; k < count; ++k) {
+        SExposure& entry = files[k];
+        if (entry.path.isEmpty())
+            continue;
+        const size_t index = next++;
+        modelservices::AddMessage(
+            2, MESSAGE_INFO, CExposure::ExtractFileName(entry.path) + ": " + tr("Bild wird vorbereitet"));
+        modelservices::AddProgress(2, float(k + 1) / float(count));
+        entry.bitmap = RescaleFreeImage(loader.GetBitmap(index));
+        entry.luminance = loader.GetLuminance(index);
+        bool consumed = false;
+        const bool full = AddBitmap(entry, &consumed);
+        if (!consumed && entry.bitmap)
+            FreeImage_Unload(entry.bitmap); // refused before preparation: the bitmap is still ours
+        entry.bitmap = nullptr;             // consumed or released: the caller must not use it again
+        if (full) {
+            modelservices::AddMessage(2, MESSAGE_WARNING,
+                                      tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."));
+            for (size_t rest = next; rest < loader.GetCount(); ++rest) {
+                if (FIBITMAP* bitmap = loader.GetBitmap(rest)) {
+                    FreeImage_Unload(bitmap);
+                    leftOver = true;
+                }
+            }
+            if (next < loader.GetCount())
+                leftOver = true;
+            // the entries of the files not taken no longer point at bitmaps
+            for (int j = k + 1; j < count; ++j)
+                files[j].bitmap = nullptr;
+            break;
+        }
+    }
+    if (leftOver || loader.HasNext())
+        modelservices::AddMessage(2, MESSAGE_ERROR, notAll);
+
+    UpdateMaster();
+    if (m_vExposures.size() > before) {
+        Sort();
+        if (m_bFirstLoad) {
+            m_bFirstLoad = false;
+            const size_t n = m_vExposures.size();
+            if (MP_UI_GetLoadedIsHDRMode() == 0 && n <= 2 && MP_UI_GetSuppressAutoSyntheticsMode() == 0) {
+                if (n == 1) {
+                    AddSynthetic(nullptr, 0.0f, false, false);
+                    AddSynthetic(nullptr, 0.75f, true, false);
+                } else if (n == 2) {
+                    if (m_vExposures[0] == m_pMaster)
+                        AddSynthetic(nullptr, 0.0f, false, false);
+                    else if (m_vExposures[1] == m_pMaster)
+                        AddSynthetic(nullptr, 0.75f, true, false);
+                }
+            }
+        }
+        ClearDummyBuffer();
+        AlignAndOptimizeFromDialog(nullptr);
+        HDR(false);
+    }
+    ClearDummyBuffer();
+}
+
+void CExposureSeries::AddExposure(CExposure* exposure) {
+    if (!exposure || Exists(exposure))
+        return;
+    if (m_vExposures.empty()) {
+        m_iWidth = exposure->GetWidth();
+        m_iHeight = exposure->GetHeight();
+        m_iPreviewWidth = exposure->GetPreviewWidth();
+        m_iPreviewHeight = exposure->GetPreviewHeight();
+    }
+    if (m_vExposures.size() < size_t(kMaxBatchExposures)) {
+        m_vExposures.push_back(exposure);
+        Sort();
+    } else {
+        delete exposure; // the series took ownership; it cannot hold more
+    }
+}
+
+void CExposureSeries::Remove(CExposure* exposure, bool deleteIt, bool allowMaster) {
+    if (!allowMaster && exposure == m_pMaster)
+        return;
+    auto it = std::find(m_vExposures.begin(), m_vExposures.end(), exposure);
+    if (it == m_vExposures.end())
+        return;
+    m_vExposures.erase(it);
+    if (exposure == m_pMaster)
+        m_pMaster = nullptr; // never left pointing at an exposure outside the series
+    if (deleteIt)
+        delete exposure;
+    if (!m_vExposures.empty()) {
+        UpdateMaster();
+        HDR(false);
+    }
+}
+
+bool CExposureSeries::AddSynthetic(CExposure* exposure, float value, bool append, bool recalculate) {
+    auto full = [this] { return m_vExposures.size() >= size_t(kMaxExposures); };
+    if (exposure) {
+        if (exposure == m_pMaster || !Exists(exposure))
+            return full();
+        if (exposure->IsSynthetic()) {
+            if (!exposure->Synthetic(nullptr, 0.5f)) {
+                Remove(exposure, true, false);
+                return full();
+            }
+            UpdateMaster();
+            Sort();
+        } else if (!m_pMaster || !exposure->Synthetic(m_pMaster, -1.0f)) {
+            Remove(exposure, true, false);
+            return full();
+        }
+    } else {
+        if (full())
+            return true;
+        if (!m_pMaster)
+            return full();
+        if (!CreateDummyBuffer()) {
+            modelservices::AddMessage(2, MESSAGE_ERROR, outOfMemoryText());
+            ClearDummyBuffer();
+            return false;
+        }
+        auto* synthetic = new CExposure();
+        const bool derived = synthetic->Synthetic(m_pMaster, value);
+        ClearDummyBuffer();
+        if (!derived) {
+            delete synthetic;
+            return full();
+        }
+        if (append || m_vExposures.empty())
+            m_vExposures.push_back(synthetic);
+        else
+            m_vExposures.insert(m_vExposures.begin() + 1, synthetic);
+    }
+    if (modelservices::RealTime() && recalculate)
+        HDR(false);
+    return full();
+}
+
+bool CExposureSeries::Exists(CExposure* exposure) const {
+    return std::find(m_vExposures.begin(), m_vExposures.end(), exposure) != m_vExposures.end();
+}
+
+int CExposureSeries::GetNumActive() const {
+    return int(
+        std::count_if(m_vExposures.begin(), m_vExposures.end(), [](CExposure* e) { return e->IsActive(); }));
+}
+
+void CExposureSeries::Sort() { sortByLuminance(m_vExposures); }
+
+void CExposureSeries::UpdateMaster() {
+    std::vector<CExposure*> real;
+    for (CExposure* e : m_vExposures) {
+        if (!e->IsSynthetic()) {
+            e->SetMaster(false);
+            real.push_back(e);
+        }
+    }
+    if (real.empty()) {
+        // only synthetic exposures left: none of them can be the master, and the old one is gone or
+        // no longer real
+        if (m_pMaster && (!Exists(m_pMaster) || m_pMaster->IsSynthetic()))
+            m_pMaster = nullptr;
+        return;
+    }
+    sortByLuminance(real);
+    CExposure* master = real[real.size() / 2];
+    master->SetMaster(true);
+    const bool changed = master != m_pMaster;
+    m_pMaster = master;
+    if (changed)
+        UpdateSynthetics();
+}
+
+void CExposureSeries::UpdateSynthetics() {
+    if (!m_pMaster)
+        return;
+    for (CExposure* e : m_vExposures)
+        if (e->IsSynthetic())
+            e->Synthetic(m_pMaster, e->GetExposureValue());
+}
+
+bool CExposureSeries::CreateDummyBuffer() {
+    if (!m_pDummyBuffer)
+        m_pDummyBuffer = std::malloc(kReserveBytes);
+    ++m_uiDummyBufferRefCnt;
+    return m_pDummyBuffer != nullptr;
+}
+
+void CExposureSeries::ClearDummyBuffer() {
+    if (m_uiDummyBufferRefCnt == 0)
+        return;
+    if (--m_uiDummyBufferRefCnt == 0) {
+        std::free(m_pDummyBuffer);
+        m_pDummyBuffer = nullptr;
+    }
+}
+
+void CExposureSeries::RemoveFullSizeBuffer() {
+    if (!modelservices::PreviewMode())
+        return;
+    std::free(m_pBuffer);
+    m_pBuffer = nullptr;
+}
+
+void CExposureSeries::RescaledSize(unsigned width, unsigned height, double percent, float* w, float* h) {
+    const unsigned s = unsigned(100.0 * std::sqrt(percent * 0.01));
+    float W = float(uint32_t(width * s) / 100u), H = float(uint32_t(height * s) / 100u);
+    W = W < 1.0f ? 1.0f : W;
+    H = H < 1.0f ? 1.0f : H;
+    if (W < 500.25f || H < 500.25f) {
+        const float m = std::min(W / 500.25f, H / 500.25f);
+        W /= m;
+        H /= m;
+    }
+    while (double(W) * double(H) / 1000000.0 > 715.827882) {
+        W *= 0.995f;
+        H *= 0.995f;
+    }
+    *w = W;
+    *h = H;
+}
+
+FIBITMAP* CExposureSeries::RescaleFreeImage(FIBITMAP* bitmap) {
+    if (!bitmap)
+        return nullptr;
+    const CRAWDevelopmentOptions& raw = RAWDevelopmentOptions();
+    const unsigned width = FreeImage_GetWidth(bitmap), height = FreeImage_GetHeight(bitmap);
+    float W = 0.0f, H = 0.0f;
+    RescaledSize(width, height, raw.scaling(), &W, &H);
+    if (std::fabs(float(width) - W) < 1.0f && std::fabs(float(height) - H) < 1.0f)
+        return bitmap;
+    std::printf("ReScaling Image: %u,%u -> %f,%f\n", width, height, double(W), double(H));
+    FIBITMAP* scaled =
+        FreeImage_Rescale(bitmap, int(W), int(H), static_cast<FREE_IMAGE_FILTER>(raw.freeImageFilter()));
+    std::printf("ReScaling finsihed\n");
+    if (!scaled)
+        return bitmap;
+    std::printf("Clone Metadata\n");
+    FreeImage_CloneMetadata(scaled, bitmap);
+    std::printf("Unload Source Image\n");
+    FreeImage_Unload(bitmap);
+    return scaled;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Change snapshot. It holds five exposures; a batch series may hold more, and those beyond the fifth are
+// compared through the count (a series of another length always counts as changed).
+
+void CExposureSeries::SState::Remember(CExposureSeries* series) {
+    Clear();
+    const int n = int(std::min(series->m_vExposures.size(), size_t(kMaxExposures)));
+    m_iCount = int(series->m_vExposures.size());
+    for (int i = 0; i < n; ++i) {
+        CExposure* e = series->m_vExposures[size_t(i)];
+        m_pExposures[i] = e;
+        m_fAvgLuminance[i] = e->GetAverageLuminance();
+        m_fGlobalWeight[i] = e->GetGlobalWeight();
+        m_bActive[i] = e->IsActive();
+        m_bMaster[i] = e->IsMaster();
+        m_bSynthetic[i] = e->IsSynthetic();
+        m_fExposureValue[i] = e->GetExposureValue();
+    }
+    m_sKernelName = series->m_sKernelName;
+    std::memcpy(m_ppfParameters, series->m_ppfParameters, sizeof(m_ppfParameters));
+}
+
+bool CExposureSeries::SState::Compare(CExposureSeries* series) const {
+    const size_t count = series->m_vExposures.size();
+    if (int(count) != m_iCount && count > 0)
+        return false;
+    const int n = int(std::min(count, size_t(kMaxExposures)));
+    for (int i = 0; i < n; ++i) {
+        CExposure* e = series->m_vExposures[size_t(i)];
+        if (m_pExposures[i] != e || !(m_fAvgLuminance[i] == e->GetAverageLuminance()) ||
+            !(m_fGlobalWeight[i] == e->GetGlobalWeight()) || m_bActive[i] != e->IsActive() ||
+            m_bMaster[i] != e->IsMaster() || m_bSynthetic[i] != e->IsSynthetic() ||
+            !(m_fExposureValue[i] == e->GetExposureValue()))
+            return false;
+    }
+    if (m_sKernelName != series->m_sKernelName)
+        return false;
+    return std::memcmp(m_ppfParameters, series->m_ppfParameters, sizeof(m_ppfParameters)) == 0;
+}
+
+void CExposureSeries::SState::Clear() {
+    for (int i = 0; i < kMaxExposures; ++i) {
+        m_pExposures[i] = nullptr;
+        m_fAvgLuminance[i] = m_fGlobalWeight[i] = m_fExposureValue[i] = 0.0f;
+        m_bActive[i] = m_bMaster[i] = m_bSynthetic[i] = false;
+    }
+    m_iCount = 0;
+    m_sKernelName.clear();
+    std::memset(m_ppfParameters, 0, sizeof(m_ppfParameters));
+}
+
+void CExposureSeries::RememberState() { m_State.Remember(this); }
+
+bool CExposureSeries::HasStateChanged(bool clear) {
+    const bool changed = !m_State.Compare(this);
+    if (clear)
+        m_State.Clear();
+    return changed;
+}

@@ -1,0 +1,148 @@
+#pragma once
+// The exposure bracket of a document: up to five exposures of one scene, one of them the master, and the
+// HDR merge of the active ones in the series' own result buffers (the IExposure part). Everything runs on
+// the calling thread; per-exposure and per-slice work fans out through the series job scheduler.
+
+#include "exposure.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QVector>
+
+#include <vector>
+
+class CExposureSeries : public IExposure {
+    Q_DECLARE_TR_FUNCTIONS(CExposureSeries)
+
+  public:
+    static constexpr int kMaxExposures = 5;       // through Add and AddSynthetic; snapshot, merge, alignment
+    static constexpr int kMaxBatchExposures = 30; // through AddExposure (batch grouping)
+    static constexpr int kMinimumSide = 500;
+    static constexpr size_t kReserveBytes = 315000000;
+
+    /// Change snapshot: room for five exposures.
+    struct SState {
+        CExposure* m_pExposures[kMaxExposures];
+        float m_fAvgLuminance[kMaxExposures];
+        float m_fGlobalWeight[kMaxExposures];
+        bool m_bActive[kMaxExposures];
+        bool m_bMaster[kMaxExposures];
+        bool m_bSynthetic[kMaxExposures];
+        float m_fExposureValue[kMaxExposures];
+        int m_iCount;
+        QString m_sKernelName;
+        float m_ppfParameters[10][256];
+
+        void Remember(CExposureSeries* series);
+        /// True when the series still equals the snapshot.
+        bool Compare(CExposureSeries* series) const;
+        void Clear();
+    };
+
+    CExposureSeries();
+    ~CExposureSeries() override;
+
+    // --- container ---
+    bool Add(const SExposure& exposure);
+    void AddSeries(QVector<SExposure>& files);
+    void AddExposure(CExposure* exposure);
+    void Remove(CExposure* exposure, bool deleteIt, bool allowMaster);
+    bool AddSynthetic(CExposure* exposure, float value, bool append, bool recalculate);
+    bool Exists(CExposure* exposure) const;
+    int GetNumActive() const;
+    void Sort();
+    void UpdateMaster();
+    void UpdateSynthetics();
+    bool CreateDummyBuffer();
+    void ClearDummyBuffer();
+    void RemoveFullSizeBuffer();
+    static FIBITMAP* RescaleFreeImage(FIBITMAP* bitmap);
+    /// The rescaled size of a source (the rule of RescaleFreeImage), for callers and tests.
+    static void RescaledSize(unsigned width, unsigned height, double percent, float* w, float* h);
+    void RememberState();
+    bool HasStateChanged(bool clear);
+
+    // --- merge ---
+    bool HDR(bool force);
+    /// The active exposures the merge takes, in series order (at most five).
+    std::vector<CExposure*> MergeExposures() const;
+    /// The image the merge treats as master among the merged ones.
+    static int MergeMasterIndex(std::vector<CExposure*> const& active);
+    /// Whether a weight kernel selects winner-takes-all normalisation.
+    static bool IsFocusStackKernel(QString const& name);
+
+    // --- weights, geometry, names ---
+    void CalcGlobalHDRWeightsEqual();
+    void CalcGlobalHDRWeightsLuminance();
+    void CalcGlobalHDRWeightsCongruence();
+    void CalcGlobalHDRWeightsLuminanceCongruence();
+    void CalcGlobalHDRWeightsMasterDominant();
+    void CalcGlobalHDRWeightsLightDominant();
+    void CalcGlobalHDRWeightsDarkDominant();
+    /// The weight preset index 1..7 of the exposure panel; other values do nothing.
+    void CalcGlobalHDRWeights(int mode);
+    int RotateRight();
+    int RotateLeft();
+    int Flip();
+    int Mirror();
+    int Resize(int left, int top, int right, int bottom);
+    QString GetMergedFilename(int maxLength) const;
+    static bool caseInsensitiveLessThan(const QString& a, const QString& b);
+
+    // --- alignment, de-ghosting, optimisation ---
+    void Align(int firstDetailPass, bool scroll, bool rotate, bool zoom, bool detail, bool microDetail,
+               float radius, float quality, bool crop, bool multiPass, CExposure* only);
+    void AlignAndOptimizeFromDialog(CExposure* only);
+    void OptimizeLatitudeExpose();
+    void CalcDeGhostWeights(float strength);
+    float CalcCongruence(CExposure* candidate) const;
+    /// A dialog slider position 0..1 as the alignment takes it (0.2..1, kink at 0.5).
+    static float AlignSliderValue(float value);
+    /// The widened crop rectangle: each side grown symmetrically to at least 500 pixels, inside the image.
+    static int WidenCrop(int width, int height, int* left, int* top, int* right, int* bottom);
+    /// The optimisation targets of measured luminances (sorted darkest first) under an exponent.
+    static std::vector<float> OptimizeTargets(std::vector<float> const& luminances, float exponent);
+    /// The smoothing record of de-ghosting: radius p[0][0] and passes p[1][0] for a size and strength.
+    static void DeGhostBlur(int width, int height, float strength, float* radius, float* passes);
+
+    // --- the operator panel's choice, written before a merge ---
+    void SetOperator(QString const& kernel, const float parameters[10][256]);
+    /// The operator panel's "Kompression" value (the merge record's sigmoid).
+    static void SetCompressionValue(float value);
+    static float CompressionValue();
+
+    /// Test hook: receives the name of every kernel the merge runs (null: none).
+    using KernelObserver = void (*)(const char* name);
+    static KernelObserver SetKernelObserver(KernelObserver observer);
+
+    std::vector<CExposure*> const& Exposures() const { return m_vExposures; }
+    CExposure* GetMaster() const { return m_pMaster; }
+    float GetDynamicRange() const { return m_fDynamicRange; }
+    SState const& State() const { return m_State; }
+
+    bool m_bFirstLoad;
+    std::vector<CExposure*> m_vExposures;
+    CExposure* m_pMaster;
+    QString m_sKernelName;
+    float m_ppfParameters[10][256];
+    void* m_pDummyBuffer;
+    unsigned int m_uiDummyBufferRefCnt;
+    float m_fDynamicRange;
+    SState m_State;
+
+  private:
+    /// Add; tells whether the bitmap went into a preparation (which releases it).
+    bool AddBitmap(const SExposure& exposure, bool* consumed);
+    /// One merge pass at preview or full size; messages only when post is set.
+    bool MergePass(bool preview, bool post);
+    /// Allocates the result buffers that are missing; false when one cannot be had.
+    bool EnsureResultBuffers();
+    /// Runs one alignment stage; returns the average improvement.
+    float AlignStage(int kind, std::vector<CExposure*> const& candidates, std::vector<int>& skip,
+                     std::vector<int>& aligned, unsigned short* master, unsigned char* bitmap, float radius,
+                     float quality, int* crop, bool touchCrop, bool detailRules, bool* exhausted);
+    int Geometry(int kind, const char* name);
+};
+
+/// The series built last (null after its destruction).
+extern CExposureSeries* g_pExposureSeries;

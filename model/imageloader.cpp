@@ -1,0 +1,242 @@
+#include "imageloader.h"
+
+#include "MP_helpers.h"
+#include "MP_luminance.h"
+#include "buildform.h"
+#include "exposure.h"
+#include "modelservices.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include <unistd.h>
+
+namespace {
+
+std::atomic<CLoadThread::Observer> s_observer{nullptr};
+std::atomic<double> s_memoryForTest{0.0};
+
+// The type a file's name suggests, for content the library did not recognise. Only formats without a
+// signature of their own are taken by name: a file called .jpg, .png or .tif whose content carries no such
+// signature is no picture of that type (a text file renamed to .jpg used to pass as a JPEG here).
+FREE_IMAGE_FORMAT typeFromName(const QByteArray& path) {
+    const FREE_IMAGE_FORMAT byName = FreeImage_GetFIFFromFilename(path.constData());
+    return byName == FIF_RAW || byName == FIF_TARGA ? byName : FIF_UNKNOWN;
+}
+
+QString trThread(const char* text) { return QCoreApplication::translate("CLoadThread", text); }
+QString trLoader(const char* text) { return QCoreApplication::translate("CImageLoader", text); }
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// CLoadThread
+
+CLoadThread::CLoadThread(QString const& path, bool load)
+    : m_Path(path), m_bLoad(load), m_pBitmap(nullptr), m_fLuminance(-1.0f) {}
+
+CLoadThread::Observer CLoadThread::SetObserver(Observer observer) { return s_observer.exchange(observer); }
+
+void CLoadThread::Report(int level, QString const& text) const {
+    modelservices::AddMessage(1, level, CExposure::ExtractFileName(m_Path) + ": " + text);
+}
+
+bool CLoadThread::CheckSize(FREE_IMAGE_FORMAT type, QByteArray const& path) {
+    if (!FreeImage_FIFSupportsNoPixels(type))
+        return true;
+    FIBITMAP* header = FreeImage_Load(type, path.constData(), FIF_LOAD_NOPIXELS);
+    if (!header)
+        return true; // the decode itself will fail and the caller reports it
+    const unsigned w = FreeImage_GetWidth(header), h = FreeImage_GetHeight(header);
+    const unsigned bpp = FreeImage_GetBPP(header);
+    FreeImage_Unload(header);
+    // a header can claim any size: what the memory cannot hold is refused before a pixel is decoded
+    if (CImageLoader::MemoryNeeded(w, h, bpp) > CImageLoader::AvailableMemory() ||
+        double(w) * double(h) > double(std::numeric_limits<int>::max()) / 6.0) {
+        Report(MESSAGE_ERROR, trThread(QT_TRANSLATE_NOOP(
+                                  "CLoadThread", "Bild ist zu groß für den verfügbaren Arbeitsspeicher")));
+        return false;
+    }
+    return true;
+}
+
+void CLoadThread::run() {
+    if (Observer observer = s_observer.load())
+        observer(m_Path, true);
+    const QByteArray path = modelservices::LibraryPath(m_Path);
+    const QFileInfo info(m_Path);
+    FREE_IMAGE_FORMAT type = FIF_UNKNOWN;
+    // only a regular file with content can be an image; a folder named like one, an empty or an
+    // unreadable file is reported here instead of being handed to a decoder
+    if (info.isFile() && info.size() > 0) {
+        QFile probe(m_Path);
+        if (!probe.open(QIODevice::ReadOnly)) {
+            Report(MESSAGE_ERROR,
+                   trThread(QT_TRANSLATE_NOOP("CLoadThread", "Datei kann nicht gelesen werden")));
+            if (Observer observer = s_observer.load())
+                observer(m_Path, false);
+            return;
+        }
+        probe.close();
+        type = FreeImage_GetFileType(path.constData(), 0);
+        if (type == FIF_UNKNOWN)
+            type = typeFromName(path);
+    }
+    if (type == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(type)) {
+        Report(MESSAGE_ERROR, trThread(QT_TRANSLATE_NOOP("CLoadThread", "Datei ist kein Bild")));
+    } else if (!m_bLoad) {
+        m_pBitmap = CheckSentinel();
+    } else if (CheckSize(type, path)) {
+        if (type == FIF_JPEG) {
+            int flags = JPEG_ACCURATE;
+            if (lumivo::isLaterForm())
+                flags |= JPEG_EXIFROTATE;
+            else
+                Report(MESSAGE_WARNING,
+                       trThread(QT_TRANSLATE_NOOP("CLoadThread", "Bild ist verlustbehaftet")));
+            const double start = MP_UI_GetActualTime();
+            m_pBitmap = FreeImage_Load(FIF_JPEG, path.constData(), flags);
+            std::printf("%6.2f ms Load: %s\n", MP_UI_CalcTimeDifference(start), path.constData());
+        } else if (type == FIF_RAW) {
+            if (FIBITMAP* preview = FreeImage_Load(FIF_RAW, path.constData(), RAW_PREVIEW)) {
+                const unsigned w = FreeImage_GetWidth(preview), h = FreeImage_GetHeight(preview);
+                auto* block = static_cast<unsigned short*>(std::calloc(size_t(w) * size_t(h) * 3, 2));
+                if (block) {
+                    CExposure::own_FreeImage_ConvertToRGB16(preview, block, false);
+                    m_fLuminance = MP_UI_GetAverageLuminance(block, float(w), float(h));
+                    std::free(block);
+                }
+                FreeImage_Unload(preview);
+            }
+            const double start = MP_UI_GetActualTime();
+            m_pBitmap = FreeImage_Load(FIF_RAW, path.constData(), RAW_DEFAULT);
+            std::printf("%6.2f ms Load: %s\n", MP_UI_CalcTimeDifference(start), path.constData());
+        } else {
+            m_pBitmap = FreeImage_Load(type, path.constData(), 0);
+        }
+        // a decoder that gives up half-way may hand back a header without pixels
+        if (m_pBitmap && !FreeImage_HasPixels(m_pBitmap)) {
+            FreeImage_Unload(m_pBitmap);
+            m_pBitmap = nullptr;
+        }
+    }
+    if (Observer observer = s_observer.load())
+        observer(m_Path, false);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// CImageLoader
+
+CImageLoader::CImageLoader() : m_iLimit(QThread::idealThreadCount()) {}
+
+CImageLoader::~CImageLoader() {
+    DestroyThreads();
+    m_Bitmaps.clear();
+    m_Luminances.clear();
+}
+
+void CImageLoader::Enqueue(QString const& path, bool load) {
+    m_Threads.push_back(new CLoadThread(path, load));
+}
+
+bool CImageLoader::AllFinished() const {
+    for (const CLoadThread* t : m_Threads)
+        if (!t->isFinished())
+            return false;
+    return true;
+}
+
+bool CImageLoader::HasNext() const {
+    for (const CLoadThread* t : m_Threads)
+        if (!t->isRunning() && !t->isFinished())
+            return true;
+    return false;
+}
+
+void CImageLoader::UpdateProgressBar() const {
+    if (m_Threads.empty())
+        return;
+    size_t done = 0;
+    for (const CLoadThread* t : m_Threads)
+        done += t->isFinished() ? 1 : 0;
+    modelservices::AddProgress(1, float(done) / float(m_Threads.size()));
+}
+
+void CImageLoader::DestroyThreads() {
+    for (CLoadThread* t : m_Threads) {
+        t->wait();
+        delete t;
+    }
+    m_Threads.clear();
+}
+
+void CImageLoader::Load() {
+    modelservices::OpenCategory(1, QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
+    modelservices::AddMessage(1, MESSAGE_INFO, trLoader(QT_TRANSLATE_NOOP("CImageLoader", "Ladevorgang")));
+    for (;;) {
+        if (AllFinished()) {
+            for (const CLoadThread* t : m_Threads) {
+                m_Bitmaps.push_back(t->GetBitmap());
+                m_Luminances.push_back(t->GetLuminance());
+            }
+            DestroyThreads();
+            return;
+        }
+        int started = 0;
+        for (CLoadThread* t : m_Threads) {
+            if (t->isRunning() || t->isFinished())
+                continue;
+            modelservices::AddMessage(1, MESSAGE_INFO,
+                                      (t->IsLoad()
+                                           ? trLoader(QT_TRANSLATE_NOOP("CImageLoader", "Lade Bild"))
+                                           : trLoader(QT_TRANSLATE_NOOP("CImageLoader", "Prüfe Datei"))) +
+                                          ": " + CExposure::ExtractFileName(t->GetPath()));
+            t->start(QThread::InheritPriority);
+            if (m_iLimit > 0 && ++started >= m_iLimit)
+                break;
+        }
+        for (CLoadThread* t : m_Threads) {
+            if (t->isRunning()) {
+                t->wait();
+                UpdateProgressBar();
+            }
+        }
+    }
+}
+
+double CImageLoader::MemoryNeeded(unsigned int width, unsigned int height, unsigned int bitsPerPixel) {
+    const double pixels = double(width) * double(height);
+    const double decoded = pixels * double(bitsPerPixel < 24 ? 24 : bitsPerPixel) / 8.0;
+    // full RGB buffer (6 bytes), computed and manual weight maps (2 + 2 bytes)
+    return decoded + pixels * 10.0;
+}
+
+double CImageLoader::AvailableMemory() {
+    const double test = s_memoryForTest.load();
+    if (test > 0.0)
+        return test;
+    // what the kernel could hand out without swapping, page cache included; else the physical size
+    QFile meminfo(QStringLiteral("/proc/meminfo"));
+    if (meminfo.open(QIODevice::ReadOnly)) {
+        for (QByteArray line = meminfo.readLine(); !line.isEmpty(); line = meminfo.readLine()) {
+            if (line.startsWith("MemAvailable:")) {
+                bool ok = false;
+                const double kb = line.mid(13).trimmed().split(' ').value(0).toDouble(&ok);
+                if (ok && kb > 0.0)
+                    return kb * 1024.0;
+            }
+        }
+    }
+    const long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0)
+        return std::numeric_limits<double>::max();
+    return double(pages) * double(pageSize);
+}
+
+void CImageLoader::SetAvailableMemoryForTest(double bytes) { s_memoryForTest.store(bytes); }

@@ -1,0 +1,86 @@
+#pragma once
+// Reads a list of image files in parallel, one thread per file, in waves of at most the ideal thread
+// count, and returns for every file, in list order, the bitmap and (for RAW files) the average luminance
+// of the camera's embedded preview. A check-only pass tells readable images from other files without
+// decoding them.
+
+#include <FreeImage.h>
+
+#include <QString>
+#include <QThread>
+
+#include <vector>
+
+/// One file's thread.
+class CLoadThread : public QThread {
+  public:
+    CLoadThread(QString const& path, bool load);
+
+    QString const& GetPath() const { return m_Path; }
+    bool IsLoad() const { return m_bLoad; }
+    FIBITMAP* GetBitmap() const { return m_pBitmap; }
+    float GetLuminance() const { return m_fLuminance; }
+
+    /// What a check-only pass returns for a readable image; never a bitmap, never released.
+    static FIBITMAP* CheckSentinel() { return reinterpret_cast<FIBITMAP*>(1); }
+
+    /// Test hook: called at the start (true) and end (false) of every thread's work (null: none).
+    using Observer = void (*)(QString const& path, bool started);
+    static Observer SetObserver(Observer observer);
+
+  protected:
+    void run() override;
+
+  private:
+    /// Reads the header and refuses a picture the memory cannot hold; true when it may be decoded.
+    bool CheckSize(FREE_IMAGE_FORMAT type, QByteArray const& path);
+    void Report(int level, QString const& text) const;
+
+    QString m_Path;
+    bool m_bLoad;
+    FIBITMAP* m_pBitmap;
+    float m_fLuminance;
+};
+
+class CImageLoader {
+  public:
+    CImageLoader();
+    ~CImageLoader();
+    CImageLoader(const CImageLoader&) = delete;
+    CImageLoader& operator=(const CImageLoader&) = delete;
+
+    /// Appends a file: full load, or check only.
+    void Enqueue(QString const& path, bool load);
+    /// Runs the whole queue in waves and appends the results in queue order.
+    void Load();
+    /// True when every queued thread has finished (also for an empty queue).
+    bool AllFinished() const;
+    /// True when a queued thread was never started.
+    bool HasNext() const;
+    /// Posts the share of finished threads in category 1.
+    void UpdateProgressBar() const;
+    /// Deletes every thread of the queue.
+    void DestroyThreads();
+
+    /// Threads per wave (the ideal thread count at construction; 0 or less: no bound).
+    int GetLimit() const { return m_iLimit; }
+    void SetLimit(int limit) { m_iLimit = limit; }
+    /// Results of Load by queue index; the bitmaps belong to the caller. Null / -1 past the end.
+    FIBITMAP* GetBitmap(size_t index) const { return index < m_Bitmaps.size() ? m_Bitmaps[index] : nullptr; }
+    float GetLuminance(size_t index) const {
+        return index < m_Luminances.size() ? m_Luminances[index] : -1.0f;
+    }
+    size_t GetCount() const { return m_Bitmaps.size(); }
+
+    /// Bytes a decode of w x h pixels at the given bits per pixel needs, with the exposure built from it.
+    static double MemoryNeeded(unsigned int width, unsigned int height, unsigned int bitsPerPixel);
+    /// Bytes the machine can still give (the memory probe); a test can replace it (0: the real probe).
+    static double AvailableMemory();
+    static void SetAvailableMemoryForTest(double bytes);
+
+  private:
+    int m_iLimit;
+    std::vector<CLoadThread*> m_Threads;
+    std::vector<FIBITMAP*> m_Bitmaps;
+    std::vector<float> m_Luminances;
+};

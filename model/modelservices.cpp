@@ -1,0 +1,53 @@
+#include "modelservices.h"
+
+#include "MP_progress.h"
+
+#include <QFile>
+
+#include <atomic>
+#include <cstdio>
+
+namespace {
+std::atomic<ModelMessageSink> s_sink{nullptr};
+std::atomic<ModelCategorySink> s_category{nullptr};
+std::atomic<bool> s_previewMode{true};
+std::atomic<bool> s_realTime{true};
+std::atomic<ModelRescaleHook> s_rescale{nullptr};
+} // namespace
+
+namespace modelservices {
+
+ModelMessageSink SetMessageSink(ModelMessageSink sink) { return s_sink.exchange(sink); }
+
+void AddMessage(unsigned int category, int level, const QString& text) {
+    if (ModelMessageSink sink = s_sink.load()) {
+        sink(category, level, text);
+        return;
+    }
+    std::fprintf(stderr, "[%u/%d] %s\n", category, level, text.toLocal8Bit().constData());
+}
+
+ModelCategorySink SetCategorySink(ModelCategorySink sink) { return s_category.exchange(sink); }
+
+void OpenCategory(unsigned int category, const QString& title) {
+    if (ModelCategorySink sink = s_category.load())
+        sink(category, title);
+}
+
+void AddProgress(unsigned int category, float progress) { C_AddMessage(int(category), progress); }
+
+bool PreviewMode() { return s_previewMode.load(); }
+void SetPreviewMode(bool on) { s_previewMode.store(on); }
+bool RealTime() { return s_realTime.load(); }
+void SetRealTime(bool on) { s_realTime.store(on); }
+
+ModelRescaleHook SetRescaleHook(ModelRescaleHook hook) { return s_rescale.exchange(hook); }
+
+FIBITMAP* Rescale(FIBITMAP* bitmap) {
+    ModelRescaleHook hook = s_rescale.load();
+    return hook && bitmap ? hook(bitmap) : bitmap;
+}
+
+QByteArray LibraryPath(const QString& path) { return QFile::encodeName(path); }
+
+} // namespace modelservices

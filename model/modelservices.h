@@ -1,0 +1,49 @@
+#pragma once
+// What the exposure model needs of the layers above it, as plain seams: the progress service plugs its
+// message receiver in here, the options window its preview-mode flag, the series its bitmap rescaling.
+// Without a receiver messages go to standard error, so headless tools and tests still see them.
+
+#include <FreeImage.h>
+
+#include <QString>
+
+/// Levels of a progress line.
+enum EMessageLevel { MESSAGE_INFO = 0, MESSAGE_WARNING = 1, MESSAGE_ERROR = 2 };
+
+/// Receives a progress line: category, level, text. Called from any thread.
+using ModelMessageSink = void (*)(unsigned int category, int level, const QString& text);
+/// Opens a progress category for an operation and titles the progress window. GUI thread.
+using ModelCategorySink = void (*)(unsigned int category, const QString& title);
+/// Rescales a freshly loaded bitmap (takes ownership, returns the bitmap to use).
+using ModelRescaleHook = FIBITMAP* (*)(FIBITMAP* bitmap);
+
+namespace modelservices {
+
+/// Installs the receiver of progress lines (null: standard error); returns the previous one.
+ModelMessageSink SetMessageSink(ModelMessageSink sink);
+/// Posts a progress line; safe from any thread.
+void AddMessage(unsigned int category, int level, const QString& text);
+/// Installs the receiver of category openings (null: none); returns the previous one.
+ModelCategorySink SetCategorySink(ModelCategorySink sink);
+/// Opens a category (without lock) under a progress-window title.
+void OpenCategory(unsigned int category, const QString& title);
+/// Posts a progress value 0..1 of a category through the calculation core's progress seam.
+void AddProgress(unsigned int category, float progress);
+
+/// The options' preview-mode flag (on at start).
+bool PreviewMode();
+void SetPreviewMode(bool on);
+/// The options' real-time flag: a change to the series merges at once (on at start).
+bool RealTime();
+void SetRealTime(bool on);
+
+/// Installs the series' rescaling of loaded bitmaps (null: bitmaps are used as loaded).
+ModelRescaleHook SetRescaleHook(ModelRescaleHook hook);
+/// Runs the rescaling hook, if any, on a loaded bitmap.
+FIBITMAP* Rescale(FIBITMAP* bitmap);
+
+/// A path as the image library takes it: the local 8-bit encoding of the file system, never a lossy
+/// ASCII conversion, so names with umlauts or other scripts open like any other.
+QByteArray LibraryPath(const QString& path);
+
+} // namespace modelservices

@@ -1,0 +1,142 @@
+#include "postprocessing.h"
+
+#include "buildform.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+unsigned short* CPostProcessing::_s_pusBuffer = nullptr;
+QSize CPostProcessing::_s_Size(-1, -1);
+unsigned short* CPostProcessing::_s_pusPreviewBuffer = nullptr;
+QSize CPostProcessing::_s_PreviewSize(-1, -1);
+
+namespace {
+
+IPostProcessingEnvironment* g_pEnvironment = nullptr;
+
+// The exposure image's scaling rule: a box not larger than the source in either direction takes the
+// source's aspect ratio; any other box leaves the source size.
+QSize fitIntoBox(const QSize& source, const QSize& box) {
+    if (box.width() < 1 || box.height() < 1 || box.width() > source.width() || box.height() > source.height())
+        return source;
+    const double sw = source.width(), sh = source.height(), bw = box.width(), bh = box.height();
+    QSize target = box;
+    if (bw / bh >= sw / sh)
+        target.setWidth(int(sw * bh / sh));
+    else
+        target.setHeight(int(sh * bw / sw));
+    return QSize(target.width() < 1 ? 1 : target.width(), target.height() < 1 ? 1 : target.height());
+}
+
+// Copies at equal size, else averages the source pixels each target pixel covers.
+void resample(const unsigned short* src, QSize from, unsigned short* dst, QSize to) {
+    const size_t sw = size_t(from.width()), tw = size_t(to.width());
+    if (from == to) {
+        std::memcpy(dst, src, sw * size_t(from.height()) * 6);
+        return;
+    }
+    for (int y = 0; y < to.height(); ++y) {
+        const int y0 = int(int64_t(y) * from.height() / to.height());
+        int y1 = int(int64_t(y + 1) * from.height() / to.height());
+        y1 = y1 > y0 ? y1 : y0 + 1;
+        for (size_t x = 0; x < tw; ++x) {
+            const size_t x0 = x * sw / tw;
+            size_t x1 = (x + 1) * sw / tw;
+            x1 = x1 > x0 ? x1 : x0 + 1;
+            uint64_t sum[3] = {0, 0, 0};
+            for (int sy = y0; sy < y1; ++sy)
+                for (size_t sx = x0; sx < x1; ++sx)
+                    for (int c = 0; c < 3; ++c)
+                        sum[c] += src[(size_t(sy) * sw + sx) * 3 + size_t(c)];
+            const uint64_t count = uint64_t(y1 - y0) * uint64_t(x1 - x0);
+            for (int c = 0; c < 3; ++c)
+                dst[(size_t(y) * tw + x) * 3 + size_t(c)] = uint16_t(sum[c] / count);
+        }
+    }
+}
+
+} // namespace
+
+void IPostProcessingEnvironment::OutOfMemory(const QString& title, const QString& text) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
+    std::exit(-1);
+}
+
+CPostProcessing::CPostProcessing() = default;
+CPostProcessing::~CPostProcessing() = default;
+
+void CPostProcessing::SetStructureData(int type, float v0, float v1, float v2, float v3, float v4, bool flag,
+                                       int c0, int c1, int c2, int c3) {
+    m_iStructureType = type;
+    const float values[5] = {v0, v1, v2, v3, v4};
+    std::memcpy(m_fStructureValues, values, sizeof values);
+    m_bStructureFlag = flag;
+    const int colours[4] = {c0, c1, c2, c3};
+    std::memcpy(m_iStructureColors, colours, sizeof colours);
+}
+
+QString CPostProcessing::GetDisplayName() const {
+    // The stored name of a shipped preset is its translation key; a user's own name stays as typed. The
+    // Vantrel form's shipped names are German, so German needs no translation there.
+    if (m_Category == QLatin1String("user"))
+        return m_DisplayName;
+    if (!lumivo::isLaterForm() && g_pEnvironment && g_pEnvironment->Locale() == QLatin1String("de_DE"))
+        return m_DisplayName;
+    return QCoreApplication::translate("PPPreset", m_DisplayName.toUtf8().constData());
+}
+
+QString CPostProcessing::GetDisplayNameWithCategory() const {
+    if (m_Category.isEmpty())
+        return GetDisplayName();
+    return QCoreApplication::translate("PPPresetCategory", m_Category.toUtf8().constData()) +
+           QLatin1Char(' ') + GetDisplayName();
+}
+
+void CPostProcessing::InitBuffer(unsigned short* source, const QSize& sourceSize, const QSize& box,
+                                 bool preview) {
+    if (!source || sourceSize.width() < 1 || sourceSize.height() < 1)
+        return;
+    const QSize target = fitIntoBox(sourceSize, box);
+    unsigned short*& buffer = preview ? _s_pusPreviewBuffer : _s_pusBuffer;
+    QSize& size = preview ? _s_PreviewSize : _s_Size;
+    if (!buffer || size != target) {
+        delete[] buffer;
+        buffer = nullptr;
+        size = QSize(-1, -1);
+        buffer = new (std::nothrow) unsigned short[size_t(target.width()) * size_t(target.height()) * 3];
+        if (!buffer) {
+            const QString title = QCoreApplication::translate("IExposure", "Kritischer Fehler");
+            const QString text = QCoreApplication::translate(
+                "IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.");
+            if (g_pEnvironment)
+                g_pEnvironment->OutOfMemory(title, text);
+            else
+                IPostProcessingEnvironment().OutOfMemory(title, text);
+            return;
+        }
+    }
+    resample(source, sourceSize, buffer, target);
+    size = target;
+}
+
+void CPostProcessing::DeleteBuffer() {
+    delete[] _s_pusBuffer;
+    delete[] _s_pusPreviewBuffer;
+    _s_pusBuffer = _s_pusPreviewBuffer = nullptr;
+    _s_Size = _s_PreviewSize = QSize(-1, -1);
+}
+
+void CPostProcessing::SetDepthMap(int width, int height, unsigned short* pixels) {
+    m_iDepthWidth = width;
+    m_iDepthHeight = height;
+    m_pDepthMap = pixels;
+}
+
+void CPostProcessing::SetEnvironment(IPostProcessingEnvironment* environment) {
+    g_pEnvironment = environment;
+}
+IPostProcessingEnvironment* CPostProcessing::Environment() { return g_pEnvironment; }

@@ -1,0 +1,178 @@
+#pragma once
+// A post-processing preset: an ordered stack of operators, each naming a pixel kernel with its parameter
+// rows, with a display name, a category and the file it lives in. The class also owns the two shared
+// working buffers (full and preview size) on which every preset calculation runs in place, reads and
+// writes preset files, and runs its stack as a chain of kernel calls.
+
+#include "MP_params.h"
+
+#include <QSize>
+#include <QString>
+#include <QVarLengthArray>
+#include <QVector>
+
+#include <cstdint>
+
+/// One parameter row of an operator; row k becomes row k of the kernel record's parameter block.
+struct SParameter {
+    quint32 eType = 0; // the parameter kind as the post-processing panel assigns it
+    float pfValues[MP_MAX_PARAMETERSETS] = {};
+};
+
+/// One operator of a stack, and one entry of the post-processing panel's operator catalogue.
+struct SOperator {
+    QString kernel; // "MP_calcPixel" + the kernel's name
+    quint32 id = 0; // qHash of the kernel name
+    QString name;   // display name from the catalogue; empty when read from a preset file
+    int eType = 0;  // 0 tonemapping, 1 enhance, 2 geometry, 3 exposure, 4 color, 5 smooth, 6 artwork
+    bool bActive = true;
+    int iprecalcSmooth = 0; // > 0: a local-contrast pre-pass runs before the kernel
+    bool bReadBWPoint = false;
+    bool bCalcBW = false;
+    bool bCalcGradation = false;
+    bool pano = false;
+    // A record has MP_MAX_PARAMETER rows, so that many are kept inline.
+    QVarLengthArray<SParameter, MP_MAX_PARAMETER> parameters;
+};
+
+/// One film type of the post-processing panel's table; entry 0 stands for none.
+struct SFilmType {
+    float gradation = 0, brightness = 0, contrast = 0, denoisesharp = 0, saturation = 0, temperature = 0;
+    float grainstrength = 0, grainsize = 0;
+    float palette[8] = {}; // pal_red, pal_ora, pal_yel, pal_grn, pal_cya, pal_blu, pal_pur, pal_mag
+    float infrared = 0;
+};
+
+/// What a preset calculation reads from the interface and tells it. The application implements it over
+/// its windows; tests fill one of their own. Without one, there is no panel and nobody to tell.
+class IPostProcessingEnvironment {
+  public:
+    virtual ~IPostProcessingEnvironment() = default;
+    /// Whether the post-processing panel exists; only then are its film-type controls read.
+    virtual bool HasPanel() const { return false; }
+    virtual int FilmTypeIndex() const { return 0; }
+    virtual float FilmIntensity() const { return 0.0f; }
+    virtual float FilmGraining() const { return 0.0f; }
+    /// The panel's film-type table.
+    virtual QVector<SFilmType> FilmTypes() const { return {}; }
+    /// The options' locale ("de_DE", "en_GB", ...).
+    virtual QString Locale() const { return QStringLiteral("en_GB"); }
+    /// A full-size calculation changed the document: enable saving it and refresh the window title.
+    virtual void ProjectModified() {}
+    /// The usage statistics' highest post-processing time, raised to `ms` when lower.
+    virtual void RaiseHighestCalcTime(int ms) {}
+    /// A working buffer cannot be allocated: tell the user (title, text) and end the process.
+    virtual void OutOfMemory(const QString& title, const QString& text);
+};
+
+/// Runs one kernel call of a chain: in the program, the OpenCL manager with its CPU fallback.
+class IKernelRunner {
+  public:
+    virtual ~IKernelRunner() = default;
+    virtual int Run(const char* kernel, unsigned int width, unsigned int height, unsigned short* buffer,
+                    MP_Params* params, int category, float progressStart, float progressRange, bool upload,
+                    bool download) = 0;
+};
+
+class CPostProcessing {
+  public:
+    CPostProcessing();
+    virtual ~CPostProcessing();
+
+    QVector<SOperator> m_Operators;
+    bool m_bAppend = false;
+    bool m_bForceUpdate = false;
+    bool m_bChanged = false;
+    bool m_bGlobalChange = false;
+
+    void SetDisplayName(const QString& name) { m_DisplayName = name; }
+    void SetCategory(const QString& category) { m_Category = category; }
+    void SetSettingsPath(const QString& path) { m_SettingsPath = path; }
+    void SetFilmTyp(int index) { m_iFilmType = index; }
+    void SetGreyScaleColor(float value) { m_fGreyScaleColor = value; }
+    void SetGreyScaleSaturation(float value) { m_fGreyScaleSaturation = value; }
+    void SetStructureData(int type, float v0, float v1, float v2, float v3, float v4, bool flag, int c0,
+                          int c1, int c2, int c3);
+    void SetTimeStamp(quint32 stamp) { m_uiTimeStamp = stamp; }
+
+    QString GetDisplayName() const;
+    QString GetDisplayNameWithCategory() const;
+    QString GetCategory() const { return m_Category; }
+    QString GetSettingsPath() const { return m_SettingsPath; }
+    quint32 GetTimeStamp() const { return m_uiTimeStamp; }
+    int GetFilmTyp() const { return m_iFilmType; }
+    float GetFilmIntensity() const { return m_fFilmIntensity; }
+    float GetFilmGraining() const { return m_fFilmGraining; }
+
+    /// Makes the chosen working buffer hold the source resampled to fit the box (never larger than the
+    /// source); a buffer of the right size is reused.
+    static void InitBuffer(unsigned short* source, const QSize& sourceSize, const QSize& box, bool preview);
+    static unsigned short* GetBuffer() { return _s_pusBuffer; }
+    static QSize GetBufferSize() { return _s_Size; }
+    /// Releases both working buffers.
+    static void DeleteBuffer();
+
+    // --- preset file ---
+    /// Writes the preset to its settings path; false when the file could not be written.
+    bool ToSettings();
+    /// Writes the preset to the path, keeping the settings path.
+    bool ToSettings(const QString& path);
+    /// Reads the file at the settings path into the preset. False when the file was missing or
+    /// unreadable (the preset is then empty) or had to be cut to the format's limits; LastError() says
+    /// which.
+    bool FromSettings();
+    /// Appends the operators of the file, keeping names, category and time stamp.
+    bool FromSettings(const QString& path);
+    /// The message of the last file operation that failed or cut something; empty after success.
+    QString LastError() const { return m_LastError; }
+
+    // --- execution ---
+    /// Runs the stack in place on the preview buffer (preview set, silently) or on the full buffer.
+    void Process(unsigned int fullWidth, unsigned int fullHeight, bool preview);
+    /// Copies the film-type index, intensity and graining from the panel, when it exists.
+    void SetProcessData();
+    /// Runs the film-type passes on a buffer.
+    void ProcessFilmType(unsigned int fullWidth, unsigned int fullHeight, bool preview,
+                         unsigned short* buffer, QSize size);
+    bool IsMainKernelNeeded(const SOperator& op) const;
+    bool IsNextKernelCPU(unsigned int index) const;
+    bool IsLastKernelCPU(unsigned int index) const;
+    /// The depth map the later form's kernels receive (not owned); null gives one black pixel.
+    void SetDepthMap(int width, int height, unsigned short* pixels);
+
+    /// The interface the calculations read and tell (not owned; null: none). Set it before calculating.
+    static void SetEnvironment(IPostProcessingEnvironment* environment);
+    static IPostProcessingEnvironment* Environment();
+    /// The kernel runner of every chain (not owned); null restores the OpenCL manager.
+    static void SetKernelRunner(IKernelRunner* runner);
+
+  private:
+    bool readFile(const QString& path);
+    bool writeFile(const QString& path);
+    void freshRecord(MP_Params& record, QSize size, unsigned int fullWidth, unsigned int fullHeight) const;
+    int run(const char* kernel, unsigned short* buffer, QSize size, MP_Params& record, int category,
+            float start, float range, bool upload, bool download) const;
+
+    QString m_DisplayName;
+    QString m_Category;
+    QString m_SettingsPath;
+    QString m_LastError;
+    quint32 m_uiTimeStamp = 0;
+    float m_fGreyScaleColor = 0.0f;
+    float m_fGreyScaleSaturation = 0.0f;
+    int m_iStructureType = 0;
+    float m_fStructureValues[5] = {0.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+    bool m_bStructureFlag = false;
+    int m_iStructureColors[4] = {0xffffff, 0xffffff, 0xffffff, 0xffffff};
+    int m_iFilmType = 0;
+    float m_fFilmIntensity = 0.0f;
+    float m_fFilmGraining = 0.0f;
+    int m_iDepthWidth = 0;
+    int m_iDepthHeight = 0;
+    unsigned short* m_pDepthMap = nullptr;
+
+    static unsigned short* _s_pusBuffer;
+    static QSize _s_Size;
+    static unsigned short* _s_pusPreviewBuffer;
+    static QSize _s_PreviewSize;
+};

@@ -1,0 +1,241 @@
+// Preset files: an INI file with a header and one group per operator, one subgroup per parameter row
+// holding its 256 values as thousandths in an array.
+
+#include "postprocessing.h"
+
+#include "buildform.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStringList>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// No shipped preset comes near this; the bound keeps a hostile file from taking all memory.
+constexpr int kMaxOperators = 1000;
+
+QString operatorGroup(int i) { return QStringLiteral("Operator_%1").arg(i, 6, 10, QLatin1Char('0')); }
+QString parameterGroup(int k) { return QStringLiteral("Parameter_") + QString::number(k); }
+
+// Thousandths as an unsigned 32-bit number. The product is taken in single precision, as the values were
+// made, so that 0.7 is stored as 700 and not 699. Values that the format cannot hold (negative, NaN) are
+// stored as 0, values above it as its largest.
+quint32 toThousandths(float value) {
+    const float scaled = value * 1000.0f;
+    if (!(scaled > 0.0f))
+        return 0;
+    if (scaled >= 4294967296.0f)
+        return 4294967295u;
+    return quint32(scaled);
+}
+
+// What a preset file may hold wrongly; each is read around and named in the preset's error text.
+struct ReadFaults {
+    bool tooMany = false; // parameter rows beyond the record, values beyond a row, operators beyond bound
+    bool invalid = false; // values of the wrong type or out of range, read as 0
+};
+
+int readInt(const QSettings& s, const QString& key, ReadFaults& faults) {
+    const QVariant v = s.value(key);
+    if (!v.isValid())
+        return 0;
+    bool ok = false;
+    const int i = v.toInt(&ok);
+    faults.invalid |= !ok;
+    return ok ? i : 0;
+}
+
+bool readBool(const QSettings& s, const QString& key) { return s.value(key).toBool(); }
+
+float readThousandths(const QSettings& s, ReadFaults& faults) {
+    const QVariant v = s.value(QStringLiteral("uiValue"));
+    if (!v.isValid())
+        return 0.0f;
+    bool ok = false;
+    const qlonglong i = v.toLongLong(&ok);
+    if (!ok || i < 0 || i > 0xffffffffLL) {
+        faults.invalid = true;
+        return 0.0f;
+    }
+    return float(quint32(i)) * 0.001f;
+}
+
+// Subgroup names in text order, except that "Parameter_<n>" orders by n: the same as text order for the
+// ten rows a record has, and the rows of a file with more still come in the order of their indices.
+QStringList sortedGroups(QStringList groups) {
+    auto key = [](const QString& name) {
+        static const QString prefix = QStringLiteral("Parameter_");
+        if (name.startsWith(prefix)) {
+            bool ok = false;
+            const uint n = name.mid(prefix.size()).toUInt(&ok);
+            if (ok && QString::number(n) == name.mid(prefix.size()))
+                return prefix + QStringLiteral("%1").arg(n, 10, 10, QLatin1Char('0'));
+        }
+        return name;
+    };
+    std::sort(groups.begin(), groups.end(),
+              [&](const QString& a, const QString& b) { return key(a) < key(b); });
+    return groups;
+}
+
+SOperator readOperator(QSettings& s, ReadFaults& faults) {
+    SOperator op;
+    op.kernel = s.value(QStringLiteral("Kernel")).toString();
+    op.id = qHash(op.kernel);
+    op.eType = readInt(s, QStringLiteral("eType"), faults);
+    op.bActive = readBool(s, QStringLiteral("bActive"));
+    op.iprecalcSmooth = readInt(s, QStringLiteral("iprecalcSmooth"), faults);
+    op.bReadBWPoint = readBool(s, QStringLiteral("bReadBWPoint"));
+    op.bCalcBW = readBool(s, QStringLiteral("bCalcBW"));
+    op.bCalcGradation = readBool(s, QStringLiteral("bCalcGradation"));
+    const QStringList rows = sortedGroups(s.childGroups());
+    for (int k = 0; k < rows.size(); ++k) {
+        if (rows[k] != parameterGroup(k))
+            break;
+        if (k >= MP_MAX_PARAMETER) { // a record has no room for more rows
+            faults.tooMany = true;
+            break;
+        }
+        SParameter row;
+        s.beginGroup(rows[k]);
+        row.eType = quint32(readInt(s, QStringLiteral("eType"), faults));
+        const int count = s.beginReadArray(QStringLiteral("pfValues"));
+        faults.tooMany |= count > MP_MAX_PARAMETERSETS;
+        for (int i = 0; i < std::min(count, MP_MAX_PARAMETERSETS); ++i) {
+            s.setArrayIndex(i);
+            row.pfValues[i] = readThousandths(s, faults);
+        }
+        s.endArray();
+        s.endGroup();
+        op.parameters.append(row);
+    }
+    return op;
+}
+
+QString trPreset(const char* text) { return QCoreApplication::translate("CPostProcessing", text); }
+
+} // namespace
+
+bool CPostProcessing::ToSettings() { return writeFile(m_SettingsPath); }
+
+bool CPostProcessing::ToSettings(const QString& path) {
+    const QString kept = std::exchange(m_SettingsPath, path);
+    const bool ok = writeFile(m_SettingsPath);
+    m_SettingsPath = kept;
+    return ok;
+}
+
+bool CPostProcessing::FromSettings() { return readFile(m_SettingsPath); }
+
+bool CPostProcessing::FromSettings(const QString& path) {
+    const QString kept = std::exchange(m_SettingsPath, path);
+    m_bAppend = true;
+    const bool ok = readFile(m_SettingsPath);
+    m_bAppend = false;
+    m_SettingsPath = kept;
+    return ok;
+}
+
+bool CPostProcessing::writeFile(const QString& path) {
+    m_LastError.clear();
+    QSettings s(path, QSettings::IniFormat);
+    s.clear();
+    const bool later = lumivo::isLaterForm();
+    s.setValue(QStringLiteral("TimeStamp"), m_uiTimeStamp);
+    s.setValue(QStringLiteral("DisplayName"), m_DisplayName);
+    s.setValue(QStringLiteral("Category"), m_Category);
+    s.setValue(QStringLiteral("VersionMajor"), 2);
+    s.setValue(QStringLiteral("VersionMinor"), later ? 26 : 25);
+    s.setValue(QStringLiteral("VersionBuild"), later ? 2132 : 2033);
+    s.setValue(QStringLiteral("VersionFamily"), 0);
+    for (int i = 0; i < m_Operators.size(); ++i) {
+        const SOperator& op = m_Operators[i];
+        s.beginGroup(operatorGroup(i));
+        s.setValue(QStringLiteral("Kernel"), op.kernel);
+        s.setValue(QStringLiteral("eType"), op.eType);
+        s.setValue(QStringLiteral("bActive"), op.bActive);
+        s.setValue(QStringLiteral("iprecalcSmooth"), op.iprecalcSmooth);
+        s.setValue(QStringLiteral("bReadBWPoint"), op.bReadBWPoint);
+        s.setValue(QStringLiteral("bCalcBW"), op.bCalcBW);
+        s.setValue(QStringLiteral("bCalcGradation"), op.bCalcGradation);
+        for (int j = 0; j < op.parameters.size(); ++j) {
+            const SParameter& row = op.parameters[j];
+            s.beginGroup(parameterGroup(j));
+            s.setValue(QStringLiteral("eType"), row.eType);
+            s.beginWriteArray(QStringLiteral("pfValues"), MP_MAX_PARAMETERSETS);
+            for (int k = 0; k < MP_MAX_PARAMETERSETS; ++k) {
+                s.setArrayIndex(k);
+                if (row.pfValues[k] != 0.0f)
+                    s.setValue(QStringLiteral("uiValue"), toThousandths(row.pfValues[k]));
+            }
+            s.endArray();
+            s.endGroup();
+        }
+        s.endGroup();
+    }
+    s.sync();
+    if (s.status() != QSettings::NoError) {
+        m_LastError = trPreset(
+            QT_TRANSLATE_NOOP("CPostProcessing", "Die Presetdatei konnte nicht geschrieben werden."));
+        return false;
+    }
+    return true;
+}
+
+bool CPostProcessing::readFile(const QString& path) {
+    m_LastError.clear();
+    if (!m_bAppend) {
+        m_Operators.clear();
+        m_uiTimeStamp = 0;
+        m_DisplayName.clear();
+        m_Category.clear();
+    }
+    const QFileInfo info(path);
+    const QString unreadable =
+        trPreset(QT_TRANSLATE_NOOP("CPostProcessing", "Die Presetdatei konnte nicht gelesen werden."));
+    if (path.isEmpty() || !info.isFile() || !info.isReadable()) {
+        m_LastError = unreadable;
+        return false;
+    }
+    QSettings s(path, QSettings::IniFormat);
+    if (s.status() != QSettings::NoError) {
+        m_LastError = unreadable;
+        return false;
+    }
+    if (!m_bAppend) {
+        bool ok = false;
+        const qlonglong stamp = s.value(QStringLiteral("TimeStamp")).toLongLong(&ok);
+        m_uiTimeStamp = ok ? quint32(stamp) : 0; // written unsigned: 2^31 and more read back as written
+        m_DisplayName = s.value(QStringLiteral("DisplayName")).toString();
+        m_Category = s.value(QStringLiteral("Category")).toString();
+    }
+    ReadFaults faults;
+    QStringList groups = s.childGroups();
+    std::sort(groups.begin(), groups.end());
+    for (int i = 0; i < groups.size(); ++i) {
+        if (groups[i] != operatorGroup(i))
+            break;
+        if (i >= kMaxOperators) {
+            faults.tooMany = true;
+            break;
+        }
+        s.beginGroup(groups[i]);
+        m_Operators.append(readOperator(s, faults));
+        s.endGroup();
+    }
+    QStringList messages;
+    if (faults.tooMany)
+        messages << trPreset(
+            QT_TRANSLATE_NOOP("CPostProcessing",
+                              "Die Presetdatei enthält mehr Operatoren, Parameter oder Werte, als ein Preset "
+                              "fassen kann; der Rest wurde übergangen."));
+    if (faults.invalid)
+        messages << trPreset(QT_TRANSLATE_NOOP(
+            "CPostProcessing", "Die Presetdatei enthält ungültige Werte; sie wurden als 0 gelesen."));
+    m_LastError = messages.join(QLatin1Char('\n'));
+    return messages.isEmpty();
+}

@@ -1,0 +1,49 @@
+#include "project.h"
+
+IProject* IProject::s_ppPtr[IProject::kSlots] = {};
+bool IProject::s_bSaving = false;
+bool IProject::s_bLoading = false;
+
+namespace {
+// Keeps a flag set for the duration of a scope, also when a participant throws.
+struct FlagScope {
+    bool& flag;
+    explicit FlagScope(bool& f) : flag(f) { flag = true; }
+    ~FlagScope() { flag = false; }
+};
+} // namespace
+
+IProject::IProject() {
+    for (IProject*& slot : s_ppPtr)
+        if (!slot) {
+            slot = this;
+            return;
+        }
+}
+
+IProject::~IProject() {
+    for (IProject*& slot : s_ppPtr)
+        if (slot == this)
+            slot = nullptr;
+}
+
+bool IProject::IsRegistered() const {
+    for (const IProject* slot : s_ppPtr)
+        if (slot == this)
+            return true;
+    return false;
+}
+
+void IProject::Save(QSettings& settings, const QString& dataFolder) {
+    FlagScope saving(s_bSaving);
+    for (IProject* participant : s_ppPtr)
+        if (participant)
+            participant->SaveProject(settings, dataFolder);
+}
+
+void IProject::Load(QSettings& settings, const QString& dataFolder) {
+    FlagScope loading(s_bLoading);
+    for (IProject* participant : s_ppPtr)
+        if (participant)
+            participant->LoadProject(settings, dataFolder);
+}

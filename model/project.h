@@ -1,0 +1,33 @@
+#pragma once
+// Project participants: every object with something to store in a project registers itself at
+// construction in a table of eight slots; saving and loading a project call every registered participant
+// in slot order with the project's settings file and its data folder.
+
+#include <QSettings>
+#include <QString>
+
+class IProject {
+  public:
+    static constexpr int kSlots = 8;
+
+    /// Takes the lowest free slot; with all eight taken the participant is not registered.
+    IProject();
+    /// Frees the participant's slot.
+    virtual ~IProject();
+    IProject(const IProject&) = delete;
+    IProject& operator=(const IProject&) = delete;
+
+    virtual void SaveProject(QSettings& settings, const QString& dataFolder) const = 0;
+    virtual void LoadProject(QSettings& settings, const QString& dataFolder) = 0;
+
+    /// Saves every registered participant, slot 0 to 7; s_bSaving is true meanwhile.
+    static void Save(QSettings& settings, const QString& dataFolder);
+    /// Loads every registered participant, slot 0 to 7; s_bLoading is true meanwhile.
+    static void Load(QSettings& settings, const QString& dataFolder);
+    /// Whether this participant holds a slot.
+    bool IsRegistered() const;
+
+    static IProject* s_ppPtr[kSlots];
+    static bool s_bSaving;
+    static bool s_bLoading;
+};

@@ -1,0 +1,409 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="de_DE">
+<context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>Die Bilddaten des Projekts sind mit einem unbekannten Verfahren kodiert.</source>
+        <translation>The project&apos;s image data is coded with an unknown method.</translation>
+    </message>
+    <message>
+        <source>Die Bildgröße des Projekts ist ungültig.</source>
+        <translation>The project&apos;s image size is invalid.</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht gelesen werden</source>
+        <translation>A file could not be read</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt</source>
+        <translation>The file is damaged</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>A file could not be written</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation>Compressing exposure image</translation>
+    </message>
+    <message>
+        <source>Bitte Geduld</source>
+        <translation>Please be patient</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation>Project saved</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation>Decompressing exposure image</translation>
+    </message>
+    <message>
+        <source>Projekt could not be loaded</source>
+        <translation>Project could not be loaded</translation>
+    </message>
+    <message>
+        <source>Die Datei passt nicht zur Bildgröße des Projekts</source>
+        <translation>The file does not match the project&apos;s image size</translation>
+    </message>
+    <message>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation>The maximum number of loadable image files has been reached.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation>The loaded image file has too low a resolution.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+        <translation>The loaded image file does not have the matching resolution.</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation>Not all images could be loaded.</translation>
+    </message>
+    <message>
+        <source>Bild wird vorbereitet</source>
+        <translation>Preparing image</translation>
+    </message>
+    <message>
+        <source>Berechne HDR-Bild</source>
+        <translation>Calculating HDR image</translation>
+    </message>
+    <message>
+        <source>Erzeuge Gewichtungsmaps</source>
+        <translation>Creating weight maps</translation>
+    </message>
+    <message>
+        <source>Normalisiere Gewichtungsmaps</source>
+        <translation>Normalising weight maps</translation>
+    </message>
+    <message>
+        <source>Glätte Gewichtungsmaps</source>
+        <translation>Smoothing weight maps</translation>
+    </message>
+    <message>
+        <source>Fusioniere Belichtungsreihe</source>
+        <translation>Fusing exposure series</translation>
+    </message>
+    <message>
+        <source>Entrausche HDR-Bild</source>
+        <translation>Denoising HDR image</translation>
+    </message>
+    <message>
+        <source>Automatischer Schwarz/Weißpunkt</source>
+        <translation>Automatic black/white point</translation>
+    </message>
+    <message>
+        <source>HDR-Berechnung abgeschlossen</source>
+        <translation>HDR calculation finished</translation>
+    </message>
+    <message>
+        <source>Berechne Bildausrichtung</source>
+        <translation>Calculating image alignment</translation>
+    </message>
+    <message>
+        <source>Masterbild wird temporär umbelichtet</source>
+        <translation>Master image is temporarily re-exposed</translation>
+    </message>
+    <message>
+        <source>wird temporär umbelichtet</source>
+        <translation>is temporarily re-exposed</translation>
+    </message>
+    <message>
+        <source>Berechne Rotate-Bildausrichtung</source>
+        <translation>Calculating rotation alignment</translation>
+    </message>
+    <message>
+        <source>Berechne Verschiebungs-Bildausrichtung</source>
+        <translation>Calculating shift alignment</translation>
+    </message>
+    <message>
+        <source>Berechne Zoom-Bildausrichtung</source>
+        <translation>Calculating zoom alignment</translation>
+    </message>
+    <message>
+        <source>Berechne Detail-Bildausrichtung</source>
+        <translation>Calculating detail alignment</translation>
+    </message>
+    <message>
+        <source>Berechne Mikrodetail-Bildausrichtung</source>
+        <translation>Calculating micro-detail alignment</translation>
+    </message>
+    <message>
+        <source>Unnötige Bereiche werden entfernt</source>
+        <translation>Removing unneeded areas</translation>
+    </message>
+    <message>
+        <source>Masterbild wird wieder hergestellt</source>
+        <translation>Restoring master image</translation>
+    </message>
+    <message>
+        <source>Erstelle Preview Belichtungsreihe</source>
+        <translation>Creating preview exposure series</translation>
+    </message>
+    <message>
+        <source>wurde erfolgreich ausgerichtet</source>
+        <translation>was aligned successfully</translation>
+    </message>
+    <message>
+        <source>nicht genug freier Speicher verfügbar</source>
+        <translation>not enough free memory available</translation>
+    </message>
+    <message>
+        <source>enthält einen Leerzeiger</source>
+        <translation>contains a null pointer</translation>
+    </message>
+    <message>
+        <source>enthält zu wenig Information</source>
+        <translation>contains too little information</translation>
+    </message>
+    <message>
+        <source>benötigt keine Ausrichtung</source>
+        <translation>needs no alignment</translation>
+    </message>
+    <message>
+        <source>erreichte keine Verbesserung</source>
+        <translation>achieved no improvement</translation>
+    </message>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Calculating exposure series optimisation</translation>
+    </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Determining exposures</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Exposure series optimisation finished</translation>
+    </message>
+    <message>
+        <source>Ermittle Geisterbilder</source>
+        <translation>Detecting ghosts</translation>
+    </message>
+    <message>
+        <source>Glätte Geisterbildbereiche</source>
+        <translation>Smoothing ghost areas</translation>
+    </message>
+</context>
+<context>
+    <name>CImageLoader</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>Lade Bild</source>
+        <translation>Loading image</translation>
+    </message>
+    <message>
+        <source>Prüfe Datei</source>
+        <translation>Checking file</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Bild ist zu groß für den verfügbaren Arbeitsspeicher</source>
+        <translation>Image is too large for the available memory</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht gelesen werden</source>
+        <translation>File cannot be read</translation>
+    </message>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation>File is not an image</translation>
+    </message>
+    <message>
+        <source>Bild ist verlustbehaftet</source>
+        <translation>Image is lossy</translation>
+    </message>
+</context>
+<context>
+    <name>CPostProcessing</name>
+    <message>
+        <source>Die Presetdatei konnte nicht geschrieben werden.</source>
+        <translation>The preset file could not be written.</translation>
+    </message>
+    <message>
+        <source>Die Presetdatei konnte nicht gelesen werden.</source>
+        <translation>The preset file could not be read.</translation>
+    </message>
+    <message>
+        <source>Die Presetdatei enthält mehr Operatoren, Parameter oder Werte, als ein Preset fassen kann; der Rest wurde übergangen.</source>
+        <translation>The preset file holds more operators, parameters or values than a preset can take; the rest was skipped.</translation>
+    </message>
+    <message>
+        <source>Die Presetdatei enthält ungültige Werte; sie wurden als 0 gelesen.</source>
+        <translation>The preset file holds invalid values; they were read as 0.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRInfoDialog</name>
+    <message>
+        <source>Informationen</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressThread</name>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Progress</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressWindow</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+        <translation>An error has occurred, check the log or continue</translation>
+    </message>
+    <message>
+        <source>Fortfahren</source>
+        <translation>Continue</translation>
+    </message>
+</context>
+<context>
+    <name>HDRSlider</name>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>There is not enough memory available.</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>File could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Hotpixel werden entfernt</source>
+        <translation>Removing hot pixels</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche werden optimiert</source>
+        <translation>Optimising dark areas</translation>
+    </message>
+    <message>
+        <source>Weißabgleich wird berechnet</source>
+        <translation>Calculating white balance</translation>
+    </message>
+    <message>
+        <source>Entrauschen wird berechnet</source>
+        <translation>Calculating noise reduction</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation>The image file could not be reloaded</translation>
+    </message>
+    <message>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation>The reloaded image file does not have the matching resolution</translation>
+    </message>
+    <message>
+        <source>Kritischer Fehler</source>
+        <translation>Critical error</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>There is not enough memory available.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>VERSION_NAME</source>
+        <translation>HDR Lumivo</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Bilder laden</source>
+        <translation>Loading images</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Preparing images</translation>
+    </message>
+    <message>
+        <source>HDR Erzeugung</source>
+        <translation>HDR creation</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Saving image</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tone mapping</translation>
+    </message>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation>Image alignment</translation>
+    </message>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation>Exposure optimisation</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Ghost correction</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Saving project</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Loading project</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Batch processing</translation>
+    </message>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Web animation</translation>
+    </message>
+    <message>
+        <source>Undo-Daten bereinigen</source>
+        <translation>Cleaning up undo data</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Creating exposure series</translation>
+    </message>
+    <message>
+        <source>Neuberechnung</source>
+        <translation>Recalculation</translation>
+    </message>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Exporting exposure series</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+</context>
+</TS>

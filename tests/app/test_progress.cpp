@@ -1,0 +1,319 @@
+#include "app_fixture.h"
+
+#include "MP_progress.h"
+#include "hdrpixmapcreator.h"
+#include "hdrprogresswindow.h"
+
+#include <QElapsedTimer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
+using apptest::AppTest;
+
+namespace {
+
+class ProgressTest : public AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        HDRProgressThread::SetAutoContinue(true);
+    }
+    void TearDown() override {
+        HDRProgressThread::SetAutoContinue(false);
+        AppTest::TearDown();
+    }
+    static void Pump() { QCoreApplication::processEvents(); }
+    static int LogLines(const HDRProgressWindow* window) {
+        const QString text = window->Log()->toPlainText();
+        return text.isEmpty() ? 0 : int(text.count('\n')) + 1;
+    }
+};
+
+TEST_F(ProgressTest, ShowDelayIsRespected) {
+    {
+        HDRProgressThread immediate(1, 0);
+        EXPECT_TRUE(immediate.Window()->isVisible()); // before the first report
+    }
+    QElapsedTimer clock;
+    {
+        auto service = std::make_unique<HDRProgressThread>(1, 3000);
+        HDRProgressThread::AddMessage(0, "kurz", PROGRESS_NORMAL);
+        QTest::qWait(100);
+        EXPECT_FALSE(service->Window()->isVisible());
+        clock.start();
+        service.reset(); // short work never shows the window, and the end does not wait out the delay
+    }
+    EXPECT_LT(clock.elapsed(), 1500); // far below the delay, also on a busy machine
+    {
+        HDRProgressThread slow(1, 50);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return slow.Window()->isVisible(); }, 3000));
+        slow.Window()->grab().save(apptest::outputFolder() + "/screenshots/progress_window.png");
+    }
+}
+
+TEST_F(ProgressTest, OverallProgressOfTwoCategories) {
+    HDRProgressThread service(2, 1000);
+    HDRProgressThread::OpenCategory(3, false);
+    HDRProgressThread::OpenCategory(5, false);
+    HDRProgressThread::SetTitle("HDR Erzeugung");
+    HDRProgressThread::AddMessage(3, 1.f);
+    HDRProgressThread::AddMessage(5, 0.5f);
+    Pump();
+    HDRProgressWindow* window = service.Window();
+    EXPECT_EQ(window->ProgressBar()->value(), 75);
+    EXPECT_EQ(window->windowTitle(), "Fortschritt HDR Erzeugung");
+    HDRProgressThread::AddMessage(5, 0.3f); // a category never goes back
+    HDRProgressThread::AddMessage(5, "Zeile ohne Fortschritt", PROGRESS_WARNING);
+    HDRProgressThread::AddMessage(0, "allgemein", PROGRESS_NORMAL); // category 0 changes no progress
+    Pump();
+    EXPECT_EQ(window->ProgressBar()->value(), 75);
+    EXPECT_EQ(LogLines(window), 2); // progress-only reports append no line
+    EXPECT_EQ(window->HighestLevel(), 1u);
+    ASSERT_NE(service.GetCategory(5), nullptr);
+    EXPECT_FLOAT_EQ(service.GetCategory(5)->progress, 0.5f);
+
+    // The calculation core reports through its seam into the same service.
+    HDRProgressThread::OpenCategory(7, false);
+    C_AddMessage(7, 1.f); // more categories than the count: clamped to 100 %
+    Pump();
+    EXPECT_EQ(window->ProgressBar()->value(), 100);
+}
+
+TEST_F(ProgressTest, LockedListDropsOtherCategories) {
+    HDRProgressThread service(1, 1000);
+    HDRProgressThread::OpenCategory(11, true);
+    HDRProgressThread::OpenCategory(3, false); // ignored once locked
+    Pump();
+    const unsigned int before = service.Window()->ReceivedCount();
+    HDRProgressThread::AddMessage(3, "verworfen", PROGRESS_ERROR, 0.9f);
+    C_AddMessage(3, 0.9f);
+    HDRProgressThread::AddMessage(0, "auch verworfen", PROGRESS_NORMAL);
+    Pump();
+    EXPECT_EQ(service.Window()->ReceivedCount(), before);
+    EXPECT_EQ(service.GetCategory(3), nullptr);
+    HDRProgressThread::AddMessage(11, "Serie 1", PROGRESS_NORMAL, 0.5f);
+    Pump();
+    EXPECT_EQ(service.Window()->ProgressBar()->value(), 50);
+}
+
+TEST_F(ProgressTest, BatchModeCancelAndContinue) {
+    QString log;
+    bool continueShown = false;
+    {
+        HDRProgressThread service(1, 0);
+        HDRProgressThread::OpenCategory(PROGRESS_BATCH, true);
+        HDRProgressWindow* window = service.Window();
+        QPushButton* cancel = window->EnableCancelButton(true);
+        EXPECT_TRUE(cancel->isEnabled());
+        EXPECT_FALSE(cancel->isHidden());
+        EXPECT_FALSE(window->Log()->isHidden());
+        HDRProgressThread::AddMessage(PROGRESS_BATCH, "Serie 3: Fehler beim Speichern", PROGRESS_ERROR);
+        QObject::connect(window->ContinueButton(), &QPushButton::clicked, [&, window] {
+            log = window->Log()->toPlainText();
+            continueShown = !window->ContinueButton()->isHidden();
+        });
+    }
+    // The prompt line belongs to category 0, which the locked batch list drops; the button still comes.
+    EXPECT_TRUE(continueShown);
+    EXPECT_TRUE(log.contains("Serie 3: Fehler beim Speichern"));
+    EXPECT_FALSE(log.contains("Es ist ein Fehler aufgetreten"));
+}
+
+TEST_F(ProgressTest, NewestServiceReceivesAndGuardedPointerIsCleared) {
+    auto first = std::make_unique<HDRProgressThread>(1, 1000);
+    {
+        HDRProgressThread second(1, 1000);
+        EXPECT_EQ(HDRProgressThread::Instance(), &second);
+        HDRProgressThread::AddMessage(0, "an den zweiten", PROGRESS_NORMAL);
+        Pump();
+        EXPECT_EQ(second.Window()->ReceivedCount(), 1u);
+        EXPECT_EQ(first->Window()->ReceivedCount(), 0u);
+    }
+    EXPECT_EQ(HDRProgressThread::Instance(), nullptr);
+    HDRProgressThread::AddMessage(0, "niemand", PROGRESS_ERROR); // a no-op, not a crash
+    C_AddMessage(1, 0.5f);
+    Pump();
+    EXPECT_EQ(first->Window()->ReceivedCount(), 0u);
+}
+
+TEST_F(ProgressTest, ErrorMakesTheEndWaitForContinue) {
+    // Without the test hook, the end blocks until the button is pressed: press it after 300 ms.
+    HDRProgressThread::SetAutoContinue(false);
+    QString log;
+    bool continueVisible = false;
+    QElapsedTimer clock;
+    {
+        HDRProgressThread service(1, 1000);
+        HDRProgressThread::AddMessage(0, "bild.tif: Datei nicht lesbar", PROGRESS_ERROR);
+        HDRProgressWindow* window = service.Window();
+        QTimer::singleShot(300, window, [&, window] {
+            log = window->Log()->toHtml();
+            continueVisible = window->ContinueButton()->isVisible();
+            apptest::saveScreenshot(window, "progress_continue");
+            window->ContinueButton()->click();
+        });
+        clock.start();
+    }
+    EXPECT_GE(clock.elapsed(), 250);
+    EXPECT_TRUE(continueVisible);
+    EXPECT_TRUE(log.contains("bild.tif: Datei nicht lesbar"));
+    EXPECT_TRUE(log.contains("Es ist ein Fehler aufgetreten, Protokoll oder fortfahren"));
+    EXPECT_TRUE(log.contains("#ff8080"));
+
+    // With the hook, tests never block on the wait, and the window still goes through continue mode.
+    HDRProgressThread::SetAutoContinue(true);
+    bool pressed = false;
+    {
+        HDRProgressThread service(1, 1000);
+        QObject::connect(service.Window()->ContinueButton(), &QPushButton::clicked, [&] { pressed = true; });
+        HDRProgressThread::AddMessage(0, "Fehler", PROGRESS_ERROR);
+    }
+    EXPECT_TRUE(pressed);
+}
+
+TEST_F(ProgressTest, WorkerErrorStillArmsTheContinueWait) {
+    bool pressed = false;
+    {
+        HDRProgressThread service(1, 1000);
+        QObject::connect(service.Window()->ContinueButton(), &QPushButton::clicked, [&] { pressed = true; });
+        // The report is still queued for the window when the service quits.
+        std::thread worker([] { HDRProgressThread::AddMessage(0, "Fehler im Thread", PROGRESS_ERROR); });
+        worker.join();
+    }
+    EXPECT_TRUE(pressed);
+}
+
+TEST_F(ProgressTest, ManyThreadsReportConcurrently) {
+    constexpr int THREADS = 8;
+    constexpr int MESSAGES = 1000;
+    HDRProgressThread service(THREADS, 60000);
+    std::atomic<int> running{THREADS};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < THREADS; ++t)
+        workers.emplace_back([t, &running] {
+            const unsigned int category = unsigned(t + 1);
+            HDRProgressThread::OpenCategory(category, false);
+            for (int k = 0; k < MESSAGES; ++k) {
+                const float progress = float(k + 1) / float(MESSAGES);
+                if (k % 100 == 0)
+                    HDRProgressThread::AddMessage(category, QString("Thread %1: %2").arg(t).arg(k), 0,
+                                                  progress);
+                else
+                    HDRProgressThread::AddMessage(category, progress);
+            }
+            --running;
+        });
+    while (running.load() > 0)
+        HDRProgressThread::AddMessage(0, 0.f); // the GUI thread reports and processes events meanwhile
+    for (std::thread& w : workers)
+        w.join();
+    Pump();
+    EXPECT_EQ(service.Window()->ReceivedCount() >= unsigned(THREADS * MESSAGES), true);
+    EXPECT_EQ(service.Window()->ProgressBar()->value(), 100);
+    EXPECT_EQ(LogLines(service.Window()), THREADS * MESSAGES / 100);
+    for (int t = 1; t <= THREADS; ++t)
+        EXPECT_FLOAT_EQ(service.GetCategory(unsigned(t))->progress, 1.f);
+}
+
+TEST_F(ProgressTest, ServicesComeAndGoWhileWorkersReport) {
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < 4; ++t)
+        workers.emplace_back([&stop] {
+            while (!stop.load()) {
+                HDRProgressThread::OpenCategory(2, false);
+                HDRProgressThread::AddMessage(2, "weiter", PROGRESS_NORMAL, 0.5f);
+                C_AddMessage(2, 0.7f);
+            }
+        });
+    for (int i = 0; i < 30; ++i) {
+        HDRProgressThread service(1, 1000);
+        HDRProgressThread::AddMessage(1, float(i) / 30.f);
+    }
+    stop = true;
+    for (std::thread& w : workers)
+        w.join();
+    EXPECT_EQ(HDRProgressThread::Instance(), nullptr);
+}
+
+TEST_F(ProgressTest, EventProcessingStartsNoSecondCalculation) {
+    HDRProgressThread service(1, 0);
+    HDRProgressThread::OpenCategory(1, false);
+    std::vector<std::string> order;
+    bool openedInside = false;
+    bool nestedRanInside = false;
+    bool nested = false; // outlives the queued call that sets it
+    const bool ran = HDRCalculationScope::RunOrDefer([&] {
+        order.push_back("calculation begins");
+        // Something queued for the GUI thread wants to open a document (or start a kernel call).
+        QTimer::singleShot(0, [&] {
+            EXPECT_TRUE(HDRProgressThread::IsProcessingEvents());
+            const bool now = HDRCalculationScope::RunOrDefer([&] {
+                openedInside = order.back() != "calculation ends";
+                order.push_back("document opened");
+            });
+            EXPECT_FALSE(now);
+            // A report made from inside the event processing processes no events of its own.
+            QTimer::singleShot(0, [&] { nested = true; });
+            HDRProgressThread::AddMessage(1, 0.6f);
+            nestedRanInside = nested;
+        });
+        HDRProgressThread::AddMessage(1, 0.5f);
+        QTest::qWait(0);
+        HDRProgressThread::AddMessage(1, 0.9f);
+        order.push_back("calculation ends");
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(nestedRanInside);
+    ASSERT_EQ(order.size(), 3u);
+    EXPECT_EQ(order[2], "document opened"); // deferred until the calculation had ended
+    EXPECT_FALSE(openedInside);
+    EXPECT_FALSE(HDRCalculationScope::IsBusy());
+}
+
+QImage filled(QColor colour) {
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+TEST_F(ProgressTest, PixmapsForWorkerThreads) {
+    QImage red = filled(Qt::red);
+    HDRPixmapCreator direct(&red); // on the GUI thread at once
+    EXPECT_EQ(direct.m_Pixmap.toImage().pixel(0, 0), qRgb(255, 0, 0));
+    HDRPixmapCreator none(nullptr);
+    EXPECT_TRUE(none.m_Pixmap.isNull());
+
+    QImage green = filled(Qt::green);
+    QImage blue = filled(Qt::blue);
+    HDRPixmapCreator a;
+    HDRPixmapCreator b;
+    std::atomic<int> done{0};
+    std::thread first([&] {
+        for (int i = 0; i < 20; ++i)
+            a.Create(&green);
+        ++done;
+    });
+    std::thread second([&] {
+        for (int i = 0; i < 20; ++i)
+            b.Create(&blue);
+        ++done;
+    });
+    while (done.load() < 2)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    first.join();
+    second.join();
+    EXPECT_EQ(a.m_Pixmap.toImage().pixel(1, 1), qRgb(0, 255, 0));
+    EXPECT_EQ(b.m_Pixmap.toImage().pixel(1, 1), qRgb(0, 0, 255));
+    EXPECT_EQ(a.m_Pixmap.size(), QSize(8, 6));
+}
+
+} // namespace

@@ -1,0 +1,330 @@
+// The image loader: waves of at most the limit, results in queue order, the check-only pass, and every
+// kind of file a user can hand it that is no (sound) image.
+#include "model_files.h"
+
+#include "MP_luminance.h"
+#include "exposure.h"
+#include "imageloader.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <atomic>
+#include <map>
+#include <mutex>
+
+#include <unistd.h>
+
+using modeltest::MessageLog;
+using modeltest::ModelTest;
+
+namespace {
+
+// Start and end of every thread's work, in the order they happened.
+struct Trace {
+    std::mutex mutex;
+    std::vector<std::pair<QString, bool>> events;
+    std::atomic<int> running{0};
+    std::atomic<int> peak{0};
+};
+Trace* g_trace = nullptr;
+
+void observe(QString const& path, bool started) {
+    const int now = started ? ++g_trace->running : --g_trace->running;
+    int peak = g_trace->peak.load();
+    while (now > peak && !g_trace->peak.compare_exchange_weak(peak, now)) {
+    }
+    std::lock_guard<std::mutex> lock(g_trace->mutex);
+    g_trace->events.emplace_back(path, started);
+}
+
+class ImageLoaderTest : public ModelTest {
+  protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        g_trace = &m_trace;
+        CLoadThread::SetObserver(observe);
+    }
+    void TearDown() override {
+        CLoadThread::SetObserver(nullptr);
+        g_trace = nullptr;
+        CImageLoader::SetAvailableMemoryForTest(0.0);
+        ModelTest::TearDown();
+    }
+    // a small picture whose width tells which file it came from
+    QString writePicture(const QString& name, int width, FREE_IMAGE_FORMAT fif, bool sixteen = false) {
+        const QString path = file(name);
+        EXPECT_TRUE(modeltest::writeImage(path, testimg::colourRamp(width, 12), fif, sixteen))
+            << name.toStdString();
+        return path;
+    }
+    Trace m_trace;
+};
+
+TEST_F(ImageLoaderTest, TwentyFilesRunInWavesOfTheLimitAndKeepQueueOrder) {
+    MessageLog log;
+    std::vector<QString> paths;
+    const FREE_IMAGE_FORMAT formats[3] = {FIF_PNG, FIF_TIFF, FIF_JPEG};
+    for (int i = 0; i < 20; ++i) {
+        if (i == 7) {
+            paths.push_back(file("notes.jpg"));
+            ASSERT_TRUE(modeltest::writeBytes(paths.back(), "this is a text, not a picture\n"));
+            continue;
+        }
+        paths.push_back(writePicture(QString("f%1.img").arg(i), 16 + i, formats[i % 3]));
+    }
+    CImageLoader loader;
+    loader.SetLimit(8);
+    for (const QString& p : paths)
+        loader.Enqueue(p, true);
+    EXPECT_TRUE(loader.HasNext());
+    loader.Load();
+    EXPECT_FALSE(loader.HasNext());
+    EXPECT_TRUE(loader.AllFinished());
+    ASSERT_EQ(loader.GetCount(), 20u);
+    for (int i = 0; i < 20; ++i) {
+        FIBITMAP* b = loader.GetBitmap(size_t(i));
+        EXPECT_FLOAT_EQ(loader.GetLuminance(size_t(i)), -1.0f);
+        if (i == 7) {
+            EXPECT_EQ(b, nullptr);
+            continue;
+        }
+        ASSERT_NE(b, nullptr) << i;
+        EXPECT_EQ(int(FreeImage_GetWidth(b)), 16 + i);
+        FreeImage_Unload(b);
+    }
+    EXPECT_LE(m_trace.peak.load(), 8);
+    // a wave starts only when every thread of the wave before it has ended
+    std::map<QString, size_t> index;
+    for (size_t i = 0; i < paths.size(); ++i)
+        index[paths[i]] = i;
+    std::vector<int> endedPerWave(3, 0);
+    for (const auto& [path, started] : m_trace.events) {
+        const size_t wave = index[path] / 8;
+        if (started && wave > 0) {
+            EXPECT_EQ(endedPerWave[wave - 1], 8) << path.toStdString();
+        }
+        if (!started)
+            ++endedPerWave[wave];
+    }
+    EXPECT_EQ(endedPerWave[2], 4);
+    bool reported = false;
+    for (const auto& m : log.all())
+        reported |= m.category == 1 && m.level == MESSAGE_ERROR && m.text == "notes.jpg: Datei ist kein Bild";
+    EXPECT_TRUE(reported);
+    EXPECT_TRUE(log.has("Ladevorgang"));
+    EXPECT_EQ(log.count("Lade Bild: "), 20);
+}
+
+TEST_F(ImageLoaderTest, CheckOnlyGivesTheSentinelAndDecodesNothing) {
+    MessageLog log;
+    const QString jpeg = writePicture("a.jpg", 20, FIF_JPEG);
+    const QString text = file("b.png");
+    ASSERT_TRUE(modeltest::writeBytes(text, "plain words"));
+    CImageLoader loader;
+    loader.Enqueue(jpeg, false);
+    loader.Enqueue(text, false);
+    loader.Load();
+    EXPECT_EQ(loader.GetBitmap(0), CLoadThread::CheckSentinel());
+    EXPECT_EQ(loader.GetBitmap(1), nullptr);
+    EXPECT_FALSE(log.has("Bild ist verlustbehaftet"));
+    EXPECT_EQ(log.count("Prüfe Datei: "), 2);
+    EXPECT_TRUE(log.has("b.png: Datei ist kein Bild", MESSAGE_ERROR));
+}
+
+QString* g_title = nullptr;
+void recordTitle(unsigned category, const QString& title) {
+    if (g_title && category == 1)
+        *g_title = title;
+}
+
+TEST_F(ImageLoaderTest, EmptyQueueReturnsAtOnceUnderItsTitle) {
+    MessageLog log;
+    QString title;
+    g_title = &title;
+    modelservices::SetCategorySink(recordTitle);
+    CImageLoader loader;
+    loader.Load();
+    modelservices::SetCategorySink(nullptr);
+    g_title = nullptr;
+    EXPECT_EQ(loader.GetCount(), 0u);
+    EXPECT_TRUE(log.has("Ladevorgang"));
+    EXPECT_EQ(title, "Bilder laden");
+}
+
+class ImageLoaderForms : public ImageLoaderTest, public ::testing::WithParamInterface<lumivo::BuildForm> {
+  protected:
+    void SetUp() override {
+        ImageLoaderTest::SetUp();
+        lumivo::setBuildForm(GetParam());
+    }
+    void TearDown() override {
+        lumivo::setBuildForm(lumivo::BuildForm::Vantrel);
+        ImageLoaderTest::TearDown();
+    }
+};
+
+TEST_P(ImageLoaderForms, JpegIsLossyOnlyInTheFirstFormAnd16BitFilesStay16Bit) {
+    MessageLog log;
+    CImageLoader loader;
+    loader.Enqueue(writePicture("c.jpg", 21, FIF_JPEG), true);
+    loader.Enqueue(writePicture("d.png", 22, FIF_PNG, true), true);
+    loader.Enqueue(writePicture("e.tif", 23, FIF_TIFF, true), true);
+    loader.Load();
+    const bool vantrel = GetParam() == lumivo::BuildForm::Vantrel;
+    EXPECT_EQ(log.has("c.jpg: Bild ist verlustbehaftet", MESSAGE_WARNING), vantrel);
+    ASSERT_NE(loader.GetBitmap(0), nullptr);
+    for (size_t i = 1; i < 3; ++i) {
+        ASSERT_NE(loader.GetBitmap(i), nullptr);
+        EXPECT_EQ(FreeImage_GetImageType(loader.GetBitmap(i)), FIT_RGB16);
+    }
+    for (size_t i = 0; i < 3; ++i)
+        FreeImage_Unload(loader.GetBitmap(i));
+}
+INSTANTIATE_TEST_SUITE_P(BothForms, ImageLoaderForms,
+                         ::testing::Values(lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later),
+                         testimg::formName);
+
+TEST_F(ImageLoaderTest, BadFilesGetAMessageAndTheRestOfTheSeriesLoads) {
+    MessageLog log;
+    const QString good = writePicture("good.png", 30, FIF_PNG);
+    const QByteArray jpeg = modeltest::readBytes(writePicture("whole.jpg", 64, FIF_JPEG));
+    const QByteArray tiff = modeltest::readBytes(writePicture("whole.tif", 64, FIF_TIFF, true));
+    struct Bad {
+        QString name;
+        QByteArray bytes;
+        QString message; // empty: the loader hands a null entry to the caller, who reports it
+    };
+    const std::vector<Bad> bad = {
+        {"cut.jpg", jpeg.left(jpeg.size() / 3), ""},
+        {"cut.tif", tiff.left(tiff.size() / 3), ""},
+        {"zero.jpg", QByteArray(), "Datei ist kein Bild"},
+        {"claims.png", modeltest::pngHeaderClaiming(100000, 100000), "Bild ist zu groß"},
+    };
+    CImageLoader loader;
+    std::vector<QString> paths;
+    for (const Bad& b : bad) {
+        paths.push_back(file(b.name));
+        ASSERT_TRUE(modeltest::writeBytes(paths.back(), b.bytes));
+    }
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("x.jpg"));
+    paths.push_back(file("x.jpg"));
+    ASSERT_TRUE(QFile::link(file("gone.jpg"), file("dangling.jpg")));
+    paths.push_back(file("dangling.jpg"));
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QString::fromUtf8("Bilder äöü 日本")));
+    const QString foreign = m_dir.filePath(QString::fromUtf8("Bilder äöü 日本/straße.png"));
+    ASSERT_TRUE(modeltest::writeImage(foreign, testimg::colourRamp(31, 12), FIF_PNG, false));
+    paths.push_back(foreign);
+    paths.push_back(good);
+    for (const QString& p : paths)
+        loader.Enqueue(p, true);
+    loader.Load();
+    ASSERT_EQ(loader.GetCount(), paths.size());
+    for (size_t i = 0; i < bad.size(); ++i) {
+        FIBITMAP* b = loader.GetBitmap(i);
+        if (!bad[i].message.isEmpty()) {
+            EXPECT_EQ(b, nullptr) << bad[i].name.toStdString();
+            EXPECT_TRUE(log.has(bad[i].name + ": " + bad[i].message, MESSAGE_ERROR))
+                << bad[i].name.toStdString();
+        }
+        // a truncated file may decode partly (the decoder fills the rest) or not at all; either way it
+        // is a whole bitmap of the header's size or nothing
+        if (b) {
+            EXPECT_TRUE(FreeImage_HasPixels(b));
+            EXPECT_EQ(FreeImage_GetWidth(b), 64u);
+            FreeImage_Unload(b);
+        }
+    }
+    EXPECT_EQ(loader.GetBitmap(4), nullptr);
+    EXPECT_TRUE(log.has("x.jpg: Datei ist kein Bild", MESSAGE_ERROR));
+    EXPECT_EQ(loader.GetBitmap(5), nullptr);
+    EXPECT_TRUE(log.has("dangling.jpg: Datei ist kein Bild", MESSAGE_ERROR));
+    for (size_t i : {size_t(6), size_t(7)}) {
+        FIBITMAP* b = loader.GetBitmap(i);
+        ASSERT_NE(b, nullptr) << i;
+        EXPECT_EQ(FreeImage_GetWidth(b), i == 6 ? 31u : 30u);
+        FreeImage_Unload(b);
+    }
+
+    // a null entry becomes the exposure's own message, and nothing else changes
+    CExposure e;
+    EXPECT_FALSE(e.Load(paths[1], nullptr));
+    EXPECT_TRUE(log.has("cut.tif: Datei konnte nicht geladen werden.", MESSAGE_ERROR));
+    EXPECT_EQ(e.GetWidth(), -1);
+}
+
+TEST_F(ImageLoaderTest, AFileWithoutReadPermissionIsReported) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the superuser reads every file";
+    MessageLog log;
+    const QString path = writePicture("locked.png", 20, FIF_PNG);
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    CImageLoader loader;
+    loader.Enqueue(path, true);
+    loader.Load();
+    EXPECT_EQ(loader.GetBitmap(0), nullptr);
+    EXPECT_TRUE(log.has("locked.png: Datei kann nicht gelesen werden", MESSAGE_ERROR));
+}
+
+TEST_F(ImageLoaderTest, TheMemoryProbeRefusesWhatCannotBeHeldFromTheHeaderAlone) {
+    MessageLog log;
+    const QString path = writePicture("fits.png", 40, FIF_PNG);
+    CImageLoader::SetAvailableMemoryForTest(CImageLoader::MemoryNeeded(40, 12, 24) - 1.0);
+    CImageLoader refused;
+    refused.Enqueue(path, true);
+    refused.Load();
+    EXPECT_EQ(refused.GetBitmap(0), nullptr);
+    EXPECT_TRUE(log.has("fits.png: Bild ist zu groß", MESSAGE_ERROR));
+    CImageLoader::SetAvailableMemoryForTest(CImageLoader::MemoryNeeded(40, 12, 24) + 1.0);
+    CImageLoader loaded;
+    loaded.Enqueue(path, true);
+    loaded.Load();
+    ASSERT_NE(loaded.GetBitmap(0), nullptr);
+    FreeImage_Unload(loaded.GetBitmap(0));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ImageLoaderTest, RawFileGivesItsPreviewLuminanceAndTheFullLinearDecode) {
+    MessageLog log;
+    const QString dng = file("shot.dng");
+    ASSERT_TRUE(modeltest::writeDng(dng, 64, 48, 200));
+    const QString tif = writePicture("plain.tif", 20, FIF_TIFF, true);
+    CImageLoader loader;
+    loader.Enqueue(dng, true);
+    loader.Enqueue(tif, true);
+    loader.Load();
+    FIBITMAP* raw = loader.GetBitmap(0);
+    ASSERT_NE(raw, nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(raw), 64u);
+    EXPECT_EQ(FreeImage_GetHeight(raw), 48u);
+    // the preview is a flat grey of 200: its luminance is 200/255 within the 8-bit fixed-point weights
+    EXPECT_NEAR(loader.GetLuminance(0), 200.0f / 255.0f, 0.01f);
+    EXPECT_FLOAT_EQ(loader.GetLuminance(1), -1.0f);
+    EXPECT_FALSE(log.has("verlustbehaftet"));
+
+    // the exposure brightens the linear decode towards the preview, once, and counts it as neutral
+    modeltest::allGroupsOff(*m_raw);
+    CExposure e;
+    ASSERT_TRUE(e.Load(dng, raw));
+    const float decoded = [&] {
+        std::vector<unsigned short> buf(64 * 48 * 3);
+        CExposure::own_FreeImage_ConvertToRGB16(raw, buf.data(), false);
+        return MP_UI_GetAverageLuminance(buf.data(), 64, 48);
+    }();
+    ASSERT_TRUE(e.Prepare(raw, loader.GetLuminance(0)));
+    EXPECT_GT(e.GetAverageLuminance(), decoded + 0.05f);
+    EXPECT_FLOAT_EQ(e.GetExposureValue(), 0.5f);
+    FreeImage_Unload(loader.GetBitmap(1));
+
+    // metadata are read from the embedded preview (this one carries none)
+    QMap<unsigned, QString> titles, tables;
+    e.GetExif(titles, tables);
+    EXPECT_TRUE(e.IsMetadataLoaded());
+}
+
+} // namespace

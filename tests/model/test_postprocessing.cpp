@@ -1,0 +1,350 @@
+// Post-processing presets: the model, its working buffers and the preset file, through real INI files.
+#include "calc_fixture.h"
+#include "testimages.h"
+
+#include "buildform.h"
+#include "postprocessing.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTranslator>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace {
+
+SOperator makeOperator(const QString& kernel, std::initializer_list<std::initializer_list<float>> rows) {
+    SOperator op;
+    op.kernel = kernel;
+    op.id = qHash(kernel);
+    op.name = QStringLiteral("Name of ") + kernel;
+    int k = 0;
+    for (const auto& values : rows) {
+        SParameter row;
+        row.eType = quint32(10 + k++);
+        int i = 0;
+        for (float v : values)
+            row.pfValues[i++] = v;
+        op.parameters.append(row);
+    }
+    return op;
+}
+
+class PresetFileTest : public testimg::CalcTest {
+  protected:
+    QTemporaryDir dir;
+    QString path(const QString& name) const { return dir.filePath(name); }
+    void writeText(const QString& name, const QByteArray& text) const {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+};
+
+TEST_F(PresetFileTest, ThreeOperatorsRoundTripToThreeDecimals) {
+    CPostProcessing preset;
+    preset.SetDisplayName(QStringLiteral("Kräftig"));
+    preset.SetCategory(QStringLiteral("Landschaft"));
+    preset.SetTimeStamp(3000000000u); // above 2^31: still read back as written
+    preset.m_Operators << makeOperator("MP_calcPixelSharpen", {{0.5f, 0.0f, 0.123f}, {0.7f}})
+                       << makeOperator("MP_calcPixelTMmeanlog", {{1.5f}, {0.0004f}, {12.345f, 4294967.0f}})
+                       << makeOperator("MP_calcPixelColorIntensity", {});
+    preset.m_Operators[1].eType = 0;
+    preset.m_Operators[1].bActive = false;
+    preset.m_Operators[1].iprecalcSmooth = 3;
+    preset.m_Operators[2].eType = 4;
+    preset.m_Operators[2].bReadBWPoint = preset.m_Operators[2].bCalcBW =
+        preset.m_Operators[2].bCalcGradation = true;
+    preset.SetSettingsPath(path("keep.ini"));
+    ASSERT_TRUE(preset.ToSettings(path("p.ini")));
+    EXPECT_EQ(preset.GetSettingsPath(), path("keep.ini"));
+
+    QSettings raw(path("p.ini"), QSettings::IniFormat);
+    EXPECT_EQ(raw.childGroups(), (QStringList{"Operator_000000", "Operator_000001", "Operator_000002"}));
+    EXPECT_EQ(raw.value("Operator_000000/Parameter_0/pfValues/1/uiValue").toUInt(), 500u);
+    EXPECT_FALSE(raw.contains("Operator_000000/Parameter_0/pfValues/2/uiValue")); // 0 writes no key
+    EXPECT_EQ(raw.value("Operator_000000/Parameter_1/pfValues/1/uiValue").toUInt(), 700u);
+    EXPECT_EQ(raw.value("Operator_000001/Parameter_1/pfValues/1/uiValue").toUInt(), 0u); // 0.0004: key, 0
+    EXPECT_TRUE(raw.contains("Operator_000001/Parameter_1/pfValues/1/uiValue"));
+    EXPECT_EQ(raw.value("Operator_000000/Parameter_0/pfValues/size").toInt(), 256);
+    EXPECT_EQ(raw.value("VersionMinor").toInt(), 25);
+    EXPECT_EQ(raw.value("VersionBuild").toInt(), 2033);
+
+    CPostProcessing back;
+    back.SetSettingsPath(path("p.ini"));
+    ASSERT_TRUE(back.FromSettings()) << back.LastError().toStdString();
+    EXPECT_EQ(back.GetDisplayName(), QStringLiteral("Kräftig"));
+    EXPECT_EQ(back.GetCategory(), QStringLiteral("Landschaft"));
+    EXPECT_EQ(back.GetTimeStamp(), 3000000000u);
+    ASSERT_EQ(back.m_Operators.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const SOperator &a = preset.m_Operators[i], &b = back.m_Operators[i];
+        EXPECT_EQ(b.kernel, a.kernel);
+        EXPECT_EQ(b.id, quint32(qHash(a.kernel)));
+        EXPECT_TRUE(b.name.isEmpty());
+        EXPECT_EQ(b.eType, a.eType);
+        EXPECT_EQ(b.bActive, a.bActive);
+        EXPECT_EQ(b.iprecalcSmooth, a.iprecalcSmooth);
+        EXPECT_EQ(b.bReadBWPoint, a.bReadBWPoint);
+        EXPECT_EQ(b.bCalcBW, a.bCalcBW);
+        EXPECT_EQ(b.bCalcGradation, a.bCalcGradation);
+        ASSERT_EQ(b.parameters.size(), a.parameters.size());
+        for (int j = 0; j < a.parameters.size(); ++j) {
+            EXPECT_EQ(b.parameters[j].eType, a.parameters[j].eType);
+            for (int k = 0; k < 256; ++k)
+                ASSERT_NEAR(b.parameters[j].pfValues[k], a.parameters[j].pfValues[k], 0.0015f) << i << j << k;
+        }
+    }
+    EXPECT_EQ(back.m_Operators[1].parameters[1].pfValues[0], 0.0f);
+}
+
+TEST_F(PresetFileTest, StrayGroupAndGapsEndTheStack) {
+    writeText("stray.ini", "[A]\nx=1\n[Operator_000000]\nKernel=MP_calcPixelSharpen\n");
+    writeText("gap.ini", "[Operator_000000]\nKernel=MP_calcPixelSharpen\nbActive=true\n"
+                         "[Operator_000002]\nKernel=MP_calcPixelTMmeanlog\n");
+    CPostProcessing p;
+    p.SetSettingsPath(path("stray.ini"));
+    EXPECT_TRUE(p.FromSettings());
+    EXPECT_TRUE(p.m_Operators.isEmpty());
+    p.SetSettingsPath(path("gap.ini"));
+    EXPECT_TRUE(p.FromSettings());
+    ASSERT_EQ(p.m_Operators.size(), 1);
+    EXPECT_TRUE(p.m_Operators[0].bActive);
+    EXPECT_EQ(p.m_Operators[0].eType, 0);
+}
+
+TEST_F(PresetFileTest, AppendingKeepsNameCategoryAndTimeStamp) {
+    CPostProcessing two, three;
+    two.m_Operators << makeOperator("MP_calcPixelSharpen", {{0.25f}})
+                    << makeOperator("MP_calcPixelBasicTools", {});
+    three.m_Operators << makeOperator("MP_calcPixelTMmeanlog", {})
+                      << makeOperator("MP_calcPixelHSL", {{0.5f}})
+                      << makeOperator("MP_calcPixelColorIntensity", {});
+    three.SetDisplayName("Drei");
+    ASSERT_TRUE(three.ToSettings(path("three.ini")));
+    two.SetDisplayName("Zwei");
+    two.SetCategory("user");
+    two.SetTimeStamp(42);
+    two.SetSettingsPath(path("two.ini"));
+    ASSERT_TRUE(two.FromSettings(path("three.ini")));
+    EXPECT_EQ(two.GetSettingsPath(), path("two.ini"));
+    EXPECT_FALSE(two.m_bAppend);
+    ASSERT_EQ(two.m_Operators.size(), 5);
+    EXPECT_EQ(two.m_Operators[0].name, QStringLiteral("Name of MP_calcPixelSharpen"));
+    EXPECT_EQ(two.m_Operators[0].parameters[0].pfValues[0], 0.25f);
+    EXPECT_EQ(two.m_Operators[3].kernel, QStringLiteral("MP_calcPixelHSL"));
+    EXPECT_EQ(two.GetDisplayName(), QStringLiteral("Zwei"));
+    EXPECT_EQ(two.GetCategory(), QStringLiteral("user"));
+    EXPECT_EQ(two.GetTimeStamp(), 42u);
+}
+
+TEST_F(PresetFileTest, MissingFileReadsAsEmptyWithAMessage) {
+    CPostProcessing p;
+    p.m_Operators << makeOperator("MP_calcPixelSharpen", {});
+    p.SetDisplayName("x");
+    p.SetTimeStamp(5);
+    p.SetSettingsPath(path("none.ini"));
+    EXPECT_FALSE(p.FromSettings());
+    EXPECT_FALSE(p.LastError().isEmpty());
+    EXPECT_TRUE(p.m_Operators.isEmpty());
+    EXPECT_EQ(p.GetTimeStamp(), 0u);
+    EXPECT_TRUE(p.GetDisplayName().isEmpty());
+    // Writing below a plain file fails and says so.
+    writeText("plain", "x");
+    EXPECT_FALSE(p.ToSettings(path("plain/p.ini")));
+    EXPECT_FALSE(p.LastError().isEmpty());
+}
+
+// Negative and non-numeric values cannot be stored as thousandths: they are written as 0, not wrapped.
+TEST_F(PresetFileTest, ValuesOutsideTheFormatAreWrittenAsItsLimits) {
+    CPostProcessing p;
+    p.m_Operators << makeOperator("MP_calcPixelSharpen", {{-0.5f, NAN, 1e12f, 4000.5f}});
+    ASSERT_TRUE(p.ToSettings(path("limits.ini")));
+    QSettings raw(path("limits.ini"), QSettings::IniFormat);
+    EXPECT_EQ(raw.value("Operator_000000/Parameter_0/pfValues/1/uiValue").toUInt(), 0u);
+    EXPECT_EQ(raw.value("Operator_000000/Parameter_0/pfValues/2/uiValue").toUInt(), 0u);
+    EXPECT_EQ(raw.value("Operator_000000/Parameter_0/pfValues/3/uiValue").toUInt(), 4294967295u);
+    EXPECT_EQ(raw.value("Operator_000000/Parameter_0/pfValues/4/uiValue").toUInt(), 4000500u);
+}
+
+// --- hostile preset files --------------------------------------------------------------------------
+
+struct HostilePreset {
+    const char* name;
+    QByteArray text;
+    int operators; // what must be read
+    int rows;      // parameter rows of the first operator (-1: no operator)
+    bool clean;    // read without a message
+};
+
+QByteArray manyParameters() {
+    QByteArray t = "[Operator_000000]\nKernel=MP_calcPixelSharpen\n";
+    for (int k = 0; k < 14; ++k)
+        t += "Parameter_" + QByteArray::number(k) + "\\eType=1\nParameter_" + QByteArray::number(k) +
+             "\\pfValues\\1\\uiValue=" + QByteArray::number(100 + k) + "\nParameter_" +
+             QByteArray::number(k) + "\\pfValues\\size=256\n";
+    return t;
+}
+
+QByteArray binaryGarbage() {
+    QByteArray t;
+    testimg::Rng rng(99);
+    for (int i = 0; i < 4096; ++i)
+        t += char(rng.range(0, 255));
+    return t;
+}
+
+TEST_F(PresetFileTest, HostileFilesReadSafelyWithAMessage) {
+    const QByteArray op = "[Operator_000000]\nKernel=MP_calcPixelSharpen\n";
+    const std::vector<HostilePreset> corpus = {
+        {"long_array",
+         op + "Parameter_0\\pfValues\\size=100000\nParameter_0\\pfValues\\300\\uiValue=5\n"
+              "Parameter_0\\pfValues\\256\\uiValue=7000\n",
+         1, 1, false},
+        {"huge_size", op + "Parameter_0\\pfValues\\size=2147483647\n", 1, 1, false},
+        {"negative_size", op + "Parameter_0\\pfValues\\size=-40\n", 1, 1, true},
+        {"many_parameters", manyParameters(), 1, 10, false},
+        {"negative_value", op + "Parameter_0\\pfValues\\size=256\nParameter_0\\pfValues\\1\\uiValue=-5\n", 1,
+         1, false},
+        {"huge_value",
+         op + "Parameter_0\\pfValues\\size=256\nParameter_0\\pfValues\\1\\uiValue=99999999999999\n", 1, 1,
+         false},
+        {"text_value", op + "Parameter_0\\pfValues\\size=256\nParameter_0\\pfValues\\1\\uiValue=zwei\n", 1, 1,
+         false},
+        {"wrong_types",
+         op + "eType=abc\niprecalcSmooth=1e99\nbActive=vielleicht\nParameter_0\\eType=@ByteArray(x)\n", 1, 1,
+         false},
+        {"truncated", "[Operator_000000]\nKernel=MP_calcPixelShar", 1, 0, true},
+        {"binary_garbage", binaryGarbage(), -1, -1, true},
+        {"empty", "", 0, -1, true},
+        {"array_without_size", op + "Parameter_0\\pfValues\\1\\uiValue=5\n", 1, 1, true},
+        {"timestamp_text", "TimeStamp=gestern\nDisplayName=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x1)\n" + op, 1,
+         0, true},
+    };
+    for (const HostilePreset& h : corpus) {
+        SCOPED_TRACE(h.name);
+        writeText(QString(h.name) + ".ini", h.text);
+        CPostProcessing p;
+        p.SetSettingsPath(path(QString(h.name) + ".ini"));
+        const bool clean = p.FromSettings();
+        if (h.operators >= 0) {
+            ASSERT_EQ(p.m_Operators.size(), h.operators);
+            EXPECT_EQ(clean, h.clean) << p.LastError().toStdString();
+            EXPECT_EQ(p.LastError().isEmpty(), h.clean);
+        }
+        if (h.rows >= 0 && !p.m_Operators.isEmpty()) {
+            EXPECT_EQ(p.m_Operators[0].parameters.size(), h.rows);
+        }
+        for (const SOperator& o : p.m_Operators)
+            for (const SParameter& r : o.parameters)
+                for (float v : r.pfValues)
+                    ASSERT_TRUE(v >= 0.0f && v <= 4294967.5f);
+    }
+}
+
+TEST_F(PresetFileTest, OverlongRowsKeepTheirFirstValuesAndRows) {
+    writeText("many.ini", manyParameters());
+    CPostProcessing p;
+    p.SetSettingsPath(path("many.ini"));
+    p.FromSettings();
+    ASSERT_EQ(p.m_Operators.size(), 1);
+    ASSERT_EQ(p.m_Operators[0].parameters.size(), 10);
+    for (int k = 0; k < 10; ++k)
+        EXPECT_NEAR(p.m_Operators[0].parameters[k].pfValues[0], 0.1f + 0.001f * k, 1e-5f) << k;
+}
+
+// --- model -----------------------------------------------------------------------------------------
+
+class PresetModelTest : public testimg::CalcTest {
+  protected:
+    void TearDown() override {
+        CPostProcessing::DeleteBuffer();
+        CPostProcessing::SetEnvironment(nullptr);
+        CalcTest::TearDown();
+    }
+};
+
+TEST_F(PresetModelTest, InitBufferFitsTheBoxAndReusesItsBuffer) {
+    testimg::Image16 src = testimg::colourRamp(40, 20);
+    CPostProcessing::InitBuffer(src.data.data(), QSize(40, 20), QSize(40, 20), false);
+    unsigned short* first = CPostProcessing::GetBuffer();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(std::vector<uint16_t>(first, first + src.data.size()), src.data);
+    CPostProcessing::InitBuffer(src.data.data(), QSize(40, 20), QSize(40, 20), false);
+    EXPECT_EQ(CPostProcessing::GetBuffer(), first);
+
+    struct Case {
+        QSize box, expected;
+    };
+    for (const Case& c : {Case{QSize(80, 80), QSize(40, 20)}, Case{QSize(20, 10), QSize(20, 10)},
+                          Case{QSize(0, 5), QSize(40, 20)}, Case{QSize(30, 10), QSize(20, 10)},
+                          Case{QSize(10, 20), QSize(10, 5)}}) {
+        CPostProcessing::InitBuffer(src.data.data(), QSize(40, 20), c.box, false);
+        EXPECT_EQ(CPostProcessing::GetBufferSize(), c.expected) << c.box.width() << "x" << c.box.height();
+    }
+    // A halved ramp averages its source pixels.
+    CPostProcessing::InitBuffer(src.data.data(), QSize(40, 20), QSize(20, 10), false);
+    const unsigned short* half = CPostProcessing::GetBuffer();
+    EXPECT_EQ(half[0], (src.px(0, 0)[0] + src.px(1, 0)[0] + src.px(0, 1)[0] + src.px(1, 1)[0]) / 4);
+    // The preview buffer is a buffer of its own.
+    CPostProcessing::InitBuffer(src.data.data(), QSize(40, 20), QSize(8, 8), true);
+    EXPECT_EQ(CPostProcessing::GetBufferSize(), QSize(20, 10));
+    CPostProcessing::DeleteBuffer();
+    CPostProcessing::DeleteBuffer();
+    EXPECT_EQ(CPostProcessing::GetBuffer(), nullptr);
+    EXPECT_EQ(CPostProcessing::GetBufferSize(), QSize(-1, -1));
+}
+
+class LocaleEnvironment : public IPostProcessingEnvironment {
+  public:
+    QString locale;
+    QString Locale() const override { return locale; }
+};
+
+class PresetTranslator : public QTranslator {
+  public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (QByteArray(context) == "PPPreset" && QByteArray(source) == "Stark")
+            return QStringLiteral("Strong");
+        if (QByteArray(context) == "PPPresetCategory" && QByteArray(source) == "Landschaft")
+            return QStringLiteral("Landscape");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST_F(PresetModelTest, DisplayNamesFollowCategoryAndLocale) {
+    PresetTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    LocaleEnvironment env;
+    CPostProcessing::SetEnvironment(&env);
+    CPostProcessing p;
+    p.SetDisplayName("Stark");
+    struct Case {
+        lumivo::BuildForm form;
+        const char* locale;
+        const char* category;
+        const char* name;
+        const char* withCategory;
+    };
+    using lumivo::BuildForm;
+    for (const Case& c : {Case{BuildForm::Vantrel, "de_DE", "user", "Stark", "user Stark"},
+                          Case{BuildForm::Vantrel, "en_GB", "user", "Stark", "user Stark"},
+                          Case{BuildForm::Later, "en_GB", "user", "Stark", "user Stark"},
+                          Case{BuildForm::Vantrel, "de_DE", "Landschaft", "Stark", "Landscape Stark"},
+                          Case{BuildForm::Vantrel, "fr_FR", "Landschaft", "Strong", "Landscape Strong"},
+                          Case{BuildForm::Later, "de_DE", "Landschaft", "Strong", "Landscape Strong"},
+                          Case{BuildForm::Vantrel, "en_GB", "", "Strong", "Strong"}}) {
+        lumivo::setBuildForm(c.form);
+        env.locale = c.locale;
+        p.SetCategory(c.category);
+        EXPECT_EQ(p.GetDisplayName(), QString(c.name)) << c.locale << " " << c.category;
+        EXPECT_EQ(p.GetDisplayNameWithCategory(), QString(c.withCategory)) << c.locale << " " << c.category;
+    }
+    lumivo::setBuildForm(BuildForm::Vantrel);
+    QCoreApplication::removeTranslator(&translator);
+}
+
+} // namespace

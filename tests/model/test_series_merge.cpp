@@ -1,0 +1,116 @@
+// The HDR merge: passes and their messages, the denoise threshold, the normalisation mode of focus
+// stacks and the result buffers.
+#include "series_fixture.h"
+
+#include "MP_luminance.h"
+#include "modelservices.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using modeltest::MessageLog;
+using modeltest::SeriesTest;
+
+namespace {
+
+std::vector<std::string>* g_kernels = nullptr;
+void recordKernel(const char* name) {
+    if (g_kernels)
+        g_kernels->push_back(name);
+}
+
+class MergeTest : public SeriesTest {
+  protected:
+    void SetUp() override {
+        SeriesTest::SetUp();
+        g_kernels = &m_kernels;
+        CExposureSeries::SetKernelObserver(recordKernel);
+        // a bracket large enough for a real preview, with structure in every exposure
+        for (int i = 0; i < 3; ++i) {
+            testimg::Image16 img = testimg::colourRamp(480, 360);
+            for (auto& v : img.data)
+                v = uint16_t(std::min(65535, int(v) * (i + 1) / 2));
+            addImage(img, QString("ramp_%1.tif").arg(i));
+        }
+        m_series->UpdateMaster();
+    }
+    void TearDown() override {
+        CExposureSeries::SetKernelObserver(nullptr);
+        g_kernels = nullptr;
+        SeriesTest::TearDown();
+    }
+    int ran(const char* name) const { return int(std::count(m_kernels.begin(), m_kernels.end(), name)); }
+    std::vector<std::string> m_kernels;
+};
+
+TEST_F(MergeTest, PreviewModeOffRunsTwoPassesAndPostsOnlyInTheSecond) {
+    ASSERT_LT(m_series->GetPreviewWidth(), m_series->GetWidth());
+    modelservices::SetPreviewMode(false);
+    MessageLog log;
+    EXPECT_TRUE(m_series->HDR(true));
+    EXPECT_EQ(ran("MP_calcPixelHDRaverage"), 6); // three weight maps per pass
+    EXPECT_EQ(log.count("Berechne HDR-Bild"), 1);
+    EXPECT_EQ(log.count("HDR-Berechnung abgeschlossen"), 1);
+    EXPECT_FALSE(modelservices::PreviewMode());
+    const float full = MP_UI_GetAverageLuminance(m_series->GetBuffer(), float(m_series->GetWidth()),
+                                                 float(m_series->GetHeight()));
+    const float preview =
+        MP_UI_GetAverageLuminance(m_series->GetPreviewBuffer(), float(m_series->GetPreviewWidth()),
+                                  float(m_series->GetPreviewHeight()));
+    EXPECT_GT(full, 0.05f);
+    EXPECT_NEAR(full, preview, 0.05f);
+
+    m_kernels.clear();
+    modelservices::SetPreviewMode(true);
+    EXPECT_TRUE(m_series->HDR(true));
+    EXPECT_EQ(ran("MP_calcPixelHDRaverage"), 3);
+}
+
+TEST_F(MergeTest, DenoiseRunsTwiceFromTheThreshold) {
+    for (float value : {0.004f, 0.005f}) {
+        m_kernels.clear();
+        m_series->m_ppfParameters[2][0] = value;
+        m_series->HDR(true);
+        EXPECT_EQ(ran("MP_calcPixelDeNoiseMinMax"), value < 0.0045f ? 0 : 2) << value;
+        EXPECT_EQ(ran("MP_calcPixelbwpoint"), 1);
+    }
+}
+
+TEST_F(MergeTest, FocusStackSwitchesToWinnerTakesAll) {
+    float parameters[10][256] = {};
+    m_series->SetOperator("MP_calcPixelHDRfocusstacklin", parameters);
+    m_series->HDR(true);
+    EXPECT_EQ(MP_UI_GetHDRNormalizeMode(), 1);
+    m_series->SetOperator("MP_calcPixelHDRaverage", parameters);
+    m_series->HDR(true);
+    EXPECT_EQ(MP_UI_GetHDRNormalizeMode(), 0);
+}
+
+TEST_F(MergeTest, AMissingResultBufferIsAllocatedBeforeTheMergeWritesIt) {
+    m_series->HDR(true);
+    m_series->RemoveFullSizeBuffer(); // the batch frees the full-size result in preview mode
+    ASSERT_EQ(m_series->GetBuffer(), nullptr);
+    modelservices::SetPreviewMode(false);
+    EXPECT_TRUE(m_series->HDR(true));
+    ASSERT_NE(m_series->GetBuffer(), nullptr);
+    EXPECT_GT(MP_UI_GetAverageLuminance(m_series->GetBuffer(), float(m_series->GetWidth()),
+                                        float(m_series->GetHeight())),
+              0.05f);
+}
+
+TEST_F(MergeTest, MasterOfTheMergeFallsBackToTheLastDarkImage) {
+    std::vector<CExposure*> list;
+    const float lums[] = {0.2f, 0.45f, 0.7f};
+    std::vector<std::unique_ptr<CExposure>> owned;
+    for (float l : lums) {
+        owned.push_back(std::make_unique<CExposure>());
+        owned.back()->SetAverageLuminance(l);
+        list.push_back(owned.back().get());
+    }
+    EXPECT_EQ(CExposureSeries::MergeMasterIndex(list), 1);
+    owned[2]->SetMaster(true);
+    EXPECT_EQ(CExposureSeries::MergeMasterIndex(list), 2);
+}
+
+} // namespace
