@@ -49,6 +49,11 @@ const std::vector<Operator>& operators() {
         {"MP_calcPixelStructureProjection", {0.0f, 0.498f, 0.7f, 1.0f}, -1, -1, {}, -1, {}},
         {"MP_calcPixelStructureVignette", {0.0f, 0.75f, 0.0f}, -1, -1, {}, 3, {0.5f, 0.5f}},
         {"MP_calcPixelStructureStone", {0.0f, 0.25f, 0.5f, 0.25f, 0.0f}, -1, -1, {}, 5, {0.5f, 0.5f}},
+        {"MP_calcPixelStructureLight", {0.0f, 0.5f, 0.5f, 0.5f}, 5, -1, {}, 4, {0.5f, 0.5f}},
+        {"MP_calcPixelStructureDouble", {0.0f, 0.5f, 0.5f, 0.5f}, 5, -1, {}, 4, {0.5f, 0.5f}},
+        {"MP_calcPixelWeighedBW", {0.0f}, -1, -1, {}, -1, {}},
+        {"MP_calcPixelPolfilter", {0.5f, 0.75f, 0.75f}, -1, -1, {}, -1, {}},
+        {"MP_calcPixelBokehBlur", {0.0f, 0.5f, 0.5f, 0.25f, 0.5f, 0.5f}, -1, -1, {}, -1, {}},
     };
     return ops;
 }
@@ -77,10 +82,18 @@ const std::vector<uint16_t>& picture(int index) {
 
 void fillTextures() {
     const std::vector<uint16_t> tex = noisyRamp(512, 512, 99u);
-    for (int slot : {61, 140, 200, 240, 300, 340}) {
+    for (int slot : {61, 110, 140, 200, 240, 280, 300, 340}) {
         MP_UI_AllocTextureData(slot, 512, 512, 6, 0);
         std::memcpy(MP_UI_GetTexturePointer(slot), tex.data(), tex.size() * 2);
     }
+    // a round aperture of 64 × 64 for the bokeh
+    std::vector<uint16_t> aperture(64 * 64 * 3, 0);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            if ((x - 31.5f) * (x - 31.5f) + (y - 31.5f) * (y - 31.5f) < 30.0f * 30.0f)
+                aperture[(size_t(y) * 64 + x) * 3 + 1] = 60000;
+    MP_UI_AllocTextureData(68, 64, 64, 6, 0);
+    std::memcpy(MP_UI_GetTexturePointer(68), aperture.data(), aperture.size() * 2);
 }
 
 void BM_Later(benchmark::State& state) {
@@ -107,7 +120,8 @@ void BM_Later(benchmark::State& state) {
         if (op.positionRow >= 0)
             std::memcpy(&params.p[op.positionRow][0], op.position, sizeof(op.position));
         bench::QuietStdout quiet;
-        code = MP_executeKernelOnCPU(op.kernel, s.w, s.h, src.data(), dst.data(), 6, 6, &params, -1, 0.0f, 1.0f);
+        code =
+            MP_executeKernelOnCPU(op.kernel, s.w, s.h, src.data(), dst.data(), 6, 6, &params, -1, 0.0f, 1.0f);
         benchmark::DoNotOptimize(dst.data());
     }
     if (code != 0)
@@ -120,7 +134,7 @@ void BM_Later(benchmark::State& state) {
 
 // range(0): operator; range(1): 0 = 1 MP preview, 1 = 24 MP; range(2): 0 = one task, 1 = all threads
 BENCHMARK(BM_Later)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 12, 1), {0, 1}, {0, 1}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 17, 1), {0, 1}, {0, 1}})
     ->ArgNames({"op", "24MP", "allthreads"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

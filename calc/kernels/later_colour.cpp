@@ -4,6 +4,8 @@
 
 #include "MP_buffers.h"
 #include "MP_execute.h"
+#include "MP_luminance.h"
+#include "MP_policy.h"
 #include "MP_kernels.h"
 #include "MP_launch.h"
 #include "MP_preview.h"
@@ -278,5 +280,72 @@ int MP_calcPixelWeighedBW(int width, int height, const unsigned short* src, unsi
     if (code != 0)
         return code;
     mp::copyBack(dst, result.get(), size_t(width) * size_t(height) * 3 * sizeof(uint16_t));
+    return 0;
+}
+
+int MP_runNestedKernel(const char* name, int width, int height, unsigned short* image, MP_Params* params) {
+    if (!MP_UI_isKernelExecutionNeeded(name, params))
+        return 0;
+    MP_completeKernelParams(name, width, height, params);
+    // the running kernel's progress range stays as it was
+    const int category = _category;
+    const float start = _progressstart, delta = _progressdelta;
+    const int code = MP_executeKernelUnguarded(name, unsigned(width), unsigned(height), image, image, 6, 6,
+                                               params, -1, 0.0f, 1.0f);
+    _category = category;
+    _progressstart = start;
+    _progressdelta = delta;
+    return code;
+}
+
+int MP_calcPixelPolfilter(int width, int height, const unsigned short* src, unsigned short* dst, int,
+                          int dstBpp, MP_Params* params) {
+    if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
+        return c;
+    struct FreeDeleter {
+        void operator()(void* p) const { std::free(p); }
+    };
+    const size_t bytes = size_t(width) * size_t(height) * 3 * sizeof(uint16_t);
+    std::unique_ptr<uint16_t, FreeDeleter> work(static_cast<uint16_t*>(
+        std::malloc(size_t(width) * size_t(height) * size_t(dstBpp > 6 ? dstBpp : 6))));
+    if (!work)
+        return -1;
+    const float D = params->p[0][0], L = params->p[1][0], C = params->p[2][0];
+    MP_Params q = *params;
+    static const float kMask[12] = {0.0f, 0.0f, 0.2f, 0.8f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.8f, 1.0f, 0.0f};
+    // The local contrast reads the source; in place on a copy it gives the same picture as from the source.
+    std::memcpy(work.get(), src, bytes);
+    q.p[0][0] = 1.0f;
+    q.p[1][0] = D * 0.75f + 0.25f;
+    std::memcpy(q.p[2], kMask, sizeof(kMask));
+    int code = MP_runNestedKernel("MP_calcPixelLocalContrast", width, height, work.get(), &q);
+    if (code == 0) {
+        q.p[0][0] = 1.0f;
+        q.p[1][0] = 0.5f - D * 0.15f;
+        code = MP_runNestedKernel("MP_calcPixelSoftContrast", width, height, work.get(), &q);
+    }
+    if (code == 0) {
+        q.p[0][0] = 1.0f, q.p[1][0] = 0.0f, q.p[2][0] = L, q.p[3][0] = 0.5f;
+        code = MP_runNestedKernel("MP_calcPixelLightShadow", width, height, work.get(), &q);
+    }
+    if (code == 0) {
+        q.p[0][0] = C, q.p[1][0] = 0.5f;
+        code = MP_runNestedKernel("MP_calcPixelColorLightShadow", width, height, work.get(), &q);
+    }
+    if (code == 0) {
+        const float k = 1.0f - L * 0.4f;
+        const float curve[12] = {0.0f, 0.0f,     0.2f, 0.2f * k, 0.4f, 0.4f * k,
+                                 0.6f, 0.6f * k, 0.8f, 0.8f * k, 1.0f, 1.0f};
+        std::memcpy(q.p[0], curve, sizeof(curve));
+        code = MP_runNestedKernel("MP_calcPixelGradationLagrange", width, height, work.get(), &q);
+    }
+    if (code == 0) {
+        MP_UI_GetMinMaxLuminance(work.get(), float(width), float(height), &q.lummin, &q.lummax);
+        code = MP_runNestedKernel("MP_calcPixelautomaticbwpoint", width, height, work.get(), &q);
+    }
+    // a step that failed leaves the destination as it was
+    if (code != 0)
+        return code;
+    mp::copyBack(dst, work.get(), bytes);
     return 0;
 }

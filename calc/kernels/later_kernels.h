@@ -42,3 +42,7 @@ inline int MP_textureSlotOf(float value, int base, int n) { return base + int(va
 /// and last column of value 9 or more (width and 0 for a row without one). Widths above 255 do not fit the
 /// extent bytes: nothing is written for them.
 void MP_calcBokehMask(const unsigned short* rotated, unsigned char* mask, int width, int height);
+
+/// Runs another kernel by name on the CPU, in place, from inside a running kernel: its record is completed,
+/// neutral settings skip it, and the running kernel's progress range stays as it was. The dispatcher's code.
+int MP_runNestedKernel(const char* name, int width, int height, unsigned short* image, MP_Params* params);

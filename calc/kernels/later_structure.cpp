@@ -6,7 +6,9 @@
 #include "MP_buffers.h"
 #include "MP_helpers.h"
 #include "MP_kernels.h"
+#include "MP_execute.h"
 #include "MP_launch.h"
+#include "MP_luminance.h"
 #include "MP_preview.h"
 #include "MP_samplers.h"
 #include "later_kernels.h"
@@ -393,6 +395,35 @@ void MP_Task_calcPixelStructureDouble(TaskFuncParams tp) {
     }
 }
 
+// --- StructureLight -------------------------------------------------------------------------------------
+
+struct LightBlock : MaskBlock {
+    Texture tex;
+    float intensity = 0.5f, dHue = 0.0f, dSat = 0.0f, px = 0.5f, py = 0.5f;
+};
+
+void MP_Task_calcPixelStructureLight(TaskFuncParams tp) {
+    const auto& b = *static_cast<const LightBlock*>(tp.params_v);
+    const MP_Params* p = b.params;
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        const uint16_t* in = b.src + size_t(y) * size_t(b.width) * 3;
+        uint16_t* out = b.target + size_t(y) * size_t(b.width) * 3;
+        const float v = float(y) / float(b.height) * 0.5f + (1.0f - b.py) * 0.5f;
+        for (int x = 0; x < b.width; ++x, in += 3, out += 3) {
+            const float img[3] = {unit(in[0]), unit(in[1]), unit(in[2])};
+            const float u = float(x) * 0.5f / float(b.width) + (1.0f - b.px) * 0.5f;
+            float t[3];
+            MP_tex2D16intBilinear(b.tex.width, b.tex.height, b.tex.data, u * float(b.tex.width),
+                                  v * float(b.tex.height), &t[0], &t[1], &t[2]);
+            recolour(t, b.dHue, b.dSat);
+            const float m = MP_temp_table[int(lumOf(p, img) * 65535.0f) & 0xFFFF];
+            // c + m I t on the 16-bit value: nothing added leaves the pixel exactly as it was
+            for (int c = 0; c < 3; ++c)
+                out[c] = clamp16(float(in[c]) + m * b.intensity * t[c] * 65535.0f);
+        }
+    }
+}
+
 // Runs a structure pass into the shared scratch picture and copies it to the destination.
 int passThroughScratch(const char* name, MP_TaskFunc task, mp::LaunchBlock& block, unsigned short* dst,
                        const mp::MainPass* pass = nullptr) {
@@ -587,8 +618,8 @@ int MP_calcPixelStructureStone(int width, int height, const unsigned short* src,
     return passThroughScratch("MP_calcPixelStructureStone", MP_Task_calcPixelStructureStone, block, dst);
 }
 
-int MP_calcPixelStructureDouble(int width, int height, const unsigned short* src, unsigned short* dst, int, int,
-                                MP_Params* params) {
+int MP_calcPixelStructureDouble(int width, int height, const unsigned short* src, unsigned short* dst, int,
+                                int, MP_Params* params) {
     if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
         return c;
     auto block = mp::blockFor<DoubleBlock>(width, height, src, dst, params);
@@ -620,4 +651,31 @@ int MP_calcPixelStructureDouble(int width, int height, const unsigned short* src
     block.py = params->p[4][1];
     mp::runTablePass(MP_TaskPre1_maskTable, block);
     return passThroughScratch("MP_calcPixelStructureDouble", MP_Task_calcPixelStructureDouble, block, dst);
+}
+
+int MP_calcPixelStructureLight(int width, int height, const unsigned short* src, unsigned short* dst, int,
+                               int, MP_Params* params) {
+    if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
+        return c;
+    auto block = mp::blockFor<LightBlock>(width, height, src, dst, params);
+    block.tex = textureOf(MP_textureSlotOf(params->p[0][0], 110, 23));
+    if (!block.tex)
+        return -1;
+    block.splineRow = 5;
+    block.intensity = params->p[1][0];
+    block.dHue = (params->p[2][0] - 0.5f) * 360.0f;
+    block.dSat = params->p[3][0] * 2.0f - 1.0f;
+    block.px = params->p[4][0];
+    block.py = params->p[4][1];
+    mp::runTablePass(MP_TaskPre1_maskTable, block);
+    if (const int code =
+            passThroughScratch("MP_calcPixelStructureLight", MP_Task_calcPixelStructureLight, block, dst);
+        code != 0)
+        return code;
+    // The result is stretched to its full range with a record whose parameter rows are all cleared. A copy
+    // serves, so that the caller's record keeps its values.
+    MP_Params stretch = *params;
+    std::memset(stretch.p, 0, sizeof(stretch.p));
+    MP_UI_GetMinMaxLuminance(dst, float(width), float(height), &stretch.lummin, &stretch.lummax);
+    return MP_runNestedKernel("MP_calcPixelautomaticbwpoint", width, height, dst, &stretch);
 }

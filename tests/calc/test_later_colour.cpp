@@ -5,7 +5,9 @@
 #include "later_fixture.h"
 
 #include "MP_buffers.h"
+#include "MP_execute.h"
 #include "MP_kernels.h"
+#include "MP_luminance.h"
 #include "MP_preview.h"
 #include "MP_state.h"
 #include "later_kernels.h"
@@ -158,6 +160,37 @@ Image16 weighedBwModel(const Image16& src, const MP_Params& p) {
     return out;
 }
 
+// The polarising filter's chain, run kernel by kernel through the CPU entry point.
+Image16 polfilterModel(const Image16& src, const MP_Params& p) {
+    const float D = p.p[0][0], L = p.p[1][0], C = p.p[2][0];
+    const float mask[12] = {0.0f, 0.0f, 0.2f, 0.8f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.8f, 1.0f, 0.0f};
+    Image16 img = src;
+    MP_Params q = p;
+    auto run = [&](const char* kernel) {
+        Image16 out = img;
+        MP_executeKernelOnCPU(kernel, img.width, img.height, img.data.data(), out.data.data(), 6, 6, &q, -1,
+                              0, 1);
+        img = out;
+    };
+    q.p[0][0] = 1.0f, q.p[1][0] = D * 0.75f + 0.25f;
+    std::copy(mask, mask + 12, q.p[2]);
+    run("MP_calcPixelLocalContrast");
+    q.p[0][0] = 1.0f, q.p[1][0] = 0.5f - D * 0.15f;
+    run("MP_calcPixelSoftContrast");
+    q.p[0][0] = 1.0f, q.p[1][0] = 0.0f, q.p[2][0] = L, q.p[3][0] = 0.5f;
+    run("MP_calcPixelLightShadow");
+    q.p[0][0] = C, q.p[1][0] = 0.5f;
+    run("MP_calcPixelColorLightShadow");
+    const float k = 1.0f - L * 0.4f;
+    const float curve[12] = {0.0f, 0.0f,     0.2f, 0.2f * k, 0.4f, 0.4f * k,
+                             0.6f, 0.6f * k, 0.8f, 0.8f * k, 1.0f, 1.0f};
+    std::copy(curve, curve + 12, q.p[0]);
+    run("MP_calcPixelGradationLagrange");
+    MP_UI_GetMinMaxLuminance(img.data.data(), float(img.width), float(img.height), &q.lummin, &q.lummax);
+    run("MP_calcPixelautomaticbwpoint");
+    return img;
+}
+
 std::vector<testimg::KernelCase> cases() {
     return {
         {"MP_calcPixelRedEyes", [](MP_Params& p) { p.p[0][0] = 0.7f; }, redEyesModel, 1},
@@ -182,6 +215,8 @@ std::vector<testimg::KernelCase> cases() {
          },
          addFrameModel, 6},
         {"MP_calcPixelWeighedBW", [](MP_Params& p) { p.p[0][0] = 0.35f; }, weighedBwModel, 2},
+        {"MP_calcPixelPolfilter", [](MP_Params& p) { p.p[0][0] = 0.6f, p.p[1][0] = 0.9f, p.p[2][0] = 0.4f; },
+         polfilterModel, 0},
     };
 }
 

@@ -6,7 +6,9 @@
 
 #include "MP_buffers.h"
 #include "MP_helpers.h"
+#include "MP_execute.h"
 #include "MP_kernels.h"
+#include "MP_luminance.h"
 #include "MP_preview.h"
 #include "MP_samplers.h"
 #include "later_kernels.h"
@@ -67,6 +69,7 @@ void fillTextures() {
     putTexture(240 + 5, vig);                                           // p[0][0] = 0.25 -> 240 + 5
     putTexture(200 + 7, testimg::seededNoise(32, 32, 5, 10000, 60000)); // p[0][0] = 0.26 -> 200 + int(7.07)
     putTexture(283, testimg::colourRamp(36, 30));
+    putTexture(112, testimg::seededNoise(40, 32, 8, 0, 50000));
 }
 
 double unit(uint16_t v) { return v / 65535.0; }
@@ -349,8 +352,8 @@ Image16 doubleModel(const Image16& src, const MP_Params& p) {
     if (type == 0) { // the picture itself, scaled to the slot's size or, without a slot picture, its own
         tex = Image16(src.width, src.height);
         MP_UI_zoomPreviewPicture(float(src.width), float(src.height), float(src.width), float(src.width),
-                                 float(src.height), 0, 0, float(src.width), float(src.height), src.data.data(),
-                                 tex.data.data());
+                                 float(src.height), 0, 0, float(src.width), float(src.height),
+                                 src.data.data(), tex.data.data());
     } else {
         tex = Image16(MP_UI_GetTextureSizeX(280 + type), MP_UI_GetTextureSizeY(280 + type));
         std::memcpy(tex.data.data(), slotData(280 + type), tex.data.size() * 2);
@@ -360,10 +363,11 @@ Image16 doubleModel(const Image16& src, const MP_Params& p) {
     for (int y = 0; y < src.height; ++y)
         for (int x = 0; x < src.width; ++x) {
             const double img[3] = {unit(src.px(x, y)[0]), unit(src.px(x, y)[1]), unit(src.px(x, y)[2])};
-            const double u = x * 0.5 / src.width + (1 - p.p[4][0]) * 0.5, v = double(y) / src.height * 0.5 + (1 - p.p[4][1]) * 0.5;
+            const double u = x * 0.5 / src.width + (1 - p.p[4][0]) * 0.5,
+                         v = double(y) / src.height * 0.5 + (1 - p.p[4][1]) * 0.5;
             float tf[3];
-            MP_tex2D16intBilinear(tex.width, tex.height, tex.data.data(), float(u * tex.width), float(v * tex.height),
-                                  &tf[0], &tf[1], &tf[2]);
+            MP_tex2D16intBilinear(tex.width, tex.height, tex.data.data(), float(u * tex.width),
+                                  float(v * tex.height), &tf[0], &tf[1], &tf[2]);
             double t[3] = {tf[0], tf[1], tf[2]};
             recolourModel(t, 0.0, dS);
             const double m = maskAt(p, 5, lumOf(p, img));
@@ -378,6 +382,44 @@ Image16 doubleModel(const Image16& src, const MP_Params& p) {
 void doubleSet(MP_Params& p) {
     p.p[0][0] = 0.28f; // slot 280 + int(3.08 + 0.05) = 283
     p.p[1][0] = 0.8f, p.p[2][0] = 0.7f, p.p[3][0] = 0.3f, p.p[4][0] = 0.3f, p.p[4][1] = 0.6f;
+    std::copy(kMask, kMask + 12, p.p[5]);
+}
+
+// The automatic black and white point of a picture, as the light structure and the polarising filter end.
+Image16 stretched(const Image16& img, MP_Params p) {
+    std::memset(p.p, 0, sizeof(p.p));
+    MP_UI_GetMinMaxLuminance(img.data.data(), float(img.width), float(img.height), &p.lummin, &p.lummax);
+    Image16 out = img;
+    MP_executeKernelOnCPU("MP_calcPixelautomaticbwpoint", img.width, img.height, img.data.data(),
+                          out.data.data(), 6, 6, &p, -1, 0, 1);
+    return out;
+}
+
+Image16 lightModel(const Image16& src, const MP_Params& p) {
+    const int slot = 110 + int(p.p[0][0] * 23.0f + 0.05f);
+    const int tw = MP_UI_GetTextureSizeX(slot), th = MP_UI_GetTextureSizeY(slot);
+    const double I = p.p[1][0], dH = (p.p[2][0] - 0.5) * 360, dS = p.p[3][0] * 2 - 1;
+    Image16 lit(src.width, src.height);
+    for (int y = 0; y < src.height; ++y)
+        for (int x = 0; x < src.width; ++x) {
+            const double img[3] = {unit(src.px(x, y)[0]), unit(src.px(x, y)[1]), unit(src.px(x, y)[2])};
+            const double u = x * 0.5 / src.width + (1 - p.p[4][0]) * 0.5,
+                         v = double(y) / src.height * 0.5 + (1 - p.p[4][1]) * 0.5;
+            float tf[3];
+            MP_tex2D16intBilinear(tw, th, slotData(slot), float(u * tw), float(v * th), &tf[0], &tf[1],
+                                  &tf[2]);
+            double t[3] = {tf[0], tf[1], tf[2]};
+            recolourModel(t, dH, dS);
+            const double m = maskAt(p, 5, lumOf(p, img));
+            for (int c = 0; c < 3; ++c)
+                lit.px(x, y)[c] = stored(std::min(img[c] + m * I * t[c], 1.0));
+        }
+    return stretched(lit, p);
+}
+
+void lightSet(MP_Params& p) {
+    p.p[0][0] = 0.1f; // slot 110 + int(2.35) = 112
+    p.p[1][0] = 0.6f, p.p[2][0] = 0.35f, p.p[3][0] = 0.6f, p.p[4][0] = 0.4f, p.p[4][1] = 0.3f;
     std::copy(kMask, kMask + 12, p.p[5]);
 }
 
@@ -408,6 +450,7 @@ std::vector<testimg::KernelCase> cases() {
          },
          stoneModel, 40},
         {"MP_calcPixelStructureDouble", doubleSet, doubleModel, 2},
+        {"MP_calcPixelStructureLight", lightSet, lightModel, 3},
     };
 }
 
@@ -476,7 +519,19 @@ TEST_F(LaterStructureTest, DoubleExposureOfThePictureItselfLeavesTheSlotAlone) {
     EXPECT_EQ(code, 0);
     EXPECT_LE(testimg::maxDifference(out, doubleModel(src, p)), 2);
     EXPECT_EQ(MP_UI_GetTexturePointer(280), nullptr); // the empty slot is neither written nor allocated
-    p.p[1][0] = 0.0f; // intensity 0 returns the input
+    p.p[1][0] = 0.0f;                                 // intensity 0 returns the input
     EXPECT_TRUE(testimg::runKernel("MP_calcPixelStructureDouble", src, p) == src);
+}
+TEST_F(LaterStructureTest, LightWithoutIntensityOnlyStretchesAndKeepsTheCallersRecord) {
+    fillTextures();
+    const Image16 src = testImage(31, 23);
+    MP_Params p = testimg::kernelParams();
+    lightSet(p);
+    p.p[1][0] = 0.0f;
+    const MP_Params before = p;
+    Image16 out(31, 23);
+    ASSERT_EQ(MP_calcPixelStructureLight(31, 23, src.data.data(), out.data.data(), 6, 6, &p), 0);
+    EXPECT_TRUE(out == stretched(src, p));
+    EXPECT_EQ(std::memcmp(p.p, before.p, sizeof(p.p)), 0);
 }
 } // namespace
