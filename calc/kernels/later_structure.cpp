@@ -362,49 +362,18 @@ void MP_Task_calcPixelStructureStone(TaskFuncParams tp) {
     }
 }
 
-// --- StructureDouble ------------------------------------------------------------------------------------
+// --- StructureDouble and StructureLight -------------------------------------------------------------------
 
-struct DoubleBlock : MaskBlock {
+// Both lay half of a recoloured texture over the picture, the position moving the window, and blend under
+// the mask curve.
+struct WindowBlock : MaskBlock {
     Texture tex;
-    float intensity = 0.25f, contrast = 1.0f, dSat = 0.0f, px = 0.5f, py = 0.5f;
+    float intensity = 0.5f, contrast = 1.0f, dHue = 0.0f, dSat = 0.0f, px = 0.5f, py = 0.5f;
 };
 
-void MP_Task_calcPixelStructureDouble(TaskFuncParams tp) {
-    const auto& b = *static_cast<const DoubleBlock*>(tp.params_v);
-    const MP_Params* p = b.params;
-    const float I = b.intensity, k = b.contrast;
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const uint16_t* in = b.src + size_t(y) * size_t(b.width) * 3;
-        uint16_t* out = b.target + size_t(y) * size_t(b.width) * 3;
-        const float v = float(y) / float(b.height) * 0.5f + (1.0f - b.py) * 0.5f;
-        for (int x = 0; x < b.width; ++x, in += 3, out += 3) {
-            const float img[3] = {unit(in[0]), unit(in[1]), unit(in[2])};
-            const float u = float(x) * 0.5f / float(b.width) + (1.0f - b.px) * 0.5f;
-            float t[3];
-            MP_tex2D16intBilinear(b.tex.width, b.tex.height, b.tex.data, u * float(b.tex.width),
-                                  v * float(b.tex.height), &t[0], &t[1], &t[2]);
-            recolour(t, 0.0f, b.dSat);
-            const float m = MP_temp_table[int(lumOf(p, img) * 65535.0f) & 0xFFFF];
-            for (int c = 0; c < 3; ++c) {
-                float d = (1.0f - I) * img[c] + ((t[c] - 0.5f) * k + 0.5f) * I;
-                d = d < 0.0f ? 0.0f : (d > 1.0f ? 1.0f : d);
-                // (1 - m) c + m d on the 16-bit value: a mask of 0 gives the pixel back exactly
-                out[c] = clamp16(float(in[c]) + m * (d - img[c]) * 65535.0f);
-            }
-        }
-    }
-}
-
-// --- StructureLight -------------------------------------------------------------------------------------
-
-struct LightBlock : MaskBlock {
-    Texture tex;
-    float intensity = 0.5f, dHue = 0.0f, dSat = 0.0f, px = 0.5f, py = 0.5f;
-};
-
-void MP_Task_calcPixelStructureLight(TaskFuncParams tp) {
-    const auto& b = *static_cast<const LightBlock*>(tp.params_v);
-    const MP_Params* p = b.params;
+// Calls blend(in, out, img, t, m) for every pixel with its image colour, recoloured texture sample and mask.
+template <typename Blend>
+void forEachWindowSample(const WindowBlock& b, const TaskFuncParams& tp, Blend&& blend) {
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const uint16_t* in = b.src + size_t(y) * size_t(b.width) * 3;
         uint16_t* out = b.target + size_t(y) * size_t(b.width) * 3;
@@ -416,12 +385,35 @@ void MP_Task_calcPixelStructureLight(TaskFuncParams tp) {
             MP_tex2D16intBilinear(b.tex.width, b.tex.height, b.tex.data, u * float(b.tex.width),
                                   v * float(b.tex.height), &t[0], &t[1], &t[2]);
             recolour(t, b.dHue, b.dSat);
-            const float m = MP_temp_table[int(lumOf(p, img) * 65535.0f) & 0xFFFF];
-            // c + m I t on the 16-bit value: nothing added leaves the pixel exactly as it was
-            for (int c = 0; c < 3; ++c)
-                out[c] = clamp16(float(in[c]) + m * b.intensity * t[c] * 65535.0f);
+            const float m = MP_temp_table[int(lumOf(b.params, img) * 65535.0f) & 0xFFFF];
+            blend(in, out, img, t, m);
         }
     }
+}
+
+void MP_Task_calcPixelStructureDouble(TaskFuncParams tp) {
+    const auto& b = *static_cast<const WindowBlock*>(tp.params_v);
+    const float I = b.intensity, k = b.contrast;
+    forEachWindowSample(b, tp,
+                        [I, k](const uint16_t* in, uint16_t* out, const float* img, const float* t, float m) {
+                            for (int c = 0; c < 3; ++c) {
+                                float d = (1.0f - I) * img[c] + ((t[c] - 0.5f) * k + 0.5f) * I;
+                                d = d < 0.0f ? 0.0f : (d > 1.0f ? 1.0f : d);
+                                // (1 - m) c + m d on the 16-bit value: a mask of 0 gives the pixel back
+                                // exactly
+                                out[c] = clamp16(float(in[c]) + m * (d - img[c]) * 65535.0f);
+                            }
+                        });
+}
+
+void MP_Task_calcPixelStructureLight(TaskFuncParams tp) {
+    const auto& b = *static_cast<const WindowBlock*>(tp.params_v);
+    const float I = b.intensity;
+    forEachWindowSample(b, tp, [I](const uint16_t* in, uint16_t* out, const float*, const float* t, float m) {
+        // c + m I t on the 16-bit value: nothing added leaves the pixel exactly as it was
+        for (int c = 0; c < 3; ++c)
+            out[c] = clamp16(float(in[c]) + m * I * t[c] * 65535.0f);
+    });
 }
 
 // Runs a structure pass into the shared scratch picture and copies it to the destination.
@@ -622,7 +614,7 @@ int MP_calcPixelStructureDouble(int width, int height, const unsigned short* src
                                 int, MP_Params* params) {
     if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
         return c;
-    auto block = mp::blockFor<DoubleBlock>(width, height, src, dst, params);
+    auto block = mp::blockFor<WindowBlock>(width, height, src, dst, params);
     const int type = int(params->p[0][0] * 11.0f + 0.05f);
     Picture own;
     if (type == 0) {
@@ -657,7 +649,7 @@ int MP_calcPixelStructureLight(int width, int height, const unsigned short* src,
                                int, MP_Params* params) {
     if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
         return c;
-    auto block = mp::blockFor<LightBlock>(width, height, src, dst, params);
+    auto block = mp::blockFor<WindowBlock>(width, height, src, dst, params);
     block.tex = textureOf(MP_textureSlotOf(params->p[0][0], 110, 23));
     if (!block.tex)
         return -1;
