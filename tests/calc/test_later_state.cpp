@@ -31,12 +31,8 @@ TEST_P(LaterStateTest, AlignQualityPresets) {
     struct {
         int quality, used, passes, rotateSteps;
         float scroll, zoomChange;
-    } cases[] = {{0, 0, 4, 8, 0.06f, 0.08f},
-                 {1, 1, 5, 10, 0.10f, 0.10f},
-                 {2, 2, 6, 12, 0.16f, 0.12f},
-                 {3, 3, 7, 14, 0.24f, 0.15f},
-                 {-1, 1, 5, 10, 0.10f, 0.10f},
-                 {4, 1, 5, 10, 0.10f, 0.10f}};
+    } cases[] = {{0, 0, 4, 8, 0.06f, 0.08f},  {1, 1, 5, 10, 0.10f, 0.10f},  {2, 2, 6, 12, 0.16f, 0.12f},
+                 {3, 3, 7, 14, 0.24f, 0.15f}, {-1, 1, 5, 10, 0.10f, 0.10f}, {4, 1, 5, 10, 0.10f, 0.10f}};
     for (const auto& c : cases) {
         MP_UI_SetAlignQuality(c.quality);
         EXPECT_EQ(MP_alignTuning.alignMaxPasses, c.passes) << c.quality;
