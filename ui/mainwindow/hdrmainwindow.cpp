@@ -42,7 +42,15 @@ void loadFamily(QList<QString>& names, QList<QString>& applications) {
 
 } // namespace
 
+namespace {
+QString s_InstallationFolder;
+}
+
+void HDRMainWindow::SetInstallationFolder(const QString& folder) { s_InstallationFolder = folder; }
+
 QString HDRMainWindow::InstallationFolder() {
+    if (!s_InstallationFolder.isEmpty())
+        return s_InstallationFolder;
     // The first program's installation folder holds the executable's folder, the later program's is
     // that folder itself.
     const QString folder = QCoreApplication::applicationDirPath();
@@ -136,8 +144,11 @@ void HDRMainWindow::countStatistic(const char* name, int amount) {
 
 void HDRMainWindow::InterpretReceivedMessage(const QString& message) {
     // Opening documents comes with the document slots; they listen to this signal.
-    if (!message.trimmed().isEmpty())
-        emit messageReceived(message);
+    if (message.trimmed().isEmpty())
+        return;
+    std::printf("InterpretReceivedMessage: %s\n", message.toUtf8().constData());
+    std::fflush(stdout);
+    emit messageReceived(message);
 }
 
 void HDRMainWindow::receiveMessage(QString message) {

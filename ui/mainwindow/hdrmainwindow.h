@@ -60,6 +60,8 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void SetProjectPath(const QString& path) { m_strProjectPath = path; }
     /// The installation folder of the running form (settings, help, images, textures).
     static QString InstallationFolder();
+    /// Overrides the installation folder (tests run from their own build folder).
+    static void SetInstallationFolder(const QString& folder);
 
     // The actions, in member order (their object names are these member names).
     QAction *newProjectAct = nullptr, *openProjectAct = nullptr, *saveProjectAct = nullptr,
