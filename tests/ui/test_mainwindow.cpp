@@ -2,6 +2,7 @@
 // the options and statistics stores, and closing.
 #include "app_fixture.h"
 
+#include "MP_buffers.h"
 #include "MP_state.h"
 #include "hdrdocks.h"
 #include "hdrmainwindow.h"
@@ -18,7 +19,10 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
+#include <QTemporaryDir>
 #include <QToolBar>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -361,6 +365,7 @@ TEST_F(StatisticTest, CountersAddMaximaKeepTheLargestAndEveryCallRewritesTheFile
 
 // The application object swallows input while the slider animation plays; Escape asks it to stop.
 class ApplicationTest : public apptest::AppTest {};
+using lumivo::BuildForm;
 
 TEST_F(ApplicationTest, AnimationModeLetsOnlyDrawingAndKeysThrough) {
     QPushButton button;
@@ -382,4 +387,44 @@ TEST_F(ApplicationTest, AnimationModeLetsOnlyDrawingAndKeysThrough) {
     press();
     EXPECT_EQ(clicks, 1);
     MP_UI_SetKeyPressedMode(0);
+}
+
+// The first program's textures: 45 slots from the generated folder; a missing or short file leaves
+// zeros, never uninitialised memory.
+TEST_F(ApplicationTest, TexturesFillTheirSlotsAndMissingPartsStayZero) {
+    lumivo::setBuildForm(BuildForm::Vantrel);
+    {
+        HDRMainWindow window(-1, QString());
+        EXPECT_EQ(MP_UI_GetTextureSizeX(32), 576);
+        EXPECT_EQ(MP_UI_GetTextureSizeY(32), 640);
+        EXPECT_EQ(MP_UI_GetTextureTyp(32), 1);
+        for (int slot : {1, 2, 4, 31, 33, 34, 45}) {
+            SCOPED_TRACE(slot);
+            EXPECT_EQ(MP_UI_GetTextureTyp(slot), 0);
+            const unsigned char* data = MP_UI_GetTexturePointer(slot);
+            ASSERT_NE(data, nullptr);
+            const size_t size = size_t(MP_UI_GetTextureSizeX(slot)) * MP_UI_GetTextureSizeY(slot) * 6;
+            EXPECT_TRUE(std::any_of(data, data + size, [](unsigned char b) { return b != 0; }));
+        }
+        EXPECT_EQ(MP_UI_GetTextureSizeX(33), 1024);
+        EXPECT_EQ(MP_UI_GetTextureSizeY(34), 1024);
+
+        QTemporaryDir install;
+        ASSERT_TRUE(install.isValid());
+        QDir(install.path()).mkpath("textures");
+        QFile shortFile(install.path() + "/textures/short.dat");
+        ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
+        shortFile.write(QByteArray(12, '\x7f'));
+        shortFile.close();
+        HDRMainWindow::SetInstallationFolder(install.path());
+        window.LoadTexture("missing.dat", 1, 4, 4, 6, 0);
+        EXPECT_EQ(MP_UI_GetTextureSizeX(1), 4);
+        const unsigned char* missing = MP_UI_GetTexturePointer(1);
+        EXPECT_TRUE(std::all_of(missing, missing + 96, [](unsigned char b) { return b == 0; }));
+        window.LoadTexture("short.dat", 2, 4, 4, 6, 0);
+        const unsigned char* partial = MP_UI_GetTexturePointer(2);
+        EXPECT_TRUE(std::all_of(partial, partial + 12, [](unsigned char b) { return b == 0x7f; }));
+        EXPECT_TRUE(std::all_of(partial + 12, partial + 96, [](unsigned char b) { return b == 0; }));
+        HDRMainWindow::SetInstallationFolder(LUMIVO_BUILD_ROOT);
+    }
 }
