@@ -165,6 +165,13 @@ TEST_P(MainWindowTest, ActionsMenusToolBarsAndDocksOfTheStartSet) {
     }
     EXPECT_FALSE(w->m_pInfoDockWidgetStart->isHidden());
     EXPECT_EQ(w->findChild<QDialog*>("options_window"), g_pOptionsWindow);
+    for (const char* window :
+         {"about_window", "panorama_window", "geometry_painter_window", "texture_selector_window",
+          "statistic_window", "benchmark_window", "crop_window", "batch_window", "preset_combine_window"})
+        EXPECT_NE(w->findChild<QDialog*>(window), nullptr) << window;
+    for (const char* window : {"styleseelect_window", "stencil_painter_window", "sequence_player_window"})
+        EXPECT_EQ(w->findChild<QDialog*>(window) != nullptr, later) << window;
+    EXPECT_EQ(w->findChild<QDockWidget*>("timeline_window") != nullptr, later);
 
     // Start page: 640 x 480 centred on the offscreen 800 x 600 screen.
     EXPECT_EQ(w->geometry(), QRect(80, 60, 640, 480));

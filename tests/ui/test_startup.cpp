@@ -114,6 +114,15 @@ TEST_P(StartupTest, NormalStartLogsInOrderAndEndsWithStarting) {
         EXPECT_TRUE(output.contains("InterpretReceivedMessage: /tmp/one.tif /tmp/two.tif"))
             << output.constData();
         EXPECT_TRUE(output.contains("Startup-Time: "));
+
+        // A crashed instance leaves its socket behind; the next start removes it and becomes the instance.
+        first.kill();
+        first.waitForFinished(5000);
+        QFile::remove(userFile("startup.log"));
+        QProcess third;
+        start(third, {});
+        EXPECT_FALSE(waitForStart().isEmpty()) << "the start after a crash did not become the instance";
+        stop(third);
     }
     stop(first);
 }

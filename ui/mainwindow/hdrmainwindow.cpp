@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QIcon>
@@ -83,6 +84,7 @@ HDRMainWindow::HDRMainWindow(int /*unused*/, QString startArgument) : QMainWindo
     createDocks();
 
     m_pOptionsWindow = new HDROptionsWindow(this);
+    createToolWindows();
 
     // The central preview comes with the image views; until then an empty area holds its place.
     m_pImagePreview = new QLabel(this);
@@ -135,6 +137,27 @@ HDRMainWindow::~HDRMainWindow() {
         g_pHDRMainWindow = nullptr;
     g_pInfoDockWidget = nullptr;
     // The statistics store lives until the process ends, as the rest of the program may still count.
+}
+
+void HDRMainWindow::createToolWindows() {
+    // The tool windows' contents come with their own subsystems; each window already exists under the
+    // object name scripts and style sheets address it by.
+    const char* const names[] = {"about_window",
+                                 "panorama_window",
+                                 "geometry_painter_window",
+                                 "texture_selector_window",
+                                 "statistic_window",
+                                 "benchmark_window",
+                                 "crop_window",
+                                 "batch_window",
+                                 "preset_combine_window"};
+    const char* const laterNames[] = {"styleseelect_window", "stencil_painter_window",
+                                      "sequence_player_window"};
+    for (const char* name : names)
+        (new QDialog(this))->setObjectName(name);
+    if (lumivo::isLaterForm())
+        for (const char* name : laterNames)
+            (new QDialog(this))->setObjectName(name);
 }
 
 void HDRMainWindow::countStatistic(const char* name, int amount) {

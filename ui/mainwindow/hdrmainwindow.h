@@ -139,6 +139,7 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void createToolBar();
     void createShortcuts();
     void createDocks();
+    void createToolWindows();
     void setShortcut(QAction* action, const QString& key);
     QAction* makeAction(const char* name, const char* icon, const QString& text, bool enabled,
                         bool checkable);

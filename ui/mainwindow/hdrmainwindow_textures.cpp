@@ -9,20 +9,18 @@
 #include <algorithm>
 #include <cstring>
 
-void HDRMainWindow::LoadTexture(const QString& file, int slot, int width, int height, int bytesPerPixel,
-                                int type) {
+void HDRMainWindow::LoadTexture(const QString& file, int slot, int width, int height, int bytesPerPixel, int type) {
     MP_UI_AllocTextureData(slot, width, height, bytesPerPixel, type);
-    unsigned char* target = MP_UI_GetTexturePointer(slot);
-    const size_t size = static_cast<size_t>(width) * height * bytesPerPixel;
-    // A missing or short file must not leave the kernels reading uninitialised memory.
-    if (target)
-        std::memset(target, 0, size);
+    auto* target = reinterpret_cast<char*>(MP_UI_GetTexturePointer(slot));
+    const qint64 size = qint64(width) * height * bytesPerPixel;
     QFile data(InstallationFolder() + "/textures/" + file);
-    if (!data.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray bytes = data.readAll();
-    if (target)
-        std::memcpy(target, bytes.constData(), std::min(size, static_cast<size_t>(bytes.size())));
+    qint64 read = 0;
+    // Read straight into the slot; a longer file gives only its first bytes.
+    if (data.open(QIODevice::ReadOnly) && target)
+        read = std::max<qint64>(0, data.read(target, size));
+    // A missing or short file must not leave the kernels reading uninitialised memory.
+    if (target && read < size)
+        std::memset(target + read, 0, size_t(size - read));
 }
 
 void HDRMainWindow::LoadAllTextures() {
