@@ -20,12 +20,14 @@
 #include <QFileInfo>
 #include <QPixmap>
 #include <QSettings>
+#include <QSocketNotifier>
 #include <QSplashScreen>
 #include <QSysInfo>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
 
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <iostream>
@@ -67,6 +69,34 @@ void openStartPage() {
     counter.sync();
     if (loaded <= 2)
         QDesktopServices::openUrl(QUrl(page));
+}
+
+// A termination request (logout, kill) closes the window as the user would, so the layout is saved and
+// shutdown runs in order. The signal handler only writes into a pipe; the event loop does the rest.
+int s_SignalPipe[2] = {-1, -1};
+
+void onTerminate(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(s_SignalPipe[1], &byte, 1);
+}
+
+void closeOnTerminate(QWidget* window) {
+    if (::pipe(s_SignalPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(s_SignalPipe[0], QSocketNotifier::Read, window);
+    QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t got = ::read(s_SignalPipe[0], &byte, 1);
+        window->close();
+        // A refused close (a calculation runs) keeps the program; a hidden window ends it.
+        if (!window->isVisible())
+            QCoreApplication::quit();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onTerminate;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
 }
 
 QString joinArguments(int argc, char** argv) {
@@ -198,6 +228,7 @@ int lumivoMain(int argc, char** argv) {
     auto window = std::make_unique<HDRMainWindow>(isLaterForm() && openCL ? 0 : -1, startArgument);
     QObject::connect(app.get(), &HDRApplication::messageAvailable, window.get(),
                      &HDRMainWindow::receiveMessage);
+    closeOnTerminate(window.get());
     QTimer::singleShot(2500, splash.get(), &QWidget::close);
     QTimer::singleShot(2500, window.get(), &QWidget::show);
 
@@ -208,6 +239,8 @@ int lumivoMain(int argc, char** argv) {
     std::fflush(stdout);
 
     const int code = QCoreApplication::exec();
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGINT, SIG_DFL);
 
     MP_UI_Release();
     COptions::destroy();

@@ -46,11 +46,14 @@ class StartupTest : public ::testing::TestWithParam<SForm> {
         }
         return QString();
     }
-    static void stop(QProcess& process) {
+    /// Asks the program to end as a desktop logout would; true when it closed its window and ended with 0.
+    static bool stop(QProcess& process) {
         process.terminate();
-        if (!process.waitForFinished(5000))
+        const bool ended = process.waitForFinished(10000);
+        if (!ended)
             process.kill();
         process.waitForFinished(2000);
+        return ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     }
     QTemporaryDir m_Home;
 };
@@ -122,9 +125,12 @@ TEST_P(StartupTest, NormalStartLogsInOrderAndEndsWithStarting) {
         QProcess third;
         start(third, {});
         EXPECT_FALSE(waitForStart().isEmpty()) << "the start after a crash did not become the instance";
-        stop(third);
+        EXPECT_TRUE(stop(third));
+        return;
     }
-    stop(first);
+    // Ending closes the window through its close event (the layout is saved) and shuts down cleanly.
+    EXPECT_TRUE(stop(first));
+    EXPECT_TRUE(QFile::exists(userFile("window.ini")));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, StartupTest, ::testing::ValuesIn(FORMS),
