@@ -234,7 +234,7 @@ int lumivoMain(int argc, char** argv) {
 
     std::printf("%s\nStarting...\n", LINE);
     StopLogging();
-    std::printf("Startup-Time: %d ms (calculation method and OpenCL probe: %d ms)\n",
+    std::printf("Startup-Time: %d ms\nCalculation method and OpenCL probe: %d ms of it\n",
                 static_cast<int>(startTime.elapsed()), static_cast<int>(probeTime));
     std::fflush(stdout);
 
