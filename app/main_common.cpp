@@ -1,28 +1,254 @@
+// The program's entry: brings the process up in a fixed order, runs the event loop and tears everything
+// down again in the reverse order of dependence.
 #include "main_common.h"
 
 #include "MP_state.h"
+#include "globalstate.h"
+#include "hdrapplication.h"
+#include "hdrmainwindow.h"
 #include "openclmanager.h"
+#include "options.h"
+#include "startup.h"
 #include "startup_calc.h"
+#include "userfolder.h"
 
-#include <QCoreApplication>
+#include <FreeImage.h>
+
+#include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QSettings>
+#include <QSocketNotifier>
+#include <QSplashScreen>
+#include <QSysInfo>
 #include <QThread>
+#include <QTimer>
+#include <QUrl>
 
+#include <csignal>
 #include <cstdio>
+#include <fcntl.h>
+#include <iostream>
+#include <memory>
+#include <unistd.h>
+
+namespace lumivo {
+
+namespace {
+const char* const LINE = "_____________________________________________________________";
+int s_ConsoleFd = -1;
+
+int versionMinor() { return isLaterForm() ? 26 : 25; }
+int versionBuild() { return isLaterForm() ? 2132 : 2033; }
+
+QString installationFolder() {
+    const QString folder = QCoreApplication::applicationDirPath();
+    return isLaterForm() ? folder : folder.left(folder.lastIndexOf('/'));
+}
+
+void FreeImageErrorHandler(FREE_IMAGE_FORMAT format, const char* message) {
+    std::printf("\n*** ");
+    if (format != FIF_UNKNOWN)
+        std::printf("%s Format\n", FreeImage_GetFormatFromFIF(format));
+    std::printf("%s\n ***\n", message ? message : "");
+}
+
+// The start page named by the installation opens on the first two starts only.
+void openStartPage() {
+    const QString link = installationFolder() + "/settings/link_hdr.ini";
+    if (!QFileInfo::exists(link))
+        return;
+    const QString page = QSettings(link, QSettings::IniFormat).value("openbrowserpage").toString();
+    if (page.isEmpty())
+        return;
+    QSettings counter(userFolder() + "oem.ini", QSettings::IniFormat);
+    const unsigned loaded = counter.value("loaded", 0u).toUInt() + 1;
+    counter.setValue("loaded", loaded);
+    counter.sync();
+    if (loaded <= 2)
+        QDesktopServices::openUrl(QUrl(page));
+}
+
+// A termination request (logout, kill) closes the window as the user would, so the layout is saved and
+// shutdown runs in order. The signal handler only writes into a pipe; the event loop does the rest.
+int s_SignalPipe[2] = {-1, -1};
+
+void onTerminate(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(s_SignalPipe[1], &byte, 1);
+}
+
+void closeOnTerminate(QWidget* window) {
+    if (::pipe(s_SignalPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(s_SignalPipe[0], QSocketNotifier::Read, window);
+    QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t got = ::read(s_SignalPipe[0], &byte, 1);
+        window->close();
+        // A refused close (a calculation runs) keeps the program; a hidden window ends it.
+        if (!window->isVisible())
+            QCoreApplication::quit();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onTerminate;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
+}
+
+QString joinArguments(int argc, char** argv) {
+    QStringList parts;
+    for (int i = 1; i < argc; ++i)
+        parts << QString::fromLocal8Bit(argv[i]);
+    return parts.join(' ');
+}
+
+} // namespace
+
+QString instanceKey() { return QString("HDR_LUMIVO_%1_%2_2AA9DC44").arg(2).arg(0); }
+
+QString programVersion() { return QString("2.%1.%2").arg(versionMinor()).arg(versionBuild()); }
+
+void WriteVersionIni() {
+    QDir().mkpath(QDir::homePath() + "/Lumivo Series");
+    QSettings entry(QDir::homePath() + "/Lumivo Series/" + "/" + "HDR Lumivo Vantrel" + ".ini",
+                    QSettings::IniFormat);
+    const QString folder = QCoreApplication::applicationDirPath();
+    entry.setValue("Path", folder);
+    // The program's own executable stands for the platform's program list.
+    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Executable, QDir::Name);
+    for (const QString& file : files) {
+        if (!file.contains("lumivo", Qt::CaseInsensitive) ||
+            file != QFileInfo(QCoreApplication::applicationFilePath()).fileName())
+            continue;
+        entry.setValue("Display_Name", isLaterForm() ? "HDR Lumivo" : "HDR Lumivo Vantrel");
+        entry.setValue("Application", folder + "/" + file);
+    }
+    entry.setValue("Version_Family", 0);
+    entry.setValue("Version_Version", 0);
+    entry.setValue("Version_Major", 2);
+    entry.setValue("Version_Minor", versionMinor());
+    entry.setValue("Version_Build", versionBuild());
+    entry.sync();
+}
+
+void StartLogging() {
+    std::fflush(stdout);
+    std::cout.flush();
+    const int log =
+        ::open((userFolder() + "startup.log").toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (log < 0)
+        return;
+    s_ConsoleFd = ::dup(STDOUT_FILENO);
+    ::dup2(log, STDOUT_FILENO);
+    ::close(log);
+}
+
+void StopLogging() {
+    std::fflush(stdout);
+    std::cout.flush();
+    if (s_ConsoleFd < 0)
+        return;
+    ::dup2(s_ConsoleFd, STDOUT_FILENO);
+    ::close(s_ConsoleFd);
+    s_ConsoleFd = -1;
+}
+
+} // namespace lumivo
 
 int lumivoMain(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    // The Vantrel form finds its textures beside the folder of the executable; the later form in the
-    // working folder it was started in.
-    const QString textures = lumivo::isLaterForm()
-                                 ? QDir::currentPath() + "/textures/"
-                                 : QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../textures/");
+    using namespace lumivo;
+    QElapsedTimer startTime;
+    startTime.start();
+    auto app = std::make_unique<HDRApplication>(argc, argv, instanceKey());
+    WriteVersionIni();
+
+    if (argc > 1 && QString::fromLocal8Bit(argv[1]) == "-InitializeAndExit") {
+        if (isLaterForm() && argc > 2) {
+            const QString lang = QString::fromLocal8Bit(argv[2]);
+            const QString locale = lang == "-Lang_DE"   ? "de_DE"
+                                   : lang == "-Lang_EN" ? "en_GB"
+                                   : lang == "-Lang_FR" ? "fr_FR"
+                                                        : QString();
+            if (!locale.isEmpty()) {
+                QSettings language(userFolder() + "language.ini", QSettings::IniFormat);
+                language.setValue("locale", locale);
+            }
+        }
+        return 0;
+    }
+
+    StartLogging();
+    std::printf("Programm-ID: %s\nProgramm-Version: %s\n", qPrintable(instanceKey()),
+                qPrintable(programVersion()));
+    if (app->isRunning()) {
+        const QString message = joinArguments(argc, argv);
+        std::printf("Application already running: terminating\nSendMessage: %s\n",
+                    message.toUtf8().constData());
+        app->sendMessage(message);
+        StopLogging();
+        return 0;
+    }
+    QDir().mkpath(userFolder());
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    openStartPage();
+
+    COptions::getInstance()->init();
+    QCoreApplication::installTranslator(COptions::getInstance()->GetTranslator());
+    std::printf("\n");
+
+    auto splashPicture = std::make_unique<QPixmap>(installationFolder() + "/images/startupzizizodora.png");
+    auto splash = std::make_unique<QSplashScreen>(*splashPicture);
+    splash->show();
+    splash->showMessage(QCoreApplication::translate("SplashScreen", "Initialisiere System") +
+                            (isLaterForm() ? "  " : " "),
+                        Qt::AlignRight | Qt::AlignBottom, QColor(0, 13, 59));
+    QCoreApplication::processEvents();
+
+    std::printf("%s (64-Bit)\nQSysInfo::productVersion: %s\n", qPrintable(QSysInfo::prettyProductName()),
+                qPrintable(QSysInfo::productVersion()));
+
+    const QString textures = installationFolder() + "/textures/";
     MP_UI_Init(textures.toLocal8Bit().constData(), QThread::idealThreadCount());
-    lumivo::selectCalculationMethod(QCoreApplication::applicationDirPath());
-    std::printf("%s %s: calculation core ready, %d threads, %s\n", lumivo::buildFormName(lumivo::buildForm()),
-                PROJECT_VERSION_STRING, MP_UI_GetIdealThreadCount(),
-                MP_UI_GetCalcForceMode() == MP_CALCMODE_CPU ? "CPU only" : "OpenCL with CPU fallback");
+    std::printf("Setting IdealThreadCount: %d\n", MP_UI_GetIdealThreadCount());
+
+    qint64 probeTime = 0;
+    const bool openCL = selectCalculationMethod(QCoreApplication::applicationDirPath(), &probeTime);
+    FreeImage_SetOutputMessage(FreeImageErrorHandler);
+    if (openCL)
+        loadKernelSpeeds();
+
+    const QString startArgument = isLaterForm() ? joinArguments(argc, argv) : app->StartFile();
+    std::printf("Argc: %d Argv: %s\n", argc, startArgument.toUtf8().constData());
+    std::fflush(stdout);
+
+    auto window = std::make_unique<HDRMainWindow>(isLaterForm() && openCL ? 0 : -1, startArgument);
+    QObject::connect(app.get(), &HDRApplication::messageAvailable, window.get(),
+                     &HDRMainWindow::receiveMessage);
+    closeOnTerminate(window.get());
+    QTimer::singleShot(2500, splash.get(), &QWidget::close);
+    QTimer::singleShot(2500, window.get(), &QWidget::show);
+
+    std::printf("%s\nStarting...\n", LINE);
+    StopLogging();
+    std::printf("Startup-Time: %d ms\nCalculation method and OpenCL probe: %d ms of it\n",
+                static_cast<int>(startTime.elapsed()), static_cast<int>(probeTime));
+    std::fflush(stdout);
+
+    const int code = QCoreApplication::exec();
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGINT, SIG_DFL);
+
     MP_UI_Release();
+    COptions::destroy();
     OpenCLManager::destroy();
-    return 0;
+    CGlobalState::DeleteInstance();
+    window.reset();
+    splash.reset();
+    splashPicture.reset();
+    app.reset();
+    return code;
 }

@@ -4,6 +4,7 @@
 #include "buildform.h"
 #include "openclmanager.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 
 #include <cstdio>
@@ -12,6 +13,8 @@ namespace lumivo {
 
 namespace {
 
+const char* const LINE = "_____________________________________________________________";
+
 void forceCPU() {
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0);
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0);
@@ -19,39 +22,61 @@ void forceCPU() {
     MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
 }
 
+bool setUpOpenCL(const QString& programFolder) {
+    const int probe = QProcess::execute(programFolder + "/clarvet", QStringList());
+    std::printf("Clarvet.exe = %d\n", probe);
+    if (probe != 0)
+        return false;
+    OpenCLManager* manager = OpenCLManager::getInstance();
+    if (!manager->LoadOpenCL_DLL())
+        return false;
+    const int error = manager->setMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU);
+    std::printf("g_OpenCLManager.setMaxMemAllocSize finished, error: %d\n", error);
+    if (error != 0)
+        return false;
+    std::printf("call MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_GPU)\n");
+    MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_GPU);
+    std::printf("OpenCL GPU -> possible maximum picture size: %g Megapixel\n",
+                MP_UI_GetMegapixelMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU));
+    std::printf("call MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU,0.0)\n");
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0);
+    std::printf("call g_OpenCLManager.init(MP_CALCMODE_OPENCL_GPU)\n");
+    return manager->init(MP_CALCMODE_OPENCL_GPU) == 0;
+}
+
 } // namespace
 
-void selectCalculationMethod(const QString& programFolder) {
+bool selectCalculationMethod(const QString& programFolder, qint64* probeMilliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    std::printf("%s\nChecking availability of calculation methods\n", LINE);
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
-    std::printf("MaxMemAllocSize CPU: %f MP\n", MP_UI_GetMegapixelMaxMemAllocSize(MP_CALCMODE_CPU));
+    std::printf("CPU -> possible maximum picture size: %g Megapixel\n",
+                MP_UI_GetMegapixelMaxMemAllocSize(MP_CALCMODE_CPU));
+    bool ok = false;
     if (!isLaterForm()) {
         std::printf("Clarvet.exe = 0\nsiErrorFlag: -1\nOpenCL init failed\n");
         forceCPU();
-        return;
+    } else {
+        ok = setUpOpenCL(programFolder);
+        std::printf("siErrorFlag: %d\n", ok ? 0 : -1);
+        if (!ok) {
+            std::printf("OpenCL init failed\n");
+            forceCPU();
+        } else {
+            std::printf("OpenCL init successful\ncall MP_UI_SetCalcForceMode(MP_CALCMODE_NONE)\n");
+            MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+        }
     }
-    const int probe = QProcess::execute(programFolder + "/clarvet", QStringList());
-    std::printf("Clarvet.exe = %d\n", probe);
-    bool ok = probe == 0;
+    std::printf("%s\nOpenCL initialisation finished\n", LINE);
+    if (probeMilliseconds)
+        *probeMilliseconds = clock.elapsed();
+    return ok;
+}
+
+void loadKernelSpeeds() {
     OpenCLManager* manager = OpenCLManager::getInstance();
-    if (ok)
-        ok = manager->LoadOpenCL_DLL();
-    if (ok) {
-        const int error = manager->setMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU);
-        std::printf("g_OpenCLManager.setMaxMemAllocSize finished, error: %d\n", error);
-        ok = error == 0;
-    }
-    if (ok) {
-        MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_GPU);
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0);
-        ok = manager->init(MP_CALCMODE_OPENCL_GPU) == 0;
-    }
-    if (!ok) {
-        std::printf("OpenCL init failed\n");
-        forceCPU();
-        return;
-    }
-    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
     if (!manager->kernelSpeedFromSettings()) {
         manager->compareKernelSpeeds();
         manager->kernelSpeedToSettings();

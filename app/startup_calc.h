@@ -5,6 +5,9 @@
 #include <QString>
 
 namespace lumivo {
-/// Sets up the calculation mode, its limits and (later program) the OpenCL device and speed table.
-void selectCalculationMethod(const QString& programFolder);
+/// Sets up the calculation mode and its limits, logging each step; true when OpenCL is in use. The
+/// time the choice took (the probe's run included) goes to probeMilliseconds when given.
+bool selectCalculationMethod(const QString& programFolder, qint64* probeMilliseconds = nullptr);
+/// Loads the kernel speed table of the OpenCL device, measuring and storing it when there is none.
+void loadKernelSpeeds();
 } // namespace lumivo

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # One entry point for a fresh Debian 12 machine:
-#   tools/lumivo.sh run    install what is missing, build, run the program
+#   tools/lumivo.sh run [--vantrel] [files]  install what is missing, build, open the program's window
+#                          (HDR Lumivo; --vantrel: HDR Lumivo Vantrel) with the files as its command line
 #   tools/lumivo.sh test   install what is missing, build, run every test (plus the sanitizer build)
 #   tools/lumivo.sh bench  install what is missing, build, run the benchmarks
 set -euo pipefail
@@ -39,17 +40,19 @@ configure_and_build() { # build-dir, extra cmake args...
   cmake --build "$dir" -j "$JOBS"
 }
 
-cmd_run() {
+cmd_run() { # [--vantrel] [image files...]
+  local exe=build/release/app/lumivo
+  if [ "${1:-}" = "--vantrel" ]; then
+    exe=build/release/app/lumivo-vantrel
+    shift
+  fi
   install_missing
   configure_and_build build/release
-  echo
-  echo "Built in build/release:"
-  echo "  app/lumivo-vantrel   the HDR Lumivo Vantrel program (CPU only)"
-  echo "  app/lumivo           the HDR Lumivo program (OpenCL with CPU fallback)"
-  echo "  tests/, bench/       test and benchmark programs"
-  echo
-  build/release/app/lumivo-vantrel
-  build/release/app/lumivo
+  if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "No display found: install xvfb and run it as  xvfb-run -a tools/lumivo.sh run $*" >&2
+    exit 1
+  fi
+  "$exe" "$@"
 }
 
 cmd_test() {
@@ -73,7 +76,7 @@ cmd_bench() {
 }
 
 case "${1:-}" in
-  run) cmd_run ;;
+  run) shift; cmd_run "$@" ;;
   test) cmd_test ;;
   bench) cmd_bench ;;
   *)

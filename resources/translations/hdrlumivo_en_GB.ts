@@ -253,6 +253,248 @@
     </message>
 </context>
 <context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>HDR-Lumivo Projektdatei</source>
+        <translation>HDR-Lumivo project file</translation>
+    </message>
+    <message>
+        <source>Startseite</source>
+        <translation>Start page</translation>
+    </message>
+    <message>
+        <source>Projekt öffnen...</source>
+        <translation>Open project...</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>Projekt speichern unter...</source>
+        <translation>Save project as...</translation>
+    </message>
+    <message>
+        <source>Einzelbild laden...</source>
+        <translation>Load single image...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe laden...</source>
+        <translation>Load exposure series...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen-Browser...</source>
+        <translation>Exposure series browser...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern...</source>
+        <translation>Save result image...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild drucken...</source>
+        <translation>Print result image...</translation>
+    </message>
+    <message>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;lumivo&apos;-Produktfamilie.</source>
+        <translation>Sends the current image to the selected application of the 'lumivo' product family.</translation>
+    </message>
+    <message>
+        <source>Wählen Sie eine Anwendung der &apos;lumivo&apos;-Produktfamilie für die Übertragung.</source>
+        <translation>Choose an application of the 'lumivo' product family to send to.</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild extern öffnen</source>
+        <translation>Open result image externally</translation>
+    </message>
+    <message>
+        <source>Undopunkt setzen</source>
+        <translation>Set recovery point</translation>
+    </message>
+    <message>
+        <source>Undopunkt holen</source>
+        <translation>Restore recovery point</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation>Image sequence player</translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Panorama Viewer</translation>
+    </message>
+    <message>
+        <source>Compare Window</source>
+        <translation>Compare Window</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe bearbeiten</source>
+        <translation>Edit exposure series</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tone mapping/Post-processing</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung...</source>
+        <translation>RAW development...</translation>
+    </message>
+    <message>
+        <source>Fenster zurücksetzen</source>
+        <translation>Reset windows</translation>
+    </message>
+    <message>
+        <source>Einstellungen...</source>
+        <translation>Settings...</translation>
+    </message>
+    <message>
+        <source>HDR Lumivo Homepage</source>
+        <translation>HDR Lumivo home page</translation>
+    </message>
+    <message>
+        <source>HDR Lumivo updatePage</source>
+        <translation>HDR Lumivo update page</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Über HDR Lumivo...</source>
+        <translation>About HDR Lumivo...</translation>
+    </message>
+    <message>
+        <source>Informationsfenster</source>
+        <translation>Information window</translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>Interface ein/ausblenden</source>
+        <translation>Show/hide interface</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Projekte...</source>
+        <translation>Projects...</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Styles...</source>
+        <translation>Styles...</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
+        <translation>Tool bar</translation>
+    </message>
+    <message>
+        <source>Bildfunktionen</source>
+        <translation>Image functions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>HDR algorithms</translation>
+    </message>
+    <message>
+        <source>Exif-Informationen</source>
+        <translation>Exif information</translation>
+    </message>
+    <message>
+        <source>HDR-Histogramm</source>
+        <translation>HDR histogram</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Expert mode</translation>
+    </message>
+    <message>
+        <source>HDR Lumivo Start</source>
+        <translation>&lt;div style="color:#202020"&gt;&lt;h2&gt;HDR Lumivo&lt;/h2&gt;&lt;p&gt;Load an exposure series or a single image to begin.&lt;/p&gt;&lt;p&gt;&lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Ambient</source>
+        <translation>Frame colour: ambient</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Graukarte</source>
+        <translation>Frame colour: grey card</translation>
+    </message>
+    <message>
+        <source>HomepageURL HDR ZIZIZODORA</source>
+        <translation>https://www.example.org/hdrlumivo/</translation>
+    </message>
+    <message>
+        <source>UpdatepageURL HDR ZIZIZODORA</source>
+        <translation>https://www.example.org/hdrlumivo/update/</translation>
+    </message>
+    <message>
+        <source>Homepage URL</source>
+        <translation>CODE_HOMEPAGEURL</translation>
+    </message>
+    <message>
+        <source>UpdatePage URL</source>
+        <translation>CODE_UPDATEPAGEURL</translation>
+    </message>
+</context>
+<context>
+    <name>HDROptionsWindow</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>HDR-Gamma in der Bildanzeige</source>
+        <translation>HDR gamma in the image display</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+</context>
+<context>
     <name>HDRProgressThread</name>
     <message>
         <source>Fortschritt</source>
@@ -330,6 +572,10 @@
         <source>VERSION_NAME</source>
         <translation>HDR Lumivo</translation>
     </message>
+    <message>
+        <source>VERSION_ZIZIZODORA</source>
+        <translation>Zizizodora Edition</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
@@ -404,6 +650,13 @@
     <message>
         <source>Video</source>
         <translation>Video</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Initialisiere System</source>
+        <translation>Initialising system</translation>
     </message>
 </context>
 </TS>

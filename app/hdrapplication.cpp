@@ -1,0 +1,128 @@
+#include "hdrapplication.h"
+
+#include "MP_state.h"
+#include "buildform.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileOpenEvent>
+#include <QKeyEvent>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+// Longest hand-over text accepted from another process; a longer one is cut, as a fixed segment would.
+constexpr int MAX_MESSAGE = 1 << 20;
+constexpr int CONNECT_TIMEOUT_MS = 500;
+} // namespace
+
+QString HDRApplication::ServerName(const QString& key) {
+    const QByteArray home =
+        QCryptographicHash::hash(QDir::homePath().toUtf8(), QCryptographicHash::Sha1).toHex();
+    return key + "-" + QString::fromLatin1(home.left(12));
+}
+
+HDRApplication::HDRApplication(int& argc, char** argv, QString key) : QApplication(argc, argv) {
+    installEventFilter(this);
+    if (!lumivo::isLaterForm())
+        return;
+    m_strServerName = ServerName(key);
+    QLocalSocket probe;
+    probe.connectToServer(m_strServerName);
+    if (probe.waitForConnected(CONNECT_TIMEOUT_MS)) {
+        m_bRunning = true;
+        probe.disconnectFromServer();
+        return;
+    }
+    // Nobody answers: a socket file left behind by a crashed instance is removed and this start
+    // becomes the instance.
+    QLocalServer::removeServer(m_strServerName);
+    m_pServer = new QLocalServer(this);
+    m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_pServer->listen(m_strServerName)) {
+        std::fprintf(stderr, "Unable to create single instance.\n");
+        delete m_pServer;
+        m_pServer = nullptr;
+        return;
+    }
+    connect(m_pServer, &QLocalServer::newConnection, this, &HDRApplication::readConnection);
+    m_pPollTimer = new QTimer(this);
+    connect(m_pPollTimer, &QTimer::timeout, this, &HDRApplication::checkForMessage);
+    m_pPollTimer->start(100);
+}
+
+HDRApplication::~HDRApplication() {
+    if (m_pServer)
+        m_pServer->close();
+}
+
+void HDRApplication::readConnection() {
+    while (QLocalSocket* socket = m_pServer->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
+            QByteArray data = socket->property("data").toByteArray() + socket->readAll();
+            socket->setProperty("data", data);
+            const int end = data.indexOf('\0');
+            if (end < 0 && data.size() < MAX_MESSAGE)
+                return;
+            data.truncate(end < 0 ? MAX_MESSAGE : end);
+            // Only a '1' marks a message; anything else a local process writes is ignored.
+            if (data.startsWith('1'))
+                m_Segment = data;
+            socket->disconnectFromServer();
+        });
+    }
+}
+
+bool HDRApplication::sendMessage(const QString& message) {
+    if (!m_bRunning)
+        return false;
+    QLocalSocket socket;
+    socket.connectToServer(m_strServerName);
+    if (!socket.waitForConnected(CONNECT_TIMEOUT_MS))
+        return false;
+    socket.write("1" + message.toUtf8() + '\0');
+    const bool written = socket.waitForBytesWritten(CONNECT_TIMEOUT_MS);
+    // Wait for the instance to take the text (it closes the connection) before this process ends.
+    if (socket.state() == QLocalSocket::ConnectedState)
+        socket.waitForDisconnected(CONNECT_TIMEOUT_MS);
+    return written;
+}
+
+void HDRApplication::checkForMessage() {
+    if (m_Segment.isEmpty() || m_Segment.at(0) == '0')
+        return;
+    const QString message = QString::fromUtf8(m_Segment.mid(1));
+    emit messageAvailable(message);
+    m_Segment[0] = '0';
+}
+
+bool HDRApplication::event(QEvent* event) {
+    if (event->type() == QEvent::FileOpen) {
+        m_strStartFile = static_cast<QFileOpenEvent*>(event)->file();
+        return true;
+    }
+    return QApplication::event(event);
+}
+
+bool HDRApplication::eventFilter(QObject* watched, QEvent* event) {
+    const bool result = QApplication::eventFilter(watched, event);
+    if (MP_UI_GetAnimMode() != 1)
+        return result;
+    switch (event->type()) {
+    case QEvent::Paint:
+    case QEvent::Resize:
+    case QEvent::Close:
+    case QEvent::UpdateRequest:
+    case QEvent::UpdateLater: return false;
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+            return false;
+        MP_UI_SetKeyPressedMode(1);
+        return true;
+    default: return true;
+    }
+}

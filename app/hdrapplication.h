@@ -1,0 +1,48 @@
+#pragma once
+// The program's application object: it swallows input while the slider animation plays (Escape stops
+// it), keeps a file the desktop asks to open before the main window exists, and in the later form makes
+// the program a single instance per user: a second start hands its command line to the first and ends.
+
+#include <QApplication>
+#include <QByteArray>
+#include <QString>
+
+class QLocalServer;
+class QTimer;
+
+class HDRApplication : public QApplication {
+    Q_OBJECT
+  public:
+    HDRApplication(int& argc, char** argv, QString key);
+    ~HDRApplication() override;
+
+    /// True when another instance of the later form was running at construction.
+    bool isRunning() const { return m_bRunning; }
+    /// Hands the text to the running instance; false without one or when it cannot be reached.
+    bool sendMessage(const QString& message);
+    QString StartFile() const { return m_strStartFile; }
+    /// The local socket name of a key: per key and per home folder, so two users or two test homes
+    /// never meet.
+    static QString ServerName(const QString& key);
+
+  signals:
+    void messageAvailable(QString message);
+
+  public slots:
+    void checkForMessage();
+
+  protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void readConnection();
+
+    QString m_strStartFile;
+    bool m_bRunning = false;
+    QString m_strServerName;
+    QLocalServer* m_pServer = nullptr;
+    QTimer* m_pPollTimer = nullptr;
+    // The last message received, in the hand-over's format: '0' empty, or '1', UTF-8 text, NUL.
+    QByteArray m_Segment = "0";
+};

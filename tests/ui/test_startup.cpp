@@ -1,0 +1,139 @@
+// The real executables of both forms, started offscreen with a throw-away home folder.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace {
+
+struct SForm {
+    const char* name;
+    const char* exe;
+    int minor;
+    int build;
+};
+
+const SForm FORMS[] = {{"Vantrel", LUMIVO_EXE_VANTREL, 25, 2033}, {"Later", LUMIVO_EXE_LATER, 26, 2132}};
+
+class StartupTest : public ::testing::TestWithParam<SForm> {
+  protected:
+    void SetUp() override { ASSERT_TRUE(m_Home.isValid()); }
+    QString userFile(const QString& name) const { return m_Home.path() + "/HDR Lumivo Vantrel/" + name; }
+    void start(QProcess& process, const QStringList& arguments) const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", m_Home.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        process.setProcessEnvironment(env);
+        process.start(GetParam().exe, arguments);
+    }
+    /// Waits until the start-up log ends with "Starting..." (the window exists then).
+    QString waitForStart() const {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 20000) {
+            QFile log(userFile("startup.log"));
+            if (log.open(QIODevice::ReadOnly)) {
+                const QString text = QString::fromUtf8(log.readAll());
+                if (text.endsWith("Starting...\n"))
+                    return text;
+            }
+            QThread::msleep(50);
+        }
+        return QString();
+    }
+    /// Asks the program to end as a desktop logout would; true when it closed its window and ended with 0.
+    static bool stop(QProcess& process) {
+        process.terminate();
+        const bool ended = process.waitForFinished(10000);
+        if (!ended)
+            process.kill();
+        process.waitForFinished(2000);
+        return ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    }
+    QTemporaryDir m_Home;
+};
+
+} // namespace
+
+TEST_P(StartupTest, InitializeAndExitWritesTheFamilyEntryOnly) {
+    QProcess process;
+    start(process, {"-InitializeAndExit", "-Lang_FR"});
+    ASSERT_TRUE(process.waitForFinished(20000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    const QSettings entry(m_Home.path() + "/Lumivo Series/HDR Lumivo Vantrel.ini", QSettings::IniFormat);
+    EXPECT_EQ(entry.value("Version_Major").toInt(), 2);
+    EXPECT_EQ(entry.value("Version_Minor").toInt(), GetParam().minor);
+    EXPECT_EQ(entry.value("Version_Build").toInt(), GetParam().build);
+    EXPECT_EQ(entry.value("Path").toString(), QFileInfo(GetParam().exe).absolutePath());
+    EXPECT_FALSE(QFile::exists(userFile("startup.log")));
+    // Only the later form takes the installer's language.
+    EXPECT_EQ(QFile::exists(userFile("language.ini")), QByteArray(GetParam().name) == "Later");
+}
+
+TEST_P(StartupTest, NormalStartLogsInOrderAndEndsWithStarting) {
+    QProcess first;
+    start(first, {});
+    const QString log = waitForStart();
+    ASSERT_FALSE(log.isEmpty()) << "no complete start-up log";
+    const QString version = QString("2.%1.%2").arg(GetParam().minor).arg(GetParam().build);
+    EXPECT_TRUE(log.startsWith("Programm-ID: HDR_LUMIVO_2_0_2AA9DC44\nProgramm-Version: " + version + "\n"));
+    int at = 0;
+    for (const char* line :
+         {"Selected Locale: ", "(64-Bit)",
+          "Setting IdealThreadCount: ", "Checking availability of calculation methods",
+          "CPU -> possible maximum picture size: 89.4785 Megapixel", "OpenCL initialisation finished",
+          "Argc: 1 Argv: ", "ms - MainWindow Init", "Starting..."}) {
+        const int next = log.indexOf(line, at);
+        EXPECT_GE(next, at) << line;
+        at = std::max(at, next);
+    }
+    EXPECT_FALSE(log.contains("Startup-Time"));
+
+    if (QByteArray(GetParam().name) == "Later") {
+        // A second start hands its arguments to the first and ends at once.
+        QProcess second;
+        start(second, {"/tmp/one.tif", "/tmp/two.tif"});
+        ASSERT_TRUE(second.waitForFinished(20000));
+        EXPECT_EQ(second.exitCode(), 0);
+        QFile secondLog(userFile("startup.log"));
+        ASSERT_TRUE(secondLog.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(secondLog.readAll());
+        EXPECT_TRUE(text.contains(
+            "Application already running: terminating\nSendMessage: /tmp/one.tif /tmp/two.tif"));
+        QElapsedTimer clock;
+        clock.start();
+        QByteArray output;
+        while (!output.contains("InterpretReceivedMessage: /tmp/one.tif /tmp/two.tif") &&
+               clock.elapsed() < 10000) {
+            first.waitForReadyRead(200);
+            output += first.readAllStandardOutput();
+        }
+        EXPECT_TRUE(output.contains("InterpretReceivedMessage: /tmp/one.tif /tmp/two.tif"))
+            << output.constData();
+        EXPECT_TRUE(output.contains("Startup-Time: "));
+
+        // A crashed instance leaves its socket behind; the next start removes it and becomes the instance.
+        first.kill();
+        first.waitForFinished(5000);
+        QFile::remove(userFile("startup.log"));
+        QProcess third;
+        start(third, {});
+        EXPECT_FALSE(waitForStart().isEmpty()) << "the start after a crash did not become the instance";
+        EXPECT_TRUE(stop(third));
+        return;
+    }
+    // Ending closes the window through its close event (the layout is saved) and shuts down cleanly.
+    EXPECT_TRUE(stop(first));
+    EXPECT_TRUE(QFile::exists(userFile("window.ini")));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothForms, StartupTest, ::testing::ValuesIn(FORMS),
+                         [](const ::testing::TestParamInfo<SForm>& form) {
+                             return std::string(form.param.name);
+                         });

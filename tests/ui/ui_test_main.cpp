@@ -1,0 +1,45 @@
+// Entry point of the main-window tests: the program's own application object on the offscreen platform,
+// a throw-away home folder, the built-in icon theme and the calculation core initialised as at start-up.
+#include <gtest/gtest.h>
+
+#include "MP_state.h"
+#include "hdrapplication.h"
+#include "hdrmainwindow.h"
+#include "options.h"
+#include "startup.h"
+#include "widgetresources.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    QTemporaryDir home;
+    if (home.isValid())
+        qputenv("HOME", home.path().toLocal8Bit());
+    // An 800 x 600 screen, the size the default window layout is checked on.
+    const QString screens = home.path() + "/screens.json";
+    QFile config(screens);
+    if (config.open(QIODevice::WriteOnly))
+        config.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 800, "height": 600,
+                         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    config.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).toLocal8Bit());
+    QLocale::setDefault(QLocale::c());
+    HDRApplication app(argc, argv, lumivo::instanceKey());
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    lumivo::initWidgetResources();
+    // English texts and the shipped key bindings, as the installed program has them.
+    COptions::SetTranslationsFolder(LUMIVO_TRANSLATIONS_DIR);
+    COptions::SetSystemLocaleName("en_GB");
+    COptions::getInstance()->init();
+    QCoreApplication::installTranslator(COptions::getInstance()->GetTranslator());
+    HDRMainWindow::SetInstallationFolder(LUMIVO_BUILD_ROOT);
+    MP_UI_Init("", 2);
+    const int result = RUN_ALL_TESTS();
+    MP_UI_Release();
+    COptions::destroy();
+    return result;
+}

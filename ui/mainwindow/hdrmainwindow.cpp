@@ -1,0 +1,271 @@
+#include "hdrmainwindow.h"
+
+#include "MP_state.h"
+#include "buildform.h"
+#include "globalstate.h"
+#include "hdrcursor.h"
+#include "hdrdocks.h"
+#include "hdroptionswindow.h"
+#include "hdrprogresswindow.h"
+#include "hdrstatistic.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QIcon>
+#include <QLabel>
+#include <QSettings>
+#include <QToolBar>
+
+#include <cstdio>
+
+HDRMainWindow* g_pHDRMainWindow = nullptr;
+HDRInfoDockWidget* g_pInfoDockWidget = nullptr;
+
+namespace {
+
+// The family registry: one INI file per installed program of the product family.
+void loadFamily(QList<QString>& names, QList<QString>& applications) {
+    const QDir folder(QDir::homePath() + "/Lumivo Series");
+    const QStringList files = folder.entryList({"*.ini"}, QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        const QSettings entry(folder.absoluteFilePath(file), QSettings::IniFormat);
+        const QString name = entry.value("Display_Name").toString();
+        if (name.isEmpty())
+            continue;
+        names << name;
+        applications << entry.value("Application").toString();
+    }
+}
+
+} // namespace
+
+namespace {
+QString s_InstallationFolder;
+}
+
+void HDRMainWindow::SetInstallationFolder(const QString& folder) { s_InstallationFolder = folder; }
+
+QString HDRMainWindow::InstallationFolder() {
+    if (!s_InstallationFolder.isEmpty())
+        return s_InstallationFolder;
+    // The first program's installation folder holds the executable's folder, the later program's is
+    // that folder itself.
+    const QString folder = QCoreApplication::applicationDirPath();
+    return lumivo::isLaterForm() ? folder : folder.left(folder.lastIndexOf('/'));
+}
+
+HDRMainWindow::HDRMainWindow(int /*unused*/, QString startArgument) : QMainWindow(nullptr) {
+    QElapsedTimer clock;
+    clock.start();
+    g_pHDRMainWindow = this;
+    IHDRMainWindowLink::Set(this);
+
+    loadFamily(m_lstLumivoNames, m_lstLumivoApplications);
+    LoadAllLinkIniInformation();
+    HDRCursor::Init();
+
+    m_pStatistic = new HDRStatistic;
+    m_pStatistic->HandleValue("m_iProgramStarted", 1);
+
+    m_iStyleCode = StyleCodeFromFolderSettings();
+    setStyleSheetFromCSS();
+    if (QIcon::themeName().isEmpty())
+        QIcon::setThemeSearchPaths({QStringLiteral(":/icons")});
+    QIcon::setThemeName("silk");
+
+    createActions();
+    createMenus();
+    createToolBar();
+    setContextMenuPolicy(Qt::NoContextMenu);
+    createDocks();
+
+    m_pOptionsWindow = new HDROptionsWindow(this);
+    createToolWindows();
+
+    // The central preview comes with the image views; until then an empty area holds its place.
+    m_pImagePreview = new QLabel(this);
+    m_pImagePreview->setObjectName("m_pImagePreview");
+    setCentralWidget(m_pImagePreview);
+    m_pImagePreview->hide();
+    m_pToolBarImage->hide();
+
+    createShortcuts();
+
+    m_strImageFileFilter = tr("Alle Dateien") +
+                           " (*.*);;JPEG (*.jpeg *.jpg *.jp2 *.jif);;TIFF (*.tif *.tiff *.tif32);;BMP (*.bmp)"
+                           ";;PNG (*.png);;PSD (*.psd);;PCX (*.pcx);;TARGA (*.tga);;Open EXR (*.exr)"
+                           ";;Radiance RGBE (*.hdr);;Portable Floatmap (*.pfm);;Canon RAW (*.cr2 *.crw)"
+                           ";;Fuji RAW (*.raf);;Hasselblad RAW (*.fff *.3fr);;Leica RAW (*.dng)"
+                           ";;Kodak RAW (*.kdc *.dcr);;Minolta RAW (*.mrw);;Nikon RAW (*.nef *.nrw *.nrf)"
+                           ";;Olympus RAW (*.orf);;Panasonic RAW (*.rw2 *.raw *.rwl);;Pentax RAW (*.pef)";
+    if (lumivo::isLaterForm())
+        m_strImageFileFilter += ";;Samsung RAW (*.srw)";
+    m_strImageFileFilter += ";;Sony RAW (*.sr2 *.srf *.arw);;Photo CD (*.pcd);;Portable Pixmap (*.ppm)"
+                            ";;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)";
+    m_strResultFileFilter = "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit "
+                            "(*.png);;Jpeg 16-Bit (*.jp2)";
+    m_strProjectFileFilter = ";;" + tr("HDR-Lumivo Projektdatei") + "(*.hdrLumivo)";
+
+    setWindowIcon(QIcon::fromTheme("ProgrammSmybol"));
+    updateWindowTitle();
+    setAcceptDrops(true);
+
+    restoreDefaultWindowState();
+    m_pStatistic->HandleValue("m_iWindowsResetted", -1);
+    persistentWindowState(false);
+    hideAllSubWindows();
+
+    m_pInfoDockWidget->UpdateText(m_strStartPageText);
+    m_pInfoDockWidgetStart->UpdateText(m_strStartPageText);
+
+    if (!lumivo::isLaterForm())
+        LoadAllTextures();
+
+    std::printf("%d ms - MainWindow Init\n", static_cast<int>(clock.elapsed()));
+    std::fflush(stdout);
+    InterpretReceivedMessage(startArgument);
+}
+
+HDRMainWindow::~HDRMainWindow() {
+    if (IHDRMainWindowLink::Get() == this)
+        IHDRMainWindowLink::Set(nullptr);
+    if (g_pHDRMainWindow == this)
+        g_pHDRMainWindow = nullptr;
+    g_pInfoDockWidget = nullptr;
+    // The statistics store lives until the process ends, as the rest of the program may still count.
+}
+
+void HDRMainWindow::createToolWindows() {
+    // The tool windows' contents come with their own subsystems; each window already exists under the
+    // object name scripts and style sheets address it by.
+    const char* const names[] = {"about_window",
+                                 "panorama_window",
+                                 "geometry_painter_window",
+                                 "texture_selector_window",
+                                 "statistic_window",
+                                 "benchmark_window",
+                                 "crop_window",
+                                 "batch_window",
+                                 "preset_combine_window"};
+    const char* const laterNames[] = {"styleseelect_window", "stencil_painter_window",
+                                      "sequence_player_window"};
+    for (const char* name : names)
+        (new QDialog(this))->setObjectName(name);
+    if (lumivo::isLaterForm())
+        for (const char* name : laterNames)
+            (new QDialog(this))->setObjectName(name);
+}
+
+void HDRMainWindow::countStatistic(const char* name, int amount) {
+    if (m_pStatistic)
+        m_pStatistic->HandleValue(name, amount);
+}
+
+void HDRMainWindow::InterpretReceivedMessage(const QString& message) {
+    // Opening documents comes with the document slots; they listen to this signal.
+    if (message.trimmed().isEmpty())
+        return;
+    std::printf("InterpretReceivedMessage: %s\n", message.toUtf8().constData());
+    std::fflush(stdout);
+    emit messageReceived(message);
+}
+
+void HDRMainWindow::receiveMessage(QString message) {
+    InterpretReceivedMessage(message);
+    pushToFront();
+}
+
+void HDRMainWindow::pushToFront() {
+    activateWindow();
+    raise();
+}
+
+void HDRMainWindow::closeEvent(QCloseEvent* event) {
+    if (MP_UI_GetAnimMode() == 1 || MP_UI_GetIsCalculatingMode() == 1) {
+        event->ignore();
+        return;
+    }
+    if (showFullscreenAct->isChecked())
+        showFullscreenAct->trigger();
+    HDRProgressThread::ForcedQuit();
+    event->accept();
+    persistentWindowState(true);
+    QMainWindow::closeEvent(event);
+}
+
+void HDRMainWindow::exit() { close(); }
+
+void HDRMainWindow::newProject() {
+    m_strProjectPath.clear();
+    saveProjectAct->setEnabled(false);
+    setupToolBar(false);
+    updateDockWidgets(DOCK_NONE);
+    hideAllSubWindows();
+    updateWindowTitle();
+}
+
+// The tool windows below come with their subsystems; the slots already count their use.
+void HDRMainWindow::statistic() {}
+void HDRMainWindow::panoramaView() { countStatistic("m_iPanoramaViewerOpened"); }
+void HDRMainWindow::about() { countStatistic("m_iAboutOpened"); }
+void HDRMainWindow::benchmark() { countStatistic("m_iBenchmarkOpened"); }
+
+void HDRMainWindow::showExifClicked() {
+    if (showExifAct->isChecked())
+        countStatistic("m_iExifViewed");
+    m_pExifDock->setVisible(showExifAct->isChecked());
+}
+
+void HDRMainWindow::exifDockClosed() { showExifAct->setChecked(false); }
+
+void HDRMainWindow::showHistogramClicked() {
+    auto* source = qobject_cast<QAction*>(sender());
+    if (source == showHistogramAct)
+        showHistogramMenuAct->setChecked(showHistogramAct->isChecked());
+    else if (source == showHistogramMenuAct)
+        showHistogramAct->setChecked(showHistogramMenuAct->isChecked());
+    else
+        return;
+    m_pHistogramDock->setVisible(source->isChecked());
+}
+
+void HDRMainWindow::histogramDockClosed() {
+    showHistogramAct->setChecked(false);
+    showHistogramMenuAct->setChecked(false);
+}
+
+void HDRMainWindow::showInfoClicked() {
+    m_pInfoDockWidget->setVisible(showInfoAct->isEnabled() && showInfoAct->isChecked());
+}
+
+void HDRMainWindow::showInfoClickedExternal(bool show) { showInfoAct->setChecked(show); }
+void HDRMainWindow::infoDockClosed() { showInfoAct->setChecked(false); }
+void HDRMainWindow::OnCompareWindowAct() { m_pCompareDock->setVisible(compareWindowAct->isChecked()); }
+void HDRMainWindow::OnCompareWindowClosed() { compareWindowAct->setChecked(false); }
+
+// IHDRMainWindowLink
+bool HDRMainWindow::IsShowInfoActChecked() const { return showInfoAct && showInfoAct->isChecked(); }
+
+void HDRMainWindow::SetShowInfoActChecked(bool checked) {
+    const bool blocked = showInfoAct->blockSignals(true);
+    showInfoAct->setChecked(checked);
+    showInfoAct->blockSignals(blocked);
+    showInfoClicked();
+}
+
+QString HDRMainWindow::InfoDockHtml() const {
+    return m_pInfoDockWidget ? m_pInfoDockWidget->Html() : QString();
+}
+void HDRMainWindow::HideInfoDock() {
+    if (m_pInfoDockWidget)
+        m_pInfoDockWidget->hide();
+}
+void HDRMainWindow::UpdateInfoText(const QString& html) {
+    if (m_pInfoDockWidget)
+        m_pInfoDockWidget->UpdateText(html);
+}
+QRect HDRMainWindow::MainGeometry() const { return geometry(); }

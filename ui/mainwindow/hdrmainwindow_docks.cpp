@@ -1,0 +1,272 @@
+// The docks of the two stages of work, the default layout, and the layout kept in "window.ini".
+#include "hdrdocks.h"
+#include "hdrmainwindow.h"
+
+#include "buildform.h"
+#include "hdrstatistic.h"
+#include "userfolder.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+const char* const pcCOMPARE_WINDOW_CHECKED_ID = "comparewindowact/checked";
+}
+
+HDRStageDockWidget::HDRStageDockWidget(const QString& title, QWidget* parent) : HDRDockWidget(title, parent) {
+    m_pContentLayout->addStretch();
+}
+
+void HDRStageDockWidget::GetInfoText(QString& text) { text = "<b>" + m_Title + "</b>"; }
+
+void HDRStageDockWidget::closeEvent(QCloseEvent* event) {
+    emit closeClicked();
+    HDRDockWidget::closeEvent(event);
+}
+
+HDRInfoDockWidget::HDRInfoDockWidget(const QString& title, QWidget* parent) : QDockWidget(title, parent) {
+    m_pBrowser = new QTextBrowser(this);
+    m_pBrowser->setOpenExternalLinks(true);
+    setWidget(m_pBrowser);
+}
+
+void HDRInfoDockWidget::UpdateText(const QString& html) { m_pBrowser->setHtml(html); }
+QString HDRInfoDockWidget::Html() const { return m_pBrowser->toHtml(); }
+
+void HDRInfoDockWidget::EnableFixedSize(bool fixed) {
+    if (fixed)
+        setFixedHeight(150);
+    else {
+        setMinimumHeight(0);
+        setMaximumHeight(QWIDGETSIZE_MAX);
+    }
+}
+
+void HDRInfoDockWidget::closeEvent(QCloseEvent* event) {
+    emit closeClicked();
+    QDockWidget::closeEvent(event);
+}
+
+void HDRMainWindow::createDocks() {
+    const auto make = [this](HDRStageDockWidget*& dock, const QString& title, const char* name) {
+        dock = new HDRStageDockWidget(title, this);
+        dock->setObjectName(name);
+        dock->hide();
+    };
+    make(m_pExposureSeriesDock, tr("Belichtungsreihe"), "m_pExposureSeriesDock");
+    connect(m_pExposureSeriesDock, &QDockWidget::visibilityChanged, this,
+            &HDRMainWindow::dockVisibilityChanged);
+    make(m_pHDROperatorDock, tr("HDR Algorithmen"), "m_pHDROperatorDock");
+    connect(m_pHDROperatorDock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    make(m_pExifDock, tr("Exif-Informationen"), "m_pExifDock");
+    connect(m_pExifDock, &HDRStageDockWidget::closeClicked, this, &HDRMainWindow::exifDockClosed);
+    make(m_pHistogramDock, tr("HDR-Histogramm"), "m_pHistogramDock");
+    connect(m_pHistogramDock, &HDRStageDockWidget::closeClicked, this, &HDRMainWindow::histogramDockClosed);
+    make(m_pPresetsDockWidget, tr("Voreinstellungen"), "m_pPresetsDockWidget");
+    connect(m_pPresetsDockWidget, &QDockWidget::visibilityChanged, this,
+            &HDRMainWindow::dockVisibilityChanged);
+    make(m_pPostProcessingDockWidget, tr("Expertenmodus"), "m_pPostProcessingDockWidget");
+    connect(m_pPostProcessingDockWidget, &QDockWidget::visibilityChanged, this,
+            &HDRMainWindow::dockVisibilityChanged);
+
+    QString start = tr("HDR Lumivo Start");
+    start.replace("startup.png", "startupzizizodora.png", Qt::CaseInsensitive);
+    if (!lumivo::isLaterForm())
+        start.replace("<img src=\"images\\", "<img src=\"../images/", Qt::CaseInsensitive);
+    start.replace("CODE_HOMEPAGEURL", m_strHomepageAddress, Qt::CaseInsensitive);
+    m_strStartPageText = "<body bgcolor=\"#c0c0c0\">" + start;
+
+    m_pInfoDockWidget = new HDRInfoDockWidget(tr("Informationen"), this);
+    m_pInfoDockWidget->setObjectName("m_pInfoDockWidget");
+    m_pInfoDockWidget->hide();
+    connect(m_pInfoDockWidget, &HDRInfoDockWidget::closeClicked, this, &HDRMainWindow::infoDockClosed);
+    g_pInfoDockWidget = m_pInfoDockWidget;
+    m_pInfoDockWidgetStart = new HDRInfoDockWidget(QString(), this);
+    m_pInfoDockWidgetStart->setObjectName("m_pInfoDockWidgetStart");
+    m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget);
+    m_pInfoDockWidgetStart->EnableFixedSize(false);
+
+    m_pCompareDock = new HDRStageDockWidget("Compare Window", this);
+    m_pCompareDock->setObjectName("compare_window");
+    m_pCompareDock->hide();
+    connect(m_pCompareDock, &HDRStageDockWidget::closeClicked, this, &HDRMainWindow::OnCompareWindowClosed);
+    if (lumivo::isLaterForm()) {
+        m_pTimelineDock = new HDRStageDockWidget("Timeline Window", this);
+        m_pTimelineDock->setObjectName("timeline_window");
+        m_pTimelineDock->hide();
+    }
+}
+
+void HDRMainWindow::restoreDefaultWindowState() {
+    countStatistic("m_iWindowsResetted");
+    m_pToolBar->setVisible(true);
+    addToolBar(Qt::TopToolBarArea, m_pToolBar);
+    addToolBar(Qt::TopToolBarArea, m_pToolBarImage);
+    const std::pair<HDRStageDockWidget*, Qt::DockWidgetArea> stage[] = {
+        {m_pHDROperatorDock, Qt::RightDockWidgetArea},
+        {m_pExposureSeriesDock, Qt::LeftDockWidgetArea},
+        {m_pPresetsDockWidget, Qt::LeftDockWidgetArea},
+        {m_pPostProcessingDockWidget, Qt::RightDockWidgetArea}};
+    for (const auto& [dock, area] : stage) {
+        dock->setFloating(false);
+        addDockWidget(area, dock);
+    }
+    m_pExifDock->setFloating(true);
+    addDockWidget(Qt::LeftDockWidgetArea, m_pExifDock);
+    m_pExifDock->setVisible(showExifAct->isChecked());
+    m_pExifDock->resize(0, 0);
+    m_pHistogramDock->setFloating(true);
+    addDockWidget(Qt::LeftDockWidgetArea, m_pHistogramDock);
+    m_pHistogramDock->setVisible(showHistogramAct->isChecked());
+
+    m_pInfoDockWidget->setFloating(false);
+    addDockWidget(Qt::BottomDockWidgetArea, m_pInfoDockWidget);
+    if (lumivo::isLaterForm()) {
+        showInfoAct->setChecked(false);
+        m_pInfoDockWidget->setVisible(showInfoAct->isChecked());
+    } else {
+        showInfoAct->setChecked(true);
+        m_pInfoDockWidget->setVisible(showInfoAct->isEnabled());
+    }
+    m_pInfoDockWidget->EnableFixedSize(false); // no series before the document slots exist
+    m_pInfoDockWidgetStart->setFloating(false);
+    addDockWidget(Qt::TopDockWidgetArea, m_pInfoDockWidgetStart);
+    m_pInfoDockWidgetStart->setVisible(!showInfoAct->isEnabled());
+
+    if (frameColorAct->isChecked())
+        frameColorAct->toggle();
+
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect full = screen->geometry();
+    resize(static_cast<int>(full.width() * 0.8f), static_cast<int>(full.height() * 0.8f));
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+
+    const QPoint at = pos();
+    m_pExifDock->move(at.x() + width() - m_pExifDock->width() - 40, at.y() + 120);
+    m_pHistogramDock->move(at.x() + width() - m_pHistogramDock->width() - 40,
+                           at.y() + 170 + m_pExifDock->height());
+
+    m_pCompareDock->setFloating(true);
+    addDockWidget(Qt::LeftDockWidgetArea, m_pCompareDock);
+    m_pCompareDock->setVisible(compareWindowAct->isChecked());
+    m_pCompareDock->move(at.x() + 40, at.y() + 120);
+}
+
+void HDRMainWindow::persistentWindowState(bool save) {
+    QSettings settings(lumivo::userFolder() + "window.ini", QSettings::IniFormat);
+    if (save) {
+        settings.setValue("window/geometry", saveGeometry());
+        settings.setValue("window/state", saveState(0));
+        settings.setValue("presetsdock/width", m_pPresetsDockWidget->width());
+        settings.setValue("presetsdock/height", m_pPresetsDockWidget->height());
+        settings.setValue("infoact/checked", showInfoAct->isChecked());
+        settings.setValue("infodock/width", m_pInfoDockWidget->width());
+        settings.setValue("infodock/height", m_pInfoDockWidget->height());
+        settings.setValue("exifact/checked", showExifAct->isChecked());
+        settings.setValue("histogramact/checked", showHistogramAct->isChecked());
+        settings.setValue("framecoloract/checked", frameColorAct->isChecked());
+        settings.setValue("imagepreview/additional/checked", false);
+        settings.setValue(pcCOMPARE_WINDOW_CHECKED_ID, compareWindowAct->isChecked());
+        if (timelineWindowAct)
+            settings.setValue("timelinewindowact/checked", timelineWindowAct->isChecked());
+        settings.sync();
+        return;
+    }
+    if (settings.contains("window/geometry"))
+        restoreGeometry(settings.value("window/geometry").toByteArray());
+    if (settings.contains("window/state"))
+        restoreState(settings.value("window/state").toByteArray(), 0);
+    const auto restoreSize = [&settings](QWidget* widget, const char* w, const char* h) {
+        if (settings.contains(w) && settings.contains(h))
+            widget->resize(static_cast<int>(settings.value(w).toUInt()),
+                           static_cast<int>(settings.value(h).toUInt()));
+    };
+    restoreSize(m_pPresetsDockWidget, "presetsdock/width", "presetsdock/height");
+    if (settings.contains("infoact/checked"))
+        showInfoAct->setChecked(settings.value("infoact/checked").toBool());
+    restoreSize(m_pInfoDockWidget, "infodock/width", "infodock/height");
+    if (settings.contains("exifact/checked"))
+        showExifAct->setChecked(settings.value("exifact/checked").toBool());
+    if (settings.contains("histogramact/checked")) {
+        const bool checked = settings.value("histogramact/checked").toBool();
+        showHistogramAct->setChecked(checked);
+        showHistogramMenuAct->setChecked(checked);
+    }
+    if (settings.contains("framecoloract/checked") &&
+        settings.value("framecoloract/checked").toBool() != frameColorAct->isChecked())
+        frameColorAct->toggle();
+    m_pInfoDockWidget->setVisible(showInfoAct->isEnabled() && showInfoAct->isChecked());
+    m_pInfoDockWidgetStart->setVisible(!showInfoAct->isEnabled());
+    if (settings.contains(pcCOMPARE_WINDOW_CHECKED_ID))
+        compareWindowAct->setChecked(settings.value(pcCOMPARE_WINDOW_CHECKED_ID).toBool());
+    if (timelineWindowAct && settings.contains("timelinewindowact/checked"))
+        timelineWindowAct->setChecked(settings.value("timelinewindowact/checked").toBool());
+}
+
+void HDRMainWindow::updateDockWidgets(EDockWidget w) {
+    HDRStageDockWidget* const docks[] = {m_pExposureSeriesDock, m_pHDROperatorDock, m_pPresetsDockWidget,
+                                         m_pPostProcessingDockWidget};
+    for (HDRStageDockWidget* dock : docks)
+        if (!dock)
+            return;
+    for (HDRStageDockWidget* dock : docks)
+        dock->blockSignals(true);
+    const bool creation = w == DOCK_EXPOSURE || w == DOCK_OPERATOR;
+    const bool toneMapping = w == DOCK_PRESETS || w == DOCK_EXPERT;
+    m_pExposureSeriesDock->setVisible(creation);
+    m_pHDROperatorDock->setVisible(creation);
+    m_pPresetsDockWidget->setVisible(toneMapping);
+    m_pPostProcessingDockWidget->setVisible(toneMapping);
+    for (int i = 0; i < 4; ++i) {
+        const bool highlighted = w == i + 1;
+        docks[i]->SetHighlighted(highlighted);
+        if (highlighted)
+            docks[i]->raise();
+        if (i == 0)
+            editExposureLatitudeAct->setChecked(w == DOCK_EXPOSURE);
+    }
+    postProcessingAct->setChecked(toneMapping);
+    for (HDRStageDockWidget* dock : docks)
+        dock->blockSignals(false);
+}
+
+void HDRMainWindow::dockVisibilityChanged(bool visible) {
+    if (!visible)
+        return;
+    QObject* source = sender();
+    if (source == m_pExposureSeriesDock)
+        updateDockWidgets(DOCK_EXPOSURE);
+    else if (source == m_pHDROperatorDock)
+        updateDockWidgets(DOCK_OPERATOR);
+    else if (source == m_pPresetsDockWidget)
+        updateDockWidgets(DOCK_PRESETS);
+    else if (source == m_pPostProcessingDockWidget)
+        updateDockWidgets(DOCK_EXPERT);
+}
+
+void HDRMainWindow::highlightPresetsDockWidget() { updateDockWidgets(DOCK_PRESETS); }
+void HDRMainWindow::highlightPostProcessingDockWidget() { updateDockWidgets(DOCK_EXPERT); }
+
+void HDRMainWindow::hideAllSubWindows() {
+    m_pExposureSeriesDock->raise();
+    m_pExposureSeriesDock->hide();
+    m_pHDROperatorDock->hide();
+    m_pPresetsDockWidget->raise();
+    m_pPresetsDockWidget->hide();
+    m_pPostProcessingDockWidget->hide();
+    m_pExifDock->hide();
+    m_pHistogramDock->hide();
+    m_pImagePreview->hide();
+    m_pToolBarImage->hide();
+    m_pCompareDock->hide();
+    if (m_pTimelineDock)
+        m_pTimelineDock->hide();
+}
