@@ -5,9 +5,11 @@
 // through a brightness table). The tasks read only the source and write the scratch picture, which is
 // copied to the destination at the end, so an in-place call displaces from the unchanged picture.
 
+#include "MP_buffers.h"
 #include "MP_kernels.h"
 #include "effects_common.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -159,6 +161,68 @@ void heightSetUp(StructureBlock& b, const MP_Params& p) {
     b.shift = 20.0f * p.p[3][0] * p.previewscalingfactor;
 }
 
+struct CubifyBlock : mp::LaunchBlock {
+    const uint16_t* layer = nullptr;
+};
+
+void MP_TaskPre1_calcPixelCubify(TaskFuncParams tp) {
+    const float* k = static_cast<const mp::LaunchBlock*>(tp.params_v)->params->p[3];
+    MP_cubicSplineTable(tp.y_start, tp.y_end, MP_temp_table, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3],
+                        k[5], k[7], k[9], k[11]);
+}
+
+// Blends the cube layer in through the mask curve of the pixel's mean channel.
+void MP_Task_calcPixelCubifyReduced(TaskFuncParams tp) {
+    const auto& b = *static_cast<const CubifyBlock*>(tp.params_v);
+    const size_t row = size_t(b.width) * 3;
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        const uint16_t* in = b.src + size_t(y) * row;
+        const uint16_t* cube = b.layer + size_t(y) * row;
+        uint16_t* out = b.target + size_t(y) * row;
+        for (size_t i = 0; i < row; i += 3) {
+            const float u =
+                MP_temp_table[int(float(int(in[i]) + int(in[i + 1]) + int(in[i + 2])) * 0.33333f) & 0xFFFF];
+            for (int ch = 0; ch < 3; ++ch)
+                out[i + ch] =
+                    mp::toChannel((float(in[i + ch]) * (1.0f - u) + float(cube[i + ch]) * u) * mp::kInv65535);
+        }
+    }
+}
+
+// One cube cell at (x0, y0), 2g pixels square, texture rows from `sheetRow`: the mean colour of the
+// picture under the cube's opaque texels, shaded by the texels, overwrites the layer there.
+void drawCube(const CubifyBlock& b, uint16_t* layer, const uint16_t* sheet, int tw, int sheetRow, int x0,
+              int y0, int size, float keep) {
+    const int xa = x0 < 0 ? 0 : x0, ya = y0 < 0 ? 0 : y0;
+    const int xe = x0 + size > b.width ? b.width : x0 + size,
+              ye = y0 + size > b.height ? b.height : y0 + size;
+    const auto texel = [&](int x, int y) {
+        return sheet + (size_t(sheetRow + y - y0) * size_t(tw) + (x - x0)) * 3;
+    };
+    int64_t sum[3] = {0, 0, 0}, count = 0;
+    for (int y = ya; y < ye; ++y)
+        for (int x = xa; x < xe; ++x)
+            if (texel(x, y)[0] != 0) {
+                const uint16_t* p = b.src + (size_t(y) * size_t(b.width) + x) * 3;
+                sum[0] += p[0], sum[1] += p[1], sum[2] += p[2], ++count;
+            }
+    if (count == 0)
+        return;
+    const float mean[3] = {float(sum[0] / count), float(sum[1] / count), float(sum[2] / count)};
+    for (int y = ya; y < ye; ++y)
+        for (int x = xa; x < xe; ++x) {
+            const uint16_t* t = texel(x, y);
+            if (t[0] == 0)
+                continue;
+            const size_t at = (size_t(y) * size_t(b.width) + x) * 3;
+            for (int ch = 0; ch < 3; ++ch) {
+                const float v = (float(b.src[at + ch]) * keep + mean[ch] * (1.0f - keep)) * float(t[ch]) *
+                                (1.5f / 65535.0f);
+                layer[at + ch] = v > 65535.0f ? 65535 : uint16_t(v);
+            }
+        }
+}
+
 } // namespace
 
 int MP_calcPixelStructureCloth(int width, int height, const unsigned short* src, unsigned short* dst, int,
@@ -212,4 +276,43 @@ int MP_calcPixelStructurePuzzle(int width, int height, const unsigned short* src
                             b.lx = p.p[3][0] - 0.5f;
                             b.ly = p.p[3][1] - 0.5f;
                         });
+}
+
+// The cube sheet of slot 3 holds a cube image per size in rows 64 (L - 1) onwards; a sheet too small for
+// the chosen cell is refused like a missing one rather than read beyond its end.
+int MP_calcPixelCubify(int width, int height, const unsigned short* src, unsigned short* dst, int, int dstBpp,
+                       MP_Params* params) {
+    if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
+        return c;
+    int size = int(7.0f * params->p[0][0] + 1.0f);
+    size = size < 1 ? 1 : (size > 8 ? 8 : size);
+    int border = int(8.0f * params->p[2][0] + 0.05f);
+    border = border < 0 ? 0 : (border > 8 ? 8 : border);
+    const int g = border + 2 * size + 1;
+    const int sheetRow = 64 * (size - 1);
+    const auto* sheet = reinterpret_cast<const uint16_t*>(MP_UI_GetTexturePointer(3));
+    const int tw = MP_UI_GetTextureSizeX(3), th = MP_UI_GetTextureSizeY(3);
+    if (!sheet || tw < 2 * g || th < sheetRow + 2 * g)
+        return -1;
+    const size_t values = size_t(width) * size_t(height) * 3;
+    auto* layer = static_cast<uint16_t*>(
+        MP_UpdateBuffer(uint64_t(width) * uint64_t(height) * uint64_t(dstBpp > 6 ? dstBpp : 6)));
+    if (!layer)
+        return -1;
+    auto block = blockOver<CubifyBlock>(width, height, src, params);
+    block.layer = layer;
+    block.target = dst;
+    mp::runTablePass(MP_TaskPre1_calcPixelCubify, block);
+    std::fill(layer, layer + values, uint16_t(0));
+    const float keep = params->p[1][0];
+    for (int k = 0;; ++k) {
+        const int top = -3 * g + k * (2 * g - size);
+        if (k > 0 && top >= g + height)
+            break;
+        const int shift = (k % 2) ? g : 0;
+        for (int j = 0; 2 * g * j < 4 * g + width; ++j)
+            drawCube(block, layer, sheet, tw, sheetRow, shift - 3 * g + 2 * g * j, top, 2 * g, keep);
+    }
+    mp::runMainPass(MP_Task_calcPixelCubifyReduced, block, mp::mainPassOf("MP_calcPixelCubify"));
+    return 0;
 }

@@ -8,8 +8,10 @@
 #include "MP_buffers.h"
 #include "MP_kernels.h"
 #include "MP_policy.h"
+#include "MP_samplers.h"
 
 #include <cstring>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -229,15 +231,101 @@ TEST_F(EffectsStructureTest, PolicyRowsMatchTheFamily) {
     MP_Params p = testimg::kernelParams();
     for (const char* kernel :
          {"MP_calcPixelStructureCloth", "MP_calcPixelStructureCrack", "MP_calcPixelStructurePaper",
-          "MP_calcPixelStructureMetal", "MP_calcPixelStructurePuzzle"}) {
+          "MP_calcPixelStructureMetal", "MP_calcPixelStructurePuzzle", "MP_calcPixelCubify"}) {
         SCOPED_TRACE(kernel);
         EXPECT_EQ(MP_UI_getKernelSize(kernel, &p), 0);
         EXPECT_EQ(MP_UI_checkKernelNeedFullSize(kernel), 0);
-        EXPECT_EQ(MP_getKernelLaunchScheme(kernel).progressPeriod, 4);
+        EXPECT_EQ(MP_getKernelLaunchScheme(kernel).progressPeriod,
+                  std::string(kernel) == "MP_calcPixelCubify" ? 8 : 4);
         EXPECT_EQ(MP_UI_checkKernelForcesCPU(kernel), 1);
         ASSERT_NE(MP_FindKernel(kernel), nullptr);
         EXPECT_FALSE(MP_FindKernel(kernel)->hasOpenCL);
     }
+}
+
+// A cube sheet whose texels are transparent (red 0) on every fifth diagonal and right of column 40.
+Image16 cubeSheet() {
+    Image16 t(64, 512);
+    for (int y = 0; y < t.height; ++y)
+        for (int x = 0; x < t.width; ++x) {
+            if ((x + y) % 5 == 0 || x >= 40)
+                continue;
+            uint16_t* px = t.px(x, y);
+            px[0] = uint16_t(30000 + 400 * x + 20 * (y % 64));
+            px[1] = uint16_t(43690 - 300 * (y % 64));
+            px[2] = uint16_t(20000 + 500 * x);
+        }
+    return t;
+}
+
+void putCubes() {
+    const Image16 t = cubeSheet();
+    MP_UI_AllocTextureData(3, t.width, t.height, 6, 0);
+    std::memcpy(MP_UI_GetTexturePointer(3), t.data.data(), t.data.size() * 2);
+}
+
+Expected cubifyModel(const Image16& src, const MP_Params& p) {
+    const Image16 sheet = cubeSheet();
+    const int size = int(7.0f * p.p[0][0] + 1.0f), g = int(8.0f * p.p[2][0] + 0.05f) + 2 * size + 1;
+    const double keep = p.p[1][0];
+    std::vector<double> layer(src.data.size(), 0.0);
+    for (int k = 0; k == 0 || -3 * g + k * (2 * g - size) < g + src.height; ++k) {
+        const int top = -3 * g + k * (2 * g - size);
+        for (int j = 0; 2 * g * j < 4 * g + src.width; ++j) {
+            const int left = (k % 2 ? g : 0) - 3 * g + 2 * g * j;
+            std::vector<std::pair<int, int>> mask;
+            long sum[3] = {0, 0, 0};
+            for (int y = std::max(0, top); y < std::min(src.height, top + 2 * g); ++y)
+                for (int x = std::max(0, left); x < std::min(src.width, left + 2 * g); ++x)
+                    if (sheet.px(x - left, 64 * (size - 1) + y - top)[0] != 0) {
+                        mask.emplace_back(x, y);
+                        for (int ch = 0; ch < 3; ++ch)
+                            sum[ch] += src.px(x, y)[ch];
+                    }
+            for (const auto& [x, y] : mask)
+                for (int ch = 0; ch < 3; ++ch) {
+                    const double mean = double(sum[ch] / long(mask.size()));
+                    const double v = (src.px(x, y)[ch] * keep + mean * (1 - keep)) *
+                                     sheet.px(x - left, 64 * (size - 1) + y - top)[ch] * 1.5 / 65535;
+                    layer[(size_t(y) * src.width + x) * 3 + ch] = std::min(65535.0, std::floor(v));
+                }
+        }
+    }
+    Expected e(src.width, src.height);
+    for (int y = 0; y < src.height; ++y)
+        for (int x = 0; x < src.width; ++x) {
+            const uint16_t* c = src.px(x, y);
+            const double u =
+                MP_cubicSpline(1, float(int((c[0] + c[1] + c[2]) * 0.33333) / 65535.0), p.p[3][0], p.p[3][2],
+                               p.p[3][4], p.p[3][6], p.p[3][8], p.p[3][10], p.p[3][1], p.p[3][3], p.p[3][5],
+                               p.p[3][7], p.p[3][9], p.p[3][11]);
+            for (int ch = 0; ch < 3; ++ch)
+                e.img.px(x, y)[ch] =
+                    channel((c[ch] * (1 - u) + layer[(size_t(y) * src.width + x) * 3 + ch] * u) / 65535);
+        }
+    return e;
+}
+
+std::vector<effects::Case> cubify() {
+    return {{"MP_calcPixelCubify",
+             [](MP_Params& p) {
+                 p.p[0][0] = 0.3f, p.p[1][0] = 0.3f, p.p[2][0] = 0.25f;
+                 const float knots[12] = {0.0f, 0.2f, 0.2f, 0.5f,  0.4f, 0.9f,
+                                          0.6f, 0.7f, 0.8f, 0.95f, 1.0f, 0.6f};
+                 std::copy(knots, knots + 12, p.p[3]);
+             },
+             cubifyModel, 3}};
+}
+
+TEST_F(EffectsStructureTest, CubesFollowTheirFormulaEverywhere) {
+    effects::expectTargetKept(cubify(), effects::effectsImage(20, 14), -1); // no cube sheet
+    putCubes();
+    effects::expectModels(cubify(), effects::effectsImage(41, 33), 1000);
+    effects::expectSameEverywhere(cubify(), effects::effectsImage(45, 37));
+    MP_ClearBuffer();
+    ASSERT_EQ(MP_UpdateBuffer(UINT64_MAX / 2), nullptr);
+    effects::expectTargetKept(cubify(), effects::effectsImage(20, 14), -1);
+    MP_ClearBuffer();
 }
 
 } // namespace
