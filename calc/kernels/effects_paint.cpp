@@ -170,6 +170,12 @@ int fillDepth(float brush, const MP_Params* params) {
     return !(d >= 1.0) ? 1 : (d >= kMaxFillDepth ? kMaxFillDepth : int(d));
 }
 
+/// The "Schärfe" slider as the fills use it: a seed must always paint itself (a negative or undefined value
+/// from a preset would leave it unlabelled), and a huge one means every colour, not an integer overflow.
+float fillTolerance(float sharpness) {
+    return sharpness > 0.0f ? (sharpness < 100.0f ? sharpness : 100.0f) : 0.0f;
+}
+
 /// Four-neighbour fill of Painting: from (x, y), pixels within the tolerance of the seed colour join the
 /// patch; the tolerance shrinks by 0.998 per step and the path is at most maxDepth long. Neighbours are
 /// visited up, left, right, down, depth first. Panorama mode continues across the left and right borders.
@@ -238,6 +244,101 @@ struct PaintingFill {
     }
 };
 
+void MP_TaskPre2_calcPixelOelbild(TaskFuncParams tp) {
+    const auto& b = *static_cast<const mp::LaunchBlock*>(tp.params_v);
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        const uint16_t* px = b.src + size_t(y) * size_t(b.width) * 3;
+        uint16_t* out = b.lum + size_t(y) * size_t(b.width);
+        for (int x = 0; x < b.width; ++x, px += 3)
+            out[x] = uint16_t((int(px[0]) + 2 * int(px[1]) + int(px[2])) >> 2);
+    }
+}
+
+void MP_Task_calcPixelOelbildReduced(TaskFuncParams tp) { MP_Task_calcPixelPatchMeanReduced(tp); }
+
+/// Eight-neighbour fill of Oelbild on the luminance image: a pixel joins when its luminance lies within
+/// S - depth of the pixel the fill came from; the unlabelled neighbours are then followed darkest first
+/// (equal ones in the order up-left, up, up-right, left, right, down-left, down, down-right). Panorama mode
+/// continues across the left and right borders.
+struct OelbildFill {
+    Patches& pt;
+    const uint16_t* lum;
+    bool panorama;
+    int maxDepth;
+    int sharpness;
+
+    struct Frame {
+        int x, y, depth, parent;
+        int count = -1; // -1: not yet entered; else the number of collected neighbours
+        int next = 0;
+        int nx[8], ny[8];
+    };
+    std::vector<Frame> stack;
+
+    int lumAt(int x, int y) const { return lum[size_t(y) * size_t(pt.width) + size_t(x)]; }
+
+    // Labels the frame's pixel and collects its neighbours, or returns false when the fill stops here.
+    bool enter(Frame& f, int label) {
+        if (panorama)
+            f.x = f.x < 0 ? f.x + pt.width : (f.x >= pt.width ? f.x - pt.width : f.x);
+        if (f.x < 0 || f.y < 0 || f.x >= pt.width || f.y >= pt.height || f.depth >= maxDepth ||
+            pt.at(f.x, f.y) >= 0)
+            return false;
+        const int c = lumAt(f.x, f.y);
+        if (std::abs(f.parent - c) > sharpness - f.depth)
+            return false;
+        pt.at(f.x, f.y) = label;
+        f.parent = c; // from here on: this pixel's luminance, handed to the neighbours
+        f.count = 0;
+        for (int dy = -1; dy <= 1; ++dy) {
+            const int y = f.y + dy;
+            if (y < 0 || y >= pt.height)
+                continue;
+            for (int dx = -1; dx <= 1; ++dx) {
+                int x = f.x + dx;
+                if (dx == 0 && dy == 0)
+                    continue;
+                if (panorama)
+                    x = (x + pt.width) % pt.width;
+                else if (x < 0 || x >= pt.width)
+                    continue;
+                if (pt.at(x, y) < 0)
+                    f.nx[f.count] = x, f.ny[f.count] = y, ++f.count;
+            }
+        }
+        // stable insertion sort by luminance: equal neighbours keep their collecting order
+        for (int i = 1; i < f.count; ++i)
+            for (int j = i; j > 0 && lumAt(f.nx[j], f.ny[j]) < lumAt(f.nx[j - 1], f.ny[j - 1]); --j) {
+                std::swap(f.nx[j], f.nx[j - 1]);
+                std::swap(f.ny[j], f.ny[j - 1]);
+            }
+        return true;
+    }
+
+    void operator()(int sx, int sy, int label) {
+        stack.clear();
+        Frame seed;
+        seed.x = sx, seed.y = sy, seed.depth = 0, seed.parent = lumAt(sx, sy);
+        stack.push_back(seed);
+        while (!stack.empty()) {
+            Frame& f = stack.back();
+            if (f.count < 0 && !enter(f, label)) {
+                stack.pop_back();
+                continue;
+            }
+            if (f.next >= f.count) {
+                stack.pop_back();
+                continue;
+            }
+            Frame child;
+            child.x = f.nx[f.next], child.y = f.ny[f.next], child.depth = f.depth + 1,
+            child.parent = f.parent;
+            ++f.next;
+            stack.push_back(child); // f is not used after the push (the vector may move)
+        }
+    }
+};
+
 } // namespace
 
 int MP_calcPixelOilpaint(int width, int height, const unsigned short* src, unsigned short* dst, int,
@@ -263,10 +364,45 @@ int MP_calcPixelPainting(int width, int height, const unsigned short* src, unsig
                       src,
                       MP_UI_GetPanoramaMode() != 0,
                       fillDepth(params->p[0][0], params),
-                      0.6f * params->p[1][0] * 65535.0f,
+                      0.6f * fillTolerance(params->p[1][0]) * 65535.0f,
                       {}};
     fill.stack.reserve(size_t(fill.maxDepth) + 2);
     const int patches = seedRings(pt, 1.0f, fill);
     paintMeans(pt, patches, src, dst, params, MP_Task_calcPixelPaintingReduced, "MP_calcPixelPainting");
+    return 0;
+}
+
+int MP_calcPixelOelbild(int width, int height, const unsigned short* src, unsigned short* dst, int srcBpp,
+                        int dstBpp, MP_Params* params) {
+    if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
+        return c;
+    Patches pt;
+    auto* lum = static_cast<uint16_t*>(std::malloc(size_t(width) * size_t(height) * sizeof(uint16_t)));
+    if (!lum || !pt.obtain(width, height)) {
+        std::free(lum);
+        return -1;
+    }
+    MP_Params relief = *params;
+    auto block = blockOver<mp::LaunchBlock>(width, height, src, params);
+    block.lum = lum;
+    mp::runRowPass(MP_TaskPre2_calcPixelOelbild, block);
+    OelbildFill fill{pt,
+                     lum,
+                     MP_UI_GetPanoramaMode() != 0,
+                     fillDepth(params->p[1][0], params),
+                     int(0.04f * fillTolerance(params->p[2][0]) * 3.0f * 65535.0f),
+                     {}};
+    fill.stack.reserve(size_t(fill.maxDepth) + 2);
+    const int patches = seedRings(pt, 0.5f, fill);
+    paintMeans(pt, patches, src, dst, params, MP_Task_calcPixelOelbildReduced, "MP_calcPixelOelbild");
+    std::free(lum);
+    if (_category >= 0)
+        C_AddMessage(_category, _progressstart + 0.75f * _progressdelta);
+    // The painting is lit as a relief; the light moves within the middle 30 % of the picture. Without
+    // the relief's buffer the painting stays unlit.
+    relief.p[1][0] = 0.5f;
+    relief.p[2][0] = 0.35f + 0.3f * params->p[3][0];
+    relief.p[2][1] = 0.35f + 0.3f * params->p[3][1];
+    MP_calcPixelWaxPaint(width, height, dst, dst, srcBpp, dstBpp, &relief);
     return 0;
 }

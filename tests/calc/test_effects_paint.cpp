@@ -152,11 +152,77 @@ Expected paintingModel(const Image16& src, const MP_Params& p) {
     return paintMeans(src, m.label, n);
 }
 
+struct OelbildModel {
+    const Image16& src;
+    std::vector<int> label, lum;
+    bool pano;
+    int maxDepth, sharpness, n = 0;
+
+    void fill(int x, int y, int depth, int parent) {
+        if (pano)
+            x = (x + src.width) % src.width;
+        if (x < 0 || y < 0 || x >= src.width || y >= src.height || depth >= maxDepth)
+            return;
+        const size_t i = size_t(y) * src.width + x;
+        if (label[i] >= 0 || std::abs(parent - lum[i]) > sharpness - depth)
+            return;
+        label[i] = n;
+        std::vector<std::pair<int, int>> next;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int nx = pano ? (x + dx + src.width) % src.width : x + dx, ny = y + dy;
+                if ((dx || dy) && nx >= 0 && ny >= 0 && nx < src.width && ny < src.height &&
+                    label[size_t(ny) * src.width + nx] < 0)
+                    next.emplace_back(nx, ny);
+            }
+        std::stable_sort(next.begin(), next.end(), [&](auto a, auto b) {
+            return lum[size_t(a.second) * src.width + a.first] < lum[size_t(b.second) * src.width + b.first];
+        });
+        for (auto [nx, ny] : next)
+            fill(nx, ny, depth + 1, lum[i]);
+    }
+};
+
+// The patch painting of Oelbild from its own fill model, then lit by the wax kernel (checked against its
+// own model elsewhere) with the light moved into the middle 30 % of the picture.
+Expected oelbildModel(const Image16& src, const MP_Params& p) {
+    const double depth = std::pow(double(p.p[1][0]), 1.2) * 1000.0 + 1;
+    OelbildModel m{src,
+                   std::vector<int>(size_t(src.width) * src.height, -1),
+                   {},
+                   MP_UI_GetPanoramaMode() != 0,
+                   std::min(1001, int(depth)),
+                   int(0.04 * p.p[2][0] * 3 * 65535)};
+    for (size_t i = 0; i < m.label.size(); ++i) {
+        const uint16_t* c = src.data.data() + i * 3;
+        m.lum.push_back((c[0] + 2 * c[1] + c[2]) >> 2);
+    }
+    forEachSeed(src.width, src.height, [&](int x, int y) {
+        if (m.label[size_t(y) * src.width + x] < 0) {
+            m.fill(x, y, 0, m.lum[size_t(y) * src.width + x]);
+            ++m.n;
+        }
+    });
+    Expected painted = paintMeans(src, m.label, m.n);
+    MP_Params relief = p;
+    relief.p[1][0] = 0.5f;
+    relief.p[2][0] = 0.35f + 0.3f * p.p[3][0];
+    relief.p[2][1] = 0.35f + 0.3f * p.p[3][1];
+    painted.img = testimg::runKernel("MP_calcPixelWaxPaint", painted.img, relief);
+    return painted;
+}
+
 std::vector<effects::Case> cases() {
     return {
         {"MP_calcPixelOilpaint", [](MP_Params& p) { p.p[0][0] = 0.009f; }, oilpaintModel, 1},
         {"MP_calcPixelPainting", [](MP_Params& p) { p.p[0][0] = 0.08f, p.p[1][0] = 0.12f; }, paintingModel,
          6},
+        {"MP_calcPixelOelbild",
+         [](MP_Params& p) {
+             p.p[0][0] = 0.06f, p.p[1][0] = 0.1f, p.p[2][0] = 0.3f;
+             p.p[3][0] = 0.9f, p.p[3][1] = 0.2f;
+         },
+         oelbildModel, 12},
     };
 }
 
@@ -200,6 +266,16 @@ TEST_F(EffectsPaintTest, OversizedBrushFromAPresetIsBounded) {
     p.p[1][0] = 0.9f;
     p.p[0][0] = 1.0f;
     const Image16 top = testimg::runKernel("MP_calcPixelPainting", src, p);
+    for (const char* kernel : {"MP_calcPixelPainting", "MP_calcPixelOelbild"}) {
+        SCOPED_TRACE(kernel); // a negative or huge sharpness neither leaves a seed unpainted nor overflows
+        MP_Params bad = testimg::kernelParams();
+        for (float sharp : {-2.0f, 1.0e12f}) {
+            bad.p[1][0] = bad.p[2][0] = sharp;
+            int code = -9;
+            const Image16 out = testimg::runKernel(kernel, src, bad, &code);
+            EXPECT_EQ(code, 0);
+        }
+    }
     for (float brush : {40.0f, 1.0e9f, -3.0f}) {
         p.p[0][0] = brush;
         int code = -9;
@@ -218,7 +294,8 @@ TEST_F(EffectsPaintTest, PolicyRowsMatchTheFamily) {
     p.p[0][0] = 0.25f;
     for (const auto& [kernel, size, full, cpu, cl] :
          {std::tuple{"MP_calcPixelOilpaint", 125, 0, false, true},
-          std::tuple{"MP_calcPixelPainting", 0, 0, true, false}}) {
+          std::tuple{"MP_calcPixelPainting", 0, 0, true, false},
+          std::tuple{"MP_calcPixelOelbild", 12, 1, true, false}}) {
         SCOPED_TRACE(kernel);
         EXPECT_EQ(MP_UI_getKernelSize(kernel, &p), size);
         EXPECT_EQ(MP_UI_checkKernelNeedFullSize(kernel), full);
