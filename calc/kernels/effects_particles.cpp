@@ -14,9 +14,11 @@
 #include "MP_launch.h"
 #include "MP_progress.h"
 #include "MP_state.h"
+#include "effects_common.h"
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -327,4 +329,200 @@ int MP_calcPixelAirBubbles(int width, int height, const unsigned short* src, uns
 int MP_calcPixelSoapBubbles(int width, int height, const unsigned short* src, unsigned short* dst, int, int,
                             MP_Params* params) {
     return drawBubbles(width, height, src, dst, params, true);
+}
+
+// ---- Starry sky and bubble grid ---------------------------------------------------------------------
+// "Sternenhimmel" (Stars: a seeded star field blended into the dark sky above a horizon, strongest where
+// the picture is close in hue to the sky colour) and "Bubble-Tea" (Bubble: the picture rebuilt as a grid of
+// shaded spheres sized by each cell's brightness).
+
+namespace {
+
+constexpr int kStarsSeed = 0x12345678;
+
+struct StarsBlock : mp::LaunchBlock {
+    float exponent = 1.0f;
+    float horizon = 0.0f;
+    float sky[3] = {0.0f, 0.0f, 0.0f};
+    const uint16_t* layer = nullptr;
+};
+
+void MP_TaskPre1_calcPixelStars(TaskFuncParams tp) {
+    const auto& b = *static_cast<const StarsBlock*>(tp.params_v);
+    for (int i = tp.y_start; i < tp.y_end; ++i)
+        MP_temp2_table[i] = std::pow(float(i) * (1.0f / 65535.0f), b.exponent);
+}
+
+void MP_Task_calcPixelStarsReduced(TaskFuncParams tp) {
+    const auto& b = *static_cast<const StarsBlock*>(tp.params_v);
+    const MP_Params& p = *b.params;
+    const size_t row = size_t(b.width) * 3;
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        const uint16_t* in = b.src + size_t(y) * row;
+        const uint16_t* star = b.layer + size_t(y) * row;
+        uint16_t* out = b.target + size_t(y) * row;
+        const float fade = b.horizon > float(y) ? (b.horizon - float(y)) / b.horizon : 0.0f;
+        for (size_t i = 0; i < row; i += 3) {
+            const float c[3] = {float(in[i]) / 65535.0f, float(in[i + 1]) / 65535.0f,
+                                float(in[i + 2]) / 65535.0f};
+            float n[3] = {c[0] + 0.001f, c[1] + 0.001f, c[2] + 0.001f};
+            MP_normalize(&n[0], &n[1], &n[2]);
+            const float sigma = 1.0f - (std::fabs(b.sky[0] - n[0]) + std::fabs(b.sky[1] - n[1]) +
+                                        std::fabs(b.sky[2] - n[2])) *
+                                           0.33333f;
+            const float match = MP_temp2_table[int(sigma * 65535.0f) & 0xFFFF];
+            const float lum = p.lumr * c[0] + p.lumg * c[1] + p.lumb * c[2];
+            const float w = (1.0f - lum * lum) * (fade * match);
+            for (int ch = 0; ch < 3; ++ch)
+                out[i + ch] = mp::toChannel(c[ch] * (1.0f - w) + float(star[i + ch]) / 65535.0f * w);
+        }
+    }
+}
+
+/// One star into the layer: a soft disc whose channels keep the brighter of star and layer.
+void drawStar(uint16_t* layer, int width, int height, float s, float G) {
+    const int x = int(float(MP_rand() & 0x7FFF) / 32767.0f * float(width));
+    const int y = int(float(MP_rand() & 0x7FFF) / 32767.0f * float(height));
+    const float fx = float(MP_rand() & 0x7FFF) / 32767.0f;
+    const float fy = float(MP_rand() & 0x7FFF) / 32767.0f;
+    MP_rand(); // drawn and not used, so that the field matches the one stored presets show
+    const float rho = float(MP_rand() & 0x3FFF) * (1.0f / 16384.0f) * (G * s) * 40.0f + 0.001f;
+    float t = float(MP_rand() & 0x3FFF) / 16383.0f * 2.0f;
+    const bool bluish = t < 1.0f;
+    if (!bluish)
+        t = 2.0f - t;
+    const float base[3] = {bluish ? 0.2f : 0.5f, 0.3f, bluish ? 0.5f : 0.2f};
+    float peak[3];
+    for (int ch = 0; ch < 3; ++ch) {
+        peak[ch] = (base[ch] * (1.0f - t) + t) * 131070.0f;
+        peak[ch] = peak[ch] > 65535.0f ? 65535.0f : peak[ch];
+    }
+    const int e = int(rho + 1.0f);
+    for (int k = -e; k < e; ++k)
+        for (int m = -e; m < e; ++m) {
+            const float d2 = (float(m) + fx) * (float(m) + fx) + (float(k) + fy) * (float(k) + fy);
+            if (!(rho * rho > d2))
+                continue;
+            const float o = 1.0f - std::sqrt(d2) / rho;
+            const float O = o * o * o;
+            uint16_t* px =
+                layer + (size_t(wrapped(y + k, height)) * size_t(width) + size_t(wrapped(x + m, width))) * 3;
+            for (int ch = 0; ch < 3; ++ch) {
+                const int v = int(peak[ch] * O);
+                px[ch] = uint16_t(v > px[ch] ? v : px[ch]);
+            }
+        }
+}
+
+struct BubbleGridBlock : mp::LaunchBlock {
+    float* depth = nullptr;
+};
+
+void MP_Task_calcPixelBubbleReduced(TaskFuncParams tp) {
+    const auto& b = *static_cast<const BubbleGridBlock*>(tp.params_v);
+    const MP_Params& p = *b.params;
+    const int w = b.width, h = b.height;
+    const float f = p.p[0][0] * float(w < h ? w : h) * 0.05f + 3.0f;
+    const int a = int(f + 0.05f);
+    const float St = p.p[1][0];
+    const float L[3] = {p.p[2][0] - 0.5f, p.p[2][1] - 0.5f, 1.0f};
+    const float L2 = L[0] * L[0] + L[1] * L[1] + L[2] * L[2];
+    for (int y0 = 0; y0 < h; y0 += a) {
+        const int yend = y0 + a < h ? y0 + a : h;
+        for (int x0 = 0; x0 < w; x0 += a) {
+            const int xend = x0 + a < w ? x0 + a : w;
+            double sum[3] = {0.0, 0.0, 0.0};
+            for (int y = y0; y < yend; ++y)
+                for (int x = x0; x < xend; ++x)
+                    for (int ch = 0; ch < 3; ++ch)
+                        sum[ch] += b.src[(size_t(y) * size_t(w) + size_t(x)) * 3 + ch];
+            const double count = double(xend - x0) * double(yend - y0) * 65535.0;
+            const float mean[3] = {float(sum[0] / count), float(sum[1] / count), float(sum[2] / count)};
+            const float rho = (mean[0] + mean[1] + mean[2] + 0.5f) * 0.3333f * f;
+            const float v = rho / f * 0.5f;
+            const int cx = (x0 + xend) >> 1, cy = (y0 + yend) >> 1;
+            const int bx0 = x0 - int(float(a) * v) > 0 ? x0 - int(float(a) * v) : 0;
+            const int bx1 = x0 + int(float(a) * (v + 1.0f)) < w ? x0 + int(float(a) * (v + 1.0f)) : w;
+            const int by0 = y0 - int(float(a) * v) > 0 ? y0 - int(float(a) * v) : 0;
+            const int by1 = y0 + int(float(a) * (v + 1.0f)) < h ? y0 + int(float(a) * (v + 1.0f)) : h;
+            for (int y = by0; y < by1; ++y)
+                for (int x = bx0; x < bx1; ++x) {
+                    const float dx = float(x - cx), dy = float(y - cy);
+                    const float r2 = dx * dx + dy * dy;
+                    if (!(r2 < rho * rho))
+                        continue;
+                    const float K = 1.0f - std::sqrt(r2) / (rho + 0.001f);
+                    float& depth = b.depth[size_t(y) * size_t(w) + size_t(x)];
+                    if (!(K > depth))
+                        continue;
+                    depth = K;
+                    const float k = std::sqrt(K);
+                    const float n[3] = {dx / float(a), dy / float(a), k};
+                    const float nl = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+                    const float sl = (L[0] * n[0] + L[1] * n[1] + L[2] * n[2]) / (nl * L2);
+                    const float s2 = sl * sl, s4 = s2 * s2, s8 = s4 * s4;
+                    const float shade = s8 * s8 + k;
+                    const size_t i = (size_t(y) * size_t(w) + size_t(x)) * 3;
+                    for (int ch = 0; ch < 3; ++ch)
+                        b.target[i + ch] = mp::toChannel(
+                            (float(b.src[i + ch]) / 65535.0f * St + mean[ch] * (1.0f - St)) * shade);
+                }
+        }
+        if (y0 % (8 * a) == 0)
+            postProgress(float(y0) / float(h));
+    }
+}
+
+} // namespace
+
+int MP_calcPixelStars(int width, int height, const unsigned short* src, unsigned short* dst, int, int dstBpp,
+                      MP_Params* params) {
+    if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
+        return c;
+    const size_t bytes = size_t(width) * size_t(height) * size_t(dstBpp > 6 ? dstBpp : 6);
+    auto* layer = static_cast<uint16_t*>(MP_UpdateBuffer(bytes));
+    if (!layer)
+        return -1;
+    auto block = mp_effects::blockOver<StarsBlock>(width, height, src, params);
+    block.exponent = 1.0f + 46.0f * params->p[2][0];
+    mp::runTablePass(MP_TaskPre1_calcPixelStars, block);
+    std::memset(layer, 0, size_t(width) * size_t(height) * 3 * sizeof(uint16_t));
+    MP_UI_SetRandomSeed(kStarsSeed);
+    const float D = params->p[0][0], G = params->p[1][0], s = params->previewscalingfactor;
+    for (int j = 0; float(j) < D * D * 10000.0f; ++j)
+        drawStar(layer, width, height, s, G);
+    block.horizon = float(height) * params->p[3][1];
+    for (int ch = 0; ch < 3; ++ch)
+        block.sky[ch] = params->p[4][2 + ch] + 0.001f;
+    MP_normalize(&block.sky[0], &block.sky[1], &block.sky[2]);
+    block.layer = layer;
+    block.target = dst;
+    mp::runMainPass(MP_Task_calcPixelStarsReduced, block, mp::mainPassOf("MP_calcPixelStars"));
+    return 0;
+}
+
+int MP_calcPixelBubble(int width, int height, const unsigned short* src, unsigned short* dst, int, int dstBpp,
+                       MP_Params* params) {
+    if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
+        return c;
+    const size_t pixels = size_t(width) * size_t(height);
+    auto* result = static_cast<uint16_t*>(MP_UpdateBuffer(pixels * size_t(dstBpp > 6 ? dstBpp : 6)));
+    auto* depth = static_cast<float*>(std::calloc(pixels, sizeof(float)));
+    if (!result || !depth) {
+        std::free(depth);
+        return -1;
+    }
+    std::memset(result, 0, pixels * 3 * sizeof(uint16_t));
+    auto block = mp_effects::blockOver<BubbleGridBlock>(width, height, src, params);
+    block.target = result;
+    block.depth = depth;
+    TaskFuncParams tp;
+    tp.y_start = 0;
+    tp.y_end = height;
+    tp.params = params;
+    tp.params_v = &block;
+    MP_Task_calcPixelBubbleReduced(tp);
+    std::memcpy(dst, result, pixels * 3 * sizeof(uint16_t));
+    std::free(depth);
+    return 0;
 }

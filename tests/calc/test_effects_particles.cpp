@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 using effects::Expected;
@@ -315,6 +316,164 @@ TEST_F(EffectsParticlesTest, PolicyRowsMatchTheFamily) {
         ASSERT_NE(MP_FindKernel(kernel), nullptr);
         EXPECT_FALSE(MP_FindKernel(kernel)->hasOpenCL);
         EXPECT_NE(MP_FindKernel(kernel)->launcher, nullptr);
+    }
+}
+
+// The star field: which pixels a star covers and at which position is decided in single precision as the
+// kernel does; intensities, tints and the blend are computed in double.
+Expected starsModel(const Image16& src, const MP_Params& p) {
+    const int w = src.width, h = src.height;
+    std::vector<double> layer(size_t(w) * h * 3, 0.0);
+    const float s = p.previewscalingfactor, G = p.p[1][0], D = p.p[0][0];
+    Lcg rnd{0x12345678u};
+    for (int j = 0; float(j) < D * D * 10000.0f; ++j) {
+        const int x = int(float(rnd() & 0x7FFF) / 32767.0f * w),
+                  y = int(float(rnd() & 0x7FFF) / 32767.0f * h);
+        const float fx = float(rnd() & 0x7FFF) / 32767.0f, fy = float(rnd() & 0x7FFF) / 32767.0f;
+        rnd();
+        const float rho = float(rnd() & 0x3FFF) * (1.0f / 16384.0f) * (G * s) * 40.0f + 0.001f;
+        double t = (rnd() & 0x3FFF) / 16383.0 * 2;
+        const double base[2][3] = {{0.2, 0.3, 0.5}, {0.5, 0.3, 0.2}};
+        const int warm = t >= 1;
+        t = warm ? 2 - t : t;
+        const int e = int(rho + 1);
+        for (int k = -e; k < e; ++k)
+            for (int m = -e; m < e; ++m) {
+                const float d2 = (m + fx) * (m + fx) + (k + fy) * (k + fy);
+                if (!(rho * rho > d2))
+                    continue;
+                const double O = std::pow(1 - std::sqrt(double(d2)) / rho, 3);
+                for (int ch = 0; ch < 3; ++ch) {
+                    double& v = layer[(size_t(wrap(y + k, h)) * w + wrap(x + m, w)) * 3 + ch];
+                    v = std::max(v,
+                                 std::floor(std::min(65535.0, (base[warm][ch] * (1 - t) + t) * 131070) * O));
+                }
+            }
+    }
+    double sky[3] = {p.p[4][2] + 0.001, p.p[4][3] + 0.001, p.p[4][4] + 0.001};
+    const double sl = std::sqrt(sky[0] * sky[0] + sky[1] * sky[1] + sky[2] * sky[2]);
+    const double hy = h * p.p[3][1];
+    Expected e(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint16_t* px = src.px(x, y);
+            double c[3], n[3];
+            for (int ch = 0; ch < 3; ++ch)
+                c[ch] = px[ch] / 65535.0, n[ch] = c[ch] + 0.001;
+            const double nl = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+            double diff = 0;
+            for (int ch = 0; ch < 3; ++ch)
+                diff += std::abs(sky[ch] / sl - n[ch] / nl);
+            const double sigma = 1 - diff * 0.33333;
+            const double match = std::pow(int(sigma * 65535) / 65535.0, 1 + 46 * p.p[2][0]);
+            const double mask = hy > y ? (hy - y) / hy * match : 0;
+            const double lum = p.lumr * c[0] + p.lumg * c[1] + p.lumb * c[2];
+            const double wgt = (1 - lum * lum) * mask;
+            for (int ch = 0; ch < 3; ++ch)
+                e.img.px(x, y)[ch] = uint16_t(std::clamp(
+                    (c[ch] * (1 - wgt) + layer[(size_t(y) * w + x) * 3 + ch] / 65535 * wgt) * 65535, 0.0,
+                    65535.0));
+        }
+    return e;
+}
+
+// The sphere grid: coverage and the depth test in single precision, the shading in double.
+Expected bubbleGridModel(const Image16& src, const MP_Params& p) {
+    const int w = src.width, h = src.height;
+    const float f = p.p[0][0] * float(std::min(w, h)) * 0.05f + 3.0f;
+    const int a = int(f + 0.05f);
+    const double L[3] = {p.p[2][0] - 0.5, p.p[2][1] - 0.5, 1.0};
+    const double L2 = L[0] * L[0] + L[1] * L[1] + 1;
+    std::vector<float> depth(size_t(w) * h, 0.0f);
+    Expected e(w, h);
+    for (int y0 = 0; y0 < h; y0 += a)
+        for (int x0 = 0; x0 < w; x0 += a) {
+            const int xe = std::min(w, x0 + a), ye = std::min(h, y0 + a);
+            double mean[3] = {0, 0, 0};
+            for (int y = y0; y < ye; ++y)
+                for (int x = x0; x < xe; ++x)
+                    for (int ch = 0; ch < 3; ++ch)
+                        mean[ch] += src.px(x, y)[ch] / 65535.0 / ((xe - x0) * (ye - y0));
+            const float rho = (float(mean[0]) + float(mean[1]) + float(mean[2]) + 0.5f) * 0.3333f * f;
+            const float v = rho / f * 0.5f;
+            const int cx = (x0 + xe) / 2, cy = (y0 + ye) / 2;
+            for (int y = std::max(0, y0 - int(a * v)); y < std::min(h, y0 + int(a * (v + 1))); ++y)
+                for (int x = std::max(0, x0 - int(a * v)); x < std::min(w, x0 + int(a * (v + 1))); ++x) {
+                    const float dx = float(x - cx), dy = float(y - cy);
+                    if (!(dx * dx + dy * dy < rho * rho))
+                        continue;
+                    const float K = 1.0f - std::sqrt(dx * dx + dy * dy) / (rho + 0.001f);
+                    if (!(K > depth[size_t(y) * w + x]))
+                        continue;
+                    depth[size_t(y) * w + x] = K;
+                    const double k = std::sqrt(double(K)), n[3] = {dx / a, dy / a, k};
+                    const double nl = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+                    const double shade =
+                        std::pow((L[0] * n[0] + L[1] * n[1] + L[2] * n[2]) / (nl * L2), 16) + k;
+                    for (int ch = 0; ch < 3; ++ch)
+                        e.img.px(x, y)[ch] = uint16_t(
+                            std::clamp((src.px(x, y)[ch] / 65535.0 * p.p[1][0] + mean[ch] * (1 - p.p[1][0])) *
+                                           shade * 65535,
+                                       0.0, 65535.0));
+                }
+        }
+    return e;
+}
+
+std::vector<effects::Case> skyCases() {
+    return {
+        {"MP_calcPixelStars",
+         [](MP_Params& p) {
+             p.p[0][0] = 0.12f, p.p[1][0] = 0.5f, p.p[2][0] = 0.1f;
+             p.p[3][0] = 0.3f, p.p[3][1] = 0.8f;
+             p.p[4][2] = 0.6f, p.p[4][3] = 0.4f, p.p[4][4] = 0.2f;
+             p.previewscalingfactor = 0.2f;
+         },
+         starsModel, 4},
+        {"MP_calcPixelBubble",
+         [](MP_Params& p) {
+             p.p[0][0] = 0.3f, p.p[1][0] = 0.7f;
+             p.p[2][0] = 0.8f, p.p[2][1] = 0.2f;
+         },
+         bubbleGridModel, 4},
+    };
+}
+
+TEST_F(EffectsParticlesTest, StarsAndSphereGridFollowTheirRules) {
+    const Image16 src = effects::effectsImage(43, 37);
+    effects::expectModels(skyCases(), src, 3000);
+    effects::expectSameEverywhere(skyCases(), effects::effectsImage(41, 29));
+    // No stars: the sky above the horizon still darkens towards the empty layer; horizon at the top: nothing.
+    MP_Params none = skyCases()[0].params();
+    none.p[0][0] = 0.0f;
+    const Image16 dark = testimg::runKernel("MP_calcPixelStars", src, none);
+    EXPECT_LT(dark.px(20, 0)[2], src.px(20, 0)[2]);
+    EXPECT_GT(testimg::maxAbsDiff(testimg::runKernel("MP_calcPixelStars", src, skyCases()[0].params()), dark),
+              3000);
+    EXPECT_TRUE(dark.px(20, 36)[2] == src.px(20, 36)[2]);
+    none.p[3][1] = 0.0f;
+    EXPECT_TRUE(testimg::runKernel("MP_calcPixelStars", src, none) == src);
+    // A black picture leaves black gaps between small spheres.
+    const Image16 black = testimg::flatField(40, 40, 0, 0, 0);
+    EXPECT_EQ(
+        effects::worstDifference(testimg::runKernel("MP_calcPixelBubble", black, skyCases()[1].params()),
+                                 bubbleGridModel(black, skyCases()[1].params())),
+        0);
+}
+
+TEST_F(EffectsParticlesTest, SkyPolicyRows) {
+    for (const auto& [kernel, rows, period] :
+         {std::tuple{"MP_calcPixelStars", 6, 8}, std::tuple{"MP_calcPixelBubble", 4, 1}}) {
+        SCOPED_TRACE(kernel);
+        MP_Params p = testimg::kernelParams();
+        EXPECT_EQ(MP_UI_getKernelGeometryIndex(kernel), rows);
+        EXPECT_EQ(MP_UI_getKernelSize(kernel, &p), 0);
+        EXPECT_EQ(MP_UI_checkKernelForcesCPU(kernel), 1);
+        if (period > 1) {
+            EXPECT_EQ(MP_getKernelLaunchScheme(kernel).progressPeriod, period);
+        }
+        ASSERT_NE(MP_FindKernel(kernel), nullptr);
+        EXPECT_FALSE(MP_FindKernel(kernel)->hasOpenCL);
     }
 }
 
