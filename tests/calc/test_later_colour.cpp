@@ -118,7 +118,7 @@ Image16 addFrameModel(const Image16& src, const MP_Params& p) {
     return out;
 }
 
-// Clipped range as the Part measures it, each bound on its own side; -1 when nothing qualifies.
+// The clipped range measured with each bound checked on its own side; false when nothing qualifies.
 bool clippedRange(const Image16& img, double a, double* lo, double* hi) {
     MP_Params w = testimg::kernelParams();
     const double lr = int(w.lumr * 16384.0f), lg = int(w.lumg * 16384.0f), lb = int(w.lumb * 16384.0f);
