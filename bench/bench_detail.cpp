@@ -4,6 +4,7 @@
 #include "MP_execute.h"
 #include "MP_params.h"
 #include "MP_state.h"
+#include "bench_support.h"
 #include "buildform.h"
 
 #include <benchmark/benchmark.h>
@@ -87,11 +88,7 @@ void BM_Detail(benchmark::State& state) {
     const Size s = kSizes[sizeIndex];
     MP_UI_SetIdealThreadCount(state.range(2) == 0 ? 1 : 8);
     const std::vector<uint16_t>& src = picture(sizeIndex);
-    std::vector<uint16_t> dst(src.size());
-    MP_Params params;
-    int code = 0;
-    for (auto _ : state) {
-        MP_initKernelParams(&params);
+    bench::runKernel(state, k.name, s.w, s.h, src, [&](MP_Params& params) {
         params.previewscalingfactor = float(s.w) / float(kSizes[1].w);
         for (size_t i = 0; i < k.sliders.size(); ++i)
             params.p[i][0] = k.sliders[i];
@@ -103,15 +100,7 @@ void BM_Detail(benchmark::State& state) {
         if (k.extraRow >= 0)
             for (size_t i = 0; i < k.extra.size(); ++i)
                 params.p[k.extraRow][size_t(k.extraAt) + i] = k.extra[i];
-        code = MP_executeKernelOnCPU(k.name, s.w, s.h, src.data(), dst.data(), 6, 6, &params, -1, 0.0f, 1.0f);
-        benchmark::DoNotOptimize(dst.data());
-    }
-    if (code != 0)
-        state.SkipWithError("kernel failed");
-    state.SetLabel(k.name + 12);
-    state.counters["MP/s"] =
-        benchmark::Counter(double(s.w) * s.h / 1e6, benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["threads"] = MP_UI_GetIdealThreadCount();
+    });
 }
 
 // range(0): kernel; range(1): 0 = 1 MP preview, 1 = 24 MP; range(2): 0 = one task, 1 = eight

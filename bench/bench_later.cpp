@@ -102,11 +102,7 @@ void BM_Later(benchmark::State& state) {
     const Size s = kSizes[sizeIndex];
     MP_UI_SetIdealThreadCount(state.range(2) == 0 ? 1 : QThread::idealThreadCount());
     const std::vector<uint16_t>& src = picture(sizeIndex);
-    std::vector<uint16_t> dst(src.size());
-    MP_Params params;
-    int code = 0;
-    for (auto _ : state) {
-        MP_initKernelParams(&params);
+    bench::runKernel(state, op.kernel, s.w, s.h, src, [&](MP_Params& params) {
         params.previewscalingfactor = float(s.w) / float(kSizes[1].w);
         for (size_t k = 0; k < op.rows.size(); ++k)
             params.p[k][0] = op.rows[k];
@@ -119,17 +115,7 @@ void BM_Later(benchmark::State& state) {
             std::memcpy(&params.p[op.colourRow][2], op.colour, sizeof(op.colour));
         if (op.positionRow >= 0)
             std::memcpy(&params.p[op.positionRow][0], op.position, sizeof(op.position));
-        bench::QuietStdout quiet;
-        code =
-            MP_executeKernelOnCPU(op.kernel, s.w, s.h, src.data(), dst.data(), 6, 6, &params, -1, 0.0f, 1.0f);
-        benchmark::DoNotOptimize(dst.data());
-    }
-    if (code != 0)
-        state.SkipWithError("kernel failed");
-    state.SetLabel(op.kernel + 12);
-    state.counters["MP/s"] =
-        benchmark::Counter(double(s.w) * s.h / 1e6, benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["threads"] = MP_UI_GetIdealThreadCount();
+    });
 }
 
 // range(0): operator; range(1): 0 = 1 MP preview, 1 = 24 MP; range(2): 0 = one task, 1 = all threads

@@ -4,6 +4,7 @@
 #include "MP_execute.h"
 #include "MP_params.h"
 #include "MP_state.h"
+#include "bench_support.h"
 #include "buildform.h"
 
 #include <benchmark/benchmark.h>
@@ -73,11 +74,7 @@ void BM_Tonemapping(benchmark::State& state) {
     const Size s = kSizes[sizeIndex];
     MP_UI_SetIdealThreadCount(state.range(2) == 0 ? 1 : QThread::idealThreadCount());
     const std::vector<uint16_t>& src = picture(sizeIndex);
-    std::vector<uint16_t> dst(src.size());
-    MP_Params params;
-    int code = 0;
-    for (auto _ : state) {
-        MP_initKernelParams(&params);
+    bench::runKernel(state, op.kernel, s.w, s.h, src, [&](MP_Params& params) {
         params.previewscalingfactor = float(s.w) / float(kSizes[1].w);
         params.p[0][0] = op.radius;
         params.p[1][0] = op.strength;
@@ -88,16 +85,7 @@ void BM_Tonemapping(benchmark::State& state) {
             params.p[5][2 * i] = float(i) / 5.0f;
             params.p[5][2 * i + 1] = 1.0f;
         }
-        code =
-            MP_executeKernelOnCPU(op.kernel, s.w, s.h, src.data(), dst.data(), 6, 6, &params, -1, 0.0f, 1.0f);
-        benchmark::DoNotOptimize(dst.data());
-    }
-    if (code != 0)
-        state.SkipWithError("kernel failed");
-    state.SetLabel(op.kernel + 12);
-    state.counters["MP/s"] =
-        benchmark::Counter(double(s.w) * s.h / 1e6, benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["threads"] = MP_UI_GetIdealThreadCount();
+    });
 }
 
 // range(0): operator; range(1): 0 = 1 MP preview, 1 = 24 MP; range(2): 0 = one task, 1 = all threads
