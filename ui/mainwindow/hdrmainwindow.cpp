@@ -205,6 +205,7 @@ void HDRMainWindow::newProject() {
     setupToolBar(false);
     updateDockWidgets(DOCK_NONE);
     hideAllSubWindows();
+    resetHDRPanels();
     updateWindowTitle();
 }
 
