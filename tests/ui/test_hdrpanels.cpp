@@ -456,6 +456,15 @@ TEST_P(HDRPanelsTest, ExposurePanelShowsTheBracketAndItsChangesReachTheMerge) {
                                         "operator_panel_" + form()));
     EXPECT_TRUE(apptest::saveScreenshot(w, "mainwindow_hdr_stage_" + form()));
 
+    // A pictures-only refresh keeps titles, check states and slider values.
+    CExposure* first = series->Exposures()[0];
+    const float weight = first->GetGlobalWeight();
+    first->SetGlobalWeight(0.9f);
+    d->UpdateDisplay(series, true);
+    EXPECT_FLOAT_EQ(d->Row(0)->WeightSlider()->GetValueF(), weight);
+    EXPECT_EQ(d->Row(0)->title(), first->GetFileName());
+    first->SetGlobalWeight(weight);
+
     // Switching an exposure off changes the merge, back on restores it bit for bit.
     const std::vector<uint16_t> all = merged();
     HDRExposureGroupBox* row = d->Row(2);

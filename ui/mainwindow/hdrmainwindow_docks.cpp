@@ -232,6 +232,7 @@ void HDRMainWindow::updateDockWidgets(EDockWidget w) {
             editExposureLatitudeAct->setChecked(w == DOCK_EXPOSURE);
     }
     postProcessingAct->setChecked(toneMapping);
+    m_pHDROperatorDock->UpdateHDRContrastLabel();
     for (HDRDockWidget* dock : docks)
         dock->blockSignals(false);
 }
