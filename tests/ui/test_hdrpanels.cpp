@@ -17,10 +17,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -28,6 +30,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -236,6 +239,23 @@ TEST_P(HDRPanelsTest, NewProjectSelectsEntropySoftAndChangesTurnThePresetCustom)
     EXPECT_EQ(p->Slider(1, 4)->GetValueF(), 0.5f);
     EXPECT_FLOAT_EQ(p->Slider(2, 2)->GetValueF(), 0.7f);
     EXPECT_EQ(preset->currentIndex(), 0); // the defaults differ from "scharf"
+
+    // The list's context menu resets the operator under the mouse the same way.
+    p->Slider(2, 2)->SetValueF(0.7f);
+    QListWidget* list = p->OperatorList();
+    list->show();
+    const QPoint at = list->visualItemRect(list->item(2)).center();
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->actions().size(), 1);
+        menu->actions()[0]->trigger();
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &event);
+    EXPECT_EQ(p->Slider(2, 2)->GetValueF(), 0.f);
+    EXPECT_EQ(p->Slider(1, 4)->GetValueF(), 0.5f);
 }
 
 TEST_P(HDRPanelsTest, SmoothingComboFollowsTheOperatorAndSetsGlaettung) {
