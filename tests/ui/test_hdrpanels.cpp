@@ -16,6 +16,7 @@
 #include "rawdevoptions.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGroupBox>
@@ -389,6 +390,16 @@ TEST_P(HDRPanelsTest, ProjectKeysRestoreOperatorSlidersCompressionAndWeightPrese
     p->CompressionSlider()->SetValueF(0.3f);
     p->PresetComboBox()->setCurrentIndex(0);
     exposures()->ResetPresetToIndex(3);
+    const bool later = GetParam() == BuildForm::Later;
+    ASSERT_EQ(p->DepthmapGroupBox() != nullptr, later);
+    if (later) {
+        EXPECT_FALSE(p->DepthmapGroupBox()->isVisibleTo(p));
+        QSignalSpy forced(p, &HDROperatorDockWidget::operatorUpdatedForced);
+        p->DepthmapInvertCheckBox()->click();
+        userSets(p->DepthmapSmoothSlider(), 0.8f);
+        EXPECT_EQ(forced.count(), 2);
+        EXPECT_TRUE(p->IsDepthmapInverted());
+    }
     const QString ini = m_dir.filePath("project.ini");
     {
         QSettings settings(ini, QSettings::IniFormat);
@@ -403,6 +414,13 @@ TEST_P(HDRPanelsTest, ProjectKeysRestoreOperatorSlidersCompressionAndWeightPrese
         EXPECT_FALSE(settings.contains("OperatorDock/Operator0000/Parameter0000"));
         EXPECT_FLOAT_EQ(settings.value("OperatorDock/Sigmoid").toFloat(), 0.3f);
         EXPECT_EQ(settings.value("ExposureDock/Preset").toInt(), 3);
+        EXPECT_EQ(settings.contains("OperatorDock/DepthInverted"), later);
+        EXPECT_EQ(settings.contains("OperatorDock/DepthSmooth"), later);
+        settings.setValue("OperatorDock/DepthInverted", true); // what the later form writes
+    }
+    if (later) {
+        p->DepthmapInvertCheckBox()->setChecked(false);
+        p->DepthmapSmoothSlider()->SetValueF(0.f);
     }
     m_window->newProjectAct->trigger();
     EXPECT_EQ(exposures()->PresetComboBox()->currentIndex(), 1);
@@ -419,6 +437,10 @@ TEST_P(HDRPanelsTest, ProjectKeysRestoreOperatorSlidersCompressionAndWeightPrese
     EXPECT_FLOAT_EQ(CExposureSeries::CompressionValue(), 0.3f);
     EXPECT_EQ(p->PresetComboBox()->currentIndex(), 0);
     EXPECT_EQ(exposures()->PresetComboBox()->currentIndex(), 3);
+    EXPECT_EQ(p->IsDepthmapInverted(), later);
+    if (later) {
+        EXPECT_FLOAT_EQ(p->DepthmapSmoothSlider()->GetValueF(), 0.8f);
+    }
 
     // A project without panel keys: sliders at their minimum, row 0, preset 0, compression centred.
     const QString empty = m_dir.filePath("empty.ini");
@@ -429,6 +451,10 @@ TEST_P(HDRPanelsTest, ProjectKeysRestoreOperatorSlidersCompressionAndWeightPrese
     EXPECT_EQ(p->PresetComboBox()->currentIndex(), 0);
     EXPECT_EQ(CExposureSeries::CompressionValue(), 0.5f);
     EXPECT_EQ(exposures()->PresetComboBox()->currentIndex(), 0);
+    EXPECT_FALSE(p->IsDepthmapInverted());
+    if (later) {
+        EXPECT_EQ(p->DepthmapSmoothSlider()->GetValueF(), 0.5f);
+    }
 }
 
 TEST_P(HDRPanelsTest, ExposurePanelShowsTheBracketAndItsChangesReachTheMerge) {

@@ -251,9 +251,13 @@ HDROperatorDockWidget::HDROperatorDockWidget(const QString& title, QWidget* pare
     if (!later)
         m_pContentLayout->addSpacing(7);
     BuildDynamicRangeGroup();
+    if (later)
+        BuildDepthmapGroup();
 
     UpdateHDRSigmoidLabel();
     m_pDynamicGroupBox->hide();
+    if (m_pDepthmapGroupBox)
+        m_pDepthmapGroupBox->hide();
     m_pPresetGroupBox->hide();
     CExposureSeries::SetCompressionValue(GetCompressionValue());
     g_pHDROperatorDockWidget = this;
@@ -445,6 +449,7 @@ void HDROperatorDockWidget::SaveProject(QSettings& settings, const QString& /*da
                 settings.setValue(QString::asprintf("OperatorDock/Operator%04u/Parameter%04d", row, slot),
                                   slider->GetValueF());
     settings.setValue("OperatorDock/Sigmoid", GetCompressionValue());
+    SaveDepthmap(settings);
 }
 
 void HDROperatorDockWidget::LoadProject(QSettings& settings, const QString& /*dataFolder*/) {
@@ -463,5 +468,6 @@ void HDROperatorDockWidget::LoadProject(QSettings& settings, const QString& /*da
     else
         m_pSigmoidSlider->SetValueInt(m_pSigmoidSlider->GetCenterValueInt());
     CExposureSeries::SetCompressionValue(GetCompressionValue());
+    LoadDepthmap(settings);
     UpdateHDRSigmoidLabel();
 }

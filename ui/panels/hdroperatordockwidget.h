@@ -15,6 +15,8 @@
 
 class HDRSlider;
 class QAction;
+class QCheckBox;
+class QPushButton;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -86,6 +88,12 @@ class HDROperatorDockWidget : public HDRDockWidget, public IProject {
     QGroupBox* OperatorGroupBox() const { return m_pOperatorGroupBox; }
     HDRSlider* CompressionSlider() const { return m_pSigmoidSlider; }
     QLabel* ContrastLabel() const { return m_pContrastLabel; }
+    /// Later form: the depth-map controls (null in the first form).
+    QGroupBox* DepthmapGroupBox() const { return m_pDepthmapGroupBox; }
+    HDRSlider* DepthmapSmoothSlider() const { return m_pDepthmapSmoothSlider; }
+    QCheckBox* DepthmapInvertCheckBox() const { return m_pDepthmapInvertCheckBox; }
+    /// Whether the merge inverts the depth map (false in the first form).
+    bool IsDepthmapInverted() const;
 
     /// The catalogue the panel reads (tests point it at their own file; empty: the built-in one).
     static void SetCatalogueFile(const QString& path);
@@ -96,6 +104,8 @@ class HDROperatorDockWidget : public HDRDockWidget, public IProject {
   signals:
     void operatorUpdated();
     void operatorUpdatedForced();
+    /// Later form: the user asked to save the depth map.
+    void saveDepthmapRequested();
 
   public slots:
     void comboBoxIndexChanged(int index);
@@ -105,6 +115,9 @@ class HDROperatorDockWidget : public HDRDockWidget, public IProject {
     void itemDoubleClicked(QListWidgetItem* item);
     void listItemEntered(QListWidgetItem* item);
     void smoothingSelected(int index);
+    void depthmapSmoothSliderValueChanged();
+    void depthmapInvertButtonClicked();
+    void depthmapSaveButtonClicked();
 
   private:
     struct SParameter;
@@ -114,6 +127,9 @@ class HDROperatorDockWidget : public HDRDockWidget, public IProject {
     void BuildPages(std::vector<SOperator> const& operators);
     void BuildDynamicRangeGroup();
     void MarkCustomIfChanged();
+    void BuildDepthmapGroup();
+    void SaveDepthmap(QSettings& settings) const;
+    void LoadDepthmap(QSettings& settings);
 
     QGroupBox* m_pPresetGroupBox = nullptr;
     QComboBox* m_pPresetComboBox = nullptr;
@@ -128,6 +144,10 @@ class HDROperatorDockWidget : public HDRDockWidget, public IProject {
     HDRSlider* m_pSigmoidSlider = nullptr;
     QLabel* m_pSigmoidLabel = nullptr;
     QLabel* m_pContrastLabel = nullptr;
+    QGroupBox* m_pDepthmapGroupBox = nullptr;
+    QCheckBox* m_pDepthmapInvertCheckBox = nullptr;
+    HDRSlider* m_pDepthmapSmoothSlider = nullptr;
+    QPushButton* m_pDepthmapSaveButton = nullptr;
 };
 
 /// The one HDR operator panel (set at its construction, never cleared).
