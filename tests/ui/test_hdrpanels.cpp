@@ -484,6 +484,7 @@ TEST_P(HDRPanelsTest, ExposurePanelShowsTheBracketAndItsChangesReachTheMerge) {
         EXPECT_EQ(row->title(), e->GetFileName());
         EXPECT_TRUE(row->isChecked());
         EXPECT_FALSE(row->PictureLabel()->pixmap().isNull());
+        EXPECT_FALSE(row->WeightmapLabel()->pixmap().isNull());
         EXPECT_EQ(row->MasterLabel()->isHidden(), !e->IsMaster());
         EXPECT_EQ(row->DeleteButton()->isHidden(), e->IsMaster());
         masters += e->IsMaster() ? 1 : 0;
