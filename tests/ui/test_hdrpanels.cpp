@@ -29,6 +29,8 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -119,6 +121,20 @@ class HDRPanelsTest : public ::testing::TestWithParam<BuildForm> {
 void userSets(HDRSlider* slider, float fraction) {
     slider->SetValueF(fraction);
     emit slider->valueUpdated();
+}
+
+/// Clicks a checkable group box's title check box as the user does.
+void clickCheck(QGroupBox* box) {
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxCheckBox | QStyle::SC_GroupBoxLabel;
+    option.features = QStyleOptionFrame::None;
+    option.textAlignment = box->alignment();
+    const QRect check =
+        box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, box);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, check.center());
 }
 
 } // namespace
@@ -302,7 +318,6 @@ TEST_P(HDRPanelsTest, DynamicRangeTextAndCompressionValue) {
         p->UpdateHDRContrastLabel();
         EXPECT_EQ(label->text(), prefix + text);
     }
-    EXPECT_FALSE(p->findChild<QGroupBox*>()->isHidden() && false);
     // The compression value starts in the middle, feeds the merge and asks for a forced recalculation.
     EXPECT_EQ(CExposureSeries::CompressionValue(), 0.5f);
     QSignalSpy forced(p, &HDROperatorDockWidget::operatorUpdatedForced);
@@ -465,11 +480,9 @@ TEST_P(HDRPanelsTest, ExposurePanelShowsTheBracketAndItsChangesReachTheMerge) {
     d->UpdateDisplay(series, false);
     w->updateDockWidgets(HDRMainWindow::DOCK_EXPOSURE);
     EXPECT_EQ(d->ShownRowCount(), 3u);
-    EXPECT_EQ(d->StoredTitle(),
-              tx("HDRExposureDockWidget", "Belichtungsreihe mit %n Bild(ern)").isEmpty()
-                  ? QString()
-                  : QCoreApplication::translate("HDRExposureDockWidget", "Belichtungsreihe mit %n Bild(ern)",
-                                                nullptr, 3));
+    EXPECT_EQ(d->StoredTitle(), QCoreApplication::translate("HDRExposureDockWidget",
+                                                            "Belichtungsreihe mit %n Bild(ern)", nullptr, 3));
+    EXPECT_TRUE(d->StoredTitle().contains('3'));
     int masters = 0;
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
@@ -517,12 +530,12 @@ TEST_P(HDRPanelsTest, ExposurePanelShowsTheBracketAndItsChangesReachTheMerge) {
     HDRExposureGroupBox* row = d->Row(2);
     CExposure* e = row->Exposure();
     QSignalSpy activated(row, &HDRExposureGroupBox::activateExposure);
-    emit row->clicked(false);
+    clickCheck(row);
     EXPECT_EQ(activated.count(), 1);
     EXPECT_FALSE(e->IsActive());
     EXPECT_FALSE(row->WeightSlider()->isEnabled());
     EXPECT_NE(merged(), all);
-    emit row->clicked(true);
+    clickCheck(row);
     EXPECT_EQ(activated.count(), 2);
     EXPECT_TRUE(e->IsActive());
     EXPECT_EQ(merged(), all);
@@ -537,10 +550,10 @@ TEST_P(HDRPanelsTest, ExposurePanelShowsTheBracketAndItsChangesReachTheMerge) {
     EXPECT_NE(merged(), all);
 
     // The last active image stays active.
-    emit d->Row(0)->clicked(false);
-    emit d->Row(1)->clicked(false);
+    clickCheck(d->Row(0));
+    clickCheck(d->Row(1));
     QSignalSpy last(row, &HDRExposureGroupBox::activateExposure);
-    emit row->clicked(false);
+    clickCheck(row);
     EXPECT_EQ(last.count(), 0);
     EXPECT_TRUE(row->isChecked());
     EXPECT_EQ(series->GetNumActive(), 1);
