@@ -1,5 +1,6 @@
 // The effect kernels at 1 MP and 24 MP with catalogue defaults, with one task and with every thread,
-// through the CPU call path. The glass pane reads a small synthetic surface from its texture slot.
+// through the CPU call path. The glass pane and the moon read small synthetic pictures from their texture
+// slots.
 // Counters report megapixels per second.
 #include "MP_buffers.h"
 #include "MP_execute.h"
@@ -81,6 +82,35 @@ const Effect kEffects[] = {
      }},
     {"MP_calcPixelUnderWater", [](MP_Params& p) { p.p[0][0] = 0.3f; }},
     {"MP_calcPixelColorSolarize", [](MP_Params& p) { p.p[0][0] = 0.2f; }},
+    {"MP_calcPixelComicPaint",
+     [](MP_Params& p) {
+         p.p[0][0] = 0.5f, p.p[1][0] = 0.2f, p.p[2][0] = 0.15f, p.p[3][0] = 0.48f;
+         p.p[4][2] = p.p[4][3] = p.p[4][4] = 0.01f;
+     }},
+    {"MP_calcPixelPencilPaint",
+     [](MP_Params& p) {
+         p.p[0][0] = 0.75f, p.p[1][0] = 0.5f;
+         for (int i = 0; i < 6; ++i) // "Maskierung" at its default 1
+             p.p[2][2 * i] = float(i) / 5.0f, p.p[2][2 * i + 1] = 1.0f;
+     }},
+    {"MP_calcPixelPolarLight",
+     [](MP_Params& p) {
+         p.p[0][0] = 0.5f, p.p[1][0] = 0.25f, p.p[2][0] = 0.7f, p.p[3][0] = 0.3f;
+         line(p.p[4], 0.1f, 0.15f, 0.9f, 0.35f);
+         p.p[5][2] = 0.55f, p.p[5][3] = 0.98f, p.p[5][4] = 0.69f;
+     }},
+    {"MP_calcPixelLensFlare",
+     [](MP_Params& p) { p.p[0][0] = 0.25f, p.p[1][0] = 0.5f, p.p[2][0] = 0.75f, p.p[2][1] = 0.35f; }},
+    {"MP_calcPixelRegenbogen",
+     [](MP_Params& p) {
+         p.p[0][0] = 0.5f, p.p[1][0] = 0.5f, p.p[2][0] = 0.4f, p.p[3][0] = 0.1f, p.p[4][0] = 0.9f;
+         p.p[5][0] = p.p[5][1] = 0.5f;
+     }},
+    {"MP_calcPixelMoon",
+     [](MP_Params& p) {
+         p.p[0][0] = 0.2f, p.p[1][0] = 0.5f, p.p[2][0] = 0.8f, p.p[3][0] = 0.25f, p.p[4][0] = 0.2f;
+         p.p[5][0] = 0.5f, p.p[5][1] = 0.2f;
+     }},
 };
 constexpr int kEffectCount = int(sizeof(kEffects) / sizeof(kEffects[0]));
 
@@ -127,6 +157,8 @@ int main(int argc, char** argv) {
         glass[i] = uint16_t(32768 + 16000 * std::sin(double(i) * 0.37));
     MP_UI_AllocTextureData(2, 64, 64, 6, 0);
     std::memcpy(MP_UI_GetTexturePointer(2), glass.data(), glass.size() * 2);
+    MP_UI_AllocTextureData(1, 64, 64, 6, 0); // the moon's face
+    std::memcpy(MP_UI_GetTexturePointer(1), glass.data(), glass.size() * 2);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

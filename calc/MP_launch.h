@@ -130,37 +130,47 @@ class ColumnWrap {
     int* m_table;
 };
 
-/// Visits the window of pixel (x, y) by the frame's rules: rows -r..r in steps of s starting at the first
-/// row inside the image (panorama: at max(-r, -y)), columns of row ky up to its footprint half width
-/// lx[500 + ky], clipped at the image (panorama: wrapped). Calls f(kx, ky, column, row).
+/// The frame's window walk of pixel (x, y), handed out row by row so that a sample loop runs over one row
+/// with a fixed step: f(ky, first kx, last kx). Rows are stepped by s from -r, starting at the first grid row
+/// inside the image (wrapped: at max(-r, -y)); columns span the row's footprint half width lx[500 + ky],
+/// clipped at the image to the grid of -lx + k*s unless they wrap (then the caller wraps them).
 template <typename F>
-inline void forEachWindowSample(const LaunchBlock& b, const ColumnWrap& wrap, int x, int y, F&& f) {
+inline void forEachWindowRow(const LaunchBlock& b, bool wrapped, int x, int y, F&& f) {
     const int r = b.r, s = b.s;
     int y1 = -r;
-    if (wrap.active()) {
-        if (y + y1 < 0)
-            y1 = -y;
-    } else if (y + y1 < 0) {
-        y1 += ((-(y + y1)) + s - 1) / s * s;
-    }
+    if (y + y1 < 0)
+        y1 = wrapped ? -y : y1 + ((-(y + y1)) + s - 1) / s * s;
     const int y2 = r < b.height - 1 - y ? r : b.height - 1 - y;
     for (int ky = y1; ky <= y2; ky += s) {
         int lx = b.params->lx[500 + ky];
         if (lx > 500)
             lx = 500;
+        int kx1 = -lx, kx2 = lx;
+        if (!wrapped) {
+            if (x + kx1 < 0)
+                kx1 += ((-(x + kx1)) + s - 1) / s * s;
+            if (kx2 > b.width - 1 - x)
+                kx2 = b.width - 1 - x;
+        }
+        f(ky, kx1, kx2);
+    }
+}
+
+/// Visits the window of pixel (x, y) sample by sample, by the rules of forEachWindowRow, wrapped in
+/// panorama mode: f(kx, ky, column, row).
+template <typename F>
+inline void forEachWindowSample(const LaunchBlock& b, const ColumnWrap& wrap, int x, int y, F&& f) {
+    const bool wrapped = wrap.active();
+    forEachWindowRow(b, wrapped, x, y, [&](int ky, int kx1, int kx2) {
         const int row = y + ky;
-        if (wrap.active()) {
-            for (int kx = -lx; kx <= lx; kx += s)
+        if (wrapped) {
+            for (int kx = kx1; kx <= kx2; kx += b.s)
                 f(kx, ky, wrap(x + kx), row);
         } else {
-            int kx = -lx;
-            if (x + kx < 0)
-                kx += ((-(x + kx)) + s - 1) / s * s;
-            const int x2 = lx < b.width - 1 - x ? lx : b.width - 1 - x;
-            for (; kx <= x2; kx += s)
+            for (int kx = kx1; kx <= kx2; kx += b.s)
                 f(kx, ky, x + kx, row);
         }
-    }
+    });
 }
 
 } // namespace mp

@@ -105,38 +105,13 @@ inline void runPixelKernel(const char* name, mp::LaunchBlock& b, MP_TaskFunc tab
     mp::runMainPass(main, b, mp::mainPassOf(name));
 }
 
-/// The frame's window walk handed out row by row, so that a sample loop runs over one row with a fixed
-/// step: f(ky, first kx, last kx). Rows are stepped from -r, starting at the first grid row inside the image
-/// (panorama: at max(-r, -y)); columns span the row's footprint half width, clipped at the image unless they
-/// wrap (then the caller wraps them).
-template <typename F>
-inline void forEachWindowRow(const mp::LaunchBlock& b, bool wrapped, int x, int y, F&& f) {
-    const int r = b.r, s = b.s;
-    int y1 = -r;
-    if (y + y1 < 0)
-        y1 = wrapped ? -y : y1 + ((-(y + y1)) + s - 1) / s * s;
-    const int y2 = r < b.height - 1 - y ? r : b.height - 1 - y;
-    for (int ky = y1; ky <= y2; ky += s) {
-        int lx = b.params->lx[500 + ky];
-        if (lx > 500)
-            lx = 500;
-        int kx1 = -lx, kx2 = lx;
-        if (!wrapped) {
-            if (x + kx1 < 0)
-                kx1 += ((-(x + kx1)) + s - 1) / s * s;
-            if (kx2 > b.width - 1 - x)
-                kx2 = b.width - 1 - x;
-        }
-        f(ky, kx1, kx2);
-    }
-}
 
 /// Visits the samples of the window of (x, y): sample(distance weight from localexp, pixel index).
 template <typename S>
 inline void forEachWindowPixel(const mp::LaunchBlock& b, const mp::ColumnWrap& wrap, int x, int y,
                                S&& sample) {
     const bool wrapped = wrap.active();
-    forEachWindowRow(b, wrapped, x, y, [&](int ky, int kx1, int kx2) {
+    mp::forEachWindowRow(b, wrapped, x, y, [&](int ky, int kx1, int kx2) {
         const size_t rowStart = size_t(y + ky) * size_t(b.width);
         const float* D = localexp[ky + 500] + 500;
         if (wrapped) {

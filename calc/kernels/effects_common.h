@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace mp_effects {
 
@@ -24,6 +25,13 @@ Block blockOver(int width, int height, const unsigned short* src, MP_Params* par
     b.src = src;
     b.params = params;
     return b;
+}
+
+/// The source becomes the destination's starting picture of an effect that draws onto it (nothing to do
+/// in place).
+inline void handOver(int width, int height, const unsigned short* src, unsigned short* dst) {
+    if (src != dst)
+        std::memmove(dst, src, size_t(width) * size_t(height) * 3 * sizeof(uint16_t));
 }
 
 /// Bilinear sample at (xs, ys) inside the picture, black outside (a NaN point is outside too); channels

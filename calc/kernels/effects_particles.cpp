@@ -45,12 +45,6 @@ inline void postProgress(float fraction) {
         C_AddMessage(_category, _progressstart + fraction * _progressdelta);
 }
 
-/// The source becomes the destination's starting picture (nothing to do in place).
-inline void handOver(int width, int height, const unsigned short* src, unsigned short* dst) {
-    if (src != dst)
-        std::memmove(dst, src, size_t(width) * size_t(height) * 3 * sizeof(uint16_t));
-}
-
 struct Texture {
     const uint16_t* px = nullptr;
     int width = 0, height = 0;
@@ -204,7 +198,7 @@ int MP_calcPixelRain(int width, int height, const unsigned short* src, unsigned 
                      MP_Params* params) {
     if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
         return c;
-    handOver(width, height, src, dst);
+    mp_effects::handOver(width, height, src, dst);
     MP_UI_SetRandomSeed(kRainSeed);
     const float D = params->p[0][0], Lg = params->p[1][0], Rc = params->p[2][0], T = params->p[3][0];
     const float L = std::pow(float(height), 0.6f) * (0.01f + 0.99f * Lg);
@@ -243,7 +237,7 @@ int MP_calcPixelSnow(int width, int height, const unsigned short* src, unsigned 
     // A sheet smaller than the flake grid and mask column would be read past its end: treat it as missing.
     if (!sheet.valid() || sheet.width < kSnowSheetWidth || sheet.height < kSnowSheetHeight)
         return kMissingTexture;
-    handOver(width, height, src, dst);
+    mp_effects::handOver(width, height, src, dst);
     MP_UI_SetRandomSeed(kSnowSeed);
     const float s = params->previewscalingfactor;
     const float S = 0.01f + 0.99f * params->p[1][0];
@@ -279,7 +273,7 @@ int drawBubbles(int width, int height, const unsigned short* src, unsigned short
         return c;
     if (!bubbleImagesPresent())
         return kMissingTexture;
-    handOver(width, height, src, dst);
+    mp_effects::handOver(width, height, src, dst);
     MP_UI_SetRandomSeed(soap ? kSoapBubblesSeed : kAirBubblesSeed);
     const int n = int((0.01f + 0.99f * params->p[0][0]) * 1000.0f);
     const float S = 0.01f + 0.99f * params->p[1][0];

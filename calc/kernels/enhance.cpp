@@ -48,32 +48,6 @@ struct WrappedColumns {
     int operator()(int column) const { return wrap(column); }
 };
 
-// The frame's window walk, handed out row by row so that the sample loops run over one luminance row and
-// one localexp row with a fixed step: f(ky, first kx, last kx). Rows are stepped from -r and clipped at the
-// image (panorama: they start at max(-r, -y)); columns run over the row's footprint half width, clipped at
-// the image unless they wrap.
-template <typename F>
-inline void forEachWindowRow(const mp::LaunchBlock& b, bool wrapped, int x, int y, F&& f) {
-    const int r = b.r, s = b.s;
-    int y1 = -r;
-    if (y + y1 < 0)
-        y1 = wrapped ? -y : y1 + ((-(y + y1)) + s - 1) / s * s;
-    const int y2 = r < b.height - 1 - y ? r : b.height - 1 - y;
-    for (int ky = y1; ky <= y2; ky += s) {
-        int lx = b.params->lx[500 + ky];
-        if (lx > 500)
-            lx = 500;
-        int kx1 = -lx;
-        int kx2 = lx;
-        if (!wrapped) {
-            if (x + kx1 < 0)
-                kx1 += ((-(x + kx1)) + s - 1) / s * s;
-            if (kx2 > b.width - 1 - x)
-                kx2 = b.width - 1 - x;
-        }
-        f(ky, kx1, kx2);
-    }
-}
 
 // Runs a row function with the column mapping of the task: wrapped in panorama mode, direct otherwise
 // (also when the wrap table could not be had: the window is then clipped at the sides).
@@ -122,7 +96,7 @@ void enhanceRow(const EnhanceBlock& b, const Cols& col, bool wrapped, int y) {
         const int lum0 = centreLuminance(b.params, cr, cg, cb);
         const int I = clamp16(lum0);
         float W = 0.0f, U = 0.0f;
-        forEachWindowRow(b, wrapped, x, y, [&](int ky, int kx1, int kx2) {
+        mp::forEachWindowRow(b, wrapped, x, y, [&](int ky, int kx1, int kx2) {
             const uint16_t* L = b.lum + size_t(y + ky) * size_t(width);
             const float* S = localexp[ky + 500] + 500;
             for (int kx = kx1; kx <= kx2; kx += s) {
@@ -185,7 +159,7 @@ void colorEnhanceRow(const ColorEnhanceBlock& b, const float* hue, const Cols& c
         const float cr = channel(in[0]), cg = channel(in[1]), cb = channel(in[2]);
         const int I = clamp16(centreLuminance(b.params, cr, cg, cb));
         float W = 0.0001f, U = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
-        forEachWindowRow(b, wrapped, x, y, [&](int ky, int kx1, int kx2) {
+        mp::forEachWindowRow(b, wrapped, x, y, [&](int ky, int kx1, int kx2) {
             const size_t rowStart = size_t(y + ky) * size_t(width);
             const uint16_t* L = b.lum + rowStart;
             const uint16_t* P = image + rowStart * 3;
@@ -254,7 +228,7 @@ void artworkEnhanceRow(const ArtworkEnhanceBlock& b, const Cols& col, bool wrapp
         // would meet every neighbour at a difference of 1, where the steep power table is far from 0.
         const int Lc = int(lumRow[x]);
         float W1 = 0.0f, Q = 0.0f;
-        forEachWindowRow(b, wrapped, x, y, [&](int ky, int kx1, int kx2) {
+        mp::forEachWindowRow(b, wrapped, x, y, [&](int ky, int kx1, int kx2) {
             const uint16_t* L = b.lum + size_t(y + ky) * size_t(width);
             const float* S = localexp[ky + 500] + 500;
             for (int kx = kx1; kx <= kx2; kx += s) {
@@ -266,7 +240,7 @@ void artworkEnhanceRow(const ArtworkEnhanceBlock& b, const Cols& col, bool wrapp
         });
         const int A = W1 > 0.0f ? clamp16(Lc + int(std::floor(Q / W1))) : Lc;
         float W2 = 0.0f, U = 0.0f;
-        forEachWindowRow(b, wrapped, x, y, [&](int ky, int kx1, int kx2) {
+        mp::forEachWindowRow(b, wrapped, x, y, [&](int ky, int kx1, int kx2) {
             const uint16_t* L = b.lum + size_t(y + ky) * size_t(width);
             const float* S = localexp[ky + 500] + 500;
             for (int kx = kx1; kx <= kx2; kx += s) {

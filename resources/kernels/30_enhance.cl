@@ -26,17 +26,22 @@ inline int MP_enhanceFirstRow(int y, int r, int s) {
     return y1;
 }
 
-// First and last column offsets of row ky's footprint around column x.
-inline int2 MP_enhanceColumns(int x, int ky, int s, int sizex, STRUCTTYPE Params* params) {
+// First and last column offsets of row ky's footprint around column x, cut at the sides of the image:
+// the first column is the first -lx + k*s inside it.
+inline int2 MP_enhanceClippedColumns(int x, int ky, int s, int sizex, STRUCTTYPE Params* params) {
     int lx = min((int)params->lx[500 + ky], 500);
     int kx1 = -lx;
-    int kx2 = lx;
-    if (params->panoramamode == 0) {
-        if (x + kx1 < 0)
-            kx1 += ((-(x + kx1)) + s - 1) / s * s;
-        kx2 = min(lx, sizex - 1 - x);
-    }
-    return (int2)(kx1, kx2);
+    if (x + kx1 < 0)
+        kx1 += ((-(x + kx1)) + s - 1) / s * s;
+    return (int2)(kx1, min(lx, sizex - 1 - x));
+}
+
+// The same, but in panorama mode the whole footprint: the caller wraps the columns around the width.
+inline int2 MP_enhanceColumns(int x, int ky, int s, int sizex, STRUCTTYPE Params* params) {
+    if (params->panoramamode == 0)
+        return MP_enhanceClippedColumns(x, ky, s, sizex, params);
+    int lx = min((int)params->lx[500 + ky], 500);
+    return (int2)(-lx, lx);
 }
 
 inline float MP_enhanceLuminance(float4 c, STRUCTTYPE Params* params) {

@@ -113,12 +113,8 @@ __kernel void MP_calcPixelFocus(const uint sizex, const uint sizey, __global uns
     float W = 0.0f;
     int y2 = min(r, h - 1 - y);
     for (int ky = MP_enhanceFirstRow(y, r, s); ky <= y2; ky += s) {
-        int lx = min((int)params->lx[500 + ky], 500);
-        int kx = -lx;
-        if (x + kx < 0)
-            kx += ((-(x + kx)) + s - 1) / s * s;
-        int kx2 = min(lx, w - 1 - x);
-        for (; kx <= kx2; kx += s) {
+        int2 cols = MP_enhanceClippedColumns(x, ky, s, w, params);
+        for (int kx = cols.x; kx <= cols.y; kx += s) {
             float4 color1 = MP_tex2D16intNoClip(x + kx, y + ky, w, source);
             float d = MYEXP(-(float)(kx * kx + ky * ky) * rr) /
                       (fabs(lum0 - MP_enhanceLuminance(color1, params)) + 0.25f);

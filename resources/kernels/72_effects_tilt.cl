@@ -29,15 +29,10 @@ __kernel void MP_calcPixelTiltShift(const uint sizex, const uint sizey, __global
 
     float4 sum = (float4)(0.0f, 0.0f, 0.0f, 0.0f);
     int count = 0;
-    int y1 = -r;
-    if (y + y1 < 0) y1 += ((-(y + y1)) + s - 1) / s * s;
     int y2 = min(r, height - 1 - y);
-    for (int ky = y1; ky <= y2; ky += s) {
-        int lx = min((int)params->lx[500 + ky], 500);
-        int kx = -lx;
-        if (x + kx < 0) kx += ((-(x + kx)) + s - 1) / s * s;
-        int x2 = min(lx, width - 1 - x);
-        for (; kx <= x2; kx += s) {
+    for (int ky = MP_enhanceFirstRow(y, r, s); ky <= y2; ky += s) {
+        int2 cols = MP_enhanceClippedColumns(x, ky, s, width, params);
+        for (int kx = cols.x; kx <= cols.y; kx += s) {
             sum += MP_tex2D16intNoClip(x + kx, y + ky, width, source);
             ++count;
         }

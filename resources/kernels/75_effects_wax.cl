@@ -12,18 +12,11 @@ inline void MP_reliefShade(int x, int y, int width, int height, __global unsigne
     float4 c0 = MP_tex2D16intNoClip(x, y, width, source);
     float lum0 = MP_enhanceLuminance(c0, params);
     float gxn = 0.0f, gyn = 0.0f, gxd = 0.0f, gyd = 0.0f;
-    int y1 = max(-r, -y);
     int y2 = min(r, height - 1 - y);
-    for (int ky = y1; ky <= y2; ky++) {
-        int lx = min((int)params->lx[500 + ky], 500);
-        int kx1 = -lx;
-        int kx2 = lx;
-        if (params->panoramamode == 0) {
-            kx1 = max(-lx, -x);
-            kx2 = min(lx, width - 1 - x);
-        }
+    for (int ky = MP_enhanceFirstRow(y, r, 1); ky <= y2; ky++) {
+        int2 cols = MP_enhanceColumns(x, ky, 1, width, params);
         float wy = ky == 0 ? 0.0f : sign((float)ky) * (float)r / (float)(abs(ky) + 1);
-        for (int kx = kx1; kx <= kx2; kx++) {
+        for (int kx = cols.x; kx <= cols.y; kx++) {
             int xs = x + kx;
             if (xs < 0 || xs >= width) xs = ((xs % width) + width) % width;
             float d = lum0 - MP_enhanceLuminance(MP_tex2D16intNoClip(xs, y + ky, width, source), params);
