@@ -149,8 +149,7 @@ void HDRMainWindow::createToolWindows() {
                                  "statistic_window",
                                  "benchmark_window",
                                  "crop_window",
-                                 "batch_window",
-                                 "preset_combine_window"};
+                                 "batch_window"};
     const char* const laterNames[] = {"styleseelect_window", "stencil_painter_window",
                                       "sequence_player_window"};
     for (const char* name : names)

@@ -19,6 +19,10 @@ class HDRStageDockWidget;
 class HDRInfoDockWidget;
 class HDROptionsWindow;
 class HDRStatistic;
+class HDRPresetsDockWidget;
+class HDRPresetGroupBox;
+class HDRPresetCombineWindow;
+class CPostProcessing;
 
 class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     Q_OBJECT
@@ -62,6 +66,16 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     static QString InstallationFolder();
     /// Overrides the installation folder (tests run from their own build folder).
     static void SetInstallationFolder(const QString& folder);
+    // Handing files to other programs (hdrmainwindow_send.cpp).
+    /// Starts the program with the files as its arguments, never through a shell; false, after a warning
+    /// box, when it is missing, not executable or does not start.
+    bool startExternalProgram(QString program, QStringList files);
+    void saveResultImageAndSendTo(QString application);
+    /// The user's own folder for files handed to other programs; created private when missing, empty
+    /// when it cannot be had safely.
+    static QString ExportFolder();
+    void ExportExposureFile(QString path, const unsigned short* rgb, const unsigned short* weight,
+                            const short* manual, int width, int height, int index, QString masterPath);
 
     // The actions, in member order (their object names are these member names).
     QAction *newProjectAct = nullptr, *openProjectAct = nullptr, *saveProjectAct = nullptr,
@@ -87,9 +101,12 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
               *m_pZoomActualSizeShortcut = nullptr;
 
     HDRStageDockWidget *m_pExposureSeriesDock = nullptr, *m_pHDROperatorDock = nullptr,
-                       *m_pExifDock = nullptr, *m_pHistogramDock = nullptr, *m_pPresetsDockWidget = nullptr,
+                       *m_pExifDock = nullptr, *m_pHistogramDock = nullptr,
                        *m_pPostProcessingDockWidget = nullptr, *m_pCompareDock = nullptr,
                        *m_pTimelineDock = nullptr;
+    HDRPresetsDockWidget* m_pPresetsDockWidget = nullptr;
+    HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
+    CPostProcessing* m_pCurrentPostProcessing = nullptr;
     HDRInfoDockWidget *m_pInfoDockWidget = nullptr, *m_pInfoDockWidgetStart = nullptr;
     HDROptionsWindow* m_pOptionsWindow = nullptr;
     QWidget* m_pImagePreview = nullptr;
@@ -99,6 +116,15 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void highlightPresetsDockWidget();
     void highlightPostProcessingDockWidget();
     void pushToFront();
+    // The presets panel's requests (hdrmainwindow_presets.cpp).
+    void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox);
+    void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox,
+                              bool bPreview);
+    void presetCombineClicked();
+    // Handing the result to other programs and the exposure export (hdrmainwindow_send.cpp).
+    void sendResultImageToLumivo();
+    void sendResultImageTo();
+    void exportExposureSeries(QString path);
 
   signals:
     /// A text handed over by a later start (files to open); the document slots act on it.
@@ -140,6 +166,7 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void createShortcuts();
     void createDocks();
     void createToolWindows();
+    void createPresetsDock();
     void setShortcut(QAction* action, const QString& key);
     QAction* makeAction(const char* name, const char* icon, const QString& text, bool enabled,
                         bool checkable);

@@ -1,6 +1,7 @@
 // The docks of the two stages of work, the default layout, and the layout kept in "window.ini".
 #include "hdrdocks.h"
 #include "hdrmainwindow.h"
+#include "hdrpresetsdockwidget.h"
 
 #include "buildform.h"
 #include "hdrstatistic.h"
@@ -68,7 +69,7 @@ void HDRMainWindow::createDocks() {
     connect(m_pExifDock, &HDRStageDockWidget::closeClicked, this, &HDRMainWindow::exifDockClosed);
     make(m_pHistogramDock, tr("HDR-Histogramm"), "m_pHistogramDock");
     connect(m_pHistogramDock, &HDRStageDockWidget::closeClicked, this, &HDRMainWindow::histogramDockClosed);
-    make(m_pPresetsDockWidget, tr("Voreinstellungen"), "m_pPresetsDockWidget");
+    createPresetsDock();
     connect(m_pPresetsDockWidget, &QDockWidget::visibilityChanged, this,
             &HDRMainWindow::dockVisibilityChanged);
     make(m_pPostProcessingDockWidget, tr("Expertenmodus"), "m_pPostProcessingDockWidget");
@@ -108,7 +109,7 @@ void HDRMainWindow::restoreDefaultWindowState() {
     m_pToolBar->setVisible(true);
     addToolBar(Qt::TopToolBarArea, m_pToolBar);
     addToolBar(Qt::TopToolBarArea, m_pToolBarImage);
-    const std::pair<HDRStageDockWidget*, Qt::DockWidgetArea> stage[] = {
+    const std::pair<HDRDockWidget*, Qt::DockWidgetArea> stage[] = {
         {m_pHDROperatorDock, Qt::RightDockWidgetArea},
         {m_pExposureSeriesDock, Qt::LeftDockWidgetArea},
         {m_pPresetsDockWidget, Qt::LeftDockWidgetArea},
@@ -212,12 +213,12 @@ void HDRMainWindow::persistentWindowState(bool save) {
 }
 
 void HDRMainWindow::updateDockWidgets(EDockWidget w) {
-    HDRStageDockWidget* const docks[] = {m_pExposureSeriesDock, m_pHDROperatorDock, m_pPresetsDockWidget,
-                                         m_pPostProcessingDockWidget};
-    for (HDRStageDockWidget* dock : docks)
+    HDRDockWidget* const docks[] = {m_pExposureSeriesDock, m_pHDROperatorDock, m_pPresetsDockWidget,
+                                    m_pPostProcessingDockWidget};
+    for (HDRDockWidget* dock : docks)
         if (!dock)
             return;
-    for (HDRStageDockWidget* dock : docks)
+    for (HDRDockWidget* dock : docks)
         dock->blockSignals(true);
     const bool creation = w == DOCK_EXPOSURE || w == DOCK_OPERATOR;
     const bool toneMapping = w == DOCK_PRESETS || w == DOCK_EXPERT;
@@ -234,7 +235,7 @@ void HDRMainWindow::updateDockWidgets(EDockWidget w) {
             editExposureLatitudeAct->setChecked(w == DOCK_EXPOSURE);
     }
     postProcessingAct->setChecked(toneMapping);
-    for (HDRStageDockWidget* dock : docks)
+    for (HDRDockWidget* dock : docks)
         dock->blockSignals(false);
 }
 
