@@ -235,6 +235,19 @@ TEST_F(PresetsTest, ThumbnailsComeFromTheTimerAtTileSize) {
     const QSize box = HDRPresetGroupBox::LabelSize();
     EXPECT_EQ(CPostProcessing::GetPreviewBufferSize(), QSize(box.height() * 4 / 3, box.height()));
 
+    // One tick with a category on show: its first tile without a thumbnail, then the first of any.
+    dock->PreviewTimer()->stop();
+    dock->FilterButton(6)->click(); // "Monochrom"
+    dock->createOnePreview();
+    QStringList computed;
+    for (HDRPresetGroupBox* tile : tiles(dock))
+        if (tile->m_bPreviewDone)
+            computed << tile->FileName();
+    EXPECT_EQ(computed, QStringList({"pp_v0_architecture_clear.ini", "pp_v0_architecture_interior.ini",
+                                     "pp_v0_monochrome_classic.ini"}));
+    EXPECT_TRUE(dock->PreviewTimer()->isActive());
+    dock->FilterButton(0)->click();
+
     const auto done = [&] {
         for (HDRPresetGroupBox* tile : tiles(dock))
             if (!tile->m_bPreviewDone || tile->m_pLabel->pixmap().isNull())

@@ -405,8 +405,6 @@ void HDRPresetsDockWidget::createOnePreview() {
     // Pass 1 computes the category on show, pass 2 any tile; a tile may be deleted and the thumbnails
     // stopped while one is computed (the progress service lets events run), so each pass looks again.
     for (int pass = 0; pass < 2 && !m_bPreviewsCancelled; ++pass) {
-        if (pass == 1 && !key.isEmpty())
-            continue;
         QPointer<HDRPresetGroupBox> next;
         for (HDRPresetGroupBox* tile : m_Tiles)
             if (!tile->m_bPreviewDone &&
