@@ -519,3 +519,51 @@ TEST_F(PresetsTest, OtherProgramsGetTheFileNameAsOneArgument) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PresetsTest, FamilyProgramsAreListedInOrderAndTheChoiceIsKept) {
+    QTemporaryDir programs;
+    const QString registry = QDir::homePath() + "/Lumivo Series/";
+    QDir().mkpath(registry);
+    struct Entry {
+        const char *file, *name;
+        int family, edition;
+        bool installed;
+    };
+    const Entry entries[] = {{"a.ini", "Eins Zwei", 1, 2, true},
+                             {"b.ini", "Eins Vier", 1, 4, true},
+                             {"c.ini", "Null Drei", 0, 3, true},
+                             {"d.ini", "Wir selbst", 0, 0, true},
+                             {"e.ini", "Entfernt", 0, 2, false}};
+    for (const Entry& e : entries) {
+        QSettings s(registry + e.file, QSettings::IniFormat);
+        s.setValue("Path", programs.path());
+        s.setValue("Display_Name", e.name);
+        s.setValue("Application", QString("app.") + e.name);
+        s.setValue("Version_Family", e.family);
+        s.setValue("Version_Version", e.edition);
+        if (e.installed) {
+            QFile program(programs.filePath(e.name));
+            ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+        }
+    }
+    open();
+    QComboBox* combo = m_pWindow->m_pSendToComboBox;
+    QStringList listed;
+    for (int i = 0; i < combo->count(); ++i)
+        listed << combo->itemText(i);
+    EXPECT_EQ(listed, QStringList({"Null Drei", "Eins Vier", "Eins Zwei"}));
+    combo->setCurrentIndex(2);
+    EXPECT_EQ(
+        QSettings(lumivo::userFolder() + "selectedexternal.ini", QSettings::IniFormat).value("Selected"),
+        "Eins Zwei");
+    m_pWindow.reset();
+    open();
+    EXPECT_EQ(m_pWindow->m_pSendToComboBox->currentIndex(), 2);
+    m_pWindow.reset();
+    QDir(registry).removeRecursively();
+    QFile::remove(lumivo::userFolder() + "selectedexternal.ini");
+}
+
+} // namespace

@@ -71,6 +71,10 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     /// box, when it is missing, not executable or does not start.
     bool startExternalProgram(QString program, QStringList files);
     void saveResultImageAndSendTo(QString application);
+    /// Reads the product-family registry into the two family lists.
+    void LoadAllLumivoSeriesIniInformation();
+    void LoadSelectedLumivoVersionFromIni();
+    void SaveSelectedLumivoVersionToIni();
     /// The user's own folder for files handed to other programs; created private when missing, empty
     /// when it cannot be had safely.
     static QString ExportFolder();
@@ -125,6 +129,7 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void sendResultImageToLumivo();
     void sendResultImageTo();
     void exportExposureSeries(QString path);
+    void SelectedLumivoComboBoxChanged(int index);
 
   signals:
     /// A text handed over by a later start (files to open); the document slots act on it.
@@ -167,6 +172,7 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void createDocks();
     void createToolWindows();
     void createPresetsDock();
+    void connectSendActions();
     void setShortcut(QAction* action, const QString& key);
     QAction* makeAction(const char* name, const char* icon, const QString& text, bool enabled,
                         bool checkable);

@@ -7,6 +7,9 @@
 #include "hdrpresetsdockwidget.h"
 #include "postprocessing.h"
 
+#include <QAction>
+#include <QMenu>
+
 void HDRMainWindow::createPresetsDock() {
     HDRPresetsDockWidget::SetSettingsFolder(InstallationFolder() + "/settings");
     HDRPresetGroupBox::SetCountHook([this](const char* name) { countStatistic(name); });
@@ -19,6 +22,18 @@ void HDRMainWindow::createPresetsDock() {
             &HDRMainWindow::presetCombineClicked);
     m_pPresetCombineWindow = new HDRPresetCombineWindow(this, m_pPresetsDockWidget);
     m_pPresetCombineWindow->setObjectName("preset_combine_window");
+    // The panel itself offers no control for these; the edit menu does.
+    m_pEditMenu->addSeparator();
+    const auto add = [this](const char* name, const QString& text, void (HDRPresetsDockWidget::*slot)()) {
+        auto* action = new QAction(text, this);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, m_pPresetsDockWidget, slot);
+        m_pEditMenu->addAction(action);
+    };
+    add("presetCombineAct", tr("Voreinstellungen kombinieren..."),
+        &HDRPresetsDockWidget::combineButtonClicked);
+    add("presetImportAct", tr("Voreinstellungen importieren..."), &HDRPresetsDockWidget::importButtonClicked);
+    add("presetExportAct", tr("Voreinstellung exportieren..."), &HDRPresetsDockWidget::exportButtonClicked);
 }
 
 void HDRMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing,

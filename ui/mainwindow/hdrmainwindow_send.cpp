@@ -8,17 +8,86 @@
 #include "hdrdialogs.h"
 #include "hdroptionswindow.h"
 #include "hdrprogresswindow.h"
+#include "buildform.h"
+#include "userfolder.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QAction>
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
+
+void HDRMainWindow::LoadAllLumivoSeriesIniInformation() {
+    m_lstLumivoNames.clear();
+    m_lstLumivoApplications.clear();
+    const QDir folder(QDir::homePath() + "/Lumivo Series/");
+    const QStringList files = folder.entryList({"*.ini"}, QDir::Files, QDir::Unsorted);
+    int highest = 0;
+    for (const QString& file : files)
+        highest = std::max(
+            highest,
+            QSettings(folder.filePath(file), QSettings::IniFormat).value("Version_Family", 0).toInt());
+    // Family ascending, then edition descending, then file order; this program's own kind of entry
+    // (family 0, edition 0) and entries whose program is gone are left out.
+    for (int family = 0; family <= highest; ++family)
+        for (int edition = 4; edition >= 0; --edition)
+            for (const QString& file : files) {
+                const QSettings entry(folder.filePath(file), QSettings::IniFormat);
+                const QString path = entry.value("Path").toString();
+                const QString name = entry.value("Display_Name").toString();
+                const int f = entry.value("Version_Family", 0).toInt();
+                const int v = entry.value("Version_Version", 0).toInt();
+                const QString program =
+                    path + "/" + name + (lumivo::isLaterForm() ? QStringLiteral(".exe") : QString());
+                if (f != family || v != edition || (f == 0 && v == 0) || !QFileInfo::exists(program))
+                    continue;
+                m_lstLumivoNames << name;
+                m_lstLumivoApplications << entry.value("Application").toString();
+            }
+    std::printf("%s\nLooking for installed Lumivo products\n", QByteArray(61, '_').constData());
+    for (const QString& name : m_lstLumivoNames)
+        std::printf("%s\n", qPrintable(name));
+    std::printf("%s\n", QByteArray(61, '_').constData());
+}
+
+void HDRMainWindow::LoadSelectedLumivoVersionFromIni() {
+    if (!m_pSendToComboBox)
+        return;
+    const QSettings settings(lumivo::userFolder() + "selectedexternal.ini", QSettings::IniFormat);
+    if (!settings.contains("Selected"))
+        return;
+    const QString selected = settings.value("Selected").toString();
+    for (int i = 0; i < m_pSendToComboBox->count(); ++i)
+        if (m_pSendToComboBox->itemText(i) == selected)
+            m_pSendToComboBox->setCurrentIndex(i);
+}
+
+void HDRMainWindow::SaveSelectedLumivoVersionToIni() {
+    const int index = m_pSendToComboBox ? m_pSendToComboBox->currentIndex() : -1;
+    if (index < 0 || index >= m_lstLumivoNames.size())
+        return;
+    QSettings settings(lumivo::userFolder() + "selectedexternal.ini", QSettings::IniFormat);
+    settings.setValue("Selected", m_lstLumivoNames[index]);
+}
+
+void HDRMainWindow::SelectedLumivoComboBoxChanged(int) { SaveSelectedLumivoVersionToIni(); }
+
+void HDRMainWindow::connectSendActions() {
+    LoadSelectedLumivoVersionFromIni();
+    if (m_pSendToComboBox)
+        connect(m_pSendToComboBox, &QComboBox::currentIndexChanged, this,
+                &HDRMainWindow::SelectedLumivoComboBoxChanged);
+    connect(sendResultImageToLumivoAct, &QAction::triggered, this, &HDRMainWindow::sendResultImageToLumivo);
+    connect(sendResultImageToAct, &QAction::triggered, this, &HDRMainWindow::sendResultImageTo);
+}
 
 QString HDRMainWindow::ExportFolder() {
     // A folder of this user alone: another user cannot plant files or links there for us to send or
