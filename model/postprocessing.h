@@ -109,6 +109,9 @@ class CPostProcessing {
     static void InitBuffer(unsigned short* source, const QSize& sourceSize, const QSize& box, bool preview);
     static unsigned short* GetBuffer() { return _s_pusBuffer; }
     static QSize GetBufferSize() { return _s_Size; }
+    /// The preview-size working buffer (thumbnails, preview mode) and its size.
+    static unsigned short* GetPreviewBuffer() { return _s_pusPreviewBuffer; }
+    static QSize GetPreviewBufferSize() { return _s_PreviewSize; }
     /// Releases both working buffers.
     static void DeleteBuffer();
 

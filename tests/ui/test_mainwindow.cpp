@@ -8,6 +8,7 @@
 #include "hdrexposuredockwidget.h"
 #include "hdrmainwindow.h"
 #include "hdroperatordockwidget.h"
+#include "hdrpresetsdockwidget.h"
 #include "hdroptionswindow.h"
 #include "hdrstatistic.h"
 #include "userfolder.h"
@@ -188,6 +189,12 @@ TEST_P(MainWindowTest, ImageToolBarSetSwitchesWithoutCopiesAndTitleMarksChanges)
     {
         QSettings entry(QDir::homePath() + "/Lumivo Series/Other.ini", QSettings::IniFormat);
         entry.setValue("Display_Name", "Other Lumivo");
+        entry.setValue("Path", QDir::homePath());
+        entry.setValue("Version_Family", 1); // family 0 edition 0 is this program's own kind
+        for (const char* program : {"/Other Lumivo", "/Other Lumivo.exe"}) {
+            QFile file(QDir::homePath() + program);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
     }
     HDRMainWindow* w = open();
     for (int i = 0; i < 3; ++i) {

@@ -26,24 +26,6 @@ HDRMainWindow* g_pHDRMainWindow = nullptr;
 HDRInfoDockWidget* g_pInfoDockWidget = nullptr;
 
 namespace {
-
-// The family registry: one INI file per installed program of the product family.
-void loadFamily(QList<QString>& names, QList<QString>& applications) {
-    const QDir folder(QDir::homePath() + "/Lumivo Series");
-    const QStringList files = folder.entryList({"*.ini"}, QDir::Files, QDir::Name);
-    for (const QString& file : files) {
-        const QSettings entry(folder.absoluteFilePath(file), QSettings::IniFormat);
-        const QString name = entry.value("Display_Name").toString();
-        if (name.isEmpty())
-            continue;
-        names << name;
-        applications << entry.value("Application").toString();
-    }
-}
-
-} // namespace
-
-namespace {
 QString s_InstallationFolder;
 }
 
@@ -64,7 +46,7 @@ HDRMainWindow::HDRMainWindow(int /*unused*/, QString startArgument) : QMainWindo
     g_pHDRMainWindow = this;
     IHDRMainWindowLink::Set(this);
 
-    loadFamily(m_lstLumivoNames, m_lstLumivoApplications);
+    LoadAllLumivoSeriesIniInformation();
     LoadAllLinkIniInformation();
     HDRCursor::Init();
 
@@ -82,6 +64,7 @@ HDRMainWindow::HDRMainWindow(int /*unused*/, QString startArgument) : QMainWindo
     createToolBar();
     setContextMenuPolicy(Qt::NoContextMenu);
     createDocks();
+    connectSendActions();
 
     m_pOptionsWindow = new HDROptionsWindow(this);
     createToolWindows();
@@ -149,8 +132,7 @@ void HDRMainWindow::createToolWindows() {
                                  "statistic_window",
                                  "benchmark_window",
                                  "crop_window",
-                                 "batch_window",
-                                 "preset_combine_window"};
+                                 "batch_window"};
     const char* const laterNames[] = {"styleseelect_window", "stencil_painter_window",
                                       "sequence_player_window"};
     for (const char* name : names)

@@ -22,6 +22,10 @@ class CExposure;
 class HDRInfoDockWidget;
 class HDROptionsWindow;
 class HDRStatistic;
+class HDRPresetsDockWidget;
+class HDRPresetGroupBox;
+class HDRPresetCombineWindow;
+class CPostProcessing;
 
 class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     Q_OBJECT
@@ -65,6 +69,20 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     static QString InstallationFolder();
     /// Overrides the installation folder (tests run from their own build folder).
     static void SetInstallationFolder(const QString& folder);
+    // Handing files to other programs (hdrmainwindow_send.cpp).
+    /// Starts the program with the files as its arguments, never through a shell; false, after a warning
+    /// box, when it is missing, not executable or does not start.
+    bool startExternalProgram(QString program, QStringList files);
+    void saveResultImageAndSendTo(QString application);
+    /// Reads the product-family registry into the two family lists.
+    void LoadAllLumivoSeriesIniInformation();
+    void LoadSelectedLumivoVersionFromIni();
+    void SaveSelectedLumivoVersionToIni();
+    /// The user's own folder for files handed to other programs; created private when missing, empty
+    /// when it cannot be had safely.
+    static QString ExportFolder();
+    void ExportExposureFile(QString path, const unsigned short* rgb, const unsigned short* weight,
+                            const short* manual, int width, int height, int index, QString masterPath);
 
     // The actions, in member order (their object names are these member names).
     QAction *newProjectAct = nullptr, *openProjectAct = nullptr, *saveProjectAct = nullptr,
@@ -91,9 +109,12 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
 
     HDRExposureDockWidget* m_pExposureSeriesDock = nullptr;
     HDROperatorDockWidget* m_pHDROperatorDock = nullptr;
-    HDRStageDockWidget *m_pExifDock = nullptr, *m_pHistogramDock = nullptr, *m_pPresetsDockWidget = nullptr,
+    HDRStageDockWidget *m_pExifDock = nullptr, *m_pHistogramDock = nullptr,
                        *m_pPostProcessingDockWidget = nullptr, *m_pCompareDock = nullptr,
                        *m_pTimelineDock = nullptr;
+    HDRPresetsDockWidget* m_pPresetsDockWidget = nullptr;
+    HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
+    CPostProcessing* m_pCurrentPostProcessing = nullptr;
     HDRInfoDockWidget *m_pInfoDockWidget = nullptr, *m_pInfoDockWidgetStart = nullptr;
     HDROptionsWindow* m_pOptionsWindow = nullptr;
     QWidget* m_pImagePreview = nullptr;
@@ -113,6 +134,16 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void displayExposureWeightmap(CExposure* exposure);
     void globalWeightChanged(CExposure* exposure, float weight);
     void synExposureValueChanged(CExposure* exposure, float value);
+    // The presets panel's requests (hdrmainwindow_presets.cpp).
+    void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox);
+    void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox,
+                              bool bPreview);
+    void presetCombineClicked();
+    // Handing the result to other programs and the exposure export (hdrmainwindow_send.cpp).
+    void sendResultImageToLumivo();
+    void sendResultImageTo();
+    void exportExposureSeries(QString path);
+    void SelectedLumivoComboBoxChanged(int index);
 
   signals:
     /// A text handed over by a later start (files to open); the document slots act on it.
@@ -158,6 +189,8 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     /// The panels' state of a new project.
     void resetHDRPanels();
     void createToolWindows();
+    void createPresetsDock();
+    void connectSendActions();
     void setShortcut(QAction* action, const QString& key);
     QAction* makeAction(const char* name, const char* icon, const QString& text, bool enabled,
                         bool checkable);

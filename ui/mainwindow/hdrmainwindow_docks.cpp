@@ -3,6 +3,7 @@
 #include "hdrexposuredockwidget.h"
 #include "hdrmainwindow.h"
 #include "hdroperatordockwidget.h"
+#include "hdrpresetsdockwidget.h"
 
 #include "buildform.h"
 #include "hdrstatistic.h"
@@ -66,7 +67,7 @@ void HDRMainWindow::createDocks() {
     connect(m_pExifDock, &HDRStageDockWidget::closeClicked, this, &HDRMainWindow::exifDockClosed);
     make(m_pHistogramDock, tr("HDR-Histogramm"), "m_pHistogramDock");
     connect(m_pHistogramDock, &HDRStageDockWidget::closeClicked, this, &HDRMainWindow::histogramDockClosed);
-    make(m_pPresetsDockWidget, tr("Voreinstellungen"), "m_pPresetsDockWidget");
+    createPresetsDock();
     connect(m_pPresetsDockWidget, &QDockWidget::visibilityChanged, this,
             &HDRMainWindow::dockVisibilityChanged);
     make(m_pPostProcessingDockWidget, tr("Expertenmodus"), "m_pPostProcessingDockWidget");

@@ -1,0 +1,76 @@
+// The presets panel's thumbnails: every built-in preset run on the preview image at the tile's size, as
+// one round of the panel's timer would after a merge. Counter: thumbnails per second.
+#include "MP_state.h"
+#include "buildform.h"
+#include "postprocessing.h"
+#include "presetfiles.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QSize>
+#include <QThread>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A 1 MP preview: a bright sky over shaded ground with fine texture.
+std::vector<unsigned short> previewImage(int w, int h) {
+    std::vector<unsigned short> px(size_t(w) * size_t(h) * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool sky = y < h / 3;
+            const float t = 0.5f + 0.5f * std::sin(float(x) * 0.07f) * std::cos(float(y) * 0.05f);
+            for (int c = 0; c < 3; ++c) {
+                const float v =
+                    sky ? 50000.0f + 4000.0f * float(c) : (3000.0f + 30000.0f * t) * (1.0f - 0.2f * float(c));
+                px[(size_t(y) * size_t(w) + size_t(x)) * 3 + size_t(c)] = static_cast<unsigned short>(v);
+            }
+        }
+    return px;
+}
+
+void BM_PresetThumbnails(benchmark::State& state) {
+    lumivo::setBuildForm(lumivo::BuildForm::Vantrel);
+    MP_UI_SetIdealThreadCount(int(state.range(0)));
+    const int w = 1224, h = 816; // 1 MP preview of a 3:2 photograph
+    std::vector<unsigned short> preview = previewImage(w, h);
+    std::vector<std::unique_ptr<CPostProcessing>> presets;
+    for (const QString& path : CPresetFiles::BuiltInPresets(LUMIVO_PRESET_FOLDER)) {
+        presets.push_back(std::make_unique<CPostProcessing>());
+        presets.back()->SetSettingsPath(path);
+        presets.back()->FromSettings();
+    }
+    if (presets.size() < 12) {
+        state.SkipWithError("fewer than a dozen built-in presets");
+        return;
+    }
+    presets.resize(12);
+    for (auto _ : state)
+        for (auto& preset : presets) {
+            CPostProcessing::InitBuffer(preview.data(), QSize(w, h), QSize(230, 160), true);
+            preset->Process(unsigned(w * 4), unsigned(h * 4), true);
+            benchmark::DoNotOptimize(CPostProcessing::GetPreviewBuffer());
+        }
+    state.counters["thumbnails/s"] =
+        benchmark::Counter(double(state.iterations()) * 12.0, benchmark::Counter::kIsRate);
+    CPostProcessing::DeleteBuffer();
+}
+
+} // namespace
+
+BENCHMARK(BM_PresetThumbnails)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    MP_UI_Init("", QThread::idealThreadCount());
+    MP_UI_SetShowExexcuteKernelOutput(0);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    MP_UI_Release();
+    return 0;
+}

@@ -1,0 +1,195 @@
+#include "presetfiles.h"
+
+#include "buildform.h"
+#include "postprocessing.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <algorithm>
+
+namespace {
+
+const QString kUserPrefix = QStringLiteral("pp_vu_");
+const QString kIni = QStringLiteral(".ini");
+
+QString withSlash(const QString& folder) {
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+QStringList filesMatching(const QString& folder, const QString& pattern) {
+    const QDir dir(folder);
+    const QStringList names = dir.entryList(QStringList(pattern), QDir::Files, QDir::Name);
+    QStringList paths;
+    for (const QString& name : names)
+        paths << dir.absoluteFilePath(name);
+    return paths;
+}
+
+QString trDock(const char* text) { return QCoreApplication::translate("HDRPresetsDockWidget", text); }
+
+} // namespace
+
+int CPresetFiles::ProgramVersion() { return lumivo::isLaterForm() ? 22602132 : 22502033; }
+
+QStringList CPresetFiles::BuiltInPresets(const QString& settingsFolder) {
+    return filesMatching(settingsFolder, QStringLiteral("pp_v%1_*.ini").arg(0));
+}
+
+qint64 CPresetFiles::UserPresetNumber(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    if (!name.startsWith(kUserPrefix) || !name.endsWith(kIni))
+        return -1;
+    const QString digits = name.mid(kUserPrefix.size(), name.size() - kUserPrefix.size() - kIni.size());
+    if (digits.isEmpty() || digits.size() > 15)
+        return -1;
+    for (const QChar c : digits)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+    return digits.toLongLong();
+}
+
+QStringList CPresetFiles::UserPresets(const QString& userFolder) {
+    QStringList paths = filesMatching(userFolder, kUserPrefix + QStringLiteral("*.ini"));
+    // Numbers by value: "pp_vu_1000000.ini" comes after "pp_vu_999999.ini", which name order denies.
+    std::stable_sort(paths.begin(), paths.end(), [](const QString& a, const QString& b) {
+        const qint64 na = UserPresetNumber(a), nb = UserPresetNumber(b);
+        if ((na < 0) != (nb < 0))
+            return nb < 0;
+        return na >= 0 && na < nb;
+    });
+    return paths;
+}
+
+QString CPresetFiles::NextUserPresetPath(const QString& userFolder) {
+    const QString folder = withSlash(userFolder);
+    qint64 next = 0;
+    for (const QString& path : filesMatching(folder, kUserPrefix + QStringLiteral("*.ini")))
+        next = std::max(next, UserPresetNumber(path) + 1);
+    QString path;
+    do
+        path = folder + kUserPrefix + QStringLiteral("%1").arg(next++, 6, 10, QLatin1Char('0')) + kIni;
+    while (QFileInfo::exists(path));
+    return path;
+}
+
+int CPresetFiles::CheckSettingsImportable(const QString& path, const QString& settingsFolder,
+                                          const QString& userFolder) {
+    const QSettings file(path, QSettings::IniFormat);
+    int code = IMPORT_OK;
+    if (!file.contains(QStringLiteral("Category")))
+        code = IMPORT_NO_CATEGORY;
+    else if (!file.contains(QStringLiteral("DisplayName")))
+        code = IMPORT_NO_DISPLAYNAME;
+    else if (!file.contains(QStringLiteral("TimeStamp")))
+        code = IMPORT_NO_TIMESTAMP;
+
+    const char* const versionKeys[] = {"VersionFamily", "VersionMajor", "VersionMinor", "VersionBuild"};
+    if (std::all_of(std::begin(versionKeys), std::end(versionKeys),
+                    [&](const char* key) { return file.contains(QLatin1String(key)); })) {
+        const int family = file.value(QStringLiteral("VersionFamily")).toInt();
+        const qint64 version = qint64(file.value(QStringLiteral("VersionMajor")).toInt()) * 10000000 +
+                               qint64(file.value(QStringLiteral("VersionMinor")).toInt()) * 100000 +
+                               file.value(QStringLiteral("VersionBuild")).toInt();
+        if (family != 0 || version > ProgramVersion())
+            code = IMPORT_INCOMPATIBLE;
+    }
+    if (code != IMPORT_OK)
+        return code;
+
+    const QString stamp = file.value(QStringLiteral("TimeStamp")).toString();
+    const QString name = file.value(QStringLiteral("DisplayName")).toString();
+    const QString category = file.value(QStringLiteral("Category")).toString();
+    const QStringList known = BuiltInPresets(settingsFolder) + UserPresets(userFolder);
+    for (const QString& other : known) {
+        const QSettings s(other, QSettings::IniFormat);
+        if (s.value(QStringLiteral("TimeStamp")).toString() == stamp &&
+            s.value(QStringLiteral("DisplayName")).toString() == name &&
+            s.value(QStringLiteral("Category")).toString() == category)
+            return IMPORT_PRESENT;
+    }
+    return IMPORT_OK;
+}
+
+void CPresetFiles::SImportSummary::Add(int code, const QString& fileName) {
+    switch (code) {
+    case IMPORT_OK: imported << fileName; break;
+    case IMPORT_PRESENT: present << fileName; break;
+    case IMPORT_INCOMPATIBLE: incompatible << fileName; break;
+    default: faulty << fileName; break;
+    }
+}
+
+QString CPresetFiles::SImportSummary::Text() const {
+    const auto list = [](const char* heading, const QStringList& names) {
+        QString text = trDock(heading) + QLatin1Char(' ');
+        for (const QString& name : names)
+            text += name + QStringLiteral("  ");
+        return text;
+    };
+    const QString gap = QStringLiteral("\r\n\r\n");
+    QString text;
+    if (!imported.isEmpty()) {
+        text += list(QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Importierte Presets:"), imported);
+        if (!present.isEmpty() || !incompatible.isEmpty() || !faulty.isEmpty())
+            text += gap;
+    }
+    if (!present.isEmpty()) {
+        text += list(QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Bereits vorhandene Presets:"), present);
+        if (!incompatible.isEmpty() || !faulty.isEmpty())
+            text += gap;
+    }
+    if (!incompatible.isEmpty()) {
+        text += list(QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Inkompatible Presets:"), incompatible);
+        if (!faulty.isEmpty())
+            text += gap;
+    }
+    if (!faulty.isEmpty())
+        text += list(QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Fehlerhafte Presets:"), faulty);
+    return text;
+}
+
+bool CPresetFiles::Combine(const QString& pathA, const QString& pathB, const QString& nameA,
+                           const QString& nameB, const QString& resultPath) {
+    CPostProcessing result;
+    // The append form reads operators only, so the result keeps its own empty header.
+    const bool readA = result.FromSettings(pathA);
+    const bool readB = result.FromSettings(pathB);
+    result.SetDisplayName(nameA + QStringLiteral(" + ") + nameB);
+    result.SetCategory(QStringLiteral("user"));
+    result.SetTimeStamp(0);
+    const bool written = result.ToSettings(resultPath);
+    return readA && readB && written;
+}
+
+int CPresetFiles::MatchProjectCopy(const QVector<STileKey>& tiles, const QString& copyPath) {
+    const QString fileName = QFileInfo(copyPath).fileName();
+    if (!IsUserPreset(fileName)) {
+        for (int i = 0; i < tiles.size(); ++i)
+            if (!tiles[i].user && tiles[i].fileName == fileName)
+                return i;
+        return -1;
+    }
+    const QSettings copy(copyPath, QSettings::IniFormat);
+    const quint32 stamp = copy.value(QStringLiteral("TimeStamp")).toUInt();
+    const QString name = copy.value(QStringLiteral("DisplayName")).toString();
+    for (int i = 0; i < tiles.size(); ++i)
+        if (tiles[i].user && tiles[i].fileName == fileName && tiles[i].timeStamp == stamp)
+            return i;
+    for (int i = 0; i < tiles.size(); ++i)
+        if (tiles[i].user && tiles[i].timeStamp == stamp && tiles[i].displayName == name)
+            return i;
+    if (stamp == 0)
+        return -1;
+    int found = -1;
+    for (int i = 0; i < tiles.size(); ++i) {
+        if (!tiles[i].user || tiles[i].timeStamp != stamp)
+            continue;
+        if (found >= 0)
+            return -1; // ambiguous: better no restore than one into the wrong preset
+        found = i;
+    }
+    return found;
+}

@@ -1,0 +1,69 @@
+#pragma once
+// Preset files on disk without any widget: which files are built-in and which are the user's, the name of
+// the next user preset file, the check that decides whether a file may be imported, the import summary,
+// combining two presets into one file, and finding the preset a project's copy belongs to.
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class CPresetFiles {
+  public:
+    /// Codes of CheckSettingsImportable.
+    enum EImportCode {
+        IMPORT_OK = 0,
+        IMPORT_NO_TIMESTAMP = 1,
+        IMPORT_NO_DISPLAYNAME = 2,
+        IMPORT_NO_CATEGORY = 3,
+        IMPORT_INCOMPATIBLE = 4,
+        IMPORT_PRESENT = 5
+    };
+
+    /// A file is a user preset exactly when its path holds "_vu_".
+    static bool IsUserPreset(const QString& path) { return path.contains(QLatin1String("_vu_")); }
+    /// The version of this program as one number (major * 10000000 + minor * 100000 + build).
+    static int ProgramVersion();
+
+    /// Full paths of the built-in presets ("pp_v0_*.ini") of a settings folder, sorted by name.
+    static QStringList BuiltInPresets(const QString& settingsFolder);
+    /// Full paths of the user presets ("pp_vu_*.ini") of a folder, by number; names that hold no number
+    /// come last, by name.
+    static QStringList UserPresets(const QString& userFolder);
+    /// The number of a "pp_vu_<digits>.ini" name (path or file name); -1 for any other name.
+    static qint64 UserPresetNumber(const QString& path);
+    /// The next user preset file of a folder: one above the highest number by value, at least six digits,
+    /// and never the name of a file that exists.
+    static QString NextUserPresetPath(const QString& userFolder);
+
+    /// Whether a preset file may be imported (see EImportCode); the presence test compares with the files
+    /// of both folders.
+    static int CheckSettingsImportable(const QString& path, const QString& settingsFolder,
+                                       const QString& userFolder);
+
+    /// The file names of one import, by result.
+    struct SImportSummary {
+        QStringList imported, present, incompatible, faulty;
+        void Add(int code, const QString& fileName);
+        /// The message shown after an import: the non-empty lists, each headed, blank line between.
+        QString Text() const;
+    };
+
+    /// Writes the operators of a then b into a new file: display name "nameA + nameB", category "user",
+    /// time stamp 0. False when a source cannot be read or the result cannot be written.
+    static bool Combine(const QString& pathA, const QString& pathB, const QString& nameA,
+                        const QString& nameB, const QString& resultPath);
+
+    /// What a project's preset copy is matched against: one entry per tile of the dock, in list order.
+    struct STileKey {
+        bool user = false;
+        QString fileName; // the tile's own file name, without folder
+        quint32 timeStamp = 0;
+        QString displayName;
+    };
+    /// The index of the tile a copy in a project's data folder belongs to, -1 for none. A built-in copy
+    /// belongs to the built-in tile of its file name. A user copy belongs to the user tile of the same file
+    /// name and time stamp; failing that, to the one with the same time stamp and display name; failing
+    /// that, to the only user tile with its time stamp, when that stamp is not 0 (combined presets all
+    /// carry 0, so the stamp alone cannot tell them apart).
+    static int MatchProjectCopy(const QVector<STileKey>& tiles, const QString& copyPath);
+};

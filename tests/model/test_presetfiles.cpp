@@ -1,0 +1,185 @@
+// Preset files on disk: user file numbers, the import check and its summary, combining, and which preset a
+// project's copy belongs to; all through real INI files in temporary folders.
+#include <gtest/gtest.h>
+
+#include "buildform.h"
+#include "postprocessing.h"
+#include "presetfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace {
+
+class PresetFilesTest : public ::testing::Test {
+  protected:
+    void TearDown() override { lumivo::setBuildForm(lumivo::BuildForm::Vantrel); }
+    QTemporaryDir settings, user, other;
+    static void touch(const QString& path) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    /// A preset file with the header keys given ("-" leaves a key out) and one operator.
+    static QString writePreset(const QString& path, const char* stamp, const char* name, const char* category,
+                               std::initializer_list<int> version = {}) {
+        QSettings s(path, QSettings::IniFormat);
+        if (QByteArray(stamp) != "-")
+            s.setValue("TimeStamp", stamp);
+        if (QByteArray(name) != "-")
+            s.setValue("DisplayName", name);
+        if (QByteArray(category) != "-")
+            s.setValue("Category", category);
+        if (version.size() == 4) {
+            const int* v = version.begin();
+            s.setValue("VersionFamily", v[0]);
+            s.setValue("VersionMajor", v[1]);
+            s.setValue("VersionMinor", v[2]);
+            s.setValue("VersionBuild", v[3]);
+        }
+        s.setValue("Operator_000000/Kernel", "MP_calcPixelSharpen");
+        s.setValue("Operator_000000/bActive", true);
+        s.sync();
+        return path;
+    }
+};
+
+TEST_F(PresetFilesTest, NextUserNumberIsOneAboveTheHighestByValue) {
+    const QString folder = user.path() + "/";
+    EXPECT_EQ(CPresetFiles::NextUserPresetPath(folder), folder + "pp_vu_000000.ini");
+
+    touch(folder + "pp_vu_000007.ini");
+    touch(folder + "pp_vu_000012.ini");
+    EXPECT_EQ(CPresetFiles::NextUserPresetPath(folder), folder + "pp_vu_000013.ini");
+    QFile::remove(folder + "pp_vu_000007.ini");
+    EXPECT_EQ(CPresetFiles::NextUserPresetPath(folder), folder + "pp_vu_000013.ini");
+
+    // Seven digits sort before "pp_vu_999999.ini" by name; by value they are the highest.
+    touch(folder + "pp_vu_999999.ini");
+    touch(folder + "pp_vu_1000000.ini");
+    EXPECT_EQ(CPresetFiles::NextUserPresetPath(folder), folder + "pp_vu_1000001.ini");
+    const QStringList order = CPresetFiles::UserPresets(folder);
+    ASSERT_EQ(order.size(), 3);
+    EXPECT_TRUE(order[1].endsWith("pp_vu_999999.ini"));
+    EXPECT_TRUE(order[2].endsWith("pp_vu_1000000.ini"));
+
+    // A name without a number never makes a taken name come out.
+    QTemporaryDir odd;
+    touch(odd.path() + "/pp_vu_zzz.ini");
+    touch(odd.path() + "/pp_vu_000000.ini");
+    touch(odd.path() + "/pp_vu_000001.ini");
+    EXPECT_EQ(CPresetFiles::NextUserPresetPath(odd.path()), odd.path() + "/pp_vu_000002.ini");
+}
+
+TEST_F(PresetFilesTest, ImportCheckGivesTheCodeOfEachCase) {
+    writePreset(settings.filePath("pp_v0_natural.ini"), "111", "Natur", "natural", {0, 2, 25, 2033});
+    writePreset(user.filePath("pp_vu_000003.ini"), "222", "Mein Look", "user", {0, 2, 25, 2033});
+    struct Case {
+        const char *stamp, *name, *category;
+        std::initializer_list<int> version;
+        int vantrel, later;
+    };
+    const Case cases[] = {
+        {"1", "A", "-", {}, 3, 3},                  // no category
+        {"-", "A", "-", {}, 3, 3},                  // neither category nor stamp: category first
+        {"1", "-", "user", {}, 2, 2},               // no display name
+        {"-", "A", "user", {}, 1, 1},               // no time stamp
+        {"1", "A", "user", {1, 2, 25, 2033}, 4, 4}, // another family
+        {"1", "A", "-", {1, 2, 25, 2033}, 4, 4},    // family beats the missing category
+        {"1", "A", "user", {0, 2, 26, 2132}, 4, 0}, // newer than the first program only
+        {"222", "Mein Look", "user", {}, 5, 5},     // a user preset of the same stamp, name and category
+        {"111", "Natur", "natural", {0, 2, 25, 2033}, 5, 5}, // a built-in one
+        {"111", "Natur", "landscape", {}, 0, 0},             // the category differs
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString file =
+            writePreset(other.filePath(QString("c%1.ini").arg(n++)), c.stamp, c.name, c.category, c.version);
+        lumivo::setBuildForm(lumivo::BuildForm::Vantrel);
+        EXPECT_EQ(CPresetFiles::CheckSettingsImportable(file, settings.path(), user.path()), c.vantrel) << n;
+        lumivo::setBuildForm(lumivo::BuildForm::Later);
+        EXPECT_EQ(CPresetFiles::CheckSettingsImportable(file, settings.path(), user.path()), c.later) << n;
+    }
+}
+
+TEST_F(PresetFilesTest, ImportSummaryListsOnlyNonEmptyGroups) {
+    CPresetFiles::SImportSummary summary;
+    summary.Add(0, "a.ini");
+    summary.Add(0, "b.ini");
+    summary.Add(3, "c.ini");
+    EXPECT_EQ(summary.Text(), "Importierte Presets: a.ini  b.ini  \r\n\r\nFehlerhafte Presets: c.ini  ");
+
+    CPresetFiles::SImportSummary rest;
+    rest.Add(5, "x.ini");
+    rest.Add(4, "y.ini");
+    EXPECT_EQ(rest.Text(), "Bereits vorhandene Presets: x.ini  \r\n\r\nInkompatible Presets: y.ini  ");
+    EXPECT_EQ(CPresetFiles::SImportSummary().Text(), "");
+}
+
+TEST_F(PresetFilesTest, CombiningAPresetWithItselfDoublesItsStack) {
+    CPostProcessing x;
+    x.SetDisplayName("X");
+    x.SetCategory("natural");
+    x.SetTimeStamp(12345);
+    for (const char* kernel : {"MP_calcPixelSharpen", "MP_calcPixelTMmeanlog"}) {
+        SOperator op;
+        op.kernel = kernel;
+        op.parameters.append(SParameter{});
+        op.parameters[0].pfValues[0] = 0.25f;
+        x.m_Operators << op;
+    }
+    const QString a = other.filePath("_tempA.ini"), b = other.filePath("_tempB.ini");
+    ASSERT_TRUE(x.ToSettings(a));
+    ASSERT_TRUE(x.ToSettings(b));
+    const QString result = user.filePath("pp_vu_000000.ini");
+    ASSERT_TRUE(CPresetFiles::Combine(a, b, "X", "X", result));
+
+    CPostProcessing combined;
+    combined.SetSettingsPath(result);
+    ASSERT_TRUE(combined.FromSettings());
+    ASSERT_EQ(combined.m_Operators.size(), 4);
+    EXPECT_EQ(combined.m_Operators[0].kernel, "MP_calcPixelSharpen");
+    EXPECT_EQ(combined.m_Operators[3].kernel, "MP_calcPixelTMmeanlog");
+    EXPECT_FLOAT_EQ(combined.m_Operators[3].parameters[0].pfValues[0], 0.25f);
+    EXPECT_EQ(combined.GetDisplayName(), "X + X");
+    EXPECT_EQ(combined.GetCategory(), "user");
+    EXPECT_EQ(QSettings(result, QSettings::IniFormat).value("TimeStamp").toUInt(), 0u);
+    EXPECT_FALSE(CPresetFiles::Combine(other.filePath("missing.ini"), b, "M", "X", user.filePath("r.ini")));
+}
+
+TEST_F(PresetFilesTest, ProjectCopiesFindTheirOwnPreset) {
+    // Two combined presets carry stamp 0; a third user preset shares a stamp with a copied one.
+    const QVector<CPresetFiles::STileKey> tiles = {
+        {false, "pp_v0_natural.ini", 100, "Natur"},
+        {true, "pp_vu_000000.ini", 0, "A + B"},
+        {true, "pp_vu_000001.ini", 0, "C + D"},
+        {true, "pp_vu_000002.ini", 500, "Mein Look"},
+        {true, "pp_vu_000003.ini", 500, "Mein Look (Kopie)"},
+    };
+    struct Case {
+        const char *file, *stamp, *name;
+        int tile;
+    };
+    const Case cases[] = {
+        {"pp_v0_natural.ini", "100", "Natur", 0},
+        {"pp_v0_gone.ini", "100", "Natur", -1},
+        {"pp_vu_000001.ini", "0", "C + D", 2}, // not the first stamp-0 preset
+        {"pp_vu_000003.ini", "500", "Mein Look (Kopie)", 4},
+        {"pp_vu_000009.ini", "0", "C + D", 2},        // renumbered: stamp and name
+        {"pp_vu_000009.ini", "0", "E + F", -1},       // stamp 0 alone tells nothing
+        {"pp_vu_000009.ini", "500", "Umbenannt", -1}, // two presets carry that stamp
+    };
+    for (const Case& c : cases) {
+        const QString copy = writePreset(other.filePath(c.file), c.stamp, c.name, "user");
+        EXPECT_EQ(CPresetFiles::MatchProjectCopy(tiles, copy), c.tile) << c.file << " " << c.name;
+        QFile::remove(copy);
+    }
+    const QString copy = writePreset(other.filePath("pp_vu_000009.ini"), "777", "Umbenannt", "user");
+    QVector<CPresetFiles::STileKey> single = tiles;
+    single.append({true, "pp_vu_000004.ini", 777, "Alt"});
+    EXPECT_EQ(CPresetFiles::MatchProjectCopy(single, copy), 5);
+}
+
+} // namespace
