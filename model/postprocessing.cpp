@@ -79,6 +79,25 @@ void CPostProcessing::SetStructureData(int type, float v0, float v1, float v2, f
     std::memcpy(m_iStructureColors, colours, sizeof colours);
 }
 
+// The category keys and the names of the shipped presets, marked here so that the translation tools
+// collect them; the preset files carry the German source texts.
+[[maybe_unused]] static const char* const s_pszShippedPresetTexts[][2] = {
+    {QT_TRANSLATE_NOOP("PPPresetCategory", "user"), nullptr},
+    {QT_TRANSLATE_NOOP("PPPresetCategory", "natural"), nullptr},
+    {QT_TRANSLATE_NOOP("PPPresetCategory", "surreal"), nullptr},
+    {QT_TRANSLATE_NOOP("PPPresetCategory", "landscape"), nullptr},
+    {QT_TRANSLATE_NOOP("PPPresetCategory", "architecture"), nullptr},
+    {QT_TRANSLATE_NOOP("PPPresetCategory", "monochrome"), nullptr},
+    {QT_TRANSLATE_NOOP("PPPresetCategory", "artistic"), nullptr},
+    {QT_TRANSLATE_NOOP("PPPreset", "Natürlich ausgewogen"), QT_TRANSLATE_NOOP("PPPreset", "Natürlich weich")},
+    {QT_TRANSLATE_NOOP("PPPreset", "Klar und frisch"), QT_TRANSLATE_NOOP("PPPreset", "Landschaft Detail")},
+    {QT_TRANSLATE_NOOP("PPPreset", "Landschaft Abendlicht"), QT_TRANSLATE_NOOP("PPPreset", "Architektur klar")},
+    {QT_TRANSLATE_NOOP("PPPreset", "Architektur Innenraum"), QT_TRANSLATE_NOOP("PPPreset", "Surreal kräftig")},
+    {QT_TRANSLATE_NOOP("PPPreset", "Surreal dramatisch"), QT_TRANSLATE_NOOP("PPPreset", "Schwarzweiß klassisch")},
+    {QT_TRANSLATE_NOOP("PPPreset", "Schwarzweiß dramatisch"), QT_TRANSLATE_NOOP("PPPreset", "Sepia")},
+    {QT_TRANSLATE_NOOP("PPPreset", "Ausgebleicht"), QT_TRANSLATE_NOOP("PPPreset", "Weicher Glanz")},
+};
+
 QString CPostProcessing::GetDisplayName() const {
     // The stored name of a shipped preset is its translation key; a user's own name stays as typed. The
     // Vantrel form's shipped names are German, so German needs no translation there.

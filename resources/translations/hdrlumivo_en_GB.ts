@@ -587,6 +587,58 @@
         <source>UpdatePage URL</source>
         <translation>CODE_UPDATEPAGEURL</translation>
     </message>
+    <message>
+        <source>Voreinstellungen kombinieren...</source>
+        <translation>Combine presets...</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen importieren...</source>
+        <translation>Import presets...</translation>
+    </message>
+    <message>
+        <source>Voreinstellung exportieren...</source>
+        <translation>Export preset...</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>App konnte nicht gestartet werden.</source>
+        <translation>The application could not be started.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Der Exportordner konnte nicht angelegt werden.</source>
+        <translation>The export folder could not be created.</translation>
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation>MyImage</translation>
+    </message>
+    <message>
+        <source>Das Ergebnisbild konnte nicht gespeichert werden.</source>
+        <translation>The result image could not be saved.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation>Not enough memory available to save.</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>could not be created</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Export exposure series</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -1062,6 +1114,239 @@
     </message>
 </context>
 <context>
+    <name>HDRPresetCombineWindow</name>
+    <message>
+        <source>Voreinstellungen kombinieren</source>
+        <translation>Combine presets</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation>Preset A</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>The first preset; its operators come first.</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation>Preset B</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>The second preset; its operators follow those of A.</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>The combination of A and B on the current image.</translation>
+    </message>
+    <message>
+        <source>Addieren</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation>Combine</translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <translation>Combine the two presets</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Kombinieren abbrechen</source>
+        <translation>Cancel combining</translation>
+    </message>
+    <message>
+        <source>HDRPresetCombineWindow Addition</source>
+        <translation>&lt;b&gt;Combine presets&lt;/b&gt;&lt;br&gt;The operators of A followed by those of B become a new user preset.</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Nach oben schieben</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Nach unten schieben</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Voreinstellung umbenennen</source>
+        <translation>Rename preset</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Enter a new name:</translation>
+    </message>
+    <message>
+        <source>Voreinstellung zurücksetzen</source>
+        <translation>Reset preset</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <translation>Do you really want to reset the preset &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Copy preset</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Delete preset</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete the preset &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>Alle</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>Surreal</source>
+        <translation>Surreal</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Architektur</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>Monochrom</source>
+        <translation>Monochrome</translation>
+    </message>
+    <message>
+        <source>Künstlerisch</source>
+        <translation>Artistic</translation>
+    </message>
+    <message>
+        <source>Critical error</source>
+        <translation>Critical error</translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation>No post-processing presets found! Please reinstall...</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget</source>
+        <translation>&lt;b&gt;Presets&lt;/b&gt;&lt;br&gt;Pick a look for the merged image; click a tile to apply it.</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Click to apply this preset to the image.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Copy preset</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht kopiert werden.</source>
+        <translation>The preset could not be copied.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>MyPreset</source>
+        <translation>MyPreset</translation>
+    </message>
+    <message>
+        <source>Preset exportieren</source>
+        <translation>Export preset</translation>
+    </message>
+    <message>
+        <source>Presets importieren</source>
+        <translation>Import presets</translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation>Preset import</translation>
+    </message>
+    <message>
+        <source>Importierte Presets:</source>
+        <translation>Imported presets:</translation>
+    </message>
+    <message>
+        <source>Bereits vorhandene Presets:</source>
+        <translation>Presets already present:</translation>
+    </message>
+    <message>
+        <source>Inkompatible Presets:</source>
+        <translation>Incompatible presets:</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Presets:</source>
+        <translation>Faulty presets:</translation>
+    </message>
+</context>
+<context>
     <name>HDRProgressThread</name>
     <message>
         <source>Fortschritt</source>
@@ -1131,6 +1416,96 @@
     <message>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>There is not enough memory available.</translation>
+    </message>
+</context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Natürlich ausgewogen</source>
+        <translation>Natural balanced</translation>
+    </message>
+    <message>
+        <source>Natürlich weich</source>
+        <translation>Natural soft</translation>
+    </message>
+    <message>
+        <source>Klar und frisch</source>
+        <translation>Clear and fresh</translation>
+    </message>
+    <message>
+        <source>Landschaft Detail</source>
+        <translation>Landscape detail</translation>
+    </message>
+    <message>
+        <source>Landschaft Abendlicht</source>
+        <translation>Landscape evening light</translation>
+    </message>
+    <message>
+        <source>Architektur klar</source>
+        <translation>Architecture clear</translation>
+    </message>
+    <message>
+        <source>Architektur Innenraum</source>
+        <translation>Architecture interior</translation>
+    </message>
+    <message>
+        <source>Surreal kräftig</source>
+        <translation>Surreal vivid</translation>
+    </message>
+    <message>
+        <source>Surreal dramatisch</source>
+        <translation>Surreal dramatic</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß klassisch</source>
+        <translation>Black and white classic</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß dramatisch</source>
+        <translation>Black and white dramatic</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>Ausgebleicht</source>
+        <translation>Bleached</translation>
+    </message>
+    <message>
+        <source>Weicher Glanz</source>
+        <translation>Soft glow</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>user</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>natural</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>surreal</source>
+        <translation>Surreal</translation>
+    </message>
+    <message>
+        <source>landscape</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>architecture</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>monochrome</source>
+        <translation>Monochrome</translation>
+    </message>
+    <message>
+        <source>artistic</source>
+        <translation>Artistic</translation>
     </message>
 </context>
 <context>
