@@ -311,7 +311,8 @@ TEST_F(PresetsTest, FileOperationsNeverTouchABuiltInPresetFile) {
     m_Answer = "Meine Kopie";
     dock->FilterButton(4)->click(); // "Landschaft": the copy switches the filter to "Benutzer"
     natural->m_pCopyButton->click();
-    EXPECT_EQ(m_OfferedText, "Natürlich ausgewogen (Kopie)");
+    EXPECT_EQ(m_OfferedText, natural->m_pPostProcessing->GetDisplayName() + " (" +
+                                 QCoreApplication::translate("HDRPresetGroupBox", "Kopie") + ")");
     ASSERT_EQ(dock->GetPresetCount(), builtIns + 1);
     HDRPresetGroupBox* copy = dock->GetPresetGroupBox(unsigned(builtIns));
     EXPECT_EQ(copy->FileName(), "pp_vu_000000.ini");
@@ -372,14 +373,18 @@ TEST_F(PresetsTest, ImportListsEachFileUnderItsResult) {
     HDRPresetsDockWidget* dock = open();
     const int before = dock->GetPresetCount();
     dock->importButtonClicked();
-    EXPECT_EQ(s_LastBoxText, "Importierte Presets: a.ini  b.ini  \r\n\r\nFehlerhafte Presets: c.ini  ");
+    // The summary as the German texts give it, in the catalogue's language.
+    const auto summary = [](const char* heading) {
+        return QCoreApplication::translate("HDRPresetsDockWidget", heading) + " a.ini  b.ini  \r\n\r\n" +
+               QCoreApplication::translate("HDRPresetsDockWidget", "Fehlerhafte Presets:") + " c.ini  ";
+    };
+    EXPECT_EQ(s_LastBoxText, summary("Importierte Presets:"));
     ASSERT_EQ(dock->GetPresetCount(), before + 2);
     EXPECT_EQ(dock->GetSelectedPresetGroupBox(), dock->GetPresetGroupBox(unsigned(before + 1)));
     EXPECT_EQ(dock->GetPresetGroupBox(unsigned(before + 1))->m_pPostProcessing->GetCategory(), "landscape");
     // The same files again are present already; an exported preset too.
     dock->importButtonClicked();
-    EXPECT_EQ(s_LastBoxText,
-              "Bereits vorhandene Presets: a.ini  b.ini  \r\n\r\nFehlerhafte Presets: c.ini  ");
+    EXPECT_EQ(s_LastBoxText, summary("Bereits vorhandene Presets:"));
     const QString exported = outside.filePath("export.ini");
     HDRPresetsDockWidget::SetFileHook(
         [&](bool save, const QString&) { return save ? QStringList(exported) : QStringList(exported); });
