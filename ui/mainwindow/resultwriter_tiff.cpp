@@ -1,0 +1,178 @@
+// The TIFF results with the master's Exif data. The image library's TIFF coder drops the Exif tags it
+// was given, so the file is coded in memory first and the tags are added with libtiff: the camera's
+// text tags in the main directory and the Exif sub-directory the main directory points to.
+#include "resultwriter.h"
+
+#include <tiffio.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace resultwriter {
+
+namespace {
+
+// A growable file in memory that both the image library and libtiff read and write.
+struct SMemoryFile {
+    std::vector<char> data;
+    size_t pos = 0;
+    size_t size = 0;
+
+    size_t write(const void* bytes, size_t n) {
+        if (pos + n > data.size())
+            data.resize(std::max(pos + n, data.size() * 3 / 2));
+        std::memcpy(data.data() + pos, bytes, n);
+        pos += n;
+        size = std::max(size, pos);
+        return n;
+    }
+    size_t read(void* bytes, size_t n) {
+        const size_t available = pos < size ? std::min(n, size - pos) : 0;
+        std::memcpy(bytes, data.data() + pos, available);
+        pos += available;
+        return available;
+    }
+    bool seek(long long offset, int origin) {
+        const long long base = origin == SEEK_CUR ? (long long)pos : origin == SEEK_END ? (long long)size : 0;
+        if (base + offset < 0)
+            return false;
+        pos = size_t(base + offset);
+        return true;
+    }
+};
+
+unsigned DLL_CALLCONV fiRead(void* buffer, unsigned size, unsigned count, fi_handle h) {
+    return size ? unsigned(static_cast<SMemoryFile*>(h)->read(buffer, size_t(size) * count) / size) : 0;
+}
+unsigned DLL_CALLCONV fiWrite(void* buffer, unsigned size, unsigned count, fi_handle h) {
+    return size ? unsigned(static_cast<SMemoryFile*>(h)->write(buffer, size_t(size) * count) / size) : 0;
+}
+int DLL_CALLCONV fiSeek(fi_handle h, long offset, int origin) {
+    return static_cast<SMemoryFile*>(h)->seek(offset, origin) ? 0 : -1;
+}
+long DLL_CALLCONV fiTell(fi_handle h) { return long(static_cast<SMemoryFile*>(h)->pos); }
+
+tmsize_t tiffRead(thandle_t h, void* buffer, tmsize_t n) {
+    return tmsize_t(static_cast<SMemoryFile*>(h)->read(buffer, size_t(n)));
+}
+tmsize_t tiffWrite(thandle_t h, void* buffer, tmsize_t n) {
+    return tmsize_t(static_cast<SMemoryFile*>(h)->write(buffer, size_t(n)));
+}
+toff_t tiffSeek(thandle_t h, toff_t offset, int origin) {
+    auto* file = static_cast<SMemoryFile*>(h);
+    return file->seek((long long)offset, origin) ? toff_t(file->pos) : toff_t(-1);
+}
+int tiffClose(thandle_t) { return 0; }
+toff_t tiffSize(thandle_t h) { return toff_t(static_cast<SMemoryFile*>(h)->size); }
+int tiffMap(thandle_t, void**, toff_t*) { return 0; }
+void tiffUnmap(thandle_t, void*, toff_t) {}
+
+// Sets one tag of the current directory when its library type and count allow it; false otherwise.
+bool setField(TIFF* tiff, FITAG* tag) {
+    const WORD id = FreeImage_GetTagID(tag);
+    const TIFFField* field = TIFFFindField(tiff, id, TIFF_ANY);
+    const void* value = FreeImage_GetTagValue(tag);
+    if (!field || !value || FreeImage_GetTagCount(tag) < 1)
+        return false;
+    const TIFFDataType type = TIFFFieldDataType(field);
+    const bool passCount = TIFFFieldPassCount(field) != 0;
+    const bool single = TIFFFieldReadCount(field) == 1;
+    switch (FreeImage_GetTagType(tag)) {
+    case FIDT_ASCII:
+        if (type != TIFF_ASCII || passCount)
+            return false;
+        return TIFFSetField(tiff, id, static_cast<const char*>(value)) == 1;
+    case FIDT_RATIONAL:
+    case FIDT_SRATIONAL: {
+        if ((type != TIFF_RATIONAL && type != TIFF_SRATIONAL) || passCount || !single)
+            return false;
+        const auto* pair = static_cast<const int32_t*>(value);
+        const double v = FreeImage_GetTagType(tag) == FIDT_RATIONAL
+                             ? (pair[1] ? double(uint32_t(pair[0])) / double(uint32_t(pair[1])) : 0.0)
+                             : (pair[1] ? double(pair[0]) / double(pair[1]) : 0.0);
+        return TIFFSetField(tiff, id, v) == 1;
+    }
+    case FIDT_SHORT: {
+        if (type != TIFF_SHORT)
+            return false;
+        uint16_t v = *static_cast<const uint16_t*>(value);
+        if (passCount)
+            return TIFFFieldSetGetCountSize(field) == 2 && TIFFSetField(tiff, id, 1, &v) == 1;
+        return single && TIFFSetField(tiff, id, int(v)) == 1;
+    }
+    case FIDT_LONG:
+        if (type != TIFF_LONG || passCount || !single)
+            return false;
+        return TIFFSetField(tiff, id, *static_cast<const uint32_t*>(value)) == 1;
+    default: return false;
+    }
+}
+
+// The main-directory texts that describe the shot (the coder writes the rest of that directory).
+bool isMainText(WORD id) {
+    switch (id) {
+    case 0x010e: // ImageDescription
+    case 0x010f: // Make
+    case 0x0110: // Model
+    case 0x0131: // Software
+    case 0x0132: // DateTime
+    case 0x013b: // Artist
+    case 0x8298: // Copyright
+        return true;
+    default: return false;
+    }
+}
+
+template <typename F>
+void forEachTag(FIBITMAP* bitmap, FREE_IMAGE_MDMODEL model, F f) {
+    FITAG* tag = nullptr;
+    FIMETADATA* it = FreeImage_FindFirstMetadata(model, bitmap, &tag);
+    if (!it)
+        return;
+    do
+        f(tag);
+    while (FreeImage_FindNextMetadata(it, &tag));
+    FreeImage_FindCloseMetadata(it);
+}
+
+void addExif(SMemoryFile& file, FIBITMAP* master) {
+    file.pos = 0;
+    TIFF* tiff = TIFFClientOpen("result", "r+", &file, tiffRead, tiffWrite, tiffSeek, tiffClose, tiffSize,
+                                tiffMap, tiffUnmap);
+    if (!tiff)
+        return;
+    uint64_t exifOffset = 0;
+    bool exif = false;
+    if (FreeImage_GetMetadataCount(FIMD_EXIF_EXIF, master) > 0 && TIFFCreateEXIFDirectory(tiff) == 0) {
+        forEachTag(master, FIMD_EXIF_EXIF, [&](FITAG* tag) { exif = setField(tiff, tag) || exif; });
+        exif = exif && TIFFWriteCustomDirectory(tiff, &exifOffset) == 1;
+    }
+    if (TIFFSetDirectory(tiff, 0) == 1) {
+        if (exif)
+            TIFFSetField(tiff, TIFFTAG_EXIFIFD, exifOffset);
+        forEachTag(master, FIMD_EXIF_MAIN, [&](FITAG* tag) {
+            if (isMainText(FreeImage_GetTagID(tag)))
+                setField(tiff, tag);
+        });
+        TIFFRewriteDirectory(tiff);
+    }
+    TIFFClose(tiff);
+}
+
+} // namespace
+
+bool EncodeTiffWithExif(FIBITMAP* bitmap, int flags, FIBITMAP* master, std::vector<char>* bytes) {
+    SMemoryFile file;
+    file.data.reserve(size_t(FreeImage_GetPitch(bitmap)) * FreeImage_GetHeight(bitmap) + 65536);
+    FreeImageIO io{fiRead, fiWrite, fiSeek, fiTell};
+    if (!FreeImage_SaveToHandle(FIF_TIFF, bitmap, &io, static_cast<fi_handle>(&file), flags))
+        return false;
+    if (master)
+        addExif(file, master);
+    file.data.resize(file.size);
+    bytes->swap(file.data);
+    return true;
+}
+
+} // namespace resultwriter
