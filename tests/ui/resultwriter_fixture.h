@@ -6,7 +6,9 @@
 
 #include "buildform.h"
 #include "cropdata.h"
+#include "app_fixture.h"
 #include "fibitmap.h"
+#include "hdrprogresswindow.h"
 #include "exposureseries.h"
 #include "modelservices.h"
 #include "rawdevoptions.h"
@@ -199,6 +201,7 @@ class ResultWriterTest : public ::testing::Test {
     std::vector<SMessageRecord> m_messages;
     std::unique_ptr<CExposureSeries> m_series;
     std::unique_ptr<CRAWDevelopmentOptions> m_raw;
+    bool m_forwardToProgress = false; ///< also post to the progress service and grab its window
 
   private:
     static ResultWriterTest*& current() {
@@ -206,8 +209,23 @@ class ResultWriterTest : public ::testing::Test {
         return test;
     }
     static void receive(unsigned category, const QString& text, int level, float progress) {
-        if (current())
-            current()->m_messages.push_back({category, text, level, progress});
+        ResultWriterTest* test = current();
+        if (!test)
+            return;
+        test->m_messages.push_back({category, text, level, progress});
+        if (!test->m_forwardToProgress)
+            return;
+        // Through the progress window as well, which is grabbed once the save has ended.
+        if (text.isEmpty())
+            HDRProgressThread::AddMessage(category, progress);
+        else
+            HDRProgressThread::AddMessage(category, text, unsigned(level), progress);
+        const bool done = text == tr("Speichern erfolgreich");
+        if ((done || level == 2) && HDRProgressThread::Instance()) {
+            QCoreApplication::processEvents();
+            apptest::saveScreenshot(HDRProgressThread::Instance()->Window(),
+                                    done ? "save_progress" : "save_error");
+        }
     }
     resultwriter::Sink m_previous = nullptr;
 };
