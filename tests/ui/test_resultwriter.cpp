@@ -116,6 +116,23 @@ TEST_F(ResultWriterTest, EveryFormatReadsBackInItsTypeAndPrecision) {
     }
 }
 
+TEST_F(ResultWriterTest, ExrOfATallImageIsWrittenInStripsWithoutSeams) {
+    const Image img = smoothImage(5, 1100); // two full strips and a short one
+    const Bitmap floats = expectedFloat(img);
+    ASSERT_TRUE(save(file("tall.exr"), img));
+    Bitmap b = load(file("tall.exr"));
+    ASSERT_TRUE(b);
+    ASSERT_EQ(FreeImage_GetHeight(b.get()), 1100u);
+    double worst = 0;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const double want = rgbfAt(floats.get(), x, y, c);
+                worst = std::max(worst, std::abs(rgbfAt(b.get(), x, y, c) - want) / std::max(want, 1e-3));
+            }
+    EXPECT_LE(worst, 1.0 / 1024);
+}
+
 TEST_F(ResultWriterTest, ProgressRisesInAboutTwentyStepsUpToHalf) {
     Image img = smoothImage(8, 100);
     ASSERT_TRUE(save(file("p.tiff"), img));

@@ -4,6 +4,7 @@
 
 #include "MP_bitmap.h"
 #include "MP_buffers.h"
+#include "MP_largealloc.h"
 #include "MP_merge.h"
 #include "buildform.h"
 #include "cropdata.h"
@@ -13,9 +14,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <atomic>
+#include <climits>
+#include <functional>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -32,8 +36,12 @@ namespace resultwriter {
 bool ApplyCrop(const SCropData& crop, const unsigned short* buffer, int width, int height,
                std::unique_ptr<unsigned short[]>& cropped, int* cw, int* ch);
 CaptionPainter CurrentCaptionPainter();
-// resultwriter_tiff.cpp: a TIFF coded in memory with the master's Exif tags added.
-bool EncodeTiffWithExif(FIBITMAP* bitmap, int flags, FIBITMAP* master, std::vector<char>* bytes);
+// resultwriter_tiff.cpp: adds the master's Exif tags to a TIFF file open for reading and writing.
+void AddExifToTiff(QFile* file, FIBITMAP* master);
+// resultwriter_exr.cpp: OpenEXR through the OpenEXR library (when it is linked).
+bool WriteExr(FreeImageIO* io, fi_handle handle, int width, int height, int stripRows,
+              const std::function<FIBITMAP*(int first, int rows)>& strip);
+bool HaveExrWriter();
 
 namespace {
 
@@ -81,17 +89,41 @@ struct BitmapDeleter {
 };
 using Bitmap = std::unique_ptr<FIBITMAP, BitmapDeleter>;
 
-// The image library writes through these into the temporary file of a QSaveFile. Some of its coders do
-// not look at what a write returns, so a failed write is remembered here.
-struct SOutput {
-    QSaveFile file;
-    bool failed = false;
-    explicit SOutput(const QString& path) : file(path) {}
+// The pixels of an output bitmap: a whole-image block in huge pages, which spares the first touch of
+// every small page (the main cost of a fresh bitmap) and the library's clearing of pixels that are all
+// written anyway. Declared before the bitmap that uses it, so that it goes last.
+struct SBitmapMemory {
+    void* bits = nullptr;
+    ~SBitmapMemory() { MP_freeLarge(bits); }
 };
-unsigned DLL_CALLCONV readProc(void*, unsigned, unsigned, fi_handle) { return 0; }
+
+FIBITMAP* allocateBitmap(FREE_IMAGE_TYPE type, int bpp, int width, int height, SBitmapMemory& memory) {
+    const quint64 pitch = (quint64(width) * quint64(bpp) + 31) / 32 * 4;
+    if (width < 1 || height < 1 || pitch > quint64(INT_MAX))
+        return nullptr;
+    memory.bits = MP_allocLarge(size_t(pitch) * size_t(height));
+    if (!memory.bits)
+        return nullptr;
+    const bool rgb = type == FIT_BITMAP;
+    return FreeImage_ConvertFromRawBitsEx(FALSE, static_cast<BYTE*>(memory.bits), type, width, height,
+                                          int(pitch), unsigned(bpp), rgb ? FI_RGBA_RED_MASK : 0,
+                                          rgb ? FI_RGBA_GREEN_MASK : 0, rgb ? FI_RGBA_BLUE_MASK : 0, FALSE);
+}
+
+// The image library writes through these into a temporary file beside the target. Some of its coders
+// do not look at what a write returns, so a failed write is remembered here.
+struct SOutput {
+    QFile* file;
+    bool failed = false;
+};
+unsigned DLL_CALLCONV readProc(void* buffer, unsigned size, unsigned count, fi_handle handle) {
+    QFile* file = static_cast<SOutput*>(handle)->file;
+    const qint64 got = size ? file->read(static_cast<char*>(buffer), qint64(size) * qint64(count)) : 0;
+    return got > 0 ? unsigned(got / size) : 0;
+}
 unsigned DLL_CALLCONV writeProc(void* buffer, unsigned size, unsigned count, fi_handle handle) {
     auto* output = static_cast<SOutput*>(handle);
-    QSaveFile* file = &output->file;
+    QFile* file = output->file;
     const qint64 bytes = qint64(size) * qint64(count);
     if (size == 0 || bytes == 0)
         return 0;
@@ -106,7 +138,7 @@ unsigned DLL_CALLCONV writeProc(void* buffer, unsigned size, unsigned count, fi_
     return written == bytes ? count : unsigned(written < 0 ? 0 : written / size);
 }
 int DLL_CALLCONV seekProc(fi_handle handle, long offset, int origin) {
-    QSaveFile* file = &static_cast<SOutput*>(handle)->file;
+    QFile* file = static_cast<SOutput*>(handle)->file;
     qint64 base = 0;
     if (origin == SEEK_CUR)
         base = file->pos();
@@ -115,29 +147,73 @@ int DLL_CALLCONV seekProc(fi_handle handle, long offset, int origin) {
     const qint64 target = base + offset;
     return target >= 0 && file->seek(target) ? 0 : -1;
 }
-long DLL_CALLCONV tellProc(fi_handle handle) { return long(static_cast<SOutput*>(handle)->file.pos()); }
+long DLL_CALLCONV tellProc(fi_handle handle) { return long(static_cast<SOutput*>(handle)->file->pos()); }
 
 // Writes the bitmap to a temporary file in the target's folder and renames it over the target only when
-// the library reported success: a failure half-way keeps an existing file as it was.
+// everything was written: a failure half-way keeps an existing file as it was, and no partial file is
+// left behind. The rename replaces the target in one step; the file is not synced to the disk first,
+// which would cost a second or more for a large image on a busy disk.
+bool writeReplacing(const QString& path, const std::function<bool(FreeImageIO*, SOutput*)>& write) {
+    QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.symLinkTarget() : path;
+    info.setFile(target);
+    QTemporaryFile temp(info.absolutePath() + "/." + info.fileName() + ".XXXXXX");
+    if (!temp.open())
+        return false;
+    SOutput output{&temp};
+    FreeImageIO io{readProc, writeProc, seekProc, tellProc};
+    if (!write(&io, &output) || output.failed || !temp.flush())
+        return false;
+    // A new file gets the usual rw-r--r--, a replaced one keeps its permissions.
+    temp.setPermissions(QFile::exists(target) ? QFile::permissions(target)
+                                              : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                                    QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
+    if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(target).constData()) !=
+        0)
+        return false;
+    temp.setAutoRemove(false);
+    return true;
+}
+
 bool saveAtomically(FREE_IMAGE_FORMAT fif, FIBITMAP* bitmap, const QString& path, int flags,
                     FIBITMAP* master) {
-    SOutput output(path);
-    if (!output.file.open(QIODevice::WriteOnly))
+    return writeReplacing(path, [&](FreeImageIO* io, SOutput* output) {
+        if (!FreeImage_SaveToHandle(fif, bitmap, io, static_cast<fi_handle>(output), flags) || output->failed)
+            return false;
+        if (fif == FIF_TIFF && master)
+            AddExifToTiff(output->file, master);
+        return true;
+    });
+}
+
+// OpenEXR from the 16-bit buffer in strips of rows mapped through the HDR gamma, so that no float copy
+// of the whole image is needed.
+bool saveExrStrips(const unsigned short* buffer, int width, int height, const QString& path) {
+    constexpr int kStripRows = 512;
+    const int stripRows = std::min(kStripRows, height);
+    SBitmapMemory memory;
+    Bitmap strip(allocateBitmap(FIT_RGBF, 96, width, stripRows, memory));
+    Bitmap lastView;
+    if (!strip)
         return false;
-    bool coded = false;
-    if (fif == FIF_TIFF && master) {
-        std::vector<char> bytes;
-        coded = EncodeTiffWithExif(bitmap, flags, master, &bytes) &&
-                writeProc(bytes.data(), 1, unsigned(bytes.size()), &output) == bytes.size();
-    } else {
-        FreeImageIO io{readProc, writeProc, seekProc, tellProc};
-        coded = FreeImage_SaveToHandle(fif, bitmap, &io, static_cast<fi_handle>(&output), flags) != 0;
-    }
-    if (!coded || output.failed) {
-        output.file.cancelWriting();
-        return false;
-    }
-    return output.file.commit();
+    return writeReplacing(path, [&](FreeImageIO* io, SOutput* output) {
+        return WriteExr(io, output, width, height, stripRows, [&](int first, int rows) -> FIBITMAP* {
+            // A short last strip uses the top of the strip bitmap: the conversion fills rows - 1 .. 0
+            // of a bitmap of that height, which the header of a smaller view gives.
+            FIBITMAP* view = rows == stripRows
+                                 ? strip.get()
+                                 : FreeImage_ConvertFromRawBitsEx(
+                                       FALSE, FreeImage_GetBits(strip.get()), FIT_RGBF, width, rows,
+                                       int(FreeImage_GetPitch(strip.get())), 96, 0, 0, 0, FALSE);
+            if (!view)
+                return nullptr;
+            MP_own_FreeImage_torgbf(width, rows, view,
+                                    const_cast<unsigned short*>(buffer) + size_t(first) * size_t(width) * 3);
+            if (view != strip.get())
+                lastView.reset(view);
+            return view;
+        });
+    });
 }
 
 // The master file's metadata (null when it cannot be read). Only the metadata is used, so formats that
@@ -305,35 +381,48 @@ bool Save(const SRequest& request) {
     const int bitmapWidth = record ? record->width : width;
     const int bitmapHeight = record ? record->height : height;
 
-    Bitmap bitmap(FreeImage_AllocateT(format.type, bitmapWidth, bitmapHeight, format.bpp));
-    if (!bitmap) {
-        Post(4, tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), PROGRESS_ERROR, 1.f);
-        return false;
-    }
-    if (!isFloat) {
-        convertRows(bitmap.get(), number, buffer, width, height);
-    } else if (record) {
-        record->floatresult = bitmap.get();
-        MP_UI_calcHDRfusionf32toFiBitmap(record, 0, record->height, 4);
-    } else {
-        MP_own_FreeImage_torgbf(width, height, bitmap.get(), const_cast<unsigned short*>(buffer));
-    }
-    Post(4, request.path + " " + tr(format.message), PROGRESS_NORMAL, 0.5f);
-
-    if (master) {
-        FreeImage_CloneMetadata(bitmap.get(), master.get());
-        SetFreeImageDpi(bitmap.get(), 300);
-        AddProgramTags(bitmap.get());
-    }
-
-    int flags = format.flags;
-    if (number == FORMAT_JPG && lumivo::isLaterForm() && request.jpegQuality >= 1 &&
-        request.jpegQuality <= 99)
-        flags = request.jpegQuality | JPEG_OPTIMIZE;
     const QString target =
         number == FORMAT_TIF32 && lumivo::isLaterForm() ? FloatTiffWritePath(request.path) : request.path;
-    const bool saved = saveAtomically(format.fif, bitmap.get(), target, flags, master.get());
-    bitmap.reset();
+    bool saved = false;
+    if (number == FORMAT_EXR && !record && HaveExrWriter()) {
+        // The image library keeps no metadata in EXR files: the strips go straight to the file.
+        Post(4, request.path + " " + tr(format.message), PROGRESS_NORMAL, 0.5f);
+        saved = saveExrStrips(buffer, width, height, target);
+    } else {
+        SBitmapMemory memory;
+        Bitmap bitmap(allocateBitmap(format.type, format.bpp, bitmapWidth, bitmapHeight, memory));
+        if (!bitmap) {
+            Post(4, tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), PROGRESS_ERROR, 1.f);
+            return false;
+        }
+        if (!isFloat) {
+            convertRows(bitmap.get(), number, buffer, width, height);
+        } else if (record) {
+            record->floatresult = bitmap.get();
+            MP_UI_calcHDRfusionf32toFiBitmap(record, 0, record->height, 4);
+        } else {
+            MP_own_FreeImage_torgbf(width, height, bitmap.get(), const_cast<unsigned short*>(buffer));
+        }
+        Post(4, request.path + " " + tr(format.message), PROGRESS_NORMAL, 0.5f);
+
+        if (master) {
+            FreeImage_CloneMetadata(bitmap.get(), master.get());
+            SetFreeImageDpi(bitmap.get(), 300);
+            AddProgramTags(bitmap.get());
+        }
+        int flags = format.flags;
+        if (number == FORMAT_JPG && lumivo::isLaterForm() && request.jpegQuality >= 1 &&
+            request.jpegQuality <= 99)
+            flags = request.jpegQuality | JPEG_OPTIMIZE;
+        if (number == FORMAT_EXR && HaveExrWriter()) {
+            const int h = bitmapHeight;
+            saved = writeReplacing(target, [&](FreeImageIO* io, SOutput* output) {
+                return WriteExr(io, output, bitmapWidth, h, h, [&](int, int) { return bitmap.get(); });
+            });
+        } else {
+            saved = saveAtomically(format.fif, bitmap.get(), target, flags, master.get());
+        }
+    }
     if (saved)
         Post(4, tr("Speichern erfolgreich"), PROGRESS_NORMAL, 1.f);
     else

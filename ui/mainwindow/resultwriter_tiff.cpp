@@ -1,70 +1,30 @@
 // The TIFF results with the master's Exif data. The image library's TIFF coder drops the Exif tags it
-// was given, so the file is coded in memory first and the tags are added with libtiff: the camera's
-// text tags in the main directory and the Exif sub-directory the main directory points to.
+// was given, so once it has written the file the tags are added with libtiff: the camera's text tags in
+// the main directory and the Exif sub-directory the main directory points to.
 #include "resultwriter.h"
 
 #include <tiffio.h>
 
-#include <algorithm>
-#include <cstring>
-#include <vector>
+#include <QFile>
 
 namespace resultwriter {
 
 namespace {
 
-// A growable file in memory that both the image library and libtiff read and write.
-struct SMemoryFile {
-    std::vector<char> data;
-    size_t pos = 0;
-    size_t size = 0;
-
-    size_t write(const void* bytes, size_t n) {
-        if (pos + n > data.size())
-            data.resize(std::max(pos + n, data.size() * 3 / 2));
-        std::memcpy(data.data() + pos, bytes, n);
-        pos += n;
-        size = std::max(size, pos);
-        return n;
-    }
-    size_t read(void* bytes, size_t n) {
-        const size_t available = pos < size ? std::min(n, size - pos) : 0;
-        std::memcpy(bytes, data.data() + pos, available);
-        pos += available;
-        return available;
-    }
-    bool seek(long long offset, int origin) {
-        const long long base = origin == SEEK_CUR ? (long long)pos : origin == SEEK_END ? (long long)size : 0;
-        if (base + offset < 0)
-            return false;
-        pos = size_t(base + offset);
-        return true;
-    }
-};
-
-unsigned DLL_CALLCONV fiRead(void* buffer, unsigned size, unsigned count, fi_handle h) {
-    return size ? unsigned(static_cast<SMemoryFile*>(h)->read(buffer, size_t(size) * count) / size) : 0;
-}
-unsigned DLL_CALLCONV fiWrite(void* buffer, unsigned size, unsigned count, fi_handle h) {
-    return size ? unsigned(static_cast<SMemoryFile*>(h)->write(buffer, size_t(size) * count) / size) : 0;
-}
-int DLL_CALLCONV fiSeek(fi_handle h, long offset, int origin) {
-    return static_cast<SMemoryFile*>(h)->seek(offset, origin) ? 0 : -1;
-}
-long DLL_CALLCONV fiTell(fi_handle h) { return long(static_cast<SMemoryFile*>(h)->pos); }
-
 tmsize_t tiffRead(thandle_t h, void* buffer, tmsize_t n) {
-    return tmsize_t(static_cast<SMemoryFile*>(h)->read(buffer, size_t(n)));
+    return tmsize_t(static_cast<QFile*>(h)->read(static_cast<char*>(buffer), qint64(n)));
 }
 tmsize_t tiffWrite(thandle_t h, void* buffer, tmsize_t n) {
-    return tmsize_t(static_cast<SMemoryFile*>(h)->write(buffer, size_t(n)));
+    return tmsize_t(static_cast<QFile*>(h)->write(static_cast<const char*>(buffer), qint64(n)));
 }
 toff_t tiffSeek(thandle_t h, toff_t offset, int origin) {
-    auto* file = static_cast<SMemoryFile*>(h);
-    return file->seek((long long)offset, origin) ? toff_t(file->pos) : toff_t(-1);
+    auto* file = static_cast<QFile*>(h);
+    const qint64 base = origin == SEEK_CUR ? file->pos() : origin == SEEK_END ? file->size() : 0;
+    const qint64 target = base + qint64(offset);
+    return target >= 0 && file->seek(target) ? toff_t(target) : toff_t(-1);
 }
 int tiffClose(thandle_t) { return 0; }
-toff_t tiffSize(thandle_t h) { return toff_t(static_cast<SMemoryFile*>(h)->size); }
+toff_t tiffSize(thandle_t h) { return toff_t(static_cast<QFile*>(h)->size()); }
 int tiffMap(thandle_t, void**, toff_t*) { return 0; }
 void tiffUnmap(thandle_t, void*, toff_t) {}
 
@@ -136,9 +96,12 @@ void forEachTag(FIBITMAP* bitmap, FREE_IMAGE_MDMODEL model, F f) {
     FreeImage_FindCloseMetadata(it);
 }
 
-void addExif(SMemoryFile& file, FIBITMAP* master) {
-    file.pos = 0;
-    TIFF* tiff = TIFFClientOpen("result", "r+", &file, tiffRead, tiffWrite, tiffSeek, tiffClose, tiffSize,
+} // namespace
+
+void AddExifToTiff(QFile* file, FIBITMAP* master) {
+    if (!file->seek(0))
+        return;
+    TIFF* tiff = TIFFClientOpen("result", "r+", file, tiffRead, tiffWrite, tiffSeek, tiffClose, tiffSize,
                                 tiffMap, tiffUnmap);
     if (!tiff)
         return;
@@ -158,21 +121,6 @@ void addExif(SMemoryFile& file, FIBITMAP* master) {
         TIFFRewriteDirectory(tiff);
     }
     TIFFClose(tiff);
-}
-
-} // namespace
-
-bool EncodeTiffWithExif(FIBITMAP* bitmap, int flags, FIBITMAP* master, std::vector<char>* bytes) {
-    SMemoryFile file;
-    file.data.reserve(size_t(FreeImage_GetPitch(bitmap)) * FreeImage_GetHeight(bitmap) + 65536);
-    FreeImageIO io{fiRead, fiWrite, fiSeek, fiTell};
-    if (!FreeImage_SaveToHandle(FIF_TIFF, bitmap, &io, static_cast<fi_handle>(&file), flags))
-        return false;
-    if (master)
-        addExif(file, master);
-    file.data.resize(file.size);
-    bytes->swap(file.data);
-    return true;
 }
 
 } // namespace resultwriter
