@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 
 #include <cmath>
@@ -166,11 +167,14 @@ TEST_F(ResultWriterTest, MasterMetadataResolutionAndProgramTags) {
             EXPECT_EQ(rgb16At(b.get(), 15, 11, 2), img.at(15, 11, 2));
         }
     }
-    // The tags the writer sets are on the bitmap it saves; the JPEG keeps them as IPTC.
-    Bitmap jpg = load(file("meta.jpg"));
-    EXPECT_EQ(tagText(jpg.get(), FIMD_IPTC, "OriginatingProgram"),
-              QCoreApplication::translate("Program", "VERSION_NAME"));
-    EXPECT_TRUE(tagText(jpg.get(), FIMD_IPTC, "ProgramVersion").endsWith("V2.25.02033"));
+    // The program tags: JPEG and TIFF keep them as IPTC (also after the Exif tags were added).
+    for (const char* name : {"meta.jpg", "meta.tiff"}) {
+        SCOPED_TRACE(name);
+        Bitmap tagged = load(file(name));
+        EXPECT_EQ(tagText(tagged.get(), FIMD_IPTC, "OriginatingProgram"),
+                  QCoreApplication::translate("Program", "VERSION_NAME"));
+        EXPECT_TRUE(tagText(tagged.get(), FIMD_IPTC, "ProgramVersion").endsWith("V2.25.02033"));
+    }
 
     // No readable master: no metadata and the library's default resolution, the file is still written.
     ASSERT_TRUE(save(file("plain.tif"), img, file("gone.jpg")));
@@ -333,6 +337,24 @@ TEST_F(ResultWriterTest, ExtensionsAreMappedOrReportedNeverDroppedSilently) {
         EXPECT_EQ(m_messages.back().level, 2);
         EXPECT_TRUE(m_messages.back().text.startsWith(tr("Dateifehler:") + " " + file(name) + " "));
     }
+}
+
+TEST_F(ResultWriterTest, LaterFormJpegQuality) {
+    const Image img = smoothImage(64, 48);
+    lumivo::setBuildForm(lumivo::BuildForm::Later);
+    const auto sizeAt = [&](int quality) {
+        resultwriter::SRequest request;
+        request.path = file(QString("q%1.jpg").arg(quality));
+        request.buffer = img.data.data();
+        request.width = img.width;
+        request.height = img.height;
+        request.jpegQuality = quality;
+        EXPECT_TRUE(resultwriter::Save(request));
+        return QFileInfo(request.path).size();
+    };
+    const qint64 superb = sizeAt(100);
+    EXPECT_EQ(sizeAt(0), superb); // 0 and 100: the superb setting
+    EXPECT_LT(sizeAt(20), superb);
 }
 
 TEST_F(ResultWriterTest, FloatTiffNameChangesOnlyAtTheEndInTheLaterForm) {

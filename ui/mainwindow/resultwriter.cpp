@@ -37,7 +37,7 @@ bool ApplyCrop(const SCropData& crop, const unsigned short* buffer, int width, i
                std::unique_ptr<unsigned short[]>& cropped, int* cw, int* ch);
 CaptionPainter CurrentCaptionPainter();
 // resultwriter_tiff.cpp: adds the master's Exif tags to a TIFF file open for reading and writing.
-void AddExifToTiff(QFile* file, FIBITMAP* master);
+void AddExifToTiff(QFile* file, FIBITMAP* master, FIBITMAP* bitmap);
 // resultwriter_exr.cpp: OpenEXR through the OpenEXR library (when it is linked).
 bool WriteExr(FreeImageIO* io, fi_handle handle, int width, int height, int stripRows,
               const std::function<FIBITMAP*(int first, int rows)>& strip);
@@ -67,7 +67,7 @@ const SFormat FORMATS[FORMAT_COUNT] = {
      QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .jp2 gespeichert.")},
 };
 
-QString tr(const char* text) { return QCoreApplication::translate(CONTEXT, text); }
+QString translated(const char* text) { return QCoreApplication::translate(CONTEXT, text); }
 
 void progressServiceSink(unsigned int category, const QString& text, int level, float progress) {
     if (text.isEmpty() && progress >= 0.f)
@@ -181,7 +181,7 @@ bool saveAtomically(FREE_IMAGE_FORMAT fif, FIBITMAP* bitmap, const QString& path
         if (!FreeImage_SaveToHandle(fif, bitmap, io, static_cast<fi_handle>(output), flags) || output->failed)
             return false;
         if (fif == FIF_TIFF && master)
-            AddExifToTiff(output->file, master);
+            AddExifToTiff(output->file, master, bitmap);
         return true;
     });
 }
@@ -335,14 +335,18 @@ bool Save(const SRequest& request) {
     const int number = FormatOfPath(request.path);
     if (number == FORMAT_NONE) {
         Post(4,
-             tr("Dateifehler:") + " " + request.path + " " +
-                 tr("hat keine bekannte Dateiendung (.tif, .jpg, .tiff, .hdr, .exr, .tif32, .pfm, .png, "
-                    ".jp2)"),
+             QCoreApplication::translate("HDRMainWindow", "Dateifehler:") + " " + request.path + " " +
+                 QCoreApplication::translate(
+                     "HDRMainWindow",
+                     "hat keine bekannte Dateiendung (.tif, .jpg, .tiff, .hdr, .exr, .tif32, .pfm, .png, "
+                     ".jp2)"),
              PROGRESS_ERROR, -1.f);
         return false;
     }
     if (!buffer || width < 1 || height < 1) {
-        Post(4, tr("Dateifehler:") + " " + request.path + " " + tr("konnte nicht erstellt werden"),
+        Post(4,
+             QCoreApplication::translate("HDRMainWindow", "Dateifehler:") + " " + request.path + " " +
+                 QCoreApplication::translate("HDRMainWindow", "konnte nicht erstellt werden"),
              PROGRESS_ERROR, -1.f);
         return false;
     }
@@ -386,13 +390,16 @@ bool Save(const SRequest& request) {
     bool saved = false;
     if (number == FORMAT_EXR && !record && HaveExrWriter()) {
         // The image library keeps no metadata in EXR files: the strips go straight to the file.
-        Post(4, request.path + " " + tr(format.message), PROGRESS_NORMAL, 0.5f);
+        Post(4, request.path + " " + translated(format.message), PROGRESS_NORMAL, 0.5f);
         saved = saveExrStrips(buffer, width, height, target);
     } else {
         SBitmapMemory memory;
         Bitmap bitmap(allocateBitmap(format.type, format.bpp, bitmapWidth, bitmapHeight, memory));
         if (!bitmap) {
-            Post(4, tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), PROGRESS_ERROR, 1.f);
+            Post(4,
+                 QCoreApplication::translate("HDRMainWindow",
+                                             "Nicht genug Arbeitsspeicher zum Speichern verfügbar."),
+                 PROGRESS_ERROR, 1.f);
             return false;
         }
         if (!isFloat) {
@@ -403,7 +410,7 @@ bool Save(const SRequest& request) {
         } else {
             MP_own_FreeImage_torgbf(width, height, bitmap.get(), const_cast<unsigned short*>(buffer));
         }
-        Post(4, request.path + " " + tr(format.message), PROGRESS_NORMAL, 0.5f);
+        Post(4, request.path + " " + translated(format.message), PROGRESS_NORMAL, 0.5f);
 
         if (master) {
             FreeImage_CloneMetadata(bitmap.get(), master.get());
@@ -424,9 +431,11 @@ bool Save(const SRequest& request) {
         }
     }
     if (saved)
-        Post(4, tr("Speichern erfolgreich"), PROGRESS_NORMAL, 1.f);
+        Post(4, QCoreApplication::translate("HDRMainWindow", "Speichern erfolgreich"), PROGRESS_NORMAL, 1.f);
     else
-        Post(4, tr("Dateifehler:") + " " + request.path + " " + tr("konnte nicht erstellt werden"),
+        Post(4,
+             QCoreApplication::translate("HDRMainWindow", "Dateifehler:") + " " + request.path + " " +
+                 QCoreApplication::translate("HDRMainWindow", "konnte nicht erstellt werden"),
              PROGRESS_ERROR, -1.f);
     return saved;
 }

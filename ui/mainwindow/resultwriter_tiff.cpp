@@ -1,11 +1,14 @@
-// The TIFF results with the master's Exif data. The image library's TIFF coder drops the Exif tags it
-// was given, so once it has written the file the tags are added with libtiff: the camera's text tags in
-// the main directory and the Exif sub-directory the main directory points to.
+// The TIFF results with the master's Exif data and the program's IPTC tags. The image library's TIFF coder
+// drops the Exif tags it was given, so once it has written the file the tags are added with libtiff: the
+// camera's text tags in the main directory and the Exif sub-directory the main directory points to.
 #include "resultwriter.h"
 
 #include <tiffio.h>
 
+#include <QByteArray>
 #include <QFile>
+
+#include <cstring>
 
 namespace resultwriter {
 
@@ -96,9 +99,42 @@ void forEachTag(FIBITMAP* bitmap, FREE_IMAGE_MDMODEL model, F f) {
     FreeImage_FindCloseMetadata(it);
 }
 
+// The IPTC block of the bitmap's IPTC tags in the record-2 encoding (marker 0x1c, record, data set,
+// big-endian length, text). The image library hands libtiff its block with a length in four-byte units,
+// which the libtiff of the system takes as bytes and so cuts the block to a quarter; it is written again
+// here. Zero padding after the last data set ends every reader's scan inside the block.
+QByteArray iptcBlock(FIBITMAP* bitmap) {
+    QByteArray block;
+    const auto put = [&block](int dataset, const QByteArray& value) {
+        block += char(0x1c);
+        block += char(2);
+        block += char(dataset);
+        block += char((value.size() >> 8) & 0x7f);
+        block += char(value.size() & 0xff);
+        block += value;
+    };
+    put(0, QByteArray("\x00\x02", 2)); // record version
+    forEachTag(bitmap, FIMD_IPTC, [&](FITAG* tag) {
+        const char* key = FreeImage_GetTagKey(tag);
+        int dataset = (FreeImage_GetTagID(tag) >> 8) == 2 ? (FreeImage_GetTagID(tag) & 0xff) : 0;
+        if (key && std::strcmp(key, "OriginatingProgram") == 0)
+            dataset = 65;
+        else if (key && std::strcmp(key, "ProgramVersion") == 0)
+            dataset = 70;
+        const char* value = static_cast<const char*>(FreeImage_GetTagValue(tag));
+        if (dataset == 0 || FreeImage_GetTagType(tag) != FIDT_ASCII || !value)
+            return;
+        const QByteArray text(value, int(qstrnlen(value, FreeImage_GetTagLength(tag))));
+        if (text.size() <= 32767)
+            put(dataset, text);
+    });
+    block.append(4 - block.size() % 4, '\0');
+    return block;
+}
+
 } // namespace
 
-void AddExifToTiff(QFile* file, FIBITMAP* master) {
+void AddExifToTiff(QFile* file, FIBITMAP* master, FIBITMAP* bitmap) {
     if (!file->seek(0))
         return;
     TIFF* tiff = TIFFClientOpen("result", "r+", file, tiffRead, tiffWrite, tiffSeek, tiffClose, tiffSize,
@@ -118,6 +154,13 @@ void AddExifToTiff(QFile* file, FIBITMAP* master) {
             if (isMainText(FreeImage_GetTagID(tag)))
                 setField(tiff, tag);
         });
+        const TIFFField* iptc = TIFFFindField(tiff, TIFFTAG_RICHTIFFIPTC, TIFF_ANY);
+        if (iptc && FreeImage_GetMetadataCount(FIMD_IPTC, bitmap) > 0) {
+            const QByteArray block = iptcBlock(bitmap);
+            const bool longs = TIFFFieldDataType(iptc) == TIFF_LONG;
+            TIFFSetField(tiff, TIFFTAG_RICHTIFFIPTC, uint32_t(longs ? block.size() / 4 : block.size()),
+                         block.constData());
+        }
         TIFFRewriteDirectory(tiff);
     }
     TIFFClose(tiff);
