@@ -5,9 +5,13 @@
 
 #include "mainwindowlink.h"
 
+#include <FreeImage.h>
+
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+
+#include <functional>
 
 class QAction;
 class QComboBox;
@@ -26,6 +30,7 @@ class HDRPresetsDockWidget;
 class HDRPresetGroupBox;
 class HDRPresetCombineWindow;
 class CPostProcessing;
+struct SCropData;
 
 class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     Q_OBJECT
@@ -64,6 +69,20 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void LoadAllTextures();
     void LoadTexture(const QString& file, int slot, int width, int height, int bytesPerPixel, int type);
     HDRStatistic* Statistic() const { return m_pStatistic; }
+    /// Writes the result image (hdrmainwindow_save.cpp); the later form's JPEG quality comes last.
+    void SaveImageFile(QString path, unsigned short* buffer, bool hdrStage, int width, int height,
+                       QString masterPath, SCropData* crop, int jpegQuality = 100);
+    static void add_tag(FREE_IMAGE_MDMODEL model, FIBITMAP* bitmap, const char* key, const char* value);
+    static void add_tags(FIBITMAP* bitmap);
+    static void SetFreeImageDpi(FIBITMAP* bitmap, int dpi);
+    void pathToFolderSettings(QString path, QString key, bool folderOnly);
+    QString pathfromFolderSettings(QString key);
+    /// The save dialog (tests answer it): parent, caption, start path, filter, chosen entry in and out.
+    using SaveDialogHook =
+        std::function<QString(QWidget*, const QString&, const QString&, const QString&, QString*)>;
+    static void SetSaveDialogHook(SaveDialogHook hook);
+    /// Toggles the preview's preview-mode button (set by the central preview; null: the option alone).
+    std::function<void()> m_fnTogglePreviewMode;
     void SetProjectPath(const QString& path) { m_strProjectPath = path; }
     /// The installation folder of the running form (settings, help, images, textures).
     static QString InstallationFolder();
@@ -144,6 +163,7 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void sendResultImageTo();
     void exportExposureSeries(QString path);
     void SelectedLumivoComboBoxChanged(int index);
+    void saveResultImage(QString path = QString(), bool sendTo = false);
 
   signals:
     /// A text handed over by a later start (files to open); the document slots act on it.
@@ -196,6 +216,7 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
                         bool checkable);
     void countStatistic(const char* name, int amount = 1);
     void InterpretReceivedMessage(const QString& message);
+    void togglePreviewModeForSave();
 
     CShortcutHelper* m_pShortcutHelper = nullptr;
     QString m_strImageFileFilter, m_strResultFileFilter, m_strProjectFileFilter, m_strStartPageText;
