@@ -96,6 +96,10 @@ class CExposure : public IExposure {
     bool Reload();
     /// Recomputes the preview size from the current limit and re-creates the preview-size buffers.
     void RecalcPreview();
+    /// An empty exposure of a project being opened: takes the stored full and preview sizes and creates
+    /// zeroed buffers; false (nothing allocated) for a size the buffers cannot have.
+    bool CreateProjectBuffers(int width, int height, int previewWidth, int previewHeight);
+    void SetFileName(QString const& name) { m_FileName = name; }
 
     /// Converts a bitmap of any image-library type into 16-bit RGB, rows top-down. With threaded set,
     /// the 8-bit, RGB16 and RGB-float cases run in row bands on the task pool. Floating-point bitmaps

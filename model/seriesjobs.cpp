@@ -9,6 +9,7 @@
 #include "MP_state.h"
 #include "exposure.h"
 #include "modelservices.h"
+#include "projectdata.h"
 
 #include <QFile>
 
@@ -143,23 +144,26 @@ int CAlignmentThread::LoadDataBuffer(QString const& path, void* data, size_t byt
     return file.read(static_cast<char*>(data), qint64(bytes)) == qint64(bytes) ? 0 : 1;
 }
 
-// The pictures are stored uncompressed: a file written here is read back bit for bit.
+// One exposure's two project files through the project data layer, which checks every size and codes
+// the picture as the job's coding says.
 void CAlignmentThread::SaveData() {
     if (!m_pExposure)
         return;
-    const size_t pixels = size_t(m_pExposure->GetWidth()) * size_t(m_pExposure->GetHeight());
-    if (!m_pExposure->IsSynthetic())
-        m_iResult |= SaveDataBuffer(m_sColorMapFile, m_pExposure->GetBuffer(), pixels * 6);
-    m_iResult |= SaveDataBuffer(m_sWeightMapFile, m_pExposure->GetManualWeightmap(), pixels * 2);
+    projectdata::SExposureData data{m_pExposure->GetWidth(), m_pExposure->GetHeight(), m_pExposure->GetBuffer(),
+                                    m_pExposure->GetManualWeightmap(), m_pExposure->IsSynthetic()};
+    if (!projectdata::SaveExposureFiles(data, m_sColorMapFile, m_sWeightMapFile,
+                                        projectdata::SDataCoding{m_bCompressed, m_iCodingMode}, &m_lstErrors))
+        m_iResult |= 1;
 }
 
 void CAlignmentThread::LoadData() {
     if (!m_pExposure)
         return;
-    const size_t pixels = size_t(m_pExposure->GetWidth()) * size_t(m_pExposure->GetHeight());
-    if (!m_pExposure->IsSynthetic())
-        LoadDataBuffer(m_sColorMapFile, m_pExposure->GetBuffer(), pixels * 6);
-    LoadDataBuffer(m_sWeightMapFile, m_pExposure->GetManualWeightmap(), pixels * 2);
+    projectdata::SExposureData data{m_pExposure->GetWidth(), m_pExposure->GetHeight(), m_pExposure->GetBuffer(),
+                                    m_pExposure->GetManualWeightmap(), m_pExposure->IsSynthetic()};
+    if (!projectdata::LoadExposureFiles(data, m_sColorMapFile, m_sWeightMapFile,
+                                        projectdata::SDataCoding{m_bCompressed, m_iCodingMode}, &m_lstErrors))
+        m_iResult |= 1;
 }
 
 // ---------------------------------------------------------------------------------------------------------
