@@ -2,6 +2,7 @@
 
 #include "MP_align.h"
 #include "MP_deghost.h"
+#include "MP_heatmap.h"
 #include "MP_kernels.h"
 #include "MP_merge.h"
 #include "MP_optimize.h"
@@ -125,7 +126,8 @@ void CAlignmentThread::Dispatch() {
         if (m_pExposure)
             m_pExposure->Flip();
         break;
-    default: // AT_None, the free values and AT_LuminanceMap (no false-colour routine in this core)
+    case AT_LuminanceMap: MP_UI_calcHDRLuminanceMap(m_pSeriesParams, m_iRowStart, m_iRowEnd); break;
+    default: // AT_None and the free values
         break;
     }
 }
