@@ -98,6 +98,8 @@ void CExposureSeries::SaveProject(QSettings& settings, const QString& dataFolder
     m_bLastSaveOk = pd::SaveSeriesData(data, dataFolder, coding, [&](int n) {
         return runDataJobs(AT_SaveData, m_vExposures, n, dataFolder, coding);
     });
+    if (!m_bLastSaveOk)
+        MarkSaveFailed();
     if (diagnostics())
         std::printf("%11.4f ms Save Project time\n", msSince(timer));
 }
