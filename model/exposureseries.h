@@ -113,6 +113,9 @@ class CExposureSeries : public IExposure, public IProject {
     void LoadProject(QSettings& settings, const QString& dataFolder) override;
     /// Whether the last SaveProject wrote every file.
     bool LastSaveSucceeded() const { return m_bLastSaveOk; }
+    /// Rebuilds every exposure's preview picture and preview manual map from the full-size ones, as
+    /// opening a project does, and derives the synthetic exposures from the master again.
+    void RebuildPreviews() const;
     /// The later form's picture-coder mode for saving (the main window's save mode; default 8).
     static void SetProjectSaveMode(int mode);
 

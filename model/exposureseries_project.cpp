@@ -100,8 +100,26 @@ void CExposureSeries::SaveProject(QSettings& settings, const QString& dataFolder
     });
     if (!m_bLastSaveOk)
         MarkSaveFailed();
+    // Coding for the files keeps only part of every picture value (the lowest bit, or more in the block
+    // transform); the full pictures are left as a load will give them, and the previews follow them, so
+    // the document shows and merges exactly what its project holds.
+    if (coding.compressed)
+        RebuildPreviews();
     if (diagnostics())
         std::printf("%11.4f ms Save Project time\n", msSince(timer));
+}
+
+void CExposureSeries::RebuildPreviews() const {
+    {
+        CAlignmentScheduler scheduler;
+        for (CExposure* e : m_vExposures)
+            scheduler.Enqueue(e->IsSynthetic() ? AT_PreviewWeightmap : AT_PreviewLoaded)->m_pExposure = e;
+        scheduler.Process();
+    }
+    if (m_pMaster) // as UpdateSynthetics does
+        for (CExposure* e : m_vExposures)
+            if (e->IsSynthetic())
+                e->Synthetic(m_pMaster, e->GetExposureValue());
 }
 
 void CExposureSeries::LoadProject(QSettings& settings, const QString& dataFolder) {

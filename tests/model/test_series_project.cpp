@@ -6,7 +6,6 @@
 #include "buildform.h"
 #include "modelreport.h"
 #include "projectdata.h"
-#include "seriesjobs.h"
 
 #include <QSettings>
 
@@ -56,16 +55,7 @@ class SeriesProjectTest : public modeltest::SeriesTest {
             e->SetGlobalWeight(0.1f * float(k) + 0.05f);
         }
         m_series->Exposures()[0]->SetActive(false);
-        refreshPreviews();
-    }
-    // Previews from the full pictures and maps as they are now, the way a loading series builds them:
-    // the real exposures' by the preview job, the synthetic ones derived again from the master.
-    void refreshPreviews() {
-        CAlignmentScheduler scheduler;
-        for (CExposure* e : m_series->Exposures())
-            scheduler.Enqueue(e->IsSynthetic() ? AT_PreviewWeightmap : AT_PreviewLoaded)->m_pExposure = e;
-        scheduler.Process();
-        m_series->UpdateSynthetics();
+        m_series->RebuildPreviews(); // of the painted maps
     }
     void save() {
         QDir().mkpath(folder());
@@ -99,7 +89,6 @@ TEST_P(SeriesProjectRoundTrip, PixelsWeightsFlagsAndPreviewComeBack) {
     ASSERT_TRUE(m_series->IsRegistered());
     save();
     ASSERT_TRUE(m_series->LastSaveSucceeded());
-    refreshPreviews(); // a coding saving leaves the pictures as a load gives them; the previews follow
     EXPECT_TRUE(posted("Projekt gespeichert"));
     EXPECT_TRUE(QFile::exists(pd::CMapPath(folder(), 1)));
     EXPECT_FALSE(QFile::exists(pd::CMapPath(folder(), 2))) << "a synthetic picture is derived, not stored";
