@@ -236,6 +236,20 @@ TEST_P(ProjectWindowTest, RecoveryPointRestoresTheStateMarkedModifiedAndClosingD
     m_window.reset();
 }
 
+// A recovery point that is gone (deleted outside, or never complete) is reported and the open document
+// stays: restoring drops the document only once the point is known to open.
+TEST_P(ProjectWindowTest, AMissingRecoveryPointCostsNothing) {
+    makeDocument();
+    m_window->setUndo();
+    projectfile::RemoveDir(pf::DataFolderOf(pf::RecoveryPointPath(0)));
+    CExposureSeries* document = m_window->ExposureSeries();
+    m_window->getUndo();
+    ASSERT_EQ(g_boxes.size(), 1);
+    EXPECT_EQ(g_boxes[0], pf::CheckMessage(pf::OPEN_INCOMPLETE));
+    EXPECT_EQ(m_window->ExposureSeries(), document);
+    EXPECT_TRUE(action("saveProjectAct")->isEnabled());
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, ProjectWindowTest, ::testing::Values(BuildForm::Vantrel, BuildForm::Later),
                          [](const ::testing::TestParamInfo<BuildForm>& p) {
                              return p.param == BuildForm::Later ? "Later" : "Vantrel";
