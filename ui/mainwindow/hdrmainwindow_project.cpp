@@ -139,7 +139,7 @@ void HDRMainWindow::saveProjectAs() {
     if (chosen.isEmpty())
         return;
     m_strProjectPath = pf::WithExtension(chosen);
-    countStatistic("m_iProjectSaved");
+    countStatistic("m_iProjectsSaved");
     saveProjectFile();
 }
 
@@ -171,7 +171,7 @@ void HDRMainWindow::openProject(QString path) {
         path = projectui::s_fileDialog
                    ? projectui::s_fileDialog(false, start)
                    : QFileDialog::getOpenFileName(this, tr("Projekt laden"), start, m_strProjectFileFilter);
-        countStatistic("m_iProjectLoaded");
+        countStatistic("m_iProjectsLoaded");
         if (path.isEmpty())
             return;
     }
