@@ -12,6 +12,7 @@
 #include <cstddef>
 
 struct MP_Params;
+class QPixmap;
 
 /// Base of everything that holds a pair of 16-bit RGB buffers (an exposure, the series).
 class IExposure {
@@ -34,6 +35,26 @@ class IExposure {
     bool GetScaledSize(int& width, int& height) const;
     /// Makes sure the picture scratch holds at least the given bytes; false when it cannot.
     static bool EnsurePictureScratch(size_t bytes);
+
+    // --- display pictures (the library lumivo_model_pictures; GUI thread, or through the thread-safe
+    // pixmap creation from workers). Rendered into the shared scratch; an empty pixmap when there is
+    // nothing to render or no memory. ---
+    /// The whole buffer rendered at the picture size (limited by the core's picture size rule), through
+    /// the display gamma when the options and the calculation state ask for it.
+    static QPixmap CreatePixmap(unsigned short* buffer, unsigned int width, unsigned int height,
+                                unsigned int pictureWidth, unsigned int pictureHeight);
+    /// The current buffer fitted into the request; pictures with a side below 500 come from the preview.
+    /// Without a request the background colour becomes the picture's border colour.
+    QPixmap CreatePixmap(int width, int height);
+    /// The histogram curves the flags choose, at the picture size; the background colour becomes 46, 46, 46.
+    static QPixmap CreateHistogram(unsigned short* buffer, unsigned int width, unsigned int height,
+                                   unsigned int pictureWidth, unsigned int pictureHeight, bool luminance, bool red,
+                                   bool green, bool blue, bool cumulative);
+    /// Negative sizes: the current buffer's; from the full buffer when both sides are at least 500.
+    QPixmap CreateHistogram(int width, int height, bool luminance, bool red, bool green, bool blue,
+                            bool cumulative);
+    /// The buffer the display shows: the preview in preview mode, else the full one.
+    unsigned short* CurrentBuffer(int* width, int* height) const;
 
     int GetWidth() const { return m_iWidth; }
     int GetHeight() const { return m_iHeight; }
@@ -96,6 +117,10 @@ class CExposure : public IExposure {
     bool Reload();
     /// Recomputes the preview size from the current limit and re-creates the preview-size buffers.
     void RecalcPreview();
+    /// An empty exposure of a project being opened: takes the stored full and preview sizes and creates
+    /// zeroed buffers; false (nothing allocated) for a size the buffers cannot have.
+    bool CreateProjectBuffers(int width, int height, int previewWidth, int previewHeight);
+    void SetFileName(QString const& name) { m_FileName = name; }
 
     /// Converts a bitmap of any image-library type into 16-bit RGB, rows top-down. With threaded set,
     /// the 8-bit, RGB16 and RGB-float cases run in row bands on the task pool. Floating-point bitmaps
@@ -132,6 +157,10 @@ class CExposure : public IExposure {
     static QString RewriteExposureTime(QString const& text, float* seconds);
     /// Snaps an exposure-time denominator to the usual shutter grid.
     static int SnapExposureDenominator(int q);
+
+    /// Grey picture of the computed weight map corrected by the manual one, of the current size, fitted
+    /// into the request; without a request the background colour becomes its border colour.
+    QPixmap CreatePixmapFromWeightmap(int width, int height);
 
     // --- geometry (on the full and preview RGB buffers and manual maps) ---
     void Flip();

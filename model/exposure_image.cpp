@@ -255,6 +255,17 @@ void CExposure::RecalcPreview() {
     std::memset(m_pPreviewManualWeightmap, 0, size_t(m_iPreviewWidth) * size_t(m_iPreviewHeight) * 2);
 }
 
+bool CExposure::CreateProjectBuffers(int width, int height, int previewWidth, int previewHeight) {
+    if (m_pBuffer || width < 1 || height < 1 || previewWidth < 1 || previewHeight < 1 ||
+        previewWidth > width || previewHeight > height)
+        return false;
+    m_iWidth = width;
+    m_iHeight = height;
+    m_iPreviewWidth = previewWidth;
+    m_iPreviewHeight = previewHeight;
+    return CreateBuffer();
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // CExposureBatch
 

@@ -4,6 +4,7 @@
 // the calling thread; per-exposure and per-slice work fans out through the series job scheduler.
 
 #include "exposure.h"
+#include "project.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -11,7 +12,7 @@
 
 #include <vector>
 
-class CExposureSeries : public IExposure {
+class CExposureSeries : public IExposure, public IProject {
     Q_DECLARE_TR_FUNCTIONS(CExposureSeries)
 
   public:
@@ -105,6 +106,19 @@ class CExposureSeries : public IExposure {
     /// The smoothing record of de-ghosting: radius p[0][0] and passes p[1][0] for a size and strength.
     static void DeGhostBlur(int width, int height, float strength, float* radius, float* passes);
 
+    // --- project participation: the series' keys and one picture and weight file per exposure ---
+    void SaveProject(QSettings& settings, const QString& dataFolder) const override;
+    /// Appends the project's exposures to this (new, empty) series; on any failure the series ends
+    /// empty, with the reason reported, so that no project is half loaded.
+    void LoadProject(QSettings& settings, const QString& dataFolder) override;
+    /// Whether the last SaveProject wrote every file.
+    bool LastSaveSucceeded() const { return m_bLastSaveOk; }
+    /// Rebuilds every exposure's preview picture and preview manual map from the full-size ones, as
+    /// opening a project does, and derives the synthetic exposures from the master again.
+    void RebuildPreviews() const;
+    /// The later form's picture-coder mode for saving (the main window's save mode; default 8).
+    static void SetProjectSaveMode(int mode);
+
     // --- the operator panel's choice, written before a merge ---
     void SetOperator(QString const& kernel, const float parameters[10][256]);
     /// The operator panel's "Kompression" value (the merge record's sigmoid).
@@ -131,6 +145,7 @@ class CExposureSeries : public IExposure {
     SState m_State;
 
   private:
+    mutable bool m_bLastSaveOk = false;
     /// Add; tells whether the bitmap went into a preparation (which releases it).
     bool AddBitmap(const SExposure& exposure, bool* consumed);
     /// One merge pass at preview or full size; messages only when post is set.

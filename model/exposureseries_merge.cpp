@@ -279,6 +279,16 @@ bool CExposureSeries::MergePass(bool preview, bool post) {
     if (diagnostics())
         std::printf("%11.4f ms HDR calculation time - MP_buffer_size: %llu%s\n", ms,
                     (unsigned long long)MP_buffer_size, speed);
+
+    // heat map: the result shows its luminance in false colours
+    if (MP_UI_GetHeatmapMode()) {
+        message(0.94f, QT_TR_NOOP("Erzeuge Luminanz-Karte"));
+        t.restart();
+        runSlices(AT_LuminanceMap, sp);
+        std::snprintf(speed, sizeof(speed), "%11.4f ms Luminance Map", msSince(t));
+        if (diagnostics())
+            std::printf("%s\n", speed);
+    }
     if (post) {
         modelservices::AddMessage(category, MESSAGE_INFO,
                                   tr("HDR-Berechnung abgeschlossen") + QString::fromLatin1(speed));

@@ -12,6 +12,7 @@ std::atomic<ModelMessageSink> s_sink{nullptr};
 std::atomic<ModelCategorySink> s_category{nullptr};
 std::atomic<bool> s_previewMode{true};
 std::atomic<bool> s_realTime{true};
+std::atomic<bool> s_displayGammaView{false};
 std::atomic<ModelRescaleHook> s_rescale{nullptr};
 } // namespace
 
@@ -38,6 +39,8 @@ void AddProgress(unsigned int category, float progress) { C_AddMessage(int(categ
 
 bool PreviewMode() { return s_previewMode.load(); }
 void SetPreviewMode(bool on) { s_previewMode.store(on); }
+bool DisplayGammaView() { return s_displayGammaView.load(); }
+void SetDisplayGammaView(bool on) { s_displayGammaView.store(on); }
 bool RealTime() { return s_realTime.load(); }
 void SetRealTime(bool on) { s_realTime.store(on); }
 

@@ -33,6 +33,10 @@ void AddProgress(unsigned int category, float progress);
 /// The options' preview-mode flag (on at start).
 bool PreviewMode();
 void SetPreviewMode(bool on);
+/// The options' "HDR-Gamma in der Bildanzeige" box: display pictures go through the display gamma when it
+/// is checked and the calculation state's display-gamma mode is on (off at start).
+bool DisplayGammaView();
+void SetDisplayGammaView(bool on);
 /// The options' real-time flag: a change to the series merges at once (on at start).
 bool RealTime();
 void SetRealTime(bool on);

@@ -1,5 +1,6 @@
 #include "postprocessing.h"
 
+#include "MP_preview.h"
 #include "buildform.h"
 
 #include <QCoreApplication>
@@ -30,33 +31,6 @@ QSize fitIntoBox(const QSize& source, const QSize& box) {
     else
         target.setHeight(int(sh * bw / sw));
     return QSize(target.width() < 1 ? 1 : target.width(), target.height() < 1 ? 1 : target.height());
-}
-
-// Copies at equal size, else averages the source pixels each target pixel covers.
-void resample(const unsigned short* src, QSize from, unsigned short* dst, QSize to) {
-    const size_t sw = size_t(from.width()), tw = size_t(to.width());
-    if (from == to) {
-        std::memcpy(dst, src, sw * size_t(from.height()) * 6);
-        return;
-    }
-    for (int y = 0; y < to.height(); ++y) {
-        const int y0 = int(int64_t(y) * from.height() / to.height());
-        int y1 = int(int64_t(y + 1) * from.height() / to.height());
-        y1 = y1 > y0 ? y1 : y0 + 1;
-        for (size_t x = 0; x < tw; ++x) {
-            const size_t x0 = x * sw / tw;
-            size_t x1 = (x + 1) * sw / tw;
-            x1 = x1 > x0 ? x1 : x0 + 1;
-            uint64_t sum[3] = {0, 0, 0};
-            for (int sy = y0; sy < y1; ++sy)
-                for (size_t sx = x0; sx < x1; ++sx)
-                    for (int c = 0; c < 3; ++c)
-                        sum[c] += src[(size_t(sy) * sw + sx) * 3 + size_t(c)];
-            const uint64_t count = uint64_t(y1 - y0) * uint64_t(x1 - x0);
-            for (int c = 0; c < 3; ++c)
-                dst[(size_t(y) * tw + x) * 3 + size_t(c)] = uint16_t(sum[c] / count);
-        }
-    }
 }
 
 } // namespace
@@ -138,7 +112,11 @@ void CPostProcessing::InitBuffer(unsigned short* source, const QSize& sourceSize
             return;
         }
     }
-    resample(source, sourceSize, buffer, target);
+    // the core's preview resampler: a copy at equal size, bilinear for reductions below 2, else the box
+    // average, in row bands on the task pool
+    const float sw = float(sourceSize.width()), sh = float(sourceSize.height());
+    MP_MT_zoomPreviewPicture(float(target.width()), float(target.height()), float(target.width()), sw, sh, 0.0f,
+                             0.0f, sw, sh, source, buffer);
     size = target;
 }
 

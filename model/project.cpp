@@ -3,6 +3,7 @@
 IProject* IProject::s_ppPtr[IProject::kSlots] = {};
 bool IProject::s_bSaving = false;
 bool IProject::s_bLoading = false;
+bool IProject::s_bSaveFailed = false;
 
 namespace {
 // Keeps a flag set for the duration of a scope, also when a participant throws.
@@ -34,12 +35,16 @@ bool IProject::IsRegistered() const {
     return false;
 }
 
-void IProject::Save(QSettings& settings, const QString& dataFolder) {
+bool IProject::Save(QSettings& settings, const QString& dataFolder) {
     FlagScope saving(s_bSaving);
+    s_bSaveFailed = false;
     for (IProject* participant : s_ppPtr)
         if (participant)
             participant->SaveProject(settings, dataFolder);
+    return !s_bSaveFailed;
 }
+
+void IProject::MarkSaveFailed() { s_bSaveFailed = true; }
 
 void IProject::Load(QSettings& settings, const QString& dataFolder) {
     FlagScope loading(s_bLoading);

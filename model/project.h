@@ -20,8 +20,11 @@ class IProject {
     virtual void SaveProject(QSettings& settings, const QString& dataFolder) const = 0;
     virtual void LoadProject(QSettings& settings, const QString& dataFolder) = 0;
 
-    /// Saves every registered participant, slot 0 to 7; s_bSaving is true meanwhile.
-    static void Save(QSettings& settings, const QString& dataFolder);
+    /// Saves every registered participant, slot 0 to 7; s_bSaving is true meanwhile. False when a
+    /// participant said (MarkSaveFailed) that something of its share did not reach the disk.
+    static bool Save(QSettings& settings, const QString& dataFolder);
+    /// Called by a participant during Save when a file of its share could not be written.
+    static void MarkSaveFailed();
     /// Loads every registered participant, slot 0 to 7; s_bLoading is true meanwhile.
     static void Load(QSettings& settings, const QString& dataFolder);
     /// Whether this participant holds a slot.
@@ -30,4 +33,7 @@ class IProject {
     static IProject* s_ppPtr[kSlots];
     static bool s_bSaving;
     static bool s_bLoading;
+
+  private:
+    static bool s_bSaveFailed;
 };

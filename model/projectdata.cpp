@@ -260,6 +260,16 @@ bool ReadDataFile(void* data, uint64_t length, const QString& path, bool compres
 
 bool SaveExposureData(SExposureData& e, int position, const QString& dataFolder, const SDataCoding& coding,
                       QStringList* errors) {
+    return SaveExposureFiles(e, CMapPath(dataFolder, position), MWMapPath(dataFolder, position), coding, errors);
+}
+
+bool LoadExposureData(SExposureData& e, int position, const QString& dataFolder, const SDataCoding& coding,
+                      QStringList* errors) {
+    return LoadExposureFiles(e, CMapPath(dataFolder, position), MWMapPath(dataFolder, position), coding, errors);
+}
+
+bool SaveExposureFiles(SExposureData& e, const QString& cmapPath, const QString& mwmapPath,
+                       const SDataCoding& coding, QStringList* errors) {
     const uint64_t bytes = PictureBytes(e.width, e.height);
     const int level = MP_UI_GetCompressionLevel();
     QString error;
@@ -270,12 +280,12 @@ bool SaveExposureData(SExposureData& e, int position, const QString& dataFolder,
             errors->append(text);
     };
     if (bytes == 0 || !e.weights || (!e.synthetic && !e.rgb)) {
-        fail(QFileInfo(CMapPath(dataFolder, position)).fileName() + QStringLiteral(": ") +
+        fail(QFileInfo(cmapPath).fileName() + QStringLiteral(": ") +
              trSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht geschrieben werden")));
         return false;
     }
     if (!e.synthetic) {
-        const QString path = CMapPath(dataFolder, position);
+        const QString& path = cmapPath;
         // Without memory to code the picture it is not written at all: a file half coded, or raw where
         // the project says coded, would load as garbage.
         const bool coded =
@@ -289,14 +299,14 @@ bool SaveExposureData(SExposureData& e, int position, const QString& dataFolder,
         if (coded && coding.compressed)
             MP_UI_ConvertFromCompress(e.rgb, e.width, e.height, coding.mode);
     }
-    if (!WriteDataFile(e.weights, bytes / 3, MWMapPath(dataFolder, position), coding.compressed, level,
+    if (!WriteDataFile(e.weights, bytes / 3, mwmapPath, coding.compressed, level,
                        &error))
         fail(error);
     return ok;
 }
 
-bool LoadExposureData(SExposureData& e, int position, const QString& dataFolder, const SDataCoding& coding,
-                      QStringList* errors) {
+bool LoadExposureFiles(SExposureData& e, const QString& cmapPath, const QString& mwmapPath,
+                       const SDataCoding& coding, QStringList* errors) {
     const uint64_t bytes = PictureBytes(e.width, e.height);
     QString error;
     auto fail = [&](const QString& text) {
@@ -308,7 +318,7 @@ bool LoadExposureData(SExposureData& e, int position, const QString& dataFolder,
         return fail(
             trSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Die Bildgröße des Projekts ist ungültig.")));
     if (!e.synthetic) {
-        const QString path = CMapPath(dataFolder, position);
+        const QString& path = cmapPath;
         if (!ReadDataFile(e.rgb, bytes, path, coding.compressed, &error))
             return fail(error);
         if (coding.compressed && MP_UI_ConvertFromCompress(e.rgb, e.width, e.height, coding.mode) != 0)
@@ -316,7 +326,7 @@ bool LoadExposureData(SExposureData& e, int position, const QString& dataFolder,
                 QFileInfo(path).fileName() + QStringLiteral(": ") +
                 trSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht gelesen werden")));
     }
-    if (!ReadDataFile(e.weights, bytes / 3, MWMapPath(dataFolder, position), coding.compressed, &error))
+    if (!ReadDataFile(e.weights, bytes / 3, mwmapPath, coding.compressed, &error))
         return fail(error);
     return true;
 }
@@ -344,7 +354,8 @@ QString counted(const char* text, int i, int count) {
 
 } // namespace
 
-bool SaveSeriesData(QVector<SExposureData>& exposures, const QString& dataFolder, const SDataCoding& coding) {
+bool SaveSeriesData(QVector<SExposureData>& exposures, const QString& dataFolder, const SDataCoding& coding,
+                    const ExposureRunner& runner) {
     const int count = std::min<int>(int(exposures.size()), kMaxExposures);
     const float share = lumivo::isLaterForm() ? 0.75f : 0.9f;
     for (int i = 0; i < kMaxExposures; ++i) {
@@ -360,8 +371,10 @@ bool SaveSeriesData(QVector<SExposureData>& exposures, const QString& dataFolder
     }
     lumivo::Report(kSaveCategory, trSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Bitte Geduld")),
                    lumivo::REPORT_WARNING);
-    const auto errors = runPerExposure(
-        count, [&](int i, QStringList* out) { SaveExposureData(exposures[i], i, dataFolder, coding, out); });
+    const auto errors =
+        runner ? runner(count) : runPerExposure(count, [&](int i, QStringList* out) {
+            SaveExposureData(exposures[i], i, dataFolder, coding, out);
+        });
     bool ok = true;
     for (const QStringList& e : errors) {
         if (e.isEmpty())
@@ -379,7 +392,8 @@ bool SaveSeriesData(QVector<SExposureData>& exposures, const QString& dataFolder
     return ok;
 }
 
-bool LoadSeriesData(QVector<SExposureData>& exposures, const QString& dataFolder, const SDataCoding& coding) {
+bool LoadSeriesData(QVector<SExposureData>& exposures, const QString& dataFolder, const SDataCoding& coding,
+                    const ExposureRunner& runner) {
     const int count = std::min<int>(int(exposures.size()), kMaxExposures);
     for (int i = 0; i < count; ++i)
         lumivo::Report(
@@ -389,8 +403,10 @@ bool LoadSeriesData(QVector<SExposureData>& exposures, const QString& dataFolder
             lumivo::REPORT_NORMAL, 0.8f * float(i + 1) / float(count));
     lumivo::Report(kLoadCategory, trSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Bitte Geduld")),
                    lumivo::REPORT_WARNING);
-    const auto errors = runPerExposure(
-        count, [&](int i, QStringList* out) { LoadExposureData(exposures[i], i, dataFolder, coding, out); });
+    const auto errors =
+        runner ? runner(count) : runPerExposure(count, [&](int i, QStringList* out) {
+            LoadExposureData(exposures[i], i, dataFolder, coding, out);
+        });
     bool ok = true;
     for (const QStringList& e : errors)
         for (const QString& line : e) {

@@ -7,9 +7,12 @@
 
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace projectdata {
 
@@ -85,13 +88,24 @@ bool SaveExposureData(SExposureData& exposure, int position, const QString& data
 /// Reads one exposure's data files into its buffers.
 bool LoadExposureData(SExposureData& exposure, int position, const QString& dataFolder,
                       const SDataCoding& coding, QStringList* errors);
+/// The same two with the files' paths given (the series' project jobs carry them).
+bool SaveExposureFiles(SExposureData& exposure, const QString& cmapPath, const QString& mwmapPath,
+                       const SDataCoding& coding, QStringList* errors);
+bool LoadExposureFiles(SExposureData& exposure, const QString& cmapPath, const QString& mwmapPath,
+                       const SDataCoding& coding, QStringList* errors);
+
+/// Runs the data files of `count` exposures (all at once or as the caller's jobs) and gives each
+/// exposure's failure messages. Empty: one thread per exposure over Save/LoadExposureData.
+using ExposureRunner = std::function<std::vector<QStringList>(int count)>;
 
 /// Saves the data of a series: deletes the files of all five positions, writes every exposure's files in
 /// parallel (one thread per exposure), reports each failed file and posts "Projekt gespeichert" only when
 /// every file was written. True on success.
-bool SaveSeriesData(QVector<SExposureData>& exposures, const QString& dataFolder, const SDataCoding& coding);
+bool SaveSeriesData(QVector<SExposureData>& exposures, const QString& dataFolder, const SDataCoding& coding,
+                    const ExposureRunner& runner = {});
 /// Loads the data of a series in parallel. On failure reports what went wrong and returns false: the
 /// caller then discards every exposure, so no project is half loaded.
-bool LoadSeriesData(QVector<SExposureData>& exposures, const QString& dataFolder, const SDataCoding& coding);
+bool LoadSeriesData(QVector<SExposureData>& exposures, const QString& dataFolder, const SDataCoding& coding,
+                    const ExposureRunner& runner = {});
 
 } // namespace projectdata

@@ -2,6 +2,7 @@
 
 #include "MP_align.h"
 #include "MP_deghost.h"
+#include "MP_heatmap.h"
 #include "MP_kernels.h"
 #include "MP_merge.h"
 #include "MP_optimize.h"
@@ -9,6 +10,7 @@
 #include "MP_state.h"
 #include "exposure.h"
 #include "modelservices.h"
+#include "projectdata.h"
 
 #include <QFile>
 
@@ -124,7 +126,8 @@ void CAlignmentThread::Dispatch() {
         if (m_pExposure)
             m_pExposure->Flip();
         break;
-    default: // AT_None, the free values and AT_LuminanceMap (no false-colour routine in this core)
+    case AT_LuminanceMap: MP_UI_calcHDRLuminanceMap(m_pSeriesParams, m_iRowStart, m_iRowEnd); break;
+    default: // AT_None and the free values
         break;
     }
 }
@@ -143,23 +146,26 @@ int CAlignmentThread::LoadDataBuffer(QString const& path, void* data, size_t byt
     return file.read(static_cast<char*>(data), qint64(bytes)) == qint64(bytes) ? 0 : 1;
 }
 
-// The pictures are stored uncompressed: a file written here is read back bit for bit.
+// One exposure's two project files through the project data layer, which checks every size and codes
+// the picture as the job's coding says.
 void CAlignmentThread::SaveData() {
     if (!m_pExposure)
         return;
-    const size_t pixels = size_t(m_pExposure->GetWidth()) * size_t(m_pExposure->GetHeight());
-    if (!m_pExposure->IsSynthetic())
-        m_iResult |= SaveDataBuffer(m_sColorMapFile, m_pExposure->GetBuffer(), pixels * 6);
-    m_iResult |= SaveDataBuffer(m_sWeightMapFile, m_pExposure->GetManualWeightmap(), pixels * 2);
+    projectdata::SExposureData data{m_pExposure->GetWidth(), m_pExposure->GetHeight(), m_pExposure->GetBuffer(),
+                                    m_pExposure->GetManualWeightmap(), m_pExposure->IsSynthetic()};
+    if (!projectdata::SaveExposureFiles(data, m_sColorMapFile, m_sWeightMapFile,
+                                        projectdata::SDataCoding{m_bCompressed, m_iCodingMode}, &m_lstErrors))
+        m_iResult |= 1;
 }
 
 void CAlignmentThread::LoadData() {
     if (!m_pExposure)
         return;
-    const size_t pixels = size_t(m_pExposure->GetWidth()) * size_t(m_pExposure->GetHeight());
-    if (!m_pExposure->IsSynthetic())
-        LoadDataBuffer(m_sColorMapFile, m_pExposure->GetBuffer(), pixels * 6);
-    LoadDataBuffer(m_sWeightMapFile, m_pExposure->GetManualWeightmap(), pixels * 2);
+    projectdata::SExposureData data{m_pExposure->GetWidth(), m_pExposure->GetHeight(), m_pExposure->GetBuffer(),
+                                    m_pExposure->GetManualWeightmap(), m_pExposure->IsSynthetic()};
+    if (!projectdata::LoadExposureFiles(data, m_sColorMapFile, m_sWeightMapFile,
+                                        projectdata::SDataCoding{m_bCompressed, m_iCodingMode}, &m_lstErrors))
+        m_iResult |= 1;
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // stack, enqueues and fills its jobs, runs them once, reads the results and lets the scheduler go.
 
 #include <QString>
+#include <QStringList>
 #include <QThread>
 
 #include <vector>
@@ -73,6 +74,11 @@ class CAlignmentThread : public QThread {
     float m_fTargetLuminance = 0.5f;
     QString m_sColorMapFile;
     QString m_sWeightMapFile;
+    /// Project data jobs: whether the files are packed and the picture coder's mode; the messages of
+    /// every file that failed (the job's result is then 1).
+    bool m_bCompressed = true;
+    int m_iCodingMode = 3;
+    QStringList m_lstErrors;
 
     /// Test hook: called on the job's thread before (true) and after (false) its work (null: none).
     using Observer = void (*)(CAlignmentThread* job, bool started);

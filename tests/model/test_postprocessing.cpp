@@ -3,6 +3,7 @@
 #include "testimages.h"
 
 #include "buildform.h"
+#include "MP_preview.h"
 #include "postprocessing.h"
 
 #include <QCoreApplication>
@@ -284,10 +285,17 @@ TEST_F(PresetModelTest, InitBufferFitsTheBoxAndReusesItsBuffer) {
         CPostProcessing::InitBuffer(src.data.data(), QSize(40, 20), c.box, false);
         EXPECT_EQ(CPostProcessing::GetBufferSize(), c.expected) << c.box.width() << "x" << c.box.height();
     }
-    // A halved ramp averages its source pixels.
-    CPostProcessing::InitBuffer(src.data.data(), QSize(40, 20), QSize(20, 10), false);
-    const unsigned short* half = CPostProcessing::GetBuffer();
-    EXPECT_EQ(half[0], (src.px(0, 0)[0] + src.px(1, 0)[0] + src.px(0, 1)[0] + src.px(1, 1)[0]) / 4);
+    // The buffers hold what the preview resampler makes of the source: bilinear below a reduction of 2,
+    // the box average from 2 on (a noisy source, so that the methods differ).
+    const testimg::Image16 noise = testimg::seededNoise(40, 20, 11);
+    for (QSize box : {QSize(30, 15), QSize(8, 4), QSize(20, 10)}) {
+        CPostProcessing::InitBuffer(const_cast<uint16_t*>(noise.data.data()), QSize(40, 20), box, false);
+        std::vector<uint16_t> expected(size_t(box.width()) * size_t(box.height()) * 3);
+        MP_UI_zoomPreviewPicture(float(box.width()), float(box.height()), float(box.width()), 40.0f, 20.0f, 0.0f,
+                                 0.0f, 40.0f, 20.0f, noise.data.data(), expected.data());
+        const unsigned short* got = CPostProcessing::GetBuffer();
+        EXPECT_EQ(std::vector<uint16_t>(got, got + expected.size()), expected) << box.width();
+    }
     // The preview buffer is a buffer of its own.
     CPostProcessing::InitBuffer(src.data.data(), QSize(40, 20), QSize(8, 8), true);
     EXPECT_EQ(CPostProcessing::GetBufferSize(), QSize(20, 10));

@@ -2,7 +2,9 @@
 // stacks and the result buffers.
 #include "series_fixture.h"
 
+#include "MP_heatmap.h"
 #include "MP_luminance.h"
+#include "MP_merge.h"
 #include "modelservices.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +113,29 @@ TEST_F(MergeTest, MasterOfTheMergeFallsBackToTheLastDarkImage) {
     EXPECT_EQ(CExposureSeries::MergeMasterIndex(list), 1);
     owned[2]->SetMaster(true);
     EXPECT_EQ(CExposureSeries::MergeMasterIndex(list), 2);
+}
+
+// In heat-map mode the result is the false-colour map of the plain result, and the completion line
+// carries the map's timing.
+TEST_F(MergeTest, HeatmapModeTurnsTheResultIntoItsLuminanceMap) {
+    ASSERT_TRUE(m_series->HDR(true));
+    const size_t n = size_t(m_series->GetPreviewWidth()) * size_t(m_series->GetPreviewHeight()) * 3;
+    std::vector<uint16_t> plain(m_series->GetPreviewBuffer(), m_series->GetPreviewBuffer() + n);
+    MP_SeriesParams sp{};
+    MP_ClearSeriesParams(&sp);
+    sp.width = m_series->GetPreviewWidth();
+    sp.height = m_series->GetPreviewHeight();
+    sp.result = plain.data();
+    ASSERT_EQ(MP_UI_calcHDRLuminanceMap(&sp, 0, sp.height), 0);
+    MP_UI_SetHeatmapMode(1);
+    MessageLog log;
+    m_series->HasStateChanged(true);
+    const bool merged = m_series->HDR(true);
+    MP_UI_SetHeatmapMode(0);
+    ASSERT_TRUE(merged);
+    EXPECT_TRUE(std::equal(plain.begin(), plain.end(), m_series->GetPreviewBuffer()));
+    EXPECT_TRUE(log.has("Erzeuge Luminanz-Karte"));
+    EXPECT_TRUE(log.has("ms Luminance Map"));
 }
 
 } // namespace

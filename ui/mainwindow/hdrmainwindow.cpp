@@ -119,6 +119,7 @@ HDRMainWindow::~HDRMainWindow() {
     if (g_pHDRMainWindow == this)
         g_pHDRMainWindow = nullptr;
     g_pInfoDockWidget = nullptr;
+    SetExposureSeries(nullptr);
     // The statistics store lives until the process ends, as the rest of the program may still count.
 }
 
@@ -173,6 +174,11 @@ void HDRMainWindow::closeEvent(QCloseEvent* event) {
     }
     if (showFullscreenAct->isChecked())
         showFullscreenAct->trigger();
+    if (!AskBeforeDropping()) {
+        event->ignore();
+        return;
+    }
+    clearUndo();
     HDRProgressThread::ForcedQuit();
     event->accept();
     persistentWindowState(true);
@@ -181,14 +187,21 @@ void HDRMainWindow::closeEvent(QCloseEvent* event) {
 
 void HDRMainWindow::exit() { close(); }
 
-void HDRMainWindow::newProject() {
+bool HDRMainWindow::newProject() {
+    if (!AskBeforeDropping())
+        return false;
+    SetExposureSeries(nullptr);
     m_strProjectPath.clear();
     saveProjectAct->setEnabled(false);
     setupToolBar(false);
     updateDockWidgets(DOCK_NONE);
     hideAllSubWindows();
     resetHDRPanels();
+    saveProjectAsAct->setEnabled(false);
+    setUndoAct->setEnabled(!lumivo::isLaterForm());
+    getUndoAct->setEnabled(false);
     updateWindowTitle();
+    return true;
 }
 
 // The tool windows below come with their subsystems; the slots already count their use.

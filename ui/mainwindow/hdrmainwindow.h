@@ -31,6 +31,7 @@ class HDRPresetGroupBox;
 class HDRPresetCombineWindow;
 class CPostProcessing;
 struct SCropData;
+class CExposureSeries;
 
 class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     Q_OBJECT
@@ -84,6 +85,14 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     /// Toggles the preview's preview-mode button (set by the central preview; null: the option alone).
     std::function<void()> m_fnTogglePreviewMode;
     void SetProjectPath(const QString& path) { m_strProjectPath = path; }
+    // The document and its project (hdrmainwindow_project.cpp).
+    const QString& ProjectPath() const { return m_strProjectPath; }
+    CExposureSeries* ExposureSeries() const { return m_pExposureSeries; }
+    /// Makes the series the document's (the window owns it; the previous one is deleted).
+    void SetExposureSeries(CExposureSeries* series);
+    bool saveProjectFile();
+    void openProjectFile();
+    int askToSaveProject(bool threeButtons);
     /// The installation folder of the running form (settings, help, images, textures).
     static QString InstallationFolder();
     /// Overrides the installation folder (tests run from their own build folder).
@@ -164,6 +173,13 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void exportExposureSeries(QString path);
     void SelectedLumivoComboBoxChanged(int index);
     void saveResultImage(QString path = QString(), bool sendTo = false);
+    bool newProject();
+    void openProject(QString path = QString());
+    void saveProject();
+    void saveProjectAs();
+    void setUndo();
+    void getUndo();
+    void clearUndo();
 
   signals:
     /// A text handed over by a later start (files to open); the document slots act on it.
@@ -173,7 +189,6 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void closeEvent(QCloseEvent* event) override;
 
   private slots:
-    void newProject();
     void restoreDefaultWindowState();
     void dockVisibilityChanged(bool visible);
     void properties();
@@ -224,6 +239,11 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     HDRStatistic* m_pStatistic = nullptr;
     QList<QString> m_lstLumivoNames, m_lstLumivoApplications;
     QString m_strProjectPath;
+    CExposureSeries* m_pExposureSeries = nullptr;
+    int m_iUndoLevel = -1; // the later form's newest undo level, -1 for none
+    /// Asks about a modified document before it is dropped; false when the user cancelled.
+    bool AskBeforeDropping();
+    void connectProjectActions();
     int m_iStyleCode = 2;
 };
 

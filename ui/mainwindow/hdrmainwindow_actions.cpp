@@ -69,6 +69,7 @@ void HDRMainWindow::createActions() {
                                       tr("Ergebnisbild extern öffnen"), false, false);
     setUndoAct = makeAction("setUndoAct", "UndoSpeichern", tr("Undopunkt setzen"), !later, false);
     getUndoAct = makeAction("getUndoAct", "UndoLaden", tr("Undopunkt holen"), false, false);
+    connectProjectActions();
     if (later) {
         timelineWindowAct = makeAction("timelineWindowAct", "Timeline", "Timeline", false, true);
         sequencePlayerAct =

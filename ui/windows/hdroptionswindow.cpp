@@ -2,6 +2,7 @@
 
 #include "MP_state.h"
 #include "buildform.h"
+#include "modelservices.h"
 #include "options.h"
 #include "userfolder.h"
 
@@ -115,6 +116,7 @@ void HDROptionsWindow::FromSettings() {
     if (settings.contains("gamma/value"))
         m_pGammaSpinBox->setValue(settings.value("gamma/value").toFloat());
     m_pGammaViewCheckBox->setChecked(settings.value("gamma/view", false).toBool());
+    modelservices::SetDisplayGammaView(m_pGammaViewCheckBox->isChecked());
     if (!m_pOpenCLCheckBox->isEnabled())
         m_pOpenCLCheckBox->setChecked(false);
     else
@@ -135,6 +137,7 @@ void HDROptionsWindow::applyClicked() {
     settings.setValue("gamma/value", m_pGammaSpinBox->value());
     MP_UI_SetHDRGammaValue(static_cast<float>(m_pGammaSpinBox->value()));
     settings.setValue("gamma/view", m_pGammaViewCheckBox->isChecked());
+    modelservices::SetDisplayGammaView(m_pGammaViewCheckBox->isChecked());
     if (COptions* options = COptions::getInstancePtr())
         options->SetLocale(options->GetLocale());
     MP_UI_SetCalcForceMode(m_pOpenCLCheckBox->isChecked() ? MP_CALCMODE_NONE : MP_CALCMODE_CPU);

@@ -1,0 +1,265 @@
+#include "projectfile.h"
+
+#include "buildform.h"
+#include "project.h"
+#include "userfolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSettings>
+
+#include <cstdio>
+
+namespace projectfile {
+
+namespace {
+
+QString trWindow(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
+
+QString cannotCreate(const QString& path) {
+    return trWindow(QT_TRANSLATE_NOOP("HDRMainWindow", "Dateifehler:")) + QLatin1Char(' ') + path +
+           QLatin1Char(' ') + trWindow(QT_TRANSLATE_NOOP("HDRMainWindow", "konnte nicht erstellt werden"));
+}
+
+// Replaces a file by another in one step (the old one stays whole until the new one is in place).
+bool replaceFile(const QString& from, const QString& to) {
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+const QString kStaging = QStringLiteral(".saving");
+const QString kPrevious = QStringLiteral(".previous");
+
+} // namespace
+
+QString WithExtension(const QString& path) {
+    return path.endsWith(QLatin1String(kExtension)) ? path : path + QLatin1String(kExtension);
+}
+
+QString BaseName(const QString& projectPath) {
+    const QString file = projectPath.mid(projectPath.lastIndexOf(QLatin1Char('/')) + 1);
+    const int dot = file.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? file : file.left(dot);
+}
+
+QString FolderOf(const QString& projectPath) {
+    const int slash = projectPath.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QStringLiteral(".") : projectPath.left(slash);
+}
+
+QString DataFolderOf(const QString& projectPath) {
+    return FolderOf(projectPath) + QLatin1Char('/') + BaseName(projectPath) + QStringLiteral(".data");
+}
+
+bool Save(const QString& projectPath, bool postProcessing, int saveMode, QString* error, int undoLevel) {
+    auto fail = [error](const QString& text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    const QString folder = FolderOf(projectPath), data = DataFolderOf(projectPath);
+    const QString staging = projectPath + kStaging, previous = data + kPrevious;
+    if (!QDir().mkpath(folder))
+        return fail(cannotCreate(projectPath));
+    // Leftovers of a save that was cut off; the project itself is whole, so they can go.
+    QFile::remove(staging);
+    RemoveDir(previous);
+    const bool hadData = QFileInfo(data).isDir();
+    if (hadData && !QDir().rename(data, previous))
+        return fail(cannotCreate(data));
+    auto restore = [&] {
+        QFile::remove(staging);
+        RemoveDir(data);
+        if (hadData)
+            QDir().rename(previous, data);
+    };
+    if (!QDir().mkpath(data)) {
+        restore();
+        return fail(cannotCreate(folder));
+    }
+    bool written;
+    {
+        QSettings settings(staging, QSettings::IniFormat);
+        settings.clear();
+        settings.setValue(QStringLiteral("Version"), 0);
+        settings.setValue(QStringLiteral("PostProcessing"), postProcessing);
+        if (lumivo::isLaterForm())
+            settings.setValue(QStringLiteral("SaveMode"), saveMode);
+        written = IProject::Save(settings, data);
+        if (undoLevel >= 0)
+            written = SaveUndoLevels(data, undoLevel) && written;
+        settings.sync();
+        if (settings.status() != QSettings::NoError || !QFileInfo(staging).isFile()) {
+            restore();
+            return fail(cannotCreate(projectPath));
+        }
+    }
+    if (!written) {
+        restore();
+        return fail(trWindow(QT_TRANSLATE_NOOP(
+            "HDRMainWindow", "Das Projekt wurde nicht gespeichert; das bisherige Projekt bleibt erhalten.")));
+    }
+    if (!replaceFile(staging, projectPath)) {
+        restore();
+        return fail(cannotCreate(projectPath));
+    }
+    RemoveDir(previous);
+    return true;
+}
+
+EOpenCheck Check(const QString& projectPath) {
+    if (!QFileInfo(projectPath).isFile() || !QFileInfo(DataFolderOf(projectPath)).isDir())
+        return OPEN_INCOMPLETE;
+    const QSettings settings(projectPath, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError)
+        return OPEN_INCOMPATIBLE;
+    const QVariant version = settings.value(QStringLiteral("Version"));
+    bool ok = true;
+    const int v = version.isValid() ? version.toInt(&ok) : 0;
+    return ok && v == 0 ? OPEN_OK : OPEN_INCOMPATIBLE;
+}
+
+bool Load(const QString& projectPath) {
+    QSettings settings(projectPath, QSettings::IniFormat);
+    if (lumivo::isLaterForm())
+        std::printf("Loading with Mode: %d\n", settings.value(QStringLiteral("SaveMode"), 3).toInt());
+    IProject::Load(settings, DataFolderOf(projectPath));
+    return settings.value(QStringLiteral("PostProcessing"), false).toBool();
+}
+
+QString CheckMessage(EOpenCheck check) {
+    switch (check) {
+    case OPEN_INCOMPLETE:
+        return trWindow(QT_TRANSLATE_NOOP("HDRMainWindow", "Projektdateien unvollständig."));
+    case OPEN_INCOMPATIBLE:
+        return trWindow(QT_TRANSLATE_NOOP("HDRMainWindow", "Projektdateien sind nicht kompatibel."));
+    default: return QString();
+    }
+}
+
+// --- recovery point -----------------------------------------------------------------------------------
+
+QString RecoveryPointPath(int level) {
+    const QString folder =
+        lumivo::isLaterForm() ? QStringLiteral("temp%1/").arg(level) : QStringLiteral("temp/");
+    return WithExtension(lumivo::userFolder() + folder + QStringLiteral("undo"));
+}
+
+bool IsUndoLevelFolder(const QString& name, int* level) {
+    static const QRegularExpression pattern(QStringLiteral("^temp(0|[1-9][0-9]{0,8})$"));
+    const QRegularExpressionMatch match = pattern.match(name);
+    if (!match.hasMatch())
+        return false;
+    const int n = match.captured(1).toInt();
+    if (n >= kMaxUndoLevels)
+        return false;
+    if (level)
+        *level = n;
+    return true;
+}
+
+void ClearRecoveryPoints() {
+    const QString user = lumivo::userFolder();
+    if (lumivo::isLaterForm()) {
+        const QStringList folders =
+            QDir(user).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+        for (const QString& name : folders)
+            if (IsUndoLevelFolder(name)) {
+                std::printf("removeDir: %s\n", qPrintable(user + name));
+                RemoveDir(user + name);
+            }
+        return;
+    }
+    for (const QString& folder : {user + QStringLiteral("temp/undo.data"), user + QStringLiteral("temp")}) {
+        QDir dir(folder);
+        if (!dir.exists())
+            continue;
+        for (const QString& file : dir.entryList({QStringLiteral("*.*")}, QDir::Files | QDir::Hidden)) {
+            std::printf("Remove File: %s\n", qPrintable(dir.filePath(file)));
+            dir.remove(file);
+        }
+        QDir().rmdir(folder);
+    }
+}
+
+int ReadUndoLevel(const QString& dataFolder) {
+    const QString path = dataFolder + QStringLiteral("/timeline.ini");
+    if (!QFileInfo(path).isFile())
+        return -1;
+    const QSettings settings(path, QSettings::IniFormat);
+    bool ok = false;
+    const qlonglong level = settings.value(QStringLiteral("undolevel")).toLongLong(&ok);
+    if (!ok || level < 0)
+        return -1;
+    return level >= kMaxUndoLevels ? kMaxUndoLevels - 1 : int(level);
+}
+
+bool SaveUndoLevels(const QString& dataFolder, int level) {
+    if (level < 0 || level >= kMaxUndoLevels)
+        return false;
+    const QString user = lumivo::userFolder();
+    bool ok = true;
+    for (int i = 0; i <= level; ++i) {
+        const QString name = QStringLiteral("temp%1").arg(i);
+        RemoveDir(dataFolder + QLatin1Char('/') + name);
+        if (!QFileInfo(user + name).isDir())
+            continue;
+        std::printf("copyDir: %s -> %s\n", qPrintable(user + name), qPrintable(dataFolder + '/' + name));
+        ok = CopyDir(user + name, dataFolder + QLatin1Char('/') + name) && ok;
+    }
+    for (int j = level + 1; j < kMaxUndoLevels; ++j) {
+        const QString stale = dataFolder + QStringLiteral("/temp%1").arg(j);
+        if (!QFileInfo(stale).isDir())
+            break;
+        std::printf("removeDir: %s\n", qPrintable(stale));
+        RemoveDir(stale);
+    }
+    QSettings timeline(dataFolder + QStringLiteral("/timeline.ini"), QSettings::IniFormat);
+    timeline.setValue(QStringLiteral("undolevel"), level);
+    timeline.sync();
+    return ok && timeline.status() == QSettings::NoError;
+}
+
+int RestoreUndoLevels(const QString& dataFolder) {
+    const int level = ReadUndoLevel(dataFolder);
+    const QString user = lumivo::userFolder();
+    for (int i = 0; i <= level; ++i) {
+        const QString name = QStringLiteral("temp%1").arg(i);
+        RemoveDir(user + name);
+        if (!QFileInfo(dataFolder + QLatin1Char('/') + name).isDir())
+            continue;
+        std::printf("copyDir: %s -> %s\n", qPrintable(dataFolder + '/' + name), qPrintable(user + name));
+        CopyDir(dataFolder + QLatin1Char('/') + name, user + name);
+    }
+    return level;
+}
+
+bool RemoveDir(const QString& folder) {
+    const QFileInfo info(folder);
+    if (info.isSymLink())
+        return QFile::remove(folder); // the link goes, never what it points to
+    return !info.exists() || QDir(folder).removeRecursively();
+}
+
+bool CopyDir(const QString& source, const QString& destination) {
+    const QDir from(source);
+    if (!from.exists() || !QDir().mkpath(destination))
+        return false;
+    bool ok = true;
+    for (const QFileInfo& entry : from.entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden |
+                                                     QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        const QString target = destination + QLatin1Char('/') + entry.fileName();
+        if (entry.isDir()) {
+            ok = CopyDir(entry.filePath(), target) && ok;
+        } else {
+            QFile::remove(target);
+            ok = QFile::copy(entry.filePath(), target) && ok;
+        }
+    }
+    return ok;
+}
+
+} // namespace projectfile

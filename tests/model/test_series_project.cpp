@@ -1,0 +1,201 @@
+// The series as a project participant: a bracket saved into a real data folder and opened into a new
+// series, in both forms' codings, and damaged or hostile project data refused without a half-loaded series.
+#include "series_fixture.h"
+
+#include "MP_state.h"
+#include "buildform.h"
+#include "modelreport.h"
+#include "projectdata.h"
+
+#include <QSettings>
+
+namespace pd = projectdata;
+using modeltest::fullOf;
+using modeltest::previewOf;
+
+namespace {
+
+class SeriesProjectTest : public modeltest::SeriesTest {
+  protected:
+    std::vector<lumivo::SReport> reports;
+    void SetUp() override {
+        SeriesTest::SetUp();
+        lumivo::SetReportSink([this](const lumivo::SReport& r) { reports.push_back(r); });
+    }
+    void TearDown() override {
+        lumivo::SetReportSink({});
+        MP_UI_SetBufferCompressionMode(1);
+        SeriesTest::TearDown();
+        lumivo::setBuildForm(lumivo::BuildForm::Vantrel);
+    }
+    bool posted(const QString& text) const {
+        for (const auto& r : reports)
+            if (r.text.contains(text))
+                return true;
+        return false;
+    }
+    QString project() const { return file("p.hdrLumivo"); }
+    QString folder() const { return file("p.data"); }
+
+    // Two real exposures of different noise and a synthetic one; manual weights painted, weights and
+    // flags away from their defaults.
+    void buildBracket() {
+        addImage(testimg::seededNoise(96, 64, 3), "IMG_0001.tif");
+        addImage(testimg::seededNoise(96, 64, 4), "IMG_0002.tif");
+        m_series->UpdateMaster();
+        ASSERT_NE(m_series->GetMaster(), nullptr);
+        m_series->AddSynthetic(nullptr, 0.8f, true, false);
+        ASSERT_EQ(m_series->Exposures().size(), 3u);
+        int k = 0;
+        for (CExposure* e : m_series->Exposures()) {
+            ++k;
+            short* map = e->GetManualWeightmap();
+            for (int i = 0; i < e->GetWidth() * e->GetHeight(); ++i)
+                map[i] = short((i * 37 + k * 1000) % 60001 - 30000);
+            e->SetGlobalWeight(0.1f * float(k) + 0.05f);
+        }
+        m_series->Exposures()[0]->SetActive(false);
+        m_series->RebuildPreviews(); // of the painted maps
+    }
+    void save() {
+        QDir().mkpath(folder());
+        QSettings s(project(), QSettings::IniFormat);
+        s.clear(); // as the project writer starts every file
+        m_series->SaveProject(s, folder());
+    }
+    std::unique_ptr<CExposureSeries> open() {
+        auto loaded = std::make_unique<CExposureSeries>();
+        QSettings s(project(), QSettings::IniFormat);
+        loaded->LoadProject(s, folder());
+        return loaded;
+    }
+    void setKey(const QString& key, const QVariant& value) {
+        QSettings s(project(), QSettings::IniFormat);
+        s.setValue(key, value);
+    }
+};
+
+struct CodingCase {
+    lumivo::BuildForm form;
+    int compression;
+};
+
+class SeriesProjectRoundTrip : public SeriesProjectTest, public ::testing::WithParamInterface<CodingCase> {};
+
+TEST_P(SeriesProjectRoundTrip, PixelsWeightsFlagsAndPreviewComeBack) {
+    lumivo::setBuildForm(GetParam().form);
+    MP_UI_SetBufferCompressionMode(GetParam().compression);
+    buildBracket();
+    ASSERT_TRUE(m_series->IsRegistered());
+    save();
+    ASSERT_TRUE(m_series->LastSaveSucceeded());
+    EXPECT_TRUE(posted("Projekt gespeichert"));
+    EXPECT_TRUE(QFile::exists(pd::CMapPath(folder(), 1)));
+    EXPECT_FALSE(QFile::exists(pd::CMapPath(folder(), 2))) << "a synthetic picture is derived, not stored";
+    EXPECT_TRUE(QFile::exists(pd::MWMapPath(folder(), 2)));
+    // MP_UI_SetPreviewScalingFactor is written back from the project: spoil it meanwhile.
+    const float scaling = MP_UI_GetPreviewScalingFactor();
+    MP_UI_SetPreviewScalingFactor(1.0f);
+
+    auto loaded = open();
+    EXPECT_TRUE(posted("Projekt geladen"));
+    EXPECT_FLOAT_EQ(MP_UI_GetPreviewScalingFactor(), scaling);
+    ASSERT_EQ(loaded->Exposures().size(), 3u);
+    EXPECT_EQ(loaded->GetWidth(), m_series->GetWidth());
+    EXPECT_EQ(loaded->GetPreviewWidth(), m_series->GetPreviewWidth());
+    EXPECT_EQ(loaded->GetPreviewHeight(), m_series->GetPreviewHeight());
+    for (size_t i = 0; i < 3; ++i) {
+        CExposure* a = m_series->Exposures()[i];
+        CExposure* b = loaded->Exposures()[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(b->GetFileName(), a->GetFileName());
+        EXPECT_EQ(b->IsActive(), a->IsActive());
+        EXPECT_EQ(b->IsSynthetic(), a->IsSynthetic());
+        EXPECT_EQ(b->IsMaster(), a->IsMaster());
+        EXPECT_FLOAT_EQ(b->GetGlobalWeight(), a->GetGlobalWeight());
+        EXPECT_FLOAT_EQ(b->GetExposureValue(), a->GetExposureValue());
+        EXPECT_EQ(b->GetPreviewWidth(), a->GetPreviewWidth());
+        // saving leaves the picture as a later load gives it (coded pictures keep their upper 15 bits)
+        EXPECT_EQ(fullOf(*b).data, fullOf(*a).data);
+        EXPECT_EQ(previewOf(*b).data, previewOf(*a).data);
+        const size_t n = size_t(a->GetWidth()) * size_t(a->GetHeight());
+        EXPECT_TRUE(
+            std::equal(a->GetManualWeightmap(), a->GetManualWeightmap() + n, b->GetManualWeightmap()));
+        EXPECT_NE(previewOf(*b).data, std::vector<uint16_t>(previewOf(*b).data.size(), 0));
+    }
+    EXPECT_EQ(loaded->GetMaster(),
+              loaded->Exposures()[size_t(std::find(m_series->Exposures().begin(), m_series->Exposures().end(),
+                                                   m_series->GetMaster()) -
+                                         m_series->Exposures().begin())]);
+    // the loaded bracket merges like the saved one
+    m_series->HasStateChanged(true);
+    loaded->SetOperator(m_series->m_sKernelName, m_series->m_ppfParameters);
+    loaded->HasStateChanged(true);
+    ASSERT_TRUE(m_series->HDR(true));
+    ASSERT_TRUE(loaded->HDR(true));
+    EXPECT_TRUE(std::equal(m_series->GetPreviewBuffer(),
+                           m_series->GetPreviewBuffer() +
+                               3 * m_series->GetPreviewWidth() * m_series->GetPreviewHeight(),
+                           loaded->GetPreviewBuffer()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Codings, SeriesProjectRoundTrip,
+                         ::testing::Values(CodingCase{lumivo::BuildForm::Vantrel, 0},
+                                           CodingCase{lumivo::BuildForm::Vantrel, 1},
+                                           CodingCase{lumivo::BuildForm::Later, 1}));
+
+// Each damage leaves the new series empty with a message; nothing is read past a buffer (ASan).
+TEST_F(SeriesProjectTest, DamagedProjectsLoadNothingAndSaySo) {
+    buildBracket();
+    save();
+    const QString cmap = pd::CMapPath(folder(), 0), mwmap = pd::MWMapPath(folder(), 1);
+    const QByteArray good = modeltest::readBytes(cmap), goodMap = modeltest::readBytes(mwmap);
+    struct Damage {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const std::vector<Damage> damages = {
+        {"truncated picture", [&] { modeltest::writeBytes(cmap, good.left(good.size() / 2)); }},
+        {"empty picture", [&] { modeltest::writeBytes(cmap, QByteArray()); }},
+        {"missing weight map", [&] { QFile::remove(mwmap); }},
+        {"garbage after a valid length",
+         [&] { modeltest::writeBytes(cmap, good.left(4) + QByteArray(200, char(0x5a))); }},
+        {"length claiming 4 GB",
+         [&] { modeltest::writeBytes(cmap, QByteArray("\xff\xff\xff\xff", 4) + good.mid(4)); }},
+        {"width larger than the data", [&] { setKey("ExposureSeries/Width", 4000); }},
+        {"negative height", [&] { setKey("ExposureSeries/Height", -64); }},
+        {"preview larger than the picture", [&] { setKey("ExposureSeries/WidthPrev", 100000); }},
+        {"unknown coding", [&] { setKey("SaveMode", 99); }},
+    };
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.name);
+        save();
+        d.apply();
+        reports.clear();
+        auto loaded = open();
+        EXPECT_TRUE(loaded->Exposures().empty());
+        EXPECT_EQ(loaded->GetMaster(), nullptr);
+        EXPECT_TRUE(posted("Projekt could not be loaded"));
+        EXPECT_FALSE(posted("Projekt geladen"));
+    }
+    // with the files whole again it loads
+    save();
+    reports.clear();
+    EXPECT_EQ(open()->Exposures().size(), 3u);
+}
+
+TEST_F(SeriesProjectTest, SizeSevenLoadsFiveAndAnEmptySeriesLoadsNothingQuietly) {
+    buildBracket();
+    m_series->AddSynthetic(nullptr, 0.3f, true, false);
+    m_series->AddSynthetic(nullptr, 0.6f, true, false);
+    ASSERT_EQ(m_series->Exposures().size(), 5u);
+    save();
+    setKey("ExposureSeries/Size", 7);
+    EXPECT_EQ(open()->Exposures().size(), 5u);
+    setKey("ExposureSeries/Size", 0);
+    reports.clear();
+    EXPECT_TRUE(open()->Exposures().empty());
+    EXPECT_FALSE(posted("could not"));
+}
+
+} // namespace

@@ -1,0 +1,258 @@
+// Projects and the recovery point through the real main window (offscreen, real files in the temporary
+// home folder): saving and opening a series with a participant of the test's own, the refusals on
+// opening, a failed save, the recovery point and the save question on closing.
+#include "app_fixture.h"
+
+#include "MP_state.h"
+#include "exposureseries.h"
+#include "hdrdialogs.h"
+#include "hdrmainwindow.h"
+#include "hdrmainwindow_project.h"
+#include "hdrprogresswindow.h"
+#include "project.h"
+#include "projectfile.h"
+#include "userfolder.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using lumivo::BuildForm;
+namespace pf = projectfile;
+
+// The operator panel's part in these tests: it stores a smoothing value, and hands the operator to a
+// series opened from a project.
+class OperatorStandIn : public IProject {
+  public:
+    float smoothing = 0.02f;
+    void SaveProject(QSettings& s, const QString&) const override {
+        s.setValue("OperatorDock/Smoothing", smoothing);
+    }
+    void LoadProject(QSettings& s, const QString&) override {
+        smoothing = s.value("OperatorDock/Smoothing").toFloat();
+    }
+    static void prepare(CExposureSeries* series) {
+        float p[10][256] = {};
+        p[0][0] = 0.5f;
+        p[4][0] = s_instance ? s_instance->smoothing : 0.0f;
+        series->SetOperator("MP_calcPixelHDRlumentropy", p);
+    }
+    static OperatorStandIn* s_instance;
+};
+OperatorStandIn* OperatorStandIn::s_instance = nullptr;
+
+int g_answer = 0, g_questions = 0;
+int answer(bool) {
+    ++g_questions;
+    return g_answer;
+}
+QString g_chosen;
+QString choose(bool, const QString&) { return g_chosen; }
+QStringList g_boxes;
+QPushButton* decide(HDRMessageBox* box) {
+    g_boxes << box->text();
+    return box->NoButton();
+}
+
+class ProjectWindowTest : public ::testing::TestWithParam<BuildForm> {
+  protected:
+    void SetUp() override {
+        lumivo::setBuildForm(GetParam());
+        MP_UI_SetAskForSaveProjectMode(1);
+        MP_UI_SetBufferCompressionMode(1);
+        MP_UI_SetPreviewSize(0.01f);
+        HDRProgressThread::SetAutoContinue(true);
+        projectui::SetSaveQuestionHook(answer);
+        projectui::SetFileDialogHook(choose);
+        projectui::SetPrepareSeriesHook(OperatorStandIn::prepare);
+        HDRMessageBox::SetDecisionHook(decide);
+        OperatorStandIn::s_instance = &m_operator;
+        g_answer = 0;
+        g_questions = 0;
+        g_boxes.clear();
+        m_window = std::make_unique<HDRMainWindow>(-1, QString());
+    }
+    void TearDown() override {
+        if (m_window) {
+            g_answer = 0;
+            m_window->close();
+        }
+        m_window.reset();
+        projectui::SetSaveQuestionHook(nullptr);
+        projectui::SetFileDialogHook(nullptr);
+        projectui::SetPrepareSeriesHook(nullptr);
+        HDRMessageBox::SetDecisionHook(nullptr);
+        OperatorStandIn::s_instance = nullptr;
+        lumivo::setBuildForm(BuildForm::Vantrel);
+    }
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    QAction* action(const char* name) const { return m_window->findChild<QAction*>(name); }
+
+    // A bracket of three 200 x 150 exposures (gradients at three exposures, a bright disc in one) as the
+    // document, marked modified as after a change.
+    void makeDocument() {
+        auto* series = new CExposureSeries();
+        const int w = 200, h = 150;
+        for (int k = 0; k < 3; ++k) {
+            auto* e = new CExposure();
+            ASSERT_TRUE(e->CreateProjectBuffers(w, h, 100, 75));
+            e->SetFilePath(path(QString("IMG_%1.jpg").arg(k + 1)));
+            unsigned short* b = e->GetBuffer();
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const double disc = k == 1 && (x - 60) * (x - 60) + (y - 70) * (y - 70) < 400 ? 1.6 : 1.0;
+                    const double v =
+                        std::min(1.0, (0.1 + 0.8 * x / w + 0.1 * y / h) * (0.5 + k * 0.5) * disc);
+                    b[(y * w + x) * 3] = (unsigned short)(v * 60000);
+                    b[(y * w + x) * 3 + 1] = (unsigned short)(v * 50000);
+                    b[(y * w + x) * 3 + 2] = (unsigned short)(v * 40000);
+                }
+            e->SetAverageLuminance(0.2f + 0.3f * float(k));
+            series->AddExposure(e);
+        }
+        series->RebuildPreviews();
+        series->UpdateMaster();
+        OperatorStandIn::prepare(series);
+        m_window->SetExposureSeries(series);
+        action("saveProjectAct")->setEnabled(true);
+    }
+    std::vector<uint16_t> merged() const {
+        CExposureSeries* s = m_window->ExposureSeries();
+        s->HasStateChanged(true);
+        EXPECT_TRUE(s->HDR(true));
+        return std::vector<uint16_t>(
+            s->GetPreviewBuffer(), s->GetPreviewBuffer() + 3 * s->GetPreviewWidth() * s->GetPreviewHeight());
+    }
+
+    QTemporaryDir m_dir;
+    OperatorStandIn m_operator;
+    std::unique_ptr<HDRMainWindow> m_window;
+};
+
+TEST_P(ProjectWindowTest, SavedProjectOpensToTheSameResult) {
+    m_operator.smoothing = 0.07f;
+    makeDocument();
+    g_chosen = path("a.b.c"); // the dialog's answer without the extension
+    m_window->saveProjectAs();
+    const QString project = path("a.b.c.hdrLumivo");
+    ASSERT_EQ(m_window->ProjectPath(), project);
+    EXPECT_TRUE(QFileInfo(project).isFile());
+    EXPECT_TRUE(QFileInfo(path("a.b.c.data/CMap0000.dat")).isFile());
+    EXPECT_FALSE(action("saveProjectAct")->isEnabled());
+    EXPECT_TRUE(m_window->windowTitle().endsWith(" - " + project)) << m_window->windowTitle().toStdString();
+    const QSettings header(project, QSettings::IniFormat);
+    EXPECT_EQ(header.value("Version").toInt(), 0);
+    EXPECT_TRUE(header.contains("PostProcessing"));
+    const std::vector<uint16_t> saved = merged();
+    const float weight = m_window->ExposureSeries()->Exposures()[2]->GetGlobalWeight();
+
+    m_operator.smoothing = 0.5f;
+    m_window->openProject(project);
+    EXPECT_EQ(g_questions, 0) << "an unmodified document goes without a question";
+    ASSERT_NE(m_window->ExposureSeries(), nullptr);
+    EXPECT_FLOAT_EQ(m_operator.smoothing, 0.07f);
+    EXPECT_EQ(m_window->ProjectPath(), project);
+    EXPECT_FALSE(action("saveProjectAct")->isEnabled());
+    ASSERT_EQ(m_window->ExposureSeries()->Exposures().size(), 3u);
+    EXPECT_FLOAT_EQ(m_window->ExposureSeries()->Exposures()[2]->GetGlobalWeight(), weight);
+    EXPECT_EQ(merged(), saved);
+    m_window->resize(900, 640);
+    EXPECT_TRUE(apptest::saveScreenshot(
+        m_window.get(),
+        QString("project_opened_%1").arg(GetParam() == BuildForm::Later ? "later" : "vantrel")));
+}
+
+TEST_P(ProjectWindowTest, IncompatibleOrIncompleteProjectsAreRefusedWithTheirMessage) {
+    makeDocument();
+    g_chosen = path("p");
+    m_window->saveProjectAs();
+    const QString project = path("p.hdrLumivo");
+    QSettings(project, QSettings::IniFormat).setValue("Version", 1);
+    m_window->openProject(project);
+    ASSERT_EQ(g_boxes.size(), 1);
+    EXPECT_EQ(g_boxes[0], pf::CheckMessage(pf::OPEN_INCOMPATIBLE));
+    EXPECT_EQ(m_window->ExposureSeries(), nullptr);
+    EXPECT_TRUE(m_window->ProjectPath().isEmpty());
+
+    QSettings(project, QSettings::IniFormat).setValue("Version", 0);
+    QDir(path("p.data")).removeRecursively();
+    m_window->openProject(project);
+    ASSERT_EQ(g_boxes.size(), 2);
+    EXPECT_EQ(g_boxes[1], pf::CheckMessage(pf::OPEN_INCOMPLETE));
+    EXPECT_EQ(m_window->ExposureSeries(), nullptr);
+}
+
+TEST_P(ProjectWindowTest, AFailedSaveKeepsTheDocumentModified) {
+    makeDocument();
+    QFile blocker(path("blocked.data"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    g_chosen = path("blocked");
+    m_window->saveProjectAs();
+    EXPECT_TRUE(action("saveProjectAct")->isEnabled());
+    EXPECT_FALSE(QFileInfo::exists(path("blocked.hdrLumivo")));
+}
+
+TEST_P(ProjectWindowTest, RecoveryPointRestoresTheStateMarkedModifiedAndClosingDeletesIt) {
+    makeDocument();
+    const QString recovery = pf::RecoveryPointPath(0);
+    m_window->setUndo();
+    EXPECT_TRUE(QFileInfo(recovery).isFile());
+    EXPECT_TRUE(action("getUndoAct")->isEnabled());
+    EXPECT_TRUE(action("saveProjectAct")->isEnabled()) << "setting the point keeps the document modified";
+    EXPECT_TRUE(m_window->ProjectPath().isEmpty());
+
+    // a change after the point, then back; the answer "Nein" would drop a modified document if asked
+    m_window->ExposureSeries()->Exposures()[1]->SetGlobalWeight(0.95f);
+    g_answer = -1;
+    const float before = 0.5f;
+    action("saveProjectAct")->setEnabled(false); // as after a save elsewhere: restoring must mark it again
+    m_window->getUndo();
+    EXPECT_EQ(g_questions, 0) << "restoring drops the current state without asking";
+    ASSERT_NE(m_window->ExposureSeries(), nullptr);
+    EXPECT_FLOAT_EQ(m_window->ExposureSeries()->Exposures()[1]->GetGlobalWeight(), before);
+    EXPECT_TRUE(action("saveProjectAct")->isEnabled()) << "the restored state is marked modified";
+
+    // closing asks about the modified state; cancelling keeps everything, "Nein" closes and clears
+    g_answer = -1;
+    EXPECT_FALSE(m_window->close());
+    EXPECT_EQ(g_questions, 1);
+    ASSERT_NE(m_window->ExposureSeries(), nullptr);
+    if (GetParam() == BuildForm::Vantrel) {
+        EXPECT_TRUE(QFileInfo(recovery).isFile()) << "a cancelled close keeps the point";
+    }
+    g_answer = 0;
+    EXPECT_TRUE(m_window->close());
+    EXPECT_EQ(g_questions, 2);
+    EXPECT_FALSE(QFileInfo::exists(recovery));
+    EXPECT_FALSE(QFileInfo::exists(pf::FolderOf(recovery) + "/undo.data"));
+    m_window.reset();
+}
+
+// A recovery point that is gone (deleted outside, or never complete) is reported and the open document
+// stays: restoring drops the document only once the point is known to open.
+TEST_P(ProjectWindowTest, AMissingRecoveryPointCostsNothing) {
+    makeDocument();
+    m_window->setUndo();
+    projectfile::RemoveDir(pf::DataFolderOf(pf::RecoveryPointPath(0)));
+    CExposureSeries* document = m_window->ExposureSeries();
+    m_window->getUndo();
+    ASSERT_EQ(g_boxes.size(), 1);
+    EXPECT_EQ(g_boxes[0], pf::CheckMessage(pf::OPEN_INCOMPLETE));
+    EXPECT_EQ(m_window->ExposureSeries(), document);
+    EXPECT_TRUE(action("saveProjectAct")->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, ProjectWindowTest, ::testing::Values(BuildForm::Vantrel, BuildForm::Later),
+                         [](const ::testing::TestParamInfo<BuildForm>& p) {
+                             return p.param == BuildForm::Later ? "Later" : "Vantrel";
+                         });
+
+} // namespace

@@ -1,0 +1,294 @@
+// The document commands of the main window: new, save, save as, open, the save question, and the
+// recovery point. The container itself (header, data folder, participants, safe replacement) is the
+// model's; here are the dialogs, the progress, the action states and the title.
+#include "hdrmainwindow.h"
+#include "hdrmainwindow_project.h"
+
+#include "MP_compress.h"
+#include "MP_later.h"
+#include "MP_state.h"
+#include "buildform.h"
+#include "exposureseries.h"
+#include "hdrdialogs.h"
+#include "hdrexposuredockwidget.h"
+#include "hdrdocks.h"
+#include "hdrprogresswindow.h"
+#include "modelreport.h"
+#include "projectdata.h"
+#include "projectfile.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <utility>
+
+namespace pf = projectfile;
+
+namespace projectui {
+namespace {
+SaveQuestionHook s_question = nullptr;
+FileDialogHook s_fileDialog = nullptr;
+PrepareSeriesHook s_prepare = nullptr;
+} // namespace
+SaveQuestionHook SetSaveQuestionHook(SaveQuestionHook hook) { return std::exchange(s_question, hook); }
+FileDialogHook SetFileDialogHook(FileDialogHook hook) { return std::exchange(s_fileDialog, hook); }
+PrepareSeriesHook SetPrepareSeriesHook(PrepareSeriesHook hook) { return std::exchange(s_prepare, hook); }
+} // namespace projectui
+
+namespace {
+
+// While it lives, the model's reports (the series' data files) go to the progress service.
+class ReportBridge {
+  public:
+    ReportBridge()
+        : m_previous(lumivo::SetReportSink([](const lumivo::SReport& r) {
+              if (r.text.isEmpty())
+                  HDRProgressThread::AddMessage(r.category, r.progress);
+              else
+                  HDRProgressThread::AddMessage(r.category, r.text, r.level, r.progress);
+          })) {}
+    ~ReportBridge() { lumivo::SetReportSink(m_previous); }
+    ReportBridge(const ReportBridge&) = delete;
+    ReportBridge& operator=(const ReportBridge&) = delete;
+
+  private:
+    lumivo::ReportSink m_previous;
+};
+
+// Sets a calculation-state mode for a scope and puts the old value back.
+class ModeScope {
+  public:
+    ModeScope(int (*get)(), void (*set)(int), int value) : m_set(set), m_old(get()) { set(value); }
+    ~ModeScope() { m_set(m_old); }
+    ModeScope(const ModeScope&) = delete;
+    ModeScope& operator=(const ModeScope&) = delete;
+
+  private:
+    void (*m_set)(int);
+    int m_old;
+};
+
+} // namespace
+
+void HDRMainWindow::connectProjectActions() {
+    connect(openProjectAct, &QAction::triggered, this, [this] { openProject(); });
+    connect(saveProjectAct, &QAction::triggered, this, &HDRMainWindow::saveProject);
+    connect(saveProjectAsAct, &QAction::triggered, this, &HDRMainWindow::saveProjectAs);
+    connect(setUndoAct, &QAction::triggered, this, &HDRMainWindow::setUndo);
+    connect(getUndoAct, &QAction::triggered, this, &HDRMainWindow::getUndo);
+}
+
+void HDRMainWindow::SetExposureSeries(CExposureSeries* series) {
+    if (series == m_pExposureSeries)
+        return;
+    delete m_pExposureSeries;
+    m_pExposureSeries = series;
+}
+
+bool HDRMainWindow::AskBeforeDropping() {
+    if (!m_pExposureSeries || !MP_UI_GetAskForSaveProjectMode() || !saveProjectAct->isEnabled())
+        return true;
+    return askToSaveProject(true) != -1;
+}
+
+int HDRMainWindow::askToSaveProject(bool threeButtons) {
+    int answer; // 1 yes, 0 no, -1 cancel
+    if (projectui::s_question) {
+        answer = projectui::s_question(threeButtons);
+        answer = threeButtons ? answer : (answer == 1 ? 1 : 0);
+    } else if (threeButtons) {
+        QMessageBox box(QMessageBox::Question, tr("Warnung"), tr("Warnung"), QMessageBox::NoButton);
+        box.setInformativeText(tr("Projekt nicht gespeichert. Speichern?"));
+        QPushButton* yes = box.addButton(tr("Ja"), QMessageBox::YesRole);
+        box.addButton(tr("Nein"), QMessageBox::NoRole);
+        QPushButton* cancel = box.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
+        box.exec();
+        answer = box.clickedButton() == yes ? 1 : (box.clickedButton() == cancel ? -1 : 0);
+    } else {
+        HDRMessageBox box(this, QMessageBox::Question, tr("Warnung"),
+                          tr("Projekt nicht gespeichert. Speichern?"), tr("Ja"), tr("Nein"));
+        box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
+        box.exec();
+        answer = box.YesClicked() ? 1 : 0;
+    }
+    if (answer == 1)
+        saveProject();
+    return answer;
+}
+
+void HDRMainWindow::saveProject() {
+    if (m_strProjectPath.isEmpty())
+        saveProjectAs();
+    else
+        saveProjectFile();
+}
+
+void HDRMainWindow::saveProjectAs() {
+    QString proposed = m_pExposureSeries
+                           ? m_pExposureSeries->GetMergedFilename(lumivo::isLaterForm() ? 100 : 200)
+                           : QString();
+    if (proposed.isEmpty())
+        proposed = tr("MyProject");
+    const QString start = QDir::homePath() + "/" + proposed;
+    const QString chosen =
+        projectui::s_fileDialog
+            ? projectui::s_fileDialog(true, start)
+            : QFileDialog::getSaveFileName(this, tr("Projekt speichern"), start, m_strProjectFileFilter);
+    if (chosen.isEmpty())
+        return;
+    m_strProjectPath = pf::WithExtension(chosen);
+    countStatistic("m_iProjectsSaved");
+    saveProjectFile();
+}
+
+bool HDRMainWindow::saveProjectFile() {
+    HDRProgressThread progress(1, 0);
+    HDRProgressThread::OpenCategory(projectdata::kSaveCategory, false);
+    ReportBridge bridge;
+    // The exposure panel hidden means the document is in the post-processing stage.
+    const bool postProcessing = !m_pExposureSeriesDock->isVisibleTo(this);
+    const bool levels = lumivo::isLaterForm() && MP_UI_GetUndoSaveMode() != 0 && m_iUndoLevel >= 0;
+    QString error;
+    if (!pf::Save(m_strProjectPath, postProcessing, MP_COMPRESS_MODE_LATER, &error,
+                  levels ? m_iUndoLevel : -1)) {
+        // the document stays modified and the project on disk as it was
+        HDRProgressThread::AddMessage(projectdata::kSaveCategory, error, 2);
+        return false;
+    }
+    HDRProgressThread::AddMessage(projectdata::kSaveCategory, 1.0f);
+    saveProjectAct->setEnabled(false);
+    updateWindowTitle();
+    return true;
+}
+
+void HDRMainWindow::openProject(QString path) {
+    if (m_pExposureSeries && !newProject())
+        return;
+    if (path.isEmpty()) {
+        const QString start = QDir::homePath();
+        path = projectui::s_fileDialog
+                   ? projectui::s_fileDialog(false, start)
+                   : QFileDialog::getOpenFileName(this, tr("Projekt laden"), start, m_strProjectFileFilter);
+        countStatistic("m_iProjectsLoaded");
+        if (path.isEmpty())
+            return;
+    }
+    m_strProjectPath = path;
+    openProjectFile();
+}
+
+void HDRMainWindow::openProjectFile() {
+    const pf::EOpenCheck check = pf::Check(m_strProjectPath);
+    if (check != pf::OPEN_OK) {
+        const bool incomplete = check == pf::OPEN_INCOMPLETE;
+        HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), pf::CheckMessage(check), QString(),
+                          incomplete ? tr("Abbrechen") : tr("Ok"));
+        box.exec();
+        m_strProjectPath.clear();
+        updateWindowTitle();
+        return;
+    }
+    SetExposureSeries(new CExposureSeries());
+    bool postProcessing = false;
+    {
+        HDRProgressThread progress(1, 0);
+        HDRProgressThread::OpenCategory(projectdata::kLoadCategory, false);
+        ReportBridge bridge;
+        postProcessing = pf::Load(m_strProjectPath);
+    }
+    if (projectui::s_prepare)
+        projectui::s_prepare(m_pExposureSeries);
+    if (m_pExposureSeries->Exposures().empty()) {
+        newProject();
+        return;
+    }
+    {
+        HDRProgressThread progress(1, 0);
+        HDRProgressThread::OpenCategory(3, false);
+        m_pExposureSeries->HasStateChanged(true);
+        m_pExposureSeries->HDR(false);
+    }
+    setupToolBar(true);
+    updateDockWidgets(postProcessing ? DOCK_PRESETS : DOCK_EXPOSURE);
+    saveProjectAsAct->setEnabled(true);
+    setUndoAct->setEnabled(true);
+    saveProjectAct->setEnabled(false);
+    updateWindowTitle();
+    if (lumivo::isLaterForm())
+        m_iUndoLevel = std::max(m_iUndoLevel, pf::RestoreUndoLevels(pf::DataFolderOf(m_strProjectPath)));
+}
+
+// --- recovery point -------------------------------------------------------------------------------------
+
+void HDRMainWindow::setUndo() {
+    if (!m_pExposureSeries)
+        return;
+    const QString path = m_strProjectPath;
+    const bool modified = saveProjectAct->isEnabled();
+    const bool later = lumivo::isLaterForm();
+    int level = 0;
+    if (later) {
+        // the stack never grows past what a level number read back may name
+        if (m_iUndoLevel + 1 >= pf::kMaxUndoLevels)
+            return;
+        level = m_iUndoLevel + 1;
+    }
+    bool saved;
+    {
+        // the Vantrel form writes its point plainly, the later form packed and in parallel
+        ModeScope undoSave(MP_UI_GetUndoSaveMode, MP_UI_SetUndoSaveMode, 0);
+        ModeScope compression(MP_UI_GetBufferCompressionMode, MP_UI_SetBufferCompressionMode, later ? 1 : 0);
+        ModeScope threads(MP_UI_GetUseMultithreadingMode, MP_UI_SetUseMultithreadingMode, later ? 1 : 0);
+        m_strProjectPath = pf::RecoveryPointPath(level);
+        saved = saveProjectFile();
+    }
+    if (saved && later)
+        m_iUndoLevel = level;
+    getUndoAct->setEnabled(saved || getUndoAct->isEnabled());
+    saveProjectAct->setEnabled(modified);
+    countStatistic("m_iUndoSaved");
+    m_strProjectPath = path;
+    updateWindowTitle();
+}
+
+void HDRMainWindow::getUndo() {
+    const bool later = lumivo::isLaterForm();
+    if (later && m_iUndoLevel < 0)
+        return;
+    const QString path = m_strProjectPath;
+    const int level = later ? m_iUndoLevel : 0;
+    // A point that cannot be opened must not cost the document that is open now.
+    const pf::EOpenCheck check = pf::Check(pf::RecoveryPointPath(level));
+    if (check != pf::OPEN_OK) {
+        HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), pf::CheckMessage(check), QString(),
+                          tr("Abbrechen"));
+        box.exec();
+        return;
+    }
+    {
+        ModeScope ask(MP_UI_GetAskForSaveProjectMode, MP_UI_SetAskForSaveProjectMode, 0);
+        ModeScope compression(MP_UI_GetBufferCompressionMode, MP_UI_SetBufferCompressionMode, later ? 1 : 0);
+        newProject();
+        openProject(pf::RecoveryPointPath(level));
+    }
+    if (later) {
+        // the newest level is handed back and leaves the stack
+        pf::RemoveDir(pf::FolderOf(pf::RecoveryPointPath(level)));
+        m_iUndoLevel = level - 1;
+    }
+    getUndoAct->setEnabled(!later || m_iUndoLevel >= 0);
+    // The restored state is not on disk under the document's path: it counts as modified, so that
+    // closing or opening something else asks before it is lost.
+    saveProjectAct->setEnabled(m_pExposureSeries != nullptr);
+    countStatistic("m_iUndoLoaded");
+    m_strProjectPath = m_pExposureSeries ? path : QString();
+    updateWindowTitle();
+}
+
+void HDRMainWindow::clearUndo() {
+    pf::ClearRecoveryPoints();
+    m_iUndoLevel = -1;
+}
