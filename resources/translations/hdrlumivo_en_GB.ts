@@ -191,6 +191,30 @@
             <source>Glätte Geisterbildbereiche</source>
             <translation>Smoothing ghost areas</translation>
         </message>
+        <message>
+            <source>Erzeuge Luminanz-Karte</source>
+            <translation>Creating luminance map</translation>
+        </message>
+        <message>
+            <source>Speichere Projektdatei.</source>
+            <translation>Saving project file.</translation>
+        </message>
+        <message>
+            <source>Lade Projektdatei.</source>
+            <translation>Loading project file.</translation>
+        </message>
+        <message>
+            <source>Erzeuge Previewbilder</source>
+            <translation>Creating preview images</translation>
+        </message>
+        <message>
+            <source>Erzeuge synthetische Bilder</source>
+            <translation>Creating synthetic images</translation>
+        </message>
+        <message>
+            <source>Projekt geladen</source>
+            <translation>Project loaded</translation>
+        </message>
     </context>
     <context>
         <name>CImageLoader</name>
@@ -710,6 +734,34 @@
         <message>
             <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
             <translation>Not enough memory available to crop the image.</translation>
+        </message>
+        <message>
+            <source>Projekt nicht gespeichert. Speichern?</source>
+            <translation>Project not saved. Save it?</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>MyProject</source>
+            <translation>MyProject</translation>
+        </message>
+        <message>
+            <source>Projekt laden</source>
+            <translation>Load project</translation>
+        </message>
+        <message>
+            <source>Das Projekt wurde nicht gespeichert; das bisherige Projekt bleibt erhalten.</source>
+            <translation>The project was not saved; the previous project is kept.</translation>
+        </message>
+        <message>
+            <source>Projektdateien unvollständig.</source>
+            <translation>Project files incomplete.</translation>
+        </message>
+        <message>
+            <source>Projektdateien sind nicht kompatibel.</source>
+            <translation>Project files are not compatible.</translation>
         </message>
     </context>
     <context>
