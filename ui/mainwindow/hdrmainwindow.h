@@ -62,6 +62,10 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     static QString InstallationFolder();
     /// Overrides the installation folder (tests run from their own build folder).
     static void SetInstallationFolder(const QString& folder);
+    /// Tool-bar rows and stage-dock widths of the default layout, for the window's current width.
+    void ArrangeToolBarsAndDocks();
+    /// The width the main tool bar needs for its image set.
+    int ImageSetToolBarWidth() const;
 
     // The actions, in member order (their object names are these member names).
     QAction *newProjectAct = nullptr, *openProjectAct = nullptr, *saveProjectAct = nullptr,
