@@ -10,11 +10,11 @@
 #include "options.h"
 #include "startup.h"
 #include "startup_calc.h"
+#include "urlopener.h"
 #include "userfolder.h"
 
 #include <FreeImage.h>
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -68,7 +68,7 @@ void openStartPage() {
     counter.setValue("loaded", loaded);
     counter.sync();
     if (loaded <= 2)
-        QDesktopServices::openUrl(QUrl(page));
+        openUrl(QUrl(page));
 }
 
 // A termination request (logout, kill) closes the window as the user would, so the layout is saved and

@@ -1,17 +1,23 @@
-// How the main window looks with a picture loaded: every tool-bar command visible, the stage docks full
-// height beside the preview, and every action with a drawn icon.
+// How the program looks and what it ships: the main window with a picture loaded (every tool-bar command
+// visible, the stage docks full height beside the preview), the drawn icons, the splash picture and the
+// help documents that the help command opens.
 #include "app_fixture.h"
 
 #include "MP_state.h"
 #include "hdrdocks.h"
 #include "hdrmainwindow.h"
+#include "hdrstatistic.h"
+#include "urlopener.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QSet>
+#include <QSplashScreen>
+#include <QUrl>
 #include <QToolBar>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -139,10 +145,66 @@ TEST_P(MainWindowLookTest, EveryActionAndMenuHasItsDrawnIcon) {
               w->styleSheetAct[3]->icon().pixmap(16, 16).toImage());
 }
 
+// The help command hands the document of the current language to the desktop's URL handler; both
+// languages' documents are installed where it looks.
+TEST_P(MainWindowLookTest, HelpOpensTheInstalledDocumentOfTheLanguage) {
+    HDRMainWindow* w = m_pWindow.get();
+    QList<QUrl> opened;
+    lumivo::setUrlOpener([&opened](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    const int before = w->Statistic()->Value("m_iHelpOpened");
+    w->helpAct->trigger();
+    w->homepageAct->trigger();
+    lumivo::setUrlOpener({});
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(HDRMainWindow::InstallationFolder() + "/help/help0_en_GB.pdf"));
+    EXPECT_EQ(w->Statistic()->Value("m_iHelpOpened"), before + 1);
+    EXPECT_EQ(opened[1].scheme(), "https");
+    for (const char* name : {"help0_en_GB.pdf", "help0_de_DE.pdf"}) {
+        SCOPED_TRACE(name);
+        QFile document(HDRMainWindow::InstallationFolder() + "/help/" + name);
+        ASSERT_TRUE(document.open(QIODevice::ReadOnly));
+        const QByteArray content = document.readAll();
+        EXPECT_TRUE(content.startsWith("%PDF-"));
+        EXPECT_GE(content.count("/Type /Page\n") + content.count("/Type /Page "), 1); // at least one page
+        EXPECT_GE(content.count("/Subtype /Image"), 5); // the tool-bar icons beside the steps
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothForms, MainWindowLookTest,
                          ::testing::Values(BuildForm::Vantrel, BuildForm::Later),
                          [](const ::testing::TestParamInfo<BuildForm>& form) {
                              return form.param == BuildForm::Later ? "Later" : "Vantrel";
                          });
+
+} // namespace
+
+namespace {
+
+// The start-up picture is installed where start-up looks for it, and the dark blue progress message that
+// the splash screen writes at its bottom right stands on a light band.
+TEST(SplashPictureTest, IsInstalledAndCarriesTheMessageReadably) {
+    const QPixmap picture(HDRMainWindow::InstallationFolder() + "/images/startupzizizodora.png");
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(600, 340));
+    const QImage image = picture.toImage();
+    const QColor message(0, 13, 59);
+    float darkest = 1.0f;
+    for (int y = image.height() - 40; y < image.height(); y += 3)
+        for (int x = image.width() - 260; x < image.width(); x += 3)
+            darkest = std::min(darkest, QColor(image.pixel(x, y)).lightnessF());
+    EXPECT_GT(darkest, message.lightnessF() + 0.6);
+    // The upper part is the picture itself, not a flat field.
+    QSet<QRgb> colours;
+    for (int x = 0; x < image.width(); x += 5)
+        colours.insert(image.pixel(x, image.height() / 2));
+    EXPECT_GT(colours.size(), 20);
+
+    QSplashScreen splash(picture);
+    splash.showMessage("Initialising system  ", Qt::AlignRight | Qt::AlignBottom, message);
+    EXPECT_TRUE(apptest::saveScreenshot(&splash, "splash"));
+}
 
 } // namespace

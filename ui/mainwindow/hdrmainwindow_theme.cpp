@@ -6,11 +6,11 @@
 #include "hdrstatistic.h"
 #include "hdrstylecodes.h"
 #include "options.h"
+#include "urlopener.h"
 #include "userfolder.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
@@ -104,14 +104,14 @@ void HDRMainWindow::homepage() {
     countStatistic("m_iHomepageOpened");
     QString address = tr("Homepage URL");
     address.replace("CODE_HOMEPAGEURL", m_strHomepageAddress, Qt::CaseInsensitive);
-    QDesktopServices::openUrl(QUrl(address));
+    lumivo::openUrl(QUrl(address));
 }
 
 void HDRMainWindow::updatePage() {
     countStatistic("m_iUpdatepageOpened");
     QString address = tr("UpdatePage URL");
     address.replace("CODE_UPDATEPAGEURL", m_strUpdatePageAddress, Qt::CaseInsensitive);
-    QDesktopServices::openUrl(QUrl(address));
+    lumivo::openUrl(QUrl(address));
 }
 
 void HDRMainWindow::help() {
@@ -121,7 +121,7 @@ void HDRMainWindow::help() {
     const QString path = QString(InstallationFolder() + "/help/" + "help%1_" + locale + ".pdf").arg(0);
     std::printf("Öffne: %s\n", path.toUtf8().constData());
     std::fflush(stdout);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    lumivo::openUrl(QUrl::fromLocalFile(path));
 }
 
 void HDRMainWindow::properties() {
