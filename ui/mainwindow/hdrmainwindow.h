@@ -19,6 +19,7 @@ class HDRStageDockWidget;
 class HDRInfoDockWidget;
 class HDROptionsWindow;
 class HDRStatistic;
+class HDRStyleSelectWindow;
 
 class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     Q_OBJECT
@@ -53,6 +54,14 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     int StyleCodeFromFolderSettings() const;
     void StyleCodeToFolderSettings(int code);
     int StyleCode() const { return m_iStyleCode; }
+    // The later form's free colour style (code 99): base colour 0xRRGGBB and corner kind.
+    static QString FormatStyleColorHex(int red, int green, int blue, float factor);
+    static QString ReplaceStyleColorCodes(QString text, int red, int green, int blue, bool round);
+    int StyleColorFromFolderSettings() const;
+    bool StyleBorderFromFolderSettings() const;
+    void StyleCodeToFolderSettings(int code, int colour, bool corner);
+    int StyleColor() const { return m_iStyleColor; }
+    bool StyleBorder() const { return m_bStyleBorder; }
     void LoadAllLinkIniInformation();
     void LoadAllTextures();
     void LoadTexture(const QString& file, int slot, int width, int height, int bytesPerPixel, int type);
@@ -96,6 +105,7 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
                        *m_pTimelineDock = nullptr;
     HDRInfoDockWidget *m_pInfoDockWidget = nullptr, *m_pInfoDockWidgetStart = nullptr;
     HDROptionsWindow* m_pOptionsWindow = nullptr;
+    HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;
     QWidget* m_pImagePreview = nullptr;
 
   public slots:
@@ -149,6 +159,10 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
                         bool checkable);
     void countStatistic(const char* name, int amount = 1);
     void InterpretReceivedMessage(const QString& message);
+    void ReadStyleColorSettings();
+    QString ReplaceFreeStyleCodes(const QString& sheet) const;
+    /// The later form's style actions: stores the chosen code, colour and corner kind; true on a change.
+    bool chooseLaterFormStyle();
 
     CShortcutHelper* m_pShortcutHelper = nullptr;
     QString m_strImageFileFilter, m_strResultFileFilter, m_strProjectFileFilter, m_strStartPageText;
@@ -157,6 +171,8 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     QList<QString> m_lstLumivoNames, m_lstLumivoApplications;
     QString m_strProjectPath;
     int m_iStyleCode = 2;
+    int m_iStyleColor = 0x5f5f5f;
+    bool m_bStyleBorder = true;
 };
 
 extern HDRMainWindow* g_pHDRMainWindow;
