@@ -194,6 +194,7 @@ int lumivoMain(int argc, char** argv) {
     }
     QDir().mkpath(userFolder());
     QDir::setCurrent(QCoreApplication::applicationDirPath());
+    startOpenCLProbe(QCoreApplication::applicationDirPath());
     openStartPage();
 
     COptions::getInstance()->init();
