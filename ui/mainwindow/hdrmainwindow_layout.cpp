@@ -29,11 +29,11 @@ int HDRMainWindow::ImageSetToolBarWidth() const {
     const int frame =
         2 * (m_pToolBar->style()->pixelMetric(QStyle::PM_ToolBarFrameWidth, nullptr, m_pToolBar) +
              m_pToolBar->style()->pixelMetric(QStyle::PM_ToolBarItemMargin, nullptr, m_pToolBar));
-    int width = handle + frame + kImageSetButtons * (probe.sizeHint().width() + spacing) +
-                kImageSetSeparators * separator;
+    int needed = handle + frame + kImageSetButtons * (probe.sizeHint().width() + spacing) +
+                 kImageSetSeparators * separator;
     if (!m_lstLumivoNames.isEmpty())
-        width += m_pSendToComboBox->sizeHint().width() + spacing;
-    return width;
+        needed += m_pSendToComboBox->sizeHint().width() + spacing;
+    return needed;
 }
 
 void HDRMainWindow::ArrangeToolBarsAndDocks() {
