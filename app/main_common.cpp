@@ -11,11 +11,11 @@
 #include "resultwriter.h"
 #include "startup.h"
 #include "startup_calc.h"
+#include "urlopener.h"
 #include "userfolder.h"
 
 #include <FreeImage.h>
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -69,7 +69,7 @@ void openStartPage() {
     counter.setValue("loaded", loaded);
     counter.sync();
     if (loaded <= 2)
-        QDesktopServices::openUrl(QUrl(page));
+        openUrl(QUrl(page));
 }
 
 // A termination request (logout, kill) closes the window as the user would, so the layout is saved and
@@ -195,6 +195,7 @@ int lumivoMain(int argc, char** argv) {
     }
     QDir().mkpath(userFolder());
     QDir::setCurrent(QCoreApplication::applicationDirPath());
+    startOpenCLProbe(QCoreApplication::applicationDirPath());
     openStartPage();
 
     COptions::getInstance()->init();

@@ -8,6 +8,7 @@
 #include <QProcess>
 
 #include <cstdio>
+#include <memory>
 
 namespace lumivo {
 
@@ -22,8 +23,25 @@ void forceCPU() {
     MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
 }
 
+// The probe started ahead by startOpenCLProbe, if any.
+std::unique_ptr<QProcess>& runningProbe() {
+    static std::unique_ptr<QProcess> probe;
+    return probe;
+}
+
+// The probe's exit code as QProcess::execute gives it: -2 when it cannot be started, -1 when it crashed.
+int probeResult(const QString& programFolder) {
+    std::unique_ptr<QProcess> probe = std::move(runningProbe());
+    if (!probe)
+        return QProcess::execute(programFolder + "/clarvet", QStringList());
+    probe->waitForFinished(-1);
+    if (probe->error() == QProcess::FailedToStart)
+        return -2;
+    return probe->exitStatus() == QProcess::NormalExit ? probe->exitCode() : -1;
+}
+
 bool setUpOpenCL(const QString& programFolder) {
-    const int probe = QProcess::execute(programFolder + "/clarvet", QStringList());
+    const int probe = probeResult(programFolder);
     std::printf("Clarvet.exe = %d\n", probe);
     if (probe != 0)
         return false;
@@ -45,6 +63,15 @@ bool setUpOpenCL(const QString& programFolder) {
 }
 
 } // namespace
+
+void startOpenCLProbe(const QString& programFolder) {
+    if (!isLaterForm() || runningProbe())
+        return;
+    // Its own output is not part of the log; only its exit code is.
+    runningProbe() = std::make_unique<QProcess>();
+    runningProbe()->setProcessChannelMode(QProcess::ForwardedChannels);
+    runningProbe()->start(programFolder + "/clarvet", QStringList());
+}
 
 bool selectCalculationMethod(const QString& programFolder, qint64* probeMilliseconds) {
     QElapsedTimer clock;

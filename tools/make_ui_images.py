@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the small interface pictures (cursors, theme icons, check boxes, combo-box arrows) into
-resources/. Run by hand when a drawing changes; the results are committed."""
+resources/; the action icons come from make_action_icons.py. Run by hand when a drawing changes; the
+results are committed."""
 import os
 import struct
 import zlib
@@ -145,11 +146,6 @@ def cursors():
 def icons():
     base = "icons/silk/16x16/"
     c = Canvas(16, 16)
-    c.disc(7.5, 7.5, 7.5, (70, 110, 200, 255))
-    c.rect(7, 3, 8, 4, W)
-    c.rect(7, 6, 8, 12, W)
-    c.save(base + "help.png")
-    c = Canvas(16, 16)
     c.poly([(3, 11), (8, 5), (13, 11)], (210, 210, 210, 255))
     c.save(base + "CollapsableArrowUp.png")
     c = Canvas(16, 16)
@@ -196,3 +192,5 @@ if __name__ == "__main__":
     cursors()
     icons()
     checkboxes()
+    import make_action_icons  # the action, menu and tool-bar icons
+    make_action_icons.main()

@@ -8,6 +8,7 @@
 #include "hdroptionswindow.h"
 #include "hdrprogresswindow.h"
 #include "hdrstatistic.h"
+#include "hdrstyleselectwindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -54,6 +55,8 @@ HDRMainWindow::HDRMainWindow(int /*unused*/, QString startArgument) : QMainWindo
     m_pStatistic->HandleValue("m_iProgramStarted", 1);
 
     m_iStyleCode = StyleCodeFromFolderSettings();
+    if (lumivo::isLaterForm())
+        ReadStyleColorSettings();
     setStyleSheetFromCSS();
     if (QIcon::themeName().isEmpty())
         QIcon::setThemeSearchPaths({QStringLiteral(":/icons")});
@@ -134,13 +137,16 @@ void HDRMainWindow::createToolWindows() {
                                  "benchmark_window",
                                  "crop_window",
                                  "batch_window"};
-    const char* const laterNames[] = {"styleseelect_window", "stencil_painter_window",
-                                      "sequence_player_window"};
+    const char* const laterNames[] = {"stencil_painter_window", "sequence_player_window"};
     for (const char* name : names)
         (new QDialog(this))->setObjectName(name);
     if (lumivo::isLaterForm())
         for (const char* name : laterNames)
             (new QDialog(this))->setObjectName(name);
+    if (lumivo::isLaterForm()) {
+        m_pStyleSelectWindow = new HDRStyleSelectWindow(this);
+        m_pStyleSelectWindow->setObjectName("styleseelect_window");
+    }
 }
 
 void HDRMainWindow::countStatistic(const char* name, int amount) {

@@ -32,6 +32,7 @@ class HDRPresetCombineWindow;
 class CPostProcessing;
 struct SCropData;
 class CExposureSeries;
+class HDRStyleSelectWindow;
 
 class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     Q_OBJECT
@@ -66,6 +67,14 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     int StyleCodeFromFolderSettings() const;
     void StyleCodeToFolderSettings(int code);
     int StyleCode() const { return m_iStyleCode; }
+    // The later form's free colour style (code 99): base colour 0xRRGGBB and corner kind.
+    static QString FormatStyleColorHex(int red, int green, int blue, float factor);
+    static QString ReplaceStyleColorCodes(QString text, int red, int green, int blue, bool round);
+    int StyleColorFromFolderSettings() const;
+    bool StyleBorderFromFolderSettings() const;
+    void StyleCodeToFolderSettings(int code, int colour, bool corner);
+    int StyleColor() const { return m_iStyleColor; }
+    bool StyleBorder() const { return m_bStyleBorder; }
     void LoadAllLinkIniInformation();
     void LoadAllTextures();
     void LoadTexture(const QString& file, int slot, int width, int height, int bytesPerPixel, int type);
@@ -111,6 +120,10 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     static QString ExportFolder();
     void ExportExposureFile(QString path, const unsigned short* rgb, const unsigned short* weight,
                             const short* manual, int width, int height, int index, QString masterPath);
+    /// Tool-bar rows and stage-dock widths of the default layout, for the window's current width.
+    void ArrangeToolBarsAndDocks();
+    /// The width the main tool bar needs for its image set.
+    int ImageSetToolBarWidth() const;
 
     // The actions, in member order (their object names are these member names).
     QAction *newProjectAct = nullptr, *openProjectAct = nullptr, *saveProjectAct = nullptr,
@@ -145,6 +158,7 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     CPostProcessing* m_pCurrentPostProcessing = nullptr;
     HDRInfoDockWidget *m_pInfoDockWidget = nullptr, *m_pInfoDockWidgetStart = nullptr;
     HDROptionsWindow* m_pOptionsWindow = nullptr;
+    HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;
     QWidget* m_pImagePreview = nullptr;
 
   public slots:
@@ -232,6 +246,10 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void countStatistic(const char* name, int amount = 1);
     void InterpretReceivedMessage(const QString& message);
     void togglePreviewModeForSave();
+    void ReadStyleColorSettings();
+    QString ReplaceFreeStyleCodes(const QString& sheet) const;
+    /// The later form's style actions: stores the chosen code, colour and corner kind; true on a change.
+    bool chooseLaterFormStyle();
 
     CShortcutHelper* m_pShortcutHelper = nullptr;
     QString m_strImageFileFilter, m_strResultFileFilter, m_strProjectFileFilter, m_strStartPageText;
@@ -245,6 +263,8 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     bool AskBeforeDropping();
     void connectProjectActions();
     int m_iStyleCode = 2;
+    int m_iStyleColor = 0x5f5f5f;
+    bool m_bStyleBorder = true;
 };
 
 extern HDRMainWindow* g_pHDRMainWindow;

@@ -157,6 +157,7 @@ void HDRMainWindow::restoreDefaultWindowState() {
     addDockWidget(Qt::LeftDockWidgetArea, m_pCompareDock);
     m_pCompareDock->setVisible(compareWindowAct->isChecked());
     m_pCompareDock->move(at.x() + 40, at.y() + 120);
+    ArrangeToolBarsAndDocks();
 }
 
 void HDRMainWindow::persistentWindowState(bool save) {

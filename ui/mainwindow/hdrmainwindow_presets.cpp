@@ -24,16 +24,19 @@ void HDRMainWindow::createPresetsDock() {
     m_pPresetCombineWindow->setObjectName("preset_combine_window");
     // The panel itself offers no control for these; the edit menu does.
     m_pEditMenu->addSeparator();
-    const auto add = [this](const char* name, const QString& text, void (HDRPresetsDockWidget::*slot)()) {
-        auto* action = new QAction(text, this);
+    const auto add = [this](const char* name, const char* icon, const QString& text,
+                            void (HDRPresetsDockWidget::*slot)()) {
+        auto* action = new QAction(QIcon::fromTheme(QLatin1String(icon)), text, this);
         action->setObjectName(name);
         connect(action, &QAction::triggered, m_pPresetsDockWidget, slot);
         m_pEditMenu->addAction(action);
     };
-    add("presetCombineAct", tr("Voreinstellungen kombinieren..."),
+    add("presetCombineAct", "PresetCombine", tr("Voreinstellungen kombinieren..."),
         &HDRPresetsDockWidget::combineButtonClicked);
-    add("presetImportAct", tr("Voreinstellungen importieren..."), &HDRPresetsDockWidget::importButtonClicked);
-    add("presetExportAct", tr("Voreinstellung exportieren..."), &HDRPresetsDockWidget::exportButtonClicked);
+    add("presetImportAct", "PresetImport", tr("Voreinstellungen importieren..."),
+        &HDRPresetsDockWidget::importButtonClicked);
+    add("presetExportAct", "PresetExport", tr("Voreinstellung exportieren..."),
+        &HDRPresetsDockWidget::exportButtonClicked);
 }
 
 void HDRMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing,

@@ -5,40 +5,89 @@
 #include "MP_buffers.h"
 
 #include <QFile>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
-void HDRMainWindow::LoadTexture(const QString& file, int slot, int width, int height, int bytesPerPixel, int type) {
-    MP_UI_AllocTextureData(slot, width, height, bytesPerPixel, type);
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+
+struct STexture {
+    QString file;
+    int slot, width, height, type;
+};
+
+// Asks the kernel to map the slot's fresh memory in one call instead of one page fault per 4 KiB while
+// the file is copied into it (about 21,600 faults for all textures, each costly in a virtual machine).
+// Only a hint: a kernel without it leaves the pages to be faulted in as before.
+void populate(char* target, qint64 size) {
+#ifndef MADV_POPULATE_WRITE
+    constexpr int MADV_POPULATE_WRITE = 23;
+#endif
+    const long page = sysconf(_SC_PAGESIZE);
+    if (page <= 0)
+        return;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(target) + page - 1) / page * page;
+    const auto end = (reinterpret_cast<std::uintptr_t>(target) + std::uintptr_t(size)) / page * page;
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+}
+
+// Reads the file straight into its (already reserved) slot; a longer file gives only its first bytes. A
+// missing or short file must not leave the kernels reading uninitialised memory.
+void readIntoSlot(const QString& path, int slot, qint64 size) {
     auto* target = reinterpret_cast<char*>(MP_UI_GetTexturePointer(slot));
-    const qint64 size = qint64(width) * height * bytesPerPixel;
-    QFile data(InstallationFolder() + "/textures/" + file);
+    if (!target)
+        return;
+    populate(target, size);
+    QFile data(path);
     qint64 read = 0;
-    // Read straight into the slot; a longer file gives only its first bytes.
-    if (data.open(QIODevice::ReadOnly) && target)
+    if (data.open(QIODevice::ReadOnly))
         read = std::max<qint64>(0, data.read(target, size));
-    // A missing or short file must not leave the kernels reading uninitialised memory.
-    if (target && read < size)
+    if (read < size)
         std::memset(target + read, 0, size_t(size - read));
 }
 
+} // namespace
+
+void HDRMainWindow::LoadTexture(const QString& file, int slot, int width, int height, int bytesPerPixel,
+                                int type) {
+    MP_UI_AllocTextureData(slot, width, height, bytesPerPixel, type);
+    readIntoSlot(InstallationFolder() + "/textures/" + file, slot, qint64(width) * height * bytesPerPixel);
+}
+
 void HDRMainWindow::LoadAllTextures() {
-    int slot = 1;
-    const auto load = [this, &slot](const QString& file, int width, int height, int type) {
-        LoadTexture(file, slot++, width, height, 6, type);
+    std::vector<STexture> table;
+    const auto add = [&table](const QString& file, int width, int height, int type) {
+        table.push_back({file, int(table.size()) + 1, width, height, type});
     };
-    load("moon.dat", 1000, 1000, 0);
-    load("structure.dat", 993, 993, 0);
-    load("cubes.dat", 512, 512, 0);
+    add("moon.dat", 1000, 1000, 0);
+    add("structure.dat", 993, 993, 0);
+    add("cubes.dat", 512, 512, 0);
     for (const char* family : {"Fabric", "crack", "paper", "metal"})
         for (int i = 1; i <= 7; ++i)
-            load(QString("%1%2.dat").arg(family).arg(i, 2, 10, QChar('0')), 512, 512, 0);
-    load("snow.dat", 576, 640, 1);
+            add(QString("%1%2.dat").arg(family).arg(i, 2, 10, QChar('0')), 512, 512, 0);
+    add("snow.dat", 576, 640, 1);
     const int puzzle[7][2] = {{1024, 768}, {768, 1024}, {512, 512}, {1024, 1024},
                               {1024, 768}, {768, 1024}, {512, 512}};
     for (int i = 0; i < 7; ++i)
-        load(QString("puzzle%1.dat").arg(i + 1), puzzle[i][0], puzzle[i][1], 0);
+        add(QString("puzzle%1.dat").arg(i + 1), puzzle[i][0], puzzle[i][1], 0);
     for (int i = 1; i <= 6; ++i)
-        load(QString("bubble%1.dat").arg(i), 128, 128, 0);
+        add(QString("bubble%1.dat").arg(i), 128, 128, 0);
+
+    // The slots are reserved in table order here; the 88 MB are then read on all cores at once, since
+    // copying them out of the file cache (and the first touch of the fresh memory) is most of the first
+    // program's start-up. The window waits for the last file, so the slots are full before anyone can
+    // choose an effect, as with a plain read.
+    const QString folder = InstallationFolder() + "/textures/";
+    for (const STexture& t : table)
+        MP_UI_AllocTextureData(t.slot, t.width, t.height, 6, t.type);
+    QtConcurrent::blockingMap(table, [&folder](const STexture& t) {
+        readIntoSlot(folder + t.file, t.slot, qint64(t.width) * t.height * 6);
+    });
 }

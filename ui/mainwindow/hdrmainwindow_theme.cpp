@@ -6,11 +6,11 @@
 #include "hdrstatistic.h"
 #include "hdrstylecodes.h"
 #include "options.h"
+#include "urlopener.h"
 #include "userfolder.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
@@ -24,6 +24,8 @@ QString styleFile() { return lumivo::userFolder() + "stylecode.ini"; }
 } // namespace
 
 QString HDRMainWindow::ReplaceStyleSheetCodes(const QString& sheet) {
+    if (lumivo::isLaterForm() && m_iStyleCode == 99)
+        return ReplaceFreeStyleCodes(sheet);
     return HDRStyleCodes::Replace(m_iStyleCode, sheet);
 }
 
@@ -35,11 +37,14 @@ void HDRMainWindow::setStyleSheetFromCSS() {
 }
 
 void HDRMainWindow::setStyleCodeMenuActTextIcon() {
-    if (!HDRStyleCodes::IsTheme(m_iStyleCode) || !m_pStyleMenu)
+    if (!m_pStyleMenu)
         return;
-    const QString key = "StyleSheet " + QString::number(m_iStyleCode + 1);
-    m_pStyleMenu->setTitle(tr("Styles...") + " (" + key + ")");
-    m_pStyleMenu->setIcon(QIcon::fromTheme("StyleSheet" + QString::number(m_iStyleCode + 1), QIcon()));
+    if (HDRStyleCodes::IsTheme(m_iStyleCode)) {
+        const QString key = "StyleSheet " + QString::number(m_iStyleCode + 1);
+        m_pStyleMenu->setTitle(tr("Styles...") + " (" + key + ")");
+        m_pStyleMenu->setIcon(QIcon::fromTheme("StyleSheet" + QString::number(m_iStyleCode + 1), QIcon()));
+    }
+    // The later form's check marks follow the code whatever it is (the free style's action for 99).
     if (lumivo::isLaterForm())
         for (int i = 0; i < 8; ++i)
             styleSheetAct[i]->setChecked(i == 7 ? m_iStyleCode == 99 : m_iStyleCode == i);
@@ -64,20 +69,21 @@ void HDRMainWindow::StyleCodeToFolderSettings(int code) {
 }
 
 void HDRMainWindow::styleSheetActClicked() {
-    const int old = StyleCodeFromFolderSettings();
-    int code = 0;
-    for (int i = 0; i < (lumivo::isLaterForm() ? 7 : 6); ++i)
-        if (sender() == styleSheetAct[i])
-            code = i;
-    // The free colour style's window comes with the later form's interface additions; until then its
-    // action keeps the stored theme.
-    if (sender() == styleSheetAct[7])
-        code = old;
-    StyleCodeToFolderSettings(code);
-    if (code == old) {
-        setStyleCodeMenuActTextIcon(); // the later form's check marks follow the click back
+    if (lumivo::isLaterForm()) {
+        const bool changed = chooseLaterFormStyle();
+        setStyleCodeMenuActTextIcon(); // the check marks follow the click back too
+        if (changed)
+            setStyleSheetFromCSS();
         return;
     }
+    const int old = StyleCodeFromFolderSettings();
+    int code = 0;
+    for (int i = 0; i < 6; ++i)
+        if (sender() == styleSheetAct[i])
+            code = i;
+    StyleCodeToFolderSettings(code);
+    if (code == old)
+        return;
     setStyleCodeMenuActTextIcon();
     setStyleSheetFromCSS();
 }
@@ -104,14 +110,14 @@ void HDRMainWindow::homepage() {
     countStatistic("m_iHomepageOpened");
     QString address = tr("Homepage URL");
     address.replace("CODE_HOMEPAGEURL", m_strHomepageAddress, Qt::CaseInsensitive);
-    QDesktopServices::openUrl(QUrl(address));
+    lumivo::openUrl(QUrl(address));
 }
 
 void HDRMainWindow::updatePage() {
     countStatistic("m_iUpdatepageOpened");
     QString address = tr("UpdatePage URL");
     address.replace("CODE_UPDATEPAGEURL", m_strUpdatePageAddress, Qt::CaseInsensitive);
-    QDesktopServices::openUrl(QUrl(address));
+    lumivo::openUrl(QUrl(address));
 }
 
 void HDRMainWindow::help() {
@@ -121,7 +127,7 @@ void HDRMainWindow::help() {
     const QString path = QString(InstallationFolder() + "/help/" + "help%1_" + locale + ".pdf").arg(0);
     std::printf("Öffne: %s\n", path.toUtf8().constData());
     std::fflush(stdout);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    lumivo::openUrl(QUrl::fromLocalFile(path));
 }
 
 void HDRMainWindow::properties() {

@@ -1,0 +1,110 @@
+// Start-up: the real executables' own "Startup-Time" (with the OpenCL probe's share), the main window's
+// construction in both forms, and reading the first program's 45 textures (88,642,566 bytes).
+//   lumivo_bench_startup [--benchmark_filter=...]
+#include "bench_support.h"
+
+#include "MP_buffers.h"
+#include "buildform.h"
+#include "hdrapplication.h"
+#include "hdrmainwindow.h"
+#include "options.h"
+#include "startup.h"
+#include "widgetresources.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+constexpr double kTextureBytes = 88642566.0;
+
+void BM_LoadAllTextures(benchmark::State& state) {
+    lumivo::setBuildForm(lumivo::BuildForm::Vantrel);
+    std::unique_ptr<HDRMainWindow> window;
+    {
+        bench::QuietStdout quiet;
+        window = std::make_unique<HDRMainWindow>(-1, QString());
+    }
+    for (auto _ : state)
+        window->LoadAllTextures();
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kTextureBytes));
+    benchmark::DoNotOptimize(MP_UI_GetTexturePointer(45));
+}
+BENCHMARK(BM_LoadAllTextures)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The whole construction, textures included in the first program.
+void BM_MainWindow(benchmark::State& state) {
+    lumivo::setBuildForm(state.range(0) ? lumivo::BuildForm::Later : lumivo::BuildForm::Vantrel);
+    state.SetLabel(state.range(0) ? "later form" : "first program");
+    bench::QuietStdout quiet;
+    for (auto _ : state) {
+        HDRMainWindow window(-1, QString());
+        benchmark::DoNotOptimize(&window);
+    }
+}
+BENCHMARK(BM_MainWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The executable as a user starts it (offscreen, a fresh home folder): the time it reports itself, from
+// its first line to the event loop, without the splash screen's fixed 2.5 s.
+void BM_ProgramStart(benchmark::State& state) {
+    const bool later = state.range(0) != 0;
+    state.SetLabel(later ? "later form" : "first program");
+    double startup = 0, probe = 0;
+    for (auto _ : state) {
+        QTemporaryDir home;
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        process.setProcessEnvironment(env);
+        process.start(later ? LUMIVO_EXE_LATER : LUMIVO_EXE_VANTREL, {});
+        QString output;
+        QElapsedTimer clock;
+        clock.start();
+        const QRegularExpression line(
+            "Startup-Time: (\\d+) ms\\s+Calculation method and OpenCL probe: (\\d+) ms");
+        QRegularExpressionMatch match;
+        while (clock.elapsed() < 30000 && !(match = line.match(output)).hasMatch()) {
+            process.waitForReadyRead(100);
+            output += QString::fromLocal8Bit(process.readAllStandardOutput());
+        }
+        process.terminate();
+        if (!process.waitForFinished(10000))
+            process.kill();
+        process.waitForFinished(2000);
+        if (!match.hasMatch()) {
+            state.SkipWithError("the program reported no start-up time");
+            return;
+        }
+        state.SetIterationTime(match.captured(1).toDouble() / 1000.0);
+        startup += match.captured(1).toDouble();
+        probe += match.captured(2).toDouble();
+    }
+    state.counters["startup_ms"] = startup / static_cast<double>(state.iterations());
+    state.counters["probe_ms"] = probe / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ProgramStart)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    if (home.isValid())
+        qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    HDRApplication app(argc, argv, lumivo::instanceKey());
+    lumivo::initWidgetResources();
+    COptions::getInstance()->init();
+    HDRMainWindow::SetInstallationFolder(LUMIVO_BUILD_ROOT);
+    MP_UI_Init("", 8);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    MP_UI_Release();
+    COptions::destroy();
+    return 0;
+}

@@ -1,0 +1,213 @@
+// How the program looks and what it ships: the main window with a picture loaded (every tool-bar command
+// visible, the stage docks full height beside the preview), the drawn icons, the splash picture and the
+// help documents that the help command opens.
+#include "app_fixture.h"
+
+#include "MP_state.h"
+#include "hdrdocks.h"
+#include "hdrexposuredockwidget.h"
+#include "hdroperatordockwidget.h"
+#include "hdrpresetsdockwidget.h"
+#include "hdrmainwindow.h"
+#include "hdrstatistic.h"
+#include "urlopener.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QSet>
+#include <QSplashScreen>
+#include <QUrl>
+#include <QToolBar>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using lumivo::BuildForm;
+
+class MainWindowLookTest : public ::testing::TestWithParam<BuildForm> {
+  protected:
+    void SetUp() override {
+        lumivo::setBuildForm(GetParam());
+        for (const char* file : {"window.ini", "stylecode.ini"})
+            QFile::remove(lumivo::userFolder() + file);
+        m_pWindow = std::make_unique<HDRMainWindow>(-1, QString());
+    }
+    void TearDown() override {
+        m_pWindow.reset();
+        lumivo::setBuildForm(BuildForm::Vantrel);
+    }
+    QString formName() const { return GetParam() == BuildForm::Later ? "later" : "vantrel"; }
+
+    /// The window as the document slots leave it after a bracket was loaded: image tool-bar set, preview
+    /// and its tool bar shown, the start page gone, the HDR-creation stage.
+    void showImageState() {
+        HDRMainWindow* w = m_pWindow.get();
+        w->setupToolBar(true);
+        w->showInfoAct->setEnabled(true);
+        w->m_pInfoDockWidgetStart->hide();
+        w->m_pImagePreview->show();
+        w->m_pToolBarImage->show();
+        w->show();
+        w->updateDockWidgets(HDRMainWindow::DOCK_OPERATOR);
+    }
+    /// The tool bar shows each of its items in full inside itself (none went to the extension menu).
+    static void expectAllItemsShown(QToolBar* bar) {
+        for (QAction* action : bar->actions()) {
+            if (action->isSeparator())
+                continue;
+            QWidget* item = bar->widgetForAction(action);
+            ASSERT_NE(item, nullptr) << action->objectName().toStdString();
+            EXPECT_TRUE(item->isVisible()) << action->objectName().toStdString();
+            EXPECT_TRUE(bar->rect().contains(item->geometry())) << action->objectName().toStdString();
+        }
+    }
+
+    std::unique_ptr<HDRMainWindow> m_pWindow;
+};
+
+TEST_P(MainWindowLookTest, DefaultLayoutKeepsEveryCommandInViewAndTheStageDocksBesideThePreview) {
+    HDRMainWindow* w = m_pWindow.get();
+    // The preview's controls take about this much room in its tool bar.
+    auto* controls = new QWidget;
+    controls->setFixedSize(520, 34);
+    w->m_pToolBarImage->addWidget(controls);
+
+    struct {
+        QSize size;
+        bool ownRow; // the preview's tool bar on a row of its own
+        const char* name;
+    } const cases[] = {{QSize(640, 480), true, "default"}, {QSize(1280, 800), false, "large"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->resize(c.size);
+        w->ArrangeToolBarsAndDocks();
+        showImageState();
+        QApplication::processEvents();
+        EXPECT_EQ(w->toolBarBreak(w->m_pToolBarImage), c.ownRow);
+        expectAllItemsShown(w->m_pToolBar);
+        expectAllItemsShown(w->m_pToolBarImage);
+
+        // Beside the preview, from the tool bars down to the window's bottom edge (less the tab bar where
+        // the stage's two docks share the left side as tabs on the small screen, so that the picture
+        // keeps most of the width).
+        const int tabs = c.ownRow ? 32 : 0;
+        const QRect preview = w->m_pImagePreview->geometry();
+        const auto expectBeside = [&](QDockWidget* front, QDockWidget* back, bool leftSide) {
+            const QRect dock = front->geometry();
+            if (leftSide) {
+                EXPECT_EQ(dock.left(), 0);
+                EXPECT_LE(dock.right(), preview.left());
+            } else {
+                EXPECT_EQ(dock.right(), w->width() - 1);
+                EXPECT_GE(dock.left(), preview.right());
+            }
+            EXPECT_GE(dock.top(), w->m_pToolBar->geometry().bottom());
+            EXPECT_GE(dock.bottom(), w->height() - 1 - tabs);
+            EXPECT_EQ(w->tabifiedDockWidgets(front).contains(back), c.ownRow);
+        };
+        expectBeside(w->m_pHDROperatorDock, w->m_pExposureSeriesDock, c.ownRow);
+        if (!c.ownRow)
+            expectBeside(w->m_pExposureSeriesDock, w->m_pHDROperatorDock, true);
+        EXPECT_GE(preview.width(), w->width() / 2);
+        EXPECT_TRUE(apptest::saveScreenshot(w, QString("mainwindow_image_%1_%2").arg(c.name, formName())));
+
+        w->updateDockWidgets(HDRMainWindow::DOCK_PRESETS);
+        QApplication::processEvents();
+        expectBeside(w->m_pPresetsDockWidget, w->m_pPostProcessingDockWidget, true);
+        EXPECT_TRUE(apptest::saveScreenshot(w, QString("mainwindow_presets_%1_%2").arg(c.name, formName())));
+        w->hide();
+    }
+}
+
+// Every action, menu and theme entry has a picture of its own at both sizes the program shows.
+TEST_P(MainWindowLookTest, EveryActionAndMenuHasItsDrawnIcon) {
+    HDRMainWindow* w = m_pWindow.get();
+    for (QAction* action : w->findChildren<QAction*>()) {
+        if (!action->objectName().endsWith("Act"))
+            continue;
+        SCOPED_TRACE(action->objectName().toStdString());
+        for (int size : {16, 32}) {
+            const QImage picture = action->icon().pixmap(size, size).toImage();
+            ASSERT_FALSE(picture.isNull()) << size;
+            EXPECT_EQ(picture.width(), size);
+            // A drawing, not a blank: both opaque and transparent pixels, and more than one colour.
+            QSet<QRgb> colours;
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x)
+                    colours.insert(picture.pixel(x, y));
+            EXPECT_GT(colours.size(), 4) << size;
+        }
+    }
+    for (QMenu* menu : {w->m_pProjectMenu, w->m_pStyleMenu})
+        EXPECT_FALSE(menu->icon().isNull()) << menu->title().toStdString();
+    // The theme icons differ from one another, so the menu shows which theme is on.
+    EXPECT_NE(w->styleSheetAct[0]->icon().pixmap(16, 16).toImage(),
+              w->styleSheetAct[3]->icon().pixmap(16, 16).toImage());
+}
+
+// The help command hands the document of the current language to the desktop's URL handler; both
+// languages' documents are installed where it looks.
+TEST_P(MainWindowLookTest, HelpOpensTheInstalledDocumentOfTheLanguage) {
+    HDRMainWindow* w = m_pWindow.get();
+    QList<QUrl> opened;
+    lumivo::setUrlOpener([&opened](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    const int before = w->Statistic()->Value("m_iHelpOpened");
+    w->helpAct->trigger();
+    w->homepageAct->trigger();
+    lumivo::setUrlOpener({});
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(HDRMainWindow::InstallationFolder() + "/help/help0_en_GB.pdf"));
+    EXPECT_EQ(w->Statistic()->Value("m_iHelpOpened"), before + 1);
+    EXPECT_EQ(opened[1].scheme(), "https");
+    for (const char* name : {"help0_en_GB.pdf", "help0_de_DE.pdf"}) {
+        SCOPED_TRACE(name);
+        QFile document(HDRMainWindow::InstallationFolder() + "/help/" + name);
+        ASSERT_TRUE(document.open(QIODevice::ReadOnly));
+        const QByteArray content = document.readAll();
+        EXPECT_TRUE(content.startsWith("%PDF-"));
+        EXPECT_GE(content.count("/Type /Page\n") + content.count("/Type /Page "), 1); // at least one page
+        EXPECT_GE(content.count("/Subtype /Image"), 5); // the tool-bar icons beside the steps
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothForms, MainWindowLookTest,
+                         ::testing::Values(BuildForm::Vantrel, BuildForm::Later),
+                         [](const ::testing::TestParamInfo<BuildForm>& form) {
+                             return form.param == BuildForm::Later ? "Later" : "Vantrel";
+                         });
+
+} // namespace
+
+namespace {
+
+// The start-up picture is installed where start-up looks for it, and the dark blue progress message that
+// the splash screen writes at its bottom right stands on a light band.
+TEST(SplashPictureTest, IsInstalledAndCarriesTheMessageReadably) {
+    const QPixmap picture(HDRMainWindow::InstallationFolder() + "/images/startupzizizodora.png");
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(600, 340));
+    const QImage image = picture.toImage();
+    const QColor message(0, 13, 59);
+    float darkest = 1.0f;
+    for (int y = image.height() - 40; y < image.height(); y += 3)
+        for (int x = image.width() - 260; x < image.width(); x += 3)
+            darkest = std::min(darkest, QColor(image.pixel(x, y)).lightnessF());
+    EXPECT_GT(darkest, message.lightnessF() + 0.6);
+    // The upper part is the picture itself, not a flat field.
+    QSet<QRgb> colours;
+    for (int x = 0; x < image.width(); x += 5)
+        colours.insert(image.pixel(x, image.height() / 2));
+    EXPECT_GT(colours.size(), 20);
+
+    QSplashScreen splash(picture);
+    splash.showMessage("Initialising system  ", Qt::AlignRight | Qt::AlignBottom, message);
+    EXPECT_TRUE(apptest::saveScreenshot(&splash, "splash"));
+}
+
+} // namespace

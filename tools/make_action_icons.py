@@ -1,0 +1,546 @@
+#!/usr/bin/env python3
+"""Draws the action, menu and tool-bar icons of the built-in icon theme "silk" at 16 and 32 pixels.
+
+One drawing per icon in a unit square, all in one manner: flat colours with a dark outline, a light
+paper tone for documents and pictures, blue for the program's own objects, green for "go" and adding,
+red for stopping. Run by hand when a drawing changes (tools/make_ui_images.py calls it); the PNG files
+are committed under resources/icons/silk/."""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from vector_raster import Drawing, mix, vertical, write_png  # noqa: E402
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "icons", "silk")
+
+INK = (34, 36, 44)
+PAPER = (238, 238, 232)
+BLUE = (72, 132, 214)
+LIGHTBLUE = (140, 185, 240)
+YELLOW = (238, 192, 78)
+DARKYELLOW = (196, 146, 40)
+GREEN = (86, 178, 98)
+RED = (214, 78, 68)
+GREY = (168, 170, 180)
+DARKGREY = (100, 102, 112)
+SKY = (126, 176, 234)
+HILL = (78, 150, 92)
+SUN = (250, 212, 84)
+W = 0.065  # outline width in unit coordinates: about 1 px at 16 and 2 px at 32
+
+
+# Building blocks -------------------------------------------------------------------------------------
+
+def picture(d, x0, y0, x1, y1, light=1.0):
+    """A landscape photograph: sky, sun and a hill in a dark frame; light < 1 darkens it (a bracket)."""
+    def shade(c):
+        return mix((10, 10, 16), c, light)
+    d.rect(x0, y0, x1, y1, INK)
+    d.rect(x0 + W, y0 + W, x1 - W, y1 - W, vertical(shade(SKY), shade(PAPER), y0, y1))
+    w, h = x1 - x0, y1 - y0
+    d.disc(x0 + w * 0.7, y0 + h * 0.32, min(w, h) * 0.13, shade(SUN))
+    d.poly([(x0 + W, y1 - W), (x0 + W, y0 + h * 0.62), (x0 + w * 0.35, y0 + h * 0.42),
+            (x0 + w * 0.62, y0 + h * 0.7), (x0 + w * 0.78, y0 + h * 0.58), (x1 - W, y0 + h * 0.72),
+            (x1 - W, y1 - W)], shade(HILL))
+
+
+def document(d, x0, y0, x1, y1, lines=3):
+    fold = (x1 - x0) * 0.3
+    pts = [(x0, y0), (x1 - fold, y0), (x1, y0 + fold), (x1, y1), (x0, y1)]
+    d.outlined_poly(pts, PAPER, INK, W)
+    d.polyline([(x1 - fold, y0), (x1 - fold, y0 + fold), (x1, y0 + fold)], W, INK)
+    for i in range(lines):
+        y = y0 + (y1 - y0) * (0.42 + i * 0.17)
+        d.line(x0 + 0.08, y, x1 - 0.08, y, W * 0.9, DARKGREY)
+
+
+def folder(d, x0, y0, x1, y1, colour=YELLOW, open_=False):
+    tab = (x1 - x0) * 0.38
+    d.outlined_poly([(x0, y0 + 0.06), (x0 + tab, y0 + 0.06), (x0 + tab + 0.06, y0 + 0.14), (x1, y0 + 0.14),
+                     (x1, y1), (x0, y1)], mix(colour, INK, 0.2), INK, W)
+    if open_:
+        d.outlined_poly([(x0 + 0.1, y0 + 0.3), (x1 + 0.04, y0 + 0.3), (x1 - 0.06, y1), (x0, y1)], colour, INK, W)
+    else:
+        d.outlined_poly([(x0, y0 + 0.26), (x1, y0 + 0.26), (x1, y1), (x0, y1)], colour, INK, W)
+
+
+def arrow(d, x0, y0, x1, y1, colour, width=0.14, head=0.2):
+    """A thick arrow from (x0, y0) to (x1, y1) with an outline."""
+    ang = math.atan2(y1 - y0, x1 - x0)
+    ca, sa = math.cos(ang), math.sin(ang)
+    hw, hl = width / 2, head
+    bx, by = x1 - ca * hl, y1 - sa * hl
+
+    def p(x, y, along, across):
+        return (x + ca * along - sa * across, y + sa * along + ca * across)
+    pts = [p(x0, y0, 0, -hw), p(bx, by, 0, -hw), p(bx, by, 0, -hw - head * 0.6), (x1, y1),
+           p(bx, by, 0, hw + head * 0.6), p(bx, by, 0, hw), p(x0, y0, 0, hw)]
+    d.outlined_poly(pts, colour, INK, W)
+
+
+def curved_arrow(d, cx, cy, r, start, end, colour, width=0.12, clockwise=False):
+    """An arc arrow from angle start to end (degrees, counter-clockwise on screen), head at the end."""
+    lo, hi = (end, start) if clockwise else (start, end)
+    d.ring(cx, cy, r + W, width + 2 * W, INK, lo, hi)
+    d.ring(cx, cy, r, width, colour, lo, hi)
+    a = math.radians(end)
+    mid = r - width / 2
+    px, py = cx + math.cos(a) * mid, cy - math.sin(a) * mid
+    # tangent in screen coordinates, pointing along the arc's direction
+    tx, ty = (-math.sin(a), -math.cos(a)) if not clockwise else (math.sin(a), math.cos(a))
+    nx, ny = math.cos(a), -math.sin(a)
+    s = width * 1.6
+    pts = [(px + nx * s, py + ny * s), (px + tx * s * 1.2, py + ty * s * 1.2), (px - nx * s, py - ny * s)]
+    d.outlined_poly(pts, colour, INK, W)
+
+
+def plus(d, cx, cy, s, colour=GREEN):
+    d.rect(cx - s, cy - s * 0.38, cx + s, cy + s * 0.38, INK)
+    d.rect(cx - s * 0.38, cy - s, cx + s * 0.38, cy + s, INK)
+    t = W * 0.8
+    d.rect(cx - s + t, cy - s * 0.38 + t, cx + s - t, cy + s * 0.38 - t, colour)
+    d.rect(cx - s * 0.38 + t, cy - s + t, cx + s * 0.38 - t, cy + s - t, colour)
+
+
+def badge(d, cx, cy, r, colour, glyph):
+    d.disc(cx, cy, r, INK)
+    d.disc(cx, cy, r - W, vertical(mix(colour, (255, 255, 255), 0.35), colour, cy - r, cy + r))
+    glyph(d, cx, cy, r)
+
+
+def glyph_info(d, cx, cy, r):
+    d.disc(cx, cy - r * 0.45, r * 0.14, PAPER)
+    d.rect(cx - r * 0.12, cy - r * 0.18, cx + r * 0.12, cy + r * 0.58, PAPER)
+
+
+def glyph_question(d, cx, cy, r):
+    d.ring(cx, cy - r * 0.22, r * 0.4, r * 0.2, PAPER, -60, 200)
+    d.rect(cx - r * 0.1, cy + r * 0.05, cx + r * 0.1, cy + r * 0.32, PAPER)
+    d.disc(cx, cy + r * 0.55, r * 0.12, PAPER)
+
+
+def pencil(d, x0, y0, x1, y1):
+    """A pencil lying from (x0, y0) (the tip) to (x1, y1)."""
+    ang = math.atan2(y1 - y0, x1 - x0)
+    ca, sa = math.cos(ang), math.sin(ang)
+    hw = 0.08
+
+    def p(along, across):
+        return (x0 + ca * along - sa * across, y0 + sa * along + ca * across)
+    length = math.hypot(x1 - x0, y1 - y0)
+    d.outlined_poly([p(0, 0), p(0.16, -hw), p(length, -hw), p(length, hw), p(0.16, hw)], YELLOW, INK, W)
+    d.poly([p(0, 0), p(0.08, -hw / 2), p(0.08, hw / 2)], INK)
+    d.outlined_poly([p(length - 0.1, -hw), p(length, -hw), p(length, hw), p(length - 0.1, hw)], RED, INK, W)
+
+
+def gear(d, cx, cy, r, colour=GREY):
+    pts = []
+    teeth = 8
+    for i in range(teeth * 4):
+        a = 2 * math.pi * i / (teeth * 4)
+        rr = r if (i % 4) in (0, 1) else r * 0.74
+        pts.append((cx + math.cos(a) * rr, cy + math.sin(a) * rr))
+    d.outlined_poly(pts, colour, INK, W)
+    d.disc(cx, cy, r * 0.34, INK)
+    d.disc(cx, cy, r * 0.34 - W, PAPER)
+
+
+def window_frame(d, x0, y0, x1, y1):
+    d.rect(x0, y0, x1, y1, INK, 0.04)
+    d.rect(x0 + W, y0 + W, x1 - W, y0 + 0.2, BLUE)
+    d.rect(x0 + W, y0 + 0.2, x1 - W, y1 - W, PAPER)
+
+
+def floppy(d, x0, y0, x1, y1, colour=BLUE):
+    w = x1 - x0
+    d.outlined_poly([(x0, y0), (x1 - w * 0.15, y0), (x1, y0 + w * 0.15), (x1, y1), (x0, y1)], colour, INK, W)
+    d.rect(x0 + w * 0.2, y0 + W, x1 - w * 0.22, y0 + w * 0.34, GREY)
+    d.rect(x0 + w * 0.56, y0 + w * 0.08, x0 + w * 0.68, y0 + w * 0.28, DARKGREY)
+    d.rect(x0 + w * 0.15, y0 + w * 0.52, x1 - w * 0.15, y1 - W, PAPER)
+
+
+# The icons --------------------------------------------------------------------------------------------
+
+def i_newProject(d):  # the start page: a house
+    d.outlined_poly([(0.5, 0.06), (0.95, 0.48), (0.82, 0.48), (0.82, 0.92), (0.18, 0.92), (0.18, 0.48),
+                     (0.05, 0.48)], PAPER, INK, W)
+    d.outlined_poly([(0.5, 0.06), (0.95, 0.48), (0.05, 0.48)], RED, INK, W)
+    d.rect(0.42, 0.6, 0.58, 0.92, BLUE)
+    d.frame(0.42, 0.6, 0.58, 0.92, W * 0.8, INK)
+
+
+def i_openProject(d):
+    folder(d, 0.04, 0.12, 0.9, 0.88, YELLOW, open_=True)
+
+
+def i_menuProject(d):
+    folder(d, 0.04, 0.16, 0.84, 0.88, YELLOW)
+    document(d, 0.46, 0.06, 0.96, 0.7, lines=2)
+
+
+def i_saveProject(d):
+    floppy(d, 0.08, 0.08, 0.92, 0.92)
+
+
+def i_saveProjectAs(d):
+    floppy(d, 0.04, 0.04, 0.8, 0.8)
+    pencil(d, 0.42, 0.96, 0.98, 0.4)
+
+
+def i_loadImage(d):
+    picture(d, 0.04, 0.2, 0.96, 0.86)
+
+
+def i_loadExposureLatitude(d):  # a bracket: three pictures from dark to light
+    picture(d, 0.02, 0.06, 0.66, 0.56, 0.35)
+    picture(d, 0.18, 0.24, 0.82, 0.74, 0.7)
+    picture(d, 0.34, 0.42, 0.98, 0.94, 1.0)
+
+
+def i_batchbrowser(d):  # a sheet of brackets with a magnifier
+    for i, (x, y) in enumerate([(0.04, 0.06), (0.38, 0.06), (0.04, 0.38), (0.38, 0.38)]):
+        picture(d, x, y, x + 0.3, y + 0.28, (0.45, 1.0, 0.7, 1.0)[i])
+    d.line(0.7, 0.74, 0.94, 0.96, 0.14, INK)
+    d.disc(0.62, 0.64, 0.2, INK)
+    d.disc(0.62, 0.64, 0.2 - W, (220, 235, 250, 230))
+
+
+def i_saveResultImage(d):
+    picture(d, 0.04, 0.04, 0.8, 0.62)
+    arrow(d, 0.74, 0.46, 0.74, 0.98, GREEN, 0.16, 0.22)
+
+
+def i_ErgebnisbildDrucken(d):  # a printer with its sheet
+    d.rect(0.24, 0.06, 0.76, 0.4, INK)
+    d.rect(0.24 + W, 0.06 + W, 0.76 - W, 0.4, PAPER)
+    d.rect(0.04, 0.34, 0.96, 0.74, INK, 0.06)
+    d.rect(0.04 + W, 0.34 + W, 0.96 - W, 0.74 - W, GREY, 0.04)
+    d.disc(0.82, 0.46, 0.04, GREEN)
+    d.rect(0.22, 0.6, 0.78, 0.96, INK)
+    d.rect(0.22 + W, 0.6 + W, 0.78 - W, 0.96 - W, PAPER)
+    d.line(0.32, 0.76, 0.68, 0.76, W * 0.9, DARKGREY)
+    d.line(0.32, 0.86, 0.6, 0.86, W * 0.9, DARKGREY)
+
+
+def i_sendResultImageToLumivo(d):  # the picture handed to a program of the family (blue box)
+    picture(d, 0.02, 0.04, 0.62, 0.5)
+    d.rect(0.5, 0.5, 0.98, 0.98, INK, 0.08)
+    d.rect(0.5 + W, 0.5 + W, 0.98 - W, 0.98 - W, vertical(LIGHTBLUE, BLUE, 0.5, 0.98), 0.06)
+    for i in range(3):
+        d.rect(0.6 + i * 0.11, 0.86 - i * 0.1, 0.67 + i * 0.11, 0.88, PAPER)
+    arrow(d, 0.18, 0.62, 0.46, 0.8, GREEN, 0.12, 0.16)
+
+
+def i_sendResultImageTo(d):  # the picture opened outside: an arrow leaving a frame
+    picture(d, 0.04, 0.2, 0.8, 0.96)
+    arrow(d, 0.44, 0.56, 0.96, 0.06, GREEN, 0.14, 0.24)
+
+
+def i_UndoSpeichern(d):  # set a recovery point: a pin with a plus
+    d.disc(0.4, 0.34, 0.26, INK)
+    d.disc(0.4, 0.34, 0.26 - W, vertical((255, 160, 150), RED, 0.08, 0.6))
+    d.line(0.4, 0.58, 0.4, 0.96, 0.09, INK)
+    plus(d, 0.76, 0.72, 0.2)
+
+
+def i_UndoLaden(d):  # go back to the recovery point
+    curved_arrow(d, 0.52, 0.56, 0.38, 0, 160, BLUE, 0.14)
+    d.disc(0.52, 0.56, 0.1, RED)
+
+
+def i_Timeline(d):
+    d.rect(0.04, 0.4, 0.96, 0.62, INK, 0.06)
+    d.rect(0.04 + W, 0.4 + W, 0.96 - W, 0.62 - W, GREY, 0.04)
+    for i in range(5):
+        x = 0.12 + i * 0.19
+        d.line(x, 0.68, x, 0.82, W, INK)
+    for x in (0.3, 0.66):
+        d.outlined_poly([(x, 0.16), (x + 0.1, 0.3), (x, 0.44), (x - 0.1, 0.3)], YELLOW, INK, W)
+
+
+def i_SequencePlayer(d):  # a film strip with a play sign
+    d.rect(0.04, 0.14, 0.96, 0.86, INK, 0.04)
+    for i in range(5):
+        x = 0.1 + i * 0.18
+        d.rect(x, 0.19, x + 0.08, 0.26, PAPER)
+        d.rect(x, 0.74, x + 0.08, 0.81, PAPER)
+    d.rect(0.1, 0.31, 0.9, 0.69, SKY)
+    d.outlined_poly([(0.4, 0.36), (0.66, 0.5), (0.4, 0.64)], GREEN, INK, W)
+
+
+def i_panorama(d):  # a wide, slightly curved picture
+    top = [(0.02 + i * 0.096, 0.28 + 0.08 * math.sin(math.pi * i / 10)) for i in range(11)]
+    bottom = [(x, y + 0.44) for x, y in reversed(top)]
+    d.outlined_poly(top + bottom, SKY, INK, W)
+    d.poly([(0.06, 0.66), (0.3, 0.46), (0.46, 0.6), (0.66, 0.42), (0.94, 0.64), (0.94, 0.72),
+            (0.06, 0.74)], HILL)
+    d.polyline(top + bottom, W, INK, closed=True)
+    d.disc(0.22, 0.42, 0.06, SUN)
+
+
+def i_CompareWindow(d):  # before and after, divided
+    d.rect(0.04, 0.14, 0.96, 0.86, INK)
+    d.rect(0.04 + W, 0.14 + W, 0.5, 0.86 - W, (90, 94, 100))
+    d.rect(0.5, 0.14 + W, 0.96 - W, 0.86 - W, vertical(SKY, PAPER, 0.14, 0.86))
+    d.poly([(0.04 + W, 0.86 - W), (0.04 + W, 0.6), (0.3, 0.44), (0.5, 0.6), (0.5, 0.86 - W)], (60, 80, 64))
+    d.poly([(0.5, 0.86 - W), (0.5, 0.6), (0.7, 0.46), (0.96 - W, 0.64), (0.96 - W, 0.86 - W)], HILL)
+    d.line(0.5, 0.06, 0.5, 0.94, 0.07, PAPER)
+
+
+def i_ProgramQuit(d):  # the power sign
+    d.disc(0.5, 0.5, 0.46, INK)
+    d.disc(0.5, 0.5, 0.46 - W, vertical((240, 130, 120), RED, 0.04, 0.96))
+    d.ring(0.5, 0.54, 0.28, 0.1, PAPER, 125, 415)
+    d.rect(0.45, 0.16, 0.55, 0.52, PAPER)
+
+
+def i_editExposureLatitude(d):  # the HDR-creation stage: the bracket with its weights
+    picture(d, 0.02, 0.06, 0.62, 0.52, 0.35)
+    picture(d, 0.2, 0.26, 0.8, 0.72, 1.0)
+    for i, hgt in enumerate((0.18, 0.3, 0.22)):
+        x = 0.62 + i * 0.12
+        d.rect(x, 0.96 - hgt, x + 0.1, 0.96, INK)
+        d.rect(x + W * 0.7, 0.96 - hgt + W * 0.7, x + 0.1 - W * 0.7, 0.96 - W * 0.7, YELLOW)
+
+
+def i_postProcessing(d):  # the tone-mapping stage: a tone curve
+    d.rect(0.04, 0.04, 0.96, 0.96, INK, 0.08)
+    d.rect(0.04 + W, 0.04 + W, 0.96 - W, 0.96 - W, vertical((70, 74, 84), (30, 32, 38)), 0.06)
+    for t in (0.35, 0.65):
+        d.line(0.1, t, 0.9, t, 0.02, DARKGREY)
+        d.line(t, 0.1, t, 0.9, 0.02, DARKGREY)
+    pts = [(0.1 + 0.8 * t, 0.9 - 0.8 * (t + 0.16 * math.sin(2 * math.pi * t))) for t in
+           [i / 16 for i in range(17)]]
+    d.polyline(pts, 0.09, YELLOW)
+    d.disc(0.5, 0.5, 0.06, PAPER)
+
+
+def i_rawdevelopment(d):  # a camera
+    d.rect(0.04, 0.26, 0.96, 0.86, INK, 0.08)
+    d.rect(0.04 + W, 0.26 + W, 0.96 - W, 0.86 - W, vertical(GREY, DARKGREY, 0.26, 0.86), 0.06)
+    d.rect(0.3, 0.14, 0.6, 0.3, INK)
+    d.disc(0.52, 0.56, 0.24, INK)
+    d.disc(0.52, 0.56, 0.24 - W, (60, 80, 120))
+    d.disc(0.52, 0.56, 0.1, LIGHTBLUE)
+    d.rect(0.76, 0.34, 0.88, 0.42, SUN)
+
+
+def i_ResetWindowPositions(d):
+    window_frame(d, 0.04, 0.08, 0.8, 0.72)
+    curved_arrow(d, 0.66, 0.66, 0.28, 200, 470, GREEN, 0.12)
+
+
+def i_properties(d):
+    gear(d, 0.5, 0.5, 0.46)
+
+
+def i_Web(d):  # a globe
+    d.disc(0.5, 0.5, 0.46, INK)
+    d.disc(0.5, 0.5, 0.46 - W, vertical(LIGHTBLUE, BLUE, 0.04, 0.96))
+    d.poly([(0.24, 0.24), (0.42, 0.18), (0.5, 0.34), (0.38, 0.5), (0.42, 0.7), (0.28, 0.74), (0.16, 0.5)], GREEN)
+    d.poly([(0.6, 0.5), (0.82, 0.44), (0.86, 0.66), (0.7, 0.82), (0.62, 0.68)], GREEN)
+    d.ring(0.5, 0.5, 0.46 - W * 0.5, W * 0.6, INK)
+    d.line(0.06, 0.5, 0.94, 0.5, 0.025, (230, 240, 255, 160))
+    d.ring(0.5, 0.5, 0.22, 0.025, (230, 240, 255, 160))
+
+
+def i_Help(d):
+    badge(d, 0.5, 0.5, 0.46, BLUE, glyph_question)
+
+
+def i_help(d):  # the information window
+    badge(d, 0.5, 0.5, 0.46, BLUE, glyph_info)
+
+
+def i_About(d):
+    badge(d, 0.5, 0.5, 0.46, GREEN, glyph_info)
+
+
+def i_Statistic(d):  # a bar chart
+    d.line(0.08, 0.92, 0.94, 0.92, W, INK)
+    d.line(0.08, 0.06, 0.08, 0.92, W, INK)
+    for i, (hgt, c) in enumerate(((0.36, BLUE), (0.62, GREEN), (0.46, YELLOW), (0.8, RED))):
+        x = 0.15 + i * 0.2
+        d.rect(x, 0.9 - hgt, x + 0.19, 0.9, INK)
+        d.rect(x + W * 0.6, 0.9 - hgt + W * 0.6, x + 0.19 - W * 0.6, 0.9, c)
+
+
+def i_Benchmark(d):  # a speed gauge
+    d.disc(0.5, 0.6, 0.46, INK)
+    d.disc(0.5, 0.6, 0.46 - W, PAPER)
+    d.ring(0.5, 0.6, 0.36, 0.1, GREEN, 100, 180)
+    d.ring(0.5, 0.6, 0.36, 0.1, YELLOW, 40, 100)
+    d.ring(0.5, 0.6, 0.36, 0.1, RED, 0, 40)
+    d.rect(0.04, 0.74, 0.96, 0.98, (0, 0, 0, 0))
+    d.line(0.5, 0.6, 0.78, 0.36, 0.08, INK)
+    d.disc(0.5, 0.6, 0.08, INK)
+
+
+def i_showExifInfo(d):  # the picture's data sheet
+    document(d, 0.12, 0.04, 0.82, 0.96, lines=4)
+    d.disc(0.7, 0.26, 0.2, INK)
+    d.disc(0.7, 0.26, 0.2 - W, (60, 80, 120))
+    d.disc(0.7, 0.26, 0.07, LIGHTBLUE)
+
+
+def histogram_shape(d, x0, y0, x1, y1, colour):
+    pts = [(x0, y1)]
+    for i in range(21):
+        t = i / 20
+        hgt = 0.55 * math.exp(-((t - 0.32) / 0.16) ** 2) + 0.8 * math.exp(-((t - 0.72) / 0.12) ** 2) + 0.05
+        pts.append((x0 + (x1 - x0) * t, y1 - (y1 - y0) * min(1.0, hgt)))
+    pts.append((x1, y1))
+    d.poly(pts, colour)
+
+
+def i_histogramm(d):
+    d.rect(0.04, 0.1, 0.96, 0.9, INK, 0.06)
+    d.rect(0.04 + W, 0.1 + W, 0.96 - W, 0.9 - W, (46, 48, 56), 0.04)
+    histogram_shape(d, 0.1, 0.18, 0.9, 0.84, vertical(PAPER, GREY, 0.18, 0.84))
+
+
+def i_HideInterface(d):  # show or hide the panels: a frame with corner arrows
+    d.rect(0.26, 0.26, 0.74, 0.74, INK)
+    d.rect(0.26 + W, 0.26 + W, 0.74 - W, 0.74 - W, SKY)
+    for sx, sy in ((0, 0), (1, 0), (0, 1), (1, 1)):
+        cx, cy = 0.04 + sx * 0.92, 0.04 + sy * 0.92
+        dx, dy = (1 if sx == 0 else -1), (1 if sy == 0 else -1)
+        d.poly([(cx, cy), (cx + dx * 0.24, cy), (cx, cy + dy * 0.24)], BLUE)
+        d.line(cx, cy, cx + dx * 0.2, cy + dy * 0.2, 0.08, BLUE)
+
+
+# The colour themes: background, box, accent and text colours of each fixed theme.
+THEMES = [
+    ("4e4e4e", "5e5e5e", "8f8f9f", "d1d1d1"),
+    ("2e2e29", "2e2e29", "6f6f5f", "d1d1cb"),
+    ("2e2e2e", "2e2e2e", "6f6f6f", "d1d1d1"),
+    ("aeaeae", "eeeeee", "cfcfcf", "272727"),
+    ("2e2e3e", "2e2e3e", "6f6f7f", "d1d1e1"),
+    ("3e3737", "3e3737", "7f7777", "e1d7d7"),
+    ("3e372e", "3e372f", "7f776f", "e1d7cf"),
+]
+
+
+def hexc(text):
+    return tuple(int(text[i:i + 2], 16) for i in (0, 2, 4))
+
+
+def theme_icon(k):
+    back, box, accent, text = (hexc(c) for c in THEMES[k])
+
+    def draw(d):
+        d.rect(0.04, 0.04, 0.96, 0.96, INK, 0.12)
+        d.rect(0.04 + W, 0.04 + W, 0.96 - W, 0.96 - W, vertical(mix(back, (255, 255, 255), 0.12), back), 0.1)
+        d.rect(0.16, 0.18, 0.84, 0.34, box, 0.04)
+        d.line(0.22, 0.26, 0.6, 0.26, 0.06, text)
+        d.rect(0.16, 0.46, 0.84, 0.62, accent, 0.06)
+        d.rect(0.16, 0.72, 0.5, 0.84, text, 0.03)
+    return draw
+
+
+def i_StyleSheetFree(d):  # any colour: a colour wheel
+    def hue(u, v):
+        a = (math.atan2(0.5 - v, u - 0.5) / (2 * math.pi)) % 1.0
+        h6 = a * 6
+        i, f = int(h6) % 6, h6 - int(h6)
+        rgb = [(1, f, 0), (1 - f, 1, 0), (0, 1, f), (0, 1 - f, 1), (f, 0, 1), (1, 0, 1 - f)][i]
+        return tuple(int(60 + 180 * c) for c in rgb)
+    d.disc(0.5, 0.5, 0.46, INK)
+    d.disc(0.5, 0.5, 0.46 - W, hue)
+    d.disc(0.5, 0.5, 0.16, INK)
+    d.disc(0.5, 0.5, 0.16 - W, (95, 95, 95))
+
+
+def i_StyleMenu(d):  # a painter's palette
+    d.disc(0.5, 0.52, 0.46, INK)
+    d.disc(0.5, 0.52, 0.46 - W, (222, 196, 150))
+    d.disc(0.7, 0.72, 0.1, INK)
+    d.disc(0.7, 0.72, 0.1 - W * 0.6, (0, 0, 0, 0))
+    for (x, y), c in zip(((0.3, 0.36), (0.5, 0.26), (0.7, 0.36), (0.3, 0.6)), (RED, YELLOW, GREEN, BLUE)):
+        d.disc(x, y, 0.09, c)
+
+
+def i_FrameColor(d):  # the surround of the picture: a frame around a grey card
+    d.rect(0.04, 0.04, 0.96, 0.96, INK)
+    d.rect(0.04 + W, 0.04 + W, 0.96 - W, 0.96 - W, vertical((200, 170, 120), (120, 90, 60)))
+    d.rect(0.26, 0.26, 0.74, 0.74, INK)
+    d.rect(0.26 + W, 0.26 + W, 0.74 - W, 0.74 - W, (128, 128, 128))
+
+
+def i_PresetCombine(d):  # two preset tiles become one: two pictures and a plus
+    picture(d, 0.02, 0.06, 0.58, 0.5, 0.5)
+    picture(d, 0.3, 0.34, 0.86, 0.78, 1.0)
+    plus(d, 0.8, 0.8, 0.18)
+
+
+def i_PresetImport(d):  # a preset sheet with an arrow coming in
+    document(d, 0.36, 0.04, 0.96, 0.96)
+    arrow(d, 0.02, 0.5, 0.6, 0.5, GREEN)
+
+
+def i_PresetExport(d):  # a preset sheet with an arrow going out
+    document(d, 0.04, 0.04, 0.64, 0.96)
+    arrow(d, 0.4, 0.5, 0.98, 0.5, BLUE)
+
+
+ICONS = {
+    "newProject": i_newProject, "openProject": i_openProject, "menuProject": i_menuProject,
+    "saveProject": i_saveProject, "saveProjectAs": i_saveProjectAs, "loadImage": i_loadImage,
+    "loadExposureLatitude": i_loadExposureLatitude, "batchbrowser": i_batchbrowser,
+    "saveResultImage": i_saveResultImage, "ErgebnisbildDrucken": i_ErgebnisbildDrucken,
+    "sendResultImageToLumivo": i_sendResultImageToLumivo, "sendResultImageTo": i_sendResultImageTo,
+    "UndoSpeichern": i_UndoSpeichern, "UndoLaden": i_UndoLaden, "Timeline": i_Timeline,
+    "SequencePlayer": i_SequencePlayer, "panorama": i_panorama, "CompareWindow": i_CompareWindow,
+    "ProgramQuit": i_ProgramQuit, "editExposureLatitude": i_editExposureLatitude,
+    "postProcessing": i_postProcessing, "rawdevelopment": i_rawdevelopment,
+    "ResetWindowPositions": i_ResetWindowPositions, "properties": i_properties, "Web": i_Web,
+    "Help": i_Help, "help": i_help, "Statistic": i_Statistic, "Benchmark": i_Benchmark, "About": i_About,
+    "showExifInfo": i_showExifInfo, "histogramm": i_histogramm, "HideInterface": i_HideInterface,
+    "StyleSheetFree": i_StyleSheetFree, "StyleMenu": i_StyleMenu, "FrameColor": i_FrameColor,
+    "PresetCombine": i_PresetCombine, "PresetImport": i_PresetImport, "PresetExport": i_PresetExport,
+}
+for _k in range(7):
+    ICONS["StyleSheet%d" % (_k + 1)] = theme_icon(_k)
+
+
+def main(names=None):
+    for name, draw in ICONS.items():
+        if names and name not in names:
+            continue
+        d = Drawing()
+        draw(d)
+        for size in (16, 32):
+            write_png(os.path.join(ROOT, "%dx%d" % (size, size), name + ".png"), size, size,
+                      d.render(size, size, samples=4 if size == 32 else 6))
+
+
+def contact_sheet(path):
+    """All icons side by side on the dark tool-bar colour, 32 and 16 px, for looking at them."""
+    names = list(ICONS)
+    cols = 10
+    rows = (len(names) + cols - 1) // cols
+    cell = 56
+    w, h = cols * cell, rows * cell
+    sheet = [(46, 46, 46, 255)] * (w * h)
+    for i, name in enumerate(names):
+        d = Drawing()
+        ICONS[name](d)
+        for size, ox, oy in ((32, 4, 4), (16, 38, 4)):
+            px = d.render(size, size)
+            x0, y0 = (i % cols) * cell + ox, (i // cols) * cell + oy
+            for y in range(size):
+                for x in range(size):
+                    r, g, b, a = px[y * size + x]
+                    o = (y0 + y) * w + x0 + x
+                    br, bg, bb, _ = sheet[o]
+                    t = a / 255
+                    sheet[o] = (int(r * t + br * (1 - t)), int(g * t + bg * (1 - t)), int(b * t + bb * (1 - t)), 255)
+    write_png(path, w, h, sheet)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) > 2 and sys.argv[1] == "--sheet":
+        contact_sheet(sys.argv[2])
+    else:
+        main(sys.argv[1:] or None)

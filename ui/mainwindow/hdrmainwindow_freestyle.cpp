@@ -1,0 +1,176 @@
+// The later form's free colour style: every style-sheet code computed from one base colour and a corner
+// kind, the colour and corner kind kept beside the style code in "stylecode.ini", and the style actions
+// that switch between the fixed themes and the free style.
+#include "hdrmainwindow.h"
+
+#include "MP_later.h"
+#include "MP_state.h"
+#include "hdrstyleselectwindow.h"
+#include "userfolder.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+QString styleFile() { return lumivo::userFolder() + "stylecode.ini"; }
+
+// The colour codes of the style sheets with the factor for a bright and for a dark base colour; the text
+// colours are computed from the base colour's grey, the others from the colour itself. Every code with a
+// suffix comes before the code it extends.
+enum ESource { BASE, GREY };
+struct SColourCode {
+    const char* code;
+    ESource source;
+    float bright, dark;
+};
+const SColourCode BACKGROUND_CODES[] = {
+    {"STYLE_BACKGROUND+9", BASE, 1.5f, 2.0f},  {"STYLE_BACKGROUND+6", BASE, 1.4f, 1.3f},
+    {"STYLE_BACKGROUND+5", BASE, 1.3f, 1.2f},  {"STYLE_BACKGROUND+4", BASE, 1.2f, 1.0f},
+    {"STYLE_BACKGROUND+3", BASE, 1.1f, 0.85f}, {"STYLE_BACKGROUND+2", BASE, 1.0f, 0.65f},
+    {"STYLE_BACKGROUND+1", BASE, 0.9f, 0.45f}, {"STYLE_BACKGROUND", BASE, 0.8f, 0.2f},
+};
+const SColourCode BORDER_CODES[] = {
+    {"STYLE_BORDERCOLOR+3", BASE, 0.8f, 0.65f},
+    {"STYLE_BORDERCOLOR+2", BASE, 0.7f, 0.55f},
+    {"STYLE_BORDERCOLOR+1", BASE, 0.6f, 0.45f},
+    {"STYLE_BORDERCOLOR", BASE, 0.5f, 0.35f},
+};
+const SColourCode BOX_CODES[] = {
+    {"STYLE_BOXCOLOR+1", BASE, 1.3f, 0.6f},
+    {"STYLE_BOXCOLOR-1", BASE, 1.1f, 0.4f},
+    {"STYLE_BOXCOLOR", BASE, 1.2f, 0.5f},
+};
+const SColourCode TEXT_CODES[] = {
+    {"STYLE_TEXTCOLOR-9", GREY, 0.1f, 1.5f},  {"STYLE_TEXTCOLOR-8", GREY, 0.15f, 1.7f},
+    {"STYLE_TEXTCOLOR-4", GREY, 0.25f, 2.5f}, {"STYLE_TEXTCOLOR-1", GREY, 0.35f, 3.1f},
+    {"STYLE_TEXTCOLOR+1", GREY, 0.45f, 3.5f}, {"STYLE_TEXTCOLOR+2", GREY, 0.5f, 3.7f},
+    {"STYLE_TEXTCOLOR", GREY, 0.4f, 3.3f},    {"STYLE_SELECTCOLOR", BASE, 1.8f, 1.8f},
+    {"STYLE_MAINCOLOR-2", BASE, 1.1f, 1.0f},  {"STYLE_MAINCOLOR-1", BASE, 1.2f, 1.1f},
+    {"STYLE_MAINCOLOR+1", BASE, 1.4f, 1.3f},  {"STYLE_MAINCOLOR+2", BASE, 1.5f, 1.4f},
+    {"STYLE_MAINCOLOR+3", BASE, 1.6f, 1.5f},  {"STYLE_MAINCOLOR+5", BASE, 1.8f, 1.7f},
+    {"STYLE_MAINCOLOR", BASE, 1.3f, 1.2f},
+};
+// Corner radii: round design, square design.
+const char* const RADIUS_CODES[][3] = {
+    {"STYLE_BORDERRADIUS-3", "4px", "0px"}, {"STYLE_BORDERRADIUS-2", "5px", "0px"},
+    {"STYLE_BORDERRADIUS-1", "5px", "1px"}, {"STYLE_BORDERRADIUS+1", "6px", "6px"},
+    {"STYLE_BORDERRADIUS", "6px", "1px"},
+};
+
+// The base colour and corner kind each fixed theme stores, so that the free-style window opens near it.
+struct SThemeColour {
+    int colour;
+    bool round;
+};
+const SThemeColour THEME_COLOURS[] = {{0x635f67, true},  {0x67675f, false}, {0x676767, true},
+                                      {0xbfbfbf, false}, {0x5f5f67, true},  {0x6f5f5f, false},
+                                      {0x6f675f, true}};
+constexpr int FREE_STYLE = 99;
+
+} // namespace
+
+QString HDRMainWindow::FormatStyleColorHex(int red, int green, int blue, float factor) {
+    const auto scale = [factor](int channel) {
+        return std::clamp(static_cast<int>(channel * factor), 0, 255);
+    };
+    const int value = (scale(red) << 16) | (scale(green) << 8) | scale(blue);
+    return QString::number(value, 16).rightJustified(6, '0');
+}
+
+QString HDRMainWindow::ReplaceStyleColorCodes(QString text, int red, int green, int blue, bool round) {
+    const int grey = (red + green + blue) / 3;
+    const bool bright = grey >= 128;
+    const auto replace = [&](const SColourCode& code) {
+        const float factor = bright ? code.bright : code.dark;
+        const QString value = code.source == GREY ? FormatStyleColorHex(grey, grey, grey, factor)
+                                                  : FormatStyleColorHex(red, green, blue, factor);
+        text.replace(QLatin1String(code.code), value, Qt::CaseSensitive);
+    };
+    for (const SColourCode& code : BACKGROUND_CODES)
+        replace(code);
+    const int base = (red << 16) | (green << 8) | blue;
+    MP_UI_SetBackgroundColor(bright ? base : (base >> 1) & 0x7f7f7f);
+    MP_UI_SetForegroundColor(0xffffff);
+    MP_UI_SetStyleShade(0.09f);
+    for (const SColourCode& code : BORDER_CODES)
+        replace(code);
+    MP_UI_SetLineColor(bright ? 0x5f5f5f : 0xafafaf);
+    MP_UI_SetFillColor(bright ? 0x7f7f7f : 0x9f9f9f);
+    MP_UI_SetBorderColor(bright ? 0x3f3f3f : 0x2f2f2f);
+    for (const SColourCode& code : BOX_CODES)
+        replace(code);
+    text.replace(QLatin1String("STYLE_PROBARTEXTCOL"),
+                 bright ? QLatin1String("212121") : QLatin1String("f1e7df"), Qt::CaseSensitive);
+    for (const SColourCode& code : TEXT_CODES)
+        replace(code);
+    for (const auto& radius : RADIUS_CODES)
+        text.replace(QLatin1String(radius[0]), QLatin1String(round ? radius[1] : radius[2]),
+                     Qt::CaseSensitive);
+    return text;
+}
+
+int HDRMainWindow::StyleColorFromFolderSettings() const {
+    int colour = 0x5f5f5f;
+    if (QFileInfo::exists(styleFile()))
+        colour = QSettings(styleFile(), QSettings::IniFormat).value("stylecolor").toInt();
+    std::printf("StyleColorFromFolderSettings: %d\n", colour);
+    return colour;
+}
+
+bool HDRMainWindow::StyleBorderFromFolderSettings() const {
+    bool corner = true;
+    if (QFileInfo::exists(styleFile()))
+        corner = QSettings(styleFile(), QSettings::IniFormat).value("styleborder").toBool();
+    std::printf("StyleBorderFromFolderSettings: %d\n", corner ? 1 : 0);
+    return corner;
+}
+
+void HDRMainWindow::StyleCodeToFolderSettings(int code, int colour, bool corner) {
+    {
+        QSettings settings(styleFile(), QSettings::IniFormat);
+        settings.setValue("stylecolor", colour);
+        settings.setValue("styleborder", corner);
+    }
+    m_iStyleColor = colour;
+    m_bStyleBorder = corner;
+    StyleCodeToFolderSettings(code);
+}
+
+void HDRMainWindow::ReadStyleColorSettings() {
+    m_iStyleColor = StyleColorFromFolderSettings();
+    m_bStyleBorder = StyleBorderFromFolderSettings();
+}
+
+QString HDRMainWindow::ReplaceFreeStyleCodes(const QString& sheet) const {
+    return ReplaceStyleColorCodes(sheet, (m_iStyleColor >> 16) & 0xff, (m_iStyleColor >> 8) & 0xff,
+                                  m_iStyleColor & 0xff, m_bStyleBorder);
+}
+
+bool HDRMainWindow::chooseLaterFormStyle() {
+    const int oldCode = StyleCodeFromFolderSettings();
+    const int oldColour = StyleColorFromFolderSettings();
+    const bool oldCorner = StyleBorderFromFolderSettings();
+    int code = oldCode, colour = oldColour;
+    bool corner = true; // any other sender keeps the old code and colour
+    for (int i = 0; i < 7; ++i)
+        if (sender() == styleSheetAct[i]) {
+            code = i;
+            colour = THEME_COLOURS[i].colour;
+            corner = THEME_COLOURS[i].round;
+        }
+    if (sender() == styleSheetAct[7]) {
+        m_pStyleSelectWindow->SetValues(oldColour, oldCorner);
+        m_pStyleSelectWindow->exec();
+        colour = m_pStyleSelectWindow->StyleColor();
+        corner = m_pStyleSelectWindow->RoundDesign();
+        if (colour != oldColour || corner != oldCorner)
+            code = FREE_STYLE;
+    }
+    StyleCodeToFolderSettings(code, colour, corner);
+    return code != oldCode || colour != oldColour || corner != oldCorner;
+}
