@@ -1500,6 +1500,57 @@
         </message>
     </context>
     <context>
+        <name>HDRStyleSelectWindow</name>
+        <message>
+            <source>Interface Stil anpassen</source>
+            <translation>Adjust interface style</translation>
+        </message>
+        <message>
+            <source>Stil anpassen</source>
+            <translation>Adjust style</translation>
+        </message>
+        <message>
+            <source>Tooltip ColorSelectLabel</source>
+            <translation>Click or drag in the field to choose the base colour of the interface.</translation>
+        </message>
+        <message>
+            <source>Tooltip ColorLabel</source>
+            <translation>The chosen base colour.</translation>
+        </message>
+        <message>
+            <source>helles Design</source>
+            <translation>Bright design</translation>
+        </message>
+        <message>
+            <source>Tooltip helles Design</source>
+            <translation>Choose among bright colours; without it, among dark ones.</translation>
+        </message>
+        <message>
+            <source>rundes Design</source>
+            <translation>Round design</translation>
+        </message>
+        <message>
+            <source>Tooltip rundes Design</source>
+            <translation>Round corners on buttons and frames; without it, square corners.</translation>
+        </message>
+        <message>
+            <source>Übernehmen</source>
+            <translation>Apply</translation>
+        </message>
+        <message>
+            <source>tooltip Übernehmen</source>
+            <translation>Use the chosen colour and corners for the interface.</translation>
+        </message>
+        <message>
+            <source>Verwerfen</source>
+            <translation>Discard</translation>
+        </message>
+        <message>
+            <source>tooltip Verwerfen</source>
+            <translation>Close the window and keep the current style.</translation>
+        </message>
+    </context>
+    <context>
         <name>IExposure</name>
         <message>
             <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
