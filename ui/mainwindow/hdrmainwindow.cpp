@@ -86,14 +86,12 @@ HDRMainWindow::HDRMainWindow(int /*unused*/, QString startArgument) : QMainWindo
     m_pOptionsWindow = new HDROptionsWindow(this);
     createToolWindows();
 
-    // The central preview comes with the image views; until then an empty area holds its place.
-    m_pImagePreview = new QLabel(this);
-    m_pImagePreview->setObjectName("m_pImagePreview");
-    setCentralWidget(m_pImagePreview);
+    createImagePreview();
     m_pImagePreview->hide();
     m_pToolBarImage->hide();
 
     createShortcuts();
+    connectDocumentActions();
 
     m_strImageFileFilter = tr("Alle Dateien") +
                            " (*.*);;JPEG (*.jpeg *.jpg *.jp2 *.jif);;TIFF (*.tif *.tiff *.tif32);;BMP (*.bmp)"
@@ -165,20 +163,6 @@ void HDRMainWindow::countStatistic(const char* name, int amount) {
         m_pStatistic->HandleValue(name, amount);
 }
 
-void HDRMainWindow::InterpretReceivedMessage(const QString& message) {
-    // Opening documents comes with the document slots; they listen to this signal.
-    if (message.trimmed().isEmpty())
-        return;
-    std::printf("InterpretReceivedMessage: %s\n", message.toUtf8().constData());
-    std::fflush(stdout);
-    emit messageReceived(message);
-}
-
-void HDRMainWindow::receiveMessage(QString message) {
-    InterpretReceivedMessage(message);
-    pushToFront();
-}
-
 void HDRMainWindow::pushToFront() {
     activateWindow();
     raise();
@@ -198,15 +182,6 @@ void HDRMainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void HDRMainWindow::exit() { close(); }
-
-void HDRMainWindow::newProject() {
-    m_strProjectPath.clear();
-    saveProjectAct->setEnabled(false);
-    setupToolBar(false);
-    updateDockWidgets(DOCK_NONE);
-    hideAllSubWindows();
-    updateWindowTitle();
-}
 
 // The tool windows below come with their subsystems; the slots already count their use.
 void HDRMainWindow::statistic() {}
