@@ -138,7 +138,7 @@ void _QPreviewLabel::drawNavigator(QPainter& painter, const QPixmap& picture) {
         return;
     // 20 pixels from the left and bottom edges of the visible part of the picture
     QWidget* viewport = m_pScrollArea->viewport();
-    const QPoint m = mapFrom(viewport, QPoint(20, viewport->height() - nh - 20));
+    const QPoint m = mapFrom(viewport, QPoint(20, sh - nh - 20));
     const int nx = m.x() < 0 ? 20 : m.x();
     const int ny = m.y() <= lh - nh - 17 ? m.y() : lh - nh - 20;
     const QPixmap thumb = picture.scaled(2 * nw, 2 * nh, Qt::IgnoreAspectRatio, Qt::FastTransformation)
@@ -152,7 +152,7 @@ void _QPreviewLabel::drawNavigator(QPainter& painter, const QPixmap& picture) {
     painter.drawRect(QRect(QPoint(nx - 1, ny - 1), QPoint(nx + nw - 1, ny + nh - 1)));
 
     const QPoint v0 = mapFrom(viewport, QPoint(0, 0));
-    const QPoint v1 = mapFrom(viewport, QPoint(viewport->width(), viewport->height()));
+    const QPoint v1 = mapFrom(viewport, QPoint(sw, sh));
     const float v0x = float(std::max(0, v0.x())), v0y = float(std::max(0, v0.y()));
     const float v1x = float(std::min(lw, v1.x())), v1y = float(std::min(lh, v1.y()));
     const int ix0 = int(v0x / float(lw) * float(nw)), iy0 = int(v0y / float(lh) * float(nh));
