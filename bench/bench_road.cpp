@@ -9,6 +9,7 @@
 #include "hdrprogresswindow.h"
 #include "modelservices.h"
 #include "rawdevoptions.h"
+#include "jpegfile.h"
 #include "testimages.h"
 #include "widgetresources.h"
 
@@ -30,27 +31,12 @@ constexpr int kWidth = 6000, kHeight = 4000;
 QStringList g_paths;
 HDRMainWindow* g_window = nullptr;
 
-void writeJpeg(const testimg::Image16& img, const QString& path) {
-    FIBITMAP* b = FreeImage_Allocate(img.width, img.height, 24);
-    for (int y = 0; y < img.height; ++y) {
-        BYTE* line = FreeImage_GetScanLine(b, img.height - 1 - y);
-        for (int x = 0; x < img.width; ++x) {
-            const uint16_t* p = img.px(x, y);
-            line[3 * x + FI_RGBA_RED] = BYTE(p[0] >> 8);
-            line[3 * x + FI_RGBA_GREEN] = BYTE(p[1] >> 8);
-            line[3 * x + FI_RGBA_BLUE] = BYTE(p[2] >> 8);
-        }
-    }
-    FreeImage_Save(FIF_JPEG, b, QFile::encodeName(path).constData(), JPEG_QUALITYGOOD);
-    FreeImage_Unload(b);
-}
-
 void writeBracket(const QTemporaryDir& dir) {
     const testimg::RadianceMap scene = testimg::texturedScene(kWidth, kHeight, 5, 96);
     const float evs[3] = {-2.0f, 0.0f, 2.0f};
     for (int k = 0; k < 3; ++k) {
         g_paths << dir.filePath(QString("bracket%1.jpg").arg(k));
-        writeJpeg(testimg::renderExposure(scene, evs[k]), g_paths.last());
+        testimg::writeJpeg8(g_paths.last(), testimg::renderExposure(scene, evs[k]));
     }
 }
 

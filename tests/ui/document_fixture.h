@@ -15,6 +15,7 @@
 #include "modelservices.h"
 #include "options.h"
 #include "rawdevoptions.h"
+#include "jpegfile.h"
 #include "testimages.h"
 #include "userfolder.h"
 
@@ -31,23 +32,6 @@
 namespace uitest {
 
 constexpr int kBands = 6;
-
-/// Writes an image as an 8-bit JPEG (quality 95); true on success.
-inline bool writeJpeg(const QString& path, const testimg::Image16& img) {
-    FIBITMAP* b = FreeImage_Allocate(img.width, img.height, 24);
-    for (int y = 0; y < img.height; ++y) {
-        BYTE* line = FreeImage_GetScanLine(b, img.height - 1 - y);
-        for (int x = 0; x < img.width; ++x) {
-            const uint16_t* p = img.px(x, y);
-            line[3 * x + FI_RGBA_RED] = BYTE(p[0] >> 8);
-            line[3 * x + FI_RGBA_GREEN] = BYTE(p[1] >> 8);
-            line[3 * x + FI_RGBA_BLUE] = BYTE(p[2] >> 8);
-        }
-    }
-    const bool ok = FreeImage_Save(FIF_JPEG, b, QFile::encodeName(path).constData(), JPEG_QUALITYSUPERB) != 0;
-    FreeImage_Unload(b);
-    return ok;
-}
 
 /// Mean grey of a row band of a picture (the left three quarters, away from the tinted patch).
 inline double bandGrey(const QImage& image, int band) {
@@ -98,10 +82,16 @@ class DocumentTest : public ::testing::TestWithParam<lumivo::BuildForm> {
         int i = 0;
         for (const testimg::Image16& exposure : testimg::renderBracket(scene, {-2.0f, 0.0f, 2.0f})) {
             const QString path = dir + QString("/IMG_%1.jpg").arg(++i);
-            EXPECT_TRUE(writeJpeg(path, exposure));
+            EXPECT_TRUE(testimg::writeJpeg8(path, exposure, JPEG_QUALITYSUPERB));
             paths << path;
         }
         return paths;
+    }
+    /// The window with the bracket loaded and marked modified; the loaded series.
+    CExposureSeries* openModified(const QStringList& paths) {
+        open()->loadExposureLatitude(paths);
+        m_pWindow->saveProjectAct->setEnabled(true);
+        return m_pWindow->m_pExposureSeries;
     }
     HDRMainWindow* open(const QString& startArgument = QString()) {
         m_pWindow = std::make_unique<HDRMainWindow>(-1, startArgument);

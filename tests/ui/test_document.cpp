@@ -211,12 +211,10 @@ TEST_P(DocumentTest, UnreadableFilesAreLeftOutAndNoneLeavesTheWindowEmpty) {
 
 TEST_P(DocumentTest, AnOpenKeepsTheDocumentUntilFilesAreChosenAndAsksFirst) {
     const QStringList paths = writeBracket();
-    HDRMainWindow* w = open();
-    w->loadExposureLatitude(paths);
-    CExposureSeries* document = w->m_pExposureSeries;
+    CExposureSeries* document = openModified(paths);
     ASSERT_NE(document, nullptr);
+    HDRMainWindow* w = m_pWindow.get();
     const std::vector<unsigned short> before = merged();
-    w->saveProjectAct->setEnabled(true); // modified
     HDRMainWindow::SetSaveQuestionHook(&countingQuestion);
     HDRMainWindow::SetFileDialogHook(&countingDialog);
 
@@ -266,11 +264,9 @@ TEST_P(DocumentTest, AnOpenKeepsTheDocumentUntilFilesAreChosenAndAsksFirst) {
 
 TEST_P(DocumentTest, AMessageAsksBeforeItDropsAModifiedDocument) {
     const QStringList paths = writeBracket();
-    HDRMainWindow* w = open();
-    w->loadExposureLatitude(paths);
-    CExposureSeries* document = w->m_pExposureSeries;
+    CExposureSeries* document = openModified(paths);
     ASSERT_NE(document, nullptr);
-    w->saveProjectAct->setEnabled(true);
+    HDRMainWindow* w = m_pWindow.get();
     HDRMainWindow::SetSaveQuestionHook(&countingQuestion);
     s_iQuestions = 0;
     s_iAnswer = -1;

@@ -42,8 +42,11 @@ void HDRMainWindow::createImagePreview() {
     connect(frameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
 }
 
-QPixmap HDRMainWindow::CreateDisplayPixmap(const unsigned short* buffer, int width, int height,
-                                           int pictureWidth, int pictureHeight) {
+namespace {
+
+/// The picture of a display size (the buffer's own size when none is asked), limited to what a picture
+/// can hold; null for a missing buffer or when the picture cannot be had.
+QImage pictureFor(const unsigned short* buffer, int width, int height, int pictureWidth, int pictureHeight) {
     if (!buffer || width < 1 || height < 1)
         return {};
     if (pictureWidth < 1 || pictureHeight < 1) {
@@ -52,35 +55,36 @@ QPixmap HDRMainWindow::CreateDisplayPixmap(const unsigned short* buffer, int wid
     }
     unsigned w = 0, h = 0;
     MP_UI_CalcImageSize(pictureWidth, pictureHeight, &w, &h);
-    QImage image(int(w), int(h), QImage::Format_ARGB32);
+    return QImage(int(w), int(h), QImage::Format_ARGB32);
+}
+
+unsigned int* pixels(QImage& image) { return reinterpret_cast<unsigned int*>(image.bits()); }
+int pitch(const QImage& image) { return int(image.bytesPerLine() / 4); }
+
+} // namespace
+
+QPixmap HDRMainWindow::CreateDisplayPixmap(const unsigned short* buffer, int width, int height,
+                                           int pictureWidth, int pictureHeight) {
+    QImage image = pictureFor(buffer, width, height, pictureWidth, pictureHeight);
     if (image.isNull())
         return {};
     const bool gammaBox = g_pHDRMainWindow && g_pHDRMainWindow->m_pOptionsWindow &&
                           g_pHDRMainWindow->m_pOptionsWindow->m_pGammaViewCheckBox &&
                           g_pHDRMainWindow->m_pOptionsWindow->m_pGammaViewCheckBox->isChecked();
-    MP_UI_previewColor(int(w), int(h), int(image.bytesPerLine() / 4), width, height, 0.0f, 0.0f, float(width),
-                       float(height), buffer, reinterpret_cast<unsigned int*>(image.bits()),
+    MP_UI_previewColor(image.width(), image.height(), pitch(image), width, height, 0.0f, 0.0f, float(width),
+                       float(height), buffer, pixels(image),
                        gammaBox && MP_UI_GetDisplayGammaHDRMode() ? 1 : 0);
     return toPixmap(image);
 }
 
 QPixmap HDRMainWindow::CreateHistogramPixmap(const unsigned short* buffer, int width, int height,
                                              int pictureWidth, int pictureHeight) const {
-    if (!buffer || width < 1 || height < 1)
-        return {};
-    if (pictureWidth < 1 || pictureHeight < 1) {
-        pictureWidth = width;
-        pictureHeight = height;
-    }
-    unsigned w = 0, h = 0;
-    MP_UI_CalcImageSize(pictureWidth, pictureHeight, &w, &h);
-    QImage image(int(w), int(h), QImage::Format_ARGB32);
+    QImage image = pictureFor(buffer, width, height, pictureWidth, pictureHeight);
     if (image.isNull())
         return {};
     const bool* s = m_bHistogramSwitches;
-    if (MP_UI_calcHistogram(buffer, reinterpret_cast<unsigned int*>(image.bits()),
-                            int(image.bytesPerLine() / 4), width, height, int(w), int(h), s[0], s[1], s[2],
-                            s[3], s[4]) != 0)
+    if (MP_UI_calcHistogram(buffer, pixels(image), pitch(image), width, height, image.width(), image.height(),
+                            s[0], s[1], s[2], s[3], s[4]) != 0)
         return {};
     for (int i = 0; i < 3; ++i)
         IExposure::sm_pbBackgroundColor[i] = 46;
@@ -114,8 +118,8 @@ QPixmap weightmapPixmap(const CExposure* exposure) {
     QImage image(w, h, QImage::Format_ARGB32);
     if (image.isNull())
         return {};
-    MP_UI_previewWeightmap(w, h, int(image.bytesPerLine() / 4), width, height, 0.0f, 0.0f, float(width),
-                           float(height), weights, manual, reinterpret_cast<unsigned int*>(image.bits()));
+    MP_UI_previewWeightmap(w, h, pitch(image), width, height, 0.0f, 0.0f, float(width), float(height),
+                           weights, manual, pixels(image));
     return toPixmap(image);
 }
 
