@@ -3,6 +3,7 @@
 // and an open never loses the document before the user has chosen what replaces it.
 #include "document_fixture.h"
 
+#include "hdrdialogs.h"
 #include "hdrdocks.h"
 #include "hdrpreviewlabel.h"
 
@@ -285,6 +286,33 @@ TEST_P(DocumentTest, AMessageAsksBeforeItDropsAModifiedDocument) {
     EXPECT_EQ(w->m_pExposureSeries->Exposures().size(), 2u);
     // the preparation groups the message switched off come back
     EXPECT_TRUE(m_raw->groupChecked(CRAWDevelopmentOptions::GROUP_COLORSPACE));
+}
+
+TEST_P(DocumentTest, TheLaterProgramTakesTheFirstFiveFilesWithANote) {
+    QStringList paths = writeBracket();
+    for (int copy = 0; copy < 3; ++copy) {
+        paths << m_dir.filePath(QString("copy%1.jpg").arg(copy));
+        ASSERT_TRUE(QFile::copy(paths[copy], paths.last()));
+    }
+    static QStringList s_Notes;
+    s_Notes.clear();
+    HDRMessageBox::SetDecisionHook([](HDRMessageBox* box) {
+        s_Notes << box->windowTitle() + ": " + box->text();
+        return box->NoButton();
+    });
+    HDRProgressThread::SetAutoContinue(true); // the first program's series reports the sixth file
+    HDRMainWindow* w = open();
+    w->loadExposureLatitude(paths);
+    HDRMessageBox::SetDecisionHook(nullptr);
+    ASSERT_NE(w->m_pExposureSeries, nullptr);
+    EXPECT_EQ(w->m_pExposureSeries->Exposures().size(), 5u);
+    if (GetParam() == lumivo::BuildForm::Later)
+        EXPECT_EQ(s_Notes, QStringList({QCoreApplication::translate("HDRMainWindow", "Hinweis") + ": " +
+                                        QCoreApplication::translate(
+                                            "HDRMainWindow", "Es können maximal %1 Bilder geladen werden.")
+                                            .arg(5)}));
+    else
+        EXPECT_TRUE(s_Notes.isEmpty());
 }
 
 TEST_P(DocumentTest, MessageTextsAreCutAtExtensionsThatEndAPath) {

@@ -4,6 +4,7 @@
 
 #include "hdrpreviewlabel.h"
 #include "hdrslider.h"
+#include "hdrstatistic.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -246,6 +247,34 @@ TEST_P(PreviewTest, StatusBarNamesTheFullSizeAndThePointInFullResolution) {
     EXPECT_TRUE(p->m_pSwatchLabel->styleSheet().contains("rgb(10, 20, 30)"));
     // written by the test: no ISO value and no camera model
     EXPECT_TRUE(p->m_pMetaLabel->text().isEmpty());
+}
+
+TEST_P(PreviewTest, GeometryButtonsTurnTheSeriesAndTheirBarStateIsKept) {
+    HDRImagePreview* p = preview();
+    m_pWindow->loadExposureLatitude(writeBracket());
+    m_pWindow->editExposureLatitude();
+    EXPECT_FALSE(p->m_pGeometryActions[0]->isVisible());
+    EXPECT_TRUE(p->m_pSpacerAction->isVisible());
+    p->m_pAdditionalButton->click();
+    for (QAction* action : p->m_pGeometryActions)
+        EXPECT_TRUE(action->isVisible());
+    EXPECT_FALSE(p->m_pSpacerAction->isVisible());
+
+    // a vertical flip turns the bands over: brightest first
+    p->m_pFlipButton->click();
+    const QImage flipped = shown();
+    for (int band = 1; band < uitest::kBands; ++band)
+        EXPECT_LT(uitest::bandGrey(flipped, band), uitest::bandGrey(flipped, band - 1)) << band;
+    // a right turn makes the picture upright
+    const QSize before = flipped.size();
+    p->m_pRotateRightButton->click();
+    EXPECT_EQ(shown().size(), before.transposed());
+    EXPECT_EQ(m_pWindow->Statistic()->Value("m_iVMirrorClicked"), 1);
+
+    m_pWindow->close();
+    m_pWindow.reset();
+    EXPECT_TRUE(preview()->IsAdditionalChecked());
+    EXPECT_TRUE(preview()->m_pGeometryActions[2]->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, PreviewTest,

@@ -27,6 +27,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QShortcut>
 #include <QTimer>
 #include <QUrl>
@@ -97,7 +98,12 @@ QString HDRMainWindow::dialogFolder(int optionsFolder) const {
     QString folder = memory.value("lastDialogPath").toString();
     const QString option =
         m_pOptionsWindow ? m_pOptionsWindow->GetPath(HDROptionsWindow::EPaths(optionsFolder)) : QString();
-    return option.isEmpty() ? folder : option;
+    if (!option.isEmpty())
+        folder = option;
+    // the later program starts in the pictures folder when nothing else gives one
+    if (folder.isEmpty() && lumivo::isLaterForm())
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return folder;
 }
 
 void HDRMainWindow::rememberDialogFolder(int optionsFolder, const QString& file) {
@@ -128,7 +134,6 @@ int HDRMainWindow::askToSaveProject(bool threeButtons) {
     } else {
         HDRMessageBox box(this, QMessageBox::Question, tr("Warnung"),
                           tr("Projekt nicht gespeichert. Speichern?"), tr("Ja"), tr("Nein"));
-        box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
         box.exec();
         answer = box.YesClicked() ? 1 : 0;
     }
@@ -235,6 +240,14 @@ void HDRMainWindow::loadExposureLatitude(QStringList paths) {
     }
     if (paths.isEmpty())
         return;
+    if (lumivo::isLaterForm() && paths.size() > CExposureSeries::kMaxExposures) {
+        HDRMessageBox box(
+            this, QMessageBox::Warning, tr("Hinweis"),
+            tr("Es können maximal %1 Bilder geladen werden.").arg(CExposureSeries::kMaxExposures), QString(),
+            tr("Ok"));
+        box.exec();
+        paths = paths.mid(0, CExposureSeries::kMaxExposures);
+    }
     if (m_pExposureSeries)
         resetDocument();
 

@@ -276,6 +276,9 @@ HDRImagePreview::HDRImagePreview(QWidget* parent, QToolBar* toolBar, QToolBar* /
 
 // --- pictures and layout ---
 
+bool HDRImagePreview::IsAdditionalChecked() const { return m_pAdditionalButton->isChecked(); }
+void HDRImagePreview::SetAdditionalChecked(bool checked) { m_pAdditionalButton->setChecked(checked); }
+
 int HDRImagePreview::Zoom() const { return m_pZoomSlider->GetValueInt(); }
 
 void HDRImagePreview::setZoom(int zoom) { m_pZoomSlider->SetValueInt(std::clamp(zoom, 5, 1000)); }

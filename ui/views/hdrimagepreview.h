@@ -73,6 +73,9 @@ class HDRImagePreview : public QWidget {
     void EnableShowHeatmap() {}
     void DisableShowHeatmap() {}
 
+    /// The additional-functions button (the geometry buttons shown), kept with the window state.
+    bool IsAdditionalChecked() const;
+    void SetAdditionalChecked(bool checked);
     int Zoom() const;
     /// The size of the current picture (-1, -1 before the first one).
     QSize ImageSize() const { return {m_iImageWidth, m_iImageHeight}; }
