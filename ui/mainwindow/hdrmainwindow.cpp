@@ -2,6 +2,7 @@
 
 #include "MP_state.h"
 #include "buildform.h"
+#include "exposureseries.h"
 #include "globalstate.h"
 #include "hdrcursor.h"
 #include "hdrdocks.h"
@@ -129,6 +130,7 @@ HDRMainWindow::HDRMainWindow(int /*unused*/, QString startArgument) : QMainWindo
 }
 
 HDRMainWindow::~HDRMainWindow() {
+    delete m_pExposureSeries;
     if (IHDRMainWindowLink::Get() == this)
         IHDRMainWindowLink::Set(nullptr);
     if (g_pHDRMainWindow == this)
