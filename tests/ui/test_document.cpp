@@ -155,6 +155,16 @@ TEST_P(DocumentTest, OperatorChangeMergesOnceAndExposureSwitchRestoresBitForBit)
     EXPECT_EQ(merged(), before);
     EXPECT_EQ(shown(), pictureBefore);
 
+    // the dark exposure made synthetic from the master and back to its file
+    CExposure* dark = w->m_pExposureSeries->Exposures()[0];
+    w->syntheticExposure(dark);
+    ASSERT_TRUE(w->m_pExposureSeries->Exists(dark));
+    EXPECT_TRUE(dark->IsSynthetic());
+    EXPECT_NE(merged(), before);
+    w->syntheticExposure(dark);
+    EXPECT_FALSE(dark->IsSynthetic());
+    EXPECT_EQ(merged(), before);
+
     // slots without a series only switch the docks
     w->newProject();
     EXPECT_EQ(w->m_pExposureSeries, nullptr);

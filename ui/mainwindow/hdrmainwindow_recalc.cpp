@@ -191,7 +191,8 @@ void HDRMainWindow::deleteExposure(CExposure* exposure) {
 void HDRMainWindow::syntheticExposure(CExposure* exposure) {
     if (exposure && m_pExposureSeries) {
         const size_t count = m_pExposureSeries->Exposures().size();
-        const bool fromFile = !exposure->GetFilePath().isEmpty() && !exposure->IsSynthetic();
+        // a synthetic exposure that came from a file goes back to its file, prepared as a loaded one
+        const bool fromFile = exposure->IsSynthetic() && !exposure->GetFilePath().isEmpty();
         unsigned int categories = 1;
         if (fromFile) {
             const CRAWDevelopmentOptions& raw = RAWDevelopmentOptions();
@@ -204,7 +205,14 @@ void HDRMainWindow::syntheticExposure(CExposure* exposure) {
         {
             CProgress progress(categories, fromFile ? 0u : unsigned(getProgressThreadDelay()));
             m_pExposureSeries->AddSynthetic(exposure, -1.0f, true, true);
+            if (fromFile && m_pExposureSeries->Exists(exposure)) {
+                m_pExposureSeries->AlignAndOptimizeFromDialog(exposure);
+                m_pExposureSeries->HasStateChanged(true);
+                m_pExposureSeries->HDR(true);
+            }
         }
+        if (m_pSelectedExposure && !m_pExposureSeries->Exists(m_pSelectedExposure))
+            m_pSelectedExposure = nullptr;
         updateExposureDisplay(m_pExposureSeries->Exposures().size() == count, true, false);
     }
     updateDockWidgets(DOCK_EXPOSURE);
