@@ -14,6 +14,7 @@ struct STileLog {
     int thumbnails = 0;
     int calculated = 0;
     int resets = 0;
+    int enabled = 0;
     int stops = 0;
     std::vector<int> starts;
 };
@@ -40,6 +41,8 @@ class RecalcTest : public DocumentTest {
         tiles.showThumbnail = [this](HDRPresetGroupBox*) { ++m_Log.thumbnails; };
         tiles.setCalculated = [this](HDRPresetGroupBox*) { ++m_Log.calculated; };
         tiles.resetCalculatedStates = [this] { ++m_Log.resets; };
+        tiles.enableSaveAndReset = [this](HDRPresetGroupBox*) { ++m_Log.enabled; };
+        tiles.selectedTile = [this] { return tile(); };
         tiles.stopThumbnailTimer = [this] { ++m_Log.stops; };
         tiles.startThumbnailTimer = [this](int ms) { m_Log.starts.push_back(ms); };
         m_Preset.m_Operators << flip("MP_calcPixelYFlip");
@@ -104,8 +107,22 @@ TEST_P(RecalcTest, ChoosingATileRecalculatesOnceAndAgainOnlyWhenForcedOrChanged)
     EXPECT_NE(shown(), yFlipped);
     EXPECT_FALSE(m_Preset.m_bChanged); // the full-size calculation clears it
     EXPECT_FALSE(m_Preset.m_bGlobalChange);
+    EXPECT_EQ(m_Log.thumbnails, 2);
+    EXPECT_EQ(m_Log.enabled, 0); // a global change leaves the tile's buttons
     w->updateCurrentPostProcessing();
     EXPECT_EQ(pixmaps(), before + 1);
+    // an operator change enables them; in animation mode the tile is left alone, the result not
+    m_Preset.m_bChanged = true;
+    w->updateCurrentPostProcessing();
+    EXPECT_EQ(m_Log.enabled, 1);
+    EXPECT_EQ(m_Log.thumbnails, 3);
+    MP_UI_SetAnimMode(1);
+    m_Preset.m_bChanged = true;
+    w->updateCurrentPostProcessing();
+    MP_UI_SetAnimMode(0);
+    EXPECT_EQ(m_Log.thumbnails, 3);
+    EXPECT_EQ(m_Log.enabled, 1);
+    EXPECT_EQ(pixmaps(), before + 3);
 
     // preview mode off: merged and tone mapped at full size; back on: preview size again
     w->previewModeToggled(false);

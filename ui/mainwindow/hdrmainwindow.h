@@ -122,6 +122,7 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
         std::function<void(HDRPresetGroupBox*)> showThumbnail;
         std::function<void(HDRPresetGroupBox*)> setCalculated;
         std::function<void(HDRPresetGroupBox*)> enableSaveAndReset;
+        std::function<HDRPresetGroupBox*()> selectedTile;
         std::function<void()> resetCalculatedStates;
         std::function<void(bool)> createAllPreviews;
         std::function<void()> stopThumbnailTimer;

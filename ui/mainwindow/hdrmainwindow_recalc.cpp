@@ -423,6 +423,22 @@ void HDRMainWindow::updateCurrentPostProcessing() {
     if (!preset || !m_pExposureSeries)
         return;
     const bool changed = preset->m_bChanged || preset->m_bForceUpdate;
+    HDRPresetGroupBox* selected = m_PresetTiles.selectedTile ? m_PresetTiles.selectedTile() : nullptr;
+    // the animation plays on without thumbnails and without touching the tile's buttons
+    if (!MP_UI_GetAnimMode() && selected) {
+        const SWorkingImage image = workingImage(m_pExposureSeries, modelservices::PreviewMode());
+        if (changed && image.buffer && m_PresetTiles.thumbnailSize) {
+            CPostProcessing::InitBuffer(image.buffer, QSize(image.width, image.height),
+                                        m_PresetTiles.thumbnailSize(selected), true);
+            preset->Process(unsigned(m_pExposureSeries->GetWidth()), unsigned(m_pExposureSeries->GetHeight()),
+                            true);
+            if (m_PresetTiles.showThumbnail)
+                m_PresetTiles.showThumbnail(selected);
+        }
+        // a global change (film type, grey scale) is not the tile's own
+        if (preset->m_bChanged && !preset->m_bGlobalChange && m_PresetTiles.enableSaveAndReset)
+            m_PresetTiles.enableSaveAndReset(selected);
+    }
     if (changed) {
         CProgress progress(1, unsigned(getProgressThreadDelay()));
         CProgress::ToneMappingTexts();
