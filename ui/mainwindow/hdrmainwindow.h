@@ -24,6 +24,8 @@ class QShortcut;
 class QToolBar;
 class CShortcutHelper;
 class HDRStageDockWidget;
+class HDRExposureDockWidget;
+class HDROperatorDockWidget;
 class HDRInfoDockWidget;
 class HDROptionsWindow;
 class HDRStatistic;
@@ -100,8 +102,9 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     QShortcut *m_pZoomInShortcut = nullptr, *m_pZoomOutShortcut = nullptr,
               *m_pZoomActualSizeShortcut = nullptr;
 
-    HDRStageDockWidget *m_pExposureSeriesDock = nullptr, *m_pHDROperatorDock = nullptr,
-                       *m_pExifDock = nullptr, *m_pHistogramDock = nullptr, *m_pPresetsDockWidget = nullptr,
+    HDRExposureDockWidget* m_pExposureSeriesDock = nullptr;
+    HDROperatorDockWidget* m_pHDROperatorDock = nullptr;
+    HDRStageDockWidget *m_pExifDock = nullptr, *m_pHistogramDock = nullptr, *m_pPresetsDockWidget = nullptr,
                        *m_pPostProcessingDockWidget = nullptr, *m_pCompareDock = nullptr,
                        *m_pTimelineDock = nullptr;
     HDRInfoDockWidget *m_pInfoDockWidget = nullptr, *m_pInfoDockWidgetStart = nullptr;
@@ -248,6 +251,10 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void createToolBar();
     void createShortcuts();
     void createDocks();
+    /// The exposure and HDR operator panels with their connections (hdrmainwindow_panels.cpp).
+    void createHDRPanels();
+    /// The panels' state of a new project.
+    void resetHDRPanels();
     void createToolWindows();
     void setShortcut(QAction* action, const QString& key);
     QAction* makeAction(const char* name, const char* icon, const QString& text, bool enabled,

@@ -1,6 +1,8 @@
 // The docks of the two stages of work, the default layout, and the layout kept in "window.ini".
 #include "hdrdocks.h"
+#include "hdrexposuredockwidget.h"
 #include "hdrmainwindow.h"
+#include "hdroperatordockwidget.h"
 
 #include "buildform.h"
 #include "hdrstatistic.h"
@@ -59,11 +61,7 @@ void HDRMainWindow::createDocks() {
         dock->setObjectName(name);
         dock->hide();
     };
-    make(m_pExposureSeriesDock, tr("Belichtungsreihe"), "m_pExposureSeriesDock");
-    connect(m_pExposureSeriesDock, &QDockWidget::visibilityChanged, this,
-            &HDRMainWindow::dockVisibilityChanged);
-    make(m_pHDROperatorDock, tr("HDR Algorithmen"), "m_pHDROperatorDock");
-    connect(m_pHDROperatorDock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    createHDRPanels();
     make(m_pExifDock, tr("Exif-Informationen"), "m_pExifDock");
     connect(m_pExifDock, &HDRStageDockWidget::closeClicked, this, &HDRMainWindow::exifDockClosed);
     make(m_pHistogramDock, tr("HDR-Histogramm"), "m_pHistogramDock");
@@ -108,7 +106,7 @@ void HDRMainWindow::restoreDefaultWindowState() {
     m_pToolBar->setVisible(true);
     addToolBar(Qt::TopToolBarArea, m_pToolBar);
     addToolBar(Qt::TopToolBarArea, m_pToolBarImage);
-    const std::pair<HDRStageDockWidget*, Qt::DockWidgetArea> stage[] = {
+    const std::pair<HDRDockWidget*, Qt::DockWidgetArea> stage[] = {
         {m_pHDROperatorDock, Qt::RightDockWidgetArea},
         {m_pExposureSeriesDock, Qt::LeftDockWidgetArea},
         {m_pPresetsDockWidget, Qt::LeftDockWidgetArea},
@@ -214,12 +212,12 @@ void HDRMainWindow::persistentWindowState(bool save) {
 }
 
 void HDRMainWindow::updateDockWidgets(EDockWidget w) {
-    HDRStageDockWidget* const docks[] = {m_pExposureSeriesDock, m_pHDROperatorDock, m_pPresetsDockWidget,
-                                         m_pPostProcessingDockWidget};
-    for (HDRStageDockWidget* dock : docks)
+    HDRDockWidget* const docks[] = {m_pExposureSeriesDock, m_pHDROperatorDock, m_pPresetsDockWidget,
+                                    m_pPostProcessingDockWidget};
+    for (HDRDockWidget* dock : docks)
         if (!dock)
             return;
-    for (HDRStageDockWidget* dock : docks)
+    for (HDRDockWidget* dock : docks)
         dock->blockSignals(true);
     const bool creation = w == DOCK_EXPOSURE || w == DOCK_OPERATOR;
     const bool toneMapping = w == DOCK_PRESETS || w == DOCK_EXPERT;
@@ -236,7 +234,8 @@ void HDRMainWindow::updateDockWidgets(EDockWidget w) {
             editExposureLatitudeAct->setChecked(w == DOCK_EXPOSURE);
     }
     postProcessingAct->setChecked(toneMapping);
-    for (HDRStageDockWidget* dock : docks)
+    m_pHDROperatorDock->UpdateHDRContrastLabel();
+    for (HDRDockWidget* dock : docks)
         dock->blockSignals(false);
 }
 

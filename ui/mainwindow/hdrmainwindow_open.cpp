@@ -9,6 +9,8 @@
 #include "exposureseries.h"
 #include "hdrdialogs.h"
 #include "hdrdocks.h"
+#include "hdrexposuredockwidget.h"
+#include "hdroperatordockwidget.h"
 #include "hdroptionswindow.h"
 #include "hdrprogresswindow.h"
 #include "hdrstatistic.h"
@@ -82,6 +84,14 @@ void HDRMainWindow::connectDocumentActions() {
     connect(loadExposureLatitudeAct, &QAction::triggered, this, [this] { loadExposureLatitude(); });
     connect(editExposureLatitudeAct, &QAction::triggered, this, &HDRMainWindow::editExposureLatitude);
     connect(postProcessingAct, &QAction::triggered, this, &HDRMainWindow::postProcessing);
+    if (m_pExposureSeriesDock)
+        connect(this, &HDRMainWindow::exposureRowsChanged, m_pExposureSeriesDock,
+                [this](CExposureSeries* series, bool rows) {
+                    if (!series)
+                        m_pExposureSeriesDock->ClearAllSelectedStates(m_pExposureSeries);
+                    m_pExposureSeriesDock->UpdateDisplay(series, rows);
+                    m_pExposureSeriesDock->resetLabelHighlights();
+                });
     if (m_pZoomInShortcut)
         connect(m_pZoomInShortcut, &QShortcut::activated, m_pImagePreview, &HDRImagePreview::zoomInClicked);
     if (m_pZoomOutShortcut)
@@ -184,6 +194,7 @@ void HDRMainWindow::resetDocument() {
     modelservices::SetRealTime(true);
     m_pImagePreview->SetInitialButtonState();
     frameColorAct->setEnabled(false);
+    resetHDRPanels();
     emit documentReset();
 
     saveProjectAct->setEnabled(false);
@@ -304,6 +315,9 @@ void HDRMainWindow::prepareExposureSeries() {
     float parameters[10][256] = {};
     if (m_OperatorChoice) {
         m_OperatorChoice(&kernel, &parameters[0][0]);
+    } else if (m_pHDROperatorDock && !m_pHDROperatorDock->GetKernelName().isEmpty()) {
+        kernel = m_pHDROperatorDock->GetKernelName();
+        m_pHDROperatorDock->GetParameterValues(&parameters[0][0]);
     } else {
         // the operator panel's choice for a new project: soft entropy
         kernel = "MP_calcPixelFastHDRentropy";

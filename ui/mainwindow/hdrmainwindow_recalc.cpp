@@ -7,6 +7,8 @@
 #include "buildform.h"
 #include "exposureseries.h"
 #include "hdrdocks.h"
+#include "hdrexposuredockwidget.h"
+#include "hdroperatordockwidget.h"
 #include "hdrprogresswindow.h"
 #include "modelservices.h"
 #include "options.h"
@@ -153,6 +155,9 @@ void HDRMainWindow::synExposureValueChanged(CExposure* exposure, float value) {
 
 void HDRMainWindow::globalWeightChanged(CExposure* exposure, float weight) {
     if (exposure && m_pExposureSeries) {
+        // a weight of the user's own turns the panel's weight preset custom
+        if (exposure->GetGlobalWeight() != -1.0f && m_pExposureSeriesDock)
+            m_pExposureSeriesDock->ResetPresetToIndex(0);
         m_pExposureSeries->RememberState();
         exposure->SetGlobalWeight(weight);
         if (m_pExposureSeries->HasStateChanged(false)) {
@@ -245,6 +250,8 @@ void HDRMainWindow::previewModeToggled(bool on) {
             updateExposureDisplay(true, true, true);
         }
         m_pImagePreview->actualSizeClicked();
+        if (m_pHDROperatorDock)
+            m_pHDROperatorDock->UpdateHDRContrastLabel();
     }
 }
 
