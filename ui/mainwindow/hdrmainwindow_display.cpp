@@ -40,6 +40,8 @@ void HDRMainWindow::createImagePreview() {
     connect(m_pImagePreview, &HDRImagePreview::showHeatmapClicked, this, &HDRMainWindow::showHeatmapClicked);
     connect(m_pImagePreview, &HDRImagePreview::geometryClicked, this, &HDRMainWindow::geometryClicked);
     connect(frameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
+    // saving at full size switches preview mode off and on again as the user would
+    m_fnTogglePreviewMode = [this] { m_pImagePreview->m_pPreviewModeButton->toggle(); };
 }
 
 namespace {
