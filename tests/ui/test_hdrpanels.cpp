@@ -14,6 +14,7 @@
 #include "modelservices.h"
 #include "project.h"
 #include "rawdevoptions.h"
+#include "ui_input.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -116,25 +117,8 @@ class HDRPanelsTest : public ::testing::TestWithParam<BuildForm> {
     CExposureSeries* m_series = nullptr; // the window's
 };
 
-/// Sets a slider as the user leaves it: the value, then the release report.
-void userSets(HDRSlider* slider, float fraction) {
-    slider->SetValueF(fraction);
-    emit slider->valueUpdated();
-}
-
-/// Clicks a checkable group box's title check box as the user does.
-void clickCheck(QGroupBox* box) {
-    QStyleOptionGroupBox option;
-    option.initFrom(box);
-    option.text = box->title();
-    option.lineWidth = 1;
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxCheckBox | QStyle::SC_GroupBoxLabel;
-    option.features = QStyleOptionFrame::None;
-    option.textAlignment = box->alignment();
-    const QRect check =
-        box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, box);
-    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, check.center());
-}
+using uitest::clickCheck;
+using uitest::userSets;
 
 } // namespace
 

@@ -223,7 +223,8 @@ TEST_F(SaveTest, ToneMappingStageWritesThePostProcessingResult) {
     m_window->saveResultImage();
     Bitmap merged(FreeImage_Load(FIF_TIFF, QFile::encodeName(s_answer).constData(), 0));
     ASSERT_TRUE(merged);
-    const auto* row = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(merged.get(), size.height() - 1 - 3));
+    const auto* row =
+        reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(merged.get(), size.height() - 1 - 3));
     EXPECT_EQ(row[4].red, m_series->GetPreviewBuffer()[(3 * size.width() + 4) * 3]);
     apptest::saveScreenshot(m_window.get(), "save_tonemapping_stage");
 }
