@@ -14,6 +14,7 @@
 #include "modelservices.h"
 #include "project.h"
 #include "rawdevoptions.h"
+#include "ui_input.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -57,7 +58,7 @@ class HDRPanelsTest : public ::testing::TestWithParam<BuildForm> {
         MP_UI_SetPreviewSize(0.1f);
     }
     void TearDown() override {
-        m_series.reset();
+        m_series = nullptr;
         m_window.reset();
         HDROperatorDockWidget::SetCatalogueFile(QString());
         g_pRAWDevelopment = nullptr;
@@ -97,13 +98,12 @@ class HDRPanelsTest : public ::testing::TestWithParam<BuildForm> {
         }
         return files;
     }
-    /// Loads the bracket into a new current series with the panel's operator, as opening does.
+    /// Opens the bracket in the window, which hands the panel's operator to its new series.
     CExposureSeries* loadBracket() {
-        m_series = std::make_unique<CExposureSeries>();
-        m_window->operatorUpdated();
         QVector<SExposure> files = writeBracket();
-        m_series->AddSeries(files);
-        return m_series.get();
+        m_window->loadExposureLatitudeVecSExp(files);
+        m_series = m_window->m_pExposureSeries;
+        return m_series;
     }
     std::vector<uint16_t> merged() {
         EXPECT_TRUE(m_series->HDR(true));
@@ -114,28 +114,11 @@ class HDRPanelsTest : public ::testing::TestWithParam<BuildForm> {
     CRAWDevelopmentOptions m_raw;
     QTemporaryDir m_dir;
     std::unique_ptr<HDRMainWindow> m_window;
-    std::unique_ptr<CExposureSeries> m_series;
+    CExposureSeries* m_series = nullptr; // the window's
 };
 
-/// Sets a slider as the user leaves it: the value, then the release report.
-void userSets(HDRSlider* slider, float fraction) {
-    slider->SetValueF(fraction);
-    emit slider->valueUpdated();
-}
-
-/// Clicks a checkable group box's title check box as the user does.
-void clickCheck(QGroupBox* box) {
-    QStyleOptionGroupBox option;
-    option.initFrom(box);
-    option.text = box->title();
-    option.lineWidth = 1;
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxCheckBox | QStyle::SC_GroupBoxLabel;
-    option.features = QStyleOptionFrame::None;
-    option.textAlignment = box->alignment();
-    const QRect check =
-        box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, box);
-    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, check.center());
-}
+using uitest::clickCheck;
+using uitest::userSets;
 
 } // namespace
 
@@ -198,7 +181,8 @@ TEST_P(HDRPanelsTest, ShippedCatalogueListsThreeOperatorsAndFillsTheBlockBySlot)
     EXPECT_EQ(night->GetValueInt(), -180);
 
     // A released slider reaches the current series' operator exactly once.
-    CExposureSeries series;
+    m_window->prepareExposureSeries(); // an empty document
+    CExposureSeries& series = *m_window->m_pExposureSeries;
     QSignalSpy updated(p, &HDROperatorDockWidget::operatorUpdated);
     userSets(p->Slider(1, 2), 0.3f);
     EXPECT_EQ(updated.count(), 1);
@@ -222,6 +206,7 @@ TEST_P(HDRPanelsTest, NewProjectSelectsEntropySoftAndChangesTurnThePresetCustom)
     EXPECT_EQ(preset->count(), 10); // the rows of the three listed operators
     p->OperatorList()->setCurrentRow(2);
     p->Slider(1, 2)->SetValueF(0.9f);
+    w->prepareExposureSeries(); // a document for the new project to drop
     w->newProjectAct->trigger();
 
     EXPECT_EQ(preset->currentIndex(), 4);
@@ -437,6 +422,7 @@ TEST_P(HDRPanelsTest, ProjectKeysRestoreOperatorSlidersCompressionAndWeightPrese
         p->DepthmapInvertCheckBox()->setChecked(false);
         p->DepthmapSmoothSlider()->SetValueF(0.f);
     }
+    m_window->prepareExposureSeries();
     m_window->newProjectAct->trigger();
     EXPECT_EQ(exposures()->PresetComboBox()->currentIndex(), 1);
     QSignalSpy updated(p, &HDROperatorDockWidget::operatorUpdated);

@@ -221,6 +221,7 @@ TEST_F(PresetsTest, SelectingATileMakesItsPresetCurrent) {
 TEST_F(PresetsTest, ThumbnailsComeFromTheTimerAtTileSize) {
     withSeries();
     HDRPresetsDockWidget* dock = open();
+    m_pWindow->SetExposureSeries(m_Series.release()); // the document's series, as an open leaves it
     showWindow();
     dock->CreateAllPreviews(true);
     // The applied tile at once; the timer runs every 20 ms for the others.

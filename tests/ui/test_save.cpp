@@ -206,15 +206,26 @@ TEST_F(SaveTest, ToneMappingStageWritesThePostProcessingResult) {
     for (size_t i = 0; i < size_t(size.width() * size.height() * 3); ++i)
         result[i] = static_cast<unsigned short>(65535 - result[i]); // differs from the merged image
     m_window->updateDockWidgets(HDRMainWindow::DOCK_PRESETS);
+    CPostProcessing preset; // the chosen tile's preset, whose result the buffer holds
+    m_window->m_pCurrentPostProcessing = &preset;
     const QString path = file("tone.tiff");
     s_answer = path;
     m_window->saveResultImage();
+    m_window->m_pCurrentPostProcessing = nullptr;
     Bitmap b(FreeImage_Load(FIF_TIFF, QFile::encodeName(path).constData(), 0));
     ASSERT_TRUE(b);
     const auto* line =
         reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(b.get(), size.height() - 1 - 3));
     EXPECT_EQ(line[4].red, result[(3 * size.width() + 4) * 3]);
     EXPECT_EQ(line[4].blue, result[(3 * size.width() + 4) * 3 + 2]);
+    // before a preset is chosen the stage shows the merged image, and saves it
+    s_answer = file("merged.tiff");
+    m_window->saveResultImage();
+    Bitmap merged(FreeImage_Load(FIF_TIFF, QFile::encodeName(s_answer).constData(), 0));
+    ASSERT_TRUE(merged);
+    const auto* row =
+        reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(merged.get(), size.height() - 1 - 3));
+    EXPECT_EQ(row[4].red, m_series->GetPreviewBuffer()[(3 * size.width() + 4) * 3]);
     apptest::saveScreenshot(m_window.get(), "save_tonemapping_stage");
 }
 

@@ -2,6 +2,7 @@
 
 #include "MP_state.h"
 #include "buildform.h"
+#include "exposureseries.h"
 #include "globalstate.h"
 #include "hdrcursor.h"
 #include "hdrdocks.h"
@@ -72,14 +73,12 @@ HDRMainWindow::HDRMainWindow(int /*unused*/, QString startArgument) : QMainWindo
     m_pOptionsWindow = new HDROptionsWindow(this);
     createToolWindows();
 
-    // The central preview comes with the image views; until then an empty area holds its place.
-    m_pImagePreview = new QLabel(this);
-    m_pImagePreview->setObjectName("m_pImagePreview");
-    setCentralWidget(m_pImagePreview);
+    createImagePreview();
     m_pImagePreview->hide();
     m_pToolBarImage->hide();
 
     createShortcuts();
+    connectDocumentActions();
 
     m_strImageFileFilter = tr("Alle Dateien") +
                            " (*.*);;JPEG (*.jpeg *.jpg *.jp2 *.jif);;TIFF (*.tif *.tiff *.tif32);;BMP (*.bmp)"
@@ -154,20 +153,6 @@ void HDRMainWindow::countStatistic(const char* name, int amount) {
         m_pStatistic->HandleValue(name, amount);
 }
 
-void HDRMainWindow::InterpretReceivedMessage(const QString& message) {
-    // Opening documents comes with the document slots; they listen to this signal.
-    if (message.trimmed().isEmpty())
-        return;
-    std::printf("InterpretReceivedMessage: %s\n", message.toUtf8().constData());
-    std::fflush(stdout);
-    emit messageReceived(message);
-}
-
-void HDRMainWindow::receiveMessage(QString message) {
-    InterpretReceivedMessage(message);
-    pushToFront();
-}
-
 void HDRMainWindow::pushToFront() {
     activateWindow();
     raise();
@@ -180,7 +165,7 @@ void HDRMainWindow::closeEvent(QCloseEvent* event) {
     }
     if (showFullscreenAct->isChecked())
         showFullscreenAct->trigger();
-    if (!AskBeforeDropping()) {
+    if (!mayDropDocument()) {
         event->ignore();
         return;
     }
@@ -192,23 +177,6 @@ void HDRMainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void HDRMainWindow::exit() { close(); }
-
-bool HDRMainWindow::newProject() {
-    if (!AskBeforeDropping())
-        return false;
-    SetExposureSeries(nullptr);
-    m_strProjectPath.clear();
-    saveProjectAct->setEnabled(false);
-    setupToolBar(false);
-    updateDockWidgets(DOCK_NONE);
-    hideAllSubWindows();
-    resetHDRPanels();
-    saveProjectAsAct->setEnabled(false);
-    setUndoAct->setEnabled(!lumivo::isLaterForm());
-    getUndoAct->setEnabled(false);
-    updateWindowTitle();
-    return true;
-}
 
 // The tool windows below come with their subsystems; the slots already count their use.
 void HDRMainWindow::statistic() {}

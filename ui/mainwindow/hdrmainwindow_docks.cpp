@@ -173,7 +173,7 @@ void HDRMainWindow::persistentWindowState(bool save) {
         settings.setValue("exifact/checked", showExifAct->isChecked());
         settings.setValue("histogramact/checked", showHistogramAct->isChecked());
         settings.setValue("framecoloract/checked", frameColorAct->isChecked());
-        settings.setValue("imagepreview/additional/checked", false);
+        settings.setValue("imagepreview/additional/checked", m_pImagePreview->IsAdditionalChecked());
         settings.setValue(pcCOMPARE_WINDOW_CHECKED_ID, compareWindowAct->isChecked());
         if (timelineWindowAct)
             settings.setValue("timelinewindowact/checked", timelineWindowAct->isChecked());
@@ -200,6 +200,8 @@ void HDRMainWindow::persistentWindowState(bool save) {
         showHistogramAct->setChecked(checked);
         showHistogramMenuAct->setChecked(checked);
     }
+    if (settings.contains("imagepreview/additional/checked"))
+        m_pImagePreview->SetAdditionalChecked(settings.value("imagepreview/additional/checked").toBool());
     if (settings.contains("framecoloract/checked") &&
         settings.value("framecoloract/checked").toBool() != frameColorAct->isChecked())
         frameColorAct->toggle();

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTimer>
 
 void HDRMainWindow::createPresetsDock() {
     HDRPresetsDockWidget::SetSettingsFolder(InstallationFolder() + "/settings");
@@ -37,34 +38,27 @@ void HDRMainWindow::createPresetsDock() {
         &HDRPresetsDockWidget::importButtonClicked);
     add("presetExportAct", "PresetExport", tr("Voreinstellung exportieren..."),
         &HDRPresetsDockWidget::exportButtonClicked);
-}
 
-void HDRMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing,
-                                         HDRPresetGroupBox* pPresetGroupBox) {
-    HDRPresetTimerStopHelper guard;
-    updateDockWidgets(DOCK_PRESETS);
-    if (!pPostProcessing)
-        return;
-    updatePostProcessing(pPostProcessing, pPresetGroupBox, false);
-}
-
-void HDRMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox,
-                                         bool bPreview) {
-    HDRPresetTimerStopHelper guard;
-    if (!pPostProcessing || !pPresetGroupBox)
-        return;
-    if (bPreview) {
-        pPresetGroupBox->UpdatePostProcessingInternal();
-        if (!pPostProcessing->m_bForceUpdate)
-            return;
-    }
-    m_pPresetsDockWidget->resetCalculatedStates();
-    pPresetGroupBox->m_bCalculated = true;
-    m_pCurrentPostProcessing = pPostProcessing;
-    pPostProcessing->m_bForceUpdate = false;
-}
-
-void HDRMainWindow::presetCombineClicked() {
-    HDRPresetTimerStopHelper guard;
-    m_pPresetCombineWindow->exec();
+    // The recalculation slots reach the tiles through these.
+    m_PresetTiles.thumbnailSize = [](HDRPresetGroupBox*) { return HDRPresetGroupBox::LabelSize(); };
+    m_PresetTiles.showThumbnail = [](HDRPresetGroupBox* tile) { tile->UpdateLabelPixmap(); };
+    m_PresetTiles.setCalculated = [](HDRPresetGroupBox* tile) { tile->m_bCalculated = true; };
+    m_PresetTiles.enableSaveAndReset = [](HDRPresetGroupBox* tile) {
+        if (tile->m_bUserPreset)
+            tile->m_pSaveButton->setEnabled(true);
+        tile->m_pResetButton->setEnabled(true);
+    };
+    HDRPresetsDockWidget* dock = m_pPresetsDockWidget;
+    m_PresetTiles.selectedTile = [dock] { return dock->GetSelectedPresetGroupBox(); };
+    m_PresetTiles.resetCalculatedStates = [dock] { dock->resetCalculatedStates(); };
+    m_PresetTiles.createAllPreviews = [dock](bool background) { dock->CreateAllPreviews(background); };
+    // One hold count with the panel's own timer guard, so neither restarts the timer inside the other.
+    m_PresetTiles.stopThumbnailTimer = [dock] {
+        if (HDRPresetTimerStopHelper::m_uiRefCnt++ == 0)
+            dock->PreviewTimer()->stop();
+    };
+    m_PresetTiles.startThumbnailTimer = [dock](int milliseconds) {
+        if (HDRPresetTimerStopHelper::m_uiRefCnt > 0 && --HDRPresetTimerStopHelper::m_uiRefCnt == 0)
+            dock->PreviewTimer()->start(milliseconds);
+    };
 }

@@ -34,6 +34,7 @@ FileDialogHook s_fileDialog = nullptr;
 PrepareSeriesHook s_prepare = nullptr;
 } // namespace
 SaveQuestionHook SetSaveQuestionHook(SaveQuestionHook hook) { return std::exchange(s_question, hook); }
+SaveQuestionHook SaveQuestion() { return s_question; }
 FileDialogHook SetFileDialogHook(FileDialogHook hook) { return std::exchange(s_fileDialog, hook); }
 PrepareSeriesHook SetPrepareSeriesHook(PrepareSeriesHook hook) { return std::exchange(s_prepare, hook); }
 } // namespace projectui
@@ -86,37 +87,6 @@ void HDRMainWindow::SetExposureSeries(CExposureSeries* series) {
         return;
     delete m_pExposureSeries;
     m_pExposureSeries = series;
-}
-
-bool HDRMainWindow::AskBeforeDropping() {
-    if (!m_pExposureSeries || !MP_UI_GetAskForSaveProjectMode() || !saveProjectAct->isEnabled())
-        return true;
-    return askToSaveProject(true) != -1;
-}
-
-int HDRMainWindow::askToSaveProject(bool threeButtons) {
-    int answer; // 1 yes, 0 no, -1 cancel
-    if (projectui::s_question) {
-        answer = projectui::s_question(threeButtons);
-        answer = threeButtons ? answer : (answer == 1 ? 1 : 0);
-    } else if (threeButtons) {
-        QMessageBox box(QMessageBox::Question, tr("Warnung"), tr("Warnung"), QMessageBox::NoButton);
-        box.setInformativeText(tr("Projekt nicht gespeichert. Speichern?"));
-        QPushButton* yes = box.addButton(tr("Ja"), QMessageBox::YesRole);
-        box.addButton(tr("Nein"), QMessageBox::NoRole);
-        QPushButton* cancel = box.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
-        box.exec();
-        answer = box.clickedButton() == yes ? 1 : (box.clickedButton() == cancel ? -1 : 0);
-    } else {
-        HDRMessageBox box(this, QMessageBox::Question, tr("Warnung"),
-                          tr("Projekt nicht gespeichert. Speichern?"), tr("Ja"), tr("Nein"));
-        box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
-        box.exec();
-        answer = box.YesClicked() ? 1 : 0;
-    }
-    if (answer == 1)
-        saveProject();
-    return answer;
 }
 
 void HDRMainWindow::saveProject() {

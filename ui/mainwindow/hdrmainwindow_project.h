@@ -12,6 +12,7 @@ namespace projectui {
 /// Answers the save question instead of a dialog: 1 saves, 0 drops, -1 cancels (null: the dialog).
 using SaveQuestionHook = int (*)(bool threeButtons);
 SaveQuestionHook SetSaveQuestionHook(SaveQuestionHook hook);
+SaveQuestionHook SaveQuestion();
 
 /// Chooses a project file instead of a dialog (saving or opening, the proposed path); an empty result
 /// cancels (null: the dialog).

@@ -171,7 +171,9 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo) {
         int height = preview ? series->GetPreviewHeight() : series->GetHeight();
         unsigned short* buffer = preview ? series->GetPreviewBuffer() : series->GetBuffer();
         bool hdrStage = true;
-        if (!m_pExposureSeriesDock || m_pExposureSeriesDock->isHidden()) {
+        // The tone-mapping stage saves the preset's result; before a preset is chosen it shows, and
+        // saves, the merged image.
+        if (!IsCreationStage() && m_pCurrentPostProcessing) {
             buffer = CPostProcessing::GetBuffer();
             hdrStage = false;
             // The writer reads width x height pixels: never more than the shared buffer holds.

@@ -1,0 +1,114 @@
+// The whole road through the real window, its panels and its writer: a bracket named on the command line
+// opens and merges, the operator panel's slider merges once, an exposure row's check box switches the
+// image off and back bit for bit, and the result is saved as EXR and JPEG and read back.
+#include "document_fixture.h"
+
+#include "hdrdialogs.h"
+#include "hdrexposuregroupbox.h"
+#include "ui_input.h"
+
+#include <QApplication>
+#include <QListWidget>
+
+#include <cmath>
+
+using uitest::DocumentTest;
+
+namespace {
+
+int s_iMerges = 0;
+ModelMessageSink s_Forward = nullptr;
+QString s_SavePath;
+
+void countingSink(unsigned int category, int level, const QString& text) {
+    if (text == QCoreApplication::translate("CExposureSeries", "Berechne HDR-Bild"))
+        ++s_iMerges;
+    if (s_Forward)
+        s_Forward(category, level, text);
+}
+
+/// Mean of channel c of a row band of a float picture (rows bottom-up as the image library keeps them).
+double bandMean(FIBITMAP* bitmap, int band, int channels) {
+    const int w = int(FreeImage_GetWidth(bitmap)), h = int(FreeImage_GetHeight(bitmap));
+    double sum = 0;
+    int n = 0;
+    for (int y = band * h / uitest::kBands + 2; y < (band + 1) * h / uitest::kBands - 2; ++y) {
+        const auto* line = reinterpret_cast<const float*>(FreeImage_GetScanLine(bitmap, h - 1 - y));
+        for (int x = 2; x < (3 * w) / 4 - 2; x += 3) {
+            sum += line[x * channels + 1];
+            ++n;
+        }
+    }
+    return n ? sum / n : 0;
+}
+
+} // namespace
+
+TEST_P(DocumentTest, BracketThroughThePanelsMergesOnceSwitchesExactlyAndSavesExrAndJpeg) {
+    const QStringList paths = writeBracket();
+    HDRMainWindow* w = open(paths.join(' '));
+    ASSERT_NE(w->ExposureSeries(), nullptr);
+    w->editExposureLatitudeAct->trigger();
+    ASSERT_TRUE(w->IsCreationStage());
+    HDROperatorDockWidget* operators = w->m_pHDROperatorDock;
+    EXPECT_EQ(w->ExposureSeries()->m_sKernelName, operators->GetKernelName());
+    const std::vector<unsigned short> before = merged();
+
+    // the "Nacht-Tag" slider of the shown operator, left at a new value
+    ASSERT_TRUE(modelservices::RealTime());
+    const int pixmaps = w->m_pImagePreview->PixmapCount();
+    s_iMerges = 0;
+    s_Forward = modelservices::SetMessageSink(&countingSink);
+    uitest::userSets(operators->Slider(unsigned(operators->OperatorList()->currentRow()), 3), 0.85f);
+    modelservices::SetMessageSink(s_Forward);
+    EXPECT_EQ(s_iMerges, 1);
+    EXPECT_EQ(w->m_pImagePreview->PixmapCount(), pixmaps + 1);
+    const std::vector<unsigned short> moved = merged();
+    EXPECT_NE(moved, before);
+
+    // the middle exposure's row switched off and on again
+    HDRExposureGroupBox* row = w->m_pExposureSeriesDock->Row(1);
+    ASSERT_EQ(row->Exposure(), w->ExposureSeries()->Exposures()[1]);
+    uitest::clickCheck(row);
+    EXPECT_FALSE(row->Exposure()->IsActive());
+    EXPECT_NE(merged(), moved);
+    uitest::clickCheck(row);
+    EXPECT_TRUE(row->Exposure()->IsActive());
+    EXPECT_EQ(merged(), moved);
+    w->resize(1200, 800);
+    w->show();
+    QApplication::processEvents();
+    apptest::saveScreenshot(w, "road_image_set_stage_" + formName());
+
+    // saved at the preview's size ("Nein" to the full-size question) as EXR and JPEG
+    HDRMessageBox::SetDecisionHook([](HDRMessageBox* box) { return box->NoButton(); });
+    HDRMainWindow::SetSaveDialogHook(
+        [](QWidget*, const QString&, const QString&, const QString&, QString*) { return s_SavePath; });
+    for (const char* name : {"road.exr", "road.jpg"}) {
+        s_SavePath = m_dir.filePath(name);
+        w->saveResultImage();
+        EXPECT_TRUE(QFile::exists(s_SavePath)) << name;
+    }
+    HDRMainWindow::SetSaveDialogHook(nullptr);
+    HDRMessageBox::SetDecisionHook(nullptr);
+
+    const QImage shownPicture = shown();
+    FIBITMAP* exr = FreeImage_Load(FIF_EXR, QFile::encodeName(m_dir.filePath("road.exr")).constData(), 0);
+    ASSERT_NE(exr, nullptr);
+    EXPECT_EQ(QSize(int(FreeImage_GetWidth(exr)), int(FreeImage_GetHeight(exr))), shownPicture.size());
+    const int channels = FreeImage_GetImageType(exr) == FIT_RGBAF ? 4 : 3;
+    double previous = 0;
+    for (int band = 0; band < uitest::kBands; ++band) {
+        const double mean = bandMean(exr, band, channels);
+        EXPECT_TRUE(std::isfinite(mean));
+        EXPECT_GT(mean, previous) << "band " << band; // the scene's bands keep their order
+        previous = mean;
+    }
+    FreeImage_Unload(exr);
+
+    const QImage jpeg(m_dir.filePath("road.jpg"));
+    ASSERT_EQ(jpeg.size(), shownPicture.size());
+    for (int band = 0; band < uitest::kBands; ++band)
+        EXPECT_NEAR(uitest::bandGrey(jpeg, band), uitest::bandGrey(shownPicture, band), 4.0)
+            << "band " << band;
+}
