@@ -379,6 +379,69 @@
         </message>
     </context>
     <context>
+        <name>HDRImagePreview</name>
+        <message>
+            <source>Vorschaumodus an/aus</source>
+            <translation>Preview mode on/off</translation>
+        </message>
+        <message>
+            <source>Originalgröße</source>
+            <translation>Actual size</translation>
+        </message>
+        <message>
+            <source>Zoomfaktor</source>
+            <translation>Zoom</translation>
+        </message>
+        <message>
+            <source>kleiner</source>
+            <translation>smaller</translation>
+        </message>
+        <message>
+            <source>größer</source>
+            <translation>larger</translation>
+        </message>
+        <message>
+            <source>passende Größe</source>
+            <translation>Fit to view</translation>
+        </message>
+        <message>
+            <source>Zusatzfunktionen ein-/ausblenden</source>
+            <translation>Show/hide additional functions</translation>
+        </message>
+        <message>
+            <source>horizontal spiegeln</source>
+            <translation>Mirror horizontally</translation>
+        </message>
+        <message>
+            <source>vertikal spiegeln</source>
+            <translation>Flip vertically</translation>
+        </message>
+        <message>
+            <source>90 Grad nach links drehen</source>
+            <translation>Rotate 90° left</translation>
+        </message>
+        <message>
+            <source>90 Grad nach rechts drehen</source>
+            <translation>Rotate 90° right</translation>
+        </message>
+        <message>
+            <source>Abkürzung Megapixel</source>
+            <translation>MP</translation>
+        </message>
+        <message>
+            <source>Pixel</source>
+            <translation>pixels</translation>
+        </message>
+        <message>
+            <source>ISO</source>
+            <translation>ISO</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Position</translation>
+        </message>
+    </context>
+    <context>
         <name>HDRInfoDialog</name>
         <message>
             <source>Informationen</source>
@@ -762,6 +825,26 @@
         <message>
             <source>Projektdateien sind nicht kompatibel.</source>
             <translation>Project files are not compatible.</translation>
+        </message>
+        <message>
+            <source>Einzelbild laden</source>
+            <translation>Load single image</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe laden</source>
+            <translation>Load exposure series</translation>
+        </message>
+        <message>
+            <source>Hinweis</source>
+            <translation>Note</translation>
+        </message>
+        <message>
+            <source>Es können maximal %1 Bilder geladen werden.</source>
+            <translation>At most %1 images can be loaded.</translation>
+        </message>
+        <message>
+            <source>Berechne Post Processing</source>
+            <translation>Calculating post-processing</translation>
         </message>
     </context>
     <context>
