@@ -63,12 +63,12 @@ void CPostProcessing::SetStructureData(int type, float v0, float v1, float v2, f
     {QT_TRANSLATE_NOOP("PPPresetCategory", "architecture"), nullptr},
     {QT_TRANSLATE_NOOP("PPPresetCategory", "monochrome"), nullptr},
     {QT_TRANSLATE_NOOP("PPPresetCategory", "artistic"), nullptr},
-    {QT_TRANSLATE_NOOP("PPPreset", "Natürlich ausgewogen"), QT_TRANSLATE_NOOP("PPPreset", "Natürlich weich")},
-    {QT_TRANSLATE_NOOP("PPPreset", "Klar und frisch"), QT_TRANSLATE_NOOP("PPPreset", "Landschaft Detail")},
-    {QT_TRANSLATE_NOOP("PPPreset", "Landschaft Abendlicht"), QT_TRANSLATE_NOOP("PPPreset", "Architektur klar")},
-    {QT_TRANSLATE_NOOP("PPPreset", "Architektur Innenraum"), QT_TRANSLATE_NOOP("PPPreset", "Surreal kräftig")},
-    {QT_TRANSLATE_NOOP("PPPreset", "Surreal dramatisch"), QT_TRANSLATE_NOOP("PPPreset", "Schwarzweiß klassisch")},
-    {QT_TRANSLATE_NOOP("PPPreset", "Schwarzweiß dramatisch"), QT_TRANSLATE_NOOP("PPPreset", "Sepia")},
+    {QT_TRANSLATE_NOOP("PPPreset", "Ausgewogen"), QT_TRANSLATE_NOOP("PPPreset", "Weich")},
+    {QT_TRANSLATE_NOOP("PPPreset", "Klar und frisch"), QT_TRANSLATE_NOOP("PPPreset", "Detailreich")},
+    {QT_TRANSLATE_NOOP("PPPreset", "Abendlicht"), QT_TRANSLATE_NOOP("PPPreset", "Klare Linien")},
+    {QT_TRANSLATE_NOOP("PPPreset", "Innenraum"), QT_TRANSLATE_NOOP("PPPreset", "Kräftig")},
+    {QT_TRANSLATE_NOOP("PPPreset", "Dramatisch"), QT_TRANSLATE_NOOP("PPPreset", "Klassisch")},
+    {QT_TRANSLATE_NOOP("PPPreset", "Starker Kontrast"), QT_TRANSLATE_NOOP("PPPreset", "Sepia")},
     {QT_TRANSLATE_NOOP("PPPreset", "Ausgebleicht"), QT_TRANSLATE_NOOP("PPPreset", "Weicher Glanz")},
 };
 

@@ -484,6 +484,101 @@ def i_PresetExport(d):  # a preset sheet with an arrow going out
     arrow(d, 0.4, 0.5, 0.98, 0.5, BLUE)
 
 
+# The central preview's buttons ------------------------------------------------------------------------
+
+def i_PreviewMode(d):  # a small picture inside the large one's frame
+    d.frame(0.04, 0.1, 0.96, 0.9, W * 1.4, GREY)
+    picture(d, 0.34, 0.36, 0.9, 0.84)
+
+
+def i_Zoom1to1(d):  # one to one
+    d.rect(0.04, 0.14, 0.96, 0.86, PAPER, 0.08)
+    d.frame(0.04, 0.14, 0.96, 0.86, W, INK, 0.08)
+    for x in (0.24, 0.76):
+        d.line(x, 0.3, x, 0.72, 0.11, INK)
+    d.disc(0.5, 0.4, 0.06, INK)
+    d.disc(0.5, 0.62, 0.06, INK)
+
+
+def i_ZoomFit2Screen(d):  # a picture with four arrows to the edges
+    picture(d, 0.26, 0.3, 0.74, 0.7)
+    for x0, y0, x1, y1 in ((0.22, 0.26, 0.02, 0.06), (0.78, 0.26, 0.98, 0.06), (0.22, 0.74, 0.02, 0.94),
+                           (0.78, 0.74, 0.98, 0.94)):
+        arrow(d, x0, y0, x1, y1, LIGHTBLUE, 0.1, 0.3)
+
+
+def i_Geometrie(d):  # the geometry tools: a set square
+    d.outlined_poly([(0.06, 0.94), (0.06, 0.08), (0.94, 0.94)], YELLOW, INK, W)
+    d.outlined_poly([(0.26, 0.76), (0.26, 0.52), (0.5, 0.76)], (0, 0, 0, 0), INK, W)
+
+
+def i_Mirror(d):  # left and right exchange
+    d.line(0.5, 0.04, 0.5, 0.96, W, GREY)
+    d.outlined_poly([(0.42, 0.2), (0.42, 0.8), (0.06, 0.8)], BLUE, INK, W)
+    d.outlined_poly([(0.58, 0.2), (0.58, 0.8), (0.94, 0.8)], PAPER, INK, W)
+
+
+def i_Flip(d):  # top and bottom exchange
+    d.line(0.04, 0.5, 0.96, 0.5, W, GREY)
+    d.outlined_poly([(0.2, 0.42), (0.8, 0.42), (0.8, 0.06)], BLUE, INK, W)
+    d.outlined_poly([(0.2, 0.58), (0.8, 0.58), (0.8, 0.94)], PAPER, INK, W)
+
+
+def i_RotateLeft(d):
+    picture(d, 0.3, 0.36, 0.92, 0.92)
+    curved_arrow(d, 0.38, 0.46, 0.32, 350, 190, GREEN, 0.12)
+
+
+def i_RotateRight(d):
+    picture(d, 0.08, 0.36, 0.7, 0.92)
+    curved_arrow(d, 0.62, 0.46, 0.32, 190, 350, GREEN, 0.12, clockwise=True)
+
+
+# Panel buttons ----------------------------------------------------------------------------------------
+
+def i_PresetCombineAdd(d):  # A and B side by side: two tiles joined by a plus
+    picture(d, 0.02, 0.2, 0.44, 0.8, 0.6)
+    picture(d, 0.56, 0.2, 0.98, 0.8, 1.0)
+    plus(d, 0.5, 0.5, 0.2)
+
+
+def i_TiefenkarteSpeichern(d):  # the depth map: near light, far dark, onto the disk
+    d.rect(0.04, 0.04, 0.76, 0.76, vertical((30, 30, 34), (240, 240, 240)))
+    d.frame(0.04, 0.04, 0.76, 0.76, W, INK)
+    floppy(d, 0.46, 0.46, 0.98, 0.98)
+
+
+def i_PresetCopy(d):
+    document(d, 0.04, 0.04, 0.66, 0.8)
+    document(d, 0.3, 0.2, 0.92, 0.96)
+    plus(d, 0.76, 0.78, 0.2)
+
+
+def i_PresetToDefault(d):
+    curved_arrow(d, 0.5, 0.52, 0.38, 20, 300, BLUE, 0.14)
+
+
+def i_PresetSave(d):
+    floppy(d, 0.08, 0.08, 0.92, 0.92)
+
+
+def i_PresetEdit(d):
+    pencil(d, 0.1, 0.9, 0.9, 0.1)
+
+
+def i_PresetDelete(d):
+    d.line(0.16, 0.16, 0.84, 0.84, 0.18, RED)
+    d.line(0.84, 0.16, 0.16, 0.84, 0.18, RED)
+
+
+def i_PresetUp(d):
+    d.outlined_poly([(0.5, 0.1), (0.92, 0.8), (0.08, 0.8)], LIGHTBLUE, INK, W)
+
+
+def i_PresetDown(d):
+    d.outlined_poly([(0.5, 0.9), (0.92, 0.2), (0.08, 0.2)], LIGHTBLUE, INK, W)
+
+
 ICONS = {
     "newProject": i_newProject, "openProject": i_openProject, "menuProject": i_menuProject,
     "saveProject": i_saveProject, "saveProjectAs": i_saveProjectAs, "loadImage": i_loadImage,
@@ -499,6 +594,12 @@ ICONS = {
     "showExifInfo": i_showExifInfo, "histogramm": i_histogramm, "HideInterface": i_HideInterface,
     "StyleSheetFree": i_StyleSheetFree, "StyleMenu": i_StyleMenu, "FrameColor": i_FrameColor,
     "PresetCombine": i_PresetCombine, "PresetImport": i_PresetImport, "PresetExport": i_PresetExport,
+    "PreviewMode": i_PreviewMode, "Zoom1to1": i_Zoom1to1, "ZoomFit2Screen": i_ZoomFit2Screen,
+    "Geometrie": i_Geometrie, "Mirror": i_Mirror, "Flip": i_Flip, "RotateLeft": i_RotateLeft,
+    "RotateRight": i_RotateRight, "PresetCombineAdd": i_PresetCombineAdd,
+    "TiefenkarteSpeichern": i_TiefenkarteSpeichern, "PresetCopy": i_PresetCopy,
+    "PresetToDefault": i_PresetToDefault, "PresetSave": i_PresetSave, "PresetEdit": i_PresetEdit,
+    "PresetDelete": i_PresetDelete, "PresetUp": i_PresetUp, "PresetDown": i_PresetDown,
 }
 for _k in range(7):
     ICONS["StyleSheet%d" % (_k + 1)] = theme_icon(_k)
