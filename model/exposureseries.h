@@ -53,6 +53,8 @@ class CExposureSeries : public IExposure, public IProject {
     int GetNumActive() const;
     void Sort();
     void UpdateMaster();
+    /// Index of the master among real exposures sorted darkest first, by the Vantrel or the later rule.
+    static int MasterIndex(std::vector<float> const& sortedLuminances, bool later);
     void UpdateSynthetics();
     bool CreateDummyBuffer();
     void ClearDummyBuffer();
