@@ -73,6 +73,8 @@ class CExposureSeries : public IExposure, public IProject {
     static int MergeMasterIndex(std::vector<CExposure*> const& active);
     /// Whether a weight kernel selects winner-takes-all normalisation.
     static bool IsFocusStackKernel(QString const& name);
+    /// Radius of the weight maps' smoothing for a merge size and the operator's smoothing value.
+    static float MergeBlurRadius(int width, int height, float smoothing, bool focusStack);
 
     // --- weights, geometry, names ---
     void CalcGlobalHDRWeightsEqual();

@@ -3,7 +3,6 @@
 #include "series_fixture.h"
 
 #include "MP_later.h"
-#include "buildform.h"
 #include "rawdevoptions.h"
 #include "seriesjobs.h"
 
@@ -13,15 +12,10 @@
 #include <cstring>
 #include <mutex>
 
+using modeltest::FormScope;
 using modeltest::SeriesTest;
 
 namespace {
-
-/// Switches the process-wide form for one scope and back to the first program's afterwards.
-struct FormScope {
-    explicit FormScope(lumivo::BuildForm form) { lumivo::setBuildForm(form); }
-    ~FormScope() { lumivo::setBuildForm(lumivo::BuildForm::Vantrel); }
-};
 
 TEST_F(SeriesTest, EachFormPicksItsOwnMaster) {
     struct Case {
