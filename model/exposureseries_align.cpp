@@ -403,8 +403,8 @@ void CExposureSeries::OptimizeLatitudeExpose() {
             if (targets[k] < 0.0f)
                 continue;
             CExposure* x = measured[k];
-            std::printf("%s: %4.2f dlum: %4.2f\n", x->GetFileName().toLocal8Bit().constData(),
-                        double(lums[k]), double(targets[k]));
+            std::printf(lumivo::isLaterForm() ? "%s: %6.4f dlum: %6.4f\n" : "%s: %4.2f dlum: %4.2f\n",
+                        x->GetFileName().toLocal8Bit().constData(), double(lums[k]), double(targets[k]));
             CAlignmentThread* job = scheduler.Enqueue(AT_Optimize);
             job->m_pExposure = x;
             job->m_iWidth = m_iWidth;
