@@ -3,6 +3,7 @@
 #include "exposureseries.h"
 
 #include "MP_state.h"
+#include "buildform.h"
 #include "imageloader.h"
 #include "modelservices.h"
 #include "rawdevoptions.h"
@@ -298,12 +299,50 @@ void CExposureSeries::UpdateMaster() {
         return;
     }
     sortByLuminance(real);
-    CExposure* master = real[real.size() / 2];
+    const bool later = lumivo::isLaterForm();
+    std::vector<float> lums;
+    if (later)
+        std::printf("UpdateMaster()\n");
+    for (size_t i = 0; i < real.size(); ++i) {
+        lums.push_back(real[i]->GetAverageLuminance());
+        if (later)
+            std::printf("Exposure: %zu - Lum: %f\n", i, double(lums.back()));
+    }
+    CExposure* master = real[size_t(MasterIndex(lums, later))];
+    if (later && m_pMaster && Exists(m_pMaster))
+        m_pMaster->SetMaster(false);
     master->SetMaster(true);
     const bool changed = master != m_pMaster;
     m_pMaster = master;
-    if (changed)
+    if (changed) {
         UpdateSynthetics();
+        if (later)
+            master->LoadExif();
+    }
+}
+
+int CExposureSeries::MasterIndex(std::vector<float> const& lums, bool later) {
+    const int n = int(lums.size());
+    if (n == 0)
+        return -1;
+    if (!later)
+        return n / 2; // the middle one; of two the brighter
+    // The later rule looks only at exposures that are neither nearly black nor nearly white and takes
+    // the middle of those, of two middle ones the one nearer a mid grey of 0.4.
+    int b = n - 1, c = 0;
+    for (int i = 0; i < n; ++i) {
+        if (lums[size_t(i)] >= 0.07f && lums[size_t(i)] <= 0.9f) {
+            b = std::min(b, i);
+            c = std::max(c, i);
+        }
+    }
+    if (b > c)
+        return n / 2;
+    int m = (b + c) / 2;
+    if ((b + c) % 2 == 1 && m < n - 1 &&
+        std::fabs(lums[size_t(m)] - 0.4f) > std::fabs(lums[size_t(m + 1)] - 0.4f))
+        ++m;
+    return m;
 }
 
 void CExposureSeries::UpdateSynthetics() {

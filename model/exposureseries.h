@@ -53,6 +53,8 @@ class CExposureSeries : public IExposure, public IProject {
     int GetNumActive() const;
     void Sort();
     void UpdateMaster();
+    /// Index of the master among real exposures sorted darkest first, by the Vantrel or the later rule.
+    static int MasterIndex(std::vector<float> const& sortedLuminances, bool later);
     void UpdateSynthetics();
     bool CreateDummyBuffer();
     void ClearDummyBuffer();
@@ -71,6 +73,8 @@ class CExposureSeries : public IExposure, public IProject {
     static int MergeMasterIndex(std::vector<CExposure*> const& active);
     /// Whether a weight kernel selects winner-takes-all normalisation.
     static bool IsFocusStackKernel(QString const& name);
+    /// Radius of the weight maps' smoothing for a merge size and the operator's smoothing value.
+    static float MergeBlurRadius(int width, int height, float smoothing, bool focusStack);
 
     // --- weights, geometry, names ---
     void CalcGlobalHDRWeightsEqual();
@@ -92,7 +96,16 @@ class CExposureSeries : public IExposure, public IProject {
 
     // --- alignment, de-ghosting, optimisation ---
     void Align(int firstDetailPass, bool scroll, bool rotate, bool zoom, bool detail, bool microDetail,
-               float radius, float quality, bool crop, bool multiPass, CExposure* only);
+               float radius, float quality, bool crop, bool multiPass, CExposure* only,
+               int interpolation = 0);
+    /// The pass rule of an alignment: how many passes at least and at most, and the sum of average
+    /// improvements above which another pass runs. The later form's maximum follows its quality preset.
+    struct SPassLimits {
+        int minPasses;
+        int maxPasses;
+        float minImprovement;
+    };
+    static SPassLimits AlignPassLimits(bool multiPass, int quality, bool later);
     void AlignAndOptimizeFromDialog(CExposure* only);
     void OptimizeLatitudeExpose();
     void CalcDeGhostWeights(float strength);
@@ -153,9 +166,16 @@ class CExposureSeries : public IExposure, public IProject {
     /// Allocates the result buffers that are missing; false when one cannot be had.
     bool EnsureResultBuffers();
     /// Runs one alignment stage; returns the average improvement.
+    /// What the later form hands every stage job besides the stage's own values.
+    struct SAlignWork {
+        std::vector<unsigned short*> blocks; // work blocks, dealt to the jobs in turn (empty: none)
+        int interpolation = 0;
+        int pass = 0;
+    };
     float AlignStage(int kind, std::vector<CExposure*> const& candidates, std::vector<int>& skip,
                      std::vector<int>& aligned, unsigned short* master, unsigned char* bitmap, float radius,
-                     float quality, int* crop, bool touchCrop, bool detailRules, bool* exhausted);
+                     float quality, int* crop, bool touchCrop, bool detailRules, bool* exhausted,
+                     SAlignWork const& work);
     int Geometry(int kind, const char* name);
 };
 

@@ -5,8 +5,10 @@
 #include "MP_align.h"
 #include "MP_buffers.h"
 #include "MP_deghost.h"
+#include "MP_later.h"
 #include "MP_luminance.h"
 #include "MP_state.h"
+#include "buildform.h"
 #include "modelservices.h"
 #include "openclmanager.h"
 #include "rawdevoptions.h"
@@ -76,7 +78,7 @@ int CExposureSeries::WidenCrop(int width, int height, int* left, int* top, int* 
 float CExposureSeries::AlignStage(int kind, std::vector<CExposure*> const& candidates, std::vector<int>& skip,
                                   std::vector<int>& aligned, unsigned short* master, unsigned char* bitmap,
                                   float radius, float quality, int* crop, bool touchCrop, bool detailRules,
-                                  bool* exhausted) {
+                                  bool* exhausted, SAlignWork const& work) {
     static const char* const kTexts[] = {
         QT_TRANSLATE_NOOP("CExposureSeries", "wurde erfolgreich ausgerichtet"),
         QT_TRANSLATE_NOOP("CExposureSeries", "nicht genug freier Speicher verfügbar"),
@@ -103,6 +105,14 @@ float CExposureSeries::AlignStage(int kind, std::vector<CExposure*> const& candi
             job->m_fThreshold = 0.9f;
         if (kind == AT_Detail)
             job->m_iGridSize = 64;
+        // later form: the work blocks go round the jobs, so no two jobs of a wave share one as long as
+        // there is a block per candidate
+        if (!work.blocks.empty())
+            job->m_pusScratch = work.blocks[(scheduler.Jobs().size() - 1) % work.blocks.size()];
+        if (kind != AT_Scroll)
+            job->m_iInterpolation = work.interpolation;
+        if (kind == AT_Rotate || kind == AT_Zoom)
+            job->m_iPass = work.pass;
     }
     scheduler.Process();
     if (exhausted)
@@ -133,15 +143,41 @@ float CExposureSeries::AlignStage(int kind, std::vector<CExposure*> const& candi
     return candidates.empty() ? 0.0f : sum / float(candidates.size());
 }
 
+CExposureSeries::SPassLimits CExposureSeries::AlignPassLimits(bool multiPass, int quality, bool later) {
+    if (!multiPass)
+        return {1, 1, later ? 0.002f : 0.004f};
+    if (!later)
+        return {2, 5, 0.004f};
+    // the finer presets may spend more passes: fast 4, normal 5, high 6, ultra 7
+    if (quality < 0 || quality > 3)
+        quality = 1;
+    return {2, 4 + quality, 0.002f};
+}
+
 void CExposureSeries::Align(int firstDetailPass, bool scroll, bool rotate, bool zoom, bool detail,
                             bool microDetail, float radius, float quality, bool crop, bool multiPass,
-                            CExposure* only) {
+                            CExposure* only, int interpolation) {
     QElapsedTimer full;
     full.start();
+    const bool later = lumivo::isLaterForm();
     modelservices::OpenCategory(kAlignCategory,
                                 QCoreApplication::translate("ProgressWindowTitle", "Bildausrichtung"));
     MP_UI_SetShowExexcuteKernelOutput(0);
     std::printf("%s\nAlignment -> Radius: %f Quality: %f\n", kLine, double(radius), double(quality));
+    const int preset = RAWDevelopmentOptions().GetAlignQuality();
+    SAlignWork work;
+    if (later) {
+        // the stage routines read the preset's tuning and the interpolation table while they run
+        MP_UI_SetAlignQuality(preset);
+        MP_UI_CalcZoomTable(interpolation);
+        MP_UI_ResetDebugCounters();
+        work.interpolation = interpolation;
+    }
+    auto finish = [later] {
+        if (later)
+            MP_UI_PrintDebugCounters();
+        MP_UI_SetShowExexcuteKernelOutput(1);
+    };
     unsigned short* master = masterPicture(m_vExposures);
     post(0, tr("Berechne Bildausrichtung"));
     modelservices::AddProgress(kAlignCategory, 0.0f);
@@ -150,10 +186,8 @@ void CExposureSeries::Align(int firstDetailPass, bool scroll, bool rotate, bool 
     if (stages >= 1)
         share /= float(stages);
     MP_ClearBuffer();
-    if (!master) {
-        MP_UI_SetShowExexcuteKernelOutput(1);
-        return;
-    }
+    if (!master)
+        return finish();
     post(0, tr("Masterbild wird temporär umbelichtet"));
     const float lMaster = MP_UI_GetAverageLuminance(master, float(m_iWidth), float(m_iHeight));
     reExpose(master, m_iWidth, m_iHeight, 0.5f, 1.0f - lMaster);
@@ -162,8 +196,7 @@ void CExposureSeries::Align(int firstDetailPass, bool scroll, bool rotate, bool 
     std::unique_ptr<unsigned char[]> scratch(new (std::nothrow) unsigned char[bytes]);
     if (!bitmap || !scratch) {
         reExpose(master, m_iWidth, m_iHeight, 1.0f - lMaster, 0.5f);
-        MP_UI_SetShowExexcuteKernelOutput(1);
-        return;
+        return finish();
     }
     // candidates: real exposures other than the master (or only the one asked for)
     std::vector<CExposure*> candidates;
@@ -189,14 +222,37 @@ void CExposureSeries::Align(int firstDetailPass, bool scroll, bool rotate, bool 
     }
     MP_UI_SetAlignMultiPassMode(multiPass ? 1 : 0);
     const bool multi = MP_UI_GetAlignMultiPassMode() != 0;
-    const int maxPasses = multi ? 5 : 1, minPasses = multi ? 2 : 1;
+    const SPassLimits limits = AlignPassLimits(multi, preset, later);
+    const int maxPasses = limits.maxPasses, minPasses = limits.minPasses;
+    // later form: one work block per real exposure besides the master (at most 32), so the stage jobs of
+    // a wave need not each allocate their own; without the memory the jobs allocate as before
+    std::vector<std::unique_ptr<unsigned short[]>> blocks;
+    if (later) {
+        size_t count = 0;
+        for (CExposure* e : m_vExposures)
+            if (!e->IsSynthetic() && !e->IsMaster())
+                ++count;
+        count = std::min<size_t>(count, 32);
+        const size_t shorts = size_t(m_iWidth) * size_t(m_iHeight) * 4; // width x height x 8 bytes
+        for (size_t i = 0; i < count; ++i) {
+            blocks.emplace_back(new (std::nothrow) unsigned short[shorts]);
+            if (!blocks.back()) {
+                blocks.clear();
+                break;
+            }
+            work.blocks.push_back(blocks.back().get());
+        }
+    }
+    float overall = 0.0f;
     std::vector<int> skip(candidates.size(), 0), aligned(candidates.size(), 0);
     const float step = share / float(maxPasses);
     float progress = 0.0f;
     float S = 1, R = 1, Z = 1, D = 1, M = 1;
     int pass = 0;
     bool detailDone = false, microDone = false;
-    while (pass < minPasses || (pass < maxPasses && S + R + Z + D + M > 0.004f)) {
+    while (pass < minPasses || (pass < maxPasses && S + R + Z + D + M > limits.minImprovement)) {
+        if (later)
+            work.pass = pass + 1;
         MP_convertToMTB(master, bitmap.get(), m_iWidth, m_iHeight, nullptr, nullptr, nullptr);
         MP_smoothMTB(2, m_iWidth, m_iHeight, bitmap.get(), scratch.get());
         std::fill(aligned.begin(), aligned.end(), 0);
@@ -209,7 +265,7 @@ void CExposureSeries::Align(int firstDetailPass, bool scroll, bool rotate, bool 
             t.start();
             post(0, tr(text));
             const float average = AlignStage(kind, candidates, skip, aligned, master, bitmap.get(), radius,
-                                             quality, rect, touchCrop, detailRules, exhausted);
+                                             quality, rect, touchCrop, detailRules, exhausted, work);
             std::printf("%11.4f ms %s\n", ms(t), timing);
             progress += step;
             modelservices::AddProgress(kAlignCategory, progress);
@@ -243,7 +299,12 @@ void CExposureSeries::Align(int firstDetailPass, bool scroll, bool rotate, bool 
         }
         std::printf("Alignment Pass %d - avg.Improvement S:%6.4f R:%6.4f Z:%6.4f D:%6.4f M:%6.4f\n", pass,
                     double(S), double(R), double(Z), double(D), double(M));
+        overall += S + R + Z + D + M;
     }
+    work.blocks.clear();
+    blocks.clear();
+    if (later)
+        std::printf("Overall Improvement: %7.5f\n", double(overall));
     QElapsedTimer t;
     t.start();
     for (size_t i = 0; i < candidates.size(); ++i)
@@ -268,7 +329,7 @@ void CExposureSeries::Align(int firstDetailPass, bool scroll, bool rotate, bool 
     }
     std::printf("%11.4f ms build Preview exposure\n", ms(t));
     modelservices::AddProgress(kAlignCategory, 1.0f);
-    MP_UI_SetShowExexcuteKernelOutput(1);
+    finish();
 }
 
 void CExposureSeries::AlignAndOptimizeFromDialog(CExposure* only) {
@@ -280,7 +341,7 @@ void CExposureSeries::AlignAndOptimizeFromDialog(CExposure* only) {
         Align(2, raw.m_bAlignShift, raw.m_bAlignRotation, raw.m_bAlignZoom, raw.m_bAlignMotion,
               raw.m_bAlignMicro, AlignSliderValue(raw.m_AlignSearchSlider.GetValueF()),
               AlignSliderValue(raw.m_AlignPrecisionSlider.GetValueF()), raw.m_bAlignCrop, raw.m_bAlignGenetic,
-              only);
+              only, lumivo::isLaterForm() ? raw.m_iInterpolation : 0);
         aligned = true;
     }
     const bool optimise = raw.groupChecked(CRAWDevelopmentOptions::GROUP_OPTIMIZE);
@@ -342,8 +403,8 @@ void CExposureSeries::OptimizeLatitudeExpose() {
             if (targets[k] < 0.0f)
                 continue;
             CExposure* x = measured[k];
-            std::printf("%s: %4.2f dlum: %4.2f\n", x->GetFileName().toLocal8Bit().constData(),
-                        double(lums[k]), double(targets[k]));
+            std::printf(lumivo::isLaterForm() ? "%s: %6.4f dlum: %6.4f\n" : "%s: %4.2f dlum: %4.2f\n",
+                        x->GetFileName().toLocal8Bit().constData(), double(lums[k]), double(targets[k]));
             CAlignmentThread* job = scheduler.Enqueue(AT_Optimize);
             job->m_pExposure = x;
             job->m_iWidth = m_iWidth;

@@ -8,8 +8,10 @@
 #include "MP_luminance.h"
 #include "MP_merge.h"
 #include "MP_state.h"
+#include "buildform.h"
 #include "modelservices.h"
 #include "openclmanager.h"
+#include "rawdevoptions.h"
 #include "seriesjobs.h"
 
 #include <QCoreApplication>
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -54,8 +57,34 @@ CExposureSeries::KernelObserver CExposureSeries::SetKernelObserver(KernelObserve
 }
 
 bool CExposureSeries::IsFocusStackKernel(QString const& name) {
-    return name == "MP_calcPixelHDRfocusstacklin" || name == "MP_calcPixelHDRfocusstacklum" ||
-           name == "MP_calcPixelHDRfocusstackrgb" || name == "MP_calcPixelHDRfocusstackvar";
+    static const char* const kFocusStacks[] = {
+        "MP_calcPixelHDRfocusstacklin",        "MP_calcPixelHDRfocusstacklum",
+        "MP_calcPixelHDRfocusstackrgb",        "MP_calcPixelHDRfocusstackvar",
+        "MP_calcPixelHDRfocusstackmse",        "MP_calcPixelHDRfocusstackmce",
+        "MP_calcPixelHDRfocusstackpyramidmse", "MP_calcPixelHDRfocusstackpyramidmce"};
+    if (!lumivo::isLaterForm()) {
+        for (int i = 0; i < 4; ++i)
+            if (name == QLatin1String(kFocusStacks[i]))
+                return true;
+        return false;
+    }
+    // the later form also takes a shortened name; an empty one names no operator at all
+    if (name.isEmpty())
+        return false;
+    for (const char* k : kFocusStacks)
+        if (QLatin1String(k).startsWith(name))
+            return true;
+    return false;
+}
+
+float CExposureSeries::MergeBlurRadius(int width, int height, float smoothing, bool focusStack) {
+    const float side = float(std::max(width, height));
+    if (!lumivo::isLaterForm())
+        return smoothing * side * 0.48f - 1.0f;
+    // the later form smooths gently at small settings, and a focus stack hardly at all, so the sharp
+    // areas the stack picks keep their borders
+    const float radius = side * std::pow(smoothing, 1.4f) * 0.48f - 1.0f;
+    return focusStack ? radius * 0.2f : radius;
 }
 
 std::vector<CExposure*> CExposureSeries::MergeExposures() const {
@@ -93,6 +122,11 @@ bool CExposureSeries::HDR(bool force) {
     if (MergeExposures().empty() || m_iWidth < 1 || m_iHeight < 1)
         return false;
     MP_UI_SetIsCalculatingMode(1);
+    // the later form merges a panorama bracket in panorama mode and then goes back to the mode it found
+    const bool later = lumivo::isLaterForm();
+    const int panorama = MP_UI_GetPanoramaMode();
+    if (later && RAWDevelopmentOptions().m_bPanorama)
+        MP_UI_SetPanoramaMode(1);
     modelservices::OpenCategory(3, QCoreApplication::translate("ProgressWindowTitle", "HDR Erzeugung"));
     const bool previewOnly = modelservices::PreviewMode();
     const int passes = previewOnly ? 1 : 2;
@@ -102,6 +136,8 @@ bool CExposureSeries::HDR(bool force) {
         done = MergePass(pass == 0, pass == passes - 1);
     }
     modelservices::SetPreviewMode(previewOnly);
+    if (later)
+        MP_UI_SetPanoramaMode(panorama);
     MP_UI_SetIsCalculatingMode(0);
     return done;
 }
@@ -201,6 +237,7 @@ bool CExposureSeries::MergePass(bool preview, bool post) {
     // normalisation
     message(0.51f, QT_TR_NOOP("Normalisiere Gewichtungsmaps"));
     MP_UI_SetHDRNormalizeMode(IsFocusStackKernel(m_sKernelName) ? 1 : 0);
+    const bool later = lumivo::isLaterForm();
     MP_ClearBuffer();
     QElapsedTimer t;
     t.start();
@@ -211,7 +248,8 @@ bool CExposureSeries::MergePass(bool preview, bool post) {
     // smoothing
     message(0.55f, QT_TR_NOOP("Glätte Gewichtungsmaps"));
     std::memset(params->p, 0, sizeof(params->p));
-    params->p[0][0] = m_ppfParameters[4][0] * float(std::max(width, height)) * 0.48f - 1.0f;
+    const bool focusStack = IsFocusStackKernel(m_sKernelName);
+    params->p[0][0] = MergeBlurRadius(width, height, m_ppfParameters[4][0], focusStack);
     const int blurMode = MP_UI_GetBlurMode();
     params->p[1][0] = blurMode >= 0 && blurMode <= 3 ? float(blurMode + 1) : 0.0f;
     MP_ClearBuffer();
@@ -234,7 +272,7 @@ bool CExposureSeries::MergePass(bool preview, bool post) {
         std::printf("%11.4f ms HDR Glättung\n", msSince(t));
 
     // fusion
-    message(0.9f, QT_TR_NOOP("Fusioniere Belichtungsreihe"));
+    message(later ? 0.8f : 0.9f, QT_TR_NOOP("Fusioniere Belichtungsreihe"));
     MP_ClearBuffer();
     EVmin = EVmin2 = 1e10f;
     EVmax = 1e-8f;
@@ -253,11 +291,11 @@ bool CExposureSeries::MergePass(bool preview, bool post) {
     }
 
     // denoising
-    message(0.94f, QT_TR_NOOP("Entrausche HDR-Bild"));
+    message(later ? 0.84f : 0.94f, QT_TR_NOOP("Entrausche HDR-Bild"));
     std::memset(params->p, 0, sizeof(params->p));
     params->p[0][0] = m_ppfParameters[2][0];
+    const float curve[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
     if (params->p[0][0] >= 0.005f) {
-        const float curve[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
         std::memcpy(params->p[1], curve, sizeof(curve));
         for (int i = 0; i < 2; ++i)
             runKernel("MP_calcPixelDeNoiseMinMax", width, height, sp->result, sp->result, 6, 6, params, -1,
@@ -265,13 +303,20 @@ bool CExposureSeries::MergePass(bool preview, bool post) {
     }
 
     // black and white point
-    message(0.97f, QT_TR_NOOP("Automatischer Schwarz/Weißpunkt"));
+    message(later ? 0.87f : 0.97f, QT_TR_NOOP("Automatischer Schwarz/Weißpunkt"));
     t.restart();
     MP_UI_GetMinMaxLuminance(sp->result, float(width), float(height), &params->lummin, &params->lummax);
     if (diagnostics())
         std::printf("%11.4f ms get black/white point: Min:%f Max:%f\n", msSince(t), double(params->lummin),
                     double(params->lummax));
     runKernel("MP_calcPixelbwpoint", width, height, sp->result, sp->result, 6, 6, params, -1, 0.0f, 1.0f);
+    if (later && focusStack) {
+        // a focus stack is sharpened once more after the merge
+        std::memset(params->p, 0, sizeof(params->p));
+        params->p[0][0] = 0.5f;
+        std::memcpy(params->p[1], curve, sizeof(curve));
+        runKernel("MP_calcPixelSharpen", width, height, sp->result, sp->result, 6, 6, params, -1, 0.0f, 1.0f);
+    }
 
     const double ms = msSince(total);
     char speed[64];

@@ -36,24 +36,28 @@ void CAlignmentThread::run() {
         observer(this, false);
 }
 
+unsigned char* CAlignmentThread::scratch() const { return reinterpret_cast<unsigned char*>(m_pusScratch); }
+
 void CAlignmentThread::Dispatch() {
     switch (m_eType) {
     case AT_Scroll:
         m_iCropLeft = m_iCropTop = 0;
         m_iCropRight = m_iWidth;
         m_iCropBottom = m_iHeight;
-        m_iResult = MP_UI_buildAlignmentScroll(
-            m_pusReference, m_pusImage, m_iWidth, m_iHeight, &m_fCongruenceBefore, &m_fCongruenceAfter,
-            m_fQuality, m_fRadius, &m_iCropLeft, &m_iCropTop, &m_iCropRight, &m_iCropBottom, m_pbBitmap);
+        m_iResult =
+            MP_UI_buildAlignmentScroll(m_pusReference, m_pusImage, m_iWidth, m_iHeight, &m_fCongruenceBefore,
+                                       &m_fCongruenceAfter, m_fQuality, m_fRadius, &m_iCropLeft, &m_iCropTop,
+                                       &m_iCropRight, &m_iCropBottom, m_pbBitmap, scratch());
         break;
     case AT_Detail:
         m_iResult = MP_UI_buildAlignmentDetail(m_pusReference, m_pusImage, m_iWidth, m_iHeight, m_iGridSize,
                                                &m_fCongruenceBefore, m_fQuality, m_fRadius, m_fThreshold,
-                                               &m_fCongruenceAfter, m_pbBitmap);
+                                               &m_fCongruenceAfter, m_pbBitmap, scratch(), m_iInterpolation);
         break;
     case AT_MicroDetail:
         m_iResult = MP_UI_buildAlignmentMicroDetail(m_pusReference, m_pusImage, m_iWidth, m_iHeight,
-                                                    &m_fCongruenceBefore, &m_fCongruenceAfter, m_pbBitmap);
+                                                    &m_fCongruenceBefore, &m_fCongruenceAfter, m_pbBitmap,
+                                                    scratch(), m_iInterpolation);
         break;
     case AT_Rotate:
     case AT_Zoom: {
@@ -63,7 +67,7 @@ void CAlignmentThread::Dispatch() {
         auto pass = m_eType == AT_Rotate ? MP_UI_buildAlignmentRotate : MP_UI_buildAlignmentZoom;
         m_iResult = pass(m_pusReference, m_pusImage, m_iWidth, m_iHeight, &m_fCongruenceBefore,
                          &m_fCongruenceAfter, m_fQuality, 0.1f, m_fThreshold, &m_iCropLeft, &m_iCropTop,
-                         &m_iCropRight, &m_iCropBottom, m_pbBitmap, nullptr, 0);
+                         &m_iCropRight, &m_iCropBottom, m_pbBitmap, scratch(), m_iInterpolation);
         break;
     }
     case AT_Resize:

@@ -79,6 +79,12 @@ class CAlignmentThread : public QThread {
     bool m_bCompressed = true;
     int m_iCodingMode = 3;
     QStringList m_lstErrors;
+    /// Later form: the alignment stage's work block of width x height x 8 bytes (null: the stage
+    /// allocates its own), the interpolation kind of the resampling stages and the alignment pass (from 1)
+    /// of the rotation and zoom stages.
+    unsigned short* m_pusScratch = nullptr;
+    int m_iInterpolation = 0;
+    int m_iPass = 0;
 
     /// Test hook: called on the job's thread before (true) and after (false) its work (null: none).
     using Observer = void (*)(CAlignmentThread* job, bool started);
@@ -95,6 +101,7 @@ class CAlignmentThread : public QThread {
 
   private:
     void Dispatch();
+    unsigned char* scratch() const;
     void SaveData();
     void LoadData();
 };

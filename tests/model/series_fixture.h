@@ -4,11 +4,18 @@
 #include "model_files.h"
 
 #include "MP_state.h"
+#include "buildform.h"
 #include "exposureseries.h"
 
 #include <memory>
 
 namespace modeltest {
+
+/// Switches the process-wide form for one scope and back to the first program's afterwards.
+struct FormScope {
+    explicit FormScope(lumivo::BuildForm form) { lumivo::setBuildForm(form); }
+    ~FormScope() { lumivo::setBuildForm(lumivo::BuildForm::Vantrel); }
+};
 
 class SeriesTest : public ModelTest {
   protected:

@@ -5,21 +5,27 @@
 #include "MP_heatmap.h"
 #include "MP_luminance.h"
 #include "MP_merge.h"
+#include "MP_state.h"
 #include "modelservices.h"
+#include "rawdevoptions.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+using modeltest::FormScope;
 using modeltest::MessageLog;
 using modeltest::SeriesTest;
 
 namespace {
 
 std::vector<std::string>* g_kernels = nullptr;
+std::vector<int> g_panorama; // the panorama mode each kernel ran under
 void recordKernel(const char* name) {
-    if (g_kernels)
+    if (g_kernels) {
         g_kernels->push_back(name);
+        g_panorama.push_back(MP_UI_GetPanoramaMode());
+    }
 }
 
 class MergeTest : public SeriesTest {
@@ -136,6 +142,56 @@ TEST_F(MergeTest, HeatmapModeTurnsTheResultIntoItsLuminanceMap) {
     EXPECT_TRUE(std::equal(plain.begin(), plain.end(), m_series->GetPreviewBuffer()));
     EXPECT_TRUE(log.has("Erzeuge Luminanz-Karte"));
     EXPECT_TRUE(log.has("ms Luminance Map"));
+}
+
+TEST(MergeForms, FocusStackNamesAndSmoothingRadius) {
+    struct Case {
+        const char* name;
+        bool vantrel, later;
+    } const names[] = {
+        {"MP_calcPixelHDRfocusstacklin", true, true},
+        {"MP_calcPixelHDRfocusstackmse", false, true},
+        {"MP_calcPixelHDRfocusstackpyramidmce", false, true},
+        {"MP_calcPixelHDRfocusstackpyr", false, true},
+        {"MP_calcPixelHDRaverage", false, false},
+        {"", false, false},
+    };
+    for (auto const& c : names) {
+        EXPECT_EQ(CExposureSeries::IsFocusStackKernel(c.name), c.vantrel) << c.name;
+        FormScope later(lumivo::BuildForm::Later);
+        EXPECT_EQ(CExposureSeries::IsFocusStackKernel(c.name), c.later) << c.name;
+    }
+    // 4000 x 3000 at smoothing 0.5: 0.5 x 4000 x 0.48 - 1, later 4000 x 0.5^1.4 x 0.48 - 1 (a fifth for a
+    // stack)
+    EXPECT_NEAR(CExposureSeries::MergeBlurRadius(4000, 3000, 0.5f, false), 959.0f, 0.01f);
+    EXPECT_NEAR(CExposureSeries::MergeBlurRadius(4000, 3000, 0.5f, true), 959.0f, 0.01f);
+    FormScope later(lumivo::BuildForm::Later);
+    EXPECT_NEAR(CExposureSeries::MergeBlurRadius(4000, 3000, 0.5f, false), 726.54f, 0.05f);
+    EXPECT_NEAR(CExposureSeries::MergeBlurRadius(4000, 3000, 0.5f, true), 145.31f, 0.05f);
+}
+
+TEST_F(MergeTest, LaterFormSharpensAFocusStackAndMergesPanoramasInPanoramaMode) {
+    float parameters[10][256] = {};
+    m_raw->m_bPanorama = true;
+    MP_UI_SetPanoramaMode(0);
+    modelservices::SetPreviewMode(true);
+    for (lumivo::BuildForm form : {lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later}) {
+        const bool later = form == lumivo::BuildForm::Later;
+        FormScope scope(form);
+        for (const char* kernel : {"MP_calcPixelHDRfocusstacklin", "MP_calcPixelHDRaverage"}) {
+            m_kernels.clear();
+            g_panorama.clear();
+            m_series->SetOperator(kernel, parameters);
+            ASSERT_TRUE(m_series->HDR(true));
+            const bool stack = std::string(kernel).find("focusstack") != std::string::npos;
+            EXPECT_EQ(ran("MP_calcPixelSharpen"), later && stack ? 1 : 0) << kernel;
+            ASSERT_FALSE(g_panorama.empty());
+            for (int mode : g_panorama)
+                EXPECT_EQ(mode, later ? 1 : 0) << kernel;
+            EXPECT_EQ(MP_UI_GetPanoramaMode(), 0); // the mode found is restored
+        }
+    }
+    m_raw->m_bPanorama = false;
 }
 
 } // namespace
