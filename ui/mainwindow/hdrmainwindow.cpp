@@ -3,8 +3,11 @@
 #include "MP_state.h"
 #include "buildform.h"
 #include "globalstate.h"
+#include "hdrcropwindow.h"
 #include "hdrcursor.h"
 #include "hdrdocks.h"
+#include "hdrexifdockwidget.h"
+#include "hdrhistogramdockwidget.h"
 #include "hdroptionswindow.h"
 #include "hdrprogresswindow.h"
 #include "hdrstatistic.h"
@@ -148,7 +151,6 @@ void HDRMainWindow::createToolWindows() {
                                  "texture_selector_window",
                                  "statistic_window",
                                  "benchmark_window",
-                                 "crop_window",
                                  "batch_window",
                                  "preset_combine_window"};
     const char* const laterNames[] = {"styleseelect_window", "stencil_painter_window",
@@ -158,6 +160,9 @@ void HDRMainWindow::createToolWindows() {
     if (lumivo::isLaterForm())
         for (const char* name : laterNames)
             (new QDialog(this))->setObjectName(name);
+    m_pCropWindow = new CCropWindow(this);
+    m_pCropWindow->setObjectName("crop_window");
+    m_pCropWindow->hide();
 }
 
 void HDRMainWindow::countStatistic(const char* name, int amount) {

@@ -17,6 +17,9 @@ class QToolBar;
 class CShortcutHelper;
 class HDRStageDockWidget;
 class HDRInfoDockWidget;
+class HDRHistogramDockWidget;
+class HDRExifDockwidget;
+class CCropWindow;
 class HDROptionsWindow;
 class HDRStatistic;
 
@@ -87,9 +90,11 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
               *m_pZoomActualSizeShortcut = nullptr;
 
     HDRStageDockWidget *m_pExposureSeriesDock = nullptr, *m_pHDROperatorDock = nullptr,
-                       *m_pExifDock = nullptr, *m_pHistogramDock = nullptr, *m_pPresetsDockWidget = nullptr,
-                       *m_pPostProcessingDockWidget = nullptr, *m_pCompareDock = nullptr,
-                       *m_pTimelineDock = nullptr;
+                       *m_pPresetsDockWidget = nullptr, *m_pPostProcessingDockWidget = nullptr,
+                       *m_pCompareDock = nullptr, *m_pTimelineDock = nullptr;
+    HDRExifDockwidget* m_pExifDock = nullptr;
+    HDRHistogramDockWidget* m_pHistogramDock = nullptr;
+    CCropWindow* m_pCropWindow = nullptr;
     HDRInfoDockWidget *m_pInfoDockWidget = nullptr, *m_pInfoDockWidgetStart = nullptr;
     HDROptionsWindow* m_pOptionsWindow = nullptr;
     QWidget* m_pImagePreview = nullptr;
