@@ -241,6 +241,14 @@ TEST_P(CropWindowTest, ResetSaveAndCancelReturnTheirResults) {
     EXPECT_EQ(whole.data.iCaptionSize, 1);
     EXPECT_TRUE(whole.data.bCaptionAtBottom);
     EXPECT_FALSE(whole.data.bCaptionBackground);
+
+    // A new project starts the later form's window afresh; the first form keeps the settings.
+    drag(handle(0), handle(0) + QPoint(50, 50));
+    m_pWindow->newProjectAct->trigger();
+    const bool later = GetParam() == viewstest::BuildForm::Later;
+    EXPECT_EQ(m_pCrop->m_pSubTitle->text().isEmpty(), later);
+    EXPECT_EQ(m_pCrop->GetCropData()->strCaption.isEmpty(), later);
+    EXPECT_EQ(m_pLabel->HasSelection(), !later);
 }
 
 TEST_P(CropWindowTest, CaptionHasThreeSizesTwoPositionsAndTheDarkBoxOnlyInThePreview) {

@@ -160,7 +160,7 @@ TEST_P(ExifDockTest, MetadataOfTheMasterShowAsTextInTheirSections) {
     dock->Section(0)->Collapse(false); // the section's signal sizes the content again
     EXPECT_EQ(dock->Section(0)->height(), 50);
     EXPECT_EQ(dock->Content()->height(), 0 + 50 + (15 * advancedRows + 65) + 50 + 50 + 50);
-    dock->ShowDefaultCategories();
+    m_pWindow->newProjectAct->trigger(); // a new project opens the default sections again
     EXPECT_TRUE(dock->Section(0)->IsOpened());
     EXPECT_EQ(dock->Section(0)->height(), 50); // no relayout from the default categories
 

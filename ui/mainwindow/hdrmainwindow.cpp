@@ -210,6 +210,9 @@ void HDRMainWindow::newProject() {
     setupToolBar(false);
     updateDockWidgets(DOCK_NONE);
     hideAllSubWindows();
+    m_pExifDock->ShowDefaultCategories();
+    if (lumivo::isLaterForm())
+        m_pCropWindow->Reset();
     updateWindowTitle();
 }
 
