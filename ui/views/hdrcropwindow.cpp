@@ -19,6 +19,38 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+namespace {
+
+// The icon theme's picture when it has one; otherwise a small drawn stand-in, so that the caption
+// buttons never show up blank.
+QIcon themeIcon(const char* name) {
+    if (QIcon::hasThemeIcon(name))
+        return QIcon::fromTheme(name);
+    const QByteArray key(name);
+    QPixmap picture(24, 24);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(220, 220, 220), 1.5));
+    if (key == "CropTextBottom" || key == "CropTextTop") {
+        p.drawRect(QRectF(3.5, 3.5, 17, 17));
+        p.fillRect(QRectF(6, key == "CropTextTop" ? 6 : 15, 12, 3), QColor(220, 220, 220));
+    } else {
+        const int size = key == "CropTextSmall" ? 9 : key == "CropTextLarge" ? 19 : 14;
+        if (key == "CropTextBackground")
+            p.fillRect(QRectF(2, 5, 20, 14), QColor(90, 90, 90));
+        QFont font = p.font();
+        font.setPixelSize(key == "CropTextBackground" ? 12 : size);
+        font.setBold(true);
+        p.setFont(font);
+        p.drawText(picture.rect(), Qt::AlignCenter, "A");
+    }
+    p.end();
+    return QIcon(picture);
+}
+
+} // namespace
+
 QSize CCropWindow::PictureSize(const QSize& screen) {
     return QSize(int(float(screen.width()) * fWINDOW_SCALE) + 2 * CCropLabel::kBorder,
                  int(float(screen.height()) * fWINDOW_SCALE) + 2 * CCropLabel::kBorder);
@@ -71,7 +103,7 @@ CCropWindow::CCropWindow(QWidget* parent)
         auto* b = new QPushButton(this);
         b->setFixedSize(button, button);
         b->setCheckable(true);
-        b->setIcon(QIcon::fromTheme(icon));
+        b->setIcon(themeIcon(icon));
         b->setToolTip(WrapToolTip(tip));
         return b;
     };
