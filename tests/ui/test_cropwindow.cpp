@@ -188,6 +188,21 @@ TEST_P(CropWindowTest, EachHandleMovesItsEdgesAndTheSelectionStaysInside) {
     EXPECT_EQ(selection(), f);
 }
 
+TEST_P(CropWindowTest, ASelectionLowerThan40PixelsKeepsOnlyTheLeftRightAndMoveHandles) {
+    m_ramp = testimg::colourRamp(1000, 20); // a frame about 10 px high
+    useRamp();
+    ASSERT_LT(frame().height(), 40);
+    ASSERT_GT(frame().width(), 40);
+    const bool enabled[9] = {false, false, false, false, false, false, true, true, true};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(m_pLabel->Selection().Handle(i).IsEnabled(), enabled[i]) << i;
+    const QRect f = frame();
+    drag(handle(6), handle(6) + QPoint(100, 0));
+    EXPECT_EQ(selection().left(), f.left() + 100);
+    drag(handle(4), handle(4) + QPoint(0, 5)); // the top side is disabled: the top edge stays
+    EXPECT_EQ(selection().top(), f.top());
+}
+
 TEST_P(CropWindowTest, ResetSaveAndCancelReturnTheirResults) {
     useRamp();
     const QRect f = frame();
