@@ -7,6 +7,7 @@
 #include "exposureseries.h"
 #include "modelservices.h"
 #include "rawdevoptions.h"
+#include "jpegfile.h"
 #include "testimages.h"
 
 #include <FreeImage.h>
@@ -33,21 +34,6 @@ QVector<SExposure> g_files;
 
 void ignoreMessages(unsigned, int, const QString&) {}
 
-void writeJpeg(const testimg::Image16& img, const QString& path) {
-    FIBITMAP* b = FreeImage_Allocate(img.width, img.height, 24);
-    for (int y = 0; y < img.height; ++y) {
-        BYTE* line = FreeImage_GetScanLine(b, img.height - 1 - y);
-        for (int x = 0; x < img.width; ++x) {
-            const uint16_t* p = img.px(x, y);
-            line[3 * x + FI_RGBA_RED] = BYTE(p[0] >> 8);
-            line[3 * x + FI_RGBA_GREEN] = BYTE(p[1] >> 8);
-            line[3 * x + FI_RGBA_BLUE] = BYTE(p[2] >> 8);
-        }
-    }
-    FreeImage_Save(FIF_JPEG, b, QFile::encodeName(path).constData(), JPEG_QUALITYGOOD);
-    FreeImage_Unload(b);
-}
-
 void writeBracket() {
     const testimg::RadianceMap scene = testimg::texturedScene(kWidth, kHeight, 5, 96);
     const testimg::Image16 shots[3] = {testimg::shiftedCopy(testimg::renderExposure(scene, -1.0f), 12, -8),
@@ -58,7 +44,7 @@ void writeBracket() {
     for (int k = 0; k < 3; ++k) {
         SExposure e;
         e.path = g_dir->filePath(QString("bracket%1.jpg").arg(k));
-        writeJpeg(shots[k], e.path);
+        testimg::writeJpeg8(e.path, shots[k]);
         g_files << e;
     }
 }

@@ -259,7 +259,7 @@ TEST_P(CropWindowTest, ResetSaveAndCancelReturnTheirResults) {
 
     // A new project starts the later form's window afresh; the first form keeps the settings.
     drag(handle(0), handle(0) + QPoint(50, 50));
-    m_pWindow->newProjectAct->trigger();
+    emit m_pWindow->documentReset();
     const bool later = GetParam() == viewstest::BuildForm::Later;
     EXPECT_EQ(m_pCrop->m_pSubTitle->text().isEmpty(), later);
     EXPECT_EQ(m_pCrop->GetCropData()->strCaption.isEmpty(), later);
@@ -342,14 +342,8 @@ TEST_P(CropWindowTest, CaptionOnAResultSmallerThanItsBoxLeavesThePictureAlone) {
 TEST_P(CropWindowTest, ScreenshotWithALoadedBracket) {
     if (!hasExiftool())
         GTEST_SKIP() << "exiftool is not installed";
-    ASSERT_TRUE(loadBracket(240, 160));
-    CExposureSeries* series = m_series.get();
-    m_pCrop->SetResultSource([series](const unsigned short*& buffer, int& w, int& h) {
-        buffer = series->GetBuffer();
-        w = series->GetWidth();
-        h = series->GetHeight();
-        return buffer != nullptr;
-    });
+    ASSERT_NE(loadBracket(240, 160), nullptr);                  // the window hands the crop window its result
+    m_pWindow->updateDockWidgets(HDRMainWindow::DOCK_EXPOSURE); // the merged image, no preset yet
     m_pCrop->Reset();
     m_pCrop->show();
     QApplication::processEvents();

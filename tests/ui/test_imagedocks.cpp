@@ -124,12 +124,12 @@ TEST_P(HistogramDockTest, ContentHasAFixedSizeWhateverTheDockWidth) {
 TEST_P(ExifDockTest, MetadataOfTheMasterShowAsTextInTheirSections) {
     if (!hasExiftool())
         GTEST_SKIP() << "exiftool is not installed";
-    ASSERT_TRUE(loadBracket());
+    CExposureSeries* series = loadBracket();
+    ASSERT_NE(series, nullptr);
     HDRExifDockwidget* dock = m_pWindow->m_pExifDock;
     ASSERT_NE(dock, nullptr);
     EXPECT_EQ(dock->objectName(), "m_pExifDock");
-    CExposure* master = m_series->GetMaster();
-    dock->UpdateExif(master);
+    CExposure* master = series->GetMaster(); // the open road shows the master's metadata
     EXPECT_TRUE(dock->windowTitle().endsWith(": " + master->GetFileName()))
         << dock->windowTitle().toStdString();
 
@@ -160,7 +160,7 @@ TEST_P(ExifDockTest, MetadataOfTheMasterShowAsTextInTheirSections) {
     dock->Section(0)->Collapse(false); // the section's signal sizes the content again
     EXPECT_EQ(dock->Section(0)->height(), 50);
     EXPECT_EQ(dock->Content()->height(), 0 + 50 + (15 * advancedRows + 65) + 50 + 50 + 50);
-    m_pWindow->newProjectAct->trigger(); // a new project opens the default sections again
+    m_pWindow->newProjectAct->trigger(); // dropping the document opens the default sections again
     EXPECT_TRUE(dock->Section(0)->IsOpened());
     EXPECT_EQ(dock->Section(0)->height(), 50); // no relayout from the default categories
 
@@ -246,14 +246,16 @@ TEST_P(InfoDockTest, ShowsHelpTextsAndKeepsItsSizeRulesWhereItIsDocked) {
 TEST_P(HistogramDockTest, ScreenshotsOfTheDocksWithALoadedBracket) {
     if (!hasExiftool())
         GTEST_SKIP() << "exiftool is not installed";
-    ASSERT_TRUE(loadBracket(240, 160));
+    CExposureSeries* series = loadBracket(240, 160);
+    ASSERT_NE(series, nullptr);
     const QString form = viewstest::formName({GetParam(), 0}).c_str();
     m_pWindow->show();
     HDRHistogramDockWidget* histogram = m_pWindow->m_pHistogramDock;
     histogram->show();
-    ASSERT_TRUE(histogram->RenderFrom(m_series->GetBuffer(), m_series->GetWidth(), m_series->GetHeight()));
+    histogram->m_pCumulativeCheckBox->setChecked(true); // the window draws the picture at the dock's size
+    histogram->m_pCumulativeCheckBox->setChecked(false);
+    EXPECT_EQ(histogram->m_pHistogramLabel->pixmap().size(), QSize(270, 160));
     EXPECT_TRUE(apptest::saveScreenshot(histogram, "histogram_dock_" + form));
-    m_pWindow->m_pExifDock->UpdateExif(m_series->GetMaster());
     m_pWindow->m_pExifDock->setFloating(true);
     m_pWindow->m_pExifDock->show();
     m_pWindow->m_pExifDock->resize(620, 700);

@@ -6,7 +6,9 @@
 #include "MP_state.h"
 #include "hdrdocks.h"
 #include "hdrexifdockwidget.h"
+#include "hdrexposuredockwidget.h"
 #include "hdrmainwindow.h"
+#include "hdroperatordockwidget.h"
 #include "hdroptionswindow.h"
 #include "hdrstatistic.h"
 #include "userfolder.h"
@@ -224,8 +226,8 @@ TEST_P(MainWindowTest, StageSwitchShowsAndHighlightsTheStageDocks) {
                        {HDRMainWindow::DOCK_PRESETS, false, true, false, true},
                        {HDRMainWindow::DOCK_EXPERT, false, true, false, true},
                        {HDRMainWindow::DOCK_NONE, false, false, false, false}};
-    HDRStageDockWidget* const docks[] = {w->m_pExposureSeriesDock, w->m_pHDROperatorDock,
-                                         w->m_pPresetsDockWidget, w->m_pPostProcessingDockWidget};
+    HDRDockWidget* const docks[] = {w->m_pExposureSeriesDock, w->m_pHDROperatorDock, w->m_pPresetsDockWidget,
+                                    w->m_pPostProcessingDockWidget};
     const QString titles[] = {"Exposure series", "HDR algorithms", "Presets", "Expert mode"};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.dock));

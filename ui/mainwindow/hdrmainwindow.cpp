@@ -2,6 +2,7 @@
 
 #include "MP_state.h"
 #include "buildform.h"
+#include "exposureseries.h"
 #include "globalstate.h"
 #include "hdrcropwindow.h"
 #include "hdrcursor.h"
@@ -89,14 +90,12 @@ HDRMainWindow::HDRMainWindow(int /*unused*/, QString startArgument) : QMainWindo
     m_pOptionsWindow = new HDROptionsWindow(this);
     createToolWindows();
 
-    // The central preview comes with the image views; until then an empty area holds its place.
-    m_pImagePreview = new QLabel(this);
-    m_pImagePreview->setObjectName("m_pImagePreview");
-    setCentralWidget(m_pImagePreview);
+    createImagePreview();
     m_pImagePreview->hide();
     m_pToolBarImage->hide();
 
     createShortcuts();
+    connectDocumentActions();
 
     m_strImageFileFilter = tr("Alle Dateien") +
                            " (*.*);;JPEG (*.jpeg *.jpg *.jp2 *.jif);;TIFF (*.tif *.tiff *.tif32);;BMP (*.bmp)"
@@ -134,6 +133,7 @@ HDRMainWindow::HDRMainWindow(int /*unused*/, QString startArgument) : QMainWindo
 }
 
 HDRMainWindow::~HDRMainWindow() {
+    delete m_pExposureSeries;
     if (IHDRMainWindowLink::Get() == this)
         IHDRMainWindowLink::Set(nullptr);
     if (g_pHDRMainWindow == this)
@@ -163,25 +163,12 @@ void HDRMainWindow::createToolWindows() {
     m_pCropWindow = new CCropWindow(this);
     m_pCropWindow->setObjectName("crop_window");
     m_pCropWindow->hide();
+    connectImageDocks();
 }
 
 void HDRMainWindow::countStatistic(const char* name, int amount) {
     if (m_pStatistic)
         m_pStatistic->HandleValue(name, amount);
-}
-
-void HDRMainWindow::InterpretReceivedMessage(const QString& message) {
-    // Opening documents comes with the document slots; they listen to this signal.
-    if (message.trimmed().isEmpty())
-        return;
-    std::printf("InterpretReceivedMessage: %s\n", message.toUtf8().constData());
-    std::fflush(stdout);
-    emit messageReceived(message);
-}
-
-void HDRMainWindow::receiveMessage(QString message) {
-    InterpretReceivedMessage(message);
-    pushToFront();
 }
 
 void HDRMainWindow::pushToFront() {
@@ -203,18 +190,6 @@ void HDRMainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void HDRMainWindow::exit() { close(); }
-
-void HDRMainWindow::newProject() {
-    m_strProjectPath.clear();
-    saveProjectAct->setEnabled(false);
-    setupToolBar(false);
-    updateDockWidgets(DOCK_NONE);
-    hideAllSubWindows();
-    m_pExifDock->ShowDefaultCategories();
-    if (lumivo::isLaterForm())
-        m_pCropWindow->Reset();
-    updateWindowTitle();
-}
 
 // The tool windows below come with their subsystems; the slots already count their use.
 void HDRMainWindow::statistic() {}

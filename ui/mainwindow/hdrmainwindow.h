@@ -3,25 +3,41 @@
 // stages of work, the window state, themes, links and title. The window's code is spread by concern:
 // construction and small slots here, then _actions, _docks, _theme and _textures.
 
+#include "hdrimagepreview.h"
 #include "mainwindowlink.h"
 
 #include <QList>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
 
 class QAction;
 class QComboBox;
+class QDragEnterEvent;
+class QDropEvent;
 class QMenu;
 class QShortcut;
 class QToolBar;
 class CShortcutHelper;
 class HDRStageDockWidget;
+class HDRExposureDockWidget;
+class HDROperatorDockWidget;
 class HDRInfoDockWidget;
 class HDRHistogramDockWidget;
 class HDRExifDockwidget;
 class CCropWindow;
 class HDROptionsWindow;
 class HDRStatistic;
+class CExposure;
+class CExposureSeries;
+class CPostProcessing;
+class HDRPresetGroupBox;
+class IExposure;
+struct SExposure;
 
 class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     Q_OBJECT
@@ -89,15 +105,104 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     QShortcut *m_pZoomInShortcut = nullptr, *m_pZoomOutShortcut = nullptr,
               *m_pZoomActualSizeShortcut = nullptr;
 
-    HDRStageDockWidget *m_pExposureSeriesDock = nullptr, *m_pHDROperatorDock = nullptr,
-                       *m_pPresetsDockWidget = nullptr, *m_pPostProcessingDockWidget = nullptr,
+    HDRExposureDockWidget* m_pExposureSeriesDock = nullptr;
+    HDROperatorDockWidget* m_pHDROperatorDock = nullptr;
+    HDRStageDockWidget *m_pPresetsDockWidget = nullptr, *m_pPostProcessingDockWidget = nullptr,
                        *m_pCompareDock = nullptr, *m_pTimelineDock = nullptr;
     HDRExifDockwidget* m_pExifDock = nullptr;
     HDRHistogramDockWidget* m_pHistogramDock = nullptr;
     CCropWindow* m_pCropWindow = nullptr;
     HDRInfoDockWidget *m_pInfoDockWidget = nullptr, *m_pInfoDockWidgetStart = nullptr;
     HDROptionsWindow* m_pOptionsWindow = nullptr;
-    QWidget* m_pImagePreview = nullptr;
+    HDRImagePreview* m_pImagePreview = nullptr;
+
+    // The document (opening, recalculation and display live in _open, _recalc and _display).
+    CExposureSeries* m_pExposureSeries = nullptr;
+    CPostProcessing* m_pCurrentPostProcessing = nullptr;
+    CExposure* m_pSelectedExposure = nullptr;
+    bool m_bDisplayColour = true;
+    /// Where a series takes its HDR operator (kernel name, 10 x 256 parameters) from: the operator
+    /// panel once it is built; without one the series keeps the soft entropy operator.
+    std::function<void(QString* kernel, float* parameters)> m_OperatorChoice;
+    /// The presets panel's tiles as the recalculation slots use them; empty until the panel exists.
+    struct SPresetTiles {
+        std::function<QSize(HDRPresetGroupBox*)> thumbnailSize;
+        std::function<void(HDRPresetGroupBox*)> showThumbnail;
+        std::function<void(HDRPresetGroupBox*)> setCalculated;
+        std::function<void(HDRPresetGroupBox*)> enableSaveAndReset;
+        std::function<HDRPresetGroupBox*()> selectedTile;
+        std::function<void()> resetCalculatedStates;
+        std::function<void(bool)> createAllPreviews;
+        std::function<void()> stopThumbnailTimer;
+        std::function<void(int)> startThumbnailTimer;
+    } m_PresetTiles;
+    /// The histogram dock's switches: luminance, red, green, blue, cumulative.
+    bool m_bHistogramSwitches[5] = {true, true, true, true, false};
+
+    // --- opening, messages, drag and drop ---
+    void loadImage(QString path = QString());
+    void loadExposureLatitude(QStringList paths = QStringList());
+    void loadExposureLatitudeVecSExp(QVector<SExposure>& files);
+    void prepareExposureSeries();
+    bool newProject();
+    /// Asks whether to save the modified project: 1 saved, 0 no, -1 cancel.
+    int askToSaveProject(bool threeButtons);
+    void InterpretReceivedMessage(const QString& message);
+    /// The paths a message text names, cut as the open step takes them; `series` tells a series.
+    static QStringList SplitMessagePaths(const QString& text, bool* series);
+    /// Test and unattended hooks: the file dialogs' choice (title, start folder, filter, several files)
+    /// and the save question's answer (1 yes, 0 no, -1 cancel). Null restores the real dialogs.
+    using FileDialogHook = QStringList (*)(const QString& title, const QString& folder, const QString& filter,
+                                           bool several);
+    static void SetFileDialogHook(FileDialogHook hook);
+    using SaveQuestionHook = int (*)(bool threeButtons);
+    static void SetSaveQuestionHook(SaveQuestionHook hook);
+
+  public slots:
+    // --- recalculation ---
+    void operatorUpdated();
+    void operatorUpdatedForced();
+    void synExposureValueChanged(CExposure* exposure, float value);
+    void globalWeightChanged(CExposure* exposure, float weight);
+    void activateExposure(CExposure* exposure, bool active);
+    void deleteExposure(CExposure* exposure);
+    void syntheticExposure(CExposure* exposure);
+    void previewModeToggled(bool on);
+    void showHeatmapClicked();
+    void showLimitsClicked();
+    void geometryClicked();
+    void editExposureLatitude();
+    void postProcessing();
+    void postLoad(bool project, bool savedInToneMapping);
+    void updatePostProcessing(CPostProcessing* preset, HDRPresetGroupBox* tile);
+    void updatePostProcessing(CPostProcessing* preset, HDRPresetGroupBox* tile, bool thumbnail);
+    void updateCurrentPostProcessing();
+    void presetCombineClicked();
+    void UpdateCompareWindow();
+    /// True in the HDR-creation stage (the exposure dock shown), false in the tone-mapping stage.
+    bool IsCreationStage() const;
+
+    // --- display ---
+    void updateHistogramDisplay(IExposure* image, bool preset, int width, int height, bool dock);
+    void updateExposureDisplay(bool selection, bool preview, bool rows);
+    void showResultImage();
+    void displayExposureColour(CExposure* exposure);
+    void displayExposureWeightmap(CExposure* exposure);
+    void showHistogram();
+    void updateHistogram();
+
+  public:
+    unsigned short* GetActualHDRBuffer(int* width, int* height);
+    unsigned short* GetActualMasterBuffer(int* width, int* height);
+    unsigned short* GetActualPPBuffer(int* width, int* height);
+    unsigned short* GetActualResultBuffer(int* width, int* height);
+    int getProgressThreadDelay() const;
+    /// The display picture of a 16-bit RGB buffer at a size (limited to what a picture can hold).
+    static QPixmap CreateDisplayPixmap(const unsigned short* buffer, int width, int height, int pictureWidth,
+                                       int pictureHeight);
+    /// The histogram picture of a 16-bit RGB buffer with the dock's switches.
+    QPixmap CreateHistogramPixmap(const unsigned short* buffer, int width, int height, int pictureWidth,
+                                  int pictureHeight) const;
 
   public slots:
     void receiveMessage(QString message);
@@ -106,14 +211,21 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void pushToFront();
 
   signals:
+    /// A histogram picture for the histogram dock (large) and the histogram action's icon (small).
+    void histogramPictureReady(QPixmap large, QPixmap small);
+    /// The exposure panel should show its rows for the series (null: none) and drop its highlights.
+    void exposureRowsChanged(CExposureSeries* series, bool rows);
+    /// The document was dropped: panels return to the state of a new project.
+    void documentReset();
     /// A text handed over by a later start (files to open); the document slots act on it.
     void messageReceived(QString message);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private slots:
-    void newProject();
     void restoreDefaultWindowState();
     void dockVisibilityChanged(bool visible);
     void properties();
@@ -144,12 +256,28 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void createToolBar();
     void createShortcuts();
     void createDocks();
+    /// The exposure and HDR operator panels with their connections (hdrmainwindow_panels.cpp).
+    void createHDRPanels();
+    /// The panels' state of a new project.
+    void resetHDRPanels();
     void createToolWindows();
+    void connectImageDocks();
     void setShortcut(QAction* action, const QString& key);
     QAction* makeAction(const char* name, const char* icon, const QString& text, bool enabled,
                         bool checkable);
     void countStatistic(const char* name, int amount = 1);
-    void InterpretReceivedMessage(const QString& message);
+    void createImagePreview();
+    void connectDocumentActions();
+    /// Drops the current document without asking (the save question comes first, from the caller).
+    void resetDocument();
+    /// The save question of an open: false when the user cancelled it.
+    bool mayDropDocument();
+    QString dialogFolder(int optionsFolder) const;
+    void rememberDialogFolder(int optionsFolder, const QString& file);
+    /// Shows the series' display picture (or the selected exposure) and the loaded-state actions.
+    void enableImageActions(bool enabled);
+    /// Runs the presets' full calculation of the working image and shows the result.
+    void recalculatePreset(CPostProcessing* preset);
 
     CShortcutHelper* m_pShortcutHelper = nullptr;
     QString m_strImageFileFilter, m_strResultFileFilter, m_strProjectFileFilter, m_strStartPageText;

@@ -2,7 +2,9 @@
 #include "hdrdocks.h"
 #include "hdrexifdockwidget.h"
 #include "hdrhistogramdockwidget.h"
+#include "hdrexposuredockwidget.h"
 #include "hdrmainwindow.h"
+#include "hdroperatordockwidget.h"
 
 #include "buildform.h"
 #include "hdrstatistic.h"
@@ -98,11 +100,7 @@ void HDRMainWindow::createDocks() {
         dock->setObjectName(name);
         dock->hide();
     };
-    make(m_pExposureSeriesDock, tr("Belichtungsreihe"), "m_pExposureSeriesDock");
-    connect(m_pExposureSeriesDock, &QDockWidget::visibilityChanged, this,
-            &HDRMainWindow::dockVisibilityChanged);
-    make(m_pHDROperatorDock, tr("HDR Algorithmen"), "m_pHDROperatorDock");
-    connect(m_pHDROperatorDock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    createHDRPanels();
     m_pExifDock = new HDRExifDockwidget(tr("Exif-Informationen"), this);
     m_pExifDock->setObjectName("m_pExifDock");
     m_pExifDock->hide();
@@ -151,7 +149,7 @@ void HDRMainWindow::restoreDefaultWindowState() {
     m_pToolBar->setVisible(true);
     addToolBar(Qt::TopToolBarArea, m_pToolBar);
     addToolBar(Qt::TopToolBarArea, m_pToolBarImage);
-    const std::pair<HDRStageDockWidget*, Qt::DockWidgetArea> stage[] = {
+    const std::pair<HDRDockWidget*, Qt::DockWidgetArea> stage[] = {
         {m_pHDROperatorDock, Qt::RightDockWidgetArea},
         {m_pExposureSeriesDock, Qt::LeftDockWidgetArea},
         {m_pPresetsDockWidget, Qt::LeftDockWidgetArea},
@@ -216,7 +214,7 @@ void HDRMainWindow::persistentWindowState(bool save) {
         settings.setValue("exifact/checked", showExifAct->isChecked());
         settings.setValue("histogramact/checked", showHistogramAct->isChecked());
         settings.setValue("framecoloract/checked", frameColorAct->isChecked());
-        settings.setValue("imagepreview/additional/checked", false);
+        settings.setValue("imagepreview/additional/checked", m_pImagePreview->IsAdditionalChecked());
         settings.setValue(pcCOMPARE_WINDOW_CHECKED_ID, compareWindowAct->isChecked());
         if (timelineWindowAct)
             settings.setValue("timelinewindowact/checked", timelineWindowAct->isChecked());
@@ -243,6 +241,8 @@ void HDRMainWindow::persistentWindowState(bool save) {
         showHistogramAct->setChecked(checked);
         showHistogramMenuAct->setChecked(checked);
     }
+    if (settings.contains("imagepreview/additional/checked"))
+        m_pImagePreview->SetAdditionalChecked(settings.value("imagepreview/additional/checked").toBool());
     if (settings.contains("framecoloract/checked") &&
         settings.value("framecoloract/checked").toBool() != frameColorAct->isChecked())
         frameColorAct->toggle();
@@ -255,12 +255,12 @@ void HDRMainWindow::persistentWindowState(bool save) {
 }
 
 void HDRMainWindow::updateDockWidgets(EDockWidget w) {
-    HDRStageDockWidget* const docks[] = {m_pExposureSeriesDock, m_pHDROperatorDock, m_pPresetsDockWidget,
-                                         m_pPostProcessingDockWidget};
-    for (HDRStageDockWidget* dock : docks)
+    HDRDockWidget* const docks[] = {m_pExposureSeriesDock, m_pHDROperatorDock, m_pPresetsDockWidget,
+                                    m_pPostProcessingDockWidget};
+    for (HDRDockWidget* dock : docks)
         if (!dock)
             return;
-    for (HDRStageDockWidget* dock : docks)
+    for (HDRDockWidget* dock : docks)
         dock->blockSignals(true);
     const bool creation = w == DOCK_EXPOSURE || w == DOCK_OPERATOR;
     const bool toneMapping = w == DOCK_PRESETS || w == DOCK_EXPERT;
@@ -277,7 +277,8 @@ void HDRMainWindow::updateDockWidgets(EDockWidget w) {
             editExposureLatitudeAct->setChecked(w == DOCK_EXPOSURE);
     }
     postProcessingAct->setChecked(toneMapping);
-    for (HDRStageDockWidget* dock : docks)
+    m_pHDROperatorDock->UpdateHDRContrastLabel();
+    for (HDRDockWidget* dock : docks)
         dock->blockSignals(false);
 }
 

@@ -1,0 +1,118 @@
+#pragma once
+// The real main window in a temporary home folder with a bracket the test writes itself: three JPEG
+// exposures of a scene of horizontal bands whose radiance doubles from band to band, the RAW
+// preparation switched off and a small preview, so a whole open and merge takes a fraction of a second.
+
+#include <gtest/gtest.h>
+
+#include "MP_state.h"
+#include "app_fixture.h"
+#include "buildform.h"
+#include "exposureseries.h"
+#include "hdrexposuredockwidget.h"
+#include "hdrmainwindow.h"
+#include "hdroperatordockwidget.h"
+#include "hdrpreviewlabel.h"
+#include "hdrprogresswindow.h"
+#include "modelservices.h"
+#include "options.h"
+#include "rawdevoptions.h"
+#include "jpegfile.h"
+#include "testimages.h"
+#include "userfolder.h"
+
+#include <FreeImage.h>
+
+#include <QAction>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+namespace uitest {
+
+constexpr int kBands = 6;
+
+/// Mean grey of a row band of a picture (the left three quarters, away from the tinted patch).
+inline double bandGrey(const QImage& image, int band) {
+    const int y0 = band * image.height() / kBands + 2, y1 = (band + 1) * image.height() / kBands - 2;
+    double sum = 0;
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = 2; x < (3 * image.width()) / 4 - 2; x += 3) {
+            sum += qGray(image.pixel(x, y));
+            ++n;
+        }
+    return n ? sum / n : 0;
+}
+
+class DocumentTest : public ::testing::TestWithParam<lumivo::BuildForm> {
+  protected:
+    void SetUp() override {
+        lumivo::setBuildForm(GetParam());
+        for (const char* file :
+             {"window.ini", "stylecode.ini", "statistic.ini", "options.ini", "lastsaveformat.ini"})
+            QFile::remove(lumivo::userFolder() + file);
+        m_raw = std::make_unique<CRAWDevelopmentOptions>();
+        m_raw->disableAllGroupboxStates();
+        g_pRAWDevelopment = m_raw.get();
+        MP_UI_SetPreviewSize(0.1f);
+        MP_UI_SetAskForSaveProjectMode(1);
+        MP_UI_SetSuppressAutoSyntheticsMode(0);
+        MP_UI_SetIsCalculatingMode(0);
+        HDRProgressThread::SetAutoContinue(true);
+        COptions::getInstance()->previewMode = true;
+        modelservices::SetPreviewMode(true);
+        ASSERT_TRUE(m_dir.isValid());
+    }
+    void TearDown() override {
+        m_pWindow.reset();
+        HDRMainWindow::SetFileDialogHook(nullptr);
+        HDRMainWindow::SetSaveQuestionHook(nullptr);
+        g_pRAWDevelopment = nullptr;
+        HDRProgressThread::SetAutoContinue(false);
+        lumivo::setBuildForm(lumivo::BuildForm::Vantrel);
+    }
+    /// The three exposures (-2, 0, +2 EV) in the given sub-folder; their paths, darkest first.
+    QStringList writeBracket(const QString& folder = "bracket", int w = 640, int h = 480) {
+        const QString dir = m_dir.filePath(folder);
+        QDir().mkpath(dir);
+        const testimg::RadianceMap scene = testimg::evRampScene(w, h, kBands, 0.004f);
+        QStringList paths;
+        int i = 0;
+        for (const testimg::Image16& exposure : testimg::renderBracket(scene, {-2.0f, 0.0f, 2.0f})) {
+            const QString path = dir + QString("/IMG_%1.jpg").arg(++i);
+            EXPECT_TRUE(testimg::writeJpeg8(path, exposure, JPEG_QUALITYSUPERB));
+            paths << path;
+        }
+        return paths;
+    }
+    /// The window with the bracket loaded and marked modified; the loaded series.
+    CExposureSeries* openModified(const QStringList& paths) {
+        open()->loadExposureLatitude(paths);
+        m_pWindow->saveProjectAct->setEnabled(true);
+        return m_pWindow->m_pExposureSeries;
+    }
+    HDRMainWindow* open(const QString& startArgument = QString()) {
+        m_pWindow = std::make_unique<HDRMainWindow>(-1, startArgument);
+        return m_pWindow.get();
+    }
+    /// The preview's picture as an image.
+    QImage shown() const { return m_pWindow->m_pImagePreview->m_pPreviewLabel->pixmap().toImage(); }
+    /// The merged working image of the current series.
+    std::vector<unsigned short> merged() const {
+        int w = 0, h = 0;
+        const unsigned short* b = m_pWindow->GetActualHDRBuffer(&w, &h);
+        return b ? std::vector<unsigned short>(b, b + size_t(w) * size_t(h) * 3)
+                 : std::vector<unsigned short>();
+    }
+    QString formName() const { return GetParam() == lumivo::BuildForm::Later ? "later" : "vantrel"; }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<CRAWDevelopmentOptions> m_raw;
+    std::unique_ptr<HDRMainWindow> m_pWindow;
+};
+
+} // namespace uitest

@@ -1,0 +1,366 @@
+// The road of every photograph through the real main window: a bracket opened from the command line,
+// the menu or a drop is checked, loaded, merged and shown; the operator and exposure slots recalculate;
+// and an open never loses the document before the user has chosen what replaces it.
+#include "document_fixture.h"
+
+#include "hdrdialogs.h"
+#include "hdrdocks.h"
+#include "hdrpreviewlabel.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QSettings>
+#include <QToolBar>
+#include <QUrl>
+
+using uitest::DocumentTest;
+
+namespace {
+
+int s_iQuestions = 0;
+int s_iAnswer = 0;
+int s_iDialogs = 0;
+QStringList s_DialogChoice;
+
+int countingQuestion(bool threeButtons) {
+    ++s_iQuestions;
+    EXPECT_TRUE(threeButtons);
+    return s_iAnswer;
+}
+
+QStringList countingDialog(const QString&, const QString&, const QString&, bool) {
+    ++s_iDialogs;
+    return s_DialogChoice;
+}
+
+int s_iMerges = 0;
+ModelMessageSink s_Forward = nullptr;
+
+void countingSink(unsigned int category, int level, const QString& text) {
+    if (text == QCoreApplication::translate("CExposureSeries", "Berechne HDR-Bild"))
+        ++s_iMerges;
+    if (s_Forward)
+        s_Forward(category, level, text);
+}
+
+/// Counts the series' merges while it lives.
+struct MergeCounter {
+    MergeCounter() {
+        s_iMerges = 0;
+        s_Forward = modelservices::SetMessageSink(&countingSink);
+    }
+    ~MergeCounter() { modelservices::SetMessageSink(s_Forward); }
+};
+
+void dropFiles(QWidget* window, const QStringList& paths) {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& path : paths)
+        urls << QUrl::fromLocalFile(path);
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drop);
+}
+
+} // namespace
+
+TEST_P(DocumentTest, CommandLineBracketOpensMergesAndShowsTheBandsInOrder) {
+    // a folder whose name holds ".jpg" must not cut the paths
+    const QStringList paths = writeBracket("shots.jpg_2026");
+    HDRMainWindow* w = open(paths.join(' '));
+    ASSERT_NE(w->m_pExposureSeries, nullptr);
+    ASSERT_EQ(w->m_pExposureSeries->Exposures().size(), 3u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(w->m_pExposureSeries->Exposures()[size_t(i)]->GetFilePath(), paths[i]);
+    EXPECT_FALSE(w->m_pImagePreview->isHidden());
+    EXPECT_FALSE(w->m_pToolBarImage->isHidden());
+    // loading ends in the tone-mapping stage, which shows the merged image until presets exist
+    EXPECT_TRUE(w->m_pExposureSeriesDock->isHidden());
+    EXPECT_FALSE(w->m_pPresetsDockWidget->isHidden());
+    EXPECT_TRUE(w->saveProjectAsAct->isEnabled());
+    EXPECT_TRUE(w->saveResultImageAct->isEnabled());
+
+    const QImage picture = shown();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(),
+              QSize(w->m_pExposureSeries->GetPreviewWidth(), w->m_pExposureSeries->GetPreviewHeight()));
+    double previous = -1;
+    for (int band = 0; band < uitest::kBands; ++band) {
+        const double grey = uitest::bandGrey(picture, band);
+        EXPECT_GT(grey, previous + 3) << "band " << band;
+        previous = grey;
+    }
+    EXPECT_GT(previous, 100) << "the merged picture is nearly black";
+
+    w->resize(1000, 700);
+    w->show();
+    QApplication::processEvents();
+    apptest::saveScreenshot(w, "document_tonemapping_stage_" + formName());
+    w->editExposureLatitudeAct->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(w->m_pExposureSeriesDock->isHidden());
+    EXPECT_FALSE(shown().isNull());
+    apptest::saveScreenshot(w, "document_image_set_stage_" + formName());
+}
+
+TEST_P(DocumentTest, OperatorChangeMergesOnceAndExposureSwitchRestoresBitForBit) {
+    const QStringList paths = writeBracket();
+    HDRMainWindow* w = open();
+    w->loadExposureLatitude(paths);
+    ASSERT_NE(w->m_pExposureSeries, nullptr);
+    w->editExposureLatitude();
+    ASSERT_TRUE(w->IsCreationStage());
+    const std::vector<unsigned short> before = merged();
+    const QImage pictureBefore = shown();
+    ASSERT_FALSE(before.empty());
+
+    // the panel moved its "Nacht-Tag" slider in real-time mode and reports the change
+    ASSERT_TRUE(modelservices::RealTime());
+    float night = 0.9f;
+    w->m_OperatorChoice = [&night](QString* kernel, float* parameters) {
+        *kernel = "MP_calcPixelFastHDRentropy";
+        parameters[3 * 256] = night;
+        parameters[4 * 256] = 0.5f;
+    };
+    const int pixmaps = w->m_pImagePreview->PixmapCount();
+    {
+        MergeCounter counter;
+        w->operatorUpdated();
+        EXPECT_EQ(s_iMerges, 1);
+        EXPECT_EQ(w->m_pImagePreview->PixmapCount(), pixmaps + 1);
+        EXPECT_NE(merged(), before);
+        EXPECT_NE(shown(), pictureBefore);
+        // the same values again: nothing to merge
+        w->operatorUpdated();
+        EXPECT_EQ(s_iMerges, 1);
+        EXPECT_EQ(w->m_pImagePreview->PixmapCount(), pixmaps + 1);
+    }
+    night = 0.5f;
+    w->operatorUpdated();
+    EXPECT_EQ(merged(), before);
+
+    CExposure* middle = w->m_pExposureSeries->Exposures()[1];
+    w->activateExposure(middle, false);
+    EXPECT_FALSE(middle->IsActive());
+    const std::vector<unsigned short> without = merged();
+    EXPECT_NE(without, before);
+    EXPECT_NE(shown(), pictureBefore);
+    w->activateExposure(middle, true);
+    EXPECT_EQ(merged(), before);
+    EXPECT_EQ(shown(), pictureBefore);
+
+    // the dark exposure made synthetic from the master and back to its file
+    CExposure* dark = w->m_pExposureSeries->Exposures()[0];
+    w->syntheticExposure(dark);
+    ASSERT_TRUE(w->m_pExposureSeries->Exists(dark));
+    EXPECT_TRUE(dark->IsSynthetic());
+    EXPECT_NE(merged(), before);
+    w->syntheticExposure(dark);
+    EXPECT_FALSE(dark->IsSynthetic());
+    EXPECT_EQ(merged(), before);
+
+    // slots without a series only switch the docks
+    w->newProject();
+    EXPECT_EQ(w->m_pExposureSeries, nullptr);
+    w->operatorUpdated();
+    w->activateExposure(nullptr, false);
+    EXPECT_EQ(w->m_pExposureSeries, nullptr);
+    EXPECT_TRUE(w->m_pImagePreview->m_pPreviewLabel->pixmap().isNull());
+}
+
+TEST_P(DocumentTest, DroppedFilesOpenAsTheCommandLineDoes) {
+    const QStringList paths = writeBracket();
+    HDRMainWindow* w = open();
+    w->loadExposureLatitude(paths);
+    ASSERT_NE(w->m_pExposureSeries, nullptr);
+    const std::vector<unsigned short> byMenu = merged();
+    w->newProject();
+    ASSERT_EQ(w->m_pExposureSeries, nullptr);
+
+    dropFiles(w, paths);
+    ASSERT_NE(w->m_pExposureSeries, nullptr);
+    ASSERT_EQ(w->m_pExposureSeries->Exposures().size(), 3u);
+    EXPECT_EQ(merged(), byMenu);
+    EXPECT_FALSE(w->m_pImagePreview->isHidden());
+
+    // one dropped image opens as a single image (with its two synthetic exposures)
+    w->saveProjectAct->setEnabled(false);
+    dropFiles(w, {paths[1]});
+    ASSERT_NE(w->m_pExposureSeries, nullptr);
+    EXPECT_EQ(w->m_pExposureSeries->Exposures().size(), 3u);
+    EXPECT_EQ(w->m_pExposureSeries->GetMaster()->GetFilePath(), paths[1]);
+}
+
+TEST_P(DocumentTest, UnreadableFilesAreLeftOutAndNoneLeavesTheWindowEmpty) {
+    const QStringList paths = writeBracket();
+    const QString text = m_dir.filePath("notes.jpg");
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("no picture in here");
+    file.close();
+    HDRMainWindow* w = open();
+    w->loadExposureLatitude({paths[0], text, paths[2]});
+    ASSERT_NE(w->m_pExposureSeries, nullptr);
+    QStringList loaded;
+    for (CExposure* e : w->m_pExposureSeries->Exposures())
+        if (!e->IsSynthetic())
+            loaded << e->GetFilePath();
+    EXPECT_EQ(loaded, QStringList({paths[0], paths[2]}));
+
+    w->saveProjectAct->setEnabled(false);
+    w->loadExposureLatitude({text, m_dir.filePath("missing.jpg")});
+    EXPECT_EQ(w->m_pExposureSeries, nullptr);
+    EXPECT_TRUE(w->m_pImagePreview->m_pPreviewLabel->pixmap().isNull());
+    EXPECT_FALSE(w->saveResultImageAct->isEnabled());
+}
+
+TEST_P(DocumentTest, AnOpenKeepsTheDocumentUntilFilesAreChosenAndAsksFirst) {
+    const QStringList paths = writeBracket();
+    CExposureSeries* document = openModified(paths);
+    ASSERT_NE(document, nullptr);
+    HDRMainWindow* w = m_pWindow.get();
+    const std::vector<unsigned short> before = merged();
+    HDRMainWindow::SetSaveQuestionHook(&countingQuestion);
+    HDRMainWindow::SetFileDialogHook(&countingDialog);
+
+    struct SCase {
+        int answer;         // of the save question
+        QStringList choice; // of the file dialog
+        bool single;        // "Einzelbild laden..." or "Belichtungsreihe laden..."
+        int dialogs;        // dialogs shown
+    };
+    const SCase keeps[] = {
+        {0, {}, true, 1}, // "Nein", then the dialog is cancelled
+        {0, {}, false, 1},
+        {-1, {paths[0]}, true, 0}, // "Abbrechen": no dialog at all
+        {-1, paths, false, 0},
+    };
+    for (const SCase& c : keeps) {
+        s_iQuestions = s_iDialogs = 0;
+        s_iAnswer = c.answer;
+        s_DialogChoice = c.choice;
+        if (c.single)
+            w->loadImageAct->trigger();
+        else
+            w->loadExposureLatitudeAct->trigger();
+        EXPECT_EQ(s_iQuestions, 1);
+        EXPECT_EQ(s_iDialogs, c.dialogs);
+        ASSERT_EQ(w->m_pExposureSeries, document);
+        EXPECT_EQ(merged(), before);
+        EXPECT_FALSE(shown().isNull());
+        EXPECT_TRUE(w->saveProjectAct->isEnabled());
+    }
+    // an unmodified document is replaced without a question once files are chosen
+    w->saveProjectAct->setEnabled(false);
+    s_iQuestions = s_iDialogs = 0;
+    s_DialogChoice = {paths[2]};
+    w->loadImageAct->trigger();
+    EXPECT_EQ(s_iQuestions, 0);
+    EXPECT_EQ(s_iDialogs, 1);
+    ASSERT_NE(w->m_pExposureSeries, nullptr);
+    EXPECT_EQ(w->m_pExposureSeries->GetMaster()->GetFilePath(), paths[2]);
+    EXPECT_EQ(w->m_pExposureSeries->Exposures().size(), 3u);
+    // the dialog's folder is remembered for the next one
+    EXPECT_EQ(QSettings(lumivo::userFolder() + "lastsaveformat.ini", QSettings::IniFormat)
+                  .value("lastDialogPath")
+                  .toString(),
+              QFileInfo(paths[2]).absolutePath());
+}
+
+TEST_P(DocumentTest, AMessageAsksBeforeItDropsAModifiedDocument) {
+    const QStringList paths = writeBracket();
+    CExposureSeries* document = openModified(paths);
+    ASSERT_NE(document, nullptr);
+    HDRMainWindow* w = m_pWindow.get();
+    HDRMainWindow::SetSaveQuestionHook(&countingQuestion);
+    s_iQuestions = 0;
+    s_iAnswer = -1;
+    const QString text = GetParam() == lumivo::BuildForm::Later ? paths.join(' ').toUpper() : paths.join(' ');
+    w->receiveMessage(text);
+    EXPECT_EQ(s_iQuestions, 1);
+    EXPECT_EQ(w->m_pExposureSeries, document);
+    EXPECT_EQ(MP_UI_GetAskForSaveProjectMode(), 1);
+    EXPECT_EQ(MP_UI_GetSuppressAutoSyntheticsMode(), 0);
+
+    s_iAnswer = 0;
+    m_raw->setGroupChecked(CRAWDevelopmentOptions::GROUP_COLORSPACE, true);
+    w->receiveMessage(paths[0] + " " + paths[1]);
+    EXPECT_EQ(s_iQuestions, 2);
+    ASSERT_NE(w->m_pExposureSeries, nullptr);
+    EXPECT_EQ(w->m_pExposureSeries->Exposures().size(), 2u);
+    // the preparation groups the message switched off come back
+    EXPECT_TRUE(m_raw->groupChecked(CRAWDevelopmentOptions::GROUP_COLORSPACE));
+}
+
+TEST_P(DocumentTest, TheLaterProgramTakesTheFirstFiveFilesWithANote) {
+    QStringList paths = writeBracket();
+    for (int copy = 0; copy < 3; ++copy) {
+        paths << m_dir.filePath(QString("copy%1.jpg").arg(copy));
+        ASSERT_TRUE(QFile::copy(paths[copy], paths.last()));
+    }
+    static QStringList s_Notes;
+    s_Notes.clear();
+    HDRMessageBox::SetDecisionHook([](HDRMessageBox* box) {
+        s_Notes << box->windowTitle() + ": " + box->text();
+        return box->NoButton();
+    });
+    HDRProgressThread::SetAutoContinue(true); // the first program's series reports the sixth file
+    HDRMainWindow* w = open();
+    w->loadExposureLatitude(paths);
+    HDRMessageBox::SetDecisionHook(nullptr);
+    ASSERT_NE(w->m_pExposureSeries, nullptr);
+    EXPECT_EQ(w->m_pExposureSeries->Exposures().size(), 5u);
+    if (GetParam() == lumivo::BuildForm::Later)
+        EXPECT_EQ(s_Notes, QStringList({QCoreApplication::translate("HDRMainWindow", "Hinweis") + ": " +
+                                        QCoreApplication::translate(
+                                            "HDRMainWindow", "Es können maximal %1 Bilder geladen werden.")
+                                            .arg(5)}));
+    else
+        EXPECT_TRUE(s_Notes.isEmpty());
+}
+
+TEST_P(DocumentTest, MessageTextsAreCutAtExtensionsThatEndAPath) {
+    const bool later = GetParam() == lumivo::BuildForm::Later;
+    struct SCase {
+        const char* text;
+        QStringList vantrel; // paths, empty: nothing opens
+        bool vantrelSeries;
+        QStringList later;
+        bool laterSeries;
+    };
+    const SCase cases[] = {
+        {"/a/x.jpg /a/y.jpg /a/z.jpg",
+         {"/a/x.jpg", "/a/y.jpg", "/a/z.jpg"},
+         true,
+         {"/a/x.jpg", "/a/y.jpg", "/a/z.jpg"},
+         true},
+        {"/a/my photos/one.jpg", {"/a/my photos/one.jpg"}, false, {"/a/my photos/one.jpg"}, false},
+        {"/a/s.jpg_d/x.jpg /a/s.jpg_d/y.jpg",
+         {"/a/s.jpg_d/x.jpg", "/a/s.jpg_d/y.jpg"},
+         true,
+         {"/a/s.jpg_d/x.jpg", "/a/s.jpg_d/y.jpg"},
+         true},
+        {"/a/x.tif /a/y.tiff", {"/a/x.tif /a/y.tiff"}, false, {"/a/x.tif /a/y.tiff"}, false},
+        {"/a/x.txt", {}, false, {}, false},
+        {"C:\\a\\X.JPG C:\\a\\Y.JPG", {}, false, {"C:/a/X.JPG", "C:/a/Y.JPG"}, true},
+        {"/a/x.jpg /a/y.png", {}, false, {"/a/x.jpg /a/y.png"}, false},
+        {"/a/pic.ppm", {"/a/pic.ppm"}, false, {"/a/pic.ppm"}, false},
+    };
+    for (const SCase& c : cases) {
+        bool series = !(later ? c.laterSeries : c.vantrelSeries);
+        EXPECT_EQ(HDRMainWindow::SplitMessagePaths(c.text, &series), later ? c.later : c.vantrel) << c.text;
+        EXPECT_EQ(series, later ? c.laterSeries : c.vantrelSeries) << c.text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothForms, DocumentTest,
+                         ::testing::Values(lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later),
+                         [](const ::testing::TestParamInfo<lumivo::BuildForm>& form) {
+                             return std::string(form.param == lumivo::BuildForm::Later ? "Later" : "Vantrel");
+                         });

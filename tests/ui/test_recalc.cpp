@@ -1,0 +1,187 @@
+// The recalculation slots the presets and post-processing panels call, with a preset built here and the
+// presets panel's tiles stood in by counters; the display slots of exposures and the shown buffers.
+#include "document_fixture.h"
+
+#include "postprocessing.h"
+
+#include <QApplication>
+
+using uitest::DocumentTest;
+
+namespace {
+
+struct STileLog {
+    int thumbnails = 0;
+    int calculated = 0;
+    int resets = 0;
+    int enabled = 0;
+    int stops = 0;
+    std::vector<int> starts;
+};
+
+/// A flip: plainly visible on the band picture, and cheap.
+SOperator flip(const char* kernel) {
+    SOperator o;
+    o.kernel = kernel;
+    SParameter row0;
+    row0.pfValues[0] = 1.0f;
+    o.parameters << row0;
+    return o;
+}
+
+class RecalcTest : public DocumentTest {
+  protected:
+    void SetUp() override {
+        DocumentTest::SetUp();
+        open();
+        m_pWindow->loadExposureLatitude(writeBracket());
+        ASSERT_NE(m_pWindow->m_pExposureSeries, nullptr);
+        HDRMainWindow::SPresetTiles& tiles = m_pWindow->m_PresetTiles;
+        tiles.thumbnailSize = [](HDRPresetGroupBox*) { return QSize(80, 60); };
+        tiles.showThumbnail = [this](HDRPresetGroupBox*) { ++m_Log.thumbnails; };
+        tiles.setCalculated = [this](HDRPresetGroupBox*) { ++m_Log.calculated; };
+        tiles.resetCalculatedStates = [this] { ++m_Log.resets; };
+        tiles.enableSaveAndReset = [this](HDRPresetGroupBox*) { ++m_Log.enabled; };
+        tiles.selectedTile = [this] { return tile(); };
+        tiles.stopThumbnailTimer = [this] { ++m_Log.stops; };
+        tiles.startThumbnailTimer = [this](int ms) { m_Log.starts.push_back(ms); };
+        m_Preset.m_Operators << flip("MP_calcPixelYFlip");
+    }
+    void TearDown() override {
+        m_pWindow.reset();
+        CPostProcessing::DeleteBuffer();
+        DocumentTest::TearDown();
+    }
+    HDRPresetGroupBox* tile() { return reinterpret_cast<HDRPresetGroupBox*>(&m_Tile); }
+    int pixmaps() const { return m_pWindow->m_pImagePreview->PixmapCount(); }
+    QImage presetPicture() const {
+        const QSize size = CPostProcessing::GetBufferSize();
+        return HDRMainWindow::CreateDisplayPixmap(CPostProcessing::GetBuffer(), size.width(), size.height(),
+                                                  -1, -1)
+            .toImage();
+    }
+
+    CPostProcessing m_Preset;
+    STileLog m_Log;
+    int m_Tile = 0;
+};
+
+} // namespace
+
+TEST_P(RecalcTest, ChoosingATileRecalculatesOnceAndAgainOnlyWhenForcedOrChanged) {
+    HDRMainWindow* w = m_pWindow.get();
+    ASSERT_FALSE(w->IsCreationStage());
+    const QImage mergedPicture = shown();
+    int before = pixmaps();
+    w->updatePostProcessing(&m_Preset, tile());
+    EXPECT_EQ(w->m_pCurrentPostProcessing, &m_Preset);
+    EXPECT_EQ(pixmaps(), before + 1);
+    EXPECT_EQ(CPostProcessing::GetBufferSize(),
+              QSize(w->m_pExposureSeries->GetPreviewWidth(), w->m_pExposureSeries->GetPreviewHeight()));
+    EXPECT_EQ(shown(), presetPicture());
+    EXPECT_NE(shown(), mergedPicture); // the operator changed the picture
+    EXPECT_EQ(m_Log.calculated, 1);
+    EXPECT_EQ(m_Log.thumbnails, 0);
+    // nested guards: the thumbnail timer stopped once and restarted once, after 20 ms
+    EXPECT_EQ(m_Log.stops, 1);
+    EXPECT_EQ(m_Log.starts, std::vector<int>({20}));
+
+    // the current tile again: nothing in full; after the tile's reload: thumbnail and full result
+    before = pixmaps();
+    w->updatePostProcessing(&m_Preset, tile());
+    EXPECT_EQ(pixmaps(), before);
+    m_Preset.m_bForceUpdate = true;
+    w->updatePostProcessing(&m_Preset, tile());
+    EXPECT_EQ(pixmaps(), before + 1);
+    EXPECT_EQ(m_Log.thumbnails, 1);
+    EXPECT_FALSE(m_Preset.m_bForceUpdate);
+
+    // a change in the post-processing panel recalculates the current preset
+    before = pixmaps();
+    m_Preset.m_Operators[0] = flip("MP_calcPixelXFlip");
+    const QImage yFlipped = shown();
+    m_Preset.m_bChanged = true;
+    m_Preset.m_bGlobalChange = true;
+    w->updateCurrentPostProcessing();
+    EXPECT_EQ(pixmaps(), before + 1);
+    EXPECT_NE(shown(), yFlipped);
+    EXPECT_FALSE(m_Preset.m_bChanged); // the full-size calculation clears it
+    EXPECT_FALSE(m_Preset.m_bGlobalChange);
+    EXPECT_EQ(m_Log.thumbnails, 2);
+    EXPECT_EQ(m_Log.enabled, 0); // a global change leaves the tile's buttons
+    w->updateCurrentPostProcessing();
+    EXPECT_EQ(pixmaps(), before + 1);
+    // an operator change enables them; in animation mode the tile is left alone, the result not
+    m_Preset.m_bChanged = true;
+    w->updateCurrentPostProcessing();
+    EXPECT_EQ(m_Log.enabled, 1);
+    EXPECT_EQ(m_Log.thumbnails, 3);
+    MP_UI_SetAnimMode(1);
+    m_Preset.m_bChanged = true;
+    w->updateCurrentPostProcessing();
+    MP_UI_SetAnimMode(0);
+    EXPECT_EQ(m_Log.thumbnails, 3);
+    EXPECT_EQ(m_Log.enabled, 1);
+    EXPECT_EQ(pixmaps(), before + 3);
+
+    // preview mode off: merged and tone mapped at full size; back on: preview size again
+    w->previewModeToggled(false);
+    const QSize full(w->m_pExposureSeries->GetWidth(), w->m_pExposureSeries->GetHeight());
+    EXPECT_EQ(CPostProcessing::GetBufferSize(), full);
+    EXPECT_EQ(shown().size(), full);
+    w->previewModeToggled(true);
+    EXPECT_EQ(shown().size(),
+              QSize(w->m_pExposureSeries->GetPreviewWidth(), w->m_pExposureSeries->GetPreviewHeight()));
+
+    // back to the image set: the preset is dropped and the merged image shown
+    w->editExposureLatitude();
+    EXPECT_TRUE(w->IsCreationStage());
+    EXPECT_EQ(w->m_pCurrentPostProcessing, nullptr);
+    EXPECT_EQ(shown(), mergedPicture);
+}
+
+TEST_P(RecalcTest, ExposurePicturesToggleBackAndTheProgressDelayFollowsTheWorkingSize) {
+    HDRMainWindow* w = m_pWindow.get();
+    w->editExposureLatitude();
+    const QImage series = shown();
+    CExposure* dark = w->m_pExposureSeries->Exposures()[0];
+    w->displayExposureColour(dark);
+    EXPECT_EQ(w->m_pSelectedExposure, dark);
+    const QImage colour = shown();
+    EXPECT_EQ(colour, HDRMainWindow::CreateDisplayPixmap(dark->GetPreviewBuffer(), dark->GetPreviewWidth(),
+                                                         dark->GetPreviewHeight(), -1, -1)
+                          .toImage());
+    EXPECT_NE(colour, series);
+    w->displayExposureWeightmap(dark);
+    EXPECT_NE(shown(), colour);
+    const QRgb weight = shown().pixel(5, 5); // a weight map is grey
+    EXPECT_TRUE(qRed(weight) == qGreen(weight) && qGreen(weight) == qBlue(weight));
+    w->displayExposureWeightmap(dark); // the second click goes back to the series
+    EXPECT_EQ(w->m_pSelectedExposure, nullptr);
+    EXPECT_EQ(shown(), series);
+
+    // the histogram picture goes to the dock through its signal, with its small icon
+    QImage large, small;
+    QObject::connect(w, &HDRMainWindow::histogramPictureReady, w, [&](QPixmap l, QPixmap s) {
+        large = l.toImage();
+        small = s.toImage();
+    });
+    w->updateHistogram();
+    EXPECT_FALSE(large.isNull());
+    EXPECT_EQ(small.size(), QSize(32, 28));
+
+    EXPECT_EQ(w->getProgressThreadDelay(), 500); // the preview fits the preview size
+    w->previewModeToggled(false);
+    EXPECT_EQ(w->getProgressThreadDelay(), 0); // 0.31 MP is above 0.1
+    int width = 0, height = 0;
+    EXPECT_NE(w->GetActualResultBuffer(&width, &height), nullptr);
+    EXPECT_EQ(QSize(width, height),
+              QSize(w->m_pExposureSeries->GetWidth(), w->m_pExposureSeries->GetHeight()));
+    w->previewModeToggled(true);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothForms, RecalcTest,
+                         ::testing::Values(lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later),
+                         [](const ::testing::TestParamInfo<lumivo::BuildForm>& form) {
+                             return std::string(form.param == lumivo::BuildForm::Later ? "Later" : "Vantrel");
+                         });

@@ -1,0 +1,488 @@
+// Opening images and series: the menu actions, the text of paths a later start or the operating system
+// hands over, and files dropped on the window. Every way ends in loadExposureLatitudeVecSExp, which
+// loads, prepares and merges the series and switches the window into its loaded state.
+#include "hdrmainwindow.h"
+
+#include "MP_buffers.h"
+#include "MP_state.h"
+#include "buildform.h"
+#include "exposureseries.h"
+#include "hdrdialogs.h"
+#include "hdrdocks.h"
+#include "hdrexposuredockwidget.h"
+#include "hdroperatordockwidget.h"
+#include "hdroptionswindow.h"
+#include "hdrprogresswindow.h"
+#include "hdrstatistic.h"
+#include "imageloader.h"
+#include "modelservices.h"
+#include "options.h"
+#include "rawdevoptions.h"
+#include "userfolder.h"
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QShortcut>
+#include <QTimer>
+#include <QUrl>
+
+#include <cstdio>
+
+namespace {
+
+HDRMainWindow::FileDialogHook s_FileDialogHook = nullptr;
+HDRMainWindow::SaveQuestionHook s_SaveQuestionHook = nullptr;
+
+// The model reports from any thread; its lines go to the progress window of the running operation.
+void forwardModelMessage(unsigned int category, int level, const QString& text) {
+    if (HDRProgressThread::Instance()) {
+        HDRProgressThread::AddMessage(category, text, unsigned(level));
+        return;
+    }
+    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+}
+
+void forwardModelCategory(unsigned int category, const QString& title) {
+    HDRProgressThread::OpenCategory(category, false);
+    if (!title.isEmpty())
+        HDRProgressThread::SetTitle(title);
+}
+
+const char* const kProjectExtension = ".hdrLumivo";
+
+QStringList extensionList() {
+    if (!lumivo::isLaterForm())
+        return {".ppm", ".pfm", ".jpg", ".tiff", ".tif"};
+    return {".ppm", ".pfm", ".jpg", ".jpe", ".jpeg", ".jif", ".tiff", ".tif",  ".tif32", ".bmp", ".png",
+            ".psd", ".pcx", ".tga", ".exr", ".hdr",  ".cr2", ".crw",  ".raf",  ".fff",   ".3fr", ".dng",
+            ".kdc", ".dcr", ".mrw", ".nef", ".nrw",  ".nrf", ".orf",  ".rw2",  ".raw",   ".rwl", ".pef",
+            ".srw", ".sr2", ".srf", ".pcd", ".koa",  ".iff", ".lbm",  ".pict", ".pct",   ".pic", ".sgi"};
+}
+
+void logLine(const QString& line) {
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+} // namespace
+
+void HDRMainWindow::SetFileDialogHook(FileDialogHook hook) { s_FileDialogHook = hook; }
+void HDRMainWindow::SetSaveQuestionHook(SaveQuestionHook hook) { s_SaveQuestionHook = hook; }
+
+void HDRMainWindow::connectDocumentActions() {
+    modelservices::SetMessageSink(&forwardModelMessage);
+    modelservices::SetCategorySink(&forwardModelCategory);
+    connect(loadImageAct, &QAction::triggered, this, [this] { loadImage(); });
+    connect(loadExposureLatitudeAct, &QAction::triggered, this, [this] { loadExposureLatitude(); });
+    connect(editExposureLatitudeAct, &QAction::triggered, this, &HDRMainWindow::editExposureLatitude);
+    connect(postProcessingAct, &QAction::triggered, this, &HDRMainWindow::postProcessing);
+    if (m_pExposureSeriesDock)
+        connect(this, &HDRMainWindow::exposureRowsChanged, m_pExposureSeriesDock,
+                [this](CExposureSeries* series, bool rows) {
+                    if (!series)
+                        m_pExposureSeriesDock->ClearAllSelectedStates(m_pExposureSeries);
+                    m_pExposureSeriesDock->UpdateDisplay(series, rows);
+                    m_pExposureSeriesDock->resetLabelHighlights();
+                });
+    if (m_pZoomInShortcut)
+        connect(m_pZoomInShortcut, &QShortcut::activated, m_pImagePreview, &HDRImagePreview::zoomInClicked);
+    if (m_pZoomOutShortcut)
+        connect(m_pZoomOutShortcut, &QShortcut::activated, m_pImagePreview, &HDRImagePreview::zoomOutClicked);
+    if (m_pZoomActualSizeShortcut)
+        connect(m_pZoomActualSizeShortcut, &QShortcut::activated, m_pImagePreview,
+                &HDRImagePreview::actualSizeClicked);
+}
+
+// --- folders of the file dialogs ---
+
+QString HDRMainWindow::dialogFolder(int optionsFolder) const {
+    const QSettings memory(lumivo::userFolder() + "lastsaveformat.ini", QSettings::IniFormat);
+    QString folder = memory.value("lastDialogPath").toString();
+    const QString option =
+        m_pOptionsWindow ? m_pOptionsWindow->GetPath(HDROptionsWindow::EPaths(optionsFolder)) : QString();
+    if (!option.isEmpty())
+        folder = option;
+    // the later program starts in the pictures folder when nothing else gives one
+    if (folder.isEmpty() && lumivo::isLaterForm())
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return folder;
+}
+
+void HDRMainWindow::rememberDialogFolder(int optionsFolder, const QString& file) {
+    // a folder chosen in the options always wins, so the dialog's own choice is not remembered then
+    if (m_pOptionsWindow && !m_pOptionsWindow->GetPath(HDROptionsWindow::EPaths(optionsFolder)).isEmpty())
+        return;
+    QSettings memory(lumivo::userFolder() + "lastsaveformat.ini", QSettings::IniFormat);
+    memory.setValue("lastDialogPath", QFileInfo(file).absolutePath());
+}
+
+// --- the document ---
+
+int HDRMainWindow::askToSaveProject(bool threeButtons) {
+    int answer = 0;
+    if (s_SaveQuestionHook) {
+        answer = s_SaveQuestionHook(threeButtons);
+    } else if (threeButtons) {
+        QMessageBox box(QMessageBox::Question, tr("Warnung"), tr("Warnung"));
+        box.setInformativeText(tr("Projekt nicht gespeichert. Speichern?"));
+        QPushButton* yes = box.addButton(tr("Ja"), QMessageBox::YesRole);
+        box.addButton(tr("Nein"), QMessageBox::NoRole);
+        QPushButton* cancel = box.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
+        box.setStyleSheet(ReplaceStyleSheetCodes(
+            "QMessageBox { color: #STYLE_TEXTCOLOR; background-color: #STYLE_BACKGROUND; }"
+            "QPushButton { min-width: 85px; min-height: 20px; }"));
+        box.exec();
+        answer = box.clickedButton() == yes ? 1 : box.clickedButton() == cancel ? -1 : 0;
+    } else {
+        HDRMessageBox box(this, QMessageBox::Question, tr("Warnung"),
+                          tr("Projekt nicht gespeichert. Speichern?"), tr("Ja"), tr("Nein"));
+        box.exec();
+        answer = box.YesClicked() ? 1 : 0;
+    }
+    if (answer != 1)
+        return answer;
+    // Without a project writer "yes" cannot keep the work: keep the document rather than drop it.
+    if (metaObject()->indexOfMethod("saveProject()") < 0) {
+        logLine("askToSaveProject: no project writer, the document is kept");
+        return -1;
+    }
+    QMetaObject::invokeMethod(this, "saveProject");
+    return 1;
+}
+
+bool HDRMainWindow::mayDropDocument() {
+    if (!m_pExposureSeries)
+        return true;
+    if (MP_UI_GetAskForSaveProjectMode() && saveProjectAct->isEnabled())
+        return askToSaveProject(true) != -1;
+    return true;
+}
+
+bool HDRMainWindow::newProject() {
+    if (!m_pExposureSeries)
+        return true;
+    MP_UI_SetDisplayGammaHDRMode(0);
+    if (!mayDropDocument())
+        return false;
+    resetDocument();
+    return true;
+}
+
+void HDRMainWindow::resetDocument() {
+    MP_UI_SetDisplayGammaHDRMode(0);
+    emit exposureRowsChanged(nullptr, false);
+    m_pSelectedExposure = nullptr;
+    m_pCurrentPostProcessing = nullptr;
+    delete m_pExposureSeries;
+    m_pExposureSeries = nullptr;
+    updateDockWidgets(DOCK_EXPOSURE);
+    updateExposureDisplay(false, true, false);
+    hideAllSubWindows();
+    MP_ClearBuffer();
+    // the options' two modes start over with every document
+    COptions::getInstance()->previewMode = true;
+    COptions::getInstance()->realTimeMode = true;
+    modelservices::SetPreviewMode(true);
+    modelservices::SetRealTime(true);
+    m_pImagePreview->SetInitialButtonState();
+    frameColorAct->setEnabled(false);
+    resetHDRPanels();
+    emit documentReset();
+
+    saveProjectAct->setEnabled(false);
+    saveProjectAsAct->setEnabled(false);
+    m_strProjectPath.clear();
+    if (!lumivo::isLaterForm()) {
+        setUndoAct->setEnabled(true);
+        getUndoAct->setEnabled(false);
+    }
+    setupToolBar(false);
+    updateDockWidgets(DOCK_NONE);
+    m_pInfoDockWidget->hide();
+    showInfoAct->setEnabled(false);
+    m_pInfoDockWidgetStart->show();
+    updateWindowTitle();
+}
+
+// --- the four open operations ---
+
+void HDRMainWindow::loadImage(QString path) {
+    // The document stays until the user has chosen what replaces it: a cancelled dialog keeps it.
+    if (!mayDropDocument())
+        return;
+    if (path.isEmpty()) {
+        const QString folder = dialogFolder(HDROptionsWindow::PATH_SINGLE);
+        path = s_FileDialogHook
+                   ? s_FileDialogHook(tr("Einzelbild laden"), folder, m_strImageFileFilter, false).value(0)
+                   : QFileDialog::getOpenFileName(this, tr("Einzelbild laden"), folder, m_strImageFileFilter);
+        if (path.isEmpty())
+            return;
+        rememberDialogFolder(HDROptionsWindow::PATH_SINGLE, path);
+    }
+    if (m_pExposureSeries)
+        resetDocument();
+    countStatistic("m_iSingleImagesLoaded");
+    loadExposureLatitude({path});
+}
+
+void HDRMainWindow::loadExposureLatitude(QStringList paths) {
+    if (!mayDropDocument())
+        return;
+    if (paths.isEmpty()) {
+        const QString folder = dialogFolder(HDROptionsWindow::PATH_SERIES);
+        paths = s_FileDialogHook
+                    ? s_FileDialogHook(tr("Belichtungsreihe laden"), folder, m_strImageFileFilter, true)
+                    : QFileDialog::getOpenFileNames(this, tr("Belichtungsreihe laden"), folder,
+                                                    m_strImageFileFilter);
+        if (!paths.isEmpty()) {
+            rememberDialogFolder(HDROptionsWindow::PATH_SERIES, paths.first());
+            countStatistic("m_iExposureSeriesLoaded");
+            countStatistic("m_iExposureSeriesImagesLoaded", int(paths.size()));
+            countStatistic("m_iSeriesHighestImageAmount", int(paths.size()));
+        }
+    }
+    if (paths.isEmpty())
+        return;
+    if (lumivo::isLaterForm() && paths.size() > CExposureSeries::kMaxExposures) {
+        HDRMessageBox box(
+            this, QMessageBox::Warning, tr("Hinweis"),
+            tr("Es können maximal %1 Bilder geladen werden.").arg(CExposureSeries::kMaxExposures), QString(),
+            tr("Ok"));
+        box.exec();
+        paths = paths.mid(0, CExposureSeries::kMaxExposures);
+    }
+    if (m_pExposureSeries)
+        resetDocument();
+
+    QVector<SExposure> files;
+    {
+        HDRCalculationScope busy;
+        HDRProgressThread progress(1, 1000);
+        CImageLoader loader;
+        for (const QString& path : paths)
+            loader.Enqueue(path, false);
+        loader.Load();
+        for (int i = 0; i < paths.size(); ++i)
+            if (loader.GetBitmap(size_t(i))) {
+                SExposure request;
+                request.path = paths[i];
+                files << request;
+            }
+    }
+    if (!files.isEmpty())
+        loadExposureLatitudeVecSExp(files);
+}
+
+void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& files) {
+    HDRCalculationScope busy;
+    prepareExposureSeries();
+    const CRAWDevelopmentOptions& raw = RAWDevelopmentOptions();
+    unsigned int categories = 3;
+    if (raw.groupChecked(CRAWDevelopmentOptions::GROUP_ALIGN) &&
+        (raw.m_bAlignShift || raw.m_bAlignMotion || raw.m_bAlignMicro))
+        ++categories;
+    if (raw.groupChecked(CRAWDevelopmentOptions::GROUP_OPTIMIZE))
+        ++categories;
+    if (raw.groupChecked(CRAWDevelopmentOptions::GROUP_DEGHOST))
+        ++categories;
+    {
+        HDRProgressThread progress(categories, 0);
+        m_pExposureSeries->RememberState();
+        m_pExposureSeries->AddSeries(files);
+    }
+    if (m_pExposureSeries->Exposures().empty()) {
+        delete m_pExposureSeries;
+        m_pExposureSeries = nullptr;
+        return;
+    }
+    if (m_pStatistic)
+        m_pStatistic->HandleValue(QString("m_iRawDevMotiv%1").arg(raw.getImageTypeIndex()), 1);
+    postLoad(false, false);
+}
+
+void HDRMainWindow::prepareExposureSeries() {
+    if (!m_pExposureSeries)
+        m_pExposureSeries = new CExposureSeries;
+    QString kernel;
+    float parameters[10][256] = {};
+    if (m_OperatorChoice) {
+        m_OperatorChoice(&kernel, &parameters[0][0]);
+    } else if (m_pHDROperatorDock && !m_pHDROperatorDock->GetKernelName().isEmpty()) {
+        kernel = m_pHDROperatorDock->GetKernelName();
+        m_pHDROperatorDock->GetParameterValues(&parameters[0][0]);
+    } else {
+        // the operator panel's choice for a new project: soft entropy
+        kernel = "MP_calcPixelFastHDRentropy";
+        parameters[3][0] = 0.5f;
+        parameters[4][0] = 0.5f;
+    }
+    m_pExposureSeries->SetOperator(kernel, parameters);
+}
+
+// --- messages and the command line ---
+
+QStringList HDRMainWindow::SplitMessagePaths(const QString& text, bool* series) {
+    if (series)
+        *series = false;
+    const bool later = lumivo::isLaterForm();
+    QString source = text;
+    if (later)
+        source.replace('\\', '/');
+    const QString compared = later ? source.toLower() : source;
+    for (const QString& extension : extensionList()) {
+        // A path ends at its extension only where a separator or the end of the text follows, so a
+        // folder whose name holds the extension does not cut the path.
+        QVector<int> ends;
+        for (int at = compared.indexOf(extension); at >= 0; at = compared.indexOf(extension, at + 1)) {
+            const int end = at + int(extension.size());
+            if (end == compared.size() || compared.at(end) == ' ')
+                ends << end;
+        }
+        if (ends.size() == 1 && compared.endsWith(extension)) {
+            QString single = source;
+            single.replace('\\', '/');
+            return {single};
+        }
+        if (ends.size() > 1) {
+            QStringList paths;
+            int start = 0;
+            for (int end : ends) {
+                paths << source.mid(start, end - start);
+                start = end + 1;
+            }
+            if (series)
+                *series = true;
+            return paths;
+        }
+    }
+    return {};
+}
+
+void HDRMainWindow::receiveMessage(QString message) {
+    logLine("Message received: " + message);
+    InterpretReceivedMessage(message);
+}
+
+void HDRMainWindow::InterpretReceivedMessage(const QString& message) {
+    if (message.trimmed().isEmpty())
+        return;
+    logLine("InterpretReceivedMessage: " + message);
+    // A message that arrives while a calculation runs is opened once it has ended.
+    HDRCalculationScope::RunOrDefer([this, message] {
+        const bool later = lumivo::isLaterForm();
+        const int rawDevOnLoad = MP_UI_GetRawDevOnLoadMode();
+        const int suppress = MP_UI_GetSuppressAutoSyntheticsMode();
+        // The save question stays as it is: a modified project is never dropped without asking.
+        MP_UI_SetSuppressAutoSyntheticsMode(1);
+        CRAWDevelopmentOptions& raw = RAWDevelopmentOptions();
+        bool groupsRemembered = false;
+        if (later) {
+            raw.rememberGroupboxStates();
+            groupsRemembered = true;
+        }
+        QString text = message;
+        bool groupsOff = false;
+        if (text.contains("-rawdevelopment ")) {
+            MP_UI_SetRawDevOnLoadMode(1);
+            text.remove("-rawdevelopment ");
+        } else {
+            MP_UI_SetRawDevOnLoadMode(0);
+            if (!later)
+                raw.rememberGroupboxStates();
+            raw.disableAllGroupboxStates();
+            groupsOff = true;
+        }
+        if (text.endsWith(kProjectExtension)) {
+            text.replace('\\', '/');
+            logLine("OpenProject: " + text);
+            pushToFront();
+            if (metaObject()->indexOfMethod("openProject(QString)") >= 0)
+                QMetaObject::invokeMethod(this, "openProject", Q_ARG(QString, text));
+            text.clear();
+        }
+        logLine("Command Line Load:" + text);
+        if (later)
+            logLine("Command Line Lower:" + text.toLower());
+        bool series = false;
+        const QStringList paths = text.isEmpty() ? QStringList() : SplitMessagePaths(text, &series);
+        if (!paths.isEmpty()) {
+            pushToFront();
+            if (series) {
+                // the later program prepares a series named on the command line as the window says
+                if (later && groupsRemembered) {
+                    raw.recoverGroupboxStates();
+                    groupsOff = false;
+                }
+                loadExposureLatitude(paths);
+            } else {
+                const QString lower = paths.first().toLower();
+                loadImage(paths.first());
+                if (paths.first().endsWith(".ppm") || paths.first().endsWith(".pfm") ||
+                    (later && (lower.endsWith(".ppm") || lower.endsWith(".pfm"))))
+                    countStatistic("m_iImagesFromPlugin");
+            }
+        }
+        MP_UI_SetSuppressAutoSyntheticsMode(suppress);
+        if (groupsOff)
+            raw.recoverGroupboxStates();
+        MP_UI_SetRawDevOnLoadMode(rawDevOnLoad);
+    });
+}
+
+// --- drag and drop ---
+
+void HDRMainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    const QMimeData* data = event->mimeData();
+    if (!data || !data->hasUrls())
+        return;
+    if (!lumivo::isLaterForm() && m_pExposureSeries &&
+        int(m_pExposureSeries->Exposures().size()) >= CExposureSeries::kMaxExposures) {
+        const QList<QUrl> urls = data->urls();
+        if (!(urls.size() == 1 && urls.first().toLocalFile().endsWith(kProjectExtension)))
+            return;
+    }
+    event->acceptProposedAction();
+}
+
+void HDRMainWindow::dropEvent(QDropEvent* event) {
+    const QMimeData* data = event->mimeData();
+    if (!data || !data->hasUrls())
+        return;
+    event->acceptProposedAction();
+    pushToFront();
+    QStringList paths;
+    for (const QUrl& url : data->urls())
+        paths << url.toLocalFile();
+    HDRCalculationScope::RunOrDefer([this, paths] {
+        if (paths.size() == 1) {
+            const QString& path = paths.first();
+            if (path.endsWith(kProjectExtension)) {
+                countStatistic("m_iDragDropLoadProject");
+                if (metaObject()->indexOfMethod("openProject(QString)") >= 0)
+                    QMetaObject::invokeMethod(this, "openProject", Q_ARG(QString, path));
+            } else if (QFileInfo(path).isDir()) {
+                countStatistic("m_iDragDropLoadFolder");
+                // the series browser opens on the folder once the drop has returned
+                if (metaObject()->indexOfMethod("exposureSeriesBrowse()") >= 0)
+                    QTimer::singleShot(10, this,
+                                       [this] { QMetaObject::invokeMethod(this, "exposureSeriesBrowse"); });
+            } else {
+                countStatistic("m_iDragDropLoadImage");
+                loadImage(path);
+            }
+            return;
+        }
+        countStatistic("m_iDragDropLoadSeries");
+        countStatistic("m_iExposureSeriesImagesLoaded", int(paths.size()));
+        countStatistic("m_iSeriesHighestImageAmount", int(paths.size()));
+        loadExposureLatitude(paths);
+    });
+}
