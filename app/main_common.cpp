@@ -8,6 +8,7 @@
 #include "hdrmainwindow.h"
 #include "openclmanager.h"
 #include "options.h"
+#include "resultwriter.h"
 #include "startup.h"
 #include "startup_calc.h"
 #include "userfolder.h"
@@ -214,6 +215,7 @@ int lumivoMain(int argc, char** argv) {
     const QString textures = installationFolder() + "/textures/";
     MP_UI_Init(textures.toLocal8Bit().constData(), QThread::idealThreadCount());
     std::printf("Setting IdealThreadCount: %d\n", MP_UI_GetIdealThreadCount());
+    resultwriter::SetCodecThreads(MP_UI_GetIdealThreadCount());
 
     qint64 probeTime = 0;
     const bool openCL = selectCalculationMethod(QCoreApplication::applicationDirPath(), &probeTime);

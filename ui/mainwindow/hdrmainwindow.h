@@ -6,12 +6,16 @@
 #include "hdrimagepreview.h"
 #include "mainwindowlink.h"
 
+#include <FreeImage.h>
+
 #include <QList>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+#include <functional>
 
 #include <functional>
 
@@ -38,6 +42,7 @@ class CPostProcessing;
 class HDRPresetGroupBox;
 class IExposure;
 struct SExposure;
+struct SCropData;
 
 class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     Q_OBJECT
@@ -76,6 +81,20 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void LoadAllTextures();
     void LoadTexture(const QString& file, int slot, int width, int height, int bytesPerPixel, int type);
     HDRStatistic* Statistic() const { return m_pStatistic; }
+    /// Writes the result image (hdrmainwindow_save.cpp); the later form's JPEG quality comes last.
+    void SaveImageFile(QString path, unsigned short* buffer, bool hdrStage, int width, int height,
+                       QString masterPath, SCropData* crop, int jpegQuality = 100);
+    static void add_tag(FREE_IMAGE_MDMODEL model, FIBITMAP* bitmap, const char* key, const char* value);
+    static void add_tags(FIBITMAP* bitmap);
+    static void SetFreeImageDpi(FIBITMAP* bitmap, int dpi);
+    void pathToFolderSettings(QString path, QString key, bool folderOnly);
+    QString pathfromFolderSettings(QString key);
+    /// The save dialog (tests answer it): parent, caption, start path, filter, chosen entry in and out.
+    using SaveDialogHook =
+        std::function<QString(QWidget*, const QString&, const QString&, const QString&, QString*)>;
+    static void SetSaveDialogHook(SaveDialogHook hook);
+    /// Toggles the preview's preview-mode button (set by the central preview; null: the option alone).
+    std::function<void()> m_fnTogglePreviewMode;
     void SetProjectPath(const QString& path) { m_strProjectPath = path; }
     /// The installation folder of the running form (settings, help, images, textures).
     static QString InstallationFolder();
@@ -209,6 +228,7 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void highlightPresetsDockWidget();
     void highlightPostProcessingDockWidget();
     void pushToFront();
+    void saveResultImage(QString path = QString(), bool sendTo = false);
 
   signals:
     /// A histogram picture for the histogram dock (large) and the histogram action's icon (small).
@@ -278,6 +298,7 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void enableImageActions(bool enabled);
     /// Runs the presets' full calculation of the working image and shows the result.
     void recalculatePreset(CPostProcessing* preset);
+    void togglePreviewModeForSave();
 
     CShortcutHelper* m_pShortcutHelper = nullptr;
     QString m_strImageFileFilter, m_strResultFileFilter, m_strProjectFileFilter, m_strStartPageText;

@@ -39,6 +39,7 @@ void HDRMainWindow::createActions() {
                                          tr("Belichtungsreihen-Browser..."), true, false);
     saveResultImageAct =
         makeAction("saveResultImageAct", "saveResultImage", tr("Ergebnisbild speichern..."), false, false);
+    connect(saveResultImageAct, &QAction::triggered, this, [this] { saveResultImage(); });
     if (later)
         printResultImageAct = makeAction("printResultImageAct", "ErgebnisbildDrucken",
                                          tr("Ergebnisbild drucken..."), false, false);

@@ -1,0 +1,221 @@
+// Saving the result image through the real main window: the save dialog (answered by a hook), the
+// remembered format and folder, the preview question, the stage's buffer and the messages.
+#include "resultwriter_fixture.h"
+
+#include "MP_state.h"
+#include "app_fixture.h"
+#include "hdrdialogs.h"
+#include "hdrmainwindow.h"
+#include "hdrprogresswindow.h"
+#include "hdrstatistic.h"
+#include "postprocessing.h"
+#include "userfolder.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QSettings>
+
+#include <memory>
+
+namespace {
+
+using namespace writertest;
+
+struct SDialogCall {
+    QString caption, start, filter, selected;
+};
+
+class SaveTest : public ResultWriterTest {
+  protected:
+    void SetUp() override {
+        ResultWriterTest::SetUp();
+        m_forwardToProgress = true;
+        QFile::remove(ini());
+        HDRProgressThread::SetAutoContinue(true);
+        buildSeries();
+        m_window = std::make_unique<HDRMainWindow>(-1, QString());
+        m_window->updateDockWidgets(HDRMainWindow::DOCK_EXPOSURE);
+        s_calls.clear();
+        s_answer.clear();
+        s_answerEntry.clear();
+        HDRMainWindow::SetSaveDialogHook([](QWidget*, const QString& caption, const QString& start,
+                                            const QString& filter, QString* selected) {
+            s_calls.push_back({caption, start, filter, *selected});
+            if (!s_answerEntry.isEmpty())
+                *selected = s_answerEntry;
+            return s_answer;
+        });
+        MP_UI_SetPreviewScalingFactor(1.f);
+    }
+    void TearDown() override {
+        HDRMainWindow::SetSaveDialogHook(nullptr);
+        HDRMessageBox::SetDecisionHook(nullptr);
+        HDRProgressThread::SetAutoContinue(false);
+        MP_UI_SetPreviewScalingFactor(1.f);
+        CPostProcessing::DeleteBuffer();
+        m_window.reset();
+        QFile::remove(ini());
+        ResultWriterTest::TearDown();
+    }
+    static QString ini() { return lumivo::userFolder() + "lastsaveformat.ini"; }
+    static QVariant iniValue(const char* key) { return QSettings(ini(), QSettings::IniFormat).value(key); }
+    Image previewImage() const {
+        Image img(m_series->GetPreviewWidth(), m_series->GetPreviewHeight());
+        std::copy(m_series->GetPreviewBuffer(), m_series->GetPreviewBuffer() + img.data.size(),
+                  img.data.begin());
+        return img;
+    }
+
+    std::unique_ptr<HDRMainWindow> m_window;
+    static std::vector<SDialogCall> s_calls;
+    static QString s_answer, s_answerEntry;
+};
+
+std::vector<SDialogCall> SaveTest::s_calls;
+QString SaveTest::s_answer, SaveTest::s_answerEntry;
+
+TEST_F(SaveTest, DialogRemembersFormatAndFolderAndReportsEachStep) {
+    const int saved = m_window->Statistic()->Value("m_iImagesSaved");
+    const QString path = file("x.png");
+    s_answer = path;
+    m_window->findChild<QAction*>("saveResultImageAct")->setEnabled(true);
+    m_window->findChild<QAction*>("saveResultImageAct")->trigger();
+
+    ASSERT_EQ(s_calls.size(), 1u);
+    EXPECT_EQ(s_calls[0].selected, "Jpeg 8-Bit (*.jpg)"); // first save ever
+    EXPECT_EQ(s_calls[0].start, "/" + m_series->GetMergedFilename(200));
+    EXPECT_EQ(s_calls[0].caption, QCoreApplication::translate("HDRMainWindow", "Ergebnisbild speichern"));
+    EXPECT_EQ(s_calls[0].filter, "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit "
+                                 "(*.png);;Jpeg 16-Bit (*.jp2)");
+    EXPECT_EQ(iniValue("lastSavedFormat").toUInt(), 7u);
+    EXPECT_EQ(iniValue("lastDialogPath").toString(), m_dir.path());
+    EXPECT_EQ(m_window->Statistic()->Value("m_iImagesSaved"), saved + 1);
+    EXPECT_TRUE(hasMessage(tr("Speichern wird vorbereitet."), 0));
+    EXPECT_TRUE(hasMessage(path + " " + tr("wird als 16-Bit .png gespeichert."), 0, 0.5f));
+    EXPECT_TRUE(hasMessage(tr("Speichern erfolgreich"), 0, 1.f));
+
+    // The merged image at the HDR stage, read back exactly.
+    Bitmap b(FreeImage_Load(FIF_PNG, QFile::encodeName(path).constData(), 0));
+    ASSERT_TRUE(b);
+    const Image merged = previewImage();
+    ASSERT_EQ(int(FreeImage_GetWidth(b.get())), merged.width);
+    const auto* line =
+        reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(b.get(), merged.height - 1 - 5));
+    EXPECT_EQ(line[7].green, merged.at(7, 5, 1));
+
+    // The next dialog starts in that folder with PNG chosen; a name without extension gets the chosen
+    // entry's, an upper-case one is written as what it names.
+    s_answer = file("plain");
+    s_answerEntry = "TIFF 16-Bit (*.tiff)";
+    m_window->saveResultImage();
+    ASSERT_EQ(s_calls.size(), 2u);
+    EXPECT_EQ(s_calls[1].selected, "PNG 16-Bit (*.png)");
+    EXPECT_EQ(s_calls[1].start, m_dir.path() + "/" + m_series->GetMergedFilename(200));
+    EXPECT_TRUE(QFile::exists(file("plain.tiff")));
+    EXPECT_EQ(iniValue("lastSavedFormat").toUInt(), 2u);
+
+    s_answerEntry.clear();
+    s_answer = file("upper.TIF");
+    m_window->saveResultImage();
+    EXPECT_TRUE(QFile::exists(file("upper.TIF")));
+    EXPECT_EQ(iniValue("lastSavedFormat").toUInt(), 0u);
+    EXPECT_EQ(m_window->Statistic()->Value("m_iImagesSaved"), saved + 3);
+
+    // A folder that does not exist: the error in the progress window, nothing counted as success.
+    m_messages.clear();
+    s_answer = file("missing/x.jpg");
+    m_window->saveResultImage();
+    EXPECT_TRUE(
+        hasMessage(tr("Dateifehler:") + " " + s_answer + " " + tr("konnte nicht erstellt werden"), 2));
+    EXPECT_FALSE(hasMessage(tr("Speichern erfolgreich")));
+
+    // Cancelled: nothing after the dialog.
+    m_messages.clear();
+    s_answer.clear();
+    m_window->saveResultImage();
+    EXPECT_TRUE(m_messages.empty());
+    EXPECT_EQ(m_window->Statistic()->Value("m_iImagesSaved"), saved + 4);
+}
+
+TEST_F(SaveTest, PreselectionFollowsTheRememberedNumber) {
+    const struct {
+        QVariant number;
+        const char* entry;
+    } rows[] = {{QVariant(), "TIF 8-Bit (*.tif)"}, // file without the key
+                {4, "Open EXR (*.exr)"},
+                {8, "Jpeg 16-Bit (*.jp2)"},
+                {12, ""}};
+    for (const auto& row : rows) {
+        s_calls.clear();
+        {
+            QSettings settings(ini(), QSettings::IniFormat);
+            settings.clear();
+            settings.setValue("lastDialogPath", "C:\\some");
+            if (row.number.isValid())
+                settings.setValue("lastSavedFormat", row.number);
+        }
+        m_window->saveResultImage(); // cancelled
+        ASSERT_EQ(s_calls.size(), 1u);
+        EXPECT_EQ(s_calls[0].selected, row.entry);
+    }
+    m_window->pathToFolderSettings("C:\\photos\\set\\x.jpg", "lastDialogPath", true);
+    EXPECT_EQ(m_window->pathfromFolderSettings("lastDialogPath"), "C:/photos/set");
+    m_window->pathToFolderSettings("nofolder", "lastDialogPath", true);
+    EXPECT_EQ(m_window->pathfromFolderSettings("lastDialogPath"), "nofolder");
+}
+
+QString s_question;
+QPushButton* answerNo(HDRMessageBox* box) {
+    s_question = box->text();
+    return box->NoButton();
+}
+QPushButton* answerYes(HDRMessageBox* box) {
+    s_question = box->text();
+    return box->YesButton();
+}
+
+TEST_F(SaveTest, PreviewQuestionAndSendTo) {
+    MP_UI_SetPreviewScalingFactor(0.5f);
+    HDRMessageBox::SetDecisionHook(answerNo);
+    s_question.clear();
+    const QString sent = file("sent.tiff");
+    m_window->saveResultImage(sent, true);
+    EXPECT_TRUE(s_calls.empty()); // no dialog
+    EXPECT_EQ(s_question,
+              QCoreApplication::translate("HDRMainWindow", "Preview-Modus! Neu berechnen für SendTo?"));
+    EXPECT_FALSE(QFile::exists(ini())); // send-to touches neither key
+    Bitmap b(FreeImage_Load(FIF_TIFF, QFile::encodeName(sent).constData(), 0));
+    ASSERT_TRUE(b);
+    EXPECT_EQ(int(FreeImage_GetWidth(b.get())), m_series->GetPreviewWidth()); // "Nein": the preview size
+
+    int toggles = 0;
+    m_window->m_fnTogglePreviewMode = [&toggles] { ++toggles; };
+    HDRMessageBox::SetDecisionHook(answerYes);
+    s_answer = file("full.jpg");
+    m_window->saveResultImage();
+    EXPECT_EQ(s_question, QCoreApplication::translate("HDRMainWindow", "Preview-Modus! Neu berechnen?"));
+    EXPECT_EQ(toggles, 2); // to full size and back
+    EXPECT_TRUE(QFile::exists(file("full.jpg")));
+}
+
+TEST_F(SaveTest, ToneMappingStageWritesThePostProcessingResult) {
+    const QSize size(m_series->GetPreviewWidth(), m_series->GetPreviewHeight());
+    CPostProcessing::InitBuffer(m_series->GetPreviewBuffer(), size, size, false);
+    unsigned short* result = CPostProcessing::GetBuffer();
+    ASSERT_NE(result, nullptr);
+    for (size_t i = 0; i < size_t(size.width() * size.height() * 3); ++i)
+        result[i] = static_cast<unsigned short>(65535 - result[i]); // differs from the merged image
+    m_window->updateDockWidgets(HDRMainWindow::DOCK_PRESETS);
+    const QString path = file("tone.tiff");
+    s_answer = path;
+    m_window->saveResultImage();
+    Bitmap b(FreeImage_Load(FIF_TIFF, QFile::encodeName(path).constData(), 0));
+    ASSERT_TRUE(b);
+    const auto* line =
+        reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(b.get(), size.height() - 1 - 3));
+    EXPECT_EQ(line[4].red, result[(3 * size.width() + 4) * 3]);
+    EXPECT_EQ(line[4].blue, result[(3 * size.width() + 4) * 3 + 2]);
+    apptest::saveScreenshot(m_window.get(), "save_tonemapping_stage");
+}
+
+} // namespace

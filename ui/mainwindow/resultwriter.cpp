@@ -1,0 +1,482 @@
+// The result image writer: format table, conversion into the image library's types, metadata and the
+// file itself, which goes to a temporary file beside the target and replaces it only when complete.
+#include "resultwriter.h"
+
+#include "MP_bitmap.h"
+#include "MP_buffers.h"
+#include "MP_largealloc.h"
+#include "MP_merge.h"
+#include "buildform.h"
+#include "cropdata.h"
+#include "exposureseries.h"
+#include "hdrprogresswindow.h"
+#include "modelservices.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <atomic>
+#include <climits>
+#include <functional>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#ifdef LUMIVO_HAVE_OPENEXR
+#include <OpenEXR/ImfThreading.h>
+#endif
+
+namespace resultwriter {
+
+// The crop and caption step lives in resultwriter_crop.cpp.
+bool ApplyCrop(const SCropData& crop, const unsigned short* buffer, int width, int height,
+               std::unique_ptr<unsigned short[]>& cropped, int* cw, int* ch);
+CaptionPainter CurrentCaptionPainter();
+// resultwriter_tiff.cpp: adds the master's Exif tags to a TIFF file open for reading and writing.
+void AddExifToTiff(QFile* file, FIBITMAP* master, FIBITMAP* bitmap);
+// resultwriter_exr.cpp: OpenEXR through the OpenEXR library (when it is linked).
+bool WriteExr(FreeImageIO* io, fi_handle handle, int width, int height, int stripRows,
+              const std::function<FIBITMAP*(int first, int rows)>& strip);
+bool HaveExrWriter();
+
+namespace {
+
+const char* const CONTEXT = "HDRMainWindow";
+
+const SFormat FORMATS[FORMAT_COUNT] = {
+    {".tif", FIT_BITMAP, 32, FIF_TIFF, TIFF_NONE,
+     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .tif gespeichert.")},
+    {".jpg", FIT_BITMAP, 24, FIF_JPEG, JPEG_QUALITYSUPERB | JPEG_OPTIMIZE,
+     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 8-Bit .jpg gespeichert.")},
+    {".tiff", FIT_RGB16, 48, FIF_TIFF, TIFF_NONE,
+     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .tiff gespeichert.")},
+    {".hdr", FIT_RGBF, 96, FIF_HDR, 0, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als HDR .hdr gespeichert.")},
+    {".exr", FIT_RGBF, 96, FIF_EXR, EXR_NONE,
+     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als OpenEXR .exr gespeichert.")},
+    {".tif32", FIT_RGBF, 96, FIF_TIFF, TIFF_LZW,
+     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 32-Bit .tif32 gespeichert.")},
+    {".pfm", FIT_RGBF, 96, FIF_PFM, 0,
+     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 32-Bit .pfm gespeichert.")},
+    {".png", FIT_RGB16, 48, FIF_PNG, PNG_Z_BEST_SPEED,
+     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .png gespeichert.")},
+    {".jp2", FIT_RGB16, 48, FIF_JP2, 0,
+     QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 16-Bit .jp2 gespeichert.")},
+};
+
+QString translated(const char* text) { return QCoreApplication::translate(CONTEXT, text); }
+
+void progressServiceSink(unsigned int category, const QString& text, int level, float progress) {
+    if (text.isEmpty() && progress >= 0.f)
+        HDRProgressThread::AddMessage(category, progress);
+    else
+        HDRProgressThread::AddMessage(category, text, unsigned(level), progress);
+}
+
+std::atomic<Sink> s_sink{nullptr};
+std::atomic<qint64> s_writeLimit{0};
+std::mutex s_painterLock;
+CaptionPainter s_painter;
+
+struct BitmapDeleter {
+    void operator()(FIBITMAP* b) const {
+        if (b)
+            FreeImage_Unload(b);
+    }
+};
+using Bitmap = std::unique_ptr<FIBITMAP, BitmapDeleter>;
+
+// The pixels of an output bitmap: a whole-image block in huge pages, which spares the first touch of
+// every small page (the main cost of a fresh bitmap) and the library's clearing of pixels that are all
+// written anyway. Declared before the bitmap that uses it, so that it goes last.
+struct SBitmapMemory {
+    void* bits = nullptr;
+    ~SBitmapMemory() { MP_freeLarge(bits); }
+};
+
+FIBITMAP* allocateBitmap(FREE_IMAGE_TYPE type, int bpp, int width, int height, SBitmapMemory& memory) {
+    const quint64 pitch = (quint64(width) * quint64(bpp) + 31) / 32 * 4;
+    if (width < 1 || height < 1 || pitch > quint64(INT_MAX))
+        return nullptr;
+    memory.bits = MP_allocLarge(size_t(pitch) * size_t(height));
+    if (!memory.bits)
+        return nullptr;
+    const bool rgb = type == FIT_BITMAP;
+    return FreeImage_ConvertFromRawBitsEx(FALSE, static_cast<BYTE*>(memory.bits), type, width, height,
+                                          int(pitch), unsigned(bpp), rgb ? FI_RGBA_RED_MASK : 0,
+                                          rgb ? FI_RGBA_GREEN_MASK : 0, rgb ? FI_RGBA_BLUE_MASK : 0, FALSE);
+}
+
+// The image library writes through these into a temporary file beside the target. Some of its coders
+// do not look at what a write returns, so a failed write is remembered here.
+struct SOutput {
+    QFile* file;
+    bool failed = false;
+};
+unsigned DLL_CALLCONV readProc(void* buffer, unsigned size, unsigned count, fi_handle handle) {
+    QFile* file = static_cast<SOutput*>(handle)->file;
+    const qint64 got = size ? file->read(static_cast<char*>(buffer), qint64(size) * qint64(count)) : 0;
+    return got > 0 ? unsigned(got / size) : 0;
+}
+unsigned DLL_CALLCONV writeProc(void* buffer, unsigned size, unsigned count, fi_handle handle) {
+    auto* output = static_cast<SOutput*>(handle);
+    QFile* file = output->file;
+    const qint64 bytes = qint64(size) * qint64(count);
+    if (size == 0 || bytes == 0)
+        return 0;
+    const qint64 limit = s_writeLimit.load();
+    if (limit > 0 && file->pos() + bytes > limit) {
+        output->failed = true; // a full disk, as the tests make it
+        return 0;
+    }
+    const qint64 written = file->write(static_cast<const char*>(buffer), bytes);
+    if (written != bytes)
+        output->failed = true;
+    return written == bytes ? count : unsigned(written < 0 ? 0 : written / size);
+}
+int DLL_CALLCONV seekProc(fi_handle handle, long offset, int origin) {
+    QFile* file = static_cast<SOutput*>(handle)->file;
+    qint64 base = 0;
+    if (origin == SEEK_CUR)
+        base = file->pos();
+    else if (origin == SEEK_END)
+        base = file->size();
+    const qint64 target = base + offset;
+    return target >= 0 && file->seek(target) ? 0 : -1;
+}
+long DLL_CALLCONV tellProc(fi_handle handle) { return long(static_cast<SOutput*>(handle)->file->pos()); }
+
+// Writes the bitmap to a temporary file in the target's folder and renames it over the target only when
+// everything was written: a failure half-way keeps an existing file as it was, and no partial file is
+// left behind. The rename replaces the target in one step; the file is not synced to the disk first,
+// which would cost a second or more for a large image on a busy disk.
+bool writeReplacing(const QString& path, const std::function<bool(FreeImageIO*, SOutput*)>& write) {
+    QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.symLinkTarget() : path;
+    info.setFile(target);
+    QTemporaryFile temp(info.absolutePath() + "/." + info.fileName() + ".XXXXXX");
+    if (!temp.open())
+        return false;
+    SOutput output{&temp};
+    FreeImageIO io{readProc, writeProc, seekProc, tellProc};
+    if (!write(&io, &output) || output.failed || !temp.flush())
+        return false;
+    // A new file gets the usual rw-r--r--, a replaced one keeps its permissions.
+    temp.setPermissions(QFile::exists(target) ? QFile::permissions(target)
+                                              : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                                    QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
+    if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(target).constData()) !=
+        0)
+        return false;
+    temp.setAutoRemove(false);
+    return true;
+}
+
+bool saveAtomically(FREE_IMAGE_FORMAT fif, FIBITMAP* bitmap, const QString& path, int flags,
+                    FIBITMAP* master) {
+    return writeReplacing(path, [&](FreeImageIO* io, SOutput* output) {
+        if (!FreeImage_SaveToHandle(fif, bitmap, io, static_cast<fi_handle>(output), flags) || output->failed)
+            return false;
+        if (fif == FIF_TIFF && master)
+            AddExifToTiff(output->file, master, bitmap);
+        return true;
+    });
+}
+
+// OpenEXR from the 16-bit buffer in strips of rows mapped through the HDR gamma, so that no float copy
+// of the whole image is needed.
+bool saveExrStrips(const unsigned short* buffer, int width, int height, const QString& path) {
+    constexpr int kStripRows = 512;
+    const int stripRows = std::min(kStripRows, height);
+    SBitmapMemory memory;
+    Bitmap strip(allocateBitmap(FIT_RGBF, 96, width, stripRows, memory));
+    Bitmap lastView;
+    if (!strip)
+        return false;
+    return writeReplacing(path, [&](FreeImageIO* io, SOutput* output) {
+        return WriteExr(io, output, width, height, stripRows, [&](int first, int rows) -> FIBITMAP* {
+            // A short last strip uses the top of the strip bitmap: the conversion fills rows - 1 .. 0
+            // of a bitmap of that height, which the header of a smaller view gives.
+            FIBITMAP* view = rows == stripRows
+                                 ? strip.get()
+                                 : FreeImage_ConvertFromRawBitsEx(
+                                       FALSE, FreeImage_GetBits(strip.get()), FIT_RGBF, width, rows,
+                                       int(FreeImage_GetPitch(strip.get())), 96, 0, 0, 0, FALSE);
+            if (!view)
+                return nullptr;
+            MP_own_FreeImage_torgbf(width, rows, view,
+                                    const_cast<unsigned short*>(buffer) + size_t(first) * size_t(width) * 3);
+            if (view != strip.get())
+                lastView.reset(view);
+            return view;
+        });
+    });
+}
+
+// The master file's metadata (null when it cannot be read). Only the metadata is used, so formats that
+// can read their header alone are not decoded.
+Bitmap loadMaster(const QString& masterPath) {
+    if (masterPath.isEmpty())
+        return nullptr;
+    const QByteArray name = modelservices::LibraryPath(masterPath);
+    FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(name.constData(), 0);
+    if (fif == FIF_UNKNOWN)
+        fif = FreeImage_GetFIFFromFilename(name.constData());
+    if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif))
+        return nullptr;
+    int flags = 0;
+    if (fif == FIF_RAW)
+        flags = RAW_PREVIEW;
+    else if (FreeImage_FIFSupportsNoPixels(fif))
+        flags = FIF_LOAD_NOPIXELS;
+    return Bitmap(FreeImage_Load(fif, name.constData(), flags));
+}
+
+void convertRows(FIBITMAP* bitmap, int number, const unsigned short* buffer, int width, int height) {
+    const int step = height / 20 + 1;
+    for (int i = 0; i < height; ++i) {
+        // Scan lines are bottom-up: line i takes buffer row height - 1 - i.
+        const unsigned short* src = buffer + size_t(height - 1 - i) * size_t(width) * 3;
+        BYTE* line = FreeImage_GetScanLine(bitmap, i);
+        if (number == FORMAT_TIF8 || number == FORMAT_JPG) {
+            const int bytes = number == FORMAT_TIF8 ? 4 : 3;
+            for (int x = 0; x < width; ++x, src += 3, line += bytes) {
+                line[FI_RGBA_RED] = BYTE(src[0] >> 8);
+                line[FI_RGBA_GREEN] = BYTE(src[1] >> 8);
+                line[FI_RGBA_BLUE] = BYTE(src[2] >> 8);
+                if (bytes == 4)
+                    line[FI_RGBA_ALPHA] = 255;
+            }
+        } else {
+            std::memcpy(line, src, size_t(width) * 6);
+        }
+        if (i % step == 0)
+            Post(4, QString(), 0, float(i) / float(height) * 0.5f);
+    }
+}
+
+} // namespace
+
+const SFormat& Format(int number) { return FORMATS[number < 0 || number >= FORMAT_COUNT ? 0 : number]; }
+
+int ExactFormat(const QString& path) {
+    for (int i = 0; i < FORMAT_COUNT; ++i)
+        if (path.endsWith(QLatin1String(FORMATS[i].extension), Qt::CaseSensitive))
+            return i;
+    return FORMAT_NONE;
+}
+
+int FormatOfPath(const QString& path) {
+    const int exact = ExactFormat(path);
+    if (exact != FORMAT_NONE)
+        return exact;
+    for (int i = 0; i < FORMAT_COUNT; ++i)
+        if (path.endsWith(QLatin1String(FORMATS[i].extension), Qt::CaseInsensitive))
+            return i;
+    for (const char* jpeg : {".jpeg", ".jpe", ".jif"})
+        if (path.endsWith(QLatin1String(jpeg), Qt::CaseInsensitive))
+            return FORMAT_JPG;
+    return FORMAT_NONE;
+}
+
+QString FloatTiffWritePath(const QString& path) {
+    if (!path.endsWith(QLatin1String(".tif32"), Qt::CaseInsensitive))
+        return path;
+    return path.left(path.size() - 2);
+}
+
+void SetWriteLimit(qint64 bytes) { s_writeLimit.store(bytes); }
+
+Sink SetSink(Sink sink) { return s_sink.exchange(sink); }
+
+void Post(unsigned int category, const QString& text, int level, float progress) {
+    const Sink sink = s_sink.load();
+    (sink ? sink : progressServiceSink)(category, text, level, progress);
+}
+
+void SetCaptionPainter(CaptionPainter painter) {
+    std::lock_guard<std::mutex> lock(s_painterLock);
+    s_painter = std::move(painter);
+}
+
+CaptionPainter CurrentCaptionPainter() {
+    std::lock_guard<std::mutex> lock(s_painterLock);
+    return s_painter;
+}
+
+bool BuildFusionRecord(const CExposureSeries& series, bool preview, MP_SeriesParams* record) {
+    MP_ClearSeriesParams(record);
+    const std::vector<CExposure*> active = series.MergeExposures();
+    if (active.empty())
+        return false;
+    record->width = preview ? series.GetPreviewWidth() : series.GetWidth();
+    record->height = preview ? series.GetPreviewHeight() : series.GetHeight();
+    for (size_t k = 0; k < active.size(); ++k) {
+        const CExposure* e = active[k];
+        record->images[k] = preview ? e->GetPreviewBuffer() : e->GetBuffer();
+        record->weightmaps[k] = preview ? e->GetPreviewWeightmap() : e->GetWeightmap();
+        record->manualweightmaps[k] = preview ? e->GetPreviewManualWeightmap() : e->GetManualWeightmap();
+        record->avgluminances[k] = e->GetAverageLuminance();
+    }
+    record->master = record->images[CExposureSeries::MergeMasterIndex(active)];
+    record->sigmoid = CExposureSeries::CompressionValue();
+    return record->width > 0 && record->height > 0;
+}
+
+bool Save(const SRequest& request) {
+    MP_ClearBuffer();
+    const unsigned short* buffer = request.buffer;
+    int width = request.width, height = request.height;
+
+    // Decide the format first: a name the writer cannot place is reported, never silently dropped.
+    const int number = FormatOfPath(request.path);
+    if (number == FORMAT_NONE) {
+        Post(4,
+             QCoreApplication::translate("HDRMainWindow", "Dateifehler:") + " " + request.path + " " +
+                 QCoreApplication::translate(
+                     "HDRMainWindow",
+                     "hat keine bekannte Dateiendung (.tif, .jpg, .tiff, .hdr, .exr, .tif32, .pfm, .png, "
+                     ".jp2)"),
+             PROGRESS_ERROR, -1.f);
+        return false;
+    }
+    if (!buffer || width < 1 || height < 1) {
+        Post(4,
+             QCoreApplication::translate("HDRMainWindow", "Dateifehler:") + " " + request.path + " " +
+                 QCoreApplication::translate("HDRMainWindow", "konnte nicht erstellt werden"),
+             PROGRESS_ERROR, -1.f);
+        return false;
+    }
+
+    std::unique_ptr<unsigned short[]> cropped;
+    bool isCropped = false;
+    if (request.crop) {
+        int cw = 0, ch = 0;
+        if (ApplyCrop(*request.crop, buffer, width, height, cropped, &cw, &ch) && cropped) {
+            buffer = cropped.get();
+            width = cw;
+            height = ch;
+            isCropped = true;
+        }
+    } else {
+        std::printf("CropData=NULL\n");
+    }
+
+    Bitmap master = loadMaster(request.masterPath);
+    std::printf("Load Master to CloneMetaData: %s\n", request.masterPath.toUtf8().constData());
+    if (master && FreeImage_GetICCProfile(master.get()) && FreeImage_GetICCProfile(master.get())->size > 0)
+        std::printf("ICC Profile in %s -> Size: %ld\n", request.masterPath.toUtf8().constData(),
+                    long(FreeImage_GetICCProfile(master.get())->size));
+
+    const SFormat& format = Format(number);
+    const bool isFloat = format.type == FIT_RGBF;
+    // The fusion has the series' size; a cropped buffer (no caller crops at the HDR stage) is written
+    // as it is.
+    MP_SeriesParams* record = nullptr;
+    std::unique_ptr<MP_SeriesParams> recordStore;
+    if (isFloat && request.hdrStage && request.series && !isCropped) {
+        recordStore = std::make_unique<MP_SeriesParams>();
+        if (BuildFusionRecord(*request.series, modelservices::PreviewMode(), recordStore.get()))
+            record = recordStore.get();
+    }
+    const int bitmapWidth = record ? record->width : width;
+    const int bitmapHeight = record ? record->height : height;
+
+    const QString target =
+        number == FORMAT_TIF32 && lumivo::isLaterForm() ? FloatTiffWritePath(request.path) : request.path;
+    bool saved = false;
+    if (number == FORMAT_EXR && !record && HaveExrWriter()) {
+        // The image library keeps no metadata in EXR files: the strips go straight to the file.
+        Post(4, request.path + " " + translated(format.message), PROGRESS_NORMAL, 0.5f);
+        saved = saveExrStrips(buffer, width, height, target);
+    } else {
+        SBitmapMemory memory;
+        Bitmap bitmap(allocateBitmap(format.type, format.bpp, bitmapWidth, bitmapHeight, memory));
+        if (!bitmap) {
+            Post(4,
+                 QCoreApplication::translate("HDRMainWindow",
+                                             "Nicht genug Arbeitsspeicher zum Speichern verfügbar."),
+                 PROGRESS_ERROR, 1.f);
+            return false;
+        }
+        if (!isFloat) {
+            convertRows(bitmap.get(), number, buffer, width, height);
+        } else if (record) {
+            record->floatresult = bitmap.get();
+            MP_UI_calcHDRfusionf32toFiBitmap(record, 0, record->height, 4);
+        } else {
+            MP_own_FreeImage_torgbf(width, height, bitmap.get(), const_cast<unsigned short*>(buffer));
+        }
+        Post(4, request.path + " " + translated(format.message), PROGRESS_NORMAL, 0.5f);
+
+        if (master) {
+            FreeImage_CloneMetadata(bitmap.get(), master.get());
+            SetFreeImageDpi(bitmap.get(), 300);
+            AddProgramTags(bitmap.get());
+        }
+        int flags = format.flags;
+        if (number == FORMAT_JPG && lumivo::isLaterForm() && request.jpegQuality >= 1 &&
+            request.jpegQuality <= 99)
+            flags = request.jpegQuality | JPEG_OPTIMIZE;
+        if (number == FORMAT_EXR && HaveExrWriter()) {
+            const int h = bitmapHeight;
+            saved = writeReplacing(target, [&](FreeImageIO* io, SOutput* output) {
+                return WriteExr(io, output, bitmapWidth, h, h, [&](int, int) { return bitmap.get(); });
+            });
+        } else {
+            saved = saveAtomically(format.fif, bitmap.get(), target, flags, master.get());
+        }
+    }
+    if (saved)
+        Post(4, QCoreApplication::translate("HDRMainWindow", "Speichern erfolgreich"), PROGRESS_NORMAL, 1.f);
+    else
+        Post(4,
+             QCoreApplication::translate("HDRMainWindow", "Dateifehler:") + " " + request.path + " " +
+                 QCoreApplication::translate("HDRMainWindow", "konnte nicht erstellt werden"),
+             PROGRESS_ERROR, -1.f);
+    return saved;
+}
+
+void SetFreeImageDpi(FIBITMAP* bitmap, int dpi) {
+    if (!bitmap)
+        return;
+    const unsigned dpm = unsigned(int(float(dpi) / 0.0254f));
+    FreeImage_SetDotsPerMeterX(bitmap, dpm);
+    FreeImage_SetDotsPerMeterY(bitmap, dpm);
+}
+
+void AddTag(FREE_IMAGE_MDMODEL model, FIBITMAP* bitmap, const char* key, const char* value) {
+    FITAG* tag = FreeImage_CreateTag();
+    if (!tag)
+        return;
+    const DWORD length = DWORD(std::strlen(value) + 1);
+    FreeImage_SetTagKey(tag, key);
+    FreeImage_SetTagLength(tag, length);
+    FreeImage_SetTagCount(tag, length);
+    FreeImage_SetTagType(tag, FIDT_ASCII);
+    FreeImage_SetTagValue(tag, value);
+    FreeImage_SetMetadata(model, bitmap, key, tag);
+    FreeImage_DeleteTag(tag);
+}
+
+void AddProgramTags(FIBITMAP* bitmap) {
+    const QString program = QString("%1").arg(QCoreApplication::translate("Program", "VERSION_NAME"));
+    const QString version = QString("%1 %2").arg(
+        QCoreApplication::translate("Program", "VERSION_ZIZIZODORA"),
+        QCoreApplication::translate("Program", lumivo::isLaterForm() ? "V2.26.02132" : "V2.25.02033"));
+    AddTag(FIMD_IPTC, bitmap, "OriginatingProgram", modelservices::LibraryPath(program).constData());
+    AddTag(FIMD_IPTC, bitmap, "ProgramVersion", modelservices::LibraryPath(version).constData());
+}
+
+void SetCodecThreads(int threads) {
+#ifdef LUMIVO_HAVE_OPENEXR
+    Imf::setGlobalThreadCount(threads > 1 ? threads : 0);
+#else
+    (void)threads;
+#endif
+}
+
+} // namespace resultwriter
