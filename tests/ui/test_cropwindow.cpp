@@ -53,8 +53,11 @@ class CropWindowTest : public ViewsTest {
     QRect frame() const { return QRect(m_pLabel->Selection().Frame()); }
     /// Runs the dialog; the button is clicked as soon as the modal loop runs.
     SCropResult runAndClick(QPushButton* button) {
+        CCropWindow::SetDecisionHook(nullptr); // the real modal run, ended by the button
         QTimer::singleShot(0, button, [button] { button->click(); });
-        return m_pCrop->Show();
+        const SCropResult result = m_pCrop->Show();
+        CCropWindow::SetDecisionHook([](CCropWindow*) { return int(QDialog::Rejected); });
+        return result;
     }
 
     testimg::Image16 m_ramp = testimg::colourRamp(100, 80);

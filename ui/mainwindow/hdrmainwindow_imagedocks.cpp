@@ -6,8 +6,11 @@
 #include "hdrcropwindow.h"
 #include "hdrexifdockwidget.h"
 #include "hdrhistogramdockwidget.h"
+#include "resultwriter.h"
 
 #include <QCheckBox>
+#include <QPainter>
+#include <QPointer>
 
 void HDRMainWindow::connectImageDocks() {
     HDRHistogramDockWidget* dock = m_pHistogramDock;
@@ -34,6 +37,15 @@ void HDRMainWindow::connectImageDocks() {
         if (lumivo::isLaterForm())
             m_pCropWindow->Reset();
     });
+    // The writer draws the caption with the crop window's painter, for as long as the window lives.
+    resultwriter::SetCaptionPainter(
+        [crop = QPointer<CCropWindow>(m_pCropWindow)](QPaintDevice* device, const SCropData& data) {
+            if (!crop || !device)
+                return;
+            QPainter painter(device);
+            if (painter.isActive())
+                crop->DrawText(painter, data);
+        });
     m_pCropWindow->SetResultSource([this](const unsigned short*& buffer, int& width, int& height) {
         buffer = GetActualResultBuffer(&width, &height);
         return buffer != nullptr;

@@ -21,6 +21,8 @@
 
 namespace {
 
+CCropWindow::DecisionHook s_DecisionHook;
+
 // The icon theme's picture when it has one; otherwise a small drawn stand-in, so that the caption
 // buttons never show up blank.
 QIcon themeIcon(const char* name) {
@@ -170,9 +172,11 @@ CCropWindow::CCropWindow(QWidget* parent)
     Reset();
 }
 
+void CCropWindow::SetDecisionHook(DecisionHook hook) { s_DecisionHook = std::move(hook); }
+
 SCropResult CCropWindow::Show() {
     SCropResult result;
-    if (!m_pLabel || exec() != QDialog::Accepted)
+    if (!m_pLabel || (s_DecisionHook ? s_DecisionHook(this) : exec()) != QDialog::Accepted)
         return result;
     if (m_pLabel->HasSelection()) {
         result.data.bHasSelection = true;

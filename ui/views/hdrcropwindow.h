@@ -24,7 +24,12 @@ class CCropWindow : public QDialog {
     /// Hands out the current result image (16-bit RGB) and its size; false when there is none.
     using ResultSource = std::function<bool(const unsigned short*& buffer, int& width, int& height)>;
 
+    /// Decides a run of the dialog in place of the user (tests): returns QDialog::Accepted or Rejected.
+    using DecisionHook = std::function<int(CCropWindow* window)>;
+
     explicit CCropWindow(QWidget* parent);
+    /// With a hook set, Show() asks it instead of running the dialog; null runs the dialog again.
+    static void SetDecisionHook(DecisionHook hook);
 
     /// Runs the dialog modally; the settings when it was accepted, else a default (not accepted) result.
     SCropResult Show();
