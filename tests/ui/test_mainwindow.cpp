@@ -5,6 +5,7 @@
 #include "MP_buffers.h"
 #include "MP_state.h"
 #include "hdrdocks.h"
+#include "hdrexifdockwidget.h"
 #include "hdrexposuredockwidget.h"
 #include "hdrmainwindow.h"
 #include "hdroperatordockwidget.h"

@@ -4,6 +4,7 @@
 
 #include "MP_state.h"
 #include "hdrapplication.h"
+#include "hdrcropwindow.h"
 #include "hdrmainwindow.h"
 #include "options.h"
 #include "startup.h"
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
     QCoreApplication::installTranslator(COptions::getInstance()->GetTranslator());
     HDRMainWindow::SetInstallationFolder(LUMIVO_BUILD_ROOT);
     MP_UI_Init("", 2);
+    // Saving opens the crop window: it is cancelled unless a test decides otherwise.
+    CCropWindow::SetDecisionHook([](CCropWindow*) { return int(QDialog::Rejected); });
     const int result = RUN_ALL_TESTS();
     MP_UI_Release();
     COptions::destroy();

@@ -4,8 +4,11 @@
 #include "buildform.h"
 #include "exposureseries.h"
 #include "globalstate.h"
+#include "hdrcropwindow.h"
 #include "hdrcursor.h"
 #include "hdrdocks.h"
+#include "hdrexifdockwidget.h"
+#include "hdrhistogramdockwidget.h"
 #include "hdroptionswindow.h"
 #include "hdrprogresswindow.h"
 #include "hdrstatistic.h"
@@ -146,6 +149,10 @@ void HDRMainWindow::createToolWindows() {
         m_pStyleSelectWindow = new HDRStyleSelectWindow(this);
         m_pStyleSelectWindow->setObjectName("styleseelect_window");
     }
+    m_pCropWindow = new CCropWindow(this);
+    m_pCropWindow->setObjectName("crop_window");
+    m_pCropWindow->hide();
+    connectImageDocks();
 }
 
 void HDRMainWindow::countStatistic(const char* name, int amount) {

@@ -29,6 +29,9 @@ class HDRStageDockWidget;
 class HDRExposureDockWidget;
 class HDROperatorDockWidget;
 class HDRInfoDockWidget;
+class HDRHistogramDockWidget;
+class HDRExifDockwidget;
+class CCropWindow;
 class HDROptionsWindow;
 class HDRStatistic;
 class HDRPresetsDockWidget;
@@ -157,12 +160,14 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
 
     HDRExposureDockWidget* m_pExposureSeriesDock = nullptr;
     HDROperatorDockWidget* m_pHDROperatorDock = nullptr;
-    HDRStageDockWidget *m_pExifDock = nullptr, *m_pHistogramDock = nullptr,
-                       *m_pPostProcessingDockWidget = nullptr, *m_pCompareDock = nullptr,
+    HDRStageDockWidget *m_pPostProcessingDockWidget = nullptr, *m_pCompareDock = nullptr,
                        *m_pTimelineDock = nullptr;
     HDRPresetsDockWidget* m_pPresetsDockWidget = nullptr;
     HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
     CPostProcessing* m_pCurrentPostProcessing = nullptr;
+    HDRExifDockwidget* m_pExifDock = nullptr;
+    HDRHistogramDockWidget* m_pHistogramDock = nullptr;
+    CCropWindow* m_pCropWindow = nullptr;
     HDRInfoDockWidget *m_pInfoDockWidget = nullptr, *m_pInfoDockWidgetStart = nullptr;
     HDROptionsWindow* m_pOptionsWindow = nullptr;
     HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;
@@ -326,6 +331,7 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void createToolWindows();
     void createPresetsDock();
     void connectSendActions();
+    void connectImageDocks();
     void setShortcut(QAction* action, const QString& key);
     QAction* makeAction(const char* name, const char* icon, const QString& text, bool enabled,
                         bool checkable);

@@ -7,6 +7,7 @@
 #include "MP_state.h"
 #include "exposureseries.h"
 #include "hdrdocks.h"
+#include "hdrhistogramdockwidget.h"
 #include "hdroptionswindow.h"
 #include "hdrpixmapcreator.h"
 #include "modelservices.h"
@@ -128,6 +129,10 @@ QPixmap weightmapPixmap(const CExposure* exposure) {
 } // namespace
 
 void HDRMainWindow::updateHistogramDisplay(IExposure* image, bool preset, int width, int height, bool dock) {
+    if (dock && width < 0 && height < 0) { // the dock's picture is drawn at its label's size
+        width = m_pHistogramDock->m_pHistogramLabel->width();
+        height = m_pHistogramDock->m_pHistogramLabel->height();
+    }
     QPixmap large, small;
     if (image) {
         int w = 0, h = 0;

@@ -1,5 +1,7 @@
 // The docks of the two stages of work, the default layout, and the layout kept in "window.ini".
 #include "hdrdocks.h"
+#include "hdrexifdockwidget.h"
+#include "hdrhistogramdockwidget.h"
 #include "hdrexposuredockwidget.h"
 #include "hdrmainwindow.h"
 #include "hdroperatordockwidget.h"
@@ -34,21 +36,58 @@ void HDRStageDockWidget::closeEvent(QCloseEvent* event) {
 }
 
 HDRInfoDockWidget::HDRInfoDockWidget(const QString& title, QWidget* parent) : QDockWidget(title, parent) {
+    setAllowedAreas(Qt::AllDockWidgetAreas);
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                QDockWidget::DockWidgetFloatable);
     m_pBrowser = new QTextBrowser(this);
+    m_pBrowser->setReadOnly(true);
     m_pBrowser->setOpenExternalLinks(true);
+    m_pBrowser->setContextMenuPolicy(Qt::NoContextMenu);
     setWidget(m_pBrowser);
 }
 
-void HDRInfoDockWidget::UpdateText(const QString& html) { m_pBrowser->setHtml(html); }
+void HDRInfoDockWidget::UpdateText(const QString& html) {
+    m_strText = html;
+    m_pBrowser->setHtml(html);
+}
 QString HDRInfoDockWidget::Html() const { return m_pBrowser->toHtml(); }
 
 void HDRInfoDockWidget::EnableFixedSize(bool fixed) {
-    if (fixed)
-        setFixedHeight(150);
-    else {
-        setMinimumHeight(0);
+    m_bFixedSize = fixed;
+    if (fixed) {
+        ApplySizeRules();
+        return;
+    }
+    setMinimumSize(1, 1);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void HDRInfoDockWidget::ApplySizeRules() {
+    if (!m_bFixedSize || !isVisible())
+        return;
+    const bool later = lumivo::isLaterForm();
+    const int side = later ? 282 : 312;
+    if (isFloating()) {
+        setMinimumSize(side, 200);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        return;
+    }
+    auto* main = qobject_cast<QMainWindow*>(parentWidget());
+    const Qt::DockWidgetArea area = main ? main->dockWidgetArea(this) : Qt::NoDockWidgetArea;
+    if (area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea) {
+        setMinimumWidth(1);
+        setMaximumWidth(QWIDGETSIZE_MAX);
+        setFixedHeight(later ? 188 : 120);
+    } else if (area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea) {
+        setFixedWidth(side);
+        setMinimumHeight(200);
         setMaximumHeight(QWIDGETSIZE_MAX);
     }
+}
+
+void HDRInfoDockWidget::showEvent(QShowEvent* event) {
+    QDockWidget::showEvent(event);
+    ApplySizeRules();
 }
 
 void HDRInfoDockWidget::closeEvent(QCloseEvent* event) {
@@ -63,10 +102,14 @@ void HDRMainWindow::createDocks() {
         dock->hide();
     };
     createHDRPanels();
-    make(m_pExifDock, tr("Exif-Informationen"), "m_pExifDock");
-    connect(m_pExifDock, &HDRStageDockWidget::closeClicked, this, &HDRMainWindow::exifDockClosed);
-    make(m_pHistogramDock, tr("HDR-Histogramm"), "m_pHistogramDock");
-    connect(m_pHistogramDock, &HDRStageDockWidget::closeClicked, this, &HDRMainWindow::histogramDockClosed);
+    m_pExifDock = new HDRExifDockwidget(tr("Exif-Informationen"), this);
+    m_pExifDock->setObjectName("m_pExifDock");
+    m_pExifDock->hide();
+    connect(m_pExifDock, &HDRExifDockwidget::closeClicked, this, &HDRMainWindow::exifDockClosed);
+    m_pHistogramDock = new HDRHistogramDockWidget(tr("HDR-Histogramm"), this);
+    m_pHistogramDock->setObjectName("m_pHistogramDock");
+    m_pHistogramDock->hide();
+    connect(m_pHistogramDock, &HDRHistogramDockWidget::closeClicked, this, &HDRMainWindow::histogramDockClosed);
     createPresetsDock();
     connect(m_pPresetsDockWidget, &QDockWidget::visibilityChanged, this,
             &HDRMainWindow::dockVisibilityChanged);

@@ -8,7 +8,9 @@
 #include "buildform.h"
 #include "exposureseries.h"
 #include "hdrdocks.h"
+#include "hdrexifdockwidget.h"
 #include "hdrexposuredockwidget.h"
+#include "hdrhistogramdockwidget.h"
 #include "hdroperatordockwidget.h"
 #include "hdrprogresswindow.h"
 #include "modelservices.h"
@@ -342,6 +344,8 @@ void HDRMainWindow::postLoad(bool project, bool savedInToneMapping) {
     m_pHDROperatorDock->setVisible(!toneMapping);
     m_pPresetsDockWidget->setVisible(toneMapping);
     m_pPostProcessingDockWidget->setVisible(toneMapping);
+    if (m_pExposureSeries)
+        m_pExifDock->UpdateExif(m_pExposureSeries->GetMaster());
     m_pExifDock->setVisible(showExifAct->isChecked());
     m_pHistogramDock->setVisible(showHistogramAct->isChecked());
     m_pCurrentPostProcessing = nullptr;

@@ -2,10 +2,13 @@
 // format and folder of "lastsaveformat.ini", and the window's entry to the result image writer.
 #include "hdrmainwindow.h"
 
+#include "hdrcropwindow.h"
+
 #include "MP_state.h"
 #include "buildform.h"
 #include "cropdata.h"
 #include "exposureseries.h"
+#include "hdrcropwindow.h"
 #include "hdrdialogs.h"
 #include "hdrdocks.h"
 #include "hdrexposuredockwidget.h"
@@ -159,6 +162,10 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo) {
             toggled = true;
         }
     }
+
+    // Crop and caption are chosen last, on the result that is about to be written.
+    if (!sendTo && m_pCropWindow)
+        cropResult = m_pCropWindow->Show();
 
     {
         HDRProgressThread progress(1, 0);

@@ -1,0 +1,277 @@
+// The histogram, information and EXIF docks in the real main window.
+#include "views_fixture.h"
+
+#include "hdrcollapsible.h"
+#include "hdrdocks.h"
+#include "hdrexifdockwidget.h"
+#include "hdrpresetsdockwidget.h"
+#include "hdrhistogramdockwidget.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+using viewstest::ViewsTest;
+
+namespace {
+
+struct SCurveCount {
+    int red = 0, green = 0, blue = 0, white = 0;
+};
+
+// Pixels of the pure outline colours the renderer draws each curve in.
+SCurveCount curvePixels(const QPixmap& pixmap) {
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+    SCurveCount n;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y) & 0xffffff;
+            n.red += c == 0xff0000;
+            n.green += c == 0x00ff00;
+            n.blue += c == 0x0000ff;
+            n.white += c == 0xffffff;
+        }
+    return n;
+}
+
+class HistogramDockTest : public ViewsTest {};
+class ExifDockTest : public ViewsTest {};
+class InfoDockTest : public ViewsTest {};
+
+} // namespace
+
+TEST_P(HistogramDockTest, CheckBoxesChooseTheCurvesAndEveryToggleAsksForARedraw) {
+    HDRHistogramDockWidget* dock = m_pWindow->m_pHistogramDock;
+    ASSERT_NE(dock, nullptr);
+    EXPECT_EQ(dock->objectName(), "m_pHistogramDock");
+    QCheckBox* const boxes[5] = {dock->m_pLuminanceCheckBox, dock->m_pRedCheckBox, dock->m_pGreenCheckBox,
+                                 dock->m_pBlueCheckBox, dock->m_pCumulativeCheckBox};
+    const char* const texts[5] = {"Luminance", "R", "G", "B", "cumulative"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(boxes[i]->isChecked(), i < 4) << i;
+        EXPECT_FALSE(boxes[i]->text().isEmpty()) << texts[i];
+    }
+    EXPECT_EQ(dock->m_pHistogramLabel->size(), QSize(270, 160));
+    QString help = "x";
+    dock->GetInfoText(help);
+    EXPECT_TRUE(help.isEmpty());
+
+    // A buffer the test makes: a colour ramp, so that every channel has its own distribution.
+    const testimg::Image16 ramp = testimg::colourRamp(97, 61);
+    QSignalSpy updates(dock, &HDRHistogramDockWidget::updateHistogram);
+    QObject::connect(dock, &HDRHistogramDockWidget::updateHistogram, dock,
+                     [&] { dock->RenderFrom(ramp.data.data(), ramp.width, ramp.height); });
+
+    for (QCheckBox* b : boxes)
+        b->setChecked(false); // every box off: still one redraw request per toggle
+    EXPECT_EQ(updates.count(), 4);
+    struct SCase {
+        int box;
+        bool red, green, blue, white;
+    };
+    const SCase cases[] = {{1, true, false, false, false},
+                           {2, false, true, false, false},
+                           {3, false, false, true, false},
+                           {0, false, false, false, true}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.box);
+        for (QCheckBox* b : boxes)
+            b->setChecked(false);
+        updates.clear();
+        boxes[c.box]->setChecked(true);
+        EXPECT_EQ(updates.count(), 1);
+        const QPixmap picture = dock->m_pHistogramLabel->pixmap();
+        ASSERT_EQ(picture.size(), QSize(270, 160));
+        const SCurveCount n = curvePixels(picture);
+        EXPECT_EQ(n.red > 0, c.red);
+        EXPECT_EQ(n.green > 0, c.green);
+        EXPECT_EQ(n.blue > 0, c.blue);
+        EXPECT_EQ(n.white > 10, c.white);
+    }
+    // cumulative curves differ from the plain ones
+    const QImage plain = dock->m_pHistogramLabel->pixmap().toImage();
+    boxes[4]->setChecked(true);
+    EXPECT_NE(dock->m_pHistogramLabel->pixmap().toImage(), plain);
+
+    // A click on the picture asks for the large histogram; the close button unchecks the actions.
+    QSignalSpy large(dock, &HDRHistogramDockWidget::showHistogram);
+    QTest::mouseClick(dock->m_pHistogramLabel, Qt::LeftButton);
+    EXPECT_EQ(large.count(), 1);
+    m_pWindow->showHistogramAct->setChecked(true);
+    m_pWindow->showHistogramMenuAct->setChecked(true);
+    dock->show();
+    dock->close();
+    EXPECT_FALSE(m_pWindow->showHistogramAct->isChecked());
+    EXPECT_FALSE(m_pWindow->showHistogramMenuAct->isChecked());
+    // nothing to draw: the picture stays
+    EXPECT_FALSE(dock->RenderFrom(nullptr, 10, 10));
+    EXPECT_FALSE(dock->m_pHistogramLabel->pixmap().isNull());
+}
+
+TEST_P(HistogramDockTest, ContentHasAFixedSizeWhateverTheDockWidth) {
+    HDRHistogramDockWidget* dock = m_pWindow->m_pHistogramDock;
+    dock->setFloating(true);
+    dock->show();
+    const int height = dock->height();
+    EXPECT_EQ(dock->minimumHeight(), dock->maximumHeight());
+    dock->resize(dock->width() + 200, dock->height() + 200);
+    EXPECT_EQ(dock->height(), height);
+}
+
+TEST_P(ExifDockTest, MetadataOfTheMasterShowAsTextInTheirSections) {
+    if (!hasExiftool())
+        GTEST_SKIP() << "exiftool is not installed";
+    CExposureSeries* series = loadBracket();
+    ASSERT_NE(series, nullptr);
+    HDRExifDockwidget* dock = m_pWindow->m_pExifDock;
+    ASSERT_NE(dock, nullptr);
+    EXPECT_EQ(dock->objectName(), "m_pExifDock");
+    CExposure* master = series->GetMaster(); // the open road shows the master's metadata
+    EXPECT_TRUE(dock->windowTitle().endsWith(": " + master->GetFileName()))
+        << dock->windowTitle().toStdString();
+
+    // sections: 1 main, 2 advanced, 3 GPS, 6 IPTC present; 4 maker note, 5 interop, 7, 8 absent
+    const bool present[8] = {true, true, true, false, false, true, false, false};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(!dock->Section(i)->isHidden(), present[i]) << i;
+    const auto plain = [dock](int i) { return dock->Browser(i)->toPlainText(); };
+    EXPECT_TRUE(plain(0).contains(viewstest::MAKE)) << plain(0).toStdString();
+    EXPECT_TRUE(plain(2).contains(viewstest::GPS_DATUM)) << plain(2).toStdString();
+    EXPECT_TRUE(plain(5).contains(viewstest::IPTC_CAPTION)) << plain(5).toStdString();
+    // markup of the file never becomes markup of the dock (nor is it escaped twice)
+    EXPECT_FALSE(plain(0).contains("&lt;"));
+    EXPECT_FALSE(dock->Browser(0)->toHtml().contains("<b>Cam"));
+
+    // The first two sections are open; an open section is 15 px per row plus 65, a closed one 50.
+    EXPECT_TRUE(dock->Section(0)->IsOpened());
+    EXPECT_TRUE(dock->Section(1)->IsOpened());
+    EXPECT_FALSE(dock->Section(2)->IsOpened());
+    QMap<unsigned, QString> titles, tables;
+    master->GetExif(titles, tables);
+    const int mainRows = int(tables[1].count("<tr>", Qt::CaseInsensitive));
+    const int advancedRows = int(tables[2].count("<tr>", Qt::CaseInsensitive));
+    ASSERT_GT(mainRows, 2);
+    EXPECT_EQ(dock->Section(0)->height(), 15 * mainRows + 65);
+    EXPECT_EQ(dock->Section(2)->height(), 50);
+    EXPECT_EQ(dock->Section(0)->width(), 580);
+    dock->Section(0)->Collapse(false); // the section's signal sizes the content again
+    EXPECT_EQ(dock->Section(0)->height(), 50);
+    EXPECT_EQ(dock->Content()->height(), 0 + 50 + (15 * advancedRows + 65) + 50 + 50 + 50);
+    m_pWindow->newProjectAct->trigger(); // dropping the document opens the default sections again
+    EXPECT_TRUE(dock->Section(0)->IsOpened());
+    EXPECT_EQ(dock->Section(0)->height(), 50); // no relayout from the default categories
+
+    // The dock shows docked at its fixed width; its close button unchecks the action.
+    m_pWindow->showExifAct->setChecked(true);
+    dock->setFloating(false);
+    m_pWindow->show();
+    dock->show();
+    EXPECT_EQ(dock->width(), lumivo::isLaterForm() ? 282 : 312);
+    ASSERT_TRUE(apptest::saveScreenshot(
+        dock, QString("exif_dock_%1").arg(viewstest::formName({GetParam(), 0}).c_str())));
+    dock->close();
+    EXPECT_FALSE(m_pWindow->showExifAct->isChecked());
+}
+
+TEST_P(ExifDockTest, SectionTitlesAreTextAndAnImageWithoutMetadataHidesEverySection) {
+    HDRExifDockwidget* dock = m_pWindow->m_pExifDock;
+    QMap<unsigned, QString> titles, tables;
+    titles[4] = QString(viewstest::MAKE) + " Makernote";
+    tables[4] = "<table><TR><TD>a</TD></TR><tr><td>b</td></tr></table>";
+    dock->ShowTables("a.jpg", titles, tables);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(dock->Section(i)->isHidden(), i != 3) << i;
+    QLabel* title = nullptr;
+    for (QLabel* l : dock->Section(3)->findChildren<QLabel*>())
+        if (l->text().contains("Makernote"))
+            title = l;
+    ASSERT_NE(title, nullptr);
+    QTextDocument shown;
+    shown.setHtml(title->text());
+    EXPECT_EQ(shown.toPlainText(), QString(viewstest::MAKE) + " Makernote");
+    dock->Section(3)->Collapse(true);
+    EXPECT_EQ(dock->Section(3)->height(), 15 * 2 + 65); // "<TR>" counts like "<tr>"
+
+    // a file without metadata: no section, content of 50 pixels
+    const QString path = m_dir.filePath("plain.jpg");
+    ASSERT_TRUE(ViewsTest::writeJpeg(path, testimg::greyRampX(32, 16)));
+    CExposure plain;
+    plain.SetFilePath(path);
+    dock->UpdateExif(&plain);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_TRUE(dock->Section(i)->isHidden()) << i;
+    EXPECT_EQ(dock->Content()->height(), 50);
+}
+
+TEST_P(InfoDockTest, ShowsHelpTextsAndKeepsItsSizeRulesWhereItIsDocked) {
+    HDRInfoDockWidget* info = m_pWindow->m_pInfoDockWidget;
+    const bool later = GetParam() == viewstest::BuildForm::Later;
+    m_pWindow->show();
+    // a highlighted dock pushes its help text, which the dock keeps as its text
+    m_pWindow->updateDockWidgets(HDRMainWindow::DOCK_PRESETS);
+    EXPECT_TRUE(
+        info->Text().contains(m_pWindow->m_pPresetsDockWidget->windowTitle().remove(">> ").remove(" <<")));
+    info->UpdateText("<p>Hilfe <b>fett</b></p>");
+    EXPECT_EQ(info->Text(), "<p>Hilfe <b>fett</b></p>");
+    EXPECT_TRUE(info->findChild<QTextBrowser*>()->toPlainText().contains("Hilfe fett"));
+    EXPECT_EQ(info->sizeHint(), QSize(1, 1));
+    EXPECT_TRUE(info->m_strSavedText.isEmpty());
+
+    // hidden: the rules wait until the dock is shown
+    info->hide();
+    m_pWindow->addDockWidget(Qt::BottomDockWidgetArea, info);
+    info->EnableFixedSize(true);
+    EXPECT_NE(info->minimumHeight(), info->maximumHeight());
+    info->show();
+    EXPECT_EQ(info->minimumHeight(), later ? 188 : 120);
+    EXPECT_EQ(info->maximumHeight(), later ? 188 : 120);
+    EXPECT_EQ(info->minimumWidth(), 1);
+    m_pWindow->addDockWidget(Qt::RightDockWidgetArea, info);
+    info->EnableFixedSize(true);
+    EXPECT_EQ(info->minimumWidth(), later ? 282 : 312);
+    EXPECT_EQ(info->maximumWidth(), later ? 282 : 312);
+    EXPECT_EQ(info->minimumHeight(), 200);
+    info->setFloating(true);
+    info->EnableFixedSize(true);
+    EXPECT_EQ(info->minimumSize(), QSize(later ? 282 : 312, 200));
+    EXPECT_EQ(info->maximumWidth(), QWIDGETSIZE_MAX);
+    info->EnableFixedSize(false);
+    EXPECT_EQ(info->minimumSize(), QSize(1, 1));
+    EXPECT_EQ(info->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+
+TEST_P(HistogramDockTest, ScreenshotsOfTheDocksWithALoadedBracket) {
+    if (!hasExiftool())
+        GTEST_SKIP() << "exiftool is not installed";
+    CExposureSeries* series = loadBracket(240, 160);
+    ASSERT_NE(series, nullptr);
+    const QString form = viewstest::formName({GetParam(), 0}).c_str();
+    m_pWindow->show();
+    HDRHistogramDockWidget* histogram = m_pWindow->m_pHistogramDock;
+    histogram->show();
+    histogram->m_pCumulativeCheckBox->setChecked(true); // the window draws the picture at the dock's size
+    histogram->m_pCumulativeCheckBox->setChecked(false);
+    EXPECT_EQ(histogram->m_pHistogramLabel->pixmap().size(), QSize(270, 160));
+    EXPECT_TRUE(apptest::saveScreenshot(histogram, "histogram_dock_" + form));
+    m_pWindow->m_pExifDock->setFloating(true);
+    m_pWindow->m_pExifDock->show();
+    m_pWindow->m_pExifDock->resize(620, 700);
+    EXPECT_TRUE(apptest::saveScreenshot(m_pWindow->m_pExifDock, "exif_dock_floating_" + form));
+    m_pWindow->m_pInfoDockWidget->show();
+    m_pWindow->updateDockWidgets(HDRMainWindow::DOCK_EXPERT);
+    EXPECT_TRUE(apptest::saveScreenshot(m_pWindow->m_pInfoDockWidget, "info_dock_" + form));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothForms, HistogramDockTest,
+                         ::testing::Values(viewstest::BuildForm::Vantrel, viewstest::BuildForm::Later),
+                         viewstest::formName);
+INSTANTIATE_TEST_SUITE_P(BothForms, ExifDockTest,
+                         ::testing::Values(viewstest::BuildForm::Vantrel, viewstest::BuildForm::Later),
+                         viewstest::formName);
+INSTANTIATE_TEST_SUITE_P(BothForms, InfoDockTest,
+                         ::testing::Values(viewstest::BuildForm::Vantrel, viewstest::BuildForm::Later),
+                         viewstest::formName);

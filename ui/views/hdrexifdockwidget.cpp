@@ -1,0 +1,115 @@
+#include "hdrexifdockwidget.h"
+
+#include "buildform.h"
+#include "exposure.h"
+#include "hdrcollapsible.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+HDRExifDockwidget::HDRExifDockwidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
+    : HDRDockWidget(title, parent, flags) {
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                QDockWidget::DockWidgetFloatable);
+    const int side = DockWidth();
+    setMinimumSize(side, side);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    m_pContentLayout->setContentsMargins(1, 1, 1, 1);
+    m_pContentLayout->setSpacing(1);
+    m_pContentLayout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (int i = 0; i < kSections; ++i) {
+        auto* section = new HDRCollapsible(m_pContent);
+        section->setStyleSheet("padding-top: 0px;");
+        m_pContentLayout->addWidget(section);
+        auto* browser = new QTextBrowser(section);
+        browser->setStyleSheet("padding-top: 6px;");
+        section->AddWidget(browser, true, true);
+        section->Collapse(i < 2);
+        connect(section, &HDRCollapsible::collapse, this, &HDRExifDockwidget::resizeContent);
+        m_pSections[i] = section;
+        m_pBrowsers[i] = browser;
+    }
+    auto* spacing = new QLabel(m_pContent);
+    spacing->setFixedHeight(10);
+    m_pContentLayout->addWidget(spacing);
+    ShowDefaultCategories();
+}
+
+void HDRExifDockwidget::GetInfoText(QString& text) { text.clear(); }
+
+void HDRExifDockwidget::ShowDefaultCategories() {
+    for (int i = 0; i < kSections; ++i) {
+        const bool blocked = m_pSections[i]->blockSignals(true);
+        m_pSections[i]->Collapse(i < 2);
+        m_pSections[i]->blockSignals(blocked);
+    }
+}
+
+void HDRExifDockwidget::UpdateExif(CExposure* image) {
+    if (!image)
+        return;
+    QMap<unsigned int, QString> titles, tables;
+    image->GetExif(titles, tables);
+    ShowTables(image->GetFileName(), titles, tables);
+}
+
+void HDRExifDockwidget::ShowTables(const QString& fileName, const QMap<unsigned int, QString>& titles,
+                                   const QMap<unsigned int, QString>& tables) {
+    setWindowTitle(m_Title + ": " + fileName);
+    m_Titles = titles;
+    m_Tables = tables;
+    m_bHasTable = true;
+    for (int i = 0; i < kSections; ++i) {
+        const unsigned key = unsigned(i + 1);
+        if (!m_Titles.contains(key)) {
+            m_pSections[i]->hide();
+            continue;
+        }
+        // The tables arrive escaped from the image; the maker-note title holds the camera maker as the
+        // file wrote it, and a header label would take markup in it as its own: show it as text.
+        m_pSections[i]->SetHeader("<span>" + m_Titles.value(key).toHtmlEscaped() + "</span>");
+        m_pBrowsers[i]->setHtml(m_Tables.value(key));
+        m_pSections[i]->show();
+    }
+    resizeContent();
+}
+
+void HDRExifDockwidget::resizeContent() {
+    if (!m_bHasTable)
+        return;
+    int sum = 0;
+    for (int i = 0; i < kSections; ++i) {
+        HDRCollapsible* section = m_pSections[i];
+        if (section->isHidden())
+            continue;
+        const int rows = m_Tables.value(unsigned(i + 1)).count("<tr>", Qt::CaseInsensitive);
+        const int height = section->IsOpened() ? 15 * rows + 65 : 50;
+        section->setFixedSize(580, height);
+        sum += height;
+    }
+    // Hidden sections keep their last size; the first one's width is the sections' width.
+    m_pContent->setFixedSize(m_pSections[0]->width() + 20, sum + 50);
+    setMaximumWidth(m_pContent->width() + 20);
+}
+
+void HDRExifDockwidget::showEvent(QShowEvent* event) {
+    HDRDockWidget::showEvent(event);
+    resizeContent();
+    if (!isVisible())
+        return;
+    const int side = DockWidth();
+    if (isFloating()) {
+        setMinimumWidth(side);
+        setMaximumWidth(m_pContent->width() + 20);
+    } else {
+        setFixedWidth(side);
+    }
+}
+
+void HDRExifDockwidget::closeEvent(QCloseEvent* event) {
+    emit closeClicked();
+    HDRDockWidget::closeEvent(event);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The EXIF dock: the metadata tables of one image (main and advanced EXIF, GPS, maker notes,
+// interoperability, IPTC, GeoTIFF) in collapsible sections, each an HTML table that the image prepared.
+
+#include "hdrdockwidget.h"
+
+#include <QMap>
+#include <QString>
+
+class CExposure;
+class HDRCollapsible;
+class QTextBrowser;
+
+class HDRExifDockwidget : public HDRDockWidget {
+    Q_OBJECT
+  public:
+    static constexpr int kSections = 8; ///< metadata models 1..8 of the image library
+
+    HDRExifDockwidget(const QString& title, QWidget* parent = nullptr,
+                      Qt::WindowFlags flags = Qt::WindowFlags());
+
+    /// Shows the image's metadata (read from its file on first use); null shows nothing new.
+    void UpdateExif(CExposure* image);
+    /// Shows metadata tables as an image prepares them (section titles as plain text, tables as HTML).
+    void ShowTables(const QString& fileName, const QMap<unsigned int, QString>& titles,
+                    const QMap<unsigned int, QString>& tables);
+    /// Opens the first two sections and closes the others without relayout signals.
+    void ShowDefaultCategories();
+    /// The dock gives the info dock no help text.
+    void GetInfoText(QString& text) override;
+
+    HDRCollapsible* Section(int i) const { return m_pSections[i]; }
+    QTextBrowser* Browser(int i) const { return m_pBrowsers[i]; }
+    QWidget* Content() const { return m_pContent; }
+
+  public slots:
+    /// Sizes the sections after their row counts and open states, then the content and the dock.
+    void resizeContent();
+
+  signals:
+    void closeClicked();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    HDRCollapsible* m_pSections[kSections] = {};
+    QTextBrowser* m_pBrowsers[kSections] = {};
+    // The tables of the image last shown (a copy: the image may go before the dock redraws).
+    bool m_bHasTable = false;
+    QMap<unsigned int, QString> m_Titles, m_Tables;
+};
