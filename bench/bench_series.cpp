@@ -22,6 +22,7 @@
 
 #include <sys/resource.h>
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -60,10 +61,37 @@ std::unique_ptr<CExposureSeries> load() {
     return series;
 }
 
+// The peak resident size since the last reset (the writing of the bracket holds far more than the
+// series itself and would otherwise stand as every stage's peak); the process's peak where the kernel
+// offers no reset.
+bool g_peakResets = false;
+
+void resetPeak() {
+    FILE* f = std::fopen("/proc/self/clear_refs", "w");
+    if (!f)
+        return;
+    g_peakResets = std::fputs("5", f) >= 0;
+    g_peakResets = std::fclose(f) == 0 && g_peakResets;
+}
+
 void peak(benchmark::State& state) {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peakMB"] = double(usage.ru_maxrss) / 1024.0;
+    double kb = -1.0;
+    if (g_peakResets) {
+        if (FILE* f = std::fopen("/proc/self/status", "r")) {
+            char line[256];
+            while (std::fgets(line, sizeof(line), f))
+                if (std::sscanf(line, "VmHWM: %lf", &kb) == 1)
+                    break;
+            std::fclose(f);
+        }
+    }
+    if (kb < 0.0) {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        kb = double(usage.ru_maxrss);
+    }
+    state.counters["peakMB"] = kb / 1024.0;
+    resetPeak();
 }
 
 void BM_LoadIntoSeries(benchmark::State& state) {
@@ -122,6 +150,7 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     g_dir = &dir;
     writeBracket();
+    resetPeak();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -10,3 +10,7 @@
 void* MP_allocLarge(size_t bytes);
 /// Frees a block of MP_allocLarge (null is ignored).
 void MP_freeLarge(void* block);
+/// Zeroed like calloc and freed with std::free, for whole-image buffers that outlive a call (exposures,
+/// results). The pages of a large block are advised as huge pages before their first touch, so the
+/// first pass over a fresh buffer takes one fault per 2 MiB instead of one per 4 KiB.
+void* MP_callocLarge(size_t count, size_t size);

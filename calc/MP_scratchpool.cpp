@@ -1,5 +1,7 @@
 #include "MP_scratchpool.h"
 
+#include "MP_largealloc.h"
+
 #include <cstdlib>
 #include <mutex>
 #include <vector>
@@ -52,7 +54,8 @@ MP_ScratchLease::MP_ScratchLease(size_t bytes) {
             blocks.erase(blocks.begin() + long(largest));
         }
     }
-    m_data = std::malloc(bytes);
+    // whole-image planes in huge pages: their first pass faults once per 2 MiB (std::free releases them)
+    m_data = bytes >= kPooledBytes ? MP_allocLarge(bytes) : std::malloc(bytes);
     m_capacity = m_data ? bytes : 0;
 }
 

@@ -2,6 +2,7 @@
 // batch variant, the preview size and the preview scaling.
 #include "exposure.h"
 
+#include "MP_largealloc.h"
 #include "MP_launch.h"
 #include "MP_luminance.h"
 #include "MP_preview.h"
@@ -30,7 +31,7 @@ template <typename T>
 T* allocPixels(int width, int height, int channels) {
     if (width < 1 || height < 1)
         return nullptr;
-    return static_cast<T*>(std::calloc(size_t(width) * size_t(height) * size_t(channels), sizeof(T)));
+    return static_cast<T*>(MP_callocLarge(size_t(width) * size_t(height) * size_t(channels), sizeof(T)));
 }
 
 template <typename T>

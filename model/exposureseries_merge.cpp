@@ -5,6 +5,7 @@
 
 #include "MP_buffers.h"
 #include "MP_deghost.h"
+#include "MP_largealloc.h"
 #include "MP_luminance.h"
 #include "MP_merge.h"
 #include "MP_state.h"
@@ -109,10 +110,10 @@ int CExposureSeries::MergeMasterIndex(std::vector<CExposure*> const& active) {
 bool CExposureSeries::EnsureResultBuffers() {
     // either buffer may be missing (the batch drops the full-size one): allocate what is missing
     if (!m_pBuffer && m_iWidth > 0 && m_iHeight > 0)
-        m_pBuffer = static_cast<unsigned short*>(std::calloc(size_t(m_iWidth) * size_t(m_iHeight), 6));
+        m_pBuffer = static_cast<unsigned short*>(MP_callocLarge(size_t(m_iWidth) * size_t(m_iHeight), 6));
     if (!m_pPreviewBuffer && m_iPreviewWidth > 0 && m_iPreviewHeight > 0)
-        m_pPreviewBuffer =
-            static_cast<unsigned short*>(std::calloc(size_t(m_iPreviewWidth) * size_t(m_iPreviewHeight), 6));
+        m_pPreviewBuffer = static_cast<unsigned short*>(
+            MP_callocLarge(size_t(m_iPreviewWidth) * size_t(m_iPreviewHeight), 6));
     return m_pBuffer && m_pPreviewBuffer;
 }
 
