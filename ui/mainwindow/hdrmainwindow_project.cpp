@@ -169,8 +169,11 @@ void HDRMainWindow::openProjectFile() {
         ReportBridge bridge;
         postProcessing = pf::Load(m_strProjectPath);
     }
+    // The operator panel has read its keys from the file: the series merges with its choice.
     if (projectui::s_prepare)
         projectui::s_prepare(m_pExposureSeries);
+    else
+        prepareExposureSeries();
     if (m_pExposureSeries->Exposures().empty()) {
         newProject();
         return;
@@ -181,8 +184,9 @@ void HDRMainWindow::openProjectFile() {
         m_pExposureSeries->HasStateChanged(true);
         m_pExposureSeries->HDR(false);
     }
-    setupToolBar(true);
-    updateDockWidgets(postProcessing ? DOCK_PRESETS : DOCK_EXPOSURE);
+    // The display, docks and stage as after loading images; a project saved in the tone-mapping stage
+    // opens there with its preset.
+    postLoad(true, postProcessing);
     saveProjectAsAct->setEnabled(true);
     setUndoAct->setEnabled(true);
     saveProjectAct->setEnabled(false);
