@@ -4,6 +4,7 @@
 
 #include "hdrcroplabel.h"
 #include "hdrcropwindow.h"
+#include "hdrdialogs.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -340,6 +341,106 @@ TEST_P(CropWindowTest, CaptionOnAResultSmallerThanItsBoxLeavesThePictureAlone) {
     QImage none;
     QPainter painter(&none);
     m_pCrop->DrawText(painter, data);
+}
+
+/// Closes a modal window left waiting (a question nobody answers), so that a failing save cannot hang
+/// the run; the test fails on it.
+class CModalGuard {
+  public:
+    CModalGuard() {
+        QObject::connect(&m_timer, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                ADD_FAILURE() << "a modal window was left waiting: " << modal->windowTitle().toStdString();
+                modal->close();
+            }
+        });
+        m_timer.start(2000);
+    }
+
+  private:
+    QTimer m_timer;
+};
+
+/// Puts the save road's hooks back to the test run's defaults, whatever the test ends with.
+struct SSaveHooksReset {
+    ~SSaveHooksReset() {
+        HDRMainWindow::SetSaveDialogHook(nullptr);
+        HDRMessageBox::SetDecisionHook(nullptr);
+        CCropWindow::SetDecisionHook([](CCropWindow*) { return int(QDialog::Rejected); });
+    }
+};
+
+TEST_P(CropWindowTest, SavingOpensTheWindowAndWritesItsCropAndCaption) {
+    const CModalGuard guard;
+    const SSaveHooksReset reset;
+    m_pWindow->loadExposureLatitude(writeBracket("bracket", 400, 300));
+    CExposureSeries* series = m_pWindow->m_pExposureSeries;
+    ASSERT_NE(series, nullptr);
+    m_pWindow->updateDockWidgets(HDRMainWindow::DOCK_EXPOSURE);
+    // "Preview-Modus! Neu berechnen?" is answered "Nein": the preview's result is written.
+    HDRMessageBox::SetDecisionHook([](HDRMessageBox* box) { return box->NoButton(); });
+    QString target;
+    HDRMainWindow::SetSaveDialogHook(
+        [&target](QWidget*, const QString&, const QString&, const QString&, QString*) { return target; });
+
+    int runs = 0;
+    _hlp::SRangedRectRel chosen;
+    // Saves name.png with the crop window cancelled or accepted with the middle half chosen and text as
+    // its caption; the file read back.
+    const auto save = [&](const char* name, bool accept, const QString& text) {
+        CCropWindow::SetDecisionHook([&, accept, text](CCropWindow* window) {
+            ++runs;
+            if (!accept)
+                return int(QDialog::Rejected);
+            window->Reset();
+            window->Update(); // the result about to be written
+            const QRect f = frame();
+            const QPoint quarter(qRound(0.25 * (f.width() - 1)), qRound(0.25 * (f.height() - 1)));
+            drag(handle(0), handle(0) + quarter);
+            drag(handle(2), handle(2) - quarter);
+            chosen = m_pLabel->GetSelectionRel();
+            window->m_pSubTitle->setText(text);
+            QTest::mouseClick(window->m_pSizeButtons[2], Qt::LeftButton);
+            return int(QDialog::Accepted);
+        });
+        target = m_dir.filePath(QString(name) + ".png");
+        m_pWindow->saveResultImage();
+        return QImage(target);
+    };
+
+    const QImage full = save("full", false, "Hafen");
+    EXPECT_EQ(runs, 1); // the window opens before writing
+    ASSERT_FALSE(full.isNull());
+    const QSize size(series->GetPreviewWidth(), series->GetPreviewHeight());
+    EXPECT_EQ(full.size(), size); // cancelled: the whole result, no caption
+
+    const QImage captioned = save("captioned", true, "Hafen bei Nacht");
+    const QImage plain = save("plain", true, QString());
+    EXPECT_EQ(runs, 3);
+    for (float edge : {chosen.Left(), chosen.Top()})
+        EXPECT_NEAR(edge, 0.25f, 0.01f);
+    for (float edge : {chosen.Right(), chosen.Bottom()})
+        EXPECT_NEAR(edge, 0.75f, 0.01f);
+    ASSERT_FALSE(captioned.isNull());
+    ASSERT_EQ(captioned.size(), plain.size());
+    EXPECT_NEAR(captioned.width(), size.width() / 2, 1);
+    EXPECT_NEAR(captioned.height(), size.height() / 2, 1);
+    // the cropped picture is the middle of the whole one
+    const QPoint origin(qRound(0.25 * size.width()), qRound(0.25 * size.height()));
+    EXPECT_NEAR(qGray(plain.pixel(10, 10)), qGray(full.pixel(origin + QPoint(10, 10))), 2);
+
+    // The caption changes pixels in the bottom half, where it stands, and none in the top quarter.
+    int changedBottom = 0, changedTop = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x) {
+            const bool changed = captioned.pixel(x, y) != plain.pixel(x, y);
+            changedBottom += changed && y >= plain.height() / 2;
+            changedTop += changed && y < plain.height() / 4;
+        }
+    EXPECT_GT(changedBottom, 30);
+    EXPECT_EQ(changedTop, 0);
+    captioned.save(QString("%1/saved_captioned_%2.png")
+                       .arg(LUMIVO_BUILD_ROOT, viewstest::formName({GetParam(), 0}).c_str()));
 }
 
 TEST_P(CropWindowTest, ScreenshotWithALoadedBracket) {

@@ -15,6 +15,8 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
+#include <functional>
+
 using viewstest::ViewsTest;
 
 namespace {
@@ -242,6 +244,37 @@ TEST_P(InfoDockTest, ShowsHelpTextsAndKeepsItsSizeRulesWhereItIsDocked) {
     info->EnableFixedSize(false);
     EXPECT_EQ(info->minimumSize(), QSize(1, 1));
     EXPECT_EQ(info->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+
+TEST_P(HistogramDockTest, EveryRecalculationRedrawsTheHistogramExactlyOnce) {
+    m_pWindow->loadExposureLatitude(writeBracket("bracket", 120, 80));
+    CExposureSeries* series = m_pWindow->m_pExposureSeries;
+    ASSERT_NE(series, nullptr);
+    ASSERT_GE(series->Exposures().size(), 3u);
+    CExposure* dark = series->Exposures()[0];
+    // What the preview shows before the recalculation, and the recalculation itself.
+    const struct {
+        const char* name;
+        std::function<void(HDRMainWindow*)> show;
+        std::function<void(HDRMainWindow*)> recalculate;
+    } rows[] = {
+        {"operator, merged image", [](HDRMainWindow* w) { w->showResultImage(); },
+         [](HDRMainWindow* w) { w->operatorUpdatedForced(); }},
+        {"exposure value, merged image", [](HDRMainWindow* w) { w->showResultImage(); },
+         [dark](HDRMainWindow* w) { w->synExposureValueChanged(dark, dark->GetExposureValue() + 0.5f); }},
+        {"exposure value, colour picture", [dark](HDRMainWindow* w) { w->displayExposureColour(dark); },
+         [dark](HDRMainWindow* w) { w->synExposureValueChanged(dark, dark->GetExposureValue() - 0.5f); }},
+        {"exposure value, weight map", [dark](HDRMainWindow* w) { w->displayExposureWeightmap(dark); },
+         [dark](HDRMainWindow* w) { w->synExposureValueChanged(dark, dark->GetExposureValue() + 0.25f); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.show(m_pWindow.get());
+        QSignalSpy spy(m_pWindow.get(), &HDRMainWindow::histogramPictureReady);
+        row.recalculate(m_pWindow.get());
+        ASSERT_EQ(spy.count(), 1);
+        EXPECT_FALSE(spy.at(0).at(0).value<QPixmap>().isNull());
+    }
 }
 
 TEST_P(HistogramDockTest, ScreenshotsOfTheDocksWithALoadedBracket) {

@@ -150,7 +150,8 @@ void HDRMainWindow::synExposureValueChanged(CExposure* exposure, float value) {
             if (m_pExposureSeries->HDR(false))
                 updateExposureDisplay(true, true, true);
         }
-        if (m_pSelectedExposure)
+        // The weight map's display has drawn the histogram already; the colour picture's has not.
+        if (m_pSelectedExposure && m_bDisplayColour)
             updateHistogram();
     }
     updateDockWidgets(DOCK_EXPOSURE);
