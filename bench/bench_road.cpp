@@ -102,6 +102,8 @@ int main(int argc, char** argv) {
     g_pRAWDevelopment = &options;
     QTemporaryDir dir;
     writeBracket(dir);
+    // the shipped presets, as the program finds them in its installation folder
+    HDRMainWindow::SetInstallationFolder(QStringLiteral(LUMIVO_BUILD_ROOT));
     std::unique_ptr<HDRMainWindow> window;
     {
         bench::QuietStdout quiet; // the window logs its construction
