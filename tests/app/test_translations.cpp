@@ -1,61 +1,34 @@
 // Every user-visible text of the tree must have a finished English entry: lupdate collects the texts
 // into a scratch copy of the en_GB catalogue, and any entry it leaves unfinished or empty fails the test.
+// Every key among them must have a German text, the fallback of systems without a catalogue.
 #include "app_fixture.h"
 
+#include "catalogue_texts.h"
 #include "hdrprogresswindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTranslator>
-#include <QXmlStreamReader>
 
 using apptest::AppTest;
 
 namespace {
 
-struct SEntry {
-    QString context;
-    QString source;
-};
+using cataloguetest::SMessage;
 
-// Messages whose translation lupdate marks unfinished, or that have no text.
-QList<SEntry> unfinishedEntries(const QString& tsFile, int* total) {
-    QList<SEntry> missing;
-    QFile file(tsFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{"<file>", tsFile}};
-    QXmlStreamReader xml(&file);
-    QString context;
-    QString source;
-    *total = 0;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("name"))
-            context = xml.readElementText();
-        else if (xml.name() == QLatin1String("source"))
-            source = xml.readElementText();
-        else if (xml.name() == QLatin1String("translation")) {
-            const QString type = xml.attributes().value("type").toString();
-            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            if (type == "vanished" || type == "obsolete")
-                continue;
-            ++*total;
-            if (type == "unfinished" || text.isEmpty())
-                missing.append({context, source});
-        }
-    }
-    return missing;
+QString sourceCatalogue(const char* locale) {
+    return QString(LUMIVO_SOURCE_DIR) + "/resources/translations/hdrlumivo_" + locale + ".ts";
 }
 
 TEST_F(AppTest, EnglishCatalogueCoversEveryText) {
     QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
-    const QString source = QString(LUMIVO_SOURCE_DIR) + "/resources/translations/hdrlumivo_en_GB.ts";
+    const QString source = sourceCatalogue("en_GB");
     const QString copy = scratch.path() + "/hdrlumivo_en_GB.ts";
     ASSERT_TRUE(QFile::copy(source, copy));
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
@@ -73,19 +46,72 @@ TEST_F(AppTest, EnglishCatalogueCoversEveryText) {
     ASSERT_TRUE(lupdate.waitForFinished(60000)) << "lupdate did not finish";
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().constData();
 
-    int total = 0;
-    const QList<SEntry> missing = unfinishedEntries(copy, &total);
-    EXPECT_GT(total, 0);
-    for (const SEntry& e : missing)
-        ADD_FAILURE() << "no finished en_GB translation: context \"" << qPrintable(e.context) << "\", text \""
-                      << qPrintable(e.source) << "\"";
+    QList<SMessage> messages;
+    ASSERT_TRUE(cataloguetest::readCatalogue(copy, &messages));
+    EXPECT_GT(messages.size(), 0);
+    for (const SMessage& m : messages)
+        if (m.unfinished || m.translation.isEmpty())
+            ADD_FAILURE() << "no finished en_GB translation: context \"" << qPrintable(m.context)
+                          << "\", text \"" << qPrintable(m.source) << "\"";
+}
+
+// German is the fallback of every system without a catalogue of its own: a source text that is a key
+// (a version name, a tool tip, the start page, an address) must have its German text, and that text
+// is shaped like a key only where the English one is too (the address placeholders).
+TEST_F(AppTest, GermanCatalogueGivesEveryKeyItsText) {
+    QList<SMessage> english, german;
+    ASSERT_TRUE(cataloguetest::readCatalogue(sourceCatalogue("en_GB"), &english));
+    ASSERT_TRUE(cataloguetest::readCatalogue(sourceCatalogue("de_DE"), &german));
+    QHash<QPair<QString, QString>, SMessage> byKey;
+    for (const SMessage& m : german)
+        byKey.insert({m.context, m.source}, m);
+    int keys = 0;
+    for (const SMessage& e : english) {
+        if (!cataloguetest::looksLikeKey(e.source))
+            continue;
+        ++keys;
+        const SMessage g = byKey.value({e.context, e.source});
+        if (g.translation.isEmpty() || g.unfinished)
+            ADD_FAILURE() << "no German text for the key \"" << qPrintable(e.source) << "\" (context "
+                          << qPrintable(e.context) << ")";
+        else
+            EXPECT_EQ(cataloguetest::looksLikeKey(g.translation), cataloguetest::looksLikeKey(e.translation))
+                << "German \"" << qPrintable(g.translation) << "\" against English \""
+                << qPrintable(e.translation) << "\"";
+    }
+    EXPECT_GT(keys, 0);
+    // Every German entry answers a text the program still has.
+    QSet<QPair<QString, QString>> englishSources;
+    for (const SMessage& e : english)
+        englishSources.insert({e.context, e.source});
+    for (const SMessage& g : german)
+        EXPECT_TRUE(englishSources.contains({g.context, g.source}))
+            << "German entry for a text the program no longer has: " << qPrintable(g.source);
 }
 
 TEST_F(AppTest, BuiltCataloguesTranslateTheProgramName) {
-    for (const char* locale : {"en_GB", "de_DE"}) {
+    for (const char* locale : {"en_GB", "en_US", "de_DE"}) {
         QTranslator translator;
         ASSERT_TRUE(translator.load(QString("hdrlumivo_") + locale, LUMIVO_TRANSLATIONS_DIR)) << locale;
         EXPECT_FALSE(translator.translate("Program", "VERSION_NAME").isEmpty()) << locale;
+    }
+    // The American catalogue is the British texts, the German one turns keys into German.
+    const struct {
+        const char* locale;
+        const char* context;
+        const char* source;
+        const char* expected;
+    } texts[] = {
+        {"en_US", "HDRMainWindow", "Startseite", "Start page"},
+        {"en_US", "Program", "VERSION_ZIZIZODORA", "Zizizodora Edition"},
+        {"de_DE", "HDRMainWindow", "HDR Lumivo updatePage", "HDR Lumivo Aktualisierungsseite"},
+        {"de_DE", "HDRHistogramDockWidget", "tooltip Histogramm Rotanteil", "Rotkanal zeigen"},
+    };
+    for (const auto& t : texts) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QString("hdrlumivo_") + t.locale, LUMIVO_TRANSLATIONS_DIR)) << t.locale;
+        EXPECT_EQ(translator.translate(t.context, t.source).toStdString(), t.expected)
+            << t.locale << " " << t.source;
     }
     QTranslator english;
     ASSERT_TRUE(english.load("hdrlumivo_en_GB", LUMIVO_TRANSLATIONS_DIR));
