@@ -189,8 +189,6 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
         std::function<HDRPresetGroupBox*()> selectedTile;
         std::function<void()> resetCalculatedStates;
         std::function<void(bool)> createAllPreviews;
-        std::function<void()> stopThumbnailTimer;
-        std::function<void(int)> startThumbnailTimer;
     } m_PresetTiles;
     /// The histogram dock's switches: luminance, red, green, blue, cumulative.
     bool m_bHistogramSwitches[5] = {true, true, true, true, false};
