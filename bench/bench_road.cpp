@@ -47,7 +47,6 @@ void BM_OpenToFirstPreview(benchmark::State& state) {
     bench::QuietStdout quiet;
     for (auto _ : state) {
         state.PauseTiming();
-        g_window->saveProjectAct->setEnabled(false);
         g_window->newProject();
         state.ResumeTiming();
         g_window->loadExposureLatitude(g_paths);

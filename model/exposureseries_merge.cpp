@@ -123,6 +123,8 @@ bool CExposureSeries::HDR(bool force) {
     if (MergeExposures().empty() || m_iWidth < 1 || m_iHeight < 1)
         return false;
     MP_UI_SetIsCalculatingMode(1);
+    // a new merge is a change of the document that has not been saved yet
+    modelservices::MergeBegins(this);
     // the later form merges a panorama bracket in panorama mode and then goes back to the mode it found
     const bool later = lumivo::isLaterForm();
     const int panorama = MP_UI_GetPanoramaMode();

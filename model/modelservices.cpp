@@ -14,6 +14,7 @@ std::atomic<bool> s_previewMode{true};
 std::atomic<bool> s_realTime{true};
 std::atomic<bool> s_displayGammaView{false};
 std::atomic<ModelRescaleHook> s_rescale{nullptr};
+std::atomic<ModelMergeHook> s_merge{nullptr};
 } // namespace
 
 namespace modelservices {
@@ -49,6 +50,13 @@ ModelRescaleHook SetRescaleHook(ModelRescaleHook hook) { return s_rescale.exchan
 FIBITMAP* Rescale(FIBITMAP* bitmap) {
     ModelRescaleHook hook = s_rescale.load();
     return hook && bitmap ? hook(bitmap) : bitmap;
+}
+
+ModelMergeHook SetMergeHook(ModelMergeHook hook) { return s_merge.exchange(hook); }
+
+void MergeBegins(const CExposureSeries* series) {
+    if (ModelMergeHook hook = s_merge.load())
+        hook(series);
 }
 
 QByteArray LibraryPath(const QString& path) { return QFile::encodeName(path); }

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class CExposureSeries;
+
 /// Levels of a progress line.
 enum EMessageLevel { MESSAGE_INFO = 0, MESSAGE_WARNING = 1, MESSAGE_ERROR = 2 };
 
@@ -16,6 +18,8 @@ using ModelMessageSink = void (*)(unsigned int category, int level, const QStrin
 using ModelCategorySink = void (*)(unsigned int category, const QString& title);
 /// Rescales a freshly loaded bitmap (takes ownership, returns the bitmap to use).
 using ModelRescaleHook = FIBITMAP* (*)(FIBITMAP* bitmap);
+/// Hears that a series begins a merge (the window whose document it is marks the document modified).
+using ModelMergeHook = void (*)(const CExposureSeries* series);
 
 namespace modelservices {
 
@@ -45,6 +49,11 @@ void SetRealTime(bool on);
 ModelRescaleHook SetRescaleHook(ModelRescaleHook hook);
 /// Runs the rescaling hook, if any, on a loaded bitmap.
 FIBITMAP* Rescale(FIBITMAP* bitmap);
+
+/// Installs the listener of merges (null: none); returns the previous one.
+ModelMergeHook SetMergeHook(ModelMergeHook hook);
+/// Tells the listener, if any, that the series begins a merge. GUI thread.
+void MergeBegins(const CExposureSeries* series);
 
 /// A path as the image library takes it: the local 8-bit encoding of the file system, never a lossy
 /// ASCII conversion, so names with umlauts or other scripts open like any other.

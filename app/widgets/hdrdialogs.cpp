@@ -115,12 +115,20 @@ HDRMessageBox::HDRMessageBox(QWidget* parent, QMessageBox::Icon icon, const QStr
     setDefaultButton(m_pNoButton);
 }
 
-bool HDRMessageBox::YesClicked() const {
-    const QAbstractButton* closer = m_pDecided ? m_pDecided : clickedButton();
-    return m_pYesButton && closer == m_pYesButton;
+QPushButton* HDRMessageBox::AddCancelButton(const QString& cancelText) {
+    m_pCancelButton = addButton(cancelText, QMessageBox::RejectRole);
+    setEscapeButton(m_pCancelButton);
+    return m_pCancelButton;
 }
 
+const QAbstractButton* HDRMessageBox::closer() const { return m_pDecided ? m_pDecided : clickedButton(); }
+
+bool HDRMessageBox::YesClicked() const { return m_pYesButton && closer() == m_pYesButton; }
+
+bool HDRMessageBox::CancelClicked() const { return m_pCancelButton && closer() == m_pCancelButton; }
+
 int HDRMessageBox::exec() {
+    m_pDecided = nullptr;
     if (s_pDecisionHook) {
         m_pDecided = s_pDecisionHook(this);
         return m_pDecided == m_pYesButton && m_pYesButton ? 0 : 1;

@@ -57,20 +57,29 @@ class HDRMessageBox : public QMessageBox {
     /// A question box; an empty yes text gives a box with the no button alone (the default button).
     HDRMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
                   const QString& yesText, const QString& noText);
+    /// Adds a third button after yes and no that cancels the whole operation (escape chooses it).
+    QPushButton* AddCancelButton(const QString& cancelText);
     /// True when the yes button closed the box.
     bool YesClicked() const;
+    /// True when the cancel button closed the box.
+    bool CancelClicked() const;
     QPushButton* YesButton() const { return m_pYesButton; }
     QPushButton* NoButton() const { return m_pNoButton; }
+    QPushButton* CancelButton() const { return m_pCancelButton; }
 
     /// Runs the box modally unless a decision hook is installed; the hook (for tests and unattended
-    /// runs) gets the box and returns the button that answers it, without showing anything.
+    /// runs) gets the box and returns the button that answers it, without showing anything. Every modal
+    /// question of the program (the save question included) is such a box, so one hook answers all.
     int exec() override;
     using DecisionHook = QPushButton* (*)(HDRMessageBox* box);
     static void SetDecisionHook(DecisionHook hook);
 
   private:
+    const QAbstractButton* closer() const;
+
     QPushButton* m_pYesButton = nullptr;
     QPushButton* m_pNoButton = nullptr;
+    QPushButton* m_pCancelButton = nullptr;
     QAbstractButton* m_pDecided = nullptr;
 };
 

@@ -123,6 +123,25 @@ TEST_F(LinkedTest, MessageBoxButtons) {
     modal.exec();
     EXPECT_FALSE(modal.YesClicked());
 
+    // A third button cancels: the hook may choose it, and in the modal run escape does; an answer the
+    // hook gave once does not stand for a later run.
+    HDRMessageBox three(nullptr, QMessageBox::Question, "Warnung", "Warnung", "Ja", "Nein");
+    QPushButton* cancel = three.AddCancelButton("Abbrechen");
+    EXPECT_EQ(three.buttons().size(), 3);
+    EXPECT_EQ(three.CancelButton(), cancel);
+    HDRMessageBox::SetDecisionHook([](HDRMessageBox* box) { return box->CancelButton(); });
+    three.exec();
+    EXPECT_TRUE(three.CancelClicked());
+    EXPECT_FALSE(three.YesClicked());
+    HDRMessageBox::SetDecisionHook(nullptr);
+    QTimer::singleShot(50, &three, [&] { three.YesButton()->click(); });
+    three.exec();
+    EXPECT_TRUE(three.YesClicked());
+    EXPECT_FALSE(three.CancelClicked());
+    QTimer::singleShot(50, &three, [&] { QTest::keyClick(&three, Qt::Key_Escape); });
+    three.exec();
+    EXPECT_TRUE(three.CancelClicked());
+
     HDRInputDialog input(nullptr, "Name", "", "Vorgabe", "OK", "Abbrechen");
     EXPECT_EQ(input.labelText(), QString(50, ' '));
     EXPECT_EQ(input.textValue(), "Vorgabe");

@@ -8,6 +8,7 @@
 #include "MP_state.h"
 #include "app_fixture.h"
 #include "buildform.h"
+#include "decisions.h"
 #include "exposureseries.h"
 #include "hdrexposuredockwidget.h"
 #include "hdrmainwindow.h"
@@ -65,12 +66,14 @@ class DocumentTest : public ::testing::TestWithParam<lumivo::BuildForm> {
         HDRProgressThread::SetAutoContinue(true);
         COptions::getInstance()->previewMode = true;
         modelservices::SetPreviewMode(true);
+        HDRMessageBox::SetDecisionHook(&answerQuestions);
+        resetQuestions();
         ASSERT_TRUE(m_dir.isValid());
     }
     void TearDown() override {
         m_pWindow.reset();
         HDRMainWindow::SetFileDialogHook(nullptr);
-        HDRMainWindow::SetSaveQuestionHook(nullptr);
+        HDRMessageBox::SetDecisionHook(&answerQuestions);
         g_pRAWDevelopment = nullptr;
         HDRProgressThread::SetAutoContinue(false);
         lumivo::setBuildForm(lumivo::BuildForm::Vantrel);
@@ -89,10 +92,11 @@ class DocumentTest : public ::testing::TestWithParam<lumivo::BuildForm> {
         }
         return paths;
     }
-    /// The window with the bracket loaded and marked modified; the loaded series.
+    /// The window with the bracket loaded: work that is in no project yet, so the document is
+    /// modified (the merge marks it); the loaded series.
     CExposureSeries* openModified(const QStringList& paths) {
         open()->loadExposureLatitude(paths);
-        m_pWindow->saveProjectAct->setEnabled(true);
+        EXPECT_TRUE(m_pWindow->saveProjectAct->isEnabled()) << "loaded images are unsaved work";
         return m_pWindow->ExposureSeries();
     }
     HDRMainWindow* open(const QString& startArgument = QString()) {

@@ -1,6 +1,7 @@
 // The crop and caption window through the real main window: sizes, the nine handles, the dialog's
 // result, and the caption drawing that the result writer uses.
 #include "views_fixture.h"
+#include "decisions.h"
 
 #include "hdrcroplabel.h"
 #include "hdrcropwindow.h"
@@ -365,7 +366,7 @@ class CModalGuard {
 struct SSaveHooksReset {
     ~SSaveHooksReset() {
         HDRMainWindow::SetSaveDialogHook(nullptr);
-        HDRMessageBox::SetDecisionHook(nullptr);
+        HDRMessageBox::SetDecisionHook(&uitest::answerQuestions);
         CCropWindow::SetDecisionHook([](CCropWindow*) { return int(QDialog::Rejected); });
     }
 };

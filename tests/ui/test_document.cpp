@@ -2,8 +2,10 @@
 // the menu or a drop is checked, loaded, merged and shown; the operator and exposure slots recalculate;
 // and an open never loses the document before the user has chosen what replaces it.
 #include "document_fixture.h"
+#include "decisions.h"
 
 #include "hdrdialogs.h"
+#include "hdrmainwindow_project.h"
 #include "hdrdocks.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrpreviewlabel.h"
@@ -21,16 +23,8 @@ using uitest::DocumentTest;
 
 namespace {
 
-int s_iQuestions = 0;
-int s_iAnswer = 0;
 int s_iDialogs = 0;
 QStringList s_DialogChoice;
-
-int countingQuestion(bool threeButtons) {
-    ++s_iQuestions;
-    EXPECT_TRUE(threeButtons);
-    return s_iAnswer;
-}
 
 QStringList countingDialog(const QString&, const QString&, const QString&, bool) {
     ++s_iDialogs;
@@ -190,9 +184,11 @@ TEST_P(DocumentTest, DroppedFilesOpenAsTheCommandLineDoes) {
     EXPECT_EQ(merged(), byMenu);
     EXPECT_FALSE(w->m_pImagePreview->isHidden());
 
-    // one dropped image opens as a single image (with its two synthetic exposures)
-    w->saveProjectAct->setEnabled(false);
+    // one dropped image opens as a single image (with its two synthetic exposures), after "Nein" to
+    // saving the bracket
+    uitest::resetQuestions(0);
     dropFiles(w, {paths[1]});
+    EXPECT_EQ(uitest::questions().asked, 1);
     ASSERT_NE(w->m_pExposureSeries, nullptr);
     EXPECT_EQ(w->m_pExposureSeries->Exposures().size(), 3u);
     EXPECT_EQ(w->m_pExposureSeries->GetMaster()->GetFilePath(), paths[1]);
@@ -214,8 +210,7 @@ TEST_P(DocumentTest, UnreadableFilesAreLeftOutAndNoneLeavesTheWindowEmpty) {
             loaded << e->GetFilePath();
     EXPECT_EQ(loaded, QStringList({paths[0], paths[2]}));
 
-    w->saveProjectAct->setEnabled(false);
-    w->loadExposureLatitude({text, m_dir.filePath("missing.jpg")});
+    w->loadExposureLatitude({text, m_dir.filePath("missing.jpg")}); // "Nein" to saving the two
     EXPECT_EQ(w->m_pExposureSeries, nullptr);
     EXPECT_TRUE(w->m_pImagePreview->m_pPreviewLabel->pixmap().isNull());
     EXPECT_FALSE(w->saveResultImageAct->isEnabled());
@@ -227,7 +222,6 @@ TEST_P(DocumentTest, AnOpenKeepsTheDocumentUntilFilesAreChosenAndAsksFirst) {
     ASSERT_NE(document, nullptr);
     HDRMainWindow* w = m_pWindow.get();
     const std::vector<unsigned short> before = merged();
-    HDRMainWindow::SetSaveQuestionHook(&countingQuestion);
     HDRMainWindow::SetFileDialogHook(&countingDialog);
 
     struct SCase {
@@ -243,26 +237,33 @@ TEST_P(DocumentTest, AnOpenKeepsTheDocumentUntilFilesAreChosenAndAsksFirst) {
         {-1, paths, false, 0},
     };
     for (const SCase& c : keeps) {
-        s_iQuestions = s_iDialogs = 0;
-        s_iAnswer = c.answer;
+        s_iDialogs = 0;
+        uitest::resetQuestions(c.answer);
         s_DialogChoice = c.choice;
         if (c.single)
             w->loadImageAct->trigger();
         else
             w->loadExposureLatitudeAct->trigger();
-        EXPECT_EQ(s_iQuestions, 1);
+        EXPECT_EQ(uitest::questions().asked, 1);
+        EXPECT_EQ(uitest::questions().withCancel, 1);
         EXPECT_EQ(s_iDialogs, c.dialogs);
         ASSERT_EQ(w->m_pExposureSeries, document);
         EXPECT_EQ(merged(), before);
         EXPECT_FALSE(shown().isNull());
         EXPECT_TRUE(w->saveProjectAct->isEnabled());
     }
-    // an unmodified document is replaced without a question once files are chosen
-    w->saveProjectAct->setEnabled(false);
-    s_iQuestions = s_iDialogs = 0;
+    // saved as a project it is unmodified, and replaced without a question once files are chosen
+    static QString s_Project;
+    s_Project = m_dir.filePath("kept");
+    projectui::SetFileDialogHook([](bool, const QString&) { return s_Project; });
+    w->saveProjectAct->trigger();
+    projectui::SetFileDialogHook(nullptr);
+    ASSERT_FALSE(w->saveProjectAct->isEnabled());
+    s_iDialogs = 0;
+    uitest::resetQuestions(-1);
     s_DialogChoice = {paths[2]};
     w->loadImageAct->trigger();
-    EXPECT_EQ(s_iQuestions, 0);
+    EXPECT_EQ(uitest::questions().asked, 0);
     EXPECT_EQ(s_iDialogs, 1);
     ASSERT_NE(w->m_pExposureSeries, nullptr);
     EXPECT_EQ(w->m_pExposureSeries->GetMaster()->GetFilePath(), paths[2]);
@@ -279,20 +280,18 @@ TEST_P(DocumentTest, AMessageAsksBeforeItDropsAModifiedDocument) {
     CExposureSeries* document = openModified(paths);
     ASSERT_NE(document, nullptr);
     HDRMainWindow* w = m_pWindow.get();
-    HDRMainWindow::SetSaveQuestionHook(&countingQuestion);
-    s_iQuestions = 0;
-    s_iAnswer = -1;
+    uitest::resetQuestions(-1);
     const QString text = GetParam() == lumivo::BuildForm::Later ? paths.join(' ').toUpper() : paths.join(' ');
     w->receiveMessage(text);
-    EXPECT_EQ(s_iQuestions, 1);
+    EXPECT_EQ(uitest::questions().asked, 1);
     EXPECT_EQ(w->m_pExposureSeries, document);
     EXPECT_EQ(MP_UI_GetAskForSaveProjectMode(), 1);
     EXPECT_EQ(MP_UI_GetSuppressAutoSyntheticsMode(), 0);
 
-    s_iAnswer = 0;
+    uitest::questions().answer = 0;
     m_raw->setGroupChecked(CRAWDevelopmentOptions::GROUP_COLORSPACE, true);
     w->receiveMessage(paths[0] + " " + paths[1]);
-    EXPECT_EQ(s_iQuestions, 2);
+    EXPECT_EQ(uitest::questions().asked, 2);
     ASSERT_NE(w->m_pExposureSeries, nullptr);
     EXPECT_EQ(w->m_pExposureSeries->Exposures().size(), 2u);
     // the preparation groups the message switched off come back
@@ -314,7 +313,7 @@ TEST_P(DocumentTest, TheLaterProgramTakesTheFirstFiveFilesWithANote) {
     HDRProgressThread::SetAutoContinue(true); // the first program's series reports the sixth file
     HDRMainWindow* w = open();
     w->loadExposureLatitude(paths);
-    HDRMessageBox::SetDecisionHook(nullptr);
+    HDRMessageBox::SetDecisionHook(&uitest::answerQuestions);
     ASSERT_NE(w->m_pExposureSeries, nullptr);
     EXPECT_EQ(w->m_pExposureSeries->Exposures().size(), 5u);
     if (GetParam() == lumivo::BuildForm::Later)

@@ -212,9 +212,6 @@ TEST_P(MainWindowTest, ImageToolBarSetSwitchesWithoutCopiesAndTitleMarksChanges)
     w->SetProjectPath("/tmp/a.hdrLumivo");
     w->updateWindowTitle();
     EXPECT_EQ(w->windowTitle(), "HDR Lumivo Zizizodora Edition  - /tmp/a.hdrLumivo");
-    action("saveProjectAct")->setEnabled(true);
-    w->updateWindowTitle();
-    EXPECT_EQ(w->windowTitle(), "HDR Lumivo Zizizodora Edition  - */tmp/a.hdrLumivo");
     w->m_pToolBarImage->show();
     w->show();
     EXPECT_TRUE(apptest::saveScreenshot(w, "mainwindow_imageset_" + formName()));

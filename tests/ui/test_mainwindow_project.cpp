@@ -2,15 +2,19 @@
 // home folder): saving and opening a series with a participant of the test's own, the refusals on
 // opening, a failed save, the recovery point and the save question on closing.
 #include "app_fixture.h"
+#include "decisions.h"
 
 #include "MP_state.h"
 #include "exposureseries.h"
 #include "hdrdialogs.h"
+#include "hdrexposuredockwidget.h"
+#include "hdrexposuregroupbox.h"
 #include "hdrmainwindow.h"
 #include "hdrmainwindow_project.h"
 #include "hdrprogresswindow.h"
 #include "project.h"
 #include "projectfile.h"
+#include "ui_input.h"
 #include "userfolder.h"
 
 #include <QAction>
@@ -48,18 +52,10 @@ class OperatorStandIn : public IProject {
 };
 OperatorStandIn* OperatorStandIn::s_instance = nullptr;
 
-int g_answer = 0, g_questions = 0;
-int answer(bool) {
-    ++g_questions;
-    return g_answer;
-}
 QString g_chosen;
 QString choose(bool, const QString&) { return g_chosen; }
-QStringList g_boxes;
-QPushButton* decide(HDRMessageBox* box) {
-    g_boxes << box->text();
-    return box->NoButton();
-}
+// the save questions asked and answered, and the texts of the other boxes
+uitest::SQuestions& asked() { return uitest::questions(); }
 
 class ProjectWindowTest : public ::testing::TestWithParam<BuildForm> {
   protected:
@@ -69,26 +65,22 @@ class ProjectWindowTest : public ::testing::TestWithParam<BuildForm> {
         MP_UI_SetBufferCompressionMode(1);
         MP_UI_SetPreviewSize(0.01f);
         HDRProgressThread::SetAutoContinue(true);
-        projectui::SetSaveQuestionHook(answer);
         projectui::SetFileDialogHook(choose);
         projectui::SetPrepareSeriesHook(OperatorStandIn::prepare);
-        HDRMessageBox::SetDecisionHook(decide);
+        HDRMessageBox::SetDecisionHook(&uitest::answerQuestions);
         OperatorStandIn::s_instance = &m_operator;
-        g_answer = 0;
-        g_questions = 0;
-        g_boxes.clear();
+        uitest::resetQuestions(0);
         m_window = std::make_unique<HDRMainWindow>(-1, QString());
     }
     void TearDown() override {
         if (m_window) {
-            g_answer = 0;
+            asked().answer = 0;
             m_window->close();
         }
         m_window.reset();
-        projectui::SetSaveQuestionHook(nullptr);
         projectui::SetFileDialogHook(nullptr);
         projectui::SetPrepareSeriesHook(nullptr);
-        HDRMessageBox::SetDecisionHook(nullptr);
+        HDRMessageBox::SetDecisionHook(&uitest::answerQuestions);
         OperatorStandIn::s_instance = nullptr;
         lumivo::setBuildForm(BuildForm::Vantrel);
     }
@@ -96,7 +88,8 @@ class ProjectWindowTest : public ::testing::TestWithParam<BuildForm> {
     QAction* action(const char* name) const { return m_window->findChild<QAction*>(name); }
 
     // A bracket of three 200 x 150 exposures (gradients at three exposures, a bright disc in one) as the
-    // document, marked modified as after a change.
+    // document, shown as after opening and then changed by the user: the third exposure switched off
+    // and on again in the exposure panel.
     void makeDocument() {
         auto* series = new CExposureSeries();
         const int w = 200, h = 150;
@@ -121,7 +114,14 @@ class ProjectWindowTest : public ::testing::TestWithParam<BuildForm> {
         series->UpdateMaster();
         OperatorStandIn::prepare(series);
         m_window->SetExposureSeries(series);
-        action("saveProjectAct")->setEnabled(true);
+        m_window->postLoad(true, false);
+        ASSERT_FALSE(action("saveProjectAct")->isEnabled());
+        HDRExposureGroupBox* row = m_window->m_pExposureSeriesDock->Row(2);
+        ASSERT_EQ(row->Exposure(), series->Exposures()[2]);
+        uitest::clickCheck(row);
+        uitest::clickCheck(row);
+        ASSERT_TRUE(row->Exposure()->IsActive());
+        ASSERT_TRUE(action("saveProjectAct")->isEnabled()) << "the change marks the document";
     }
     std::vector<uint16_t> merged() const {
         CExposureSeries* s = m_window->ExposureSeries();
@@ -150,12 +150,15 @@ TEST_P(ProjectWindowTest, SavedProjectOpensToTheSameResult) {
     const QSettings header(project, QSettings::IniFormat);
     EXPECT_EQ(header.value("Version").toInt(), 0);
     EXPECT_TRUE(header.contains("PostProcessing"));
+    // the document as its project holds it (the files' coding keeps part of every value); this merge is
+    // a change like any other, so the open asks and "Nein" drops it
     const std::vector<uint16_t> saved = merged();
+    EXPECT_TRUE(action("saveProjectAct")->isEnabled());
     const float weight = m_window->ExposureSeries()->Exposures()[2]->GetGlobalWeight();
 
     m_operator.smoothing = 0.5f;
     m_window->openProject(project);
-    EXPECT_EQ(g_questions, 0) << "an unmodified document goes without a question";
+    EXPECT_EQ(asked().asked, 1);
     ASSERT_NE(m_window->ExposureSeries(), nullptr);
     EXPECT_FLOAT_EQ(m_operator.smoothing, 0.07f);
     EXPECT_EQ(m_window->ProjectPath(), project);
@@ -176,16 +179,16 @@ TEST_P(ProjectWindowTest, IncompatibleOrIncompleteProjectsAreRefusedWithTheirMes
     const QString project = path("p.hdrLumivo");
     QSettings(project, QSettings::IniFormat).setValue("Version", 1);
     m_window->openProject(project);
-    ASSERT_EQ(g_boxes.size(), 1);
-    EXPECT_EQ(g_boxes[0], pf::CheckMessage(pf::OPEN_INCOMPATIBLE));
+    ASSERT_EQ(asked().boxes.size(), 1);
+    EXPECT_EQ(asked().boxes[0], pf::CheckMessage(pf::OPEN_INCOMPATIBLE));
     EXPECT_EQ(m_window->ExposureSeries(), nullptr);
     EXPECT_TRUE(m_window->ProjectPath().isEmpty());
 
     QSettings(project, QSettings::IniFormat).setValue("Version", 0);
     QDir(path("p.data")).removeRecursively();
     m_window->openProject(project);
-    ASSERT_EQ(g_boxes.size(), 2);
-    EXPECT_EQ(g_boxes[1], pf::CheckMessage(pf::OPEN_INCOMPLETE));
+    ASSERT_EQ(asked().boxes.size(), 2);
+    EXPECT_EQ(asked().boxes[1], pf::CheckMessage(pf::OPEN_INCOMPLETE));
     EXPECT_EQ(m_window->ExposureSeries(), nullptr);
 }
 
@@ -209,28 +212,33 @@ TEST_P(ProjectWindowTest, RecoveryPointRestoresTheStateMarkedModifiedAndClosingD
     EXPECT_TRUE(action("saveProjectAct")->isEnabled()) << "setting the point keeps the document modified";
     EXPECT_TRUE(m_window->ProjectPath().isEmpty());
 
-    // a change after the point, then back; the answer "Nein" would drop a modified document if asked
-    m_window->ExposureSeries()->Exposures()[1]->SetGlobalWeight(0.95f);
-    g_answer = -1;
-    const float before = 0.5f;
-    action("saveProjectAct")->setEnabled(false); // as after a save elsewhere: restoring must mark it again
+    // a change after the point (the middle exposure's weight slider), saved as a project; restoring
+    // the point brings the earlier weight back, and as that state is in no project it is marked modified
+    const float before = m_window->ExposureSeries()->Exposures()[1]->GetGlobalWeight();
+    uitest::userSets(m_window->m_pExposureSeriesDock->Row(1)->WeightSlider(), 0.95f);
+    ASSERT_NE(m_window->ExposureSeries()->Exposures()[1]->GetGlobalWeight(), before);
+    g_chosen = path("later");
+    m_window->saveProjectAs();
+    ASSERT_FALSE(action("saveProjectAct")->isEnabled());
+    asked().answer = -1; // "Abbrechen", if it were asked, would keep the changed state
     m_window->getUndo();
-    EXPECT_EQ(g_questions, 0) << "restoring drops the current state without asking";
+    EXPECT_EQ(asked().asked, 0) << "restoring drops the current state without asking";
     ASSERT_NE(m_window->ExposureSeries(), nullptr);
     EXPECT_FLOAT_EQ(m_window->ExposureSeries()->Exposures()[1]->GetGlobalWeight(), before);
     EXPECT_TRUE(action("saveProjectAct")->isEnabled()) << "the restored state is marked modified";
+    EXPECT_EQ(m_window->ProjectPath(), path("later.hdrLumivo"));
 
     // closing asks about the modified state; cancelling keeps everything, "Nein" closes and clears
-    g_answer = -1;
     EXPECT_FALSE(m_window->close());
-    EXPECT_EQ(g_questions, 1);
+    EXPECT_EQ(asked().asked, 1);
+    EXPECT_EQ(asked().withCancel, 1);
     ASSERT_NE(m_window->ExposureSeries(), nullptr);
     if (GetParam() == BuildForm::Vantrel) {
         EXPECT_TRUE(QFileInfo(recovery).isFile()) << "a cancelled close keeps the point";
     }
-    g_answer = 0;
+    asked().answer = 0;
     EXPECT_TRUE(m_window->close());
-    EXPECT_EQ(g_questions, 2);
+    EXPECT_EQ(asked().asked, 2);
     EXPECT_FALSE(QFileInfo::exists(recovery));
     EXPECT_FALSE(QFileInfo::exists(pf::FolderOf(recovery) + "/undo.data"));
     m_window.reset();
@@ -244,8 +252,8 @@ TEST_P(ProjectWindowTest, AMissingRecoveryPointCostsNothing) {
     projectfile::RemoveDir(pf::DataFolderOf(pf::RecoveryPointPath(0)));
     CExposureSeries* document = m_window->ExposureSeries();
     m_window->getUndo();
-    ASSERT_EQ(g_boxes.size(), 1);
-    EXPECT_EQ(g_boxes[0], pf::CheckMessage(pf::OPEN_INCOMPLETE));
+    ASSERT_EQ(asked().boxes.size(), 1);
+    EXPECT_EQ(asked().boxes[0], pf::CheckMessage(pf::OPEN_INCOMPLETE));
     EXPECT_EQ(m_window->ExposureSeries(), document);
     EXPECT_TRUE(action("saveProjectAct")->isEnabled());
 }

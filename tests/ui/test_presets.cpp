@@ -2,6 +2,7 @@
 // thumbnails from the timer, the preset file operations, the combine window, project state, and handing
 // files to another program. Real files in the temporary home folder; dialogs answered by hooks.
 #include "app_fixture.h"
+#include "decisions.h"
 
 #include "exposureseries.h"
 #include "hdrdialogs.h"
@@ -91,7 +92,7 @@ class PresetsTest : public ::testing::Test {
     void TearDown() override {
         m_pWindow.reset();
         m_Series.reset();
-        HDRMessageBox::SetDecisionHook(nullptr);
+        HDRMessageBox::SetDecisionHook(&uitest::answerQuestions);
         HDRPresetGroupBox::SetTextHook({});
         HDRPresetsDockWidget::SetFileHook({});
         clearUserPresets();

@@ -2,9 +2,11 @@
 // presets panel's tiles stood in by counters; the display slots of exposures and the shown buffers.
 #include "document_fixture.h"
 
+#include "hdrpresetsdockwidget.h"
 #include "postprocessing.h"
 
 #include <QApplication>
+#include <QTimer>
 
 using uitest::DocumentTest;
 
@@ -15,8 +17,9 @@ struct STileLog {
     int calculated = 0;
     int resets = 0;
     int enabled = 0;
-    int stops = 0;
-    std::vector<int> starts;
+    // the thumbnail timer's hold as the innermost slot saw it: guards alive, timer running
+    unsigned holds = 0;
+    bool timerRunning = true;
 };
 
 /// A flip: plainly visible on the band picture, and cheap.
@@ -39,12 +42,14 @@ class RecalcTest : public DocumentTest {
         HDRMainWindow::SPresetTiles& tiles = m_pWindow->m_PresetTiles;
         tiles.thumbnailSize = [](HDRPresetGroupBox*) { return QSize(80, 60); };
         tiles.showThumbnail = [this](HDRPresetGroupBox*) { ++m_Log.thumbnails; };
-        tiles.setCalculated = [this](HDRPresetGroupBox*) { ++m_Log.calculated; };
+        tiles.setCalculated = [this](HDRPresetGroupBox*) {
+            ++m_Log.calculated;
+            m_Log.holds = HDRPresetTimerStopHelper::m_uiRefCnt;
+            m_Log.timerRunning = g_pHDRPresetsDockWidget->PreviewTimer()->isActive();
+        };
         tiles.resetCalculatedStates = [this] { ++m_Log.resets; };
         tiles.enableSaveAndReset = [this](HDRPresetGroupBox*) { ++m_Log.enabled; };
         tiles.selectedTile = [this] { return tile(); };
-        tiles.stopThumbnailTimer = [this] { ++m_Log.stops; };
-        tiles.startThumbnailTimer = [this](int ms) { m_Log.starts.push_back(ms); };
         m_Preset.m_Operators << flip("MP_calcPixelYFlip");
     }
     void TearDown() override {
@@ -83,9 +88,13 @@ TEST_P(RecalcTest, ChoosingATileRecalculatesOnceAndAgainOnlyWhenForcedOrChanged)
     EXPECT_NE(shown(), loadedPicture); // the flip changed the picture
     EXPECT_EQ(m_Log.calculated, 1);
     EXPECT_EQ(m_Log.thumbnails, 0);
-    // nested guards: the thumbnail timer stopped once and restarted once, after 20 ms
-    EXPECT_EQ(m_Log.stops, 1);
-    EXPECT_EQ(m_Log.starts, std::vector<int>({20}));
+    // nested guards: the timer stays stopped inside the inner slot and runs again, with 20 ms, once
+    // the outer one has ended
+    EXPECT_EQ(m_Log.holds, 2u);
+    EXPECT_FALSE(m_Log.timerRunning);
+    EXPECT_EQ(HDRPresetTimerStopHelper::m_uiRefCnt, 0u);
+    EXPECT_TRUE(g_pHDRPresetsDockWidget->PreviewTimer()->isActive());
+    EXPECT_EQ(g_pHDRPresetsDockWidget->PreviewTimer()->interval(), 20);
 
     // the current tile again: nothing in full; after the tile's reload: thumbnail and full result
     before = pixmaps();

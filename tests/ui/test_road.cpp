@@ -2,6 +2,7 @@
 // opens and merges, the operator panel's slider merges once, an exposure row's check box switches the
 // image off and back bit for bit, and the result is saved as EXR and JPEG and read back.
 #include "document_fixture.h"
+#include "decisions.h"
 
 #include "hdrdialogs.h"
 #include "hdrexposuregroupbox.h"
@@ -90,7 +91,7 @@ TEST_P(DocumentTest, BracketThroughThePanelsMergesOnceSwitchesExactlyAndSavesExr
         EXPECT_TRUE(QFile::exists(s_SavePath)) << name;
     }
     HDRMainWindow::SetSaveDialogHook(nullptr);
-    HDRMessageBox::SetDecisionHook(nullptr);
+    HDRMessageBox::SetDecisionHook(&uitest::answerQuestions);
 
     const QImage shownPicture = shown();
     FIBITMAP* exr = FreeImage_Load(FIF_EXR, QFile::encodeName(m_dir.filePath("road.exr")).constData(), 0);

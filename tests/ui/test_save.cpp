@@ -1,6 +1,7 @@
 // Saving the result image through the real main window: the save dialog (answered by a hook), the
 // remembered format and folder, the preview question, the stage's buffer and the messages.
 #include "resultwriter_fixture.h"
+#include "decisions.h"
 
 #include "MP_state.h"
 #include "app_fixture.h"
@@ -49,7 +50,7 @@ class SaveTest : public ResultWriterTest {
     }
     void TearDown() override {
         HDRMainWindow::SetSaveDialogHook(nullptr);
-        HDRMessageBox::SetDecisionHook(nullptr);
+        HDRMessageBox::SetDecisionHook(&uitest::answerQuestions);
         HDRProgressThread::SetAutoContinue(false);
         MP_UI_SetPreviewScalingFactor(1.f);
         CPostProcessing::DeleteBuffer();

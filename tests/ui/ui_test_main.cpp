@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MP_state.h"
+#include "decisions.h"
 #include "hdrapplication.h"
 #include "hdrcropwindow.h"
 #include "hdrmainwindow.h"
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
     MP_UI_Init("", 2);
     // Saving opens the crop window: it is cancelled unless a test decides otherwise.
     CCropWindow::SetDecisionHook([](CCropWindow*) { return int(QDialog::Rejected); });
+    // Questions are answered as a test chose, "Nein" unless it chose otherwise.
+    HDRMessageBox::SetDecisionHook(&uitest::answerQuestions);
     const int result = RUN_ALL_TESTS();
     MP_UI_Release();
     COptions::destroy();

@@ -82,6 +82,7 @@ HDRMainWindow::HDRMainWindow(int /*unused*/, QString startArgument) : QMainWindo
 
     createShortcuts();
     connectDocumentActions();
+    listenForDocumentChanges(true);
 
     m_strImageFileFilter = tr("Alle Dateien") +
                            " (*.*);;JPEG (*.jpeg *.jpg *.jp2 *.jif);;TIFF (*.tif *.tiff *.tif32);;BMP (*.bmp)"
@@ -119,6 +120,7 @@ HDRMainWindow::HDRMainWindow(int /*unused*/, QString startArgument) : QMainWindo
 }
 
 HDRMainWindow::~HDRMainWindow() {
+    listenForDocumentChanges(false);
     if (IHDRMainWindowLink::Get() == this)
         IHDRMainWindowLink::Set(nullptr);
     if (g_pHDRMainWindow == this)

@@ -189,8 +189,6 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
         std::function<HDRPresetGroupBox*()> selectedTile;
         std::function<void()> resetCalculatedStates;
         std::function<void(bool)> createAllPreviews;
-        std::function<void()> stopThumbnailTimer;
-        std::function<void(int)> startThumbnailTimer;
     } m_PresetTiles;
     /// The histogram dock's switches: luminance, red, green, blue, cumulative.
     bool m_bHistogramSwitches[5] = {true, true, true, true, false};
@@ -205,13 +203,11 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void InterpretReceivedMessage(const QString& message);
     /// The paths a message text names, cut as the open step takes them; `series` tells a series.
     static QStringList SplitMessagePaths(const QString& text, bool* series);
-    /// Test and unattended hooks: the file dialogs' choice (title, start folder, filter, several files)
-    /// and the save question's answer (1 yes, 0 no, -1 cancel). Null restores the real dialogs.
+    /// Test and unattended hook: the file dialogs' choice (title, start folder, filter, several files).
+    /// Null restores the real dialogs. The save question is answered through HDRMessageBox's hook.
     using FileDialogHook = QStringList (*)(const QString& title, const QString& folder, const QString& filter,
                                            bool several);
     static void SetFileDialogHook(FileDialogHook hook);
-    using SaveQuestionHook = int (*)(bool threeButtons);
-    static void SetSaveQuestionHook(SaveQuestionHook hook);
 
   public slots:
     // --- recalculation ---
@@ -362,6 +358,8 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     QString m_strProjectPath;
     int m_iUndoLevel = -1; // the later form's newest undo level, -1 for none
     void connectProjectActions();
+    /// Starts (true) or ends listening to the merges and preset runs that change the document.
+    void listenForDocumentChanges(bool listen);
     int m_iStyleCode = 2;
     int m_iStyleColor = 0x5f5f5f;
     bool m_bStyleBorder = true;

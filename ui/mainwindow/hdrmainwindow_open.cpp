@@ -40,7 +40,6 @@
 namespace {
 
 HDRMainWindow::FileDialogHook s_FileDialogHook = nullptr;
-HDRMainWindow::SaveQuestionHook s_SaveQuestionHook = nullptr;
 
 // The model reports from any thread; its lines go to the progress window of the running operation.
 void forwardModelMessage(unsigned int category, int level, const QString& text) {
@@ -76,7 +75,6 @@ void logLine(const QString& line) {
 } // namespace
 
 void HDRMainWindow::SetFileDialogHook(FileDialogHook hook) { s_FileDialogHook = hook; }
-void HDRMainWindow::SetSaveQuestionHook(SaveQuestionHook hook) { s_SaveQuestionHook = hook; }
 
 void HDRMainWindow::connectDocumentActions() {
     modelservices::SetMessageSink(&forwardModelMessage);
@@ -128,26 +126,21 @@ void HDRMainWindow::rememberDialogFolder(int optionsFolder, const QString& file)
 // --- the document ---
 
 int HDRMainWindow::askToSaveProject(bool threeButtons) {
+    // Both forms of the question are the program's question box, so the one decision hook that answers
+    // every modal question (tests, unattended runs) answers this one too.
+    const QString question = tr("Projekt nicht gespeichert. Speichern?");
     int answer = 0;
-    if (s_SaveQuestionHook) {
-        answer = s_SaveQuestionHook(threeButtons);
-    } else if (projectui::SaveQuestionHook question = projectui::SaveQuestion()) {
-        answer = question(threeButtons);
-        answer = threeButtons ? answer : (answer == 1 ? 1 : 0);
-    } else if (threeButtons) {
-        QMessageBox box(QMessageBox::Question, tr("Warnung"), tr("Warnung"));
-        box.setInformativeText(tr("Projekt nicht gespeichert. Speichern?"));
-        QPushButton* yes = box.addButton(tr("Ja"), QMessageBox::YesRole);
-        box.addButton(tr("Nein"), QMessageBox::NoRole);
-        QPushButton* cancel = box.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
+    if (threeButtons) {
+        HDRMessageBox box(nullptr, QMessageBox::Question, tr("Warnung"), tr("Warnung"), tr("Ja"), tr("Nein"));
+        box.setInformativeText(question);
+        box.AddCancelButton(tr("Abbrechen"));
         box.setStyleSheet(ReplaceStyleSheetCodes(
             "QMessageBox { color: #STYLE_TEXTCOLOR; background-color: #STYLE_BACKGROUND; }"
             "QPushButton { min-width: 85px; min-height: 20px; }"));
         box.exec();
-        answer = box.clickedButton() == yes ? 1 : box.clickedButton() == cancel ? -1 : 0;
+        answer = box.YesClicked() ? 1 : box.CancelClicked() ? -1 : 0;
     } else {
-        HDRMessageBox box(this, QMessageBox::Question, tr("Warnung"),
-                          tr("Projekt nicht gespeichert. Speichern?"), tr("Ja"), tr("Nein"));
+        HDRMessageBox box(this, QMessageBox::Question, tr("Warnung"), question, tr("Ja"), tr("Nein"));
         box.exec();
         answer = box.YesClicked() ? 1 : 0;
     }

@@ -52,13 +52,4 @@ void HDRMainWindow::createPresetsDock() {
     m_PresetTiles.selectedTile = [dock] { return dock->GetSelectedPresetGroupBox(); };
     m_PresetTiles.resetCalculatedStates = [dock] { dock->resetCalculatedStates(); };
     m_PresetTiles.createAllPreviews = [dock](bool background) { dock->CreateAllPreviews(background); };
-    // One hold count with the panel's own timer guard, so neither restarts the timer inside the other.
-    m_PresetTiles.stopThumbnailTimer = [dock] {
-        if (HDRPresetTimerStopHelper::m_uiRefCnt++ == 0)
-            dock->PreviewTimer()->stop();
-    };
-    m_PresetTiles.startThumbnailTimer = [dock](int milliseconds) {
-        if (HDRPresetTimerStopHelper::m_uiRefCnt > 0 && --HDRPresetTimerStopHelper::m_uiRefCnt == 0)
-            dock->PreviewTimer()->start(milliseconds);
-    };
 }

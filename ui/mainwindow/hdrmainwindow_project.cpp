@@ -14,6 +14,8 @@
 #include "hdrdocks.h"
 #include "hdrprogresswindow.h"
 #include "modelreport.h"
+#include "modelservices.h"
+#include "postprocessing.h"
 #include "projectdata.h"
 #include "projectfile.h"
 
@@ -29,12 +31,9 @@ namespace pf = projectfile;
 
 namespace projectui {
 namespace {
-SaveQuestionHook s_question = nullptr;
 FileDialogHook s_fileDialog = nullptr;
 PrepareSeriesHook s_prepare = nullptr;
 } // namespace
-SaveQuestionHook SetSaveQuestionHook(SaveQuestionHook hook) { return std::exchange(s_question, hook); }
-SaveQuestionHook SaveQuestion() { return s_question; }
 FileDialogHook SetFileDialogHook(FileDialogHook hook) { return std::exchange(s_fileDialog, hook); }
 PrepareSeriesHook SetPrepareSeriesHook(PrepareSeriesHook hook) { return std::exchange(s_prepare, hook); }
 } // namespace projectui
@@ -72,7 +71,40 @@ class ModeScope {
     int m_old;
 };
 
+// Every merge of the document's series and every full-size preset run changes the document: both
+// mark it as the preview's refresh does, which enables "Projekt speichern" and puts the mark into the
+// title. The thumbnails of the presets panel change nothing that a project keeps.
+void markDocumentModified() {
+    if (g_pHDRMainWindow && g_pHDRMainWindow->m_pImagePreview)
+        g_pHDRMainWindow->m_pImagePreview->SetRefreshButtonEnabled(true);
+}
+
+void seriesMerges(const CExposureSeries* series) {
+    // a series of someone else's (a batch run) is not the document
+    if (g_pHDRMainWindow && series && series == g_pHDRMainWindow->ExposureSeries())
+        markDocumentModified();
+}
+
+class CWindowEnvironment : public IPostProcessingEnvironment {
+  public:
+    void ProjectModified() override { markDocumentModified(); }
+};
+
+CWindowEnvironment s_environment;
+
 } // namespace
+
+void HDRMainWindow::listenForDocumentChanges(bool listen) {
+    if (listen) {
+        modelservices::SetMergeHook(&seriesMerges);
+        CPostProcessing::SetEnvironment(&s_environment);
+        return;
+    }
+    if (CPostProcessing::Environment() == &s_environment)
+        CPostProcessing::SetEnvironment(nullptr);
+    if (g_pHDRMainWindow == this || !g_pHDRMainWindow)
+        modelservices::SetMergeHook(nullptr);
+}
 
 void HDRMainWindow::connectProjectActions() {
     connect(openProjectAct, &QAction::triggered, this, [this] { openProject(); });

@@ -9,11 +9,6 @@ class CExposureSeries;
 
 namespace projectui {
 
-/// Answers the save question instead of a dialog: 1 saves, 0 drops, -1 cancels (null: the dialog).
-using SaveQuestionHook = int (*)(bool threeButtons);
-SaveQuestionHook SetSaveQuestionHook(SaveQuestionHook hook);
-SaveQuestionHook SaveQuestion();
-
 /// Chooses a project file instead of a dialog (saving or opening, the proposed path); an empty result
 /// cancels (null: the dialog).
 using FileDialogHook = QString (*)(bool save, const QString& proposed);

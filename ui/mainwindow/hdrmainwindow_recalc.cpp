@@ -28,31 +28,6 @@
 
 namespace {
 
-/// Holds the presets panel's thumbnail timer while a slot calculates; nested slots restart it once,
-/// when the outermost one ends, so no thumbnail calculation starts inside a slot.
-class CTileTimerHold {
-  public:
-    explicit CTileTimerHold(HDRMainWindow::SPresetTiles const& tiles) : m_Tiles(tiles) {
-        if (m_uiRefCnt == 0 && m_Tiles.stopThumbnailTimer)
-            m_Tiles.stopThumbnailTimer();
-        ++m_uiRefCnt;
-    }
-    ~CTileTimerHold() {
-        if (m_uiRefCnt > 0)
-            --m_uiRefCnt;
-        if (m_uiRefCnt == 0 && m_Tiles.startThumbnailTimer)
-            m_Tiles.startThumbnailTimer(20);
-    }
-    CTileTimerHold(const CTileTimerHold&) = delete;
-    CTileTimerHold& operator=(const CTileTimerHold&) = delete;
-
-  private:
-    HDRMainWindow::SPresetTiles const& m_Tiles;
-    static unsigned int m_uiRefCnt;
-};
-
-unsigned int CTileTimerHold::m_uiRefCnt = 0;
-
 /// A calculation under a progress service; the tone-mapping form also opens its category and title.
 class CProgress {
   public:
@@ -230,7 +205,7 @@ void HDRMainWindow::syntheticExposure(CExposure* exposure) {
 // --- views of the preview ---
 
 void HDRMainWindow::previewModeToggled(bool on) {
-    CTileTimerHold guard(m_PresetTiles);
+    HDRPresetTimerStopHelper hold; // no thumbnail starts inside a slot
     COptions::getInstance()->previewMode = on;
     modelservices::SetPreviewMode(on);
     if (m_pExposureSeries && !m_pExposureSeries->Exposures().empty()) {
@@ -377,7 +352,7 @@ void HDRMainWindow::postLoad(bool project, bool savedInToneMapping) {
 // --- tone mapping ---
 
 void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, HDRPresetGroupBox* tile) {
-    CTileTimerHold guard(m_PresetTiles);
+    HDRPresetTimerStopHelper hold; // no thumbnail starts inside a slot
     updateDockWidgets(DOCK_PRESETS);
     if (!preset)
         return;
@@ -387,7 +362,7 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, HDRPresetGroup
 }
 
 void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, HDRPresetGroupBox* tile, bool thumbnail) {
-    CTileTimerHold guard(m_PresetTiles);
+    HDRPresetTimerStopHelper hold; // no thumbnail starts inside a slot
     if (!preset)
         return;
     SWorkingImage image{};
@@ -440,7 +415,7 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, HDRPresetGroup
 }
 
 void HDRMainWindow::updateCurrentPostProcessing() {
-    CTileTimerHold guard(m_PresetTiles);
+    HDRPresetTimerStopHelper hold; // no thumbnail starts inside a slot
     updateDockWidgets(DOCK_EXPERT);
     CPostProcessing* preset = m_pCurrentPostProcessing;
     if (!preset || !m_pExposureSeries)
@@ -478,7 +453,7 @@ void HDRMainWindow::updateCurrentPostProcessing() {
 }
 
 void HDRMainWindow::presetCombineClicked() {
-    CTileTimerHold guard(m_PresetTiles);
+    HDRPresetTimerStopHelper hold; // no thumbnail starts inside a slot
     // the preset combine window comes with the presets panel
     if (QDialog* window = findChild<QDialog*>("preset_combine_window"))
         window->exec();

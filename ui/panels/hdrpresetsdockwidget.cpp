@@ -119,8 +119,12 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent
 }
 
 HDRPresetsDockWidget::~HDRPresetsDockWidget() {
+    // the timer guards of a later window must not reach a panel that is gone
+    if (g_pHDRPresetsDockWidget == this)
+        g_pHDRPresetsDockWidget = nullptr;
     CPostProcessing::DeleteBuffer();
     delete m_pTimer;
+    m_pTimer = nullptr;
 }
 
 void HDRPresetsDockWidget::GetInfoText(QString& text) {
