@@ -119,19 +119,24 @@ TEST_P(StartupTest, NormalStartLogsInOrderAndEndsWithStarting) {
     EXPECT_FALSE(log.contains("Startup-Time"));
 
     if (QByteArray(GetParam().name) == "Later") {
-        // A second start hands its arguments to the first and ends at once.
+        // A second start hands its arguments to the first and ends at once; a relative name is
+        // handed over as the absolute path in the second start's folder, which the first cannot know.
+        QTemporaryDir callerFolder;
+        ASSERT_TRUE(callerFolder.isValid());
         QProcess second;
-        start(second, {"/tmp/one.tif", "/tmp/two.tif"});
+        second.setWorkingDirectory(callerFolder.path());
+        start(second, {"one.tif", "/tmp/two.tif"});
         ASSERT_TRUE(second.waitForFinished(kHangGuardMs));
         EXPECT_EQ(second.exitCode(), 0);
+        const QString message = QDir(callerFolder.path()).canonicalPath() + "/one.tif /tmp/two.tif";
         QFile secondLog(userFile("startup.log"));
         ASSERT_TRUE(secondLog.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(secondLog.readAll());
-        EXPECT_TRUE(text.contains(
-            "Application already running: terminating\nSendMessage: /tmp/one.tif /tmp/two.tif"));
-        const QByteArray output = waitForOutput(first, "InterpretReceivedMessage: /tmp/one.tif /tmp/two.tif");
-        EXPECT_TRUE(output.contains("InterpretReceivedMessage: /tmp/one.tif /tmp/two.tif"))
-            << output.constData();
+        EXPECT_TRUE(text.contains("Application already running: terminating\nSendMessage: " + message))
+            << text.toStdString();
+        const QByteArray received = "InterpretReceivedMessage: " + message.toUtf8();
+        const QByteArray output = waitForOutput(first, received);
+        EXPECT_TRUE(output.contains(received)) << output.constData();
         EXPECT_TRUE(output.contains("Startup-Time: "));
 
         // A crashed instance leaves its socket behind; the next start removes it and becomes the instance.
