@@ -100,14 +100,21 @@ void closeOnTerminate(QWidget* window) {
     ::sigaction(SIGINT, &action, nullptr);
 }
 
-QString joinArguments(int argc, char** argv) {
-    QStringList parts;
-    for (int i = 1; i < argc; ++i)
-        parts << QString::fromLocal8Bit(argv[i]);
-    return parts.join(' ');
-}
-
 } // namespace
+
+QStringList StartArguments(const QStringList& arguments, const QString& callerFolder) {
+    const QDir caller(callerFolder);
+    QStringList resolved;
+    for (const QString& argument : arguments) {
+        // a switch stays a switch, unless a file of that name lies in the caller's folder
+        const bool isSwitch = argument.startsWith('-') && !caller.exists(argument);
+        if (argument.isEmpty() || isSwitch || QDir::isAbsolutePath(argument))
+            resolved << argument;
+        else
+            resolved << QDir::cleanPath(caller.absoluteFilePath(argument));
+    }
+    return resolved;
+}
 
 QString instanceKey() { return QString("HDR_LUMIVO_%1_%2_2AA9DC44").arg(2).arg(0); }
 
@@ -165,6 +172,12 @@ int lumivoMain(int argc, char** argv) {
     QElapsedTimer startTime;
     startTime.start();
     auto app = std::make_unique<HDRApplication>(argc, argv, instanceKey());
+    // Start-up changes into the program's folder below, and a running instance has a folder of its own:
+    // names relative to the caller's folder are made absolute now, before anything reads them.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QString commandLine = StartArguments(arguments, QDir::currentPath()).join(' ');
     WriteVersionIni();
 
     if (argc > 1 && QString::fromLocal8Bit(argv[1]) == "-InitializeAndExit") {
@@ -186,10 +199,9 @@ int lumivoMain(int argc, char** argv) {
     std::printf("Programm-ID: %s\nProgramm-Version: %s\n", qPrintable(instanceKey()),
                 qPrintable(programVersion()));
     if (app->isRunning()) {
-        const QString message = joinArguments(argc, argv);
         std::printf("Application already running: terminating\nSendMessage: %s\n",
-                    message.toUtf8().constData());
-        app->sendMessage(message);
+                    commandLine.toUtf8().constData());
+        app->sendMessage(commandLine);
         StopLogging();
         return 0;
     }
@@ -224,7 +236,13 @@ int lumivoMain(int argc, char** argv) {
     if (openCL)
         loadKernelSpeeds();
 
-    const QString startArgument = isLaterForm() ? joinArguments(argc, argv) : app->StartFile();
+    QString startArgument = isLaterForm() ? commandLine : app->StartFile();
+#ifndef Q_OS_MACOS
+    // Only macOS sends open-document events; every other desktop hands a program its files as
+    // arguments, so there they are the first program's open-document text.
+    if (!isLaterForm() && startArgument.isEmpty())
+        startArgument = commandLine;
+#endif
     std::printf("Argc: %d Argv: %s\n", argc, startArgument.toUtf8().constData());
     std::fflush(stdout);
 

@@ -2,6 +2,7 @@
 // Pieces of the program's start-up that tests reach directly.
 
 #include <QString>
+#include <QStringList>
 
 namespace lumivo {
 /// The single-instance key of both forms.
@@ -14,4 +15,7 @@ void WriteVersionIni();
 void StartLogging();
 /// Gives standard output back to the console.
 void StopLogging();
+/// The command-line arguments with every relative path made absolute against the caller's folder;
+/// switches (a leading "-" naming no file there), absolute paths and empty arguments stay as given.
+QStringList StartArguments(const QStringList& arguments, const QString& callerFolder);
 } // namespace lumivo

@@ -376,11 +376,34 @@ void CExposureSeries::RemoveFullSizeBuffer() {
     m_pBuffer = nullptr;
 }
 
-void CExposureSeries::RescaledSize(unsigned width, unsigned height, double percent, float* w, float* h) {
+namespace {
+// The sides after the scaling value alone (a share of the pixel count), each at least 1.
+void scaledSides(unsigned width, unsigned height, double percent, float* w, float* h) {
     const unsigned s = unsigned(100.0 * std::sqrt(percent * 0.01));
-    float W = float(uint32_t(width * s) / 100u), H = float(uint32_t(height * s) / 100u);
-    W = W < 1.0f ? 1.0f : W;
-    H = H < 1.0f ? 1.0f : H;
+    const float W = float(uint32_t(width * s) / 100u), H = float(uint32_t(height * s) / 100u);
+    *w = W < 1.0f ? 1.0f : W;
+    *h = H < 1.0f ? 1.0f : H;
+}
+} // namespace
+
+double CExposureSeries::MaxWorkingMegapixels() {
+    const double limit = MP_UI_GetMegapixelMaxMemAllocSize(MP_CALCMODE_CPU);
+    // before start-up has chosen the calculation method: the 1 GiB it gives the CPU
+    return limit > 0.0 ? limit : 1073741824.0 / 12.0 / 1000000.0;
+}
+
+bool CExposureSeries::EnlargedPastMemory(unsigned width, unsigned height, double percent) {
+    float W = 0.0f, H = 0.0f;
+    scaledSides(width, height, percent, &W, &H);
+    if (W >= 500.25f && H >= 500.25f)
+        return false;
+    RescaledSize(width, height, percent, &W, &H);
+    return double(W) * double(H) / 1000000.0 > MaxWorkingMegapixels();
+}
+
+void CExposureSeries::RescaledSize(unsigned width, unsigned height, double percent, float* w, float* h) {
+    float W = 0.0f, H = 0.0f;
+    scaledSides(width, height, percent, &W, &H);
     if (W < 500.25f || H < 500.25f) {
         const float m = std::min(W / 500.25f, H / 500.25f);
         W /= m;
@@ -399,6 +422,14 @@ FIBITMAP* CExposureSeries::RescaleFreeImage(FIBITMAP* bitmap) {
         return nullptr;
     const CRAWDevelopmentOptions& raw = RAWDevelopmentOptions();
     const unsigned width = FreeImage_GetWidth(bitmap), height = FreeImage_GetHeight(bitmap);
+    // Raising the short side to the minimum keeps the aspect ratio, so a strip a few pixels high would
+    // grow into hundreds of megapixels (gigabytes for a file of a few kilobytes). Such a picture keeps
+    // its own size, and the series refuses it as too small before it makes a single buffer.
+    if (EnlargedPastMemory(width, height, raw.scaling())) {
+        std::printf("ReScaling refused: %u,%u exceeds %g Megapixel when enlarged\n", width, height,
+                    MaxWorkingMegapixels());
+        return bitmap;
+    }
     float W = 0.0f, H = 0.0f;
     RescaledSize(width, height, raw.scaling(), &W, &H);
     if (std::fabs(float(width) - W) < 1.0f && std::fabs(float(height) - H) < 1.0f)

@@ -62,6 +62,10 @@ class CExposureSeries : public IExposure, public IProject {
     static FIBITMAP* RescaleFreeImage(FIBITMAP* bitmap);
     /// The rescaled size of a source (the rule of RescaleFreeImage), for callers and tests.
     static void RescaledSize(unsigned width, unsigned height, double percent, float* w, float* h);
+    /// True when raising the short side to the minimum would take the picture past MaxWorkingMegapixels.
+    static bool EnlargedPastMemory(unsigned width, unsigned height, double percent);
+    /// The largest picture the CPU method may work on, in megapixels.
+    static double MaxWorkingMegapixels();
     void RememberState();
     bool HasStateChanged(bool clear);
 

@@ -6,6 +6,7 @@
 #   tools/lumivo.sh bench  install what is missing, build, run the benchmarks
 set -euo pipefail
 
+CALLER=$(pwd)
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
 JOBS=$(nproc 2>/dev/null || echo 2)
@@ -33,25 +34,37 @@ install_missing() {
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-configure_and_build() { # build-dir, extra cmake args...
+configure() { # build-dir, extra cmake args...
   local dir=$1
   shift
   cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMIVO_WERROR=ON "$@" >/dev/null
-  cmake --build "$dir" -j "$JOBS"
 }
 
+configure_and_build() { # build-dir, extra cmake args...
+  configure "$@"
+  cmake --build "$1" -j "$JOBS"
+}
+
+# What the window needs: both programs, the OpenCL probe and their data folders (textures, translation
+# catalogues, help documents, settings and images); no tests, no benchmarks.
+RUN_TARGETS=(lumivo lumivo-vantrel clarvet lumivo_runtime_layout lumivo_textures lumivo_frame_lrelease lumivo_help)
+
 cmd_run() { # [--vantrel] [image files...]
-  local exe=build/release/app/lumivo
+  local exe=$ROOT/build/release/app/lumivo
   if [ "${1:-}" = "--vantrel" ]; then
-    exe=build/release/app/lumivo-vantrel
+    exe=$ROOT/build/release/app/lumivo-vantrel
     shift
   fi
-  install_missing
-  configure_and_build build/release
+  # Without a display the window cannot open: say so before minutes of building.
   if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display found: install xvfb and run it as  xvfb-run -a tools/lumivo.sh run $*" >&2
     exit 1
   fi
+  install_missing
+  configure build/release
+  cmake --build build/release -j "$JOBS" --target "${RUN_TARGETS[@]}"
+  # The files are named relative to the folder the caller stands in, not to the source tree.
+  cd "$CALLER"
   "$exe" "$@"
 }
 

@@ -118,6 +118,25 @@ TEST_F(SeriesLoadTest, RescaleIsAShareOfThePixelCount) {
     EXPECT_EQ(CExposureSeries::RescaleFreeImage(nullptr), nullptr);
 }
 
+TEST_F(SeriesLoadTest, AStripTooThinToEnlargeKeepsItsOwnSize) {
+    struct SCase {
+        unsigned width, height; // of the source
+        unsigned outWidth, outHeight;
+    };
+    // the minimum side of 500 would make the first two 1,250,625 x 500: past the CPU method's limit
+    // (the enlarged sides are 2.50125 times the source's, give or take the rounding of a float)
+    const SCase cases[] = {
+        {5000, 2, 5000, 2}, {2, 5000, 2, 5000}, {3000, 200, 7504, 500}, {200, 4000, 500, 10005}};
+    for (const SCase& c : cases) {
+        testimg::Bitmap source = modeltest::toBitmap(testimg::greyRampX(int(c.width), int(c.height)), false);
+        FIBITMAP* result = CExposureSeries::RescaleFreeImage(source.release());
+        ASSERT_NE(result, nullptr);
+        EXPECT_NEAR(FreeImage_GetWidth(result), c.outWidth, 1.0) << c.width << "x" << c.height;
+        EXPECT_NEAR(FreeImage_GetHeight(result), c.outHeight, 1.0) << c.width << "x" << c.height;
+        FreeImage_Unload(result);
+    }
+}
+
 TEST_F(SeriesTest, SnapshotDecidesWhetherTheMergeRuns) {
     addFlatBracket({10000, 30000, 50000});
     m_series->RememberState();

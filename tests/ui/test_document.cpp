@@ -19,6 +19,8 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include <cstring>
+
 using uitest::DocumentTest;
 
 namespace {
@@ -364,3 +366,75 @@ INSTANTIATE_TEST_SUITE_P(BothForms, DocumentTest,
                          [](const ::testing::TestParamInfo<lumivo::BuildForm>& form) {
                              return std::string(form.param == lumivo::BuildForm::Later ? "Later" : "Vantrel");
                          });
+
+namespace {
+
+QStringList s_Errors;
+
+void collectErrors(unsigned int, int level, const QString& text) {
+    if (level == MESSAGE_ERROR)
+        s_Errors << text;
+}
+
+/// A kilobyte-sized grey PNG of the given sides.
+bool writeStrip(const QString& path, int width, int height) {
+    FIBITMAP* bitmap = FreeImage_Allocate(width, height, 24);
+    if (!bitmap)
+        return false;
+    for (int y = 0; y < height; ++y)
+        std::memset(FreeImage_GetScanLine(bitmap, y), 90 + 40 * (y % 2), size_t(width) * 3);
+    const bool saved = FreeImage_Save(FIF_PNG, bitmap, QFile::encodeName(path).constData(), 0);
+    FreeImage_Unload(bitmap);
+    return saved;
+}
+
+/// Kilobytes of a "Vm…:" line of this process's status.
+long statusKilobytes(const char* key) {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+} // namespace
+
+TEST_P(DocumentTest, AStripOfAFewPixelsIsRefusedBeforeItIsEnlarged) {
+    HDRMainWindow* w = open();
+    HDRMainWindow::SetFileDialogHook(&countingDialog);
+    s_Errors.clear();
+    const ModelMessageSink forward = modelservices::SetMessageSink(&collectErrors);
+    for (const QSize sides : {QSize(5000, 2), QSize(2, 5000)}) {
+        const QString path =
+            m_dir.filePath(QString("strip_%1x%2.png").arg(sides.width()).arg(sides.height()));
+        ASSERT_TRUE(writeStrip(path, sides.width(), sides.height()));
+        // Enlarged to the minimum side, the strip would need 1,250,625 x 500 pixels: gigabytes of buffers.
+        // The peak of the resident memory is reset first, so what the open makes shows in it.
+        QFile clear("/proc/self/clear_refs");
+        const bool peakReset = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+        clear.close();
+        const long before = statusKilobytes("VmRSS:");
+        s_Errors.clear();
+        s_DialogChoice = {path};
+        w->loadImageAct->trigger();
+        EXPECT_EQ(w->m_pExposureSeries, nullptr) << path.toStdString();
+        EXPECT_TRUE(s_Errors.contains(
+            QFileInfo(path).fileName() + ": " +
+            QCoreApplication::translate("CExposureSeries",
+                                        "Die geladene Bilddatei hat eine zu geringe Auflösung.")))
+            << s_Errors.join('\n').toStdString();
+        if (peakReset) {
+            EXPECT_LT(statusKilobytes("VmHWM:") - before, 200 * 1024)
+                << "kilobytes made for " << path.toStdString();
+        }
+    }
+    modelservices::SetMessageSink(forward);
+    // a picture of ordinary proportions still opens after the refusals
+    const QStringList paths = writeBracket();
+    s_DialogChoice = {paths[1]};
+    w->loadImageAct->trigger();
+    ASSERT_NE(w->m_pExposureSeries, nullptr);
+    EXPECT_EQ(w->m_pExposureSeries->GetMaster()->GetFilePath(), paths[1]);
+}

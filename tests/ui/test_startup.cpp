@@ -1,13 +1,16 @@
 // The real executables of both forms, started offscreen with a throw-away home folder.
 #include <gtest/gtest.h>
 
+#include "jpegfile.h"
+#include "startup.h"
+#include "testimages.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QThread>
 
 namespace {
 
@@ -20,6 +23,10 @@ struct SForm {
 
 const SForm FORMS[] = {{"Vantrel", LUMIVO_EXE_VANTREL, 25, 2033}, {"Later", LUMIVO_EXE_LATER, 26, 2132}};
 
+// Every wait below ends on what it waits for, or on the program's end; this bound only keeps a hung
+// program from holding the test for ever. A loaded machine merely waits longer: it never fails here.
+constexpr int kHangGuardMs = 300000;
+
 class StartupTest : public ::testing::TestWithParam<SForm> {
   protected:
     void SetUp() override { ASSERT_TRUE(m_Home.isValid()); }
@@ -31,28 +38,44 @@ class StartupTest : public ::testing::TestWithParam<SForm> {
         process.setProcessEnvironment(env);
         process.start(GetParam().exe, arguments);
     }
-    /// Waits until the start-up log ends with "Starting..." (the window exists then).
-    QString waitForStart() const {
+    /// Waits until the start-up log ends with "Starting..." (the window exists then); empty when the
+    /// program ended before.
+    QString waitForStart(QProcess& process) const {
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 20000) {
+        while (clock.elapsed() < kHangGuardMs) {
             QFile log(userFile("startup.log"));
             if (log.open(QIODevice::ReadOnly)) {
                 const QString text = QString::fromUtf8(log.readAll());
                 if (text.endsWith("Starting...\n"))
                     return text;
             }
-            QThread::msleep(50);
+            if (process.waitForFinished(50) || process.state() == QProcess::NotRunning)
+                return QString();
         }
         return QString();
+    }
+    /// Reads the program's standard output until it holds the text or the program has ended.
+    static QByteArray waitForOutput(QProcess& process, const QByteArray& text) {
+        QByteArray output;
+        QElapsedTimer clock;
+        clock.start();
+        while (!output.contains(text) && clock.elapsed() < kHangGuardMs) {
+            if (!process.waitForReadyRead(200) && process.state() == QProcess::NotRunning) {
+                output += process.readAllStandardOutput();
+                break;
+            }
+            output += process.readAllStandardOutput();
+        }
+        return output;
     }
     /// Asks the program to end as a desktop logout would; true when it closed its window and ended with 0.
     static bool stop(QProcess& process) {
         process.terminate();
-        const bool ended = process.waitForFinished(10000);
+        const bool ended = process.waitForFinished(kHangGuardMs);
         if (!ended)
             process.kill();
-        process.waitForFinished(2000);
+        process.waitForFinished(kHangGuardMs);
         return ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     }
     QTemporaryDir m_Home;
@@ -63,7 +86,7 @@ class StartupTest : public ::testing::TestWithParam<SForm> {
 TEST_P(StartupTest, InitializeAndExitWritesTheFamilyEntryOnly) {
     QProcess process;
     start(process, {"-InitializeAndExit", "-Lang_FR"});
-    ASSERT_TRUE(process.waitForFinished(20000));
+    ASSERT_TRUE(process.waitForFinished(kHangGuardMs));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
     const QSettings entry(m_Home.path() + "/Lumivo Series/HDR Lumivo Vantrel.ini", QSettings::IniFormat);
@@ -79,7 +102,7 @@ TEST_P(StartupTest, InitializeAndExitWritesTheFamilyEntryOnly) {
 TEST_P(StartupTest, NormalStartLogsInOrderAndEndsWithStarting) {
     QProcess first;
     start(first, {});
-    const QString log = waitForStart();
+    const QString log = waitForStart(first);
     ASSERT_FALSE(log.isEmpty()) << "no complete start-up log";
     const QString version = QString("2.%1.%2").arg(GetParam().minor).arg(GetParam().build);
     EXPECT_TRUE(log.startsWith("Programm-ID: HDR_LUMIVO_2_0_2AA9DC44\nProgramm-Version: " + version + "\n"));
@@ -96,41 +119,94 @@ TEST_P(StartupTest, NormalStartLogsInOrderAndEndsWithStarting) {
     EXPECT_FALSE(log.contains("Startup-Time"));
 
     if (QByteArray(GetParam().name) == "Later") {
-        // A second start hands its arguments to the first and ends at once.
+        // A second start hands its arguments to the first and ends at once; a relative name is
+        // handed over as the absolute path in the second start's folder, which the first cannot know.
+        QTemporaryDir callerFolder;
+        ASSERT_TRUE(callerFolder.isValid());
         QProcess second;
-        start(second, {"/tmp/one.tif", "/tmp/two.tif"});
-        ASSERT_TRUE(second.waitForFinished(20000));
+        second.setWorkingDirectory(callerFolder.path());
+        start(second, {"one.tif", "/tmp/two.tif"});
+        ASSERT_TRUE(second.waitForFinished(kHangGuardMs));
         EXPECT_EQ(second.exitCode(), 0);
+        const QString message = QDir(callerFolder.path()).canonicalPath() + "/one.tif /tmp/two.tif";
         QFile secondLog(userFile("startup.log"));
         ASSERT_TRUE(secondLog.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(secondLog.readAll());
-        EXPECT_TRUE(text.contains(
-            "Application already running: terminating\nSendMessage: /tmp/one.tif /tmp/two.tif"));
-        QElapsedTimer clock;
-        clock.start();
-        QByteArray output;
-        while (!output.contains("InterpretReceivedMessage: /tmp/one.tif /tmp/two.tif") &&
-               clock.elapsed() < 10000) {
-            first.waitForReadyRead(200);
-            output += first.readAllStandardOutput();
-        }
-        EXPECT_TRUE(output.contains("InterpretReceivedMessage: /tmp/one.tif /tmp/two.tif"))
-            << output.constData();
+        EXPECT_TRUE(text.contains("Application already running: terminating\nSendMessage: " + message))
+            << text.toStdString();
+        const QByteArray received = "InterpretReceivedMessage: " + message.toUtf8();
+        const QByteArray output = waitForOutput(first, received);
+        EXPECT_TRUE(output.contains(received)) << output.constData();
         EXPECT_TRUE(output.contains("Startup-Time: "));
 
         // A crashed instance leaves its socket behind; the next start removes it and becomes the instance.
         first.kill();
-        first.waitForFinished(5000);
+        first.waitForFinished(kHangGuardMs);
         QFile::remove(userFile("startup.log"));
         QProcess third;
         start(third, {});
-        EXPECT_FALSE(waitForStart().isEmpty()) << "the start after a crash did not become the instance";
+        EXPECT_FALSE(waitForStart(third).isEmpty()) << "the start after a crash did not become the instance";
         EXPECT_TRUE(stop(third));
         return;
     }
     // Ending closes the window through its close event (the layout is saved) and shuts down cleanly.
     EXPECT_TRUE(stop(first));
     EXPECT_TRUE(QFile::exists(userFile("window.ini")));
+}
+
+TEST_P(StartupTest, RelativeNamesFromTheCallersFolderOpenAndMergeTheBracket) {
+    // the photographer's folder, with the three exposures named as a shell completes them
+    QTemporaryDir shots;
+    ASSERT_TRUE(shots.isValid());
+    const testimg::RadianceMap scene = testimg::evRampScene(640, 480, 6, 0.004f);
+    const QStringList names = {"dark.jpg", "mid.jpg", "bright.jpg"};
+    int i = 0;
+    for (const testimg::Image16& exposure : testimg::renderBracket(scene, {-2.0f, 0.0f, 2.0f}))
+        ASSERT_TRUE(testimg::writeJpeg8(shots.filePath(names[i++]), exposure));
+    QStringList absolute;
+    for (const QString& name : names)
+        absolute << QDir(shots.path()).canonicalPath() + "/" + name;
+
+    QProcess process;
+    process.setWorkingDirectory(shots.path());
+    start(process, names);
+    const QString log = waitForStart(process);
+    ASSERT_FALSE(log.isEmpty()) << "no complete start-up log";
+    stop(process);
+    // the window receives the names made absolute, and loads each of them once into one series
+    EXPECT_TRUE(log.contains("Argc: 4 Argv: " + absolute.join(' ') + "\n")) << log.toStdString();
+    EXPECT_TRUE(log.contains("Command Line Load:" + absolute.join(' ') + "\n"));
+    EXPECT_EQ(log.count(" ms Load: "), 3) << log.toStdString();
+    for (const QString& path : absolute)
+        EXPECT_TRUE(log.contains(" ms Load: " + path + "\n")) << path.toStdString();
+    EXPECT_TRUE(log.contains("HDR calculation time"));
+}
+
+TEST(StartArgumentsTest, RelativePathsAreTakenFromTheCallersFolder) {
+    QTemporaryDir caller;
+    ASSERT_TRUE(caller.isValid());
+    QFile dashed(caller.filePath("-night.jpg"));
+    ASSERT_TRUE(dashed.open(QIODevice::WriteOnly));
+    dashed.close();
+    const QString folder = caller.path();
+    struct SCase {
+        QString given, expected;
+    };
+    const SCase cases[] = {
+        {"a.jpg", folder + "/a.jpg"},
+        {"sub/../b.jpg", folder + "/b.jpg"},
+        {"../c.jpg", QFileInfo(folder).absolutePath() + "/c.jpg"},
+        {"/elsewhere/d.jpg", "/elsewhere/d.jpg"},
+        {"-rawdevelopment", "-rawdevelopment"},
+        {"-night.jpg", folder + "/-night.jpg"}, // a file, not a switch
+        {"", ""},
+    };
+    QStringList given, expected;
+    for (const SCase& c : cases) {
+        given << c.given;
+        expected << c.expected;
+    }
+    EXPECT_EQ(lumivo::StartArguments(given, folder), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, StartupTest, ::testing::ValuesIn(FORMS),
