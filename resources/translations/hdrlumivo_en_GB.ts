@@ -442,6 +442,13 @@
         </message>
     </context>
     <context>
+        <name>HDRExifDockwidget</name>
+        <message>
+            <source>Keine Metadaten in dieser Datei</source>
+            <translation>No metadata in this file</translation>
+        </message>
+    </context>
+    <context>
         <name>HDRHistogramDockWidget</name>
         <message>
             <source>Luminanz</source>
