@@ -234,7 +234,7 @@ TEST_P(ExifDockTest, SectionTitlesAreTextAndAnImageWithoutMetadataHidesEverySect
     // ... and says so instead of showing an empty box
     EXPECT_FALSE(dock->NoMetadataLabel()->isHidden());
     EXPECT_EQ(dock->NoMetadataLabel()->text(), "No metadata in this file");
-    EXPECT_LE(dock->NoMetadataLabel()->geometry().bottom(), dock->Content()->height());
+    EXPECT_GE(dock->Content()->width(), dock->NoMetadataLabel()->sizeHint().width());
     dock->ShowTables("a.jpg", titles, tables);
     EXPECT_TRUE(dock->NoMetadataLabel()->isHidden());
 }

@@ -11,6 +11,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 HDRExifDockwidget::HDRExifDockwidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
     : HDRDockWidget(title, parent, flags) {
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
@@ -102,7 +104,11 @@ void HDRExifDockwidget::resizeContent() {
         sum += height;
     }
     // Hidden sections keep their last size; the first one's width is the sections' width.
-    m_pContent->setFixedSize(m_pSections[0]->width() + 20, sum + 50);
+    int width = m_pSections[0]->width() + 20;
+    // The first section may never have been sized: the line for a file without metadata must fit.
+    if (!m_pNoMetadataLabel->isHidden())
+        width = std::max(width, m_pNoMetadataLabel->sizeHint().width() + 20);
+    m_pContent->setFixedSize(width, sum + 50);
     setMaximumWidth(m_pContent->width() + 20);
 }
 
