@@ -12,6 +12,7 @@
 #include "hdrprogresswindow.h"
 #include "project.h"
 #include "projectfile.h"
+#include "urlopener.h"
 #include "userfolder.h"
 
 #include <QAction>
@@ -229,6 +230,20 @@ TEST_P(ProjectWindowTest, StartPageOffersTheWaysToBeginAndTheProjectsUsedLast) {
         EXPECT_EQ(triggered.count(), 1);
         EXPECT_EQ(m_window->ExposureSeries(), nullptr);
     }
+    // Other addresses, here in a help text of the information dock, still go to the desktop.
+    QList<QUrl> opened;
+    lumivo::setUrlOpener([&opened](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    HDRInfoDockWidget* info = m_window->m_pInfoDockWidget;
+    info->setFloating(true);
+    info->show();
+    info->UpdateText("<p><a href=\"https://hilfe.invalid/seite\">Hilfe</a></p>");
+    ASSERT_TRUE(clickLink(info->findChild<QTextBrowser*>(), "https://hilfe.invalid/seite"));
+    lumivo::setUrlOpener(nullptr);
+    EXPECT_EQ(opened, QList<QUrl>{QUrl("https://hilfe.invalid/seite")});
+    info->hide();
     // A project of the list opens with a click.
     ASSERT_TRUE(clickLink(browser, QUrl::fromLocalFile(project).toString(QUrl::FullyEncoded)));
     EXPECT_EQ(m_window->ProjectPath(), project);

@@ -138,10 +138,13 @@ void HDRMainWindow::createDocks() {
     m_pInfoDockWidgetStart->setObjectName("m_pInfoDockWidgetStart");
     m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget);
     m_pInfoDockWidgetStart->EnableFixedSize(false);
-    m_pInfoDockWidgetStart->SetHandlesLinks(true);
-    m_pInfoDockWidgetStart->SetPictureFolder(InstallationFolder());
-    connect(m_pInfoDockWidgetStart, &HDRInfoDockWidget::linkClicked, this,
-            &HDRMainWindow::startPageLinkClicked);
+    // Both docks show the start page; its buttons and projects are the window's to open, other
+    // addresses still go to the desktop.
+    for (HDRInfoDockWidget* dock : {m_pInfoDockWidget, m_pInfoDockWidgetStart}) {
+        dock->SetHandlesLinks(true);
+        dock->SetPictureFolder(InstallationFolder());
+        connect(dock, &HDRInfoDockWidget::linkClicked, this, &HDRMainWindow::startPageLinkClicked);
+    }
 
     m_pCompareDock = new HDRStageDockWidget("Compare Window", this);
     m_pCompareDock->setObjectName("compare_window");

@@ -110,7 +110,7 @@ void HDRMainWindow::startPageLinkClicked(const QUrl& url) {
                     action->trigger();
         return;
     }
-    if (url.isLocalFile()) {
+    if (url.isLocalFile() && url.toLocalFile().endsWith(".hdrLumivo", Qt::CaseInsensitive)) {
         openProject(url.toLocalFile());
         return;
     }
