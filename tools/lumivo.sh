@@ -18,6 +18,8 @@ PACKAGES=(
   libtiff-dev libimage-exiftool-perl libopenexr-dev
   opencl-headers ocl-icd-opencl-dev pocl-opencl-icd
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # the fonts most desktops carry: "Arial" resolves to one of their faces, as captions meet it
+  fonts-urw-base35
 )
 
 install_missing() {

@@ -4,6 +4,7 @@
 #include "hlp.h"
 
 #include <QContextMenuEvent>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPolygon>
@@ -28,6 +29,17 @@ void AdjustLayout(QHBoxLayout* layout) {
 void AdjustLayout(QVBoxLayout* layout) {
     if (!lumivo::isLaterForm())
         layout->setSpacing(4);
+}
+
+QString CaptionFontFamily(const QString& family) {
+    if (!family.isEmpty() && QFontDatabase::hasFamily(family) && QFontDatabase::isSmoothlyScalable(family))
+        return family;
+    static const QString shipped = [] {
+        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/DejaVuSans.ttf"));
+        const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+        return families.isEmpty() ? QString() : families.first();
+    }();
+    return shipped.isEmpty() ? family : shipped;
 }
 
 void DrawEllipse(QPainter& painter, const QPoint& c, int r) {

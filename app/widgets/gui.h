@@ -30,6 +30,11 @@ void AdjustLayout(QGridLayout* layout);
 void AdjustLayout(QHBoxLayout* layout);
 void AdjustLayout(QVBoxLayout* layout);
 
+/// The family captions burnt into a picture are drawn with: the family itself when it is installed under
+/// that name and scales smoothly, else the sans face shipped with the program. A family the system only
+/// substitutes may resolve to an unhinted face that, drawn without antialiasing, keeps nearly one size.
+QString CaptionFontFamily(const QString& family);
+
 /// The circle of radius r around c, both corners of its square included; nothing for r < 1.
 void DrawEllipse(QPainter& painter, const QPoint& c, int r);
 /// A polygon outline in the pen over a fill in the brush shifted by one pixel (first form) or the plain

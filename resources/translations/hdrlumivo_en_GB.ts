@@ -442,6 +442,13 @@
         </message>
     </context>
     <context>
+        <name>HDRExifDockwidget</name>
+        <message>
+            <source>Keine Metadaten in dieser Datei</source>
+            <translation>No metadata in this file</translation>
+        </message>
+    </context>
+    <context>
         <name>HDRHistogramDockWidget</name>
         <message>
             <source>Luminanz</source>
@@ -559,6 +566,10 @@
         <message>
             <source>Alle Dateien</source>
             <translation>All files</translation>
+        </message>
+        <message>
+            <source>Zuletzt verwendete Projekte</source>
+            <translation>Recent projects</translation>
         </message>
         <message>
             <source>HDR-Lumivo Projektdatei</source>
@@ -750,7 +761,7 @@
         </message>
         <message>
             <source>HDR Lumivo Start</source>
-            <translation>&lt;div style="color:#202020"&gt;&lt;h2&gt;HDR Lumivo&lt;/h2&gt;&lt;p&gt;Load an exposure series or a single image to begin.&lt;/p&gt;&lt;p&gt;&lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;&lt;/div&gt;</translation>
+            <translation>&lt;p align="center"&gt;&lt;img src="images/startup.png" width="400"&gt;&lt;/p&gt;&lt;h2 align="center"&gt;HDR Lumivo&lt;/h2&gt;&lt;p align="center"&gt;Load an exposure series or a single image, or open a project, to begin.&lt;/p&gt;</translation>
         </message>
         <message>
             <source>Informationen</source>

@@ -322,6 +322,26 @@ TEST_P(CropWindowTest, CaptionHasThreeSizesTwoPositionsAndTheDarkBoxOnlyInThePre
     EXPECT_EQ(greyPixels(preview(data)), 0);
 }
 
+TEST_P(CropWindowTest, CaptionOfAFamilyTheSystemLacksKeepsItsSizes) {
+    SCropData data;
+    data.strCaption = "Hafen";
+    data.iCaptionSize = 2;
+    data.strFontFamily = "Keine Schrift Lumivo";
+    int previous = 0;
+    for (int h : {100, 200, 400, 800}) {
+        SCOPED_TRACE(h);
+        const QRect box = whiteBox(caption(m_pCrop, 3 * h, h, data));
+        ASSERT_FALSE(box.isEmpty());
+        EXPECT_GT(box.height() * 10, previous * 17); // a picture twice as high, a caption nearly so
+        EXPECT_LT(box.height(), h / 10);             // and never more than its point size allows
+        previous = box.height();
+    }
+    // the program's own sans face stands in for it
+    const QImage lacking = caption(m_pCrop, 600, 200, data);
+    data.strFontFamily = "DejaVu Sans";
+    EXPECT_EQ(caption(m_pCrop, 600, 200, data), lacking);
+}
+
 TEST_P(CropWindowTest, CaptionOnAResultSmallerThanItsBoxLeavesThePictureAlone) {
     SCropData data;
     data.strCaption = "Ein langer Untertitel, der nirgends hineinpasst";

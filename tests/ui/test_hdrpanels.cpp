@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -36,6 +37,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -560,6 +562,76 @@ TEST_P(HDRPanelsTest, ExposurePanelShowsTheBracketAndItsChangesReachTheMerge) {
     d->UpdateDisplay(nullptr, false);
     EXPECT_TRUE(d->Row(0)->isHidden());
     EXPECT_EQ(d->StoredTitle(), tx("HDRExposureDockWidget", "Belichtungsreihe"));
+}
+
+namespace {
+/// Largest difference of grey between any pixel and the most frequent grey (the field's background).
+int greyContrast(const QImage& picture) {
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    int count[256] = {};
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++count[qGray(image.pixel(x, y))];
+    const int background = int(std::max_element(count, count + 256) - count);
+    int contrast = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            contrast = std::max(contrast, std::abs(qGray(image.pixel(x, y)) - background));
+    return contrast;
+}
+} // namespace
+
+TEST_P(HDRPanelsTest, PanelTitlesAndSliderValuesStandClearOfTheirSurroundings) {
+    HDRMainWindow* w = open();
+    ASSERT_NE(loadBracket(), nullptr);
+    w->updateDockWidgets(HDRMainWindow::DOCK_EXPOSURE);
+    w->show();
+    ops()->show();
+    QApplication::processEvents();
+
+    // No child of a titled box may lie over its title: the lower part of the letters would be hidden.
+    int titled = 0;
+    for (QWidget* dock : {static_cast<QWidget*>(exposures()), static_cast<QWidget*>(ops())})
+        for (QGroupBox* box : dock->findChildren<QGroupBox*>()) {
+            if (!box->isVisibleTo(w) || box->title().isEmpty())
+                continue;
+            SCOPED_TRACE(box->title().toStdString());
+            ++titled;
+            QStyleOptionGroupBox option;
+            option.initFrom(box);
+            option.text = box->title();
+            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            if (box->isCheckable())
+                option.subControls |= QStyle::SC_GroupBoxCheckBox;
+            option.lineWidth = 1;
+            const QRect title =
+                box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+            ASSERT_GE(title.height(), box->fontMetrics().height());
+            for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (child->isVisibleTo(box)) {
+                    EXPECT_FALSE(child->geometry().intersects(title))
+                        << child->metaObject()->className() << " " << child->objectName().toStdString();
+                }
+            }
+        }
+    EXPECT_GE(titled, 4); // three exposure rows and the operator's boxes
+
+    // The value of every slider stands out from its field as clearly as the surrounding texts do.
+    int sliders = 0;
+    for (QWidget* dock : {static_cast<QWidget*>(exposures()), static_cast<QWidget*>(ops())})
+        for (HDRSlider* slider : dock->findChildren<HDRSlider*>()) {
+            if (!slider->isVisibleTo(w) || !slider->SpinBox() || !slider->SpinBox()->isVisibleTo(w) ||
+                !slider->isEnabled())
+                continue;
+            ++sliders;
+            QSpinBox* field = slider->SpinBox();
+            EXPECT_GT(greyContrast(field->grab(field->rect().adjusted(2, 2, -2, -2)).toImage()), 90)
+                << "slider " << sliders;
+            EXPECT_GE(field->height(), field->fontMetrics().height());
+        }
+    EXPECT_GE(sliders, 6);
+    EXPECT_TRUE(apptest::saveScreenshot(exposures(), "exposure_dock_legible_" + form()));
+    EXPECT_TRUE(apptest::saveScreenshot(ops(), "operator_dock_legible_" + form()));
 }
 
 TEST_P(HDRPanelsTest, ThumbnailLabelSelectionRules) {

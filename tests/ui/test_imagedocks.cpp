@@ -4,10 +4,14 @@
 #include "hdrcollapsible.h"
 #include "hdrdocks.h"
 #include "hdrexifdockwidget.h"
+#include "hdrexposuregroupbox.h"
+#include "hdrexposurelabel.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrhistogramdockwidget.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
 #include <QSignalSpy>
@@ -124,6 +128,25 @@ TEST_P(HistogramDockTest, ContentHasAFixedSizeWhateverTheDockWidth) {
     EXPECT_EQ(dock->height(), height);
 }
 
+TEST_P(HistogramDockTest, EverySwitchAndThePictureShowWholeInTheDockedDock) {
+    m_pWindow->loadExposureLatitude(writeBracket("bracket", 120, 80));
+    HDRHistogramDockWidget* dock = m_pWindow->m_pHistogramDock;
+    m_pWindow->show();
+    dock->setFloating(false);
+    m_pWindow->showHistogramAct->setChecked(true);
+    dock->show();
+    QApplication::processEvents();
+    EXPECT_EQ(dock->width(), GetParam() == viewstest::BuildForm::Later ? 282 : 312);
+    for (QCheckBox* box : {dock->m_pLuminanceCheckBox, dock->m_pRedCheckBox, dock->m_pGreenCheckBox,
+                           dock->m_pBlueCheckBox, dock->m_pCumulativeCheckBox}) {
+        SCOPED_TRACE(box->text().toStdString());
+        EXPECT_GE(box->width(), box->sizeHint().width());
+        EXPECT_EQ(box->visibleRegion().boundingRect(), box->rect());
+    }
+    EXPECT_EQ(dock->m_pHistogramLabel->visibleRegion().boundingRect(), QRect(0, 0, 270, 160));
+    EXPECT_TRUE(apptest::saveScreenshot(dock, "histogram_dock_docked_" + formName()));
+}
+
 TEST_P(ExifDockTest, MetadataOfTheMasterShowAsTextInTheirSections) {
     if (!hasExiftool())
         GTEST_SKIP() << "exiftool is not installed";
@@ -203,10 +226,76 @@ TEST_P(ExifDockTest, SectionTitlesAreTextAndAnImageWithoutMetadataHidesEverySect
     ASSERT_TRUE(ViewsTest::writeJpeg(path, testimg::greyRampX(32, 16)));
     CExposure plain;
     plain.SetFilePath(path);
+    EXPECT_TRUE(dock->NoMetadataLabel()->isHidden());
     dock->UpdateExif(&plain);
     for (int i = 0; i < 8; ++i)
         EXPECT_TRUE(dock->Section(i)->isHidden()) << i;
     EXPECT_EQ(dock->Content()->height(), 50);
+    // ... and says so instead of showing an empty box
+    EXPECT_FALSE(dock->NoMetadataLabel()->isHidden());
+    EXPECT_EQ(dock->NoMetadataLabel()->text(), "No metadata in this file");
+    EXPECT_GE(dock->Content()->width(), dock->NoMetadataLabel()->sizeHint().width());
+    dock->ShowTables("a.jpg", titles, tables);
+    EXPECT_TRUE(dock->NoMetadataLabel()->isHidden());
+}
+
+TEST_P(ExifDockTest, FollowsThePictureThePreviewShows) {
+    // The darkest exposure carries metadata, the others none, so every switch shows in the sections.
+    const QStringList paths = writeBracket("bracket", 120, 80);
+    if (hasExiftool()) {
+        ASSERT_TRUE(addMetadata(paths[0]));
+    }
+    m_pWindow->loadExposureLatitude(paths);
+    CExposureSeries* series = m_pWindow->m_pExposureSeries;
+    ASSERT_NE(series, nullptr);
+    HDRExifDockwidget* dock = m_pWindow->m_pExifDock;
+    HDRExposureDockWidget* rows = m_pWindow->m_pExposureSeriesDock;
+    m_pWindow->updateDockWidgets(HDRMainWindow::DOCK_EXPOSURE);
+    m_pWindow->show();
+    int dark = -1, other = -1;
+    for (int i = 0; i < 3; ++i) {
+        CExposure* e = rows->Row(i)->Exposure();
+        ASSERT_NE(e, nullptr);
+        if (e->GetFileName() == QFileInfo(paths[0]).fileName())
+            dark = i;
+        else if (!e->IsMaster())
+            other = i;
+    }
+    ASSERT_GE(dark, 0);
+    ASSERT_GE(other, 0);
+    ASSERT_FALSE(rows->Row(dark)->Exposure()->IsMaster()) << "the master is the middle exposure";
+    const QString master = series->GetMaster()->GetFileName();
+    const auto shows = [dock](const QString& file) { return dock->windowTitle().endsWith(": " + file); };
+    ASSERT_TRUE(shows(master)) << dock->windowTitle().toStdString();
+
+    const struct {
+        const char* step;
+        std::function<QWidget*()> label;
+        QString file;
+    } steps[] = {
+        {"colour picture", [&] { return rows->Row(dark)->PictureLabel(); }, paths[0]},
+        {"same colour picture again", [&] { return rows->Row(dark)->PictureLabel(); }, master},
+        {"weight map", [&] { return rows->Row(other)->WeightmapLabel(); },
+         rows->Row(other)->Exposure()->GetFileName()},
+        {"colour picture after another's weight map", [&] { return rows->Row(dark)->PictureLabel(); },
+         paths[0]},
+        {"its weight map", [&] { return rows->Row(dark)->WeightmapLabel(); }, paths[0]},
+        {"same weight map again", [&] { return rows->Row(dark)->WeightmapLabel(); }, master},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        QTest::mouseClick(step.label(), Qt::LeftButton);
+        const QString file = QFileInfo(step.file).fileName();
+        EXPECT_TRUE(shows(file)) << dock->windowTitle().toStdString();
+        if (hasExiftool()) { // the metadata of the exposure, not only its name
+            EXPECT_EQ(dock->Section(0)->isHidden(), file != QFileInfo(paths[0]).fileName());
+        }
+        EXPECT_EQ(dock->NoMetadataLabel()->isHidden(), !dock->Section(0)->isHidden());
+    }
+    dock->setFloating(false);
+    dock->show();
+    QTest::mouseClick(rows->Row(other)->PictureLabel(), Qt::LeftButton);
+    EXPECT_TRUE(apptest::saveScreenshot(dock, "exif_dock_no_metadata_" + formName()));
 }
 
 TEST_P(InfoDockTest, ShowsHelpTextsAndKeepsItsSizeRulesWhereItIsDocked) {

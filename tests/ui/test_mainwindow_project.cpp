@@ -9,19 +9,27 @@
 #include "hdrdialogs.h"
 #include "hdrexposuredockwidget.h"
 #include "hdrexposuregroupbox.h"
+#include "hdrdocks.h"
 #include "hdrmainwindow.h"
 #include "hdrmainwindow_project.h"
 #include "hdrprogresswindow.h"
 #include "project.h"
 #include "projectfile.h"
 #include "ui_input.h"
+#include "urlopener.h"
 #include "userfolder.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
 
 #include <memory>
 #include <vector>
@@ -170,6 +178,81 @@ TEST_P(ProjectWindowTest, SavedProjectOpensToTheSameResult) {
     EXPECT_TRUE(apptest::saveScreenshot(
         m_window.get(),
         QString("project_opened_%1").arg(GetParam() == BuildForm::Later ? "later" : "vantrel")));
+}
+
+namespace {
+QStringList noImages(const QString&, const QString&, const QString&, bool) { return {}; }
+
+/// Clicks the start page's link to href where it is drawn, as a user would; false when there is none.
+bool clickLink(QTextBrowser* browser, const QString& href) {
+    QTextDocument* document = browser->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().anchorHref() != href)
+                continue;
+            QTextCursor cursor(document);
+            cursor.setPosition(fragment.position() + fragment.length() / 2);
+            const QPoint at = browser->cursorRect(cursor).center();
+            QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            return true;
+        }
+    return false;
+}
+} // namespace
+
+TEST_P(ProjectWindowTest, StartPageOffersTheWaysToBeginAndTheProjectsUsedLast) {
+    QFile::remove(lumivo::userFolder() + "recentprojects.ini");
+    HDRMainWindow::SetFileDialogHook(noImages);
+    makeDocument();
+    g_chosen = path("Hafen");
+    m_window->saveProjectAs();
+    const QString project = path("Hafen.hdrLumivo");
+    ASSERT_TRUE(QFileInfo(project).isFile());
+    m_window->newProject();
+    m_window->resize(1000, 700);
+    m_window->show();
+    HDRInfoDockWidget* start = m_window->m_pInfoDockWidgetStart;
+    ASSERT_TRUE(start->isVisible());
+    QTextBrowser* browser = start->findChild<QTextBrowser*>();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(browser->toPlainText().contains("Hafen")) << browser->toPlainText().toStdString();
+    EXPECT_FALSE(browser->toPlainText().contains("example.org"));
+    // The page has the window's dark colours, not a pale box of its own.
+    const QImage page = browser->viewport()->grab().toImage();
+    EXPECT_LT(qGray(page.pixel(page.width() - 3, page.height() - 3)), 96);
+    EXPECT_TRUE(apptest::saveScreenshot(
+        m_window.get(), QString("start_page_%1").arg(GetParam() == BuildForm::Later ? "later" : "vantrel")));
+
+    // The three buttons run the window's own commands (whose dialogs are cancelled here).
+    g_chosen.clear();
+    for (const char* name : {"loadExposureLatitudeAct", "loadImageAct", "openProjectAct"}) {
+        SCOPED_TRACE(name);
+        QSignalSpy triggered(action(name), &QAction::triggered);
+        ASSERT_TRUE(clickLink(browser, QString("lumivo:") + name));
+        EXPECT_EQ(triggered.count(), 1);
+        EXPECT_EQ(m_window->ExposureSeries(), nullptr);
+    }
+    // Other addresses, here in a help text of the information dock, still go to the desktop.
+    QList<QUrl> opened;
+    lumivo::setUrlOpener([&opened](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    HDRInfoDockWidget* info = m_window->m_pInfoDockWidget;
+    info->setFloating(true);
+    info->show();
+    info->UpdateText("<p><a href=\"https://hilfe.invalid/seite\">Hilfe</a></p>");
+    ASSERT_TRUE(clickLink(info->findChild<QTextBrowser*>(), "https://hilfe.invalid/seite"));
+    lumivo::setUrlOpener(nullptr);
+    EXPECT_EQ(opened, QList<QUrl>{QUrl("https://hilfe.invalid/seite")});
+    info->hide();
+    // A project of the list opens with a click.
+    ASSERT_TRUE(clickLink(browser, QUrl::fromLocalFile(project).toString(QUrl::FullyEncoded)));
+    EXPECT_EQ(m_window->ProjectPath(), project);
+    EXPECT_NE(m_window->ExposureSeries(), nullptr);
+    EXPECT_TRUE(start->isHidden());
+    HDRMainWindow::SetFileDialogHook(nullptr);
 }
 
 TEST_P(ProjectWindowTest, IncompatibleOrIncompleteProjectsAreRefusedWithTheirMessage) {

@@ -7,6 +7,7 @@
 #include <QDockWidget>
 
 class QTextBrowser;
+class QUrl;
 
 class HDRStageDockWidget : public HDRDockWidget {
     Q_OBJECT
@@ -40,11 +41,17 @@ class HDRInfoDockWidget : public QDockWidget {
     /// As small as its size rules allow: the main window's layout decides.
     QSize sizeHint() const override { return QSize(1, 1); }
 
+    /// On: clicked links are reported by linkClicked instead of going to the desktop's URL handler.
+    void SetHandlesLinks(bool handles);
+    /// Folder relative picture addresses of the text are looked up in.
+    void SetPictureFolder(const QString& folder);
+
     /// A tool window keeps the text shown before it opened here and puts it back when it closes.
     QString m_strSavedText;
 
   signals:
     void closeClicked();
+    void linkClicked(const QUrl& url);
 
   protected:
     void closeEvent(QCloseEvent* event) override;

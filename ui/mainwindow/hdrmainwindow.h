@@ -18,6 +18,7 @@
 #include <functional>
 
 class QAction;
+class QUrl;
 class QComboBox;
 class QDragEnterEvent;
 class QDropEvent;
@@ -290,6 +291,8 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void dropEvent(QDropEvent* event) override;
 
   private slots:
+    /// A button or project of the start page clicked; other addresses go to the desktop.
+    void startPageLinkClicked(const QUrl& url);
     void restoreDefaultWindowState();
     void dockVisibilityChanged(bool visible);
     void properties();
@@ -320,6 +323,15 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void createToolBar();
     void createShortcuts();
     void createDocks();
+    /// The start page: the catalogue's page in the theme's colours, the three ways to begin as buttons
+    /// and the projects opened or saved last.
+    QString startPageText();
+    /// Shows the start page, built anew, in both information docks.
+    void showStartPage();
+    /// Puts the project first in the list the start page offers.
+    static void rememberRecentProject(const QString& path);
+    /// The projects the start page offers, most recent first, only those still on disk.
+    static QStringList recentProjects();
     /// The exposure and HDR operator panels with their connections (hdrmainwindow_panels.cpp).
     void createHDRPanels();
     /// The panels' state of a new project.

@@ -7,6 +7,7 @@
 #include "MP_state.h"
 #include "exposureseries.h"
 #include "hdrdocks.h"
+#include "hdrexifdockwidget.h"
 #include "hdrhistogramdockwidget.h"
 #include "hdroptionswindow.h"
 #include "hdrpixmapcreator.h"
@@ -174,6 +175,7 @@ void HDRMainWindow::updateExposureDisplay(bool selection, bool preview, bool row
             int w = 0, h = 0;
             const unsigned short* buffer = workingBuffer(m_pExposureSeries, &w, &h);
             m_pImagePreview->SetPixmap(CreateDisplayPixmap(buffer, w, h, w, h));
+            m_pExifDock->UpdateExif(m_pExposureSeries->GetMaster());
             updateHistogramDisplay(m_pExposureSeries, false, -1, -1, true);
         }
         m_pSelectedExposure = nullptr;
@@ -196,6 +198,7 @@ void HDRMainWindow::showResultImage() {
         int w = 0, h = 0;
         const unsigned short* buffer = workingBuffer(m_pExposureSeries, &w, &h);
         m_pImagePreview->SetPixmap(CreateDisplayPixmap(buffer, w, h, w, h));
+        m_pExifDock->UpdateExif(m_pExposureSeries->GetMaster());
         updateHistogramDisplay(m_pExposureSeries, false, -1, -1, true);
         m_pSelectedExposure = nullptr;
     }
@@ -213,6 +216,7 @@ void HDRMainWindow::displayExposureColour(CExposure* exposure) {
             updateHistogramDisplay(exposure, false, -1, -1, true);
             m_pSelectedExposure = exposure;
             m_bDisplayColour = true;
+            m_pExifDock->UpdateExif(exposure);
         }
     }
     updateDockWidgets(DOCK_EXPOSURE);
@@ -227,6 +231,7 @@ void HDRMainWindow::displayExposureWeightmap(CExposure* exposure) {
             updateHistogramDisplay(exposure, false, -1, -1, true);
             m_pSelectedExposure = exposure;
             m_bDisplayColour = false;
+            m_pExifDock->UpdateExif(exposure);
         }
     }
     updateDockWidgets(DOCK_EXPOSURE);

@@ -52,6 +52,16 @@ void HDRInfoDockWidget::UpdateText(const QString& html) {
 }
 QString HDRInfoDockWidget::Html() const { return m_pBrowser->toHtml(); }
 
+void HDRInfoDockWidget::SetHandlesLinks(bool handles) {
+    m_pBrowser->setOpenExternalLinks(!handles);
+    m_pBrowser->setOpenLinks(!handles);
+    disconnect(m_pBrowser, &QTextBrowser::anchorClicked, this, &HDRInfoDockWidget::linkClicked);
+    if (handles)
+        connect(m_pBrowser, &QTextBrowser::anchorClicked, this, &HDRInfoDockWidget::linkClicked);
+}
+
+void HDRInfoDockWidget::SetPictureFolder(const QString& folder) { m_pBrowser->setSearchPaths({folder}); }
+
 void HDRInfoDockWidget::EnableFixedSize(bool fixed) {
     m_bFixedSize = fixed;
     if (fixed) {
@@ -117,12 +127,7 @@ void HDRMainWindow::createDocks() {
     connect(m_pPostProcessingDockWidget, &QDockWidget::visibilityChanged, this,
             &HDRMainWindow::dockVisibilityChanged);
 
-    QString start = tr("HDR Lumivo Start");
-    start.replace("startup.png", "startupzizizodora.png", Qt::CaseInsensitive);
-    if (!lumivo::isLaterForm())
-        start.replace("<img src=\"images\\", "<img src=\"../images/", Qt::CaseInsensitive);
-    start.replace("CODE_HOMEPAGEURL", m_strHomepageAddress, Qt::CaseInsensitive);
-    m_strStartPageText = "<body bgcolor=\"#c0c0c0\">" + start;
+    m_strStartPageText = startPageText();
 
     m_pInfoDockWidget = new HDRInfoDockWidget(tr("Informationen"), this);
     m_pInfoDockWidget->setObjectName("m_pInfoDockWidget");
@@ -133,6 +138,13 @@ void HDRMainWindow::createDocks() {
     m_pInfoDockWidgetStart->setObjectName("m_pInfoDockWidgetStart");
     m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget);
     m_pInfoDockWidgetStart->EnableFixedSize(false);
+    // Both docks show the start page; its buttons and projects are the window's to open, other
+    // addresses still go to the desktop.
+    for (HDRInfoDockWidget* dock : {m_pInfoDockWidget, m_pInfoDockWidgetStart}) {
+        dock->SetHandlesLinks(true);
+        dock->SetPictureFolder(InstallationFolder());
+        connect(dock, &HDRInfoDockWidget::linkClicked, this, &HDRMainWindow::startPageLinkClicked);
+    }
 
     m_pCompareDock = new HDRStageDockWidget("Compare Window", this);
     m_pCompareDock->setObjectName("compare_window");

@@ -199,6 +199,7 @@ void HDRMainWindow::resetDocument() {
     updateDockWidgets(DOCK_NONE);
     m_pInfoDockWidget->hide();
     showInfoAct->setEnabled(false);
+    showStartPage(); // with the project just left among the recent ones
     m_pInfoDockWidgetStart->show();
     updateWindowTitle();
 }

@@ -161,6 +161,7 @@ bool HDRMainWindow::saveProjectFile() {
         return false;
     }
     HDRProgressThread::AddMessage(projectdata::kSaveCategory, 1.0f);
+    rememberRecentProject(m_strProjectPath);
     saveProjectAct->setEnabled(false);
     updateWindowTitle();
     return true;
@@ -219,6 +220,7 @@ void HDRMainWindow::openProjectFile() {
     // The display, docks and stage as after loading images; a project saved in the tone-mapping stage
     // opens there with its preset.
     postLoad(true, postProcessing);
+    rememberRecentProject(m_strProjectPath);
     saveProjectAsAct->setEnabled(true);
     setUndoAct->setEnabled(true);
     saveProjectAct->setEnabled(false);

@@ -34,6 +34,9 @@ void HDRMainWindow::setStyleSheetFromCSS() {
     if (sheet.isEmpty())
         return;
     setStyleSheet(ReplaceStyleSheetCodes(sheet));
+    // The start page carries the theme's colours in its text: a new theme draws it anew.
+    if (m_pInfoDockWidgetStart && showInfoAct && !showInfoAct->isEnabled())
+        showStartPage();
 }
 
 void HDRMainWindow::setStyleCodeMenuActTextIcon() {

@@ -377,7 +377,7 @@ void CCropLabel::DrawText(QPainter& painter, const _hlp::SRangedRect<int>& rect,
         return;
 
     const _gui::CStorePainter saved(painter);
-    QFont font(data.strFontFamily);
+    QFont font(_gui::CaptionFontFamily(data.strFontFamily));
     font.setItalic(false);
     font.setPointSizeF(double(pt));
     font.setStyleStrategy(QFont::NoAntialias);

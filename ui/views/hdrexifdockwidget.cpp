@@ -3,12 +3,15 @@
 #include "buildform.h"
 #include "exposure.h"
 #include "hdrcollapsible.h"
+#include "hdrstylecodes.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 HDRExifDockwidget::HDRExifDockwidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
     : HDRDockWidget(title, parent, flags) {
@@ -32,6 +35,13 @@ HDRExifDockwidget::HDRExifDockwidget(const QString& title, QWidget* parent, Qt::
         m_pSections[i] = section;
         m_pBrowsers[i] = browser;
     }
+    // A file without metadata hides every section; without a word the dock would be an empty box.
+    m_pNoMetadataLabel = new QLabel(tr("Keine Metadaten in dieser Datei"), m_pContent);
+    m_pNoMetadataLabel->setObjectName("exif_no_metadata");
+    m_pNoMetadataLabel->setStyleSheet(
+        ReplaceStyleSheetCodes("QLabel { color: #STYLE_TEXTCOLOR-1; padding: 4px; }"));
+    m_pNoMetadataLabel->hide();
+    m_pContentLayout->addWidget(m_pNoMetadataLabel);
     auto* spacing = new QLabel(m_pContent);
     spacing->setFixedHeight(10);
     m_pContentLayout->addWidget(spacing);
@@ -62,18 +72,21 @@ void HDRExifDockwidget::ShowTables(const QString& fileName, const QMap<unsigned 
     m_Titles = titles;
     m_Tables = tables;
     m_bHasTable = true;
+    bool any = false;
     for (int i = 0; i < kSections; ++i) {
         const unsigned key = unsigned(i + 1);
         if (!m_Titles.contains(key)) {
             m_pSections[i]->hide();
             continue;
         }
+        any = true;
         // The tables arrive escaped from the image; the maker-note title holds the camera maker as the
         // file wrote it, and a header label would take markup in it as its own: show it as text.
         m_pSections[i]->SetHeader("<span>" + m_Titles.value(key).toHtmlEscaped() + "</span>");
         m_pBrowsers[i]->setHtml(m_Tables.value(key));
         m_pSections[i]->show();
     }
+    m_pNoMetadataLabel->setVisible(!any);
     resizeContent();
 }
 
@@ -91,7 +104,11 @@ void HDRExifDockwidget::resizeContent() {
         sum += height;
     }
     // Hidden sections keep their last size; the first one's width is the sections' width.
-    m_pContent->setFixedSize(m_pSections[0]->width() + 20, sum + 50);
+    int width = m_pSections[0]->width() + 20;
+    // The first section may never have been sized: the line for a file without metadata must fit.
+    if (!m_pNoMetadataLabel->isHidden())
+        width = std::max(width, m_pNoMetadataLabel->sizeHint().width() + 20);
+    m_pContent->setFixedSize(width, sum + 50);
     setMaximumWidth(m_pContent->width() + 20);
 }
 

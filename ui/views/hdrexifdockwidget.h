@@ -9,6 +9,7 @@
 
 class CExposure;
 class HDRCollapsible;
+class QLabel;
 class QTextBrowser;
 
 class HDRExifDockwidget : public HDRDockWidget {
@@ -32,6 +33,8 @@ class HDRExifDockwidget : public HDRDockWidget {
     HDRCollapsible* Section(int i) const { return m_pSections[i]; }
     QTextBrowser* Browser(int i) const { return m_pBrowsers[i]; }
     QWidget* Content() const { return m_pContent; }
+    /// The line shown instead of the sections for a file without metadata.
+    QLabel* NoMetadataLabel() const { return m_pNoMetadataLabel; }
 
   public slots:
     /// Sizes the sections after their row counts and open states, then the content and the dock.
@@ -47,6 +50,7 @@ class HDRExifDockwidget : public HDRDockWidget {
   private:
     HDRCollapsible* m_pSections[kSections] = {};
     QTextBrowser* m_pBrowsers[kSections] = {};
+    QLabel* m_pNoMetadataLabel = nullptr;
     // The tables of the image last shown (a copy: the image may go before the dock redraws).
     bool m_bHasTable = false;
     QMap<unsigned int, QString> m_Titles, m_Tables;

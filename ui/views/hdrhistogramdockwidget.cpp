@@ -41,11 +41,17 @@ HDRHistogramDockWidget::HDRHistogramDockWidget(const QString& title, QWidget* pa
     box(m_pBlueCheckBox, tr("B"), tr("tooltip Histogramm Blauanteil"), true, "QCheckBox { color: blue; }");
     box(m_pCumulativeCheckBox, tr("kumulativ"), tr("tooltip Histogramm kumulativ"), false, nullptr);
 
-    auto* row = new QHBoxLayout;
-    m_pContentLayout->addLayout(row);
+    // Narrow margins and spacing: the later form's dock is only a few pixels wider than the picture.
+    m_pContentLayout->setContentsMargins(4, 4, 4, 4);
+    m_pSwitchRow = new QHBoxLayout;
+    m_pSwitchRow->setSpacing(4);
+    m_pContentLayout->addLayout(m_pSwitchRow);
+    m_pWrapRow = new QHBoxLayout;
+    m_pWrapRow->setSpacing(4);
+    m_pContentLayout->addLayout(m_pWrapRow);
     for (QCheckBox* b :
          {m_pLuminanceCheckBox, m_pRedCheckBox, m_pGreenCheckBox, m_pBlueCheckBox, m_pCumulativeCheckBox}) {
-        row->addWidget(b);
+        m_pSwitchRow->addWidget(b);
         connect(b, &QCheckBox::toggled, this, &HDRHistogramDockWidget::checkBoxToggled);
     }
 
@@ -95,6 +101,36 @@ bool HDRHistogramDockWidget::RenderFrom(const unsigned short* buffer, int width,
 
 void HDRHistogramDockWidget::checkBoxToggled() { emit updateHistogram(); }
 void HDRHistogramDockWidget::labelClicked() { emit showHistogram(); }
+
+void HDRHistogramDockWidget::FitSwitchRow() {
+    // Only at show time are the style sheet and the fonts final. A row wider than the room would cut the
+    // last switch off, so the cumulative switch then takes a row of its own.
+    const QMargins margins = m_pContentLayout->contentsMargins();
+    const int frame = 2 * m_pScrollArea->frameWidth();
+    const int room = DockWidth() - frame - margins.left() - margins.right();
+    int need = m_pSwitchRow->spacing() * 4;
+    for (const QCheckBox* b :
+         {m_pLuminanceCheckBox, m_pRedCheckBox, m_pGreenCheckBox, m_pBlueCheckBox, m_pCumulativeCheckBox})
+        need += b->sizeHint().width();
+    const bool wrap = need > room;
+    if (wrap == (m_pWrapRow->count() > 0))
+        return;
+    if (wrap) {
+        m_pSwitchRow->removeWidget(m_pCumulativeCheckBox);
+        m_pWrapRow->addWidget(m_pCumulativeCheckBox);
+    } else {
+        m_pWrapRow->removeWidget(m_pCumulativeCheckBox);
+        m_pSwitchRow->addWidget(m_pCumulativeCheckBox);
+    }
+    m_pContentLayout->activate();
+    m_pContent->adjustSize();
+    setFixedHeight(m_pContent->height() + 25);
+}
+
+void HDRHistogramDockWidget::showEvent(QShowEvent* event) {
+    HDRDockWidget::showEvent(event);
+    FitSwitchRow();
+}
 
 void HDRHistogramDockWidget::closeEvent(QCloseEvent* event) {
     emit closeClicked();

@@ -10,6 +10,7 @@
 #include <QPixmap>
 
 class QCheckBox;
+class QHBoxLayout;
 class QMouseEvent;
 
 /// A label that reports every mouse press as clicked().
@@ -59,4 +60,11 @@ class HDRHistogramDockWidget : public HDRDockWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    /// Keeps every switch whole: the cumulative one moves below the others when the row is too wide.
+    void FitSwitchRow();
+
+    QHBoxLayout *m_pSwitchRow = nullptr, *m_pWrapRow = nullptr;
 };

@@ -1,0 +1,118 @@
+// The start page shown before a document: the catalogue's page drawn in the theme's colours, the three
+// ways to begin as buttons, and the projects opened or saved last.
+#include "hdrdocks.h"
+#include "hdrmainwindow.h"
+
+#include "buildform.h"
+#include "urlopener.h"
+#include "userfolder.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QUrl>
+
+namespace {
+const char* const pcRECENT_FILE = "recentprojects.ini";
+const char* const pcRECENT_KEY = "projects";
+constexpr int iRECENT_COUNT = 6;
+const char* const pcSTART_SCHEME = "lumivo";
+// The ways to begin a document, by the object names of their actions.
+const char* const pcSTART_ACTIONS[] = {"loadExposureLatitudeAct", "loadImageAct", "openProjectAct"};
+
+QString buttonText(const QAction* action) {
+    QString text = action->text();
+    text.remove('&');
+    if (text.endsWith("..."))
+        text.chop(3);
+    return text.trimmed().toHtmlEscaped();
+}
+} // namespace
+
+QString HDRMainWindow::startPageText() {
+    QString start = tr("HDR Lumivo Start");
+    start.replace("startup.png", "startupzizizodora.png", Qt::CaseInsensitive);
+    if (!lumivo::isLaterForm())
+        start.replace("<img src=\"images\\", "<img src=\"../images/", Qt::CaseInsensitive);
+    start.replace("CODE_HOMEPAGEURL", m_strHomepageAddress, Qt::CaseInsensitive);
+
+    // A light page would glare out of the dark window: the page takes the theme's colours.
+    QString page = ReplaceStyleSheetCodes(
+        "<body bgcolor=\"#STYLE_BACKGROUND\" text=\"#STYLE_TEXTCOLOR\" link=\"#STYLE_MAINCOLOR+3\">");
+    page += start;
+
+    page += "<table align=\"center\" cellspacing=\"10\" cellpadding=\"0\"><tr>";
+    for (const char* name : pcSTART_ACTIONS) {
+        const QAction* action = findChild<QAction*>(name);
+        if (!action)
+            continue;
+        page += ReplaceStyleSheetCodes(
+                    "<td bgcolor=\"#STYLE_BOXCOLOR+1\" style=\"padding: 10px 18px; border: 1px solid "
+                    "#STYLE_BORDERCOLOR;\"><a href=\"%1:%2\" style=\"color: #STYLE_TEXTCOLOR+1; "
+                    "text-decoration: none;\"><b>%3</b></a></td>")
+                    .arg(pcSTART_SCHEME, name, buttonText(action));
+    }
+    page += "</tr></table>";
+
+    const QStringList recent = recentProjects();
+    if (!recent.isEmpty()) {
+        page += "<p align=\"center\"><b>" + tr("Zuletzt verwendete Projekte").toHtmlEscaped() + "</b></p>";
+        page += "<table align=\"center\" cellspacing=\"2\">";
+        for (const QString& path : recent) {
+            const QFileInfo info(path);
+            page += ReplaceStyleSheetCodes(
+                        "<tr><td><a href=\"%1\" style=\"color: #STYLE_TEXTCOLOR+1;\">%2</a></td>"
+                        "<td style=\"color: #STYLE_TEXTCOLOR-2; padding-left: 12px;\">%3</td></tr>")
+                        .arg(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded),
+                             info.completeBaseName().toHtmlEscaped(),
+                             QDir::toNativeSeparators(info.absolutePath()).toHtmlEscaped());
+        }
+        page += "</table>";
+    }
+    return page;
+}
+
+void HDRMainWindow::showStartPage() {
+    m_strStartPageText = startPageText();
+    m_pInfoDockWidget->UpdateText(m_strStartPageText);
+    m_pInfoDockWidgetStart->UpdateText(m_strStartPageText);
+}
+
+void HDRMainWindow::rememberRecentProject(const QString& path) {
+    if (path.isEmpty())
+        return;
+    QSettings settings(lumivo::userFolder() + pcRECENT_FILE, QSettings::IniFormat);
+    QStringList list = settings.value(pcRECENT_KEY).toStringList();
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    list.removeAll(absolute);
+    list.prepend(absolute);
+    while (list.size() > iRECENT_COUNT)
+        list.removeLast();
+    settings.setValue(pcRECENT_KEY, list);
+}
+
+QStringList HDRMainWindow::recentProjects() {
+    const QSettings settings(lumivo::userFolder() + pcRECENT_FILE, QSettings::IniFormat);
+    QStringList list;
+    for (const QString& path : settings.value(pcRECENT_KEY).toStringList())
+        if (QFileInfo(path).isFile())
+            list << path;
+    return list;
+}
+
+void HDRMainWindow::startPageLinkClicked(const QUrl& url) {
+    if (url.scheme() == pcSTART_SCHEME) {
+        const QString name = url.path();
+        for (const char* allowed : pcSTART_ACTIONS)
+            if (name == allowed)
+                if (QAction* action = findChild<QAction*>(allowed); action && action->isEnabled())
+                    action->trigger();
+        return;
+    }
+    if (url.isLocalFile() && url.toLocalFile().endsWith(".hdrLumivo", Qt::CaseInsensitive)) {
+        openProject(url.toLocalFile());
+        return;
+    }
+    lumivo::openUrl(url);
+}
