@@ -9,6 +9,7 @@
 #include "app_fixture.h"
 #include "buildform.h"
 #include "exposureseries.h"
+#include "hdrdialogs.h"
 #include "hdrexposuredockwidget.h"
 #include "hdrmainwindow.h"
 #include "hdroperatordockwidget.h"
@@ -69,7 +70,7 @@ class DocumentTest : public ::testing::TestWithParam<lumivo::BuildForm> {
     }
     void TearDown() override {
         m_pWindow.reset();
-        HDRMainWindow::SetFileDialogHook(nullptr);
+        HDRFileDialog::SetHook(nullptr);
         HDRMainWindow::SetSaveQuestionHook(nullptr);
         g_pRAWDevelopment = nullptr;
         HDRProgressThread::SetAutoContinue(false);

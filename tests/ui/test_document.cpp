@@ -32,7 +32,7 @@ int countingQuestion(bool threeButtons) {
     return s_iAnswer;
 }
 
-QStringList countingDialog(const QString&, const QString&, const QString&, bool) {
+QStringList countingDialog(SFileDialogRequest&) {
     ++s_iDialogs;
     return s_DialogChoice;
 }
@@ -228,7 +228,7 @@ TEST_P(DocumentTest, AnOpenKeepsTheDocumentUntilFilesAreChosenAndAsksFirst) {
     HDRMainWindow* w = m_pWindow.get();
     const std::vector<unsigned short> before = merged();
     HDRMainWindow::SetSaveQuestionHook(&countingQuestion);
-    HDRMainWindow::SetFileDialogHook(&countingDialog);
+    HDRFileDialog::SetHook(&countingDialog);
 
     struct SCase {
         int answer;         // of the save question

@@ -14,6 +14,7 @@
 #include "userfolder.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSettings>
@@ -54,7 +55,7 @@ int answer(bool) {
     return g_answer;
 }
 QString g_chosen;
-QString choose(bool, const QString&) { return g_chosen; }
+QStringList choose(SFileDialogRequest&) { return g_chosen.isEmpty() ? QStringList() : QStringList{g_chosen}; }
 QStringList g_boxes;
 QPushButton* decide(HDRMessageBox* box) {
     g_boxes << box->text();
@@ -70,7 +71,7 @@ class ProjectWindowTest : public ::testing::TestWithParam<BuildForm> {
         MP_UI_SetPreviewSize(0.01f);
         HDRProgressThread::SetAutoContinue(true);
         projectui::SetSaveQuestionHook(answer);
-        projectui::SetFileDialogHook(choose);
+        HDRFileDialog::SetHook(choose);
         projectui::SetPrepareSeriesHook(OperatorStandIn::prepare);
         HDRMessageBox::SetDecisionHook(decide);
         OperatorStandIn::s_instance = &m_operator;
@@ -86,7 +87,7 @@ class ProjectWindowTest : public ::testing::TestWithParam<BuildForm> {
         }
         m_window.reset();
         projectui::SetSaveQuestionHook(nullptr);
-        projectui::SetFileDialogHook(nullptr);
+        HDRFileDialog::SetHook(nullptr);
         projectui::SetPrepareSeriesHook(nullptr);
         HDRMessageBox::SetDecisionHook(nullptr);
         OperatorStandIn::s_instance = nullptr;
@@ -167,6 +168,58 @@ TEST_P(ProjectWindowTest, SavedProjectOpensToTheSameResult) {
     EXPECT_TRUE(apptest::saveScreenshot(
         m_window.get(),
         QString("project_opened_%1").arg(GetParam() == BuildForm::Later ? "later" : "vantrel")));
+}
+
+std::vector<SFileDialogRequest> g_requests;
+QStringList recordAndChoose(SFileDialogRequest& request) {
+    g_requests.push_back(request);
+    return choose(request);
+}
+QPushButton* decideYes(HDRMessageBox* box) {
+    g_boxes << box->text();
+    return box->YesButton();
+}
+
+TEST_P(ProjectWindowTest, ProjectDialogsNameTheirTypeRememberTheFolderAndAskBeforeReplacing) {
+    HDRFileDialog::SetHook(recordAndChoose);
+    g_requests.clear();
+    makeDocument();
+    g_chosen = path("hafen");
+    m_window->saveProjectAs();
+    ASSERT_EQ(g_requests.size(), 1u);
+    const SFileDialogRequest save = g_requests[0];
+    EXPECT_EQ(save.kind, SFileDialogRequest::SAVE_FILE);
+    EXPECT_EQ(save.filter,
+              QCoreApplication::translate("HDRMainWindow", "HDR-Lumivo Projektdatei") + " (*.hdrLumivo)");
+    EXPECT_EQ(HDRFileDialog::SuffixOf(save.filter), "hdrLumivo"); // the dialog completes a typed name
+    EXPECT_TRUE(save.start.startsWith(QDir::homePath() + "/")) << save.start.toStdString();
+    const QString project = path("hafen.hdrLumivo");
+    ASSERT_TRUE(QFileInfo(project).isFile());
+    EXPECT_TRUE(g_boxes.isEmpty()); // a new name: nothing to ask
+
+    // The open dialog starts where the project went.
+    g_chosen.clear();
+    m_window->openProject();
+    ASSERT_EQ(g_requests.size(), 2u);
+    EXPECT_EQ(g_requests[1].kind, SFileDialogRequest::OPEN_FILE);
+    EXPECT_EQ(g_requests[1].start, m_dir.path());
+    EXPECT_EQ(g_requests[1].filter, save.filter);
+
+    // The same name typed again, completed after the dialog: "Nein" keeps the file on disk as it was,
+    // "Ja" replaces it.
+    makeDocument();
+    QSettings(project, QSettings::IniFormat).setValue("Marker", 1);
+    g_chosen = path("hafen");
+    m_window->saveProjectAs();
+    ASSERT_EQ(g_boxes.size(), 1);
+    EXPECT_TRUE(g_boxes[0].contains(QDir::toNativeSeparators(project))) << g_boxes[0].toStdString();
+    EXPECT_TRUE(QSettings(project, QSettings::IniFormat).contains("Marker"));
+    EXPECT_TRUE(action("saveProjectAct")->isEnabled()) << "the document is still unsaved";
+    HDRMessageBox::SetDecisionHook(decideYes);
+    m_window->saveProjectAs();
+    EXPECT_EQ(g_boxes.size(), 2);
+    EXPECT_FALSE(QSettings(project, QSettings::IniFormat).contains("Marker"));
+    EXPECT_FALSE(action("saveProjectAct")->isEnabled());
 }
 
 TEST_P(ProjectWindowTest, IncompatibleOrIncompleteProjectsAreRefusedWithTheirMessage) {

@@ -39,8 +39,9 @@ int main(int argc, char** argv) {
     QCoreApplication::installTranslator(COptions::getInstance()->GetTranslator());
     HDRMainWindow::SetInstallationFolder(LUMIVO_BUILD_ROOT);
     MP_UI_Init("", 2);
-    // Saving opens the crop window: it is cancelled unless a test decides otherwise.
-    CCropWindow::SetDecisionHook([](CCropWindow*) { return int(QDialog::Rejected); });
+    // Saving opens the crop window: it is accepted untouched (the whole result, no caption) unless a test
+    // decides otherwise.
+    CCropWindow::SetDecisionHook([](CCropWindow*) { return int(QDialog::Accepted); });
     const int result = RUN_ALL_TESTS();
     MP_UI_Release();
     COptions::destroy();
