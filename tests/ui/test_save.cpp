@@ -4,6 +4,7 @@
 
 #include "MP_state.h"
 #include "app_fixture.h"
+#include "hdrcropwindow.h"
 #include "hdrdialogs.h"
 #include "hdrmainwindow.h"
 #include "hdrprogresswindow.h"
@@ -203,6 +204,14 @@ TEST_F(SaveTest, PreviewQuestionAndSendTo) {
     EXPECT_EQ(s_question, QCoreApplication::translate("HDRMainWindow", "Preview-Modus! Neu berechnen?"));
     EXPECT_EQ(toggles, 2); // to full size and back
     EXPECT_TRUE(QFile::exists(file("full.jpg")));
+
+    // The crop window cancelled after "Ja": nothing written, the preview size back as it was.
+    CCropWindow::SetDecisionHook([](CCropWindow*) { return int(QDialog::Rejected); });
+    s_answer = file("dropped.jpg");
+    m_window->saveResultImage();
+    CCropWindow::SetDecisionHook([](CCropWindow*) { return int(QDialog::Accepted); });
+    EXPECT_EQ(toggles, 4);
+    EXPECT_FALSE(QFile::exists(file("dropped.jpg")));
 }
 
 TEST_F(SaveTest, ANameCompletedAfterTheDialogAsksBeforeReplacingAFile) {
