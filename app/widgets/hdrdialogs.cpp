@@ -162,9 +162,9 @@ QStringList HDRFileDialog::Ask(QWidget* parent, SFileDialogRequest& request) {
     const bool save = request.kind == SFileDialogRequest::SAVE_FILE;
     QFileDialog dialog(parent, request.title, QString(), request.filter);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save                                              ? QFileDialog::AnyFile
+    dialog.setFileMode(save                                             ? QFileDialog::AnyFile
                        : request.kind == SFileDialogRequest::OPEN_FILES ? QFileDialog::ExistingFiles
-                                                                         : QFileDialog::ExistingFile);
+                                                                        : QFileDialog::ExistingFile);
     const QFileInfo start(request.start);
     if (request.start.isEmpty() || start.isDir()) {
         dialog.setDirectory(request.start);

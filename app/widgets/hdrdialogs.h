@@ -105,7 +105,9 @@ class HDRFileDialog {
     /// The chosen paths (at most one unless OPEN_FILES); empty when cancelled. A save dialog asks itself
     /// before it names an existing file. With a hook set, the hook answers and nothing is shown.
     static QStringList Ask(QWidget* parent, SFileDialogRequest& request);
-    static QString AskOne(QWidget* parent, SFileDialogRequest& request) { return Ask(parent, request).value(0); }
+    static QString AskOne(QWidget* parent, SFileDialogRequest& request) {
+        return Ask(parent, request).value(0);
+    }
     using Hook = std::function<QStringList(SFileDialogRequest& request)>;
     /// Tests and unattended runs answer every file dialog here; null brings the real dialogs back.
     static void SetHook(Hook hook);

@@ -107,8 +107,9 @@ class DialogContrastTest : public ::testing::TestWithParam<BuildForm> {
                 points.push_back(w->mapTo(window, p));
             const QColor behind = mostCommon(picture, points);
             const double ratio = contrast(text, behind);
-            EXPECT_GE(ratio, 4.5) << what.toStdString() << ": \"" << w->property("text").toString().toStdString()
-                                  << "\" " << text.name().toStdString() << " on " << behind.name().toStdString();
+            EXPECT_GE(ratio, 4.5) << what.toStdString() << ": \""
+                                  << w->property("text").toString().toStdString() << "\" "
+                                  << text.name().toStdString() << " on " << behind.name().toStdString();
             ++checked;
         };
         for (QLabel* label : window->findChildren<QLabel*>()) {
@@ -165,8 +166,8 @@ TEST_P(DialogContrastTest, MessageBoxesAndDialogsReadInEveryTheme) {
         // the save question with its three buttons, a warning box and the overwrite question
         EXPECT_GE(checkModal([w] { w->askToSaveProject(true); }, "savequestion_" + name, shot), 4);
         EXPECT_GE(checkModal([w] { w->startExternalProgram(QString(), {}); }, "warning_" + name, shot), 2);
-        EXPECT_GE(checkModal([&] { HDRFileDialog::ConfirmOverwrite(w, existing); }, "overwrite_" + name, shot),
-                  3);
+        EXPECT_GE(
+            checkModal([&] { HDRFileDialog::ConfirmOverwrite(w, existing); }, "overwrite_" + name, shot), 3);
         // a file dialog as the program opens it
         SFileDialogRequest request;
         request.kind = SFileDialogRequest::SAVE_FILE;
@@ -185,7 +186,8 @@ TEST_P(DialogContrastTest, MessageBoxesAndDialogsReadInEveryTheme) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothForms, DialogContrastTest, ::testing::Values(BuildForm::Vantrel, BuildForm::Later),
+INSTANTIATE_TEST_SUITE_P(BothForms, DialogContrastTest,
+                         ::testing::Values(BuildForm::Vantrel, BuildForm::Later),
                          [](const ::testing::TestParamInfo<BuildForm>& form) {
                              return std::string(form.param == BuildForm::Later ? "Later" : "Vantrel");
                          });

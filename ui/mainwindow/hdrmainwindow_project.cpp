@@ -143,8 +143,9 @@ void HDRMainWindow::openProject(QString path) {
     if (m_pExposureSeries && !newProject())
         return;
     if (path.isEmpty()) {
-        path = askForFiles(tr("Projekt laden"), HDROptionsWindow::PATH_PROJECTS, m_strProjectFileFilter, false)
-                   .value(0);
+        path =
+            askForFiles(tr("Projekt laden"), HDROptionsWindow::PATH_PROJECTS, m_strProjectFileFilter, false)
+                .value(0);
         countStatistic("m_iProjectsLoaded");
         if (path.isEmpty())
             return;
