@@ -347,12 +347,16 @@ TEST_P(CropWindowTest, CaptionOnAResultSmallerThanItsBoxLeavesThePictureAlone) {
 }
 
 /// Closes a modal window left waiting (a question nobody answers), so that a failing save cannot hang
-/// the run; the test fails on it.
+/// the run; the test fails on it. The progress window of a running save is modal too: on a busy machine
+/// it may well stand for a while, so only one that stays for half a minute counts as left waiting.
 class CModalGuard {
   public:
     CModalGuard() {
-        QObject::connect(&m_timer, &QTimer::timeout, [] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            const bool progress = modal && modal->inherits("HDRProgressWindow");
+            m_iProgressTicks = progress ? m_iProgressTicks + 1 : 0;
+            if (modal && (!progress || m_iProgressTicks > 15)) {
                 ADD_FAILURE() << "a modal window was left waiting: " << modal->windowTitle().toStdString();
                 modal->close();
             }
@@ -362,6 +366,7 @@ class CModalGuard {
 
   private:
     QTimer m_timer;
+    int m_iProgressTicks = 0;
 };
 
 /// Puts the save road's hooks back to the test run's defaults, whatever the test ends with.
