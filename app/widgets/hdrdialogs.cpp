@@ -2,16 +2,27 @@
 
 #include "buildform.h"
 #include "mainwindowlink.h"
+#include "userfolder.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace {
 HDRMessageBox::DecisionHook s_pDecisionHook = nullptr;
-}
+HDRFileDialog::Hook s_FileDialogHook;
+
+QString folderMemoryFile() { return lumivo::userFolder() + "lastsaveformat.ini"; }
+} // namespace
 
 QString WrapToolTip(const QString& text) {
     if (lumivo::isLaterForm())
@@ -147,4 +158,95 @@ HDRInputDialog::HDRInputDialog(QWidget* parent, const QString& title, const QStr
     setTextValue(value);
     setOkButtonText(okText);
     setCancelButtonText(cancelText);
+}
+
+// --- file dialogs ---
+
+void HDRFileDialog::SetHook(Hook hook) { s_FileDialogHook = std::move(hook); }
+
+QStringList HDRFileDialog::Ask(QWidget* parent, SFileDialogRequest& request) {
+    if (s_FileDialogHook)
+        return s_FileDialogHook(request);
+    const bool save = request.kind == SFileDialogRequest::SAVE_FILE;
+    QFileDialog dialog(parent, request.title, QString(), request.filter);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save                                             ? QFileDialog::AnyFile
+                       : request.kind == SFileDialogRequest::OPEN_FILES ? QFileDialog::ExistingFiles
+                                                                        : QFileDialog::ExistingFile);
+    const QFileInfo start(request.start);
+    if (request.start.isEmpty() || start.isDir()) {
+        dialog.setDirectory(request.start);
+    } else {
+        dialog.setDirectory(start.path());
+        dialog.selectFile(start.fileName());
+    }
+    if (!request.selectedFilter.isEmpty())
+        dialog.selectNameFilter(request.selectedFilter);
+    if (save) {
+        // The suffix goes on inside the dialog, so that its own question about an existing file sees
+        // the name that is really written.
+        const QString suffix =
+            request.defaultSuffix.isEmpty() ? SuffixOf(dialog.selectedNameFilter()) : request.defaultSuffix;
+        dialog.setDefaultSuffix(suffix);
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& entry) {
+            const QString chosen = SuffixOf(entry);
+            if (!chosen.isEmpty())
+                dialog.setDefaultSuffix(chosen);
+        });
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    request.selectedFilter = dialog.selectedNameFilter();
+    QStringList chosen = dialog.selectedFiles();
+    if (request.kind != SFileDialogRequest::OPEN_FILES && chosen.size() > 1)
+        chosen = chosen.mid(0, 1);
+    return chosen;
+}
+
+QString HDRFileDialog::StartFolder(const QString& optionsFolder) {
+    if (!optionsFolder.isEmpty())
+        return optionsFolder;
+    const QString remembered = Remembered("lastDialogPath");
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
+        return remembered;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
+        return pictures;
+    return QDir::homePath();
+}
+
+void HDRFileDialog::RememberFolder(const QString& file, const QString& optionsFolder) {
+    // a folder chosen in the options always wins, so the dialog's own choice is not remembered then
+    if (optionsFolder.isEmpty() && !file.isEmpty())
+        Remember("lastDialogPath", file, true);
+}
+
+QString HDRFileDialog::Remembered(const QString& key) {
+    if (!QFileInfo::exists(folderMemoryFile()))
+        return QString();
+    return QSettings(folderMemoryFile(), QSettings::IniFormat).value(key).toString();
+}
+
+void HDRFileDialog::Remember(const QString& key, QString path, bool folderOnly) {
+    path.replace('\\', '/');
+    if (folderOnly && path.contains('/'))
+        path = path.left(path.lastIndexOf('/'));
+    QSettings(folderMemoryFile(), QSettings::IniFormat).setValue(key, path);
+}
+
+QString HDRFileDialog::SuffixOf(const QString& entry) {
+    const QRegularExpressionMatch match = QRegularExpression(R"(\(\*\.([A-Za-z0-9]+))").match(entry);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+bool HDRFileDialog::ConfirmOverwrite(QWidget* parent, const QString& path) {
+    if (!QFileInfo::exists(path))
+        return true;
+    HDRMessageBox box(parent, QMessageBox::Question, QCoreApplication::translate("HDRFileDialog", "Warnung"),
+                      QCoreApplication::translate("HDRFileDialog", "%1 existiert bereits. Ersetzen?")
+                          .arg(QDir::toNativeSeparators(path)),
+                      QCoreApplication::translate("HDRFileDialog", "Ja"),
+                      QCoreApplication::translate("HDRFileDialog", "Nein"));
+    box.exec();
+    return box.YesClicked();
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The program's window frames: the tool-window base with its optional info area, the yes/no question
-// box and the one-line text prompt.
+// box, the one-line text prompt and the file dialogs with their folder memory.
 
 #include <QDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QTextBrowser>
+
+#include <functional>
 
 class QHBoxLayout;
 class QPushButton;
@@ -87,6 +89,52 @@ class HDRInputDialog : public QInputDialog {
   public:
     HDRInputDialog(QWidget* parent, const QString& title, const QString& label, const QString& value,
                    const QString& okText, const QString& cancelText);
+};
+
+/// What a file dialog asks for; the hook of HDRFileDialog gets it as the real dialog would.
+struct SFileDialogRequest {
+    enum EKind { OPEN_FILE, OPEN_FILES, SAVE_FILE };
+    EKind kind = OPEN_FILE;
+    QString title;
+    /// The folder to start in, or that folder + "/" + a proposed file name.
+    QString start;
+    /// Named entries joined by ";;", each "Name (*.ext ...)".
+    QString filter;
+    /// In: the entry to preselect; out: the entry the user chose.
+    QString selectedFilter;
+    /// Saving: the extension (without dot) that the dialog gives a name typed without one; empty takes
+    /// the chosen entry's first extension. It follows the entry the user picks.
+    QString defaultSuffix;
+};
+
+/// The one seam for every file dialog of the program, and the folder memory the dialogs share (key
+/// "lastDialogPath" of "lastsaveformat.ini" in the per-user folder).
+class HDRFileDialog {
+  public:
+    /// The chosen paths (at most one unless OPEN_FILES); empty when cancelled. A save dialog asks itself
+    /// before it names an existing file. With a hook set, the hook answers and nothing is shown.
+    static QStringList Ask(QWidget* parent, SFileDialogRequest& request);
+    static QString AskOne(QWidget* parent, SFileDialogRequest& request) {
+        return Ask(parent, request).value(0);
+    }
+    using Hook = std::function<QStringList(SFileDialogRequest& request)>;
+    /// Tests and unattended runs answer every file dialog here; null brings the real dialogs back.
+    static void SetHook(Hook hook);
+
+    /// Where a dialog starts: the options' folder when one is set, else the remembered folder, else the
+    /// pictures folder, else the home folder.
+    static QString StartFolder(const QString& optionsFolder = QString());
+    /// Remembers the folder of a chosen file for the next dialog, unless the options name a folder.
+    static void RememberFolder(const QString& file, const QString& optionsFolder = QString());
+    /// The value under key in the folder memory; empty when the file or the key is missing.
+    static QString Remembered(const QString& key);
+    /// Stores path under key ('\\' turned into '/'); folderOnly keeps the part before the last '/'.
+    static void Remember(const QString& key, QString path, bool folderOnly);
+    /// The first extension of a filter entry ("PNG 16-Bit (*.png)" gives "png"); empty for "*.*".
+    static QString SuffixOf(const QString& entry);
+    /// For a path the program completed after the dialog closed: true when it does not exist or the user
+    /// agrees to replace it.
+    static bool ConfirmOverwrite(QWidget* parent, const QString& path);
 };
 
 /// The tool-tip wrapping of the current form around a translated text.

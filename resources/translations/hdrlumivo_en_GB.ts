@@ -562,6 +562,25 @@
         </message>
     </context>
     <context>
+        <name>HDRFileDialog</name>
+        <message>
+            <source>Warnung</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>%1 existiert bereits. Ersetzen?</source>
+            <translation>%1 already exists. Replace it?</translation>
+        </message>
+        <message>
+            <source>Ja</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Nein</source>
+            <translation>No</translation>
+        </message>
+    </context>
+    <context>
         <name>HDRMainWindow</name>
         <message>
             <source>Alle Dateien</source>
@@ -574,6 +593,10 @@
         <message>
             <source>HDR-Lumivo Projektdatei</source>
             <translation>HDR-Lumivo project file</translation>
+        </message>
+        <message>
+            <source>Es ist kein externes Programm eingestellt. Bitte unter Einstellungen, &quot;Externe Programme&quot;, im Feld &quot;Bildbearbeiter&quot; ein Programm eintragen.</source>
+            <translation>No external program is set. Please enter one under Settings, &quot;External programs&quot;, in the field &quot;Image editor&quot;.</translation>
         </message>
         <message>
             <source>Startseite</source>

@@ -6,7 +6,17 @@
 #include "hdrstylecodes.h"
 #include "mainwindowlink.h"
 
+#include "userfolder.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScrollArea>
@@ -183,6 +193,96 @@ TEST_F(LinkedTest, ToolWindowInfoAreaFollowsTheMainWindow) {
     plain.done(0);
     EXPECT_FALSE(m_Main.infoDockHidden);
     EXPECT_TRUE(m_Main.showInfoChecked);
+}
+
+// The real file dialog, driven as the user types: finds the open dialog, types name into its file name
+// field and accepts; a question it asks on the way is answered with "No" and recorded.
+struct STypist {
+    QString name;
+    QStringList questions;
+    void start() {
+        QTimer::singleShot(0, [this] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            apptest::saveScreenshot(dialog, "filedialog_save");
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(name);
+            QTimer::singleShot(0, [this] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    questions << box->text();
+                    box->button(QMessageBox::No)->click();
+                    if (auto* still = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+                        still->reject();
+                }
+            });
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+        });
+    }
+};
+
+TEST(FileDialogTest, SaveDialogAppendsTheChosenEntrysSuffixAndAsksBeforeReplacing) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto ask = [&](const QString& typed, const QString& entry, STypist& typist) {
+        SFileDialogRequest request;
+        request.kind = SFileDialogRequest::SAVE_FILE;
+        request.title = "Speichern";
+        request.start = dir.path() + "/Vorschlag";
+        request.filter = "TIF 8-Bit (*.tif);;PNG 16-Bit (*.png)";
+        request.selectedFilter = entry;
+        typist.name = typed;
+        typist.start();
+        return HDRFileDialog::AskOne(nullptr, request);
+    };
+    STypist typist;
+    // A name without extension gets the preselected entry's, inside the dialog.
+    EXPECT_EQ(ask("hafen", "PNG 16-Bit (*.png)", typist), dir.filePath("hafen.png"));
+    EXPECT_TRUE(typist.questions.isEmpty());
+    // Once that file exists, the dialog itself asks before it hands the name out; "No" keeps it open
+    // and the user cancels.
+    QFile existing(dir.filePath("hafen.png"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    EXPECT_EQ(ask("hafen", "PNG 16-Bit (*.png)", typist), QString());
+    ASSERT_EQ(typist.questions.size(), 1);
+    EXPECT_TRUE(typist.questions[0].contains("hafen.png"));
+}
+
+TEST(FileDialogTest, StartFolderAndMemory) {
+    HDRFileDialog::SetHook(nullptr);
+    QFile::remove(lumivo::userFolder() + "lastsaveformat.ini");
+    QTemporaryDir dir;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const bool hadPictures = QFileInfo(pictures).isDir();
+    // Nothing remembered: the pictures folder when there is one, else home; never "/".
+    EXPECT_EQ(HDRFileDialog::StartFolder(), hadPictures ? pictures : QDir::homePath());
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    EXPECT_EQ(HDRFileDialog::StartFolder(), pictures);
+    // The options' folder wins and is never overwritten by a choice.
+    HDRFileDialog::RememberFolder(dir.filePath("a.tif"), "/options/folder");
+    EXPECT_EQ(HDRFileDialog::StartFolder("/options/folder"), "/options/folder");
+    EXPECT_EQ(HDRFileDialog::StartFolder(), pictures);
+    // A choice is remembered as its folder, with '/' separators.
+    HDRFileDialog::RememberFolder(QDir::toNativeSeparators(dir.filePath("a.tif")));
+    EXPECT_EQ(HDRFileDialog::Remembered("lastDialogPath"), dir.path());
+    EXPECT_EQ(HDRFileDialog::StartFolder(), dir.path());
+    // A remembered folder that has gone falls back.
+    HDRFileDialog::Remember("lastDialogPath", dir.filePath("gone/x.tif"), true);
+    EXPECT_EQ(HDRFileDialog::StartFolder(), pictures);
+    if (!hadPictures)
+        QDir(pictures).removeRecursively();
+    QFile::remove(lumivo::userFolder() + "lastsaveformat.ini");
+}
+
+TEST(FileDialogTest, SuffixOfAnEntry) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"PNG 16-Bit (*.png)", "png"},
+        {"JPEG (*.jpeg *.jpg *.jp2 *.jif)", "jpeg"},
+        {"HDR-Lumivo Projektdatei (*.hdrLumivo)", "hdrLumivo"},
+        {"Alle Dateien (*.*)", ""},
+        {"", ""},
+    };
+    for (const auto& [entry, suffix] : cases)
+        EXPECT_EQ(HDRFileDialog::SuffixOf(entry), suffix) << entry;
 }
 
 } // namespace

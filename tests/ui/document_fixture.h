@@ -10,6 +10,7 @@
 #include "buildform.h"
 #include "decisions.h"
 #include "exposureseries.h"
+#include "hdrdialogs.h"
 #include "hdrexposuredockwidget.h"
 #include "hdrmainwindow.h"
 #include "hdroperatordockwidget.h"
@@ -72,7 +73,7 @@ class DocumentTest : public ::testing::TestWithParam<lumivo::BuildForm> {
     }
     void TearDown() override {
         m_pWindow.reset();
-        HDRMainWindow::SetFileDialogHook(nullptr);
+        HDRFileDialog::SetHook(nullptr);
         HDRMessageBox::SetDecisionHook(&answerQuestions);
         g_pRAWDevelopment = nullptr;
         HDRProgressThread::SetAutoContinue(false);

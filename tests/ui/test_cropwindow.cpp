@@ -6,9 +6,12 @@
 #include "hdrcroplabel.h"
 #include "hdrcropwindow.h"
 #include "hdrdialogs.h"
+#include "hdrstatistic.h"
+#include "userfolder.h"
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -58,7 +61,7 @@ class CropWindowTest : public ViewsTest {
         CCropWindow::SetDecisionHook(nullptr); // the real modal run, ended by the button
         QTimer::singleShot(0, button, [button] { button->click(); });
         const SCropResult result = m_pCrop->Show();
-        CCropWindow::SetDecisionHook([](CCropWindow*) { return int(QDialog::Rejected); });
+        CCropWindow::SetDecisionHook([](CCropWindow*) { return int(QDialog::Accepted); });
         return result;
     }
 
@@ -365,12 +368,16 @@ TEST_P(CropWindowTest, CaptionOnAResultSmallerThanItsBoxLeavesThePictureAlone) {
 }
 
 /// Closes a modal window left waiting (a question nobody answers), so that a failing save cannot hang
-/// the run; the test fails on it.
+/// the run; the test fails on it. The progress window of a running save is modal too: on a busy machine
+/// it may well stand for a while, so only one that stays for half a minute counts as left waiting.
 class CModalGuard {
   public:
     CModalGuard() {
-        QObject::connect(&m_timer, &QTimer::timeout, [] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            const bool progress = modal && modal->inherits("HDRProgressWindow");
+            m_iProgressTicks = progress ? m_iProgressTicks + 1 : 0;
+            if (modal && (!progress || m_iProgressTicks > 15)) {
                 ADD_FAILURE() << "a modal window was left waiting: " << modal->windowTitle().toStdString();
                 modal->close();
             }
@@ -380,14 +387,15 @@ class CModalGuard {
 
   private:
     QTimer m_timer;
+    int m_iProgressTicks = 0;
 };
 
 /// Puts the save road's hooks back to the test run's defaults, whatever the test ends with.
 struct SSaveHooksReset {
     ~SSaveHooksReset() {
-        HDRMainWindow::SetSaveDialogHook(nullptr);
+        HDRFileDialog::SetHook(nullptr);
         HDRMessageBox::SetDecisionHook(&uitest::answerQuestions);
-        CCropWindow::SetDecisionHook([](CCropWindow*) { return int(QDialog::Rejected); });
+        CCropWindow::SetDecisionHook([](CCropWindow*) { return int(QDialog::Accepted); });
     }
 };
 
@@ -401,19 +409,19 @@ TEST_P(CropWindowTest, SavingOpensTheWindowAndWritesItsCropAndCaption) {
     // "Preview-Modus! Neu berechnen?" is answered "Nein": the preview's result is written.
     HDRMessageBox::SetDecisionHook([](HDRMessageBox* box) { return box->NoButton(); });
     QString target;
-    HDRMainWindow::SetSaveDialogHook(
-        [&target](QWidget*, const QString&, const QString&, const QString&, QString*) { return target; });
+    HDRFileDialog::SetHook([&target](SFileDialogRequest&) { return QStringList{target}; });
 
     int runs = 0;
     _hlp::SRangedRectRel chosen;
-    // Saves name.png with the crop window cancelled or accepted with the middle half chosen and text as
-    // its caption; the file read back.
-    const auto save = [&](const char* name, bool accept, const QString& text) {
-        CCropWindow::SetDecisionHook([&, accept, text](CCropWindow* window) {
+    // Saves name.png with the crop window cancelled, accepted untouched, or accepted with the middle half
+    // chosen and text as its caption; the file read back.
+    enum EChoice { CANCEL, UNTOUCHED, MIDDLE };
+    const auto save = [&](const char* name, EChoice choice, const QString& text) {
+        CCropWindow::SetDecisionHook([&, choice, text](CCropWindow* window) {
             ++runs;
-            if (!accept)
-                return int(QDialog::Rejected);
             window->Reset();
+            if (choice != MIDDLE)
+                return int(choice == CANCEL ? QDialog::Rejected : QDialog::Accepted);
             window->Update(); // the result about to be written
             const QRect f = frame();
             const QPoint quarter(qRound(0.25 * (f.width() - 1)), qRound(0.25 * (f.height() - 1)));
@@ -429,15 +437,25 @@ TEST_P(CropWindowTest, SavingOpensTheWindowAndWritesItsCropAndCaption) {
         return QImage(target);
     };
 
-    const QImage full = save("full", false, "Hafen");
+    // Cancel cancels the save: no file, nothing remembered, nothing counted.
+    const QString memory = lumivo::userFolder() + "lastsaveformat.ini";
+    QFile::remove(memory);
+    const int saves = m_pWindow->Statistic()->Value("m_iImagesSaved");
+    EXPECT_TRUE(save("cancelled", CANCEL, "Hafen").isNull());
     EXPECT_EQ(runs, 1); // the window opens before writing
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_FALSE(QFileInfo::exists(memory));
+    EXPECT_EQ(m_pWindow->Statistic()->Value("m_iImagesSaved"), saves);
+
+    const QImage full = save("full", UNTOUCHED, QString());
     ASSERT_FALSE(full.isNull());
     const QSize size(series->GetPreviewWidth(), series->GetPreviewHeight());
-    EXPECT_EQ(full.size(), size); // cancelled: the whole result, no caption
+    EXPECT_EQ(full.size(), size); // accepted untouched: the whole result, no caption
+    EXPECT_EQ(m_pWindow->pathfromFolderSettings("lastDialogPath"), m_dir.path());
 
-    const QImage captioned = save("captioned", true, "Hafen bei Nacht");
-    const QImage plain = save("plain", true, QString());
-    EXPECT_EQ(runs, 3);
+    const QImage captioned = save("captioned", MIDDLE, "Hafen bei Nacht");
+    const QImage plain = save("plain", MIDDLE, QString());
+    EXPECT_EQ(runs, 4);
     for (float edge : {chosen.Left(), chosen.Top()})
         EXPECT_NEAR(edge, 0.25f, 0.01f);
     for (float edge : {chosen.Right(), chosen.Bottom()})

@@ -28,7 +28,7 @@ namespace {
 int s_iDialogs = 0;
 QStringList s_DialogChoice;
 
-QStringList countingDialog(const QString&, const QString&, const QString&, bool) {
+QStringList countingDialog(SFileDialogRequest&) {
     ++s_iDialogs;
     return s_DialogChoice;
 }
@@ -224,7 +224,7 @@ TEST_P(DocumentTest, AnOpenKeepsTheDocumentUntilFilesAreChosenAndAsksFirst) {
     ASSERT_NE(document, nullptr);
     HDRMainWindow* w = m_pWindow.get();
     const std::vector<unsigned short> before = merged();
-    HDRMainWindow::SetFileDialogHook(&countingDialog);
+    HDRFileDialog::SetHook(&countingDialog);
 
     struct SCase {
         int answer;         // of the save question
@@ -257,9 +257,9 @@ TEST_P(DocumentTest, AnOpenKeepsTheDocumentUntilFilesAreChosenAndAsksFirst) {
     // saved as a project it is unmodified, and replaced without a question once files are chosen
     static QString s_Project;
     s_Project = m_dir.filePath("kept");
-    projectui::SetFileDialogHook([](bool, const QString&) { return s_Project; });
+    HDRFileDialog::SetHook([](SFileDialogRequest&) { return QStringList{s_Project}; });
     w->saveProjectAct->trigger();
-    projectui::SetFileDialogHook(nullptr);
+    HDRFileDialog::SetHook(&countingDialog);
     ASSERT_FALSE(w->saveProjectAct->isEnabled());
     s_iDialogs = 0;
     uitest::resetQuestions(-1);
@@ -403,7 +403,7 @@ long statusKilobytes(const char* key) {
 
 TEST_P(DocumentTest, AStripOfAFewPixelsIsRefusedBeforeItIsEnlarged) {
     HDRMainWindow* w = open();
-    HDRMainWindow::SetFileDialogHook(&countingDialog);
+    HDRFileDialog::SetHook(&countingDialog);
     s_Errors.clear();
     const ModelMessageSink forward = modelservices::SetMessageSink(&collectErrors);
     for (const QSize sides : {QSize(5000, 2), QSize(2, 5000)}) {

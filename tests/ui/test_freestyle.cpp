@@ -34,11 +34,14 @@ struct SFreeCase {
     int background; // the calculation core's view background afterwards
 };
 
-// The bright/dark switch at grey 128, clamping, padding, whole-code replacement and the corner kinds.
+// The bright/dark switch at grey 128, clamping, padding, whole-code replacement and the corner kinds. A
+// mid grey lifts the backgrounds that carry text (0.8 x 0x80 = 0x66 would be too dark for dark text) and
+// darkens the text until it reads (0.4 x 0x80 = 0x33 on them would not).
 const SFreeCase FREE_CASES[] = {
-    {0x808080, true, "#STYLE_BACKGROUND;", "#666666;", 0x808080},
-    {0x808080, true, "STYLE_TEXTCOLOR STYLE_PROBARTEXTCOL", "333333 212121", 0x808080},
-    {0x808080, true, "#STYLE_BACKGROUND+2 #STYLE_BACKGROUND+7", "#808080 #666666+7", 0x808080},
+    {0x808080, true, "#STYLE_BACKGROUND;", "#7d7d7d;", 0x808080},
+    {0x808080, true, "STYLE_TEXTCOLOR STYLE_PROBARTEXTCOL", "131313 212121", 0x808080},
+    {0x808080, true, "#STYLE_BACKGROUND+2 #STYLE_BACKGROUND+7", "#808080 #7d7d7d+7", 0x808080},
+    {0xe0e0e0, true, "#STYLE_BACKGROUND STYLE_TEXTCOLOR", "#b3b3b3 464646", 0xe0e0e0},
     {0x7f7f7f, true, "#STYLE_BACKGROUND+9 #STYLE_TEXTCOLOR", "#fefefe #ffffff", 0x3f3f3f},
     {0x7f7f7f, false, "STYLE_PROBARTEXTCOL", "f1e7df", 0x3f3f3f},
     {0xc8a064, true, "#STYLE_SELECTCOLOR #STYLE_BORDERCOLOR", "#ffffb4 #645032", 0xc8a064},

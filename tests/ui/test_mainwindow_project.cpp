@@ -20,6 +20,7 @@
 #include "userfolder.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSettings>
@@ -61,7 +62,7 @@ class OperatorStandIn : public IProject {
 OperatorStandIn* OperatorStandIn::s_instance = nullptr;
 
 QString g_chosen;
-QString choose(bool, const QString&) { return g_chosen; }
+QStringList choose(SFileDialogRequest&) { return g_chosen.isEmpty() ? QStringList() : QStringList{g_chosen}; }
 // the save questions asked and answered, and the texts of the other boxes
 uitest::SQuestions& asked() { return uitest::questions(); }
 
@@ -73,7 +74,7 @@ class ProjectWindowTest : public ::testing::TestWithParam<BuildForm> {
         MP_UI_SetBufferCompressionMode(1);
         MP_UI_SetPreviewSize(0.01f);
         HDRProgressThread::SetAutoContinue(true);
-        projectui::SetFileDialogHook(choose);
+        HDRFileDialog::SetHook(choose);
         projectui::SetPrepareSeriesHook(OperatorStandIn::prepare);
         HDRMessageBox::SetDecisionHook(&uitest::answerQuestions);
         OperatorStandIn::s_instance = &m_operator;
@@ -86,7 +87,7 @@ class ProjectWindowTest : public ::testing::TestWithParam<BuildForm> {
             m_window->close();
         }
         m_window.reset();
-        projectui::SetFileDialogHook(nullptr);
+        HDRFileDialog::SetHook(nullptr);
         projectui::SetPrepareSeriesHook(nullptr);
         HDRMessageBox::SetDecisionHook(&uitest::answerQuestions);
         OperatorStandIn::s_instance = nullptr;
@@ -181,7 +182,7 @@ TEST_P(ProjectWindowTest, SavedProjectOpensToTheSameResult) {
 }
 
 namespace {
-QStringList noImages(const QString&, const QString&, const QString&, bool) { return {}; }
+QStringList noImages(SFileDialogRequest&) { return {}; }
 
 /// Clicks the start page's link to href where it is drawn, as a user would; false when there is none.
 bool clickLink(QTextBrowser* browser, const QString& href) {
@@ -203,7 +204,7 @@ bool clickLink(QTextBrowser* browser, const QString& href) {
 
 TEST_P(ProjectWindowTest, StartPageOffersTheWaysToBeginAndTheProjectsUsedLast) {
     QFile::remove(lumivo::userFolder() + "recentprojects.ini");
-    HDRMainWindow::SetFileDialogHook(noImages);
+    HDRFileDialog::SetHook(noImages);
     makeDocument();
     g_chosen = path("Hafen");
     m_window->saveProjectAs();
@@ -252,7 +253,60 @@ TEST_P(ProjectWindowTest, StartPageOffersTheWaysToBeginAndTheProjectsUsedLast) {
     EXPECT_EQ(m_window->ProjectPath(), project);
     EXPECT_NE(m_window->ExposureSeries(), nullptr);
     EXPECT_TRUE(start->isHidden());
-    HDRMainWindow::SetFileDialogHook(nullptr);
+    HDRFileDialog::SetHook(nullptr);
+}
+
+std::vector<SFileDialogRequest> g_requests;
+QStringList recordAndChoose(SFileDialogRequest& request) {
+    g_requests.push_back(request);
+    return choose(request);
+}
+QPushButton* decideYes(HDRMessageBox* box) {
+    asked().boxes << box->text();
+    return box->YesButton();
+}
+
+TEST_P(ProjectWindowTest, ProjectDialogsNameTheirTypeRememberTheFolderAndAskBeforeReplacing) {
+    HDRFileDialog::SetHook(recordAndChoose);
+    g_requests.clear();
+    makeDocument();
+    g_chosen = path("hafen");
+    m_window->saveProjectAs();
+    ASSERT_EQ(g_requests.size(), 1u);
+    const SFileDialogRequest save = g_requests[0];
+    EXPECT_EQ(save.kind, SFileDialogRequest::SAVE_FILE);
+    EXPECT_EQ(save.filter,
+              QCoreApplication::translate("HDRMainWindow", "HDR-Lumivo Projektdatei") + " (*.hdrLumivo)");
+    EXPECT_EQ(HDRFileDialog::SuffixOf(save.filter), "hdrLumivo"); // the dialog completes a typed name
+    EXPECT_TRUE(save.start.startsWith(QDir::homePath() + "/")) << save.start.toStdString();
+    const QString project = path("hafen.hdrLumivo");
+    ASSERT_TRUE(QFileInfo(project).isFile());
+    EXPECT_TRUE(asked().boxes.isEmpty()); // a new name: nothing to ask
+
+    // The open dialog starts where the project went.
+    g_chosen.clear();
+    m_window->openProject();
+    ASSERT_EQ(g_requests.size(), 2u);
+    EXPECT_EQ(g_requests[1].kind, SFileDialogRequest::OPEN_FILE);
+    EXPECT_EQ(g_requests[1].start, m_dir.path());
+    EXPECT_EQ(g_requests[1].filter, save.filter);
+
+    // The same name typed again, completed after the dialog: "Nein" keeps the file on disk as it was,
+    // "Ja" replaces it.
+    makeDocument();
+    QSettings(project, QSettings::IniFormat).setValue("Marker", 1);
+    g_chosen = path("hafen");
+    m_window->saveProjectAs();
+    ASSERT_EQ(asked().boxes.size(), 1);
+    EXPECT_TRUE(asked().boxes[0].contains(QDir::toNativeSeparators(project))) << asked().boxes[0].toStdString();
+    EXPECT_TRUE(QSettings(project, QSettings::IniFormat).contains("Marker"));
+    EXPECT_TRUE(action("saveProjectAct")->isEnabled()) << "the document is still unsaved";
+    HDRMessageBox::SetDecisionHook(decideYes);
+    m_window->saveProjectAs();
+    HDRMessageBox::SetDecisionHook(&uitest::answerQuestions);
+    EXPECT_EQ(asked().boxes.size(), 2);
+    EXPECT_FALSE(QSettings(project, QSettings::IniFormat).contains("Marker"));
+    EXPECT_FALSE(action("saveProjectAct")->isEnabled());
 }
 
 TEST_P(ProjectWindowTest, IncompatibleOrIncompleteProjectsAreRefusedWithTheirMessage) {

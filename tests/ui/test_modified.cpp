@@ -21,15 +21,15 @@ using uitest::DocumentTest;
 namespace {
 
 QString s_ProjectChoice;
-QString chooseProject(bool, const QString&) { return s_ProjectChoice; }
+QStringList chooseProject(SFileDialogRequest&) { return {s_ProjectChoice}; }
 
-/// Takes the project dialog's hook away again, whatever the test ends with.
+/// Takes the file dialogs' hook away again, whatever the test ends with.
 struct SProjectDialog {
     explicit SProjectDialog(const QString& path) {
         s_ProjectChoice = path;
-        projectui::SetFileDialogHook(&chooseProject);
+        HDRFileDialog::SetHook(&chooseProject);
     }
-    ~SProjectDialog() { projectui::SetFileDialogHook(nullptr); }
+    ~SProjectDialog() { HDRFileDialog::SetHook(nullptr); }
 };
 
 } // namespace

@@ -94,7 +94,7 @@ class PresetsTest : public ::testing::Test {
         m_Series.reset();
         HDRMessageBox::SetDecisionHook(&uitest::answerQuestions);
         HDRPresetGroupBox::SetTextHook({});
-        HDRPresetsDockWidget::SetFileHook({});
+        HDRFileDialog::SetHook(nullptr);
         clearUserPresets();
     }
     static void clearUserPresets() {
@@ -370,8 +370,9 @@ TEST_F(PresetsTest, ImportListsEachFileUnderItsResult) {
         return outside.filePath(name);
     };
     const QStringList chosen = {write("a.ini", true), write("b.ini", true), write("c.ini", false)};
-    HDRPresetsDockWidget::SetFileHook(
-        [&](bool save, const QString&) { return save ? QStringList() : chosen; });
+    HDRFileDialog::SetHook([&](SFileDialogRequest& request) {
+        return request.kind == SFileDialogRequest::SAVE_FILE ? QStringList() : chosen;
+    });
     HDRPresetsDockWidget* dock = open();
     const int before = dock->GetPresetCount();
     dock->importButtonClicked();
@@ -388,8 +389,7 @@ TEST_F(PresetsTest, ImportListsEachFileUnderItsResult) {
     dock->importButtonClicked();
     EXPECT_EQ(s_LastBoxText, summary("Bereits vorhandene Presets:"));
     const QString exported = outside.filePath("export.ini");
-    HDRPresetsDockWidget::SetFileHook(
-        [&](bool save, const QString&) { return save ? QStringList(exported) : QStringList(exported); });
+    HDRFileDialog::SetHook([&](SFileDialogRequest&) { return QStringList(exported); });
     dock->exportButtonClicked();
     EXPECT_EQ(dock->CheckSettingsImportable(exported), CPresetFiles::IMPORT_PRESENT);
 }

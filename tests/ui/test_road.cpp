@@ -83,14 +83,13 @@ TEST_P(DocumentTest, BracketThroughThePanelsMergesOnceSwitchesExactlyAndSavesExr
 
     // saved at the preview's size ("Nein" to the full-size question) as EXR and JPEG
     HDRMessageBox::SetDecisionHook([](HDRMessageBox* box) { return box->NoButton(); });
-    HDRMainWindow::SetSaveDialogHook(
-        [](QWidget*, const QString&, const QString&, const QString&, QString*) { return s_SavePath; });
+    HDRFileDialog::SetHook([](SFileDialogRequest&) { return QStringList{s_SavePath}; });
     for (const char* name : {"road.exr", "road.jpg"}) {
         s_SavePath = m_dir.filePath(name);
         w->saveResultImage();
         EXPECT_TRUE(QFile::exists(s_SavePath)) << name;
     }
-    HDRMainWindow::SetSaveDialogHook(nullptr);
+    HDRFileDialog::SetHook(nullptr);
     HDRMessageBox::SetDecisionHook(&uitest::answerQuestions);
 
     const QImage shownPicture = shown();

@@ -5,6 +5,7 @@
 
 #include "MP_state.h"
 #include "app_fixture.h"
+#include "hdrcropwindow.h"
 #include "hdrdialogs.h"
 #include "hdrmainwindow.h"
 #include "hdrprogresswindow.h"
@@ -13,8 +14,10 @@
 #include "userfolder.h"
 
 #include <QAction>
+#include <QDir>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <memory>
 
@@ -24,6 +27,7 @@ using namespace writertest;
 
 struct SDialogCall {
     QString caption, start, filter, selected;
+    SFileDialogRequest::EKind kind;
 };
 
 class SaveTest : public ResultWriterTest {
@@ -39,17 +43,17 @@ class SaveTest : public ResultWriterTest {
         s_calls.clear();
         s_answer.clear();
         s_answerEntry.clear();
-        HDRMainWindow::SetSaveDialogHook([](QWidget*, const QString& caption, const QString& start,
-                                            const QString& filter, QString* selected) {
-            s_calls.push_back({caption, start, filter, *selected});
+        HDRFileDialog::SetHook([](SFileDialogRequest& request) {
+            s_calls.push_back(
+                {request.title, request.start, request.filter, request.selectedFilter, request.kind});
             if (!s_answerEntry.isEmpty())
-                *selected = s_answerEntry;
-            return s_answer;
+                request.selectedFilter = s_answerEntry;
+            return s_answer.isEmpty() ? QStringList() : QStringList{s_answer};
         });
         MP_UI_SetPreviewScalingFactor(1.f);
     }
     void TearDown() override {
-        HDRMainWindow::SetSaveDialogHook(nullptr);
+        HDRFileDialog::SetHook(nullptr);
         HDRMessageBox::SetDecisionHook(&uitest::answerQuestions);
         HDRProgressThread::SetAutoContinue(false);
         MP_UI_SetPreviewScalingFactor(1.f);
@@ -84,7 +88,11 @@ TEST_F(SaveTest, DialogRemembersFormatAndFolderAndReportsEachStep) {
 
     ASSERT_EQ(s_calls.size(), 1u);
     EXPECT_EQ(s_calls[0].selected, "Jpeg 8-Bit (*.jpg)"); // first save ever
-    EXPECT_EQ(s_calls[0].start, "/" + m_series->GetMergedFilename(200));
+    EXPECT_EQ(s_calls[0].kind, SFileDialogRequest::SAVE_FILE);
+    // no folder remembered yet: the pictures folder when there is one, else home; never the root
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    EXPECT_EQ(s_calls[0].start, (QFileInfo(pictures).isDir() ? pictures : QDir::homePath()) + "/" +
+                                    m_series->GetMergedFilename(200));
     EXPECT_EQ(s_calls[0].caption, QCoreApplication::translate("HDRMainWindow", "Ergebnisbild speichern"));
     EXPECT_EQ(s_calls[0].filter, "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit "
                                  "(*.png);;Jpeg 16-Bit (*.jp2)");
@@ -197,6 +205,61 @@ TEST_F(SaveTest, PreviewQuestionAndSendTo) {
     EXPECT_EQ(s_question, QCoreApplication::translate("HDRMainWindow", "Preview-Modus! Neu berechnen?"));
     EXPECT_EQ(toggles, 2); // to full size and back
     EXPECT_TRUE(QFile::exists(file("full.jpg")));
+
+    // The crop window cancelled after "Ja": nothing written, the preview size back as it was.
+    CCropWindow::SetDecisionHook([](CCropWindow*) { return int(QDialog::Rejected); });
+    s_answer = file("dropped.jpg");
+    m_window->saveResultImage();
+    CCropWindow::SetDecisionHook([](CCropWindow*) { return int(QDialog::Accepted); });
+    EXPECT_EQ(toggles, 4);
+    EXPECT_FALSE(QFile::exists(file("dropped.jpg")));
+}
+
+TEST_F(SaveTest, ANameCompletedAfterTheDialogAsksBeforeReplacingAFile) {
+    const QString target = file("shot.tiff");
+    const auto writeKeep = [&] {
+        QFile keep(target);
+        ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
+        keep.write("keep");
+    };
+    writeKeep();
+    const int saved = m_window->Statistic()->Value("m_iImagesSaved");
+    // typed without extension, the TIFF entry chosen: the program completes the name after the dialog
+    s_answer = file("shot");
+    s_answerEntry = "TIFF 16-Bit (*.tiff)";
+    HDRMessageBox::SetDecisionHook(answerNo);
+    s_question.clear();
+    m_window->saveResultImage();
+    EXPECT_TRUE(s_question.contains(QDir::toNativeSeparators(target))) << s_question.toStdString();
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "keep");
+    kept.close();
+    EXPECT_FALSE(QFile::exists(ini())); // neither format nor folder remembered
+    EXPECT_EQ(m_window->Statistic()->Value("m_iImagesSaved"), saved);
+
+    HDRMessageBox::SetDecisionHook(answerYes);
+    m_window->saveResultImage();
+    Bitmap b(FreeImage_Load(FIF_TIFF, QFile::encodeName(target).constData(), 0));
+    ASSERT_TRUE(b);
+    EXPECT_EQ(int(FreeImage_GetWidth(b.get())), m_series->GetPreviewWidth());
+    EXPECT_EQ(iniValue("lastSavedFormat").toUInt(), 2u);
+
+    // A name the dialog returned as it is was confirmed there: no second question.
+    s_question.clear();
+    s_answer = target;
+    m_window->saveResultImage();
+    EXPECT_TRUE(s_question.isEmpty());
+}
+
+TEST_F(SaveTest, OpeningExternallyWithoutAProgramNamesTheSettingToFill) {
+    HDRMessageBox::SetDecisionHook(answerNo);
+    s_question.clear();
+    m_window->sendResultImageTo(); // "Ergebnisbild extern öffnen" with the options as they come
+    EXPECT_EQ(s_question, QCoreApplication::translate(
+                              "HDRMainWindow", "Es ist kein externes Programm eingestellt. Bitte unter "
+                                               "Einstellungen, \"Externe Programme\", im Feld "
+                                               "\"Bildbearbeiter\" ein Programm eintragen."));
 }
 
 TEST_F(SaveTest, ToneMappingStageWritesThePostProcessingResult) {

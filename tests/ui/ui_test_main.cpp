@@ -40,8 +40,9 @@ int main(int argc, char** argv) {
     QCoreApplication::installTranslator(COptions::getInstance()->GetTranslator());
     HDRMainWindow::SetInstallationFolder(LUMIVO_BUILD_ROOT);
     MP_UI_Init("", 2);
-    // Saving opens the crop window: it is cancelled unless a test decides otherwise.
-    CCropWindow::SetDecisionHook([](CCropWindow*) { return int(QDialog::Rejected); });
+    // Saving opens the crop window: it is accepted untouched (the whole result, no caption) unless a test
+    // decides otherwise.
+    CCropWindow::SetDecisionHook([](CCropWindow*) { return int(QDialog::Accepted); });
     // Questions are answered as a test chose, "Nein" unless it chose otherwise.
     HDRMessageBox::SetDecisionHook(&uitest::answerQuestions);
     const int result = RUN_ALL_TESTS();

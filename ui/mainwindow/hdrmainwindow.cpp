@@ -97,7 +97,7 @@ HDRMainWindow::HDRMainWindow(int /*unused*/, QString startArgument) : QMainWindo
                             ";;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)";
     m_strResultFileFilter = "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit "
                             "(*.png);;Jpeg 16-Bit (*.jp2)";
-    m_strProjectFileFilter = ";;" + tr("HDR-Lumivo Projektdatei") + "(*.hdrLumivo)";
+    m_strProjectFileFilter = tr("HDR-Lumivo Projektdatei") + " (*.hdrLumivo)";
 
     setWindowIcon(QIcon::fromTheme("ProgrammSmybol"));
     updateWindowTitle();

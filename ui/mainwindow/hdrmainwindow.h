@@ -99,10 +99,6 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     static void SetFreeImageDpi(FIBITMAP* bitmap, int dpi);
     void pathToFolderSettings(QString path, QString key, bool folderOnly);
     QString pathfromFolderSettings(QString key);
-    /// The save dialog (tests answer it): parent, caption, start path, filter, chosen entry in and out.
-    using SaveDialogHook =
-        std::function<QString(QWidget*, const QString&, const QString&, const QString&, QString*)>;
-    static void SetSaveDialogHook(SaveDialogHook hook);
     /// Toggles the preview's preview-mode button (set by the central preview; null: the option alone).
     std::function<void()> m_fnTogglePreviewMode;
     void SetProjectPath(const QString& path) { m_strProjectPath = path; }
@@ -204,11 +200,6 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void InterpretReceivedMessage(const QString& message);
     /// The paths a message text names, cut as the open step takes them; `series` tells a series.
     static QStringList SplitMessagePaths(const QString& text, bool* series);
-    /// Test and unattended hook: the file dialogs' choice (title, start folder, filter, several files).
-    /// Null restores the real dialogs. The save question is answered through HDRMessageBox's hook.
-    using FileDialogHook = QStringList (*)(const QString& title, const QString& folder, const QString& filter,
-                                           bool several);
-    static void SetFileDialogHook(FileDialogHook hook);
 
   public slots:
     // --- recalculation ---
@@ -350,8 +341,11 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void resetDocument();
     /// The save question of an open: false when the user cancelled it.
     bool mayDropDocument();
-    QString dialogFolder(int optionsFolder) const;
-    void rememberDialogFolder(int optionsFolder, const QString& file);
+    /// The options window's default folder of a kind (HDROptionsWindow::EPaths); empty when none is set.
+    QString optionsFolder(int kind) const;
+    /// The open dialog for one or several files, started in the folder of that kind; the folder of a
+    /// choice is remembered for the next dialog.
+    QStringList askForFiles(const QString& title, int kind, const QString& filter, bool several);
     /// Shows the series' display picture (or the selected exposure) and the loaded-state actions.
     void enableImageActions(bool enabled);
     /// Runs the presets' full calculation of the working image and shows the result.

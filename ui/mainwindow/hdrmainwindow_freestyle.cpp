@@ -13,6 +13,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -72,6 +73,28 @@ const SThemeColour THEME_COLOURS[] = {{0x635f67, true},  {0x67675f, false}, {0x6
                                       {0x6f675f, true}};
 constexpr int FREE_STYLE = 99;
 
+// Text stands on these backgrounds (labels, buttons, group boxes), and these text codes carry it.
+const char* const TEXT_BACKGROUNDS[] = {"STYLE_BACKGROUND+3", "STYLE_BACKGROUND+2", "STYLE_BACKGROUND+1",
+                                        "STYLE_BACKGROUND",   "STYLE_BOXCOLOR+1",   "STYLE_BOXCOLOR-1",
+                                        "STYLE_BOXCOLOR",     "STYLE_TEXTCOLOR-1",  "STYLE_TEXTCOLOR+1",
+                                        "STYLE_TEXTCOLOR+2",  "STYLE_TEXTCOLOR"};
+// Relative luminance bounds of a text-carrying background: white text on the darkest bright one and
+// black text on the brightest dark one would still reach 4.5.
+constexpr double kDarkBackgroundMax = 0.16;
+constexpr double kBrightBackgroundMin = 0.2;
+
+double channelLuminance(int value) {
+    const double c = value / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+// The relative luminance of a colour written as six hex digits.
+double luminance(const QString& hex) {
+    const int rgb = hex.toInt(nullptr, 16);
+    return 0.2126 * channelLuminance((rgb >> 16) & 0xff) + 0.7152 * channelLuminance((rgb >> 8) & 0xff) +
+           0.0722 * channelLuminance(rgb & 0xff);
+}
+double contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
 } // namespace
 
 QString HDRMainWindow::FormatStyleColorHex(int red, int green, int blue, float factor) {
@@ -85,29 +108,61 @@ QString HDRMainWindow::FormatStyleColorHex(int red, int green, int blue, float f
 QString HDRMainWindow::ReplaceStyleColorCodes(QString text, int red, int green, int blue, bool round) {
     const int grey = (red + green + blue) / 3;
     const bool bright = grey >= 128;
-    const auto replace = [&](const SColourCode& code) {
+    const auto value = [&](const SColourCode& code) {
         const float factor = bright ? code.bright : code.dark;
-        const QString value = code.source == GREY ? FormatStyleColorHex(grey, grey, grey, factor)
-                                                  : FormatStyleColorHex(red, green, blue, factor);
-        text.replace(QLatin1String(code.code), value, Qt::CaseSensitive);
+        return code.source == GREY ? FormatStyleColorHex(grey, grey, grey, factor)
+                                   : FormatStyleColorHex(red, green, blue, factor);
+    };
+    // The backgrounds that carry text keep clear of the middle grey, and the text codes keep a contrast of
+    // at least 4.5 to the least favourable of them; a base colour near the middle would otherwise give
+    // grey text on grey.
+    double worst = bright ? 1.0 : 0.0;
+    const auto legibleBackground = [&](const SColourCode& code) {
+        float factor = bright ? code.bright : code.dark;
+        QString hex = FormatStyleColorHex(red, green, blue, factor);
+        for (int step = 0; step < 200; ++step) {
+            const double l = luminance(hex);
+            if (bright ? l >= kBrightBackgroundMin : l <= kDarkBackgroundMax)
+                break;
+            factor *= bright ? 1.03f : 0.97f;
+            hex = FormatStyleColorHex(red, green, blue, factor);
+        }
+        worst = bright ? std::min(worst, luminance(hex)) : std::max(worst, luminance(hex));
+        return hex;
+    };
+    const auto legibleText = [&](const SColourCode& code) {
+        const float factor = bright ? code.bright : code.dark;
+        int v = std::clamp(static_cast<int>(grey * factor), 0, 255);
+        while (contrast(luminance(FormatStyleColorHex(v, v, v, 1.f)), worst) < 4.5 && v > 0 && v < 255)
+            v += bright ? -1 : 1;
+        return FormatStyleColorHex(v, v, v, 1.f);
+    };
+    const auto carriesText = [](const SColourCode& code) {
+        for (const char* name : TEXT_BACKGROUNDS)
+            if (qstrcmp(code.code, name) == 0)
+                return true;
+        return false;
+    };
+    const auto replace = [&](const SColourCode& code, const QString& hex) {
+        text.replace(QLatin1String(code.code), hex, Qt::CaseSensitive);
     };
     for (const SColourCode& code : BACKGROUND_CODES)
-        replace(code);
+        replace(code, carriesText(code) ? legibleBackground(code) : value(code));
     const int base = (red << 16) | (green << 8) | blue;
     MP_UI_SetBackgroundColor(bright ? base : (base >> 1) & 0x7f7f7f);
     MP_UI_SetForegroundColor(0xffffff);
     MP_UI_SetStyleShade(0.09f);
     for (const SColourCode& code : BORDER_CODES)
-        replace(code);
+        replace(code, value(code));
     MP_UI_SetLineColor(bright ? 0x5f5f5f : 0xafafaf);
     MP_UI_SetFillColor(bright ? 0x7f7f7f : 0x9f9f9f);
     MP_UI_SetBorderColor(bright ? 0x3f3f3f : 0x2f2f2f);
     for (const SColourCode& code : BOX_CODES)
-        replace(code);
+        replace(code, carriesText(code) ? legibleBackground(code) : value(code));
     text.replace(QLatin1String("STYLE_PROBARTEXTCOL"),
                  bright ? QLatin1String("212121") : QLatin1String("f1e7df"), Qt::CaseSensitive);
     for (const SColourCode& code : TEXT_CODES)
-        replace(code);
+        replace(code, carriesText(code) ? legibleText(code) : value(code));
     for (const auto& radius : RADIUS_CODES)
         text.replace(QLatin1String(radius[0]), QLatin1String(round ? radius[1] : radius[2]),
                      Qt::CaseSensitive);

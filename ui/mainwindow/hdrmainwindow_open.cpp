@@ -19,18 +19,14 @@
 #include "modelservices.h"
 #include "options.h"
 #include "rawdevoptions.h"
-#include "userfolder.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QShortcut>
 #include <QTimer>
 #include <QUrl>
@@ -39,7 +35,6 @@
 
 namespace {
 
-HDRMainWindow::FileDialogHook s_FileDialogHook = nullptr;
 
 // The model reports from any thread; its lines go to the progress window of the running operation.
 void forwardModelMessage(unsigned int category, int level, const QString& text) {
@@ -74,7 +69,6 @@ void logLine(const QString& line) {
 
 } // namespace
 
-void HDRMainWindow::SetFileDialogHook(FileDialogHook hook) { s_FileDialogHook = hook; }
 
 void HDRMainWindow::connectDocumentActions() {
     modelservices::SetMessageSink(&forwardModelMessage);
@@ -102,25 +96,21 @@ void HDRMainWindow::connectDocumentActions() {
 
 // --- folders of the file dialogs ---
 
-QString HDRMainWindow::dialogFolder(int optionsFolder) const {
-    const QSettings memory(lumivo::userFolder() + "lastsaveformat.ini", QSettings::IniFormat);
-    QString folder = memory.value("lastDialogPath").toString();
-    const QString option =
-        m_pOptionsWindow ? m_pOptionsWindow->GetPath(HDROptionsWindow::EPaths(optionsFolder)) : QString();
-    if (!option.isEmpty())
-        folder = option;
-    // the later program starts in the pictures folder when nothing else gives one
-    if (folder.isEmpty() && lumivo::isLaterForm())
-        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return folder;
+QString HDRMainWindow::optionsFolder(int kind) const {
+    return m_pOptionsWindow ? m_pOptionsWindow->GetPath(HDROptionsWindow::EPaths(kind)) : QString();
 }
 
-void HDRMainWindow::rememberDialogFolder(int optionsFolder, const QString& file) {
-    // a folder chosen in the options always wins, so the dialog's own choice is not remembered then
-    if (m_pOptionsWindow && !m_pOptionsWindow->GetPath(HDROptionsWindow::EPaths(optionsFolder)).isEmpty())
-        return;
-    QSettings memory(lumivo::userFolder() + "lastsaveformat.ini", QSettings::IniFormat);
-    memory.setValue("lastDialogPath", QFileInfo(file).absolutePath());
+QStringList HDRMainWindow::askForFiles(const QString& title, int kind, const QString& filter, bool several) {
+    const QString folder = optionsFolder(kind);
+    SFileDialogRequest request;
+    request.kind = several ? SFileDialogRequest::OPEN_FILES : SFileDialogRequest::OPEN_FILE;
+    request.title = title;
+    request.start = HDRFileDialog::StartFolder(folder);
+    request.filter = filter;
+    const QStringList chosen = HDRFileDialog::Ask(this, request);
+    if (!chosen.isEmpty())
+        HDRFileDialog::RememberFolder(chosen.first(), folder);
+    return chosen;
 }
 
 // --- the document ---
@@ -131,11 +121,12 @@ int HDRMainWindow::askToSaveProject(bool threeButtons) {
     const QString question = tr("Projekt nicht gespeichert. Speichern?");
     int answer = 0;
     if (threeButtons) {
-        HDRMessageBox box(nullptr, QMessageBox::Question, tr("Warnung"), tr("Warnung"), tr("Ja"), tr("Nein"));
+        HDRMessageBox box(this, QMessageBox::Question, tr("Warnung"), tr("Warnung"), tr("Ja"), tr("Nein"));
         box.setInformativeText(question);
         box.AddCancelButton(tr("Abbrechen"));
         box.setStyleSheet(ReplaceStyleSheetCodes(
             "QMessageBox { color: #STYLE_TEXTCOLOR; background-color: #STYLE_BACKGROUND; }"
+            "QMessageBox QLabel { color: #STYLE_TEXTCOLOR; }"
             "QPushButton { min-width: 85px; min-height: 20px; }"));
         box.exec();
         answer = box.YesClicked() ? 1 : box.CancelClicked() ? -1 : 0;
@@ -211,13 +202,10 @@ void HDRMainWindow::loadImage(QString path) {
     if (!mayDropDocument())
         return;
     if (path.isEmpty()) {
-        const QString folder = dialogFolder(HDROptionsWindow::PATH_SINGLE);
-        path = s_FileDialogHook
-                   ? s_FileDialogHook(tr("Einzelbild laden"), folder, m_strImageFileFilter, false).value(0)
-                   : QFileDialog::getOpenFileName(this, tr("Einzelbild laden"), folder, m_strImageFileFilter);
+        path = askForFiles(tr("Einzelbild laden"), HDROptionsWindow::PATH_SINGLE, m_strImageFileFilter, false)
+                   .value(0);
         if (path.isEmpty())
             return;
-        rememberDialogFolder(HDROptionsWindow::PATH_SINGLE, path);
     }
     if (m_pExposureSeries)
         resetDocument();
@@ -229,13 +217,9 @@ void HDRMainWindow::loadExposureLatitude(QStringList paths) {
     if (!mayDropDocument())
         return;
     if (paths.isEmpty()) {
-        const QString folder = dialogFolder(HDROptionsWindow::PATH_SERIES);
-        paths = s_FileDialogHook
-                    ? s_FileDialogHook(tr("Belichtungsreihe laden"), folder, m_strImageFileFilter, true)
-                    : QFileDialog::getOpenFileNames(this, tr("Belichtungsreihe laden"), folder,
-                                                    m_strImageFileFilter);
+        paths = askForFiles(tr("Belichtungsreihe laden"), HDROptionsWindow::PATH_SERIES, m_strImageFileFilter,
+                            true);
         if (!paths.isEmpty()) {
-            rememberDialogFolder(HDROptionsWindow::PATH_SERIES, paths.first());
             countStatistic("m_iExposureSeriesLoaded");
             countStatistic("m_iExposureSeriesImagesLoaded", int(paths.size()));
             countStatistic("m_iSeriesHighestImageAmount", int(paths.size()));

@@ -11,6 +11,7 @@
 #include "exposureseries.h"
 #include "hdrdialogs.h"
 #include "hdrexposuredockwidget.h"
+#include "hdroptionswindow.h"
 #include "hdrdocks.h"
 #include "hdrprogresswindow.h"
 #include "modelreport.h"
@@ -21,7 +22,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -31,10 +31,8 @@ namespace pf = projectfile;
 
 namespace projectui {
 namespace {
-FileDialogHook s_fileDialog = nullptr;
 PrepareSeriesHook s_prepare = nullptr;
 } // namespace
-FileDialogHook SetFileDialogHook(FileDialogHook hook) { return std::exchange(s_fileDialog, hook); }
 PrepareSeriesHook SetPrepareSeriesHook(PrepareSeriesHook hook) { return std::exchange(s_prepare, hook); }
 } // namespace projectui
 
@@ -134,14 +132,21 @@ void HDRMainWindow::saveProjectAs() {
                            : QString();
     if (proposed.isEmpty())
         proposed = tr("MyProject");
-    const QString start = QDir::homePath() + "/" + proposed;
-    const QString chosen =
-        projectui::s_fileDialog
-            ? projectui::s_fileDialog(true, start)
-            : QFileDialog::getSaveFileName(this, tr("Projekt speichern"), start, m_strProjectFileFilter);
+    const QString folder = optionsFolder(HDROptionsWindow::PATH_PROJECTS);
+    SFileDialogRequest request;
+    request.kind = SFileDialogRequest::SAVE_FILE;
+    request.title = tr("Projekt speichern");
+    request.start = HDRFileDialog::StartFolder(folder) + "/" + proposed;
+    request.filter = m_strProjectFileFilter;
+    const QString chosen = HDRFileDialog::AskOne(this, request);
     if (chosen.isEmpty())
         return;
-    m_strProjectPath = pf::WithExtension(chosen);
+    const QString target = pf::WithExtension(chosen);
+    // The dialog confirmed the name it returned, not the one completed here.
+    if (target != chosen && !HDRFileDialog::ConfirmOverwrite(this, target))
+        return;
+    HDRFileDialog::RememberFolder(target, folder);
+    m_strProjectPath = target;
     countStatistic("m_iProjectsSaved");
     saveProjectFile();
 }
@@ -171,10 +176,9 @@ void HDRMainWindow::openProject(QString path) {
     if (m_pExposureSeries && !newProject())
         return;
     if (path.isEmpty()) {
-        const QString start = QDir::homePath();
-        path = projectui::s_fileDialog
-                   ? projectui::s_fileDialog(false, start)
-                   : QFileDialog::getOpenFileName(this, tr("Projekt laden"), start, m_strProjectFileFilter);
+        path =
+            askForFiles(tr("Projekt laden"), HDROptionsWindow::PATH_PROJECTS, m_strProjectFileFilter, false)
+                .value(0);
         countStatistic("m_iProjectsLoaded");
         if (path.isEmpty())
             return;

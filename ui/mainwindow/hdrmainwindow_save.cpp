@@ -2,8 +2,6 @@
 // format and folder of "lastsaveformat.ini", and the window's entry to the result image writer.
 #include "hdrmainwindow.h"
 
-#include "hdrcropwindow.h"
-
 #include "MP_state.h"
 #include "buildform.h"
 #include "cropdata.h"
@@ -21,13 +19,9 @@
 #include "userfolder.h"
 
 #include <QFile>
-#include <QFileDialog>
-#include <QRegularExpression>
 #include <QSettings>
 
 namespace {
-
-HDRMainWindow::SaveDialogHook s_saveDialogHook;
 
 QString lastSaveFormatFile() { return lumivo::userFolder() + "lastsaveformat.ini"; }
 
@@ -48,18 +42,16 @@ QString preselectedEntry(unsigned number) {
     }
 }
 
-// A typed name without one of the writer's extensions gets the first extension of the chosen entry,
-// so that the file is written in the format the user picked instead of not at all.
+// A name whose extension the writer does not know gets the first extension of the chosen entry, so that
+// the file is written in the format the user picked instead of not at all.
 QString completedPath(const QString& path, const QString& entry) {
     if (resultwriter::FormatOfPath(path) != resultwriter::FORMAT_NONE)
         return path;
-    const QRegularExpressionMatch match = QRegularExpression(R"(\(\*(\.[A-Za-z0-9]+))").match(entry);
-    return match.hasMatch() ? path + match.captured(1) : path;
+    const QString suffix = HDRFileDialog::SuffixOf(entry);
+    return suffix.isEmpty() ? path : path + "." + suffix;
 }
 
 } // namespace
-
-void HDRMainWindow::SetSaveDialogHook(SaveDialogHook hook) { s_saveDialogHook = std::move(hook); }
 
 void HDRMainWindow::SaveImageFile(QString path, unsigned short* buffer, bool hdrStage, int width, int height,
                                   QString masterPath, SCropData* crop, int jpegQuality) {
@@ -85,19 +77,10 @@ void HDRMainWindow::add_tags(FIBITMAP* bitmap) { resultwriter::AddProgramTags(bi
 void HDRMainWindow::SetFreeImageDpi(FIBITMAP* bitmap, int dpi) { resultwriter::SetFreeImageDpi(bitmap, dpi); }
 
 void HDRMainWindow::pathToFolderSettings(QString path, QString key, bool folderOnly) {
-    path.replace('\\', '/');
-    if (folderOnly && path.contains('/'))
-        path = path.left(path.lastIndexOf('/'));
-    QSettings settings(lastSaveFormatFile(), QSettings::IniFormat);
-    settings.setValue(key, path);
+    HDRFileDialog::Remember(key, path, folderOnly);
 }
 
-QString HDRMainWindow::pathfromFolderSettings(QString key) {
-    if (!QFile::exists(lastSaveFormatFile()))
-        return QString();
-    const QSettings settings(lastSaveFormatFile(), QSettings::IniFormat);
-    return settings.value(key).toString();
-}
+QString HDRMainWindow::pathfromFolderSettings(QString key) { return HDRFileDialog::Remembered(key); }
 
 void HDRMainWindow::togglePreviewModeForSave() {
     if (m_fnTogglePreviewMode) {
@@ -120,31 +103,28 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo) {
         format = QSettings(ini, QSettings::IniFormat).value("lastSavedFormat", 0).toUInt();
     SCropResult cropResult;
 
-    if (path.isEmpty()) {
-        QString selected = preselectedEntry(format);
-        QString folder = pathfromFolderSettings("lastDialogPath");
-        const QString results =
-            m_pOptionsWindow ? m_pOptionsWindow->GetPath(HDROptionsWindow::PATH_RESULTS) : QString();
-        if (!results.isEmpty())
-            folder = results;
+    QString results;
+    const bool fromDialog = path.isEmpty();
+    if (fromDialog) {
+        results = m_pOptionsWindow ? m_pOptionsWindow->GetPath(HDROptionsWindow::PATH_RESULTS) : QString();
         QString name = series->GetMergedFilename(lumivo::isLaterForm() ? 100 : 200);
         if (name.isEmpty())
             name = tr("MyImage");
-        const QString caption = tr("Ergebnisbild speichern");
-        const QString start = folder + "/" + name;
-        path = s_saveDialogHook
-                   ? s_saveDialogHook(this, caption, start, m_strResultFileFilter, &selected)
-                   : QFileDialog::getSaveFileName(this, caption, start, m_strResultFileFilter, &selected);
-        if (!path.isEmpty() && results.isEmpty() && !sendTo)
-            pathToFolderSettings(path, "lastDialogPath", true);
+        SFileDialogRequest request;
+        request.kind = SFileDialogRequest::SAVE_FILE;
+        request.title = tr("Ergebnisbild speichern");
+        request.start = HDRFileDialog::StartFolder(results) + "/" + name;
+        request.filter = m_strResultFileFilter;
+        request.selectedFilter = preselectedEntry(format);
+        path = HDRFileDialog::AskOne(this, request);
         if (path.isEmpty())
             return;
-        path = completedPath(path, selected);
+        const QString completed = completedPath(path, request.selectedFilter);
+        // The dialog confirmed the name it returned, not the one completed here.
+        if (completed != path && !HDRFileDialog::ConfirmOverwrite(this, completed))
+            return;
+        path = completed;
     }
-
-    const int number = resultwriter::FormatOfPath(path);
-    if (!sendTo && number != resultwriter::FORMAT_NONE)
-        QSettings(ini, QSettings::IniFormat).setValue("lastSavedFormat", unsigned(number));
 
     bool toggled = false;
     if (modelservices::PreviewMode() && MP_UI_GetPreviewScalingFactor() < 1.f) {
@@ -163,9 +143,23 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo) {
         }
     }
 
-    // Crop and caption are chosen last, on the result that is about to be written.
-    if (!sendTo && m_pCropWindow)
+    // Crop and caption are chosen last, on the result that is about to be written; cancelling them
+    // cancels the save, which then leaves no trace.
+    if (!sendTo && m_pCropWindow) {
         cropResult = m_pCropWindow->Show();
+        if (cropResult.bNotAccepted) {
+            if (toggled)
+                togglePreviewModeForSave();
+            return;
+        }
+    }
+    if (!sendTo) {
+        if (fromDialog)
+            HDRFileDialog::RememberFolder(path, results);
+        const int number = resultwriter::FormatOfPath(path);
+        if (number != resultwriter::FORMAT_NONE)
+            QSettings(ini, QSettings::IniFormat).setValue("lastSavedFormat", unsigned(number));
+    }
 
     {
         HDRProgressThread progress(1, 0);

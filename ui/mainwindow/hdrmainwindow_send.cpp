@@ -14,7 +14,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QAction>
 #include <QProcess>
@@ -113,8 +112,13 @@ bool HDRMainWindow::startExternalProgram(QString program, QStringList files) {
     if (started)
         started = QProcess::startDetached(info.absoluteFilePath(), files);
     if (!started) {
-        HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"),
-                          program + ": " + tr("App konnte nicht gestartet werden."), QString(), tr("Ok"));
+        // Without a program the bare failure would name nothing: say where to choose one.
+        const QString text = program.isEmpty()
+                                 ? tr("Es ist kein externes Programm eingestellt. Bitte unter Einstellungen, "
+                                      "\"Externe Programme\", im Feld \"Bildbearbeiter\" ein Programm "
+                                      "eintragen.")
+                                 : program + ": " + tr("App konnte nicht gestartet werden.");
+        HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), text, QString(), tr("Ok"));
         box.exec();
     }
     return started;
@@ -186,15 +190,20 @@ void HDRMainWindow::exportExposureSeries(QString path) {
     if (!series || series->Exposures().empty())
         return;
     if (path.isEmpty()) {
-        QString filter = "TIFF 16-Bit (*.tiff)";
-        QString name = series->GetMergedFilename(200);
+        const QString results = optionsFolder(HDROptionsWindow::PATH_RESULTS);
+        QString name = series->GetMergedFilename(lumivo::isLaterForm() ? 100 : 200);
         if (name.isEmpty())
             name = "MyImage";
-        path = QFileDialog::getSaveFileName(this, tr("Belichtungsreihe exportieren"),
-                                            QDir::homePath() + "/" + name,
-                                            "TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)", &filter);
+        SFileDialogRequest request;
+        request.kind = SFileDialogRequest::SAVE_FILE;
+        request.title = tr("Belichtungsreihe exportieren");
+        request.start = HDRFileDialog::StartFolder(results) + "/" + name;
+        request.filter = "TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)";
+        request.selectedFilter = "TIFF 16-Bit (*.tiff)";
+        path = HDRFileDialog::AskOne(this, request);
         if (path.isEmpty())
             return;
+        HDRFileDialog::RememberFolder(path, results);
     }
     const CExposure* master = series->GetMaster();
     const QString masterPath = master ? master->GetFilePath() : QString();

@@ -12,7 +12,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -33,8 +32,6 @@ HDRPresetsDockWidget* g_pHDRPresetsDockWidget = nullptr;
 namespace {
 
 QString s_SettingsFolder;
-HDRPresetsDockWidget::FileHook s_FileHook;
-HDRPresetsDockWidget::FolderHook s_FolderHook;
 
 struct SCategory {
     const char* key;
@@ -56,8 +53,6 @@ constexpr int kUserButton = 1;
 
 void HDRPresetsDockWidget::SetSettingsFolder(const QString& folder) { s_SettingsFolder = folder; }
 QString HDRPresetsDockWidget::SettingsFolder() { return s_SettingsFolder; }
-void HDRPresetsDockWidget::SetFileHook(FileHook hook) { s_FileHook = std::move(hook); }
-void HDRPresetsDockWidget::SetFolderHook(FolderHook hook) { s_FolderHook = std::move(hook); }
 
 HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
     : HDRDockWidget(title, parent, flags), IProject() {
@@ -570,10 +565,6 @@ void HDRPresetsDockWidget::movePreset(HDRPresetGroupBox* tile, int step) {
     ReLayout();
 }
 
-QString HDRPresetsDockWidget::dialogFolder() const {
-    return s_FolderHook ? s_FolderHook() : QDir::homePath();
-}
-
 void HDRPresetsDockWidget::exportButtonClicked() {
     HDRPresetGroupBox* selected = nullptr;
     for (HDRPresetGroupBox* tile : m_Tiles)
@@ -584,17 +575,15 @@ void HDRPresetsDockWidget::exportButtonClicked() {
     QString name = selected->m_pPostProcessing->GetDisplayNameWithCategory();
     if (name.isEmpty())
         name = tr("MyPreset");
-    const QString start = dialogFolder() + "/" + name;
-    QString path;
-    if (s_FileHook) {
-        const QStringList chosen = s_FileHook(true, start);
-        path = chosen.isEmpty() ? QString() : chosen.first();
-    } else {
-        QString filter = "ini (*.ini)";
-        path = QFileDialog::getSaveFileName(this, tr("Preset exportieren"), start, "ini (*.ini)", &filter);
-    }
+    SFileDialogRequest request;
+    request.kind = SFileDialogRequest::SAVE_FILE;
+    request.title = tr("Preset exportieren");
+    request.start = HDRFileDialog::StartFolder() + "/" + name;
+    request.filter = "ini (*.ini)";
+    const QString path = HDRFileDialog::AskOne(this, request);
     if (path.isEmpty())
         return;
+    HDRFileDialog::RememberFolder(path);
     HDRPresetGroupBox::Count("m_iPresetsExported");
     selected->m_pPostProcessing->ToSettings(path);
 }
@@ -604,16 +593,15 @@ int HDRPresetsDockWidget::CheckSettingsImportable(const QString& path) const {
 }
 
 void HDRPresetsDockWidget::importButtonClicked() {
-    QStringList paths;
-    if (s_FileHook)
-        paths = s_FileHook(false, dialogFolder());
-    else {
-        QString filter = "ini (*.ini)";
-        paths = QFileDialog::getOpenFileNames(this, tr("Presets importieren"), dialogFolder(), "ini (*.ini)",
-                                              &filter);
-    }
+    SFileDialogRequest request;
+    request.kind = SFileDialogRequest::OPEN_FILES;
+    request.title = tr("Presets importieren");
+    request.start = HDRFileDialog::StartFolder();
+    request.filter = "ini (*.ini)";
+    const QStringList paths = HDRFileDialog::Ask(this, request);
     if (paths.isEmpty())
         return;
+    HDRFileDialog::RememberFolder(paths.first());
     CPresetFiles::SImportSummary summary;
     for (QString path : paths) {
         path.replace('\\', '/');

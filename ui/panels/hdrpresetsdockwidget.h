@@ -74,12 +74,6 @@ class HDRPresetsDockWidget : public HDRDockWidget, public IProject {
     /// The folder of the built-in presets (the installation's "settings"); set before construction.
     static void SetSettingsFolder(const QString& folder);
     static QString SettingsFolder();
-    /// File dialogs: a hook for tests and unattended runs answers instead (save: one path or none).
-    using FileHook = std::function<QStringList(bool save, const QString& startPath)>;
-    static void SetFileHook(FileHook hook);
-    /// The start folder of the import and export dialogs; the main window installs its folder memory.
-    using FolderHook = std::function<QString()>;
-    static void SetFolderHook(FolderHook hook);
 
     int m_iPreviewsInProgress = 0;
 
@@ -112,7 +106,6 @@ class HDRPresetsDockWidget : public HDRDockWidget, public IProject {
   private:
     void movePreset(HDRPresetGroupBox* tile, int step);
     int selectedFilterIndex() const;
-    QString dialogFolder() const;
 
     QWidget* m_pTitleWidget = nullptr;
     QVarLengthArray<_QPushButton*, 256> m_FilterButtons;

@@ -1,0 +1,195 @@
+// Every message box and dialog the program shows reads in every theme of both forms: the text of each
+// label and button stands out from what is behind it (a WCAG contrast ratio of at least 4.5), measured
+// on the real windows over the real main window.
+#include "app_fixture.h"
+
+#include "buildform.h"
+#include "hdrcropwindow.h"
+#include "hdrdialogs.h"
+#include "hdrmainwindow.h"
+#include "hdroptionswindow.h"
+#include "hdrstylecodes.h"
+#include "userfolder.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace {
+
+using lumivo::BuildForm;
+
+double channel(int value) {
+    const double c = value / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+double luminance(const QColor& c) {
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour that most of the given points of the picture show.
+QColor mostCommon(const QImage& picture, const std::vector<QPoint>& points) {
+    std::map<QRgb, int> counts;
+    for (const QPoint& p : points)
+        if (picture.rect().contains(p))
+            ++counts[picture.pixel(p) | 0xff000000u];
+    QRgb best = 0;
+    int most = -1;
+    for (const auto& [rgb, n] : counts)
+        if (n > most) {
+            best = rgb;
+            most = n;
+        }
+    return QColor(best);
+}
+
+/// A theme as the user leaves it in "stylecode.ini": a fixed code, or the free style with its colour.
+struct STheme {
+    int code;
+    int colour;
+};
+
+class DialogContrastTest : public ::testing::TestWithParam<BuildForm> {
+  protected:
+    void SetUp() override { lumivo::setBuildForm(GetParam()); }
+    void TearDown() override {
+        HDRMessageBox::SetDecisionHook(nullptr);
+        m_pWindow.reset();
+        QFile::remove(lumivo::userFolder() + "stylecode.ini");
+        lumivo::setBuildForm(BuildForm::Vantrel);
+    }
+    QString formName() const { return GetParam() == BuildForm::Later ? "later" : "vantrel"; }
+
+    std::vector<STheme> themes() const {
+        std::vector<STheme> list;
+        for (int code = 0; HDRStyleCodes::IsTheme(code); ++code)
+            list.push_back({code, 0});
+        // the later form's free style from dark through mid grey to bright, and a tinted one
+        if (GetParam() == BuildForm::Later)
+            for (int colour : {0x202020, 0x5f5f5f, 0x808080, 0x9a9a9a, 0xc0c0c0, 0xf0f0f0, 0x6f3f3f})
+                list.push_back({99, colour});
+        return list;
+    }
+    /// The main window started with the theme the user chose last time.
+    void open(const STheme& theme) {
+        m_pWindow.reset();
+        {
+            QSettings stored(lumivo::userFolder() + "stylecode.ini", QSettings::IniFormat);
+            stored.setValue("stylecode", theme.code);
+            stored.setValue("stylecolor", theme.colour);
+            stored.setValue("styleborder", true);
+        }
+        m_pWindow = std::make_unique<HDRMainWindow>(-1, QString());
+        m_pWindow->show();
+    }
+
+    /// Checks every visible text of a shown window; returns how many it checked.
+    int expectReadable(QWidget* window, const QString& what) {
+        QApplication::processEvents();
+        const QImage picture = window->grab().toImage();
+        int checked = 0;
+        const auto check = [&](QWidget* w, const QColor& text, const std::vector<QPoint>& around) {
+            std::vector<QPoint> points;
+            for (const QPoint& p : around)
+                points.push_back(w->mapTo(window, p));
+            const QColor behind = mostCommon(picture, points);
+            const double ratio = contrast(text, behind);
+            EXPECT_GE(ratio, 4.5) << what.toStdString() << ": \""
+                                  << w->property("text").toString().toStdString() << "\" "
+                                  << text.name().toStdString() << " on " << behind.name().toStdString();
+            ++checked;
+        };
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(window) || label->text().isEmpty())
+                continue;
+            const int r = label->width() - 1, b = label->height() - 1;
+            check(label, label->palette().color(label->foregroundRole()),
+                  {{0, 0}, {r, 0}, {0, b}, {r, b}, {r, b / 2}});
+        }
+        for (QPushButton* button : window->findChildren<QPushButton*>()) {
+            if (!button->isVisibleTo(window) || button->text().isEmpty())
+                continue;
+            // inside the frame, above and below the text: the button's face
+            const int w = button->width(), h = button->height();
+            check(button, button->palette().color(QPalette::ButtonText),
+                  {{3, h / 2}, {w - 4, h / 2}, {w / 2, 2}, {w / 2, h - 3}, {w / 4, 2}});
+        }
+        return checked;
+    }
+    /// Runs what opens a modal box and checks the box once it is up; it is then closed with its last
+    /// button (the one that changes nothing).
+    int checkModal(const std::function<void()>& opens, const QString& what, bool screenshot) {
+        int checked = 0;
+        const QObject guard; // no check left behind when nothing modal came up
+        QTimer::singleShot(0, &guard, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            ASSERT_NE(modal, nullptr) << what.toStdString();
+            checked = expectReadable(modal, what);
+            if (screenshot)
+                apptest::saveScreenshot(modal, "contrast_" + what + "_" + formName());
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                box->buttons().constLast()->click();
+            else if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+        });
+        opens();
+        return checked;
+    }
+
+    std::unique_ptr<HDRMainWindow> m_pWindow;
+};
+
+TEST_P(DialogContrastTest, MessageBoxesAndDialogsReadInEveryTheme) {
+    QTemporaryDir dir;
+    const QString existing = dir.filePath("hafen.jpg");
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    for (const STheme& theme : themes()) {
+        open(theme);
+        HDRMainWindow* w = m_pWindow.get();
+        const QString name = QString("%1_%2").arg(theme.code).arg(theme.colour, 6, 16, QChar('0'));
+        const bool shot = theme.code == 2 || (theme.code == 99 && theme.colour == 0x808080);
+        // the save question with its three buttons, a warning box and the overwrite question
+        EXPECT_GE(checkModal([w] { w->askToSaveProject(true); }, "savequestion_" + name, shot), 4);
+        EXPECT_GE(checkModal([w] { w->startExternalProgram(QString(), {}); }, "warning_" + name, shot), 2);
+        EXPECT_GE(
+            checkModal([&] { HDRFileDialog::ConfirmOverwrite(w, existing); }, "overwrite_" + name, shot), 3);
+        // a file dialog as the program opens it
+        SFileDialogRequest request;
+        request.kind = SFileDialogRequest::SAVE_FILE;
+        request.title = "Ergebnisbild speichern";
+        request.start = dir.filePath("hafen");
+        request.filter = "TIF 8-Bit (*.tif);;PNG 16-Bit (*.png)";
+        EXPECT_GE(checkModal([&] { HDRFileDialog::Ask(w, request); }, "filedialog_" + name, shot), 4);
+        // the crop and caption window and the text prompt
+        w->m_pCropWindow->show();
+        EXPECT_GE(expectReadable(w->m_pCropWindow, "crop_" + name), 4);
+        w->m_pCropWindow->hide();
+        HDRInputDialog prompt(w, "Preset", "Name:", "Hafen", "Ok", "Abbrechen");
+        prompt.show();
+        EXPECT_GE(expectReadable(&prompt, "prompt_" + name), 3);
+        prompt.hide();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothForms, DialogContrastTest,
+                         ::testing::Values(BuildForm::Vantrel, BuildForm::Later),
+                         [](const ::testing::TestParamInfo<BuildForm>& form) {
+                             return std::string(form.param == BuildForm::Later ? "Later" : "Vantrel");
+                         });
+
+} // namespace
