@@ -2,6 +2,7 @@
 
 #include "MP_luminance.h"
 #include "MP_params.h"
+#include "MP_preview.h"
 #include "MP_state.h"
 #include "buildform.h"
 
@@ -34,47 +35,11 @@ void applyTable(const unsigned short* src, unsigned short* dst, size_t samples, 
         dst[i] = table[src[i]];
 }
 
-// Whole-picture resampling on the calling thread (the optimisation runs as a job of its own): a box
-// average where the picture shrinks by 2 or more in an axis, bilinear otherwise.
-void resampleWhole(const unsigned short* src, int sw, int sh, unsigned short* dst, int dw, int dh) {
-    const float fx = float(sw) / float(dw), fy = float(sh) / float(dh);
-    const bool box = fx >= 2.0f && fy >= 2.0f;
-    for (int y = 0; y < dh; ++y) {
-        unsigned short* out = dst + size_t(y) * size_t(dw) * 3;
-        for (int x = 0; x < dw; ++x, out += 3) {
-            if (box) {
-                const int xa = int(float(x) * fx),
-                          xb = std::min(sw, std::max(xa + 1, int(float(x + 1) * fx)));
-                const int ya = int(float(y) * fy),
-                          yb = std::min(sh, std::max(ya + 1, int(float(y + 1) * fy)));
-                uint64_t s[3] = {0, 0, 0};
-                for (int yy = ya; yy < yb; ++yy)
-                    for (int xx = xa; xx < xb; ++xx) {
-                        const unsigned short* p = src + (size_t(yy) * size_t(sw) + size_t(xx)) * 3;
-                        s[0] += p[0];
-                        s[1] += p[1];
-                        s[2] += p[2];
-                    }
-                const uint64_t n = uint64_t(xb - xa) * uint64_t(yb - ya);
-                for (int c = 0; c < 3; ++c)
-                    out[c] = static_cast<unsigned short>(s[c] / n);
-                continue;
-            }
-            const float sx = std::max(0.0f, (float(x) + 0.5f) * fx - 0.5f);
-            const float sy = std::max(0.0f, (float(y) + 0.5f) * fy - 0.5f);
-            const int x0 = std::min(int(sx), sw - 1), y0 = std::min(int(sy), sh - 1);
-            const int x1 = std::min(x0 + 1, sw - 1), y1 = std::min(y0 + 1, sh - 1);
-            const float ax = sx - float(x0), ay = sy - float(y0);
-            for (int c = 0; c < 3; ++c) {
-                const auto P = [&](int xx, int yy) {
-                    return float(src[(size_t(yy) * size_t(sw) + size_t(xx)) * 3 + c]);
-                };
-                const float v = (P(x0, y0) * (1 - ax) + P(x1, y0) * ax) * (1 - ay) +
-                                (P(x0, y1) * (1 - ax) + P(x1, y1) * ax) * ay;
-                out[c] = static_cast<unsigned short>(std::min(65535.0f, v + 0.5f));
-            }
-        }
-    }
+// The whole picture into the whole of a smaller one, with the preview's own resampler on the calling thread
+// (the optimisation runs as a job of its own), so that the rebuilt preview matches a freshly made one.
+void zoomWhole(const unsigned short* src, int sw, int sh, unsigned short* dst, int dw, int dh) {
+    MP_UI_zoomPreviewPicture(float(dw), float(dh), float(dw), float(sw), float(sh), 0.0f, 0.0f, float(sw),
+                             float(sh), src, dst);
 }
 
 } // namespace
@@ -160,7 +125,7 @@ int MP_UI_OptimizeSingleExpose(int fullWidth, int fullHeight, int previewWidth, 
         wh = std::max(2, previewHeight / 4);
         if (!tryResize(reduced, size_t(ww) * size_t(wh) * 3))
             return -1;
-        resampleWhole(preview, previewWidth, previewHeight, reduced.data(), ww, wh);
+        zoomWhole(preview, previewWidth, previewHeight, reduced.data(), ww, wh);
         work = reduced.data();
     }
     const mp_optimize::Search s = mp_optimize::searchCurve(work, ww, wh, current, target);
@@ -176,7 +141,7 @@ int MP_UI_OptimizeSingleExpose(int fullWidth, int fullHeight, int previewWidth, 
     if (later)
         applyTable(preview, preview, size_t(previewWidth) * size_t(previewHeight) * 3, table.data());
     else
-        resampleWhole(fullImage, fullWidth, fullHeight, preview, previewWidth, previewHeight);
+        zoomWhole(fullImage, fullWidth, fullHeight, preview, previewWidth, previewHeight);
     return 0;
 }
 

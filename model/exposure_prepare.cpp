@@ -5,8 +5,10 @@
 #include "MP_colorspaces.h"
 #include "MP_helpers.h"
 #include "MP_luminance.h"
+#include "MP_optimize.h"
 #include "MP_params.h"
 #include "MP_state.h"
+#include "buildform.h"
 #include "imageloader.h"
 #include "modelservices.h"
 #include "rawdevoptions.h"
@@ -84,6 +86,27 @@ bool CExposure::PrepareRAW() {
     fillHead(p);
     int prePass = 0;
     const bool denoise = raw.groupChecked(CRAWDevelopmentOptions::GROUP_DENOISE);
+    // The later form's high and ultra qualities denoise by the image's own noise level instead of the
+    // combined pass's plain strength.
+    const int quality = lumivo::isLaterForm() && denoise ? raw.GetDenoiseQuality() : 0;
+
+    if (quality == 1 || quality == 2) {
+        auto hd = newParams();
+        fillHead(hd.get());
+        const float sigma = MP_UI_CalcOptimizeDeNoiseValue(m_iWidth, m_iHeight, m_pBuffer, 2);
+        float e = 0.1f;
+        if (raw.m_bDeNoiseDark)
+            e = 0.12f -
+                (1.0f - MP_UI_GetAverageLuminance(m_pBuffer, float(m_iWidth), float(m_iHeight))) * 0.04f;
+        const float strength = std::pow(raw.m_DeNoiseSlider.GetValueF(), e) * std::sqrt(sigma);
+        hd->p[0][0] = strength > 1.0f ? 1.0f : (strength > 0.0f ? strength : 0.0f);
+        hd->p[1][0] = quality == 2 ? 0.667f : 0.334f;
+        setFlatCurve(hd->p[2]);
+        hd->p[3][0] = 0.0f;
+        hd->p[3][1] = 100.0f;
+        std::printf("DeNoiseLumHD -> sigma: %f -> %f\n", double(sigma), double(hd->p[0][0]));
+        RunKernel("MP_calcPixelDeNoiseLumHD", m_iWidth, m_iHeight, m_pBuffer, m_pBuffer, hd.get(), 2);
+    }
 
     if (denoise && raw.m_bHotPixel) {
         PostImageMessage(2, MESSAGE_INFO,
@@ -116,10 +139,8 @@ bool CExposure::PrepareRAW() {
                     double(p->p[2][0]), double(p->p[2][1]), double(p->p[2][2]));
     }
 
-    // The later form's high-quality denoising needs the core's noise estimate, which is not there yet;
-    // until it is, every quality takes the ordinary denoising so that a checked group never does nothing.
     p->p[0][0] = -1.0f;
-    if (denoise) {
+    if (denoise && quality == 0) {
         PostImageMessage(2, MESSAGE_INFO,
                          trExposure(QT_TRANSLATE_NOOP("IExposure", "Entrauschen wird berechnet")));
         prePass |= PREPASS_DENOISE;

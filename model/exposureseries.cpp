@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -190,6 +192,8 @@ void CExposureSeries::AddSeries(QVector<SExposure>& files) {
         }
         ClearDummyBuffer();
         AlignAndOptimizeFromDialog(nullptr);
+        const int64_t pixels = int64_t(m_iWidth) * int64_t(m_iHeight);
+        modelservices::CountStatistic("m_iLargestImageLoaded", int(std::min<int64_t>(pixels, INT_MAX)));
         HDR(false);
     }
     ClearDummyBuffer();

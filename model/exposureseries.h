@@ -118,8 +118,10 @@ class CExposureSeries : public IExposure, public IProject {
     static float AlignSliderValue(float value);
     /// The widened crop rectangle: each side grown symmetrically to at least 500 pixels, inside the image.
     static int WidenCrop(int width, int height, int* left, int* top, int* right, int* bottom);
-    /// The optimisation targets of measured luminances (sorted darkest first) under an exponent.
-    static std::vector<float> OptimizeTargets(std::vector<float> const& luminances, float exponent);
+    /// The optimisation targets of measured luminances (sorted darkest first) under an exponent; the range
+    /// the targets span (widened when the luminances lie closer than 0.1) goes to lo and hi when given.
+    static std::vector<float> OptimizeTargets(std::vector<float> const& luminances, float exponent,
+                                              double* lo = nullptr, double* hi = nullptr);
     /// The smoothing record of de-ghosting: radius p[0][0] and passes p[1][0] for a size and strength.
     static void DeGhostBlur(int width, int height, float strength, float* radius, float* passes);
 
@@ -169,6 +171,8 @@ class CExposureSeries : public IExposure, public IProject {
     bool MergePass(bool preview, bool post);
     /// Allocates the result buffers that are missing; false when one cannot be had.
     bool EnsureResultBuffers();
+    /// Weight modes 3 and 4: the squared congruence with the master, with the luminance balance on top.
+    void CongruenceWeights(bool balance);
     /// Runs one alignment stage; returns the average improvement.
     /// What the later form hands every stage job besides the stage's own values.
     struct SAlignWork {

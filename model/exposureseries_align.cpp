@@ -246,6 +246,7 @@ void CExposureSeries::Align(int firstDetailPass, bool scroll, bool rotate, bool 
     float overall = 0.0f;
     std::vector<int> skip(candidates.size(), 0), aligned(candidates.size(), 0);
     const float step = share / float(maxPasses);
+    const float cropStep = 0.1f / float(maxPasses);
     float progress = 0.0f;
     float S = 1, R = 1, Z = 1, D = 1, M = 1;
     int pass = 0;
@@ -288,6 +289,8 @@ void CExposureSeries::Align(int firstDetailPass, bool scroll, bool rotate, bool 
             if (!aligned[i])
                 skip[i] = 1;
         if (crop && (rect[0] > 0 || rect[1] > 0 || rect[2] < m_iWidth || rect[3] < m_iHeight)) {
+            QElapsedTimer rescale;
+            rescale.start();
             post(0, tr("Unnötige Bereiche werden entfernt"));
             std::printf("Cropping Images\nOld size: %d/%d - %d/%d\nPlanned Size: %d,%d - %d,%d\n", m_iWidth,
                         m_iHeight, m_iPreviewWidth, m_iPreviewHeight, rect[0], rect[1], rect[2], rect[3]);
@@ -295,7 +298,11 @@ void CExposureSeries::Align(int firstDetailPass, bool scroll, bool rotate, bool 
             std::printf("Count: %d Cropped Size: %d,%d - %d,%d\n", count, rect[0], rect[1], rect[2], rect[3]);
             // the master's picture is cropped with the rest; the bitmaps follow the new size
             Resize(rect[0], rect[1], rect[2], rect[3]);
+            std::printf("New size: %d/%d - %d/%d\n", m_iWidth, m_iHeight, m_iPreviewWidth, m_iPreviewHeight);
             master = masterPicture(m_vExposures);
+            progress += cropStep;
+            modelservices::AddProgress(kAlignCategory, progress);
+            std::printf("%11.4f ms Alignment Rescale\n", ms(rescale));
         }
         std::printf("Alignment Pass %d - avg.Improvement S:%6.4f R:%6.4f Z:%6.4f D:%6.4f M:%6.4f\n", pass,
                     double(S), double(R), double(Z), double(D), double(M));
@@ -353,7 +360,8 @@ void CExposureSeries::AlignAndOptimizeFromDialog(CExposure* only) {
         CalcDeGhostWeights(raw.m_DeGhostSlider.GetValueF());
 }
 
-std::vector<float> CExposureSeries::OptimizeTargets(std::vector<float> const& luminances, float exponent) {
+std::vector<float> CExposureSeries::OptimizeTargets(std::vector<float> const& luminances, float exponent,
+                                                    double* rangeLo, double* rangeHi) {
     double lo = 1.0, hi = 0.0;
     for (float l : luminances) {
         lo = std::min(lo, double(l));
@@ -363,6 +371,10 @@ std::vector<float> CExposureSeries::OptimizeTargets(std::vector<float> const& lu
         lo = std::pow(lo, double(1.6666666f));
         hi = std::pow(hi, 0.6);
     }
+    if (rangeLo)
+        *rangeLo = lo;
+    if (rangeHi)
+        *rangeHi = hi;
     std::vector<float> targets;
     const size_t n = luminances.size();
     for (size_t k = 0; k < n; ++k) {
@@ -387,34 +399,49 @@ void CExposureSeries::OptimizeLatitudeExpose() {
     modelservices::AddMessage(7, 0, tr("Berechne Belichtungsreihen Optimierung"));
     modelservices::AddProgress(7, 0.0f);
     modelservices::AddMessage(7, 0, tr("Belichtungen werden ermittelt"));
+    const auto measurable = [](const CExposure* x) { return !x->IsSynthetic() && x->GetPreviewBuffer(); };
+    const float N = float(m_vExposures.size());
     std::vector<CExposure*> measured;
     std::vector<float> lums;
-    for (CExposure* x : m_vExposures) {
-        if (x->IsSynthetic() || !x->GetPreviewBuffer())
-            continue;
-        measured.push_back(x);
-        lums.push_back(MP_UI_GetAverageLuminanceFull(x->GetPreviewBuffer(), float(m_iPreviewWidth),
-                                                     float(m_iPreviewHeight)));
+    float lo = 1.0f, hi = 0.0f;
+    for (size_t i = 0; i < m_vExposures.size(); ++i) {
+        CExposure* x = m_vExposures[i];
+        if (measurable(x)) {
+            measured.push_back(x);
+            lums.push_back(MP_UI_GetAverageLuminanceFull(x->GetPreviewBuffer(), float(m_iPreviewWidth),
+                                                         float(m_iPreviewHeight)));
+            lo = std::min(lo, lums.back());
+            hi = std::max(hi, lums.back());
+        }
+        modelservices::AddProgress(7, float(i + 1) * 0.1f / N);
     }
+    std::printf("Bilder:%zu Min: %f Max:%f\n", measured.size(), double(lo), double(hi));
+    double rangeLo = lo, rangeHi = hi;
+    const std::vector<float> targets = OptimizeTargets(lums, e, &rangeLo, &rangeHi);
+    if (hi - lo < 0.1f)
+        std::printf("Belichtungsdistanz vergrößern Min: %f Max:%f\n", rangeLo, rangeHi);
     if (measured.size() > 2 && MP_UpdateBuffer(uint64_t(m_iPreviewWidth) * uint64_t(m_iPreviewHeight) * 6)) {
-        const std::vector<float> targets = OptimizeTargets(lums, e);
         CAlignmentScheduler scheduler(int(measured.size()));
-        for (size_t k = 0; k < measured.size(); ++k) {
-            if (targets[k] < 0.0f)
-                continue;
-            CExposure* x = measured[k];
-            std::printf(lumivo::isLaterForm() ? "%s: %6.4f dlum: %6.4f\n" : "%s: %4.2f dlum: %4.2f\n",
-                        x->GetFileName().toLocal8Bit().constData(), double(lums[k]), double(targets[k]));
-            CAlignmentThread* job = scheduler.Enqueue(AT_Optimize);
-            job->m_pExposure = x;
-            job->m_iWidth = m_iWidth;
-            job->m_iHeight = m_iHeight;
-            job->m_iWidthPrev = m_iPreviewWidth;
-            job->m_iHeightPrev = m_iPreviewHeight;
-            job->m_pusReference = job->m_pusImage = x->GetBuffer();
-            job->m_pusPreviewSource = job->m_pusPreviewTarget = x->GetPreviewBuffer();
-            job->m_fLuminance = lums[k];
-            job->m_fTargetLuminance = targets[k];
+        size_t k = 0;
+        for (size_t i = 0; i < m_vExposures.size(); ++i) {
+            CExposure* x = m_vExposures[i];
+            if (measurable(x) && targets[k] >= 0.0f) {
+                std::printf(lumivo::isLaterForm() ? "%s: %6.4f dlum: %6.4f\n" : "%s: %4.2f dlum: %4.2f\n",
+                            x->GetFileName().toLocal8Bit().constData(), double(lums[k]), double(targets[k]));
+                CAlignmentThread* job = scheduler.Enqueue(AT_Optimize);
+                job->m_pExposure = x;
+                job->m_iWidth = m_iWidth;
+                job->m_iHeight = m_iHeight;
+                job->m_iWidthPrev = m_iPreviewWidth;
+                job->m_iHeightPrev = m_iPreviewHeight;
+                job->m_pusReference = job->m_pusImage = x->GetBuffer();
+                job->m_pusPreviewSource = job->m_pusPreviewTarget = x->GetPreviewBuffer();
+                job->m_fLuminance = lums[k];
+                job->m_fTargetLuminance = targets[k];
+            }
+            if (measurable(x))
+                ++k;
+            modelservices::AddProgress(7, float(i + 1) * 0.7f / N + 0.1f);
         }
         scheduler.Process();
     }

@@ -58,7 +58,11 @@ void CExposureSeries::CalcGlobalHDRWeightsLuminance() {
     std::printf("%11.4f ms CalcGlobalHDRWeightsLuminance()\n", double(t.nsecsElapsed()) / 1e6);
 }
 
-void CExposureSeries::CalcGlobalHDRWeightsCongruence() {
+void CExposureSeries::CalcGlobalHDRWeightsCongruence() { CongruenceWeights(false); }
+
+void CExposureSeries::CalcGlobalHDRWeightsLuminanceCongruence() { CongruenceWeights(true); }
+
+void CExposureSeries::CongruenceWeights(bool balance) {
     QElapsedTimer t;
     t.start();
     std::printf("%s\nGlobal HDR Weights\n", kLine);
@@ -66,6 +70,7 @@ void CExposureSeries::CalcGlobalHDRWeightsCongruence() {
     std::unique_ptr<unsigned char[]> master(new (std::nothrow) unsigned char[bytes]);
     std::unique_ptr<unsigned char[]> own(new (std::nothrow) unsigned char[bytes]);
     std::unique_ptr<unsigned char[]> scratch(new (std::nothrow) unsigned char[bytes]);
+    // Without the bitmaps no weight changes, not even by the luminance balance.
     if (master && own && scratch && bytes > 0) {
         for (CExposure* e : m_vExposures)
             if (e->IsMaster() && e->GetPreviewBuffer()) {
@@ -75,30 +80,29 @@ void CExposureSeries::CalcGlobalHDRWeightsCongruence() {
             }
         for (size_t i = 0; i < m_vExposures.size(); ++i) {
             CExposure* e = m_vExposures[i];
-            float c = 1.0f;
+            float c = 1.0f, b = 1.0f;
             if (!e->IsMaster() && !e->IsSynthetic() && e->GetPreviewBuffer()) {
                 MP_convertToMTB(e->GetPreviewBuffer(), own.get(), m_iPreviewWidth, m_iPreviewHeight, nullptr,
                                 nullptr, nullptr);
                 MP_smoothMTB(2, m_iPreviewWidth, m_iPreviewHeight, own.get(), scratch.get());
                 c = MP_calcMTBcongruence(master.get(), own.get(), m_iPreviewWidth, m_iPreviewHeight);
+                if (balance)
+                    b = 2.0f * std::fabs(0.5f - previewLuminance(e, m_iPreviewWidth, m_iPreviewHeight));
             }
-            e->SetGlobalWeight(c * c);
-            std::printf("GlobalWeight of Pic %zu is %f\n", i, double(c * c));
+            if (!balance) {
+                e->SetGlobalWeight(c * c);
+                std::printf("GlobalWeight of Pic %zu is %f\n", i, double(c * c));
+                continue;
+            }
+            const float factor = 0.5f + 0.5f * std::pow(b, 0.25f);
+            e->SetGlobalWeight(c * c * factor);
+            std::printf("GlobalWeight of Pic %zu is %f * %f = %f\n", i, double(c * c), double(factor),
+                        double(c * c * factor));
         }
     }
-    std::printf("%11.4f ms CalcGlobalHDRWeightsCongruence()\n", double(t.nsecsElapsed()) / 1e6);
-}
-
-void CExposureSeries::CalcGlobalHDRWeightsLuminanceCongruence() {
-    // the congruence weights first, then each real non-master exposure's balance factor on top
-    CalcGlobalHDRWeightsCongruence();
-    for (CExposure* e : m_vExposures) {
-        if (e->IsMaster() || e->IsSynthetic())
-            continue;
-        const float l = previewLuminance(e, m_iPreviewWidth, m_iPreviewHeight);
-        const float b = 2.0f * std::fabs(0.5f - l);
-        e->SetGlobalWeight(e->GetGlobalWeight() * (0.5f + 0.5f * std::pow(b, 0.25f)));
-    }
+    std::printf(balance ? "%11.4f ms CalcGlobalHDRWeights()\n"
+                        : "%11.4f ms CalcGlobalHDRWeightsCongruence()\n",
+                double(t.nsecsElapsed()) / 1e6);
 }
 
 void CExposureSeries::CalcGlobalHDRWeightsMasterDominant() {

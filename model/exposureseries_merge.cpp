@@ -218,8 +218,9 @@ bool CExposureSeries::MergePass(bool preview, bool post) {
 
     // weight maps
     message(0.01f, QT_TR_NOOP("Erzeuge Gewichtungsmaps"));
+    // The master's luminance whether or not it takes part: unticking it must not change the others' maps.
     float lm = 1.0f;
-    for (CExposure* e : active)
+    for (CExposure* e : m_vExposures)
         if (e->IsMaster())
             lm = e->GetAverageLuminance();
     const QByteArray kernel = m_sKernelName.toLatin1();

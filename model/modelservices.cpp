@@ -10,6 +10,7 @@
 namespace {
 std::atomic<ModelMessageSink> s_sink{nullptr};
 std::atomic<ModelCategorySink> s_category{nullptr};
+std::atomic<ModelStatisticSink> s_statistic{nullptr};
 std::atomic<bool> s_previewMode{true};
 std::atomic<bool> s_realTime{true};
 std::atomic<bool> s_displayGammaView{false};
@@ -34,6 +35,13 @@ ModelCategorySink SetCategorySink(ModelCategorySink sink) { return s_category.ex
 void OpenCategory(unsigned int category, const QString& title) {
     if (ModelCategorySink sink = s_category.load())
         sink(category, title);
+}
+
+ModelStatisticSink SetStatisticSink(ModelStatisticSink sink) { return s_statistic.exchange(sink); }
+
+void CountStatistic(const char* name, int amount) {
+    if (ModelStatisticSink sink = s_statistic.load())
+        sink(name, amount);
 }
 
 void AddProgress(unsigned int category, float progress) { C_AddMessage(int(category), progress); }

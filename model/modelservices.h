@@ -16,6 +16,8 @@ enum EMessageLevel { MESSAGE_INFO = 0, MESSAGE_WARNING = 1, MESSAGE_ERROR = 2 };
 using ModelMessageSink = void (*)(unsigned int category, int level, const QString& text);
 /// Opens a progress category for an operation and titles the progress window. GUI thread.
 using ModelCategorySink = void (*)(unsigned int category, const QString& title);
+/// Raises a usage-statistics counter by name (the store keeps a maximum or a sum). Called from any thread.
+using ModelStatisticSink = void (*)(const char* name, int amount);
 /// Rescales a freshly loaded bitmap (takes ownership, returns the bitmap to use).
 using ModelRescaleHook = FIBITMAP* (*)(FIBITMAP* bitmap);
 /// Hears that a series begins a merge (the window whose document it is marks the document modified).
@@ -31,6 +33,10 @@ void AddMessage(unsigned int category, int level, const QString& text);
 ModelCategorySink SetCategorySink(ModelCategorySink sink);
 /// Opens a category (without lock) under a progress-window title.
 void OpenCategory(unsigned int category, const QString& title);
+/// Installs the receiver of usage-statistics counts (null: none); returns the previous one.
+ModelStatisticSink SetStatisticSink(ModelStatisticSink sink);
+/// Hands a count to the usage statistics, if a receiver is installed.
+void CountStatistic(const char* name, int amount);
 /// Posts a progress value 0..1 of a category through the calculation core's progress seam.
 void AddProgress(unsigned int category, float progress);
 

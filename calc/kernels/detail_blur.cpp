@@ -259,22 +259,26 @@ void MP_Task_calcPixelRadialBlur(TaskFuncParams tp) {
             int count = 0;
             const float rx = float(x) - hw, ry = float(y) - hh;
             const float rho = std::sqrt(rx * rx + ry * ry);
-            int64_t a = int64_t((std::atan2(ry, rx) - 1.5707964f) * 2670136.0f);
+            const int64_t a0 = int64_t((std::atan2(ry, rx) - 1.5707964f) * 2670136.0f);
+            int64_t a = a0;
             for (int k = 0; k < K; ++k, a += step) {
-                // The index is taken modulo 65536 as a non-negative value: a negative angle must not index
-                // before the table.
-                const int i = int((a >> 8) & 0xFFFF);
-                // A sample exactly on a pixel (the first one, every one at the middle angle) must not fall on
-                // its neighbour by rounding: positions are nudged by a thousandth of a pixel.
-                const int sx = int(hw - rho * MP_temp_table[i] + 0.001f);
-                const int sy = int(rho * MP_temp_table[(i + 16384) & 0xFFFF] + hh + 0.001f);
-                if (sx >= 0 && sx < w && sy >= 0 && sy < h) {
-                    const uint16_t* q = b.src + (size_t(sy) * size_t(w) + size_t(sx)) * 3;
-                    sum[0] += float(q[0]);
-                    sum[1] += float(q[1]);
-                    sum[2] += float(q[2]);
-                    ++count;
+                // A sample at the pixel's own angle is the pixel: the table's sine and cosine are not exact
+                // enough to land on it again (at the middle angle every sample would drift to a neighbour).
+                const uint16_t* q = px;
+                if (a != a0) {
+                    // The index is taken modulo 65536 as a non-negative value: a negative angle must not
+                    // index before the table.
+                    const int i = int((a >> 8) & 0xFFFF);
+                    const int sx = int(hw - rho * MP_temp_table[i]);
+                    const int sy = int(rho * MP_temp_table[(i + 16384) & 0xFFFF] + hh);
+                    if (sx < 0 || sx >= w || sy < 0 || sy >= h)
+                        continue;
+                    q = b.src + (size_t(sy) * size_t(w) + size_t(sx)) * 3;
                 }
+                sum[0] += float(q[0]);
+                sum[1] += float(q[1]);
+                sum[2] += float(q[2]);
+                ++count;
             }
             if (count == 0) {
                 o[0] = px[0];

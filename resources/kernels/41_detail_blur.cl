@@ -193,13 +193,19 @@ __kernel void MP_calcPixelRadialBlur(const uint sizex, const uint sizey, __globa
     float3 sum = (float3)(0.0f, 0.0f, 0.0f);
     int count = 0;
     for (int i = 0; i < K; i++) {
-        float a = theta + (float)i / params->previewscalingfactor * 0.002f * phi - 1.5707964f;
-        // A sample exactly on a pixel (the first one, every one at the middle angle) must not fall on its
-        // neighbour by rounding: positions are nudged by a thousandth of a pixel before truncation.
-        float x3 = hw - rho * sin(a) + 0.001f;
-        float y3 = rho * cos(a) + hh + 0.001f;
-        if (x3 >= 0.0f && x3 < (float)w && y3 >= 0.0f && y3 < (float)h) {
-            sum += MP_blurClamped((int)x3, (int)y3, w, h, source).xyz;
+        float turn = (float)i / params->previewscalingfactor * 0.002f * phi;
+        // A sample at the pixel's own angle is the pixel itself; sin and cos would not land on it again.
+        if (turn == 0.0f) {
+            sum += color0.xyz;
+            count++;
+            continue;
+        }
+        float a = theta + turn - 1.5707964f;
+        // The position is truncated first, then tested against the image.
+        int x3 = (int)(hw - rho * sin(a));
+        int y3 = (int)(rho * cos(a) + hh);
+        if (x3 >= 0 && x3 < w && y3 >= 0 && y3 < h) {
+            sum += MP_blurClamped(x3, y3, w, h, source).xyz;
             count++;
         }
     }

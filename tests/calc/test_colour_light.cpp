@@ -354,4 +354,39 @@ TEST_F(ColourLightTest, MissingScratchLeavesTheImage) {
     expectMissingScratchFails({"MP_calcPixelLightTuner", "MP_calcPixelAddReflector"}, tunerParams);
 }
 
+// The grain as the post-processing runs it: through the OpenCL manager, in place, in both forms, with every
+// row of the record away from neutral on a picture of odd size. The mask curve's heights are the odd
+// elements of its row: a row that holds 0.7 only in its first element is a mask of 0, which adds no grain.
+class GrainForms : public testimg::FormTest {};
+
+TEST_P(GrainForms, GrainThroughTheManagerFollowsItsFormula) {
+    MP_UI_SetShowExexcuteKernelOutput(0);
+    const Image16 src = testImage(61, 47);
+    const struct {
+        float value;
+        bool wholeRows; // every element of a row, or only the first
+        int minChange;
+    } cases[] = {{0.7f, true, 200}, {0.35f, true, 50}, {0.7f, false, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << (c.wholeRows ? " whole rows" : " first elements"));
+        MP_Params p = testimg::kernelParams();
+        for (int row = 0; row < 10; ++row)
+            std::fill(p.p[row], p.p[row] + (c.wholeRows ? 12 : 1), c.value);
+        Image16 out = src;
+        MP_Params run = p;
+        ASSERT_EQ(OpenCLManager::getInstance()->executeKernel("MP_calcPixelAddGrain", 61, 47, out.data.data(),
+                                                              out.data.data(), 6, 6, &run, -1, 0.0f, 1.0f,
+                                                              true, true),
+                  0);
+        MP_completeKernelParams("MP_calcPixelAddGrain", 61, 47, &p);
+        EXPECT_LE(testimg::maxAbsDiff(out, addGrain(p, src)), 1);
+        if (c.minChange < 0)
+            EXPECT_EQ(out, src);
+        else
+            EXPECT_GT(testimg::maxAbsDiff(out, src), c.minChange);
+    }
+}
+
+LUMIVO_BOTH_FORMS(GrainForms);
+
 } // namespace

@@ -429,12 +429,21 @@ TEST_F(DetailKernels, RadialBlurWithNegativeAngles) {
         EXPECT_NEAR(out.px(20, 15)[0], ramp.px(20, 15)[0], 1);
         EXPECT_GT(testimg::maxAbsDiff(out, ramp), 1000);
     }
-    // the first sample is the pixel itself: on a 3 x 3 image every sample of the middle angle lies within
-    // the table's angular step of it, and the image is unchanged up to the conversion
-    const Image16 small = testimg::seededNoise(3, 3, 4, 0, 65535);
-    EXPECT_LE(testimg::maxAbsDiff(testimg::runKernel("MP_calcPixelRadialBlur", small, with({0.2f, 0.5f}, -1)),
-                                  small),
-              1);
+}
+
+// At the middle angle every sample is the pixel itself: a picture of ordinary size, where the table's
+// sine and cosine put a recomputed position on a neighbour for half the pixels, stays as it was (up to
+// the conversion), at any length and in the preview alike.
+TEST_F(DetailKernels, RadialBlurAtTheMiddleAngleKeepsThePicture) {
+    const Image16 noise = testimg::seededNoise(640, 480, 4, 0, 65535);
+    for (float length : {0.05f, 0.3f}) {
+        for (float psf : {1.0f, 0.5f}) {
+            MP_Params p = with({length, 0.5f}, -1);
+            p.previewscalingfactor = psf;
+            EXPECT_LE(testimg::maxAbsDiff(testimg::runKernel("MP_calcPixelRadialBlur", noise, p), noise), 1)
+                << "length " << length << " scale " << psf;
+        }
+    }
 }
 
 } // namespace

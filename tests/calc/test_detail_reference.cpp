@@ -346,14 +346,16 @@ void radialRef(const Ctx& k, std::vector<double>& out) {
         for (int x = 0; x < k.w(); ++x) {
             const double rx = x - k.w() * 0.5, ry = y - k.h() * 0.5;
             const float rho = float(std::hypot(rx, ry));
-            long a = long((std::atan2(ry, rx) - 1.5707964) * 2670136.0);
+            const long a0 = long((std::atan2(ry, rx) - 1.5707964) * 2670136.0);
             double sum[3] = {0, 0, 0};
             int cnt = 0;
-            for (int i = 0; i < K; ++i, a += step) {
-                const long idx = a >> 8;
-                // nudged by a thousandth of a pixel, so that a sample on a pixel stays on it
-                const int tx = int(float(k.w()) * 0.5f - rho * sine(idx) + 0.001f);
-                const int ty = int(rho * sine(idx + 16384) + float(k.h()) * 0.5f + 0.001f);
+            for (long i = 0, a = a0; i < K; ++i, a += step) {
+                // a sample at the start angle is the pixel itself
+                int tx = x, ty = y;
+                if (a != a0) {
+                    tx = int(float(k.w()) * 0.5f - rho * sine(a >> 8));
+                    ty = int(rho * sine((a >> 8) + 16384) + float(k.h()) * 0.5f);
+                }
                 if (tx >= 0 && tx < k.w() && ty >= 0 && ty < k.h()) {
                     for (int c = 0; c < 3; ++c)
                         sum[c] += k.raw(tx, ty, c);

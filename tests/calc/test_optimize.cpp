@@ -4,6 +4,7 @@
 #include "MP_luminance.h"
 #include "MP_optimize.h"
 #include "MP_params.h"
+#include "MP_preview.h"
 #include "MP_state.h"
 
 #include <cmath>
@@ -86,8 +87,11 @@ TEST_P(OptimizeTest, SingleExposeChangesFullImageAndPreview) {
     ASSERT_EQ(MP_UI_OptimizeSingleExpose(160, 120, 80, 60, full.data.data(), nullptr, L0, L0 - 0.15f,
                                          preview.data.data(), preview.data.data()),
               0);
-    EXPECT_NEAR(average(full), L0 - 0.15f, 0.02f);
-    EXPECT_NEAR(average(preview), L0 - 0.15f, 0.02f);
+    // the later form meets the target on its quarter-size copy, whose border windows the preview resampler
+    // cuts at the picture's edge: on a ramp the copy is a little darker than the preview it came from
+    const float tolerance = later() ? 0.03f : 0.02f;
+    EXPECT_NEAR(average(full), L0 - 0.15f, tolerance);
+    EXPECT_NEAR(average(preview), L0 - 0.15f, tolerance);
 
     // within 0.001 of the target: nothing changes
     Image16 same = fullRamp, samePreview = testimg::colourRamp(80, 60);
@@ -100,6 +104,44 @@ TEST_P(OptimizeTest, SingleExposeChangesFullImageAndPreview) {
     EXPECT_EQ(MP_UI_OptimizeSingleExpose(160, 120, 80, 60, nullptr, nullptr, L0, 0.2f,
                                          samePreview.data.data(), nullptr),
               -2);
+}
+
+// The first form rebuilds the preview from the re-exposed full image, the later one measures on a
+// quarter-size copy of the preview: both with the preview's own resampler, so that the result lines up with a
+// preview made on loading (a box of another phase would shift it by half a preview pixel).
+TEST_P(OptimizeTest, SingleExposeResamplesWithThePreviewResampler) {
+    const int fw = 301, fh = 203, pw = 100, ph = 67;
+    const auto zoom = [](const Image16& src, int w, int h) {
+        Image16 out(w, h);
+        MP_UI_zoomPreviewPicture(float(w), float(h), float(w), float(src.width), float(src.height), 0, 0,
+                                 float(src.width), float(src.height), src.data.data(), out.data.data());
+        return out;
+    };
+    const Image16 source = testimg::seededNoise(fw, fh, 21, 2000, 50000);
+    Image16 full = source, preview = zoom(source, pw, ph);
+    const Image16 before = preview;
+    const float L0 = average(preview);
+    ASSERT_EQ(MP_UI_OptimizeSingleExpose(fw, fh, pw, ph, full.data.data(), nullptr, L0, L0 + 0.12f,
+                                         preview.data.data(), preview.data.data()),
+              0);
+    ASSERT_GT(testimg::maxAbsDiff(full, source), 1000);
+    if (!later()) {
+        EXPECT_EQ(preview, zoom(full, pw, ph));
+        return;
+    }
+    // the curve found on the quarter-size copy, applied to the full image and to the preview alike
+    const Image16 quarter = zoom(before, pw / 4, ph / 4);
+    const mp_optimize::Search search =
+        mp_optimize::searchCurve(quarter.data.data(), quarter.width, quarter.height, L0, L0 + 0.12f);
+    std::vector<unsigned short> table(65536);
+    MP_calcOptimizeCurveTable(0.5f, search.bestB, table.data());
+    Image16 expectedFull = source, expectedPreview = before;
+    for (auto& v : expectedFull.data)
+        v = table[v];
+    for (auto& v : expectedPreview.data)
+        v = table[v];
+    EXPECT_EQ(full, expectedFull);
+    EXPECT_EQ(preview, expectedPreview);
 }
 
 TEST_P(OptimizeTest, NoiseEstimate) {

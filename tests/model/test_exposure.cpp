@@ -3,12 +3,16 @@
 #include "model_files.h"
 
 #include "MP_luminance.h"
+#include "MP_optimize.h"
 #include "MP_state.h"
+#include "buildform.h"
 #include "exposure.h"
+#include "kernel_fixture.h"
 #include "rawdevoptions.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -134,6 +138,63 @@ TEST_F(ExposureTest, RawGroupsRunExactlyTheirKernels) {
             EXPECT_FALSE(modeltest::fullOf(e) == src) << c.what; // the pass did change the picture
         }
         EXPECT_GT(meanOf(modeltest::previewOf(e)), 0.0) << c.what;
+    }
+}
+
+// The later form's high and ultra denoise qualities run the luminance NL-means pass at a strength from the
+// image's own noise estimate instead of the combined pass; the first form and the normal quality keep the
+// combined pass.
+TEST_F(ExposureTest, HighQualityDenoiseFollowsTheNoiseEstimate) {
+    using G = CRAWDevelopmentOptions;
+    Image16 src = testimg::colourRamp(61, 47);
+    const Image16 noise = testimg::seededNoise(61, 47, 3, 0, 9000);
+    for (size_t i = 0; i < src.data.size(); ++i)
+        src.data[i] = uint16_t(std::min(65535, src.data[i] * 3 / 4 + noise.data[i]));
+    const struct {
+        lumivo::BuildForm form;
+        int quality;
+        bool dark;
+        float width; // p[1][0] of the NL-means pass, 0 for the combined pass
+    } cases[] = {{lumivo::BuildForm::Later, 1, false, 0.334f},
+                 {lumivo::BuildForm::Later, 2, true, 0.667f},
+                 {lumivo::BuildForm::Later, 0, false, 0.0f},
+                 {lumivo::BuildForm::Vantrel, 2, false, 0.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "quality " << c.quality << " later " << lumivo::isLaterForm());
+        lumivo::setBuildForm(c.form);
+        m_raw->defaultClicked();
+        modeltest::allGroupsOff(*m_raw);
+        m_raw->setGroupChecked(G::GROUP_DENOISE, true);
+        m_raw->m_bDeNoiseDark = c.dark;
+        m_raw->m_DeNoiseSlider.SetValue(m_raw->m_DeNoiseSlider.maximum * 3 / 4);
+        for (int i = 0; i < 3; ++i)
+            m_raw->setDenoiseQualityButton(i, i == c.quality);
+        m_kernels.clear();
+        CExposure e;
+        ASSERT_TRUE(modeltest::prepare(e, src));
+        lumivo::setBuildForm(lumivo::BuildForm::Vantrel);
+        if (c.width == 0.0f) {
+            EXPECT_EQ(m_kernels, std::vector<std::string>{"MP_calcPixelCombinedPrePass"});
+            continue;
+        }
+        EXPECT_EQ(m_kernels, std::vector<std::string>{"MP_calcPixelDeNoiseLumHD"});
+        // the record the preparation must have built
+        const float sigma = MP_UI_CalcOptimizeDeNoiseValue(61, 47, src.data.data(), 2);
+        const float e0 =
+            c.dark ? 0.12f - (1.0f - MP_UI_GetAverageLuminance(src.data.data(), 61, 47)) * 0.04f : 0.1f;
+        MP_Params p = testimg::kernelParams();
+        p.loopstep = 1;
+        p.previewscalingfactor = 1.0f;
+        p.p[0][0] =
+            std::clamp(std::pow(m_raw->m_DeNoiseSlider.GetValueF(), e0) * std::sqrt(sigma), 0.0f, 1.0f);
+        p.p[1][0] = c.width;
+        const float flat[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
+        std::copy(flat, flat + 12, p.p[2]);
+        p.p[3][1] = 100.0f;
+        ASSERT_GT(p.p[0][0], 0.05f);
+        const Image16 expected = testimg::runKernelInPlace("MP_calcPixelDeNoiseLumHD", src, p);
+        EXPECT_GT(testimg::maxAbsDiff(expected, src), 500);
+        EXPECT_LE(testimg::maxAbsDiff(modeltest::fullOf(e), expected), 1);
     }
 }
 

@@ -3,10 +3,18 @@
 #include "series_fixture.h"
 
 #include "MP_luminance.h"
+#include "modelservices.h"
 
 #include <gtest/gtest.h>
 
 #include <QVector>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 
 using modeltest::MessageLog;
 using modeltest::SeriesTest;
@@ -27,6 +35,14 @@ class SeriesLoadTest : public SeriesTest {
             e.path = path;
             files << e;
         }
+        return files;
+    }
+    /// "other.jpg", 640 x 500: a size that no bracket of writeFiles has.
+    QVector<SExposure> otherSizeFile() {
+        QVector<SExposure> files(1);
+        files[0].path = file("other.jpg");
+        EXPECT_TRUE(modeltest::writeImage(files[0].path, testimg::flatField(640, 500, 9000, 9000, 9000),
+                                          FIF_JPEG, false));
         return files;
     }
 };
@@ -84,14 +100,28 @@ TEST_F(SeriesLoadTest, TooSmallAndMismatchedImagesAreRefused) {
     QVector<SExposure> first = writeFiles(1, 600, 500);
     m_series->AddSeries(first);
     ASSERT_EQ(m_series->Exposures().size(), 3u); // with its two synthetics
-    const QString other = file("other.jpg");
-    ASSERT_TRUE(
-        modeltest::writeImage(other, testimg::flatField(640, 500, 9000, 9000, 9000), FIF_JPEG, false));
-    QVector<SExposure> second(1);
-    second[0].path = other;
+    QVector<SExposure> second = otherSizeFile();
     m_series->AddSeries(second);
     EXPECT_EQ(m_series->Exposures().size(), 3u);
     EXPECT_TRUE(log.has("other.jpg: Die geladene Bilddatei hat nicht die passene Auflösung.", MESSAGE_ERROR));
+}
+
+std::vector<std::pair<std::string, int>> g_counts;
+void recordCount(const char* name, int amount) { g_counts.emplace_back(name, amount); }
+
+// A loading pass that adds images tells the usage statistics the series' size in pixels; one that adds
+// nothing does not.
+TEST_F(SeriesLoadTest, LoadingRaisesTheLargestImageCounter) {
+    g_counts.clear();
+    const ModelStatisticSink previous = modelservices::SetStatisticSink(&recordCount);
+    QVector<SExposure> files = writeFiles(2, 600, 520);
+    m_series->AddSeries(files);
+    const std::pair<std::string, int> largest{"m_iLargestImageLoaded", 600 * 520};
+    EXPECT_EQ(std::count(g_counts.begin(), g_counts.end(), largest), 1);
+    QVector<SExposure> refused = otherSizeFile();
+    m_series->AddSeries(refused);
+    EXPECT_EQ(std::count(g_counts.begin(), g_counts.end(), largest), 1);
+    modelservices::SetStatisticSink(previous);
 }
 
 TEST_F(SeriesLoadTest, RescaleIsAShareOfThePixelCount) {
@@ -198,6 +228,31 @@ TEST_F(SeriesTest, WeightModes) {
         EXPECT_FLOAT_EQ(e->GetGlobalWeight(), 0.5f);
     m_series->CalcGlobalHDRWeights(9); // not a preset: unchanged
     EXPECT_FLOAT_EQ(middle->GetGlobalWeight(), 0.5f);
+}
+
+// Mode 4 puts the luminance balance on the congruence weight in one pass and logs both factors of every
+// weight; the master keeps 1.
+TEST_F(SeriesTest, LuminanceCongruenceWeightsLogTheirFactors) {
+    addFlatBracket({10000, 26214, 50000});
+    testing::internal::CaptureStdout();
+    m_series->CalcGlobalHDRWeights(4);
+    const std::string log = testing::internal::GetCapturedStdout();
+    const auto& list = m_series->Exposures();
+    ASSERT_TRUE(list[1]->IsMaster());
+    for (size_t i = 0; i < list.size(); ++i) {
+        const float l =
+            MP_UI_GetAverageLuminance(list[i]->GetPreviewBuffer(), float(list[i]->GetPreviewWidth()),
+                                      float(list[i]->GetPreviewHeight()));
+        const float factor = i == 1 ? 1.0f : 0.5f + 0.5f * std::pow(2.0f * std::fabs(0.5f - l), 0.25f);
+        EXPECT_NEAR(list[i]->GetGlobalWeight(), factor, 1e-5f) << i;
+        char line[96];
+        std::snprintf(line, sizeof(line), "GlobalWeight of Pic %zu is %f * %f = %f\n", i, 1.0, double(factor),
+                      double(factor));
+        EXPECT_NE(log.find(line), std::string::npos) << line << log;
+    }
+    EXPECT_LT(list[0]->GetGlobalWeight(), 0.99f);
+    EXPECT_NE(log.find(" ms CalcGlobalHDRWeights()"), std::string::npos);
+    EXPECT_EQ(log.find("CalcGlobalHDRWeightsCongruence()"), std::string::npos);
 }
 
 TEST_F(SeriesTest, MergedFileNames) {

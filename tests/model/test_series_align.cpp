@@ -3,15 +3,45 @@
 #include "series_fixture.h"
 
 #include "MP_luminance.h"
+#include "MP_progress.h"
 #include "modelservices.h"
 
 #include <gtest/gtest.h>
+
+#include <mutex>
+#include <vector>
 
 using modeltest::MessageLog;
 using modeltest::SeriesTest;
 using testimg::Image16;
 
 namespace {
+
+/// The progress values posted to one category while it lives.
+class ProgressLog {
+  public:
+    explicit ProgressLog(int category) {
+        s_category = category;
+        s_values.clear();
+        m_previous = C_SetProgressSink(&receive);
+    }
+    ~ProgressLog() { C_SetProgressSink(m_previous); }
+    std::vector<float> values() const {
+        std::lock_guard<std::mutex> lock(s_mutex);
+        return s_values;
+    }
+
+  private:
+    static void receive(int category, float progress) {
+        std::lock_guard<std::mutex> lock(s_mutex);
+        if (category == s_category)
+            s_values.push_back(progress);
+    }
+    static inline std::mutex s_mutex;
+    static inline int s_category = 0;
+    static inline std::vector<float> s_values;
+    MP_ProgressSink m_previous;
+};
 
 /// The integer shift (within +-r) that best maps a onto b over the interior, by mean absolute difference.
 std::pair<int, int> residualShift(const Image16& a, const Image16& b, int r) {
@@ -91,6 +121,37 @@ TEST_F(AlignTest, AShiftedExposureIsBroughtIntoRegister) {
     // the master comes back as it was, up to the two re-exposures' rounding
     const Image16 master = modeltest::fullOf(*m_series->GetMaster());
     EXPECT_LE(testimg::maxAbsDiff(master, mid), 600);
+}
+
+// Cropping the aligned series takes its own share of the progress, after the stage's and before the end.
+TEST_F(AlignTest, CroppingPostsItsShareOfTheProgress) {
+    addImage(testimg::renderExposure(scene, -1.0f), "a_dark.tif");
+    addImage(testimg::renderExposure(scene, 0.0f), "b_mid.tif");
+    addImage(testimg::shiftedCopy(testimg::renderExposure(scene, 1.0f), 7, -4), "c_bright.tif");
+    m_series->UpdateMaster();
+    ProgressLog progress(6);
+    MessageLog log;
+    m_series->Align(2, true, false, false, false, false, 0.5f, 0.5f, true, false, nullptr);
+    ASSERT_TRUE(log.has("Unnötige Bereiche werden entfernt"));
+    // one pass: 0.85 for the shift stage, 0.1 for the crop, then done
+    const std::vector<float> expected = {0.0f, 0.85f, 0.95f, 1.0f};
+    const std::vector<float> values = progress.values();
+    ASSERT_EQ(values.size(), expected.size());
+    for (size_t i = 0; i < values.size(); ++i)
+        EXPECT_NEAR(values[i], expected[i], 1e-5f) << i;
+}
+
+// The optimisation reports after every exposure it measures and after every one it schedules.
+TEST_F(SeriesTest, ExposureOptimisationPostsProgressPerExposure) {
+    addFlatBracket({10000, 26214, 50000});
+    ProgressLog progress(7);
+    m_series->OptimizeLatitudeExpose();
+    const std::vector<float> expected = {0.0f, 0.1f / 3, 0.2f / 3, 0.1f, 0.7f / 3 + 0.1f, 1.4f / 3 + 0.1f,
+                                         0.8f, 1.0f};
+    const std::vector<float> values = progress.values();
+    ASSERT_EQ(values.size(), expected.size());
+    for (size_t i = 0; i < values.size(); ++i)
+        EXPECT_NEAR(values[i], expected[i], 1e-5f) << i;
 }
 
 TEST_F(AlignTest, CongruenceNeedsTheSameSizeAndExtension) {

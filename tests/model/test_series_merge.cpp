@@ -121,6 +121,34 @@ TEST_F(MergeTest, MasterOfTheMergeFallsBackToTheLastDarkImage) {
     EXPECT_EQ(CExposureSeries::MergeMasterIndex(list), 2);
 }
 
+// The luminance that sets every image's weight exponent is the master's, whether the master takes part
+// or not: unticking it leaves the others' weights in the same proportion.
+TEST_F(SeriesTest, UntickingTheMasterKeepsTheOthersWeightExponents) {
+    float parameters[10][256] = {};
+    parameters[1][0] = 0.4f;
+    parameters[4][0] = 0.02f;
+    m_series->SetOperator("MP_calcPixelFastHDRdistance", parameters);
+    addFlatBracket({16000, 30000, 50000});
+    const std::vector<CExposure*> images = m_series->Exposures();
+    ASSERT_EQ(images.size(), 3u);
+    ASSERT_TRUE(images[1]->IsMaster());
+    modelservices::SetPreviewMode(true);
+    const auto ratio = [&] {
+        const int centre =
+            m_series->GetPreviewHeight() / 2 * m_series->GetPreviewWidth() + m_series->GetPreviewWidth() / 2;
+        const double dark = images[0]->GetPreviewWeightmap()[centre];
+        const double bright = images[2]->GetPreviewWeightmap()[centre];
+        EXPECT_GT(dark, 100.0);
+        EXPECT_GT(bright, 100.0);
+        return dark / bright;
+    };
+    ASSERT_TRUE(m_series->HDR(true));
+    const double ticked = ratio();
+    images[1]->SetActive(false); // as the exposure panel's check box does
+    ASSERT_TRUE(m_series->HDR(true));
+    EXPECT_NEAR(ratio(), ticked, ticked * 0.02);
+}
+
 // In heat-map mode the result is the false-colour map of the plain result, and the completion line
 // carries the map's timing.
 TEST_F(MergeTest, HeatmapModeTurnsTheResultIntoItsLuminanceMap) {

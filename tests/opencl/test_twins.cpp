@@ -140,4 +140,42 @@ TEST(TwinList, ListAndProgramAgree) {
     }
 }
 
+// The rotational blur at the slider's middle turns by nothing: both forms keep a picture of ordinary
+// size as it was, where recomputing a sample's position from its angle would land half of them on a
+// neighbour. A turned blur changes it in both, each by its own formula.
+TEST_F(TwinTest, RadialBlurKeepsThePictureAtTheMiddleAngleInBothForms) {
+    testimg::ClRunner& cl = testimg::ClRunner::instance();
+    ASSERT_TRUE(cl.ready()) << cl.error();
+    const char* name = "MP_calcPixelRadialBlur";
+    const MP_KernelInfo* info = MP_FindKernel(name);
+    const twin::Entry* entry = twin::findEntry(name);
+    ASSERT_TRUE(info && entry && entry->reference);
+    const testimg::Image16 src = testimg::seededNoise(640, 480, 9, 0, 65535);
+    for (float angle : {0.5f, 0.62f}) {
+        MP_Params params = testimg::kernelParams();
+        params.p[0][0] = 0.3f;
+        params.p[1][0] = angle;
+        MP_completeKernelParams(name, src.width, src.height, &params);
+        const MP_Params record = params;
+        testimg::Image16 cpu(src.width, src.height), gpu(src.width, src.height);
+        ASSERT_EQ(info->launcher(src.width, src.height, src.data.data(), cpu.data.data(), 6, 6, &params), 0);
+        ASSERT_EQ(cl.run(name, src.width, src.height, src.data.data(), gpu.data.data(), 6, 6, record), 0);
+        if (angle == 0.5f) {
+            EXPECT_LE(testimg::maxAbsDiff(cpu, src), 1);
+            EXPECT_LE(testimg::maxAbsDiff(gpu, src), 1);
+            continue;
+        }
+        EXPECT_GT(testimg::maxAbsDiff(cpu, src), 10000);
+        // the device's own formula; a sample on a pixel border may fall to either side of it in single
+        // precision (the host's sin and cos are not the device's), so a few values in a thousand may differ
+        // by such a sample's share of full-range noise
+        std::vector<uint16_t> expected(src.data.size());
+        entry->reference(src, record, expected);
+        size_t off = 0;
+        for (size_t i = 0; i < expected.size(); ++i)
+            off += std::abs(int(gpu.data[i]) - int(expected[i])) > entry->tolerance ? 1 : 0;
+        EXPECT_LT(off, expected.size() / 200) << "angle " << angle;
+    }
+}
+
 } // namespace

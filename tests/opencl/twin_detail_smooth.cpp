@@ -201,10 +201,10 @@ void focusReference(const testimg::Image16& img, const MP_Params& p, std::vector
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// RadialBlur: sample i at the angle theta + i / psf * 0.002 * phi - pi / 2, kept where its position is
-// inside the image, taken at the truncated position nudged by a thousandth of a pixel. The positions are
-// formed in single precision as on the device; a sample within rounding of that nudged border may still
-// fall on either side, which moves a mean of its samples by one sample's share.
+// RadialBlur: sample i at the angle theta + i / psf * 0.002 * phi - pi / 2 (the pixel itself where that
+// turn is 0), kept where its truncated position is inside the image. The positions are formed in single
+// precision as on the device; a sample within rounding of a pixel border may still fall on either side,
+// which moves a mean of its samples by one sample's share.
 // ---------------------------------------------------------------------------------------------------------
 
 void radialParams(MP_Params& p, int set) {
@@ -223,10 +223,15 @@ void radialReference(const testimg::Image16& img, const MP_Params& p, std::vecto
             Rgb sum;
             int n = 0;
             for (int i = 0; i < K; ++i) {
-                const float a = theta + float(i) / p.previewscalingfactor * 0.002f * phi - 1.5707964f;
-                const float x3 = hw - rho * std::sin(a) + 0.001f, y3 = rho * std::cos(a) + hh + 0.001f;
-                if (x3 >= 0.0f && x3 < float(img.width) && y3 >= 0.0f && y3 < float(img.height)) {
-                    sum = sum + colourAt(img, int(x3), int(y3));
+                const float turn = float(i) / p.previewscalingfactor * 0.002f * phi;
+                int x3 = x, y3 = y; // no turn: the pixel itself
+                if (turn != 0.0f) {
+                    const float a = theta + turn - 1.5707964f;
+                    x3 = int(hw - rho * std::sin(a));
+                    y3 = int(rho * std::cos(a) + hh);
+                }
+                if (x3 >= 0 && x3 < img.width && y3 >= 0 && y3 < img.height) {
+                    sum = sum + colourAt(img, x3, y3);
                     ++n;
                 }
             }

@@ -196,6 +196,21 @@ TEST_P(DocumentTest, DroppedFilesOpenAsTheCommandLineDoes) {
     EXPECT_EQ(w->m_pExposureSeries->GetMaster()->GetFilePath(), paths[1]);
 }
 
+// Opening a bracket tells the usage statistics the size of the largest picture loaded, which is kept.
+TEST_P(DocumentTest, OpeningABracketRecordsTheLargestImageLoaded) {
+    const QStringList small = writeBracket("small", 520, 500);
+    const QStringList large = writeBracket("large", 700, 540);
+    HDRMainWindow* w = open();
+    w->loadExposureLatitude(large);
+    ASSERT_NE(w->m_pExposureSeries, nullptr);
+    const QString file = lumivo::userFolder() + "statistic.ini";
+    EXPECT_EQ(QSettings(file, QSettings::IniFormat).value("m_iLargestImageLoaded").toInt(), 700 * 540);
+    w->newProject();
+    w->loadExposureLatitude(small);
+    ASSERT_NE(w->m_pExposureSeries, nullptr);
+    EXPECT_EQ(QSettings(file, QSettings::IniFormat).value("m_iLargestImageLoaded").toInt(), 700 * 540);
+}
+
 TEST_P(DocumentTest, UnreadableFilesAreLeftOutAndNoneLeavesTheWindowEmpty) {
     const QStringList paths = writeBracket();
     const QString text = m_dir.filePath("notes.jpg");

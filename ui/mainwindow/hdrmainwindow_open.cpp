@@ -45,6 +45,11 @@ void forwardModelMessage(unsigned int category, int level, const QString& text) 
     std::fprintf(stderr, "%s\n", text.toUtf8().constData());
 }
 
+void forwardModelStatistic(const char* name, int amount) {
+    if (g_pHDRMainWindow && g_pHDRMainWindow->Statistic())
+        g_pHDRMainWindow->Statistic()->HandleValue(QString::fromLatin1(name), amount);
+}
+
 void forwardModelCategory(unsigned int category, const QString& title) {
     HDRProgressThread::OpenCategory(category, false);
     if (!title.isEmpty())
@@ -73,6 +78,7 @@ void logLine(const QString& line) {
 void HDRMainWindow::connectDocumentActions() {
     modelservices::SetMessageSink(&forwardModelMessage);
     modelservices::SetCategorySink(&forwardModelCategory);
+    modelservices::SetStatisticSink(&forwardModelStatistic);
     connect(loadImageAct, &QAction::triggered, this, [this] { loadImage(); });
     connect(loadExposureLatitudeAct, &QAction::triggered, this, [this] { loadExposureLatitude(); });
     connect(editExposureLatitudeAct, &QAction::triggered, this, &HDRMainWindow::editExposureLatitude);
