@@ -22,6 +22,10 @@
 #include <memory>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 using namespace mp_effects;
@@ -62,28 +66,66 @@ int widestRow(const MP_Params& p, int r) {
 inline int firstRow(int y, int r) { return -r > -y ? -r : -y; }
 inline int lastRow(int y, int r, int height) { return r < height - 1 - y ? r : height - 1 - y; }
 
-/// The lanes' sums of table[|h[j] - lum(x0 + j + kx, y + ky)|] over the rows ky1, ky1 + s, ... <= ky2 and the
-/// columns -lx..lx of each row in steps of s; lumAt(row) gives a luminance row. Adds the sample count to
-/// *count.
+/// One step of the lanes: acc[j] += MP_temp_table[|h[j] - q[j]|].
+struct LaneStep {
+#if defined(__SSE2__)
+    // The differences are formed eight at a time; the table is read entry by entry, and the two sums of
+    // four lanes are added as four single additions each, so nothing changes the scalar result.
+    __m128i h0, h1;
+    __m128 a0 = _mm_setzero_ps(), a1 = _mm_setzero_ps();
+    explicit LaneStep(const int* h)
+        : h0(_mm_loadu_si128(reinterpret_cast<const __m128i*>(h))),
+          h1(_mm_loadu_si128(reinterpret_cast<const __m128i*>(h + 4))) {}
+    static __m128i absolute(__m128i d) {
+        const __m128i sign = _mm_srai_epi32(d, 31);
+        return _mm_sub_epi32(_mm_xor_si128(d, sign), sign);
+    }
+    void add(const uint16_t* q) {
+        const __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+        const __m128i zero = _mm_setzero_si128();
+        alignas(16) int32_t i[kLanes];
+        _mm_store_si128(reinterpret_cast<__m128i*>(i),
+                        absolute(_mm_sub_epi32(h0, _mm_unpacklo_epi16(l, zero))));
+        _mm_store_si128(reinterpret_cast<__m128i*>(i + 4),
+                        absolute(_mm_sub_epi32(h1, _mm_unpackhi_epi16(l, zero))));
+        const float* t = MP_temp_table;
+        a0 = _mm_add_ps(a0, _mm_setr_ps(t[i[0]], t[i[1]], t[i[2]], t[i[3]]));
+        a1 = _mm_add_ps(a1, _mm_setr_ps(t[i[4]], t[i[5]], t[i[6]], t[i[7]]));
+    }
+    void store(float* acc) const {
+        _mm_storeu_ps(acc, a0);
+        _mm_storeu_ps(acc + 4, a1);
+    }
+#else
+    const int* h;
+    float a[kLanes] = {};
+    explicit LaneStep(const int* lanes) : h(lanes) {}
+    void add(const uint16_t* q) {
+        for (int j = 0; j < kLanes; ++j)
+            a[j] += MP_temp_table[std::abs(h[j] - int(q[j]))];
+    }
+    void store(float* acc) const {
+        for (int j = 0; j < kLanes; ++j)
+            acc[j] = a[j];
+    }
+#endif
+};
+
+/// The lanes' sums of MP_temp_table[|h[j] - lum(x0 + j + kx, y + ky)|] over the rows ky1, ky1 + s, ... <= ky2
+/// and the columns -lx..lx of each row in steps of s; lumAt(row) gives a luminance row. Adds the sample
+/// count to *count.
 template <typename Rows>
 inline void laneSums(Rows lumAt, int x0, int y, int ky1, int ky2, int s, const MP_Params& p, const int* h,
                      float* acc, int* count) {
-    float a[kLanes];
-    for (int j = 0; j < kLanes; ++j)
-        a[j] = 0.0f;
+    LaneStep lanes(h);
     for (int ky = ky1; ky <= ky2; ky += s) {
         const int lx = std::min(int(p.lx[500 + ky]), kMaxWindow);
         const uint16_t* row = lumAt(y + ky) + x0;
-        for (int kx = -lx; kx <= lx; kx += s) {
-            const uint16_t* q = row + kx;
-#pragma GCC unroll 8
-            for (int j = 0; j < kLanes; ++j)
-                a[j] += MP_temp_table[std::abs(h[j] - int(q[j]))];
-        }
+        for (int kx = -lx; kx <= lx; kx += s)
+            lanes.add(row + kx);
         *count += 2 * lx / s + 1;
     }
-    for (int j = 0; j < kLanes; ++j)
-        acc[j] = a[j];
+    lanes.store(acc);
 }
 
 // ---- Comic ------------------------------------------------------------------------------------------
@@ -158,44 +200,48 @@ void comicPixel(const ComicBlock& b, float lum0, const ComicWindow& w, uint16_t*
         out[ch] = mp::toChannel((std::log2(1.0f + m[ch]) * o + b.outline[ch] * pl) * q);
 }
 
-/// The band's luminance rows and, per row and channel, running sums over every second column
-/// (sums[c + 2] = v[c] + sums[c]), so that a window row's colour sum is one difference. The sums wrap
-/// modulo 2^32; a difference over at most 501 samples of 16 bits is still exact.
+/// Luminance rows and, per row and channel, running sums over every second column
+/// (sums[c + 2] = v[c] + sums[c]), so that a window row's colour sum is one difference. A task keeps a
+/// ring of the rows its windows reach, filled in order. The sums wrap modulo 2^32, and so may a lane's
+/// total: it holds at most 251 x 251 samples of 16 bits, which fit, so the result is exact.
 class ComicRows {
   public:
     ComicRows(const ComicBlock& b, int first, int last)
-        : m_first(first), m_width(b.width),
-          m_lum(new (std::nothrow) uint16_t[rows(first, last) * size_t(b.width)]),
-          m_sums(new (std::nothrow) uint32_t[rows(first, last) * sumStride(b.width)]) {
-        if (!valid())
-            return;
-        const mp::LumWeights lw(b.params);
-        for (int y = first; y <= last; ++y) {
-            const uint16_t* px = b.src + size_t(y) * size_t(b.width) * 3;
-            uint16_t* lum = m_lum.get() + size_t(y - first) * size_t(b.width);
-            uint32_t* sums = m_sums.get() + size_t(y - first) * sumStride(b.width);
+        : m_b(b), m_next(first), m_ring(std::min(2 * b.r + 1, last - first + 1)),
+          m_lum(new (std::nothrow) uint16_t[size_t(m_ring) * size_t(b.width)]),
+          m_sums(new (std::nothrow) uint32_t[size_t(m_ring) * sumStride()]) {}
+    bool valid() const { return m_lum && m_sums; }
+    /// Fills the rows up to y; the ring gives up those more than its size below.
+    void readyTo(int y) {
+        const mp::LumWeights lw(m_b.params);
+        for (; m_next <= y; ++m_next) {
+            const uint16_t* px = m_b.src + size_t(m_next) * size_t(m_b.width) * 3;
+            uint16_t* lum = m_lum.get() + slot(m_next) * size_t(m_b.width);
+            uint32_t* sums = m_sums.get() + slot(m_next) * sumStride();
             for (int k = 0; k < 6; ++k)
                 sums[k] = 0;
-            for (int x = 0; x < b.width; ++x, px += 3) {
+            for (int x = 0; x < m_b.width; ++x, px += 3) {
                 lum[x] = lw.of(px);
                 for (int ch = 0; ch < 3; ++ch)
                     sums[3 * (x + 2) + ch] = sums[3 * x + ch] + px[ch];
             }
         }
     }
-    bool valid() const { return m_lum && m_sums; }
-    const uint16_t* lum(int y) const { return m_lum.get() + size_t(y - m_first) * size_t(m_width); }
-    /// Adds the colours of columns x1, x1 + 2, ... x2 of row y.
-    void addColours(int y, int x1, int x2, int64_t* sum) const {
-        const uint32_t* sums = m_sums.get() + size_t(y - m_first) * sumStride(m_width);
-        for (int ch = 0; ch < 3; ++ch)
-            sum[ch] += int64_t(uint32_t(sums[3 * (x2 + 2) + ch] - sums[3 * x1 + ch]));
+    const uint16_t* lum(int y) const { return m_lum.get() + slot(y) * size_t(m_b.width); }
+    /// Adds to acc[3 j + ch] the colours of the columns x + j - lx, x + j - lx + 2, ... x + j + lx of row y.
+    void addLaneColours(int y, int x, int lx, uint32_t* acc) const {
+        const uint32_t* sums = m_sums.get() + slot(y) * sumStride();
+        const uint32_t* hi = sums + 3 * (x + lx + 2);
+        const uint32_t* lo = sums + 3 * (x - lx);
+        for (int k = 0; k < 3 * kLanes; ++k)
+            acc[k] += hi[k] - lo[k];
     }
 
   private:
-    static size_t rows(int first, int last) { return size_t(last - first + 1); }
-    static size_t sumStride(int width) { return size_t(width + 2) * 3; }
-    int m_first, m_width;
+    size_t slot(int y) const { return size_t(y % m_ring); }
+    size_t sumStride() const { return size_t(m_b.width + 2) * 3; }
+    const ComicBlock& m_b;
+    int m_next, m_ring;
     std::unique_ptr<uint16_t[]> m_lum;
     std::unique_ptr<uint32_t[]> m_sums;
 };
@@ -205,7 +251,7 @@ void MP_Task_calcPixelComicPaint(TaskFuncParams tp) {
     const MP_Params& p = *b.params;
     const mp::LumWeights lw(b.params);
     const mp::ColumnWrap wrap(b.width, MP_UI_GetPanoramaMode() != 0);
-    const ComicRows rows(b, std::max(0, tp.y_start - b.r), std::min(b.height - 1, tp.y_end - 1 + b.r));
+    ComicRows rows(b, std::max(0, tp.y_start - b.r), std::min(b.height - 1, tp.y_end - 1 + b.r));
     // the first and last pixel a lane may start at: every footprint row stays inside the picture
     const int laneFrom = rows.valid() ? b.widest : b.width;
     const int laneTo = b.width - 1 - b.widest - (kLanes - 1);
@@ -214,6 +260,8 @@ void MP_Task_calcPixelComicPaint(TaskFuncParams tp) {
         const uint16_t* in = b.src + size_t(y) * stride;
         uint16_t* out = b.target + size_t(y) * stride;
         const int ky1 = firstRow(y, b.r), ky2 = lastRow(y, b.r, b.height);
+        if (rows.valid())
+            rows.readyTo(y + ky2);
         for (int x = 0; x < b.width;) {
             if (x >= laneFrom && x <= laneTo) {
                 float lum0[kLanes], e[kLanes];
@@ -224,14 +272,15 @@ void MP_Task_calcPixelComicPaint(TaskFuncParams tp) {
                 }
                 int count = 0;
                 laneSums([&](int row) { return rows.lum(row); }, x, y, ky1, ky2, 2, p, h, e, &count);
+                uint32_t colours[3 * kLanes] = {};
+                for (int ky = ky1; ky <= ky2; ky += 2)
+                    rows.addLaneColours(y + ky, x, std::min(int(p.lx[500 + ky]), kMaxWindow), colours);
                 for (int j = 0; j < kLanes; ++j) {
                     ComicWindow w;
                     w.e = e[j];
                     w.count = count;
-                    for (int ky = ky1; ky <= ky2; ky += 2) {
-                        const int lx = std::min(int(p.lx[500 + ky]), kMaxWindow);
-                        rows.addColours(y + ky, x + j - lx, x + j + lx, w.sum);
-                    }
+                    for (int ch = 0; ch < 3; ++ch)
+                        w.sum[ch] = colours[3 * j + ch];
                     comicPixel(b, lum0[j], w, out + size_t(x + j) * 3);
                 }
                 x += kLanes;
