@@ -1,6 +1,7 @@
 #include "zlibblocks.h"
 
 #include "MP_largeblock.h"
+#include "MP_state.h"
 #include "kernelthreads.h"
 
 #include <zlib.h>
@@ -26,8 +27,9 @@ struct Job {
     uint64_t length = 0;
     uint64_t blockBytes = 0;
     int level = Z_DEFAULT_COMPRESSION;
-    Bytef* out = nullptr; // one region of regionBytes per block
+    Bytef* out = nullptr; // regions of regionBytes, one per block of a round
     uint64_t regionBytes = 0;
+    uint64_t round = 1; // blocks deflated side by side before they are handed on
     std::vector<Block>* blocks = nullptr;
 };
 
@@ -48,7 +50,7 @@ void deflateBlock(TaskFuncParams tp) {
     // inflater has that data already, so the references stay valid.
     const uInt dictionary = uInt(std::min<uint64_t>(start, kWindow));
     bool ok = dictionary == 0 || deflateSetDictionary(&z, job.data + start - dictionary, dictionary) == Z_OK;
-    Bytef* out = job.out + uint64_t(i) * job.regionBytes;
+    Bytef* out = job.out + (uint64_t(i) % job.round) * job.regionBytes;
     z.next_in = const_cast<Bytef*>(job.data + start);
     z.avail_in = uInt(count);
     z.next_out = out;
@@ -88,7 +90,11 @@ bool DeflateInBlocks(const void* data, uint64_t length, int level, uint64_t bloc
         return false;
     // compressBound covers a block's worst case; the margin covers the empty stored block of the flush.
     const uint64_t regionBytes = compressBound(uLong(std::min(blockBytes, length))) + 64;
-    mp::LargeBlock buffer(size_t(regionBytes * blockCount));
+    // Blocks go in rounds of two per thread through one set of regions, so the memory stays a few
+    // megabytes, touched once, however large the picture.
+    const uint64_t round =
+        std::min<uint64_t>(blockCount, uint64_t(2 * std::max(1, MP_UI_GetIdealThreadCount())));
+    mp::LargeBlock buffer(size_t(regionBytes * round));
     std::vector<Block> blocks;
     if (!buffer.data())
         return false;
@@ -104,27 +110,30 @@ bool DeflateInBlocks(const void* data, uint64_t length, int level, uint64_t bloc
     job.level = level;
     job.out = static_cast<Bytef*>(buffer.data());
     job.regionBytes = regionBytes;
+    job.round = round;
     job.blocks = &blocks;
-    TaskFuncParams tp;
-    tp.params_v = &job;
-    for (uint64_t i = 0; i < blockCount; ++i) {
-        tp.y_start = int32_t(i);
-        tp.y_end = int32_t(i + 1);
-        CKernelThreads::AddTask(deflateBlock, tp);
-    }
-    CKernelThreads::WaitTasks();
 
     Bytef head[2];
     zlibHeader(level, head);
     if (!sink(reinterpret_cast<const char*>(head), 2))
         return false;
     uLong adler = adler32(0L, Z_NULL, 0);
-    for (uint64_t i = 0; i < blockCount; ++i) {
-        const Block& b = blocks[size_t(i)];
-        if (!b.ok || !sink(reinterpret_cast<const char*>(job.out + i * regionBytes), b.used))
-            return false;
-        const uint64_t count = std::min(blockBytes, length - i * blockBytes);
-        adler = adler32_combine(adler, b.adler, z_off_t(count));
+    for (uint64_t first = 0; first < blockCount; first += round) {
+        const uint64_t end = std::min(blockCount, first + round);
+        TaskFuncParams tp;
+        tp.params_v = &job;
+        for (uint64_t i = first; i < end; ++i) {
+            tp.y_start = int32_t(i);
+            tp.y_end = int32_t(i + 1);
+            CKernelThreads::AddTask(deflateBlock, tp);
+        }
+        CKernelThreads::WaitTasks();
+        for (uint64_t i = first; i < end; ++i) {
+            const Block& b = blocks[size_t(i)];
+            if (!b.ok || !sink(reinterpret_cast<const char*>(job.out + (i % round) * regionBytes), b.used))
+                return false;
+            adler = adler32_combine(adler, b.adler, z_off_t(std::min(blockBytes, length - i * blockBytes)));
+        }
     }
     const Bytef trailer[4] = {Bytef(adler >> 24), Bytef(adler >> 16), Bytef(adler >> 8), Bytef(adler)};
     return sink(reinterpret_cast<const char*>(trailer), 4);

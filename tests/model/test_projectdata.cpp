@@ -419,20 +419,24 @@ QByteArray blockDeflated(const QByteArray& data, int level, uint64_t blockBytes)
 TEST_F(ProjectDataTest, BlockDeflatedStreamsInflateExactlyAroundBlockBoundaries) {
     constexpr int kBlock = 4096;
     const QString path = dir.filePath("stream.dat");
-    for (int level : {0, 1, 6, 9, Z_DEFAULT_COMPRESSION})
-        for (int length : {0, 1, kBlock - 1, kBlock, kBlock + 1, 2 * kBlock, 3 * kBlock + 1, 40000}) {
-            SCOPED_TRACE(testing::Message() << "level " << level << ", " << length << " bytes");
-            const QByteArray data = repeating(length, 3001, uint64_t(length + 7));
-            const QByteArray stream = blockDeflated(data, level, kBlock);
-            EXPECT_EQ(qUncompress(stream), data);
-            // the project reader takes it as it is
-            writeFile(path, stream);
-            QByteArray back(length, '\x5a');
-            QString error;
-            EXPECT_TRUE(pd::ReadDataFile(back.data(), uint64_t(length), path, true, &error))
-                << error.toStdString();
-            EXPECT_EQ(back, data);
-        }
+    // one thread deflates two blocks a round, so the larger streams pass through several rounds
+    for (int threads : {1, 8})
+        for (int level : {0, 1, 6, 9, Z_DEFAULT_COMPRESSION})
+            for (int length : {0, 1, kBlock - 1, kBlock, kBlock + 1, 2 * kBlock, 3 * kBlock + 1, 40000}) {
+                SCOPED_TRACE(testing::Message()
+                             << threads << " threads, level " << level << ", " << length << " bytes");
+                MP_UI_SetIdealThreadCount(threads);
+                const QByteArray data = repeating(length, 3001, uint64_t(length + 7));
+                const QByteArray stream = blockDeflated(data, level, kBlock);
+                EXPECT_EQ(qUncompress(stream), data);
+                // the project reader takes it as it is
+                writeFile(path, stream);
+                QByteArray back(length, '\x5a');
+                QString error;
+                EXPECT_TRUE(pd::ReadDataFile(back.data(), uint64_t(length), path, true, &error))
+                    << error.toStdString();
+                EXPECT_EQ(back, data);
+            }
     // Each block starts from the data before it: a pattern repeated across 25 blocks packs about as
     // small as in one stream, where blocks deflated from scratch would each hold it again.
     const QByteArray periodic = repeating(100000, 20000, 3);
@@ -463,7 +467,8 @@ TEST_F(ProjectDataTest, DataFilesAroundTheDeflateBlockSizeRoundTrip) {
             << error.toStdString();
         EXPECT_LT(QFileInfo(path).size(), length / 2);
         QByteArray back(length, '\0');
-        ASSERT_TRUE(pd::ReadDataFile(back.data(), uint64_t(length), path, true, &error)) << error.toStdString();
+        ASSERT_TRUE(pd::ReadDataFile(back.data(), uint64_t(length), path, true, &error))
+            << error.toStdString();
         EXPECT_EQ(back, data);
     }
 }
