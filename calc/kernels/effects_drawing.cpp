@@ -15,9 +15,9 @@
 #include "MP_state.h"
 #include "effects_common.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <new>
