@@ -1,11 +1,13 @@
 // Project pixel data of a 3 x 24 MP series with compression on, in both codings: the coding step alone
 // (code and decode of one 24 MP picture, in bands on the task pool) and the save and load of the whole
-// data folder. Counters report megapixels per second and the size on disk against the raw size.
+// data folder, and the packing of one picture. Counters report megapixels per second and the size on disk
+// against the raw size.
 #include "MP_compress.h"
 #include "MP_state.h"
 #include "buildform.h"
 #include "modelreport.h"
 #include "projectdata.h"
+#include "zlibblocks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -121,6 +123,28 @@ void BM_SaveLoadSeries(benchmark::State& state) {
     state.counters["disk/raw"] = double(folderBytes(dir.path())) / raw;
 }
 
+// The packing of one coded 24 MP picture (the largest data file) at the default level 1, as the data
+// files are written, with one thread and with every thread; the stream goes nowhere.
+void BM_Deflate(benchmark::State& state) {
+    MP_UI_SetIdealThreadCount(state.range(0) == 0 ? 1 : QThread::idealThreadCount());
+    std::vector<unsigned short> px = photo(kW, kH, 1);
+    MP_UI_ConvertToCompress(px.data(), kW, kH, MP_COMPRESS_MODE_VANTREL);
+    uint64_t packed = 0;
+    for (auto _ : state) {
+        packed = 0;
+        benchmark::DoNotOptimize(projectdata::DeflateInBlocks(px.data(), uint64_t(px.size()) * 2, 1,
+                                                              projectdata::kDeflateBlockBytes,
+                                                              [&](const char*, uint64_t count) {
+                                                                  packed += count;
+                                                                  return true;
+                                                              }));
+    }
+    state.counters["MB/s"] = benchmark::Counter(double(px.size()) * 2 / 1e6,
+                                                benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["packed/raw"] = double(packed) / (double(px.size()) * 2);
+    state.counters["threads"] = MP_UI_GetIdealThreadCount();
+}
+
 } // namespace
 
 // form (0 Vantrel, 1 later) x direction (0 code, 1 decode) x threads (0 one, 1 all)
@@ -131,6 +155,8 @@ BENCHMARK(BM_SaveLoadSeries)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(2);
+// threads (0 one, 1 all)
+BENCHMARK(BM_Deflate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

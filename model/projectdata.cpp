@@ -5,6 +5,7 @@
 #include "MP_state.h"
 #include "buildform.h"
 #include "modelreport.h"
+#include "zlibblocks.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -181,20 +182,12 @@ bool WriteDataFile(const void* data, uint64_t length, const QString& path, bool 
     }
     bool ok;
     if (compressed) {
-        // The layout of qCompress: the length in four big-endian bytes, then the zlib stream. Compressing
-        // straight from the caller's buffer saves a copy of a whole picture.
-        uLongf packed = compressBound(uLong(length));
-        mp::LargeBlock block(size_t(packed) + 4);
-        auto* out = static_cast<Bytef*>(block.data());
-        ok = out != nullptr;
-        if (ok) {
-            out[0] = Bytef(length >> 24);
-            out[1] = Bytef(length >> 16);
-            out[2] = Bytef(length >> 8);
-            out[3] = Bytef(length);
-            ok = compress2(out + 4, &packed, static_cast<const Bytef*>(data), uLong(length), level) == Z_OK;
-            ok = ok && writeAll(file, reinterpret_cast<const char*>(out), uint64_t(packed) + 4);
-        }
+        // The layout of qCompress: the length in four big-endian bytes, then the zlib stream, deflated in
+        // blocks on every core straight from the caller's buffer.
+        const char head[4] = {char(length >> 24), char(length >> 16), char(length >> 8), char(length)};
+        ok = writeAll(file, head, 4) &&
+             DeflateInBlocks(data, length, level, kDeflateBlockBytes,
+                             [&](const char* bytes, uint64_t count) { return writeAll(file, bytes, count); });
     } else {
         ok = writeAll(file, static_cast<const char*>(data), length);
     }

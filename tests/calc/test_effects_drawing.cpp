@@ -7,7 +7,9 @@
 
 #include "MP_buffers.h"
 #include "MP_execute.h"
+#include "MP_helpers.h"
 #include "MP_kernels.h"
+#include "MP_launch.h"
 #include "MP_policy.h"
 #include "MP_samplers.h"
 #include "MP_state.h"
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 using effects::Expected;
@@ -147,6 +150,137 @@ std::vector<effects::Case> cases() {
          },
          pencilModel, 3},
     };
+}
+
+// --- the pixel-by-pixel walks ------------------------------------------------------------------------
+// The launchers' walks before pixels inside the picture ran in lanes, kept to show that the lanes give
+// the same pictures to the bit: the window sums are float and depend on the order of their additions.
+// They read the tables the kernel under test has just filled.
+
+Image16 comicPixelByPixel(const Image16& src, const MP_Params& raw) {
+    MP_Params p = raw;
+    MP_completeKernelParams("MP_calcPixelComicPaint", src.width, src.height, &p);
+    const int r =
+        std::clamp(int(50.0f * p.p[0][0] * p.previewscalingfactor * p.unit_kernel_multiplier), 1, 500);
+    const float strength = 1.0f + 2.0f * p.p[2][0];
+    const float steps = (0.3f - 0.3f * p.p[3][0]) * 0.99f + 0.005f;
+    const mp::LumWeights lw(&p);
+    const mp::ColumnWrap wrap(src.width, MP_UI_GetPanoramaMode() != 0);
+    const int w = src.width, hgt = src.height;
+    Image16 out(w, hgt);
+    for (int y = 0; y < hgt; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float lum0 = luminanceOf(p, src.px(x, y));
+            const int h = int(65535.0f * lum0);
+            int count = 0;
+            float e = 0.0f;
+            int64_t sum[3] = {0, 0, 0};
+            const int y2 = r < hgt - 1 - y ? r : hgt - 1 - y;
+            for (int ky = (-r > -y ? -r : -y); ky <= y2; ky += 2) {
+                const int lx = std::min(int(p.lx[500 + ky]), 500);
+                const int kx1 = wrap.active() ? -lx : (-lx > -x ? -lx : -x);
+                const int kx2 = wrap.active() ? lx : (lx < w - 1 - x ? lx : w - 1 - x);
+                for (int kx = kx1; kx <= kx2; kx += 2) {
+                    const uint16_t* q = src.px(wrap.active() ? wrap(x + kx) : x + kx, y + ky);
+                    ++count;
+                    e += MP_temp_table[std::abs(h - int(lw.of(q)))];
+                    sum[0] += q[0], sum[1] += q[1], sum[2] += q[2];
+                }
+            }
+            const float edge = (e / float(count) - 0.5f) * 2.0f;
+            float m[3];
+            for (int ch = 0; ch < 3; ++ch)
+                m[ch] = float(sum[ch]) / float(count) * mp::kInv65535;
+            float t = std::fmod(lum0 * strength, 2.0f);
+            if (t > 1.0f)
+                t = 2.0f - t;
+            if (t > 0.0f && lum0 > 0.0f) {
+                MP_normalize(&m[0], &m[1], &m[2]);
+                const float top = std::max({m[0], m[1], m[2]});
+                for (float& v : m)
+                    v = (top > 0.0f ? v / top : v) * t;
+            }
+            float o = 1.0f, pl = 0.0f;
+            if (edge >= 0.0f) {
+                const float root = 1.0f - std::pow(edge, 0.25f);
+                o = root * root;
+                pl = 1.0f - o;
+            }
+            const float l = lum0 > 0.0f ? lum0 : 0.001f;
+            const float qf = (l - std::fmod(l, steps)) / l;
+            for (int ch = 0; ch < 3; ++ch)
+                out.px(x, y)[ch] = mp::toChannel((std::log2(1.0f + m[ch]) * o + p.p[4][2 + ch] * pl) * qf);
+        }
+    return out;
+}
+
+Image16 pencilPixelByPixel(const Image16& src, const MP_Params& raw) {
+    MP_Params p = raw;
+    MP_completeKernelParams("MP_calcPixelPencilPaint", src.width, src.height, &p);
+    const int r = std::clamp(int(25.0f * p.previewscalingfactor * p.unit_kernel_multiplier), 2, 500);
+    const mp::LumWeights lw(&p);
+    const bool pano = MP_UI_GetPanoramaMode() != 0;
+    const int w = src.width, hgt = src.height;
+    Image16 out(w, hgt);
+    for (int y = 0; y < hgt; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint16_t* in = src.px(x, y);
+            const int lum0 = int(65535.0f * luminanceOf(p, in));
+            float sum = 0.0f;
+            int count = 0;
+            for (int ky = std::max(-r, -y); ky <= std::min(r, hgt - 1 - y); ++ky) {
+                const int lx = std::min(int(p.lx[500 + ky]), 500);
+                const int kx1 = pano ? -lx : std::max(-lx, -x), kx2 = pano ? lx : std::min(lx, w - 1 - x);
+                for (int kx = kx1; kx <= kx2; ++kx, ++count)
+                    sum += MP_temp_table[std::abs(lum0 - int(lw.of(src.px(wrapColumn(x + kx, w), y + ky))))];
+            }
+            const float t = (sum / float(count) - 0.4f) * 1.66666f;
+            const float stroke = t < 0.0f ? 1.0f : 1.0f - MP_temp3_table[int(t * 65535.0f) & 0xFFFF];
+            const float f = MP_temp2_table[lum0 & 0xFFFF];
+            for (int ch = 0; ch < 3; ++ch)
+                out.px(x, y)[ch] = mp::toChannel(float(in[ch]) * mp::kInv65535 * (1.0f - f) + f * stroke);
+        }
+    return out;
+}
+
+// Windows wide enough that most pixels run in lanes, odd sizes, both border rules, one and eight threads.
+TEST_F(EffectsDrawingTest, LanesGiveThePixelByPixelPicturesToTheBit) {
+    const struct {
+        const char* kernel;
+        std::function<void(MP_Params&)> set;
+        std::function<Image16(const Image16&, const MP_Params&)> walk;
+    } kernels[] = {
+        {"MP_calcPixelComicPaint",
+         [](MP_Params& p) {
+             p.p[0][0] = 0.3f, p.p[1][0] = 0.35f, p.p[2][0] = 0.6f, p.p[3][0] = 0.3f;
+             p.p[4][2] = 0.2f, p.p[4][3] = 0.7f, p.p[4][4] = 0.4f;
+         },
+         comicPixelByPixel},
+        {"MP_calcPixelPencilPaint",
+         [](MP_Params& p) {
+             p.p[0][0] = 0.6f, p.p[1][0] = 0.3f, p.previewscalingfactor = 0.44f;
+             pencilMask(p);
+         },
+         pencilPixelByPixel},
+    };
+    const Image16 pictures[] = {effects::effectsImage(83, 37), testimg::seededNoise(61, 29, 77, 3000, 64000)};
+    for (const auto& k : kernels)
+        for (const Image16& src : pictures)
+            for (int panorama : {0, 1})
+                for (int threads : {1, 8}) {
+                    SCOPED_TRACE(testing::Message() << k.kernel << " " << src.width << "x" << src.height
+                                                    << " panorama " << panorama << " threads " << threads);
+                    MP_UI_SetPanoramaMode(panorama);
+                    MP_UI_SetIdealThreadCount(threads);
+                    MP_Params p = testimg::kernelParams();
+                    k.set(p);
+                    const Image16 out = testimg::runKernel(k.kernel, src, p);
+                    const Image16 expected = k.walk(src, p);
+                    EXPECT_EQ(testimg::maxAbsDiff(out, expected), 0);
+                    EXPECT_GT(testimg::maxAbsDiff(out, src), 1000);
+                }
+    MP_UI_SetPanoramaMode(0);
+    MP_UI_SetIdealThreadCount(8);
 }
 
 TEST_F(EffectsDrawingTest, KernelsFollowTheirFormulas) {

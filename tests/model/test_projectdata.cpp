@@ -8,10 +8,13 @@
 #include "modelreport.h"
 #include "project.h"
 #include "projectdata.h"
+#include "zlibblocks.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <zlib.h>
 
 #include <memory>
 #include <string>
@@ -383,6 +386,91 @@ TEST_F(ProjectDataTest, AWeightMapOfAnotherSizeIsRefused) {
     reports.clear();
     EXPECT_FALSE(pd::LoadSeriesData(loaded, folder(), pd::CurrentDataCoding(8)));
     EXPECT_TRUE(posted("MWMap0000.dat: "));
+}
+
+// --- the deflate of the data files ----------------------------------------------------------------------
+
+// Bytes that compress and refer far back: a seeded pattern repeated every `period` bytes with every
+// 97th byte changed, so that matches cross every block boundary.
+QByteArray repeating(int length, int period, uint64_t seed) {
+    testimg::Rng rng(seed);
+    QByteArray pattern(period, 0);
+    for (char& c : pattern)
+        c = char(rng.range(0, 255));
+    QByteArray out(length, 0);
+    for (int i = 0; i < length; ++i)
+        out[i] = i % 97 == 0 ? char(rng.range(0, 255)) : pattern[i % period];
+    return out;
+}
+
+// The stream as the data files hold it: the length in four big-endian bytes, then the zlib stream.
+QByteArray blockDeflated(const QByteArray& data, int level, uint64_t blockBytes) {
+    const uint32_t n = uint32_t(data.size());
+    QByteArray out;
+    out.append(char(n >> 24)).append(char(n >> 16)).append(char(n >> 8)).append(char(n));
+    EXPECT_TRUE(pd::DeflateInBlocks(data.constData(), uint64_t(data.size()), level, blockBytes,
+                                    [&](const char* bytes, uint64_t count) {
+                                        out.append(bytes, qsizetype(count));
+                                        return true;
+                                    }));
+    return out;
+}
+
+TEST_F(ProjectDataTest, BlockDeflatedStreamsInflateExactlyAroundBlockBoundaries) {
+    constexpr int kBlock = 4096;
+    const QString path = dir.filePath("stream.dat");
+    // one thread deflates two blocks a round, so the larger streams pass through several rounds
+    for (int threads : {1, 8})
+        for (int level : {0, 1, 6, 9, Z_DEFAULT_COMPRESSION})
+            for (int length : {0, 1, kBlock - 1, kBlock, kBlock + 1, 2 * kBlock, 3 * kBlock + 1, 40000}) {
+                SCOPED_TRACE(testing::Message()
+                             << threads << " threads, level " << level << ", " << length << " bytes");
+                MP_UI_SetIdealThreadCount(threads);
+                const QByteArray data = repeating(length, 3001, uint64_t(length + 7));
+                const QByteArray stream = blockDeflated(data, level, kBlock);
+                EXPECT_EQ(qUncompress(stream), data);
+                // the project reader takes it as it is
+                writeFile(path, stream);
+                QByteArray back(length, '\x5a');
+                QString error;
+                EXPECT_TRUE(pd::ReadDataFile(back.data(), uint64_t(length), path, true, &error))
+                    << error.toStdString();
+                EXPECT_EQ(back, data);
+            }
+    // Each block starts from the data before it: a pattern repeated across 25 blocks packs about as
+    // small as in one stream, where blocks deflated from scratch would each hold it again.
+    const QByteArray periodic = repeating(100000, 20000, 3);
+    const uLong whole = compressBound(uLong(periodic.size()));
+    std::vector<Bytef> single(whole);
+    uLongf singleSize = whole;
+    ASSERT_EQ(compress2(single.data(), &singleSize, reinterpret_cast<const Bytef*>(periodic.constData()),
+                        uLong(periodic.size()), 6),
+              Z_OK);
+    EXPECT_LT(blockDeflated(periodic, 6, kBlock).size(), qsizetype(singleSize) + 25 * 64);
+    // A level zlib does not know and a sink that stops are failures, not streams.
+    const auto keep = [](const char*, uint64_t) { return true; };
+    EXPECT_FALSE(pd::DeflateInBlocks(periodic.constData(), 100, 10, kBlock, keep));
+    EXPECT_FALSE(pd::DeflateInBlocks(periodic.constData(), 100000, 6, kBlock,
+                                     [](const char*, uint64_t count) { return count < 100; }));
+}
+
+// Data files at the block size the project uses, across its boundaries, written and read by the
+// project's own routines.
+TEST_F(ProjectDataTest, DataFilesAroundTheDeflateBlockSizeRoundTrip) {
+    const int block = int(pd::kDeflateBlockBytes);
+    const QString path = dir.filePath("CMap0000.dat");
+    for (int length : {block - 1, block, block + 1, 2 * block + 6}) {
+        SCOPED_TRACE(length);
+        const QByteArray data = repeating(length, 3001, uint64_t(length));
+        QString error;
+        ASSERT_TRUE(pd::WriteDataFile(data.constData(), uint64_t(length), path, true, 1, &error))
+            << error.toStdString();
+        EXPECT_LT(QFileInfo(path).size(), length / 2);
+        QByteArray back(length, '\0');
+        ASSERT_TRUE(pd::ReadDataFile(back.data(), uint64_t(length), path, true, &error))
+            << error.toStdString();
+        EXPECT_EQ(back, data);
+    }
 }
 
 } // namespace

@@ -7,8 +7,12 @@
 #include "projectdata.h"
 #include "projectfile.h"
 #include "userfolder.h"
+#include "zlibblocks.h"
 
 #include <QSettings>
+
+#include <algorithm>
+#include <vector>
 
 namespace pf = projectfile;
 
@@ -74,6 +78,39 @@ TEST_F(ProjectFileTest, SavedProjectOpensWithSeriesAndParticipants) {
         EXPECT_EQ(keeper.loadedFolder, path("a.b.c.data"));
         EXPECT_EQ(m_series->Exposures().size(), 3u);
         QDir(path("a.b.c.data")).removeRecursively();
+    }
+}
+
+// Pictures whose data files span several deflate blocks come back with the pixels the saved document
+// holds (saving codes them, and the document keeps them as a load will give them).
+TEST_F(ProjectFileTest, PicturesOfSeveralDeflateBlocksReopenWithTheSamePixels) {
+    MP_UI_SetBufferCompressionMode(1);
+    for (lumivo::BuildForm form : {lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later}) {
+        lumivo::setBuildForm(form);
+        m_series = std::make_unique<CExposureSeries>();
+        for (int i = 0; i < 2; ++i)
+            addImage(testimg::seededNoise(640, 480, uint64_t(11 + i), 5000, 60000),
+                     QString("IMG_%1.tif").arg(i + 1));
+        m_series->UpdateMaster();
+        const QString p = path("noise.hdrLumivo");
+        QString error;
+        ASSERT_TRUE(pf::Save(p, false, 8, &error)) << error.toStdString();
+        ASSERT_GT(QFileInfo(path("noise.data/CMap0001.dat")).size(), 0);
+        std::vector<std::vector<unsigned short>> saved;
+        for (const CExposure* e : m_series->Exposures())
+            saved.emplace_back(e->GetBuffer(), e->GetBuffer() + size_t(640) * 480 * 3);
+        ASSERT_GT(640 * 480 * 6, int(projectdata::kDeflateBlockBytes));
+
+        m_series = std::make_unique<CExposureSeries>();
+        ASSERT_EQ(pf::Check(p), pf::OPEN_OK);
+        pf::Load(p); // gives the header's post-processing flag, off here
+        ASSERT_EQ(m_series->Exposures().size(), saved.size());
+        for (size_t i = 0; i < saved.size(); ++i) {
+            const CExposure* e = m_series->Exposures()[i];
+            ASSERT_EQ(e->GetWidth(), 640);
+            EXPECT_TRUE(std::equal(saved[i].begin(), saved[i].end(), e->GetBuffer())) << i;
+        }
+        QDir(path("noise.data")).removeRecursively();
     }
 }
 
