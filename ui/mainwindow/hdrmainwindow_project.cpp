@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -100,9 +101,19 @@ void HDRMainWindow::saveProjectAs() {
     QString proposed = m_pExposureSeries
                            ? m_pExposureSeries->GetMergedFilename(lumivo::isLaterForm() ? 100 : 200)
                            : QString();
-    if (proposed.isEmpty())
+    QString folder = QDir::homePath();
+    // The name comes from the images' file names, which a project file may carry as paths ("../../x"):
+    // only the last component is taken, and such a project is proposed in its own folder, never in one
+    // the names point to.
+    const QString name = CExposure::ExtractFileName(proposed);
+    if (name != proposed) {
+        proposed = name;
+        if (!m_strProjectPath.isEmpty())
+            folder = QFileInfo(m_strProjectPath).absolutePath();
+    }
+    if (proposed.isEmpty() || proposed == "." || proposed == "..")
         proposed = tr("MyProject");
-    const QString start = QDir::homePath() + "/" + proposed;
+    const QString start = folder + "/" + proposed;
     const QString chosen =
         projectui::s_fileDialog
             ? projectui::s_fileDialog(true, start)
