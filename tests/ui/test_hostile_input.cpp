@@ -142,6 +142,9 @@ TEST_P(HostileInputTest, EveryCorpusFileEndsWithItsMessageOrResultAndNothingBloc
     }
     const QString pipe = corpus("pipe.jpg");
     makePipe(pipe);
+    const QString projectPipe = corpus("pipe.hdrLumivo");
+    makePipe(projectPipe);
+    QDir().mkpath(corpus("pipe.data"));
     const QString pipedProject = saveBracketProject("piped");
     const QString masterPipe = corpus("master_pipe.jpg");
     makePipe(masterPipe);
@@ -180,8 +183,8 @@ TEST_P(HostileInputTest, EveryCorpusFileEndsWithItsMessageOrResultAndNothingBloc
     struct SCase {
         const char* name;
         std::function<void()> open;
-        QString message;      // a report that names what happened
-        int level;            // its level
+        QString message;      // a report that names what happened, or the text of a message box
+        int level;            // the report's level; -1: a message box
         QString file;         // the file the report must name ("name: text"); empty: none
         size_t images;        // exposures of the series afterwards (0: no document)
         std::function<void()> check;
@@ -200,6 +203,10 @@ TEST_P(HostileInputTest, EveryCorpusFileEndsWithItsMessageOrResultAndNothingBloc
          }},
         {"named pipe opened as an image", [&] { m_pWindow->loadImage(pipe); }, notAnImage, 2, "pipe.jpg", 0,
          nullptr},
+        {"named pipe named in a message", [&] { m_pWindow->receiveMessage(pipe); }, notAnImage, 2, "pipe.jpg",
+         0, nullptr},
+        {"named pipe as the project file", [&] { m_pWindow->openProject(projectPipe); },
+         trText("HDRMainWindow", "Projektdateien unvollständig."), -1, QString(), 0, nullptr},
         {"named pipe as a project's image file", [&] { m_pWindow->openProject(pipedProject); }, loaded, 0,
          QString(), 3,
          [&] {
@@ -234,12 +241,15 @@ TEST_P(HostileInputTest, EveryCorpusFileEndsWithItsMessageOrResultAndNothingBloc
         SCOPED_TRACE(c.name);
         clearRecords();
         {
-            uitest::Watchdog watchdog(c.name, 60s, {pipe, masterPipe, dataPipe});
+            uitest::Watchdog watchdog(c.name, 60s, {pipe, projectPipe, masterPipe, dataPipe});
             c.open();
             EXPECT_FALSE(watchdog.Expired()) << c.name << " blocked the window thread";
         }
         const auto said = reports(c.message, c.level);
-        EXPECT_FALSE(said.empty()) << qPrintable(c.message);
+        if (c.level < 0)
+            EXPECT_EQ(s_Boxes, QStringList{c.message});
+        else
+            EXPECT_FALSE(said.empty()) << qPrintable(c.message);
         if (!said.empty() && !c.file.isEmpty()) {
             EXPECT_TRUE(said.front().text.startsWith(c.file + ": ")) << qPrintable(said.front().text);
         }
