@@ -403,7 +403,9 @@ bool HDRProgressThread::Report(const SMessage& message) {
     return true;
 }
 
-HDRProgressThread::MessageTap HDRProgressThread::SetMessageTap(MessageTap tap) { return s_MessageTap.exchange(tap); }
+HDRProgressThread::MessageTap HDRProgressThread::SetMessageTap(MessageTap tap) {
+    return s_MessageTap.exchange(tap);
+}
 
 void HDRProgressThread::AddMessage(const SMessage& message) {
     if (MessageTap tap = s_MessageTap.load(); tap && !message.text.isEmpty())

@@ -15,7 +15,6 @@
 #include "urlopener.h"
 #include "userfolder.h"
 
-
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>

@@ -32,6 +32,7 @@ FREE_IMAGE_FORMAT typeFromName(const QByteArray& path) {
 }
 
 QString trThread(const char* text) { return QCoreApplication::translate("CLoadThread", text); }
+QString trLoader(const char* text) { return QCoreApplication::translate("CImageLoader", text); }
 
 // The library has one message handler for the whole process and calls it on the thread that decodes.
 // Each load thread points this at its own counter while it decodes, so a message is charged to the file
@@ -46,7 +47,6 @@ void freeImageMessage(FREE_IMAGE_FORMAT format, const char* message) {
         std::printf("%s Format\n", FreeImage_GetFormatFromFIF(format));
     std::printf("%s\n ***\n", message ? message : "");
 }
-QString trLoader(const char* text) { return QCoreApplication::translate("CImageLoader", text); }
 
 } // namespace
 
@@ -122,11 +122,12 @@ void CLoadThread::run() {
             std::printf("%6.2f ms Load: %s\n", MP_UI_CalcTimeDifference(start), path.constData());
             if (warned && m_pBitmap && FreeImage_HasPixels(m_pBitmap)) {
                 m_bDamaged = true;
-                Report(MESSAGE_WARNING,
-                       trThread(QT_TRANSLATE_NOOP(
-                           "CLoadThread", "Die Bilddatei ist beschädigt oder unvollständig und wird nicht als "
-                                          "Referenzbild verwendet. Das Bild kann in der Belichtungsreihe "
-                                          "abgewählt werden.")));
+                Report(
+                    MESSAGE_WARNING,
+                    trThread(QT_TRANSLATE_NOOP(
+                        "CLoadThread", "Die Bilddatei ist beschädigt oder unvollständig und wird nicht als "
+                                       "Referenzbild verwendet. Das Bild kann in der Belichtungsreihe "
+                                       "abgewählt werden.")));
             }
         } else if (type == FIF_RAW) {
             if (FIBITMAP* preview = FreeImage_Load(FIF_RAW, path.constData(), RAW_PREVIEW)) {

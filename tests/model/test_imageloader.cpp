@@ -268,7 +268,8 @@ TEST_F(ImageLoaderTest, ACutJpegIsFlaggedAndReportedUnderItsOwnNameOnly) {
     for (int i = 0; i < 12; ++i) {
         const bool cut = i % 3 == 1;
         names.push_back(QString(cut ? "cut%1.jpg" : "sound%1.jpg").arg(i));
-        ASSERT_TRUE(modeltest::writeBytes(file(names.back()), cut ? jpeg.left(jpeg.size() * (50 + 3 * i) / 100) : jpeg));
+        ASSERT_TRUE(modeltest::writeBytes(file(names.back()),
+                                          cut ? jpeg.left(jpeg.size() * (50 + 3 * i) / 100) : jpeg));
         loader.Enqueue(file(names.back()), true);
     }
     const QString pipe = file("pipe.jpg");
@@ -280,7 +281,8 @@ TEST_F(ImageLoaderTest, ACutJpegIsFlaggedAndReportedUnderItsOwnNameOnly) {
         FIBITMAP* b = loader.GetBitmap(i);
         ASSERT_NE(b, nullptr) << names[i].toStdString(); // libjpeg decodes what is there and fills the rest
         EXPECT_EQ(loader.IsDamaged(i), cut) << names[i].toStdString();
-        EXPECT_EQ(log.count(names[i] + ": " + damaged, MESSAGE_WARNING), cut ? 1 : 0) << names[i].toStdString();
+        EXPECT_EQ(log.count(names[i] + ": " + damaged, MESSAGE_WARNING), cut ? 1 : 0)
+            << names[i].toStdString();
         FreeImage_Unload(b);
     }
     EXPECT_EQ(log.count(damaged), 4);

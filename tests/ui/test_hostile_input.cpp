@@ -42,7 +42,9 @@ QStringList listing(const QString& folder) {
         const QFileInfo info = it.fileInfo();
         entries << QString("%1 %2 %3")
                        .arg(info.absoluteFilePath())
-                       .arg(info.isDir() ? "dir" : info.isFile() ? "file" : "other")
+                       .arg(info.isDir()    ? "dir"
+                            : info.isFile() ? "file"
+                                            : "other")
                        .arg(info.isFile() ? info.size() : 0);
     }
     entries.sort();
@@ -183,10 +185,10 @@ TEST_P(HostileInputTest, EveryCorpusFileEndsWithItsMessageOrResultAndNothingBloc
     struct SCase {
         const char* name;
         std::function<void()> open;
-        QString message;      // a report that names what happened, or the text of a message box
-        int level;            // the report's level; -1: a message box
-        QString file;         // the file the report must name ("name: text"); empty: none
-        size_t images;        // exposures of the series afterwards (0: no document)
+        QString message; // a report that names what happened, or the text of a message box
+        int level;       // the report's level; -1: a message box
+        QString file;    // the file the report must name ("name: text"); empty: none
+        size_t images;   // exposures of the series afterwards (0: no document)
         std::function<void()> check;
     };
     const std::vector<SCase> cases = {
@@ -195,7 +197,8 @@ TEST_P(HostileInputTest, EveryCorpusFileEndsWithItsMessageOrResultAndNothingBloc
          [&] {
              CExposureSeries* series = m_pWindow->ExposureSeries();
              ASSERT_NE(series->GetMaster(), nullptr);
-             EXPECT_NE(series->GetMaster()->GetFileName().toStdString(), QFileInfo(cut[1]).fileName().toStdString())
+             EXPECT_NE(series->GetMaster()->GetFileName().toStdString(),
+                       QFileInfo(cut[1]).fileName().toStdString())
                  << "a damaged picture is no master";
              for (const CExposure* e : series->Exposures())
                  EXPECT_TRUE(e->IsActive()) << "the user decides whether to keep it";
@@ -221,13 +224,14 @@ TEST_P(HostileInputTest, EveryCorpusFileEndsWithItsMessageOrResultAndNothingBloc
              EXPECT_EQ(reports(notLoaded).size(), 1u) << "said once";
              EXPECT_TRUE(s_Boxes.isEmpty());
          }},
-        {"project with names climbing out of its folder", [&] { m_pWindow->openProject(climbing); }, loaded, 0,
-         QString(), 3,
+        {"project with names climbing out of its folder", [&] { m_pWindow->openProject(climbing); }, loaded,
+         0, QString(), 3,
          [&] {
              m_pWindow->saveProjectAs(); // the dialog is cancelled: nothing is written
              ASSERT_EQ(s_ProposedSave.size(), 1);
              const QFileInfo proposed(s_ProposedSave[0]);
-             EXPECT_EQ(proposed.absolutePath().toStdString(), QFileInfo(climbing).absolutePath().toStdString());
+             EXPECT_EQ(proposed.absolutePath().toStdString(),
+                       QFileInfo(climbing).absolutePath().toStdString());
              EXPECT_FALSE(proposed.fileName().contains("..")) << qPrintable(proposed.fileName());
          }},
         {"zero-byte file", [&] { m_pWindow->loadImage(empty); }, notAnImage, 2, "empty.jpg", 0, nullptr},
@@ -257,8 +261,8 @@ TEST_P(HostileInputTest, EveryCorpusFileEndsWithItsMessageOrResultAndNothingBloc
         EXPECT_EQ(series ? series->Exposures().size() : 0u, c.images);
         if (c.check)
             c.check();
-        EXPECT_TRUE(apptest::saveScreenshot(m_pWindow.get(),
-                                            QString("hostile_%1_%2").arg(i).arg(formName())));
+        EXPECT_TRUE(
+            apptest::saveScreenshot(m_pWindow.get(), QString("hostile_%1_%2").arg(i).arg(formName())));
     }
     EXPECT_EQ(listing(m_dir.path()), before) << "opening wrote into the folder";
 }
