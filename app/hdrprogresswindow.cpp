@@ -30,6 +30,7 @@ namespace {
 // thread is inside one of its reports. The framework's lock lets a waiting writer go before new readers,
 // so the GUI thread is not starved by workers that report without pause.
 QReadWriteLock s_InstanceLock;
+std::atomic<HDRProgressThread::MessageTap> s_MessageTap{nullptr};
 HDRProgressThread* s_pInstance = nullptr;
 
 std::atomic<bool> s_bAutoContinue{false};
@@ -402,7 +403,13 @@ bool HDRProgressThread::Report(const SMessage& message) {
     return true;
 }
 
+HDRProgressThread::MessageTap HDRProgressThread::SetMessageTap(MessageTap tap) {
+    return s_MessageTap.exchange(tap);
+}
+
 void HDRProgressThread::AddMessage(const SMessage& message) {
+    if (MessageTap tap = s_MessageTap.load(); tap && !message.text.isEmpty())
+        tap(message);
     {
         QReadLocker lock(&s_InstanceLock);
         if (!s_pInstance || !s_pInstance->Report(message))

@@ -127,6 +127,10 @@ class HDRProgressThread : public QThread {
     static void SetAutoContinue(bool on);
     /// True while a report on the GUI thread processes pending events.
     static bool IsProcessingEvents();
+    /// Tests only: sees every text report, with or without a service, on the reporting thread (null:
+    /// none); returns the previous tap.
+    using MessageTap = void (*)(const SMessage& message);
+    static MessageTap SetMessageTap(MessageTap tap);
 
     const SCategory* GetCategory(unsigned int id) const;
     void AddCategory(unsigned int id);

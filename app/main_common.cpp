@@ -6,6 +6,7 @@
 #include "globalstate.h"
 #include "hdrapplication.h"
 #include "hdrmainwindow.h"
+#include "imageloader.h"
 #include "openclmanager.h"
 #include "options.h"
 #include "resultwriter.h"
@@ -13,8 +14,6 @@
 #include "startup_calc.h"
 #include "urlopener.h"
 #include "userfolder.h"
-
-#include <FreeImage.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -47,13 +46,6 @@ int versionBuild() { return isLaterForm() ? 2132 : 2033; }
 QString installationFolder() {
     const QString folder = QCoreApplication::applicationDirPath();
     return isLaterForm() ? folder : folder.left(folder.lastIndexOf('/'));
-}
-
-void FreeImageErrorHandler(FREE_IMAGE_FORMAT format, const char* message) {
-    std::printf("\n*** ");
-    if (format != FIF_UNKNOWN)
-        std::printf("%s Format\n", FreeImage_GetFormatFromFIF(format));
-    std::printf("%s\n ***\n", message ? message : "");
 }
 
 // The start page named by the installation opens on the first two starts only.
@@ -232,7 +224,7 @@ int lumivoMain(int argc, char** argv) {
 
     qint64 probeTime = 0;
     const bool openCL = selectCalculationMethod(QCoreApplication::applicationDirPath(), &probeTime);
-    FreeImage_SetOutputMessage(FreeImageErrorHandler);
+    CImageLoader::InstallMessageHandler();
     if (openCL)
         loadKernelSpeeds();
 

@@ -192,6 +192,9 @@ class CExposure : public IExposure {
     void SetActive(bool active) { m_bActive = active; }
     bool IsSynthetic() const { return m_bSynthetic; }
     void SetSynthetic(bool synthetic) { m_bSynthetic = synthetic; }
+    /// The file was read with damage (the loader's decoder warned): never chosen as master.
+    bool IsDamaged() const { return m_bDamaged; }
+    void SetDamaged(bool damaged) { m_bDamaged = damaged; }
     float GetExposureValue() const { return m_fExposureValue; }
     /// Stores an exposure value (from a project or a panel), kept inside the range re-exposure can use.
     void SetExposureValue(float value) { m_fExposureValue = ClampExposureValue(value); }
@@ -246,6 +249,7 @@ class CExposure : public IExposure {
     bool m_bSynthetic;
     float m_fExposureValue;
     bool m_bSynthesisedInPreviewMode;
+    bool m_bDamaged = false;
 };
 
 /// The low-memory exposure of the batch window: a small preview only, no RAW development.

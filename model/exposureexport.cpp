@@ -30,7 +30,7 @@ int WriteExposureFile(const QString& path, const unsigned short* rgb, const unsi
     if ((!eight && !sixteen) || !rgb || width < 1 || height < 1)
         return 0;
     FIBITMAP* master = nullptr;
-    if (!masterPath.isEmpty()) {
+    if (modelservices::IsRegularFile(masterPath)) {
         const QByteArray file = modelservices::LibraryPath(masterPath);
         const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(file.constData(), 0);
         if (format != FIF_UNKNOWN && FreeImage_FIFSupportsReading(format))

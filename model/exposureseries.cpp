@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 CExposureSeries* g_pExposureSeries = nullptr;
 
@@ -148,7 +149,10 @@ void CExposureSeries::AddSeries(QVector<SExposure>& files) {
         entry.bitmap = RescaleFreeImage(loader.GetBitmap(index));
         entry.luminance = loader.GetLuminance(index);
         bool consumed = false;
+        const size_t held = m_vExposures.size();
         const bool full = AddBitmap(entry, &consumed);
+        if (m_vExposures.size() > held)
+            m_vExposures.back()->SetDamaged(loader.IsDamaged(index));
         if (!consumed && entry.bitmap)
             FreeImage_Unload(entry.bitmap); // refused before preparation: the bitmap is still ours
         entry.bitmap = nullptr;             // consumed or released: the caller must not use it again
@@ -295,6 +299,13 @@ void CExposureSeries::UpdateMaster() {
             real.push_back(e);
         }
     }
+    // A damaged picture (grey where the file ended) must not become the reference that the others are
+    // aligned to and synthesised from, unless there is nothing else.
+    std::vector<CExposure*> sound;
+    std::copy_if(real.begin(), real.end(), std::back_inserter(sound),
+                 [](const CExposure* e) { return !e->IsDamaged(); });
+    if (!sound.empty())
+        real.swap(sound);
     if (real.empty()) {
         // only synthetic exposures left: none of them can be the master, and the old one is gone or
         // no longer real

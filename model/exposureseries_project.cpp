@@ -126,15 +126,24 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataFolder
     modelservices::OpenCategory(pd::kLoadCategory,
                                 QCoreApplication::translate("ProgressWindowTitle", "Projekt laden"));
     report(pd::kLoadCategory, QT_TR_NOOP("Lade Projektdatei."));
-    auto fail = [this](const QString& reason) {
+    // reported: the data layer has already said that the project could not be loaded
+    auto fail = [this](const QString& reason, bool reported = false) {
         for (CExposure* e : m_vExposures)
             delete e;
         m_vExposures.clear();
         m_pMaster = nullptr;
         if (!reason.isEmpty())
             lumivo::Report(pd::kLoadCategory, reason, lumivo::REPORT_ERROR);
-        lumivo::Report(pd::kLoadCategory, tr("Projekt could not be loaded"), lumivo::REPORT_ERROR);
+        if (!reported)
+            lumivo::Report(pd::kLoadCategory, tr("Projekt could not be loaded"), lumivo::REPORT_ERROR);
     };
+    // Every project this program writes names the size of its series; a file without it (random
+    // bytes, another program's settings) is no project, and the user hears so instead of seeing an
+    // empty document appear.
+    if (!settings.contains(QStringLiteral("ExposureSeries/Size"))) {
+        fail(QString());
+        return;
+    }
     pd::SSeriesKeys keys;
     pd::SDataCoding coding;
     QString error;
@@ -177,7 +186,7 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataFolder
     QVector<pd::SExposureData> data = dataOf(loaded, int(loaded.size()));
     if (!pd::LoadSeriesData(data, dataFolder, coding,
                             [&](int n) { return runDataJobs(AT_LoadData, loaded, n, dataFolder, coding); })) {
-        fail(QString()); // the data layer has said what went wrong
+        fail(QString(), true); // the data layer has said what went wrong
         return;
     }
     report(pd::kLoadCategory, QT_TR_NOOP("Erzeuge Previewbilder"), 0.8f);

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <mutex>
 
 #include <unistd.h>
 
@@ -32,6 +33,20 @@ FREE_IMAGE_FORMAT typeFromName(const QByteArray& path) {
 
 QString trThread(const char* text) { return QCoreApplication::translate("CLoadThread", text); }
 QString trLoader(const char* text) { return QCoreApplication::translate("CImageLoader", text); }
+
+// The library has one message handler for the whole process and calls it on the thread that decodes.
+// Each load thread points this at its own counter while it decodes, so a message is charged to the file
+// of the thread that caused it and to no other.
+thread_local int* t_pDecodeMessages = nullptr;
+
+void freeImageMessage(FREE_IMAGE_FORMAT format, const char* message) {
+    if (t_pDecodeMessages)
+        ++*t_pDecodeMessages;
+    std::printf("\n*** ");
+    if (format != FIF_UNKNOWN)
+        std::printf("%s Format\n", FreeImage_GetFormatFromFIF(format));
+    std::printf("%s\n ***\n", message ? message : "");
+}
 
 } // namespace
 
@@ -101,8 +116,19 @@ void CLoadThread::run() {
                 Report(MESSAGE_WARNING,
                        trThread(QT_TRANSLATE_NOOP("CLoadThread", "Bild ist verlustbehaftet")));
             const double start = MP_UI_GetActualTime();
-            m_pBitmap = FreeImage_Load(FIF_JPEG, path.constData(), flags);
+            // libjpeg only warns about a file cut short or corrupt data and fills the rest with grey:
+            // the user hears of it, and the series will not make such a picture its master
+            const bool warned = DecodeWatched(FIF_JPEG, path, flags);
             std::printf("%6.2f ms Load: %s\n", MP_UI_CalcTimeDifference(start), path.constData());
+            if (warned && m_pBitmap && FreeImage_HasPixels(m_pBitmap)) {
+                m_bDamaged = true;
+                Report(
+                    MESSAGE_WARNING,
+                    trThread(QT_TRANSLATE_NOOP(
+                        "CLoadThread", "Die Bilddatei ist beschädigt oder unvollständig und wird nicht als "
+                                       "Referenzbild verwendet. Das Bild kann in der Belichtungsreihe "
+                                       "abgewählt werden.")));
+            }
         } else if (type == FIF_RAW) {
             if (FIBITMAP* preview = FreeImage_Load(FIF_RAW, path.constData(), RAW_PREVIEW)) {
                 const unsigned w = FreeImage_GetWidth(preview), h = FreeImage_GetHeight(preview);
@@ -130,15 +156,29 @@ void CLoadThread::run() {
         observer(m_Path, false);
 }
 
+bool CLoadThread::DecodeWatched(FREE_IMAGE_FORMAT type, QByteArray const& path, int flags) {
+    int messages = 0;
+    t_pDecodeMessages = &messages;
+    m_pBitmap = FreeImage_Load(type, path.constData(), flags);
+    t_pDecodeMessages = nullptr;
+    return messages > 0;
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // CImageLoader
 
-CImageLoader::CImageLoader() : m_iLimit(QThread::idealThreadCount()) {}
+CImageLoader::CImageLoader() : m_iLimit(QThread::idealThreadCount()) { InstallMessageHandler(); }
+
+void CImageLoader::InstallMessageHandler() {
+    static std::once_flag once;
+    std::call_once(once, [] { FreeImage_SetOutputMessage(freeImageMessage); });
+}
 
 CImageLoader::~CImageLoader() {
     DestroyThreads();
     m_Bitmaps.clear();
     m_Luminances.clear();
+    m_Damaged.clear();
 }
 
 void CImageLoader::Enqueue(QString const& path, bool load) {
@@ -184,6 +224,7 @@ void CImageLoader::Load() {
             for (const CLoadThread* t : m_Threads) {
                 m_Bitmaps.push_back(t->GetBitmap());
                 m_Luminances.push_back(t->GetLuminance());
+                m_Damaged.push_back(t->IsDamaged());
             }
             DestroyThreads();
             return;

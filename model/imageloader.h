@@ -20,6 +20,9 @@ class CLoadThread : public QThread {
     bool IsLoad() const { return m_bLoad; }
     FIBITMAP* GetBitmap() const { return m_pBitmap; }
     float GetLuminance() const { return m_fLuminance; }
+    /// True when the decoder warned while reading the pixels: the picture is damaged (for instance a
+    /// JPEG cut short) though a bitmap came back.
+    bool IsDamaged() const { return m_bDamaged; }
 
     /// What a check-only pass returns for a readable image; never a bitmap, never released.
     static FIBITMAP* CheckSentinel() { return reinterpret_cast<FIBITMAP*>(1); }
@@ -36,10 +39,14 @@ class CLoadThread : public QThread {
     bool CheckSize(FREE_IMAGE_FORMAT type, QByteArray const& path);
     void Report(int level, QString const& text) const;
 
+    /// Decodes with the library's messages of this thread collected; true when one arrived.
+    bool DecodeWatched(FREE_IMAGE_FORMAT type, QByteArray const& path, int flags);
+
     QString m_Path;
     bool m_bLoad;
     FIBITMAP* m_pBitmap;
     float m_fLuminance;
+    bool m_bDamaged = false;
 };
 
 class CImageLoader {
@@ -71,6 +78,13 @@ class CImageLoader {
         return index < m_Luminances.size() ? m_Luminances[index] : -1.0f;
     }
     size_t GetCount() const { return m_Bitmaps.size(); }
+    /// True when the file of that index was read with damage (see CLoadThread::IsDamaged).
+    bool IsDamaged(size_t index) const { return index < m_Damaged.size() && m_Damaged[index]; }
+
+    /// Makes the image library report its messages to the loader, which ties a message to the file its
+    /// thread is reading; the messages are printed as well. Called once by the program's start-up and
+    /// by every loader; safe to call again.
+    static void InstallMessageHandler();
 
     /// Bytes a decode of w x h pixels at the given bits per pixel needs, with the exposure built from it.
     static double MemoryNeeded(unsigned int width, unsigned int height, unsigned int bitsPerPixel);
@@ -83,4 +97,5 @@ class CImageLoader {
     std::vector<CLoadThread*> m_Threads;
     std::vector<FIBITMAP*> m_Bitmaps;
     std::vector<float> m_Luminances;
+    std::vector<bool> m_Damaged;
 };

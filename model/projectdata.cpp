@@ -6,6 +6,7 @@
 #include "buildform.h"
 #include "modelreport.h"
 #include "zlibblocks.h"
+#include "modelservices.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -201,7 +202,8 @@ bool WriteDataFile(const void* data, uint64_t length, const QString& path, bool 
 
 bool ReadDataFile(void* data, uint64_t length, const QString& path, bool compressed, QString* error) {
     QFile file(path);
-    if (!data || !file.open(QIODevice::ReadOnly)) {
+    // a pipe in the data folder would block the open; only regular files are read
+    if (!data || !modelservices::IsRegularFile(path) || !file.open(QIODevice::ReadOnly)) {
         setError(error, path, QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht gelesen werden"));
         return false;
     }

@@ -309,6 +309,10 @@
             <translation>File is not an image</translation>
         </message>
         <message>
+            <source>Die Bilddatei ist beschädigt oder unvollständig und wird nicht als Referenzbild verwendet. Das Bild kann in der Belichtungsreihe abgewählt werden.</source>
+            <translation>The image file is damaged or incomplete and is not used as the reference image. The image can be deselected in the exposure series.</translation>
+        </message>
+        <message>
             <source>Bild ist verlustbehaftet</source>
             <translation>Image is lossy</translation>
         </message>

@@ -15,6 +15,7 @@
 #include <map>
 #include <mutex>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using modeltest::MessageLog;
@@ -253,6 +254,41 @@ TEST_F(ImageLoaderTest, BadFilesGetAMessageAndTheRestOfTheSeriesLoads) {
     EXPECT_FALSE(e.Load(paths[1], nullptr));
     EXPECT_TRUE(log.has("cut.tif: Datei konnte nicht geladen werden.", MESSAGE_ERROR));
     EXPECT_EQ(e.GetWidth(), -1);
+}
+
+// The decoder's warnings reach one handler for the whole process: each must be charged to the file whose
+// thread decoded it, while whole and cut JPEGs decode side by side.
+TEST_F(ImageLoaderTest, ACutJpegIsFlaggedAndReportedUnderItsOwnNameOnly) {
+    MessageLog log;
+    const QByteArray jpeg = modeltest::readBytes(writePicture("whole.jpg", 400, FIF_JPEG));
+    const QString damaged = "Die Bilddatei ist beschädigt oder unvollständig";
+    CImageLoader loader;
+    loader.SetLimit(0); // all at once
+    std::vector<QString> names;
+    for (int i = 0; i < 12; ++i) {
+        const bool cut = i % 3 == 1;
+        names.push_back(QString(cut ? "cut%1.jpg" : "sound%1.jpg").arg(i));
+        ASSERT_TRUE(modeltest::writeBytes(file(names.back()),
+                                          cut ? jpeg.left(jpeg.size() * (50 + 3 * i) / 100) : jpeg));
+        loader.Enqueue(file(names.back()), true);
+    }
+    const QString pipe = file("pipe.jpg");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    loader.Enqueue(pipe, true); // a named pipe is refused without being opened, so nothing blocks
+    loader.Load();
+    for (size_t i = 0; i < names.size(); ++i) {
+        const bool cut = names[i].startsWith("cut");
+        FIBITMAP* b = loader.GetBitmap(i);
+        ASSERT_NE(b, nullptr) << names[i].toStdString(); // libjpeg decodes what is there and fills the rest
+        EXPECT_EQ(loader.IsDamaged(i), cut) << names[i].toStdString();
+        EXPECT_EQ(log.count(names[i] + ": " + damaged, MESSAGE_WARNING), cut ? 1 : 0)
+            << names[i].toStdString();
+        FreeImage_Unload(b);
+    }
+    EXPECT_EQ(log.count(damaged), 4);
+    EXPECT_EQ(loader.GetBitmap(names.size()), nullptr);
+    EXPECT_FALSE(loader.IsDamaged(names.size()));
+    EXPECT_TRUE(log.has("pipe.jpg: Datei ist kein Bild", MESSAGE_ERROR));
 }
 
 TEST_F(ImageLoaderTest, AFileWithoutReadPermissionIsReported) {

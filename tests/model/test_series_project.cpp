@@ -9,6 +9,8 @@
 
 #include <QSettings>
 
+#include <algorithm>
+
 namespace pd = projectdata;
 using modeltest::fullOf;
 using modeltest::previewOf;
@@ -28,11 +30,10 @@ class SeriesProjectTest : public modeltest::SeriesTest {
         SeriesTest::TearDown();
         lumivo::setBuildForm(lumivo::BuildForm::Vantrel);
     }
-    bool posted(const QString& text) const {
-        for (const auto& r : reports)
-            if (r.text.contains(text))
-                return true;
-        return false;
+    bool posted(const QString& text) const { return timesPosted(text) > 0; }
+    int timesPosted(const QString& text) const {
+        return int(std::count_if(reports.begin(), reports.end(),
+                                 [&](const lumivo::SReport& r) { return r.text.contains(text); }));
     }
     QString project() const { return file("p.hdrLumivo"); }
     QString folder() const { return file("p.data"); }
@@ -175,9 +176,21 @@ TEST_F(SeriesProjectTest, DamagedProjectsLoadNothingAndSaySo) {
         auto loaded = open();
         EXPECT_TRUE(loaded->Exposures().empty());
         EXPECT_EQ(loaded->GetMaster(), nullptr);
-        EXPECT_TRUE(posted("Projekt could not be loaded"));
+        EXPECT_EQ(timesPosted("Projekt could not be loaded"), 1) << "said once, whatever broke";
         EXPECT_FALSE(posted("Projekt geladen"));
     }
+    // a file that is no project at all (random bytes) says so once instead of giving an empty document
+    save();
+    QByteArray noise(4096, 0);
+    quint32 seed = 12345u;
+    for (char& c : noise) {
+        seed = seed * 1664525u + 1013904223u;
+        c = char(seed >> 24);
+    }
+    modeltest::writeBytes(project(), noise);
+    reports.clear();
+    EXPECT_TRUE(open()->Exposures().empty());
+    EXPECT_EQ(timesPosted("Projekt could not be loaded"), 1);
     // with the files whole again it loads
     save();
     reports.clear();

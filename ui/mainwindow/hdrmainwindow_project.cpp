@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -130,13 +131,23 @@ void HDRMainWindow::saveProjectAs() {
     QString proposed = m_pExposureSeries
                            ? m_pExposureSeries->GetMergedFilename(lumivo::isLaterForm() ? 100 : 200)
                            : QString();
-    if (proposed.isEmpty())
+    QString ownFolder;
+    // The name comes from the images' file names, which a project file may carry as paths ("../../x"):
+    // only the last component is taken, and such a project is proposed in its own folder, never in one
+    // the names point to.
+    const QString name = CExposure::ExtractFileName(proposed);
+    if (name != proposed) {
+        proposed = name;
+        if (!m_strProjectPath.isEmpty())
+            ownFolder = QFileInfo(m_strProjectPath).absolutePath();
+    }
+    if (proposed.isEmpty() || proposed == "." || proposed == "..")
         proposed = tr("MyProject");
     const QString folder = optionsFolder(HDROptionsWindow::PATH_PROJECTS);
     SFileDialogRequest request;
     request.kind = SFileDialogRequest::SAVE_FILE;
     request.title = tr("Projekt speichern");
-    request.start = HDRFileDialog::StartFolder(folder) + "/" + proposed;
+    request.start = (ownFolder.isEmpty() ? HDRFileDialog::StartFolder(folder) : ownFolder) + "/" + proposed;
     request.filter = m_strProjectFileFilter;
     const QString chosen = HDRFileDialog::AskOne(this, request);
     if (chosen.isEmpty())

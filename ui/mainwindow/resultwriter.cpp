@@ -219,8 +219,8 @@ bool saveExrStrips(const unsigned short* buffer, int width, int height, const QS
 // The master file's metadata (null when it cannot be read). Only the metadata is used, so formats that
 // can read their header alone are not decoded.
 Bitmap loadMaster(const QString& masterPath) {
-    if (masterPath.isEmpty())
-        return nullptr;
+    if (!modelservices::IsRegularFile(masterPath))
+        return nullptr; // a pipe or device named as master would block the reader
     const QByteArray name = modelservices::LibraryPath(masterPath);
     FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(name.constData(), 0);
     if (fif == FIF_UNKNOWN)
