@@ -201,7 +201,7 @@
         </message>
         <message>
             <source>HDR Lumivo Start</source>
-            <translation>&lt;div style="color:#202020"&gt;&lt;h2&gt;HDR Lumivo&lt;/h2&gt;&lt;p&gt;Laden Sie eine Belichtungsreihe oder ein Einzelbild, um zu beginnen.&lt;/p&gt;&lt;p&gt;&lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;&lt;/div&gt;</translation>
+            <translation>&lt;p align="center"&gt;&lt;img src="images/startup.png" width="400"&gt;&lt;/p&gt;&lt;h2 align="center"&gt;HDR Lumivo&lt;/h2&gt;&lt;p align="center"&gt;Laden Sie eine Belichtungsreihe oder ein Einzelbild oder öffnen Sie ein Projekt, um zu beginnen.&lt;/p&gt;</translation>
         </message>
         <message>
             <source>HomepageURL HDR ZIZIZODORA</source>

@@ -5,6 +5,7 @@
 
 #include "buildform.h"
 #include "hdrcropwindow.h"
+#include "decisions.h"
 #include "hdrdialogs.h"
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
@@ -64,9 +65,13 @@ struct STheme {
 
 class DialogContrastTest : public ::testing::TestWithParam<BuildForm> {
   protected:
-    void SetUp() override { lumivo::setBuildForm(GetParam()); }
-    void TearDown() override {
+    void SetUp() override {
+        lumivo::setBuildForm(GetParam());
+        // The boxes are looked at as they are really shown, so no hook answers them here.
         HDRMessageBox::SetDecisionHook(nullptr);
+    }
+    void TearDown() override {
+        HDRMessageBox::SetDecisionHook(&uitest::answerQuestions);
         m_pWindow.reset();
         QFile::remove(lumivo::userFolder() + "stylecode.ini");
         lumivo::setBuildForm(BuildForm::Vantrel);

@@ -118,11 +118,10 @@ TEST_P(LanguagesTest, WindowShowsARealLanguageAndNoRawKey) {
 
         EXPECT_TRUE(w->windowTitle().startsWith("HDR Lumivo Zizizodora Edition")) << where;
         const QString start = cataloguetest::plainText(w->m_pInfoDockWidgetStart->Text());
-        EXPECT_TRUE(start.contains(row.english ? "Load an exposure series or a single image to begin."
+        EXPECT_TRUE(start.contains(row.english ? "Load an exposure series or a single image"
                                                : "Laden Sie eine Belichtungsreihe oder ein Einzelbild"))
             << where << ": " << qPrintable(start);
-        EXPECT_TRUE(w->m_pInfoDockWidgetStart->Text().contains("https://www.example.org/hdrlumivo/"))
-            << where;
+        EXPECT_FALSE(w->m_pInfoDockWidgetStart->Text().contains("CODE_")) << where;
         EXPECT_EQ(w->newProjectAct->text().toStdString(), row.english ? "Start page" : "Startseite") << where;
         EXPECT_EQ(w->updatePageAct->text().toStdString(),
                   row.english ? "HDR Lumivo update page" : "HDR Lumivo Aktualisierungsseite")

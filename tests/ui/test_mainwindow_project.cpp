@@ -182,7 +182,6 @@ TEST_P(ProjectWindowTest, SavedProjectOpensToTheSameResult) {
 }
 
 namespace {
-QStringList noImages(SFileDialogRequest&) { return {}; }
 
 /// Clicks the start page's link to href where it is drawn, as a user would; false when there is none.
 bool clickLink(QTextBrowser* browser, const QString& href) {
@@ -204,7 +203,6 @@ bool clickLink(QTextBrowser* browser, const QString& href) {
 
 TEST_P(ProjectWindowTest, StartPageOffersTheWaysToBeginAndTheProjectsUsedLast) {
     QFile::remove(lumivo::userFolder() + "recentprojects.ini");
-    HDRFileDialog::SetHook(noImages);
     makeDocument();
     g_chosen = path("Hafen");
     m_window->saveProjectAs();
@@ -253,7 +251,6 @@ TEST_P(ProjectWindowTest, StartPageOffersTheWaysToBeginAndTheProjectsUsedLast) {
     EXPECT_EQ(m_window->ProjectPath(), project);
     EXPECT_NE(m_window->ExposureSeries(), nullptr);
     EXPECT_TRUE(start->isHidden());
-    HDRFileDialog::SetHook(nullptr);
 }
 
 std::vector<SFileDialogRequest> g_requests;
