@@ -119,15 +119,16 @@ unsigned DLL_CALLCONV readProc(void* buffer, unsigned size, unsigned count, fi_h
     const qint64 got = size ? file->read(static_cast<char*>(buffer), qint64(size) * qint64(count)) : 0;
     return got > 0 ? unsigned(got / size) : 0;
 }
+// Once a write has failed the file is lost anyway, and what follows is only taken as written: the JPEG
+// 2000 coder, told that nothing was written, would try the same bytes again for ever.
 unsigned DLL_CALLCONV writeProc(void* buffer, unsigned size, unsigned count, fi_handle handle) {
     auto* output = static_cast<SOutput*>(handle);
     const qint64 bytes = qint64(size) * qint64(count);
     if (size == 0 || bytes == 0)
         return 0;
-    const qint64 written = output->file->write(static_cast<const char*>(buffer), bytes);
-    if (written != bytes)
+    if (!output->failed && output->file->write(static_cast<const char*>(buffer), bytes) != bytes)
         output->failed = true;
-    return written == bytes ? count : unsigned(written < 0 ? 0 : written / size);
+    return count;
 }
 int DLL_CALLCONV seekProc(fi_handle handle, long offset, int origin) {
     QIODevice* file = static_cast<SOutput*>(handle)->file;
