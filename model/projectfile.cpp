@@ -2,6 +2,7 @@
 
 #include "buildform.h"
 #include "project.h"
+#include "safefile.h"
 #include "userfolder.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 
+#include <atomic>
 #include <cstdio>
 
 namespace projectfile {
@@ -25,13 +27,20 @@ QString cannotCreate(const QString& path) {
            QLatin1Char(' ') + trWindow(QT_TRANSLATE_NOOP("HDRMainWindow", "konnte nicht erstellt werden"));
 }
 
-// Replaces a file by another in one step (the old one stays whole until the new one is in place).
-bool replaceFile(const QString& from, const QString& to) {
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+// Names beside the project during a save: the new settings file, the new data folder and, while the
+// folders are switched, the old data folder set aside. Which of them exist tells how far a save came.
+QString stagingOf(const QString& projectPath) { return projectPath + QStringLiteral(".saving"); }
+QString newDataOf(const QString& projectPath) {
+    return DataFolderOf(projectPath) + QStringLiteral(".saving");
 }
+QString oldDataOf(const QString& projectPath) { return DataFolderOf(projectPath) + QStringLiteral(".old"); }
 
-const QString kStaging = QStringLiteral(".saving");
-const QString kPrevious = QStringLiteral(".previous");
+std::atomic<SavePointHook> s_savePointHook{nullptr};
+
+void reachPoint(const char* point) {
+    if (const SavePointHook hook = s_savePointHook.load())
+        hook(point);
+}
 
 } // namespace
 
@@ -54,6 +63,31 @@ QString DataFolderOf(const QString& projectPath) {
     return FolderOf(projectPath) + QLatin1Char('/') + BaseName(projectPath) + QStringLiteral(".data");
 }
 
+void SetSavePointHook(SavePointHook hook) { s_savePointHook.store(hook); }
+
+bool Recover(const QString& projectPath) {
+    const QString data = DataFolderOf(projectPath), staging = stagingOf(projectPath);
+    const QString newData = newDataOf(projectPath), oldData = oldDataOf(projectPath);
+    const bool hasStaging = QFileInfo(staging).isFile(), hasOld = QFileInfo(oldData).isDir();
+    bool ok = true;
+    if (hasStaging && (hasOld || (!QFileInfo::exists(newData) && QFileInfo(data).isDir()))) {
+        // The switch had begun, so the new settings and data were complete and on the disk: finish it.
+        if (QFileInfo::exists(newData))
+            ok = !QFileInfo::exists(data) && safefile::Rename(newData, data);
+        ok = ok && safefile::Rename(staging, projectPath);
+        if (ok)
+            safefile::Sync(FolderOf(projectPath));
+    } else if (hasStaging || QFileInfo::exists(newData)) {
+        // Cut off while the new parts were written: the project on disk is the old one, whole.
+        ok = QFile::remove(staging) || !QFileInfo::exists(staging);
+        ok = RemoveDir(newData) && ok;
+    }
+    // The old data stays until the new settings file has taken the project's place.
+    if (ok && QFileInfo::exists(oldData) && !QFileInfo::exists(staging))
+        ok = RemoveDir(oldData);
+    return ok;
+}
+
 bool Save(const QString& projectPath, bool postProcessing, int saveMode, QString* error, int undoLevel) {
     auto fail = [error](const QString& text) {
         if (error)
@@ -61,25 +95,23 @@ bool Save(const QString& projectPath, bool postProcessing, int saveMode, QString
         return false;
     };
     const QString folder = FolderOf(projectPath), data = DataFolderOf(projectPath);
-    const QString staging = projectPath + kStaging, previous = data + kPrevious;
+    const QString staging = stagingOf(projectPath), newData = newDataOf(projectPath),
+                  oldData = oldDataOf(projectPath);
     if (!QDir().mkpath(folder))
         return fail(cannotCreate(projectPath));
-    // Leftovers of a save that was cut off; the project itself is whole, so they can go.
-    QFile::remove(staging);
-    RemoveDir(previous);
+    // A save that was cut off is finished or undone first, so that its parts cannot mix with this one.
+    if (!Recover(projectPath))
+        return fail(cannotCreate(projectPath));
     const bool hadData = QFileInfo(data).isDir();
-    if (hadData && !QDir().rename(data, previous))
-        return fail(cannotCreate(data));
-    auto restore = [&] {
-        QFile::remove(staging);
-        RemoveDir(data);
-        if (hadData)
-            QDir().rename(previous, data);
-    };
-    if (!QDir().mkpath(data)) {
-        restore();
+    if ((QFileInfo::exists(data) && !hadData) || !QDir().mkpath(newData)) {
+        RemoveDir(newData);
         return fail(cannotCreate(folder));
     }
+    auto discard = [&] {
+        QFile::remove(staging);
+        RemoveDir(newData);
+    };
+    reachPoint("begin");
     bool written;
     {
         QSettings settings(staging, QSettings::IniFormat);
@@ -88,29 +120,56 @@ bool Save(const QString& projectPath, bool postProcessing, int saveMode, QString
         settings.setValue(QStringLiteral("PostProcessing"), postProcessing);
         if (lumivo::isLaterForm())
             settings.setValue(QStringLiteral("SaveMode"), saveMode);
-        written = IProject::Save(settings, data);
+        written = IProject::Save(settings, newData);
         if (undoLevel >= 0)
-            written = SaveUndoLevels(data, undoLevel) && written;
+            written = SaveUndoLevels(newData, undoLevel) && written;
+        reachPoint("data written");
         settings.sync();
         if (settings.status() != QSettings::NoError || !QFileInfo(staging).isFile()) {
-            restore();
+            discard();
             return fail(cannotCreate(projectPath));
         }
     }
     if (!written) {
-        restore();
+        discard();
         return fail(trWindow(QT_TRANSLATE_NOOP(
             "HDRMainWindow", "Das Projekt wurde nicht gespeichert; das bisherige Projekt bleibt erhalten.")));
     }
-    if (!replaceFile(staging, projectPath)) {
-        restore();
+    // Everything new reaches the disk before the old project is touched.
+    if (!safefile::SyncTree(newData) || !safefile::Sync(staging)) {
+        discard();
         return fail(cannotCreate(projectPath));
     }
-    RemoveDir(previous);
+    reachPoint("settings written");
+    // The switch: renames only. Until the settings file is renamed, an opening goes back to the old
+    // project or, once the old data is set aside, forward to the new one (Recover).
+    if (hadData && !safefile::Rename(data, oldData)) {
+        discard();
+        return fail(cannotCreate(data));
+    }
+    reachPoint("old data set aside");
+    if (!safefile::Rename(newData, data)) {
+        if (hadData)
+            safefile::Rename(oldData, data);
+        discard();
+        return fail(cannotCreate(data));
+    }
+    reachPoint("new data in place");
+    if (!safefile::Rename(staging, projectPath)) {
+        RemoveDir(data);
+        if (hadData)
+            safefile::Rename(oldData, data);
+        discard();
+        return fail(cannotCreate(projectPath));
+    }
+    safefile::Sync(folder);
+    reachPoint("project file in place");
+    RemoveDir(oldData);
     return true;
 }
 
 EOpenCheck Check(const QString& projectPath) {
+    Recover(projectPath);
     if (!QFileInfo(projectPath).isFile() || !QFileInfo(DataFolderOf(projectPath)).isDir())
         return OPEN_INCOMPLETE;
     const QSettings settings(projectPath, QSettings::IniFormat);

@@ -1,8 +1,10 @@
 #pragma once
 // The project container: a settings file ending in ".hdrLumivo" with the header keys and every
 // participant's keys, and the data folder beside it ("a.b.c.hdrLumivo" keeps its files in "a.b.c.data").
-// Saving never harms the project already on disk: the new settings go to a file of their own and the old
-// data folder is set aside, and only when every part was written do they take the old ones' places.
+// Saving never harms the project already on disk: the new settings and data folder are written beside the
+// old ones and switched in by renames only when complete and on the disk; a save cut off at any point
+// (a crash, a kill) is finished or undone on the next opening or save, so that the old or the new
+// project opens whole.
 // The recovery point is an ordinary project in the per-user folder.
 
 #include <QString>
@@ -29,8 +31,17 @@ QString DataFolderOf(const QString& projectPath);
 /// 0..level into the data folder (the later form's undo-save mode).
 bool Save(const QString& projectPath, bool postProcessing, int saveMode, QString* error, int undoLevel = -1);
 
+/// Finishes or undoes a save of this project that was cut off (the new parts complete: finished; else
+/// dropped); false when a file could not be renamed or removed. Opening and saving call it first.
+bool Recover(const QString& projectPath);
+/// Test hook: called with the name of each point a save passes ("begin", "data written", "settings
+/// written", "old data set aside", "new data in place", "project file in place"); null: none.
+using SavePointHook = void (*)(const char* point);
+void SetSavePointHook(SavePointHook hook);
+
 enum EOpenCheck { OPEN_OK = 0, OPEN_INCOMPLETE = 1, OPEN_INCOMPATIBLE = 2 };
-/// Whether a project can be opened: the file and its data folder exist and "Version" (missing: 0) is 0.
+/// Whether a project can be opened (after Recover): the file and its data folder exist and "Version"
+/// (missing: 0) is 0.
 EOpenCheck Check(const QString& projectPath);
 /// Loads every registered participant from the project; gives "PostProcessing" (missing: false).
 bool Load(const QString& projectPath);

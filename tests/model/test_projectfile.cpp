@@ -9,10 +9,18 @@
 #include "userfolder.h"
 #include "zlibblocks.h"
 
+#include <QDirIterator>
+#include <QMap>
+#include <QProcess>
 #include <QSettings>
 
 #include <algorithm>
 #include <vector>
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include <unistd.h>
 
 namespace pf = projectfile;
 
@@ -252,6 +260,160 @@ TEST_F(ProjectFileTest, VantrelRecoveryPointIsClearedFromTheUserFolder) {
     EXPECT_EQ(pf::Check(undo), pf::OPEN_OK);
     pf::ClearRecoveryPoints();
     EXPECT_FALSE(QFileInfo::exists(lumivo::userFolder() + "temp"));
+}
+
+// --- a save killed half-way -------------------------------------------------------------------------
+
+// Every file of a project (its settings file and what is below its data folder) by name.
+QMap<QString, QByteArray> projectFiles(const QString& projectPath) {
+    QMap<QString, QByteArray> files;
+    files.insert("project", modeltest::readBytes(projectPath));
+    const QString data = pf::DataFolderOf(projectPath);
+    QDirIterator it(data, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString name = it.next();
+        files.insert("data" + name.mid(data.size()), modeltest::readBytes(name));
+    }
+    return files;
+}
+
+void writeProjectFiles(const QString& projectPath, const QMap<QString, QByteArray>& files) {
+    const QString data = pf::DataFolderOf(projectPath);
+    QDir().mkpath(data);
+    for (auto it = files.begin(); it != files.end(); ++it)
+        modeltest::writeBytes(it.key() == "project" ? projectPath : data + it.key().mid(4), it.value());
+}
+
+std::string& killPoint() {
+    static std::string point;
+    return point;
+}
+
+void killAtPoint(const char* point) {
+    if (killPoint() == point)
+        ::kill(::getpid(), SIGKILL);
+}
+
+// As a child of the test below (never on its own): builds the new project's bracket and saves it, and
+// the process is killed where the parent asked: at a point the save passes, or while the series writes
+// its data files (a thread watches the new data folder for the first of them).
+TEST_F(ProjectFileTest, KillableSaveHelper) {
+    const QString project = qEnvironmentVariable("LUMIVO_KILL_PROJECT");
+    if (project.isEmpty())
+        GTEST_SKIP() << "runs only as the child process of the killed-save test";
+    const QString images = qEnvironmentVariable("LUMIVO_KILL_IMAGES");
+    int i = 0;
+    for (const uint16_t g : {12000, 33000, 61000, 41000}) {
+        auto* e = new CExposure();
+        ASSERT_TRUE(modeltest::prepare(*e, testimg::flatField(240, 180, g, uint16_t(g / 2), g),
+                                       images + QString("/NEW_%1.tif").arg(++i)));
+        m_series->AddExposure(e);
+    }
+    m_series->UpdateMaster();
+    keeper.value = "second";
+    killPoint() = qEnvironmentVariable("LUMIVO_KILL_POINT").toStdString();
+    pf::SetSavePointHook(&killAtPoint);
+    std::atomic<bool> done{false};
+    std::thread watcher;
+    if (killPoint() == "data files")
+        watcher = std::thread([&] {
+            const QString first = pf::DataFolderOf(project) + ".saving/CMap0000.dat";
+            while (!done && !QFileInfo::exists(first))
+                std::this_thread::yield();
+            if (!done)
+                ::kill(::getpid(), SIGKILL);
+        });
+    if (killPoint() == "data files")
+        killPoint() = "data written"; // at the latest
+    QString error;
+    const bool saved = pf::Save(project, true, 8, &error);
+    done = true;
+    if (watcher.joinable())
+        watcher.join();
+    pf::SetSavePointHook(nullptr);
+    ASSERT_TRUE(saved) << error.toStdString();
+}
+
+// A save killed anywhere leaves the old project or the new one, each whole to the byte, and the next
+// opening or save tidies up what the killed one left.
+TEST_F(ProjectFileTest, AKilledSaveLeavesTheOldOrTheNewProjectWhole) {
+    const QString images = file("images"), tmp = file("tmp");
+    ASSERT_TRUE(QDir().mkpath(images) && QDir().mkpath(tmp));
+    int n = 0;
+    for (const uint16_t g : {9000, 30000, 52000}) {
+        auto* e = new CExposure();
+        ASSERT_TRUE(modeltest::prepare(*e, testimg::flatField(200, 150, g, g, uint16_t(g / 3)),
+                                       images + QString("/OLD_%1.tif").arg(++n)));
+        m_series->AddExposure(e);
+    }
+    m_series->UpdateMaster();
+    const QString p = path("kill.hdrLumivo");
+    QString error;
+    ASSERT_TRUE(pf::Save(p, false, 8, &error)) << error.toStdString();
+    const QMap<QString, QByteArray> oldProject = projectFiles(p);
+
+    const auto runChild = [&](const QString& project, const QString& point) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LUMIVO_KILL_PROJECT", project);
+        env.insert("LUMIVO_KILL_IMAGES", images);
+        env.insert("LUMIVO_KILL_POINT", point);
+        env.insert("TMPDIR", tmp); // what a killed child cannot clean up stays in our folder
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_filter=ProjectFileTest.KillableSaveHelper"});
+        EXPECT_TRUE(child.waitForFinished(120000));
+        return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -SIGKILL;
+    };
+    // the new project, as a save that is not cut off writes it
+    const QString reference = path("ref.hdrLumivo");
+    ASSERT_EQ(runChild(reference, QString()), 0);
+    const QMap<QString, QByteArray> newProject = projectFiles(reference);
+    ASSERT_NE(newProject, oldProject);
+    ASSERT_TRUE(newProject.contains("data/CMap0003.dat"));
+
+    struct Case {
+        const char* point;
+        bool becomesNew;
+    };
+    const Case cases[] = {{"begin", false},
+                          {"data files", false},
+                          {"data written", false},
+                          {"settings written", false},
+                          {"old data set aside", true},
+                          {"new data in place", true},
+                          {"project file in place", true}};
+    const QStringList expectedEntries{"images",   "kill.data",     "kill.hdrLumivo",
+                                      "ref.data", "ref.hdrLumivo", "tmp"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.point);
+        for (const QString& name :
+             QDir(m_dir.path()).entryList({"kill.*"}, QDir::AllEntries | QDir::Hidden)) {
+            QFile::remove(file(name));
+            QDir(file(name)).removeRecursively();
+        }
+        writeProjectFiles(p, oldProject);
+        ASSERT_EQ(runChild(p, c.point), -SIGKILL) << "the child was not killed";
+
+        ASSERT_EQ(pf::Check(p), pf::OPEN_OK);
+        EXPECT_TRUE(projectFiles(p) == (c.becomesNew ? newProject : oldProject));
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  expectedEntries);
+        m_series = std::make_unique<CExposureSeries>();
+        keeper.loadedValue.clear();
+        pf::Load(p);
+        EXPECT_EQ(keeper.loadedValue, c.becomesNew ? "second" : "first");
+        EXPECT_EQ(m_series->Exposures().size(), c.becomesNew ? 4u : 3u);
+    }
+
+    // the next save after a kill, without an opening in between, also starts from a whole project
+    writeProjectFiles(p, oldProject);
+    ASSERT_EQ(runChild(p, "data files"), -SIGKILL);
+    QString saveError;
+    ASSERT_TRUE(pf::Save(p, true, 8, &saveError)) << saveError.toStdString();
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              expectedEntries);
+    EXPECT_EQ(pf::Check(p), pf::OPEN_OK);
 }
 
 } // namespace

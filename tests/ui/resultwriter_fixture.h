@@ -13,6 +13,7 @@
 #include "modelservices.h"
 #include "rawdevoptions.h"
 #include "resultwriter.h"
+#include "safefile.h"
 
 #include <FreeImage.h>
 
@@ -81,7 +82,7 @@ class ResultWriterTest : public ::testing::Test {
     void TearDown() override {
         resultwriter::SetSink(m_previous);
         resultwriter::SetCaptionPainter(nullptr);
-        resultwriter::SetWriteLimit(0);
+        safefile::SetWriteFailure(-1);
         m_series.reset();
         g_pRAWDevelopment = nullptr;
         m_raw.reset();

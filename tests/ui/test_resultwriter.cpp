@@ -14,6 +14,8 @@
 
 #include <cmath>
 
+#include <sys/mount.h>
+
 namespace {
 
 using namespace writertest;
@@ -380,10 +382,10 @@ TEST_F(ResultWriterTest, FailedWritesReportAndKeepTheOldFile) {
     const QByteArray before = readAll(path);
     ASSERT_FALSE(before.isEmpty());
 
-    resultwriter::SetWriteLimit(500); // the disk is full half-way
+    safefile::SetWriteFailure(500); // the disk is full half-way
     m_messages.clear();
     EXPECT_FALSE(save(path, img));
-    resultwriter::SetWriteLimit(0);
+    safefile::SetWriteFailure(-1);
     EXPECT_EQ(readAll(path), before);
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1); // no temporary left
     EXPECT_TRUE(hasMessage(tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden"), 2));
@@ -394,6 +396,83 @@ TEST_F(ResultWriterTest, FailedWritesReportAndKeepTheOldFile) {
     EXPECT_FALSE(save(unwritable, img));
     EXPECT_TRUE(
         hasMessage(tr("Dateifehler:") + " " + unwritable + " " + tr("konnte nicht erstellt werden"), 2));
+}
+
+// A real full disk: a small file system of its own (mounting needs the rights; without them the case is
+// skipped). The data does not fit, so somewhere a write, the flush or the close fails; whichever it is,
+// the save must say so and leave an older file of the name exactly as it was.
+TEST_F(ResultWriterTest, AFullFileSystemKeepsTheOldFileAndSaysSo) {
+    const QString disk = file("disk");
+    ASSERT_TRUE(QDir().mkpath(disk));
+    if (::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=2m") != 0)
+        GTEST_SKIP() << "no small file system can be mounted here";
+    struct Unmount {
+        QByteArray at;
+        ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
+    } unmount{QFile::encodeName(disk)};
+    const QString master = file("master.jpg");
+    ASSERT_TRUE(writeMasterWithExif(master, "Lumivo Test Camera"));
+    const Image big = smoothImage(1000, 800); // 4.8 MB at 16 bits, 3.2 MB at 8 bits: neither fits
+    struct Case {
+        const char* name;
+        bool withMaster;
+        bool existing;
+    };
+    for (const Case& c : {Case{"keep.tiff", true, true}, Case{"new.tiff", true, false},
+                          Case{"keep.tif", false, true}, Case{"keep.pfm", false, true}}) {
+        SCOPED_TRACE(c.name);
+        const QString path = disk + "/" + c.name;
+        QByteArray before;
+        if (c.existing) {
+            ASSERT_TRUE(save(path, smoothImage(64, 48), c.withMaster ? master : QString()));
+            before = readAll(path);
+            ASSERT_FALSE(before.isEmpty());
+        }
+        m_messages.clear();
+        EXPECT_FALSE(save(path, big, c.withMaster ? master : QString()));
+        EXPECT_EQ(QFile::exists(path), c.existing);
+        EXPECT_EQ(readAll(path), before);
+        EXPECT_TRUE(
+            hasMessage(tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden"), 2));
+        EXPECT_FALSE(hasMessage(tr("Speichern erfolgreich")));
+        EXPECT_EQ(QDir(disk).entryList(QDir::Files | QDir::Hidden).size(), c.existing ? 1 : 0)
+            << "no temporary file is left to fill the disk";
+        QFile::remove(path);
+    }
+}
+
+// Every format, with the disk full at the first byte, half-way and at the very last byte the file needs:
+// the save fails, says so, and the file that was there keeps every byte.
+TEST_F(ResultWriterTest, EveryFormatKeepsTheOldFileWhenTheDiskFillsUp) {
+    const QString master = file("master.jpg");
+    ASSERT_TRUE(writeMasterWithExif(master, "Lumivo Test Camera"));
+    const Image img = smoothImage(96, 70);
+    for (const SFormatRow& row : FORMAT_ROWS) {
+        SCOPED_TRACE(row.extension);
+        const QString full = file(QString("full") + row.extension);
+        ASSERT_TRUE(save(full, img, master));
+        const qint64 needed = QFileInfo(full).size();
+        ASSERT_GT(needed, 0);
+        const QString path = file(QString("keep") + row.extension);
+        ASSERT_TRUE(save(path, flatImage(64, 48, 1234), master));
+        const QByteArray before = readAll(path);
+        for (const qint64 room : {qint64(0), needed / 2, needed - 1}) {
+            SCOPED_TRACE(room);
+            safefile::SetWriteFailure(room);
+            m_messages.clear();
+            EXPECT_FALSE(save(path, img, master));
+            safefile::SetWriteFailure(-1);
+            EXPECT_EQ(readAll(path), before);
+            EXPECT_TRUE(
+                hasMessage(tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden"), 2));
+            EXPECT_FALSE(hasMessage(tr("Speichern erfolgreich")));
+        }
+        ASSERT_TRUE(save(path, img, master)); // with room again the same save goes through
+        EXPECT_EQ(readAll(path).size(), needed);
+    }
+    // only the files the test wrote: no temporary is left behind
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(),
+              2 * std::size(FORMAT_ROWS) + 1);
 }
 
 } // namespace

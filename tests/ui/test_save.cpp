@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -291,6 +292,35 @@ TEST_F(SaveTest, ToneMappingStageWritesThePostProcessingResult) {
         reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(merged.get(), size.height() - 1 - 3));
     EXPECT_EQ(row[4].red, m_series->GetPreviewBuffer()[(3 * size.width() + 4) * 3]);
     apptest::saveScreenshot(m_window.get(), "save_tonemapping_stage");
+}
+
+// A full disk while the user saves over a good, older result: that file keeps every byte, and the
+// progress window shows the error instead of success.
+TEST_F(SaveTest, AFullDiskKeepsTheImageThatWasSavedBefore) {
+    const QString path = file("keep.tiff");
+    ASSERT_TRUE(save(path, smoothImage(64, 48))); // an older result of another picture
+    const QByteArray before = readAll(path);
+    s_answer = file("first.tiff");
+    m_window->saveResultImage(); // what the window saves now, where the disk has room
+    ASSERT_TRUE(hasMessage(tr("Speichern erfolgreich")));
+    ASSERT_NE(readAll(file("first.tiff")), before);
+    const qint64 needed = QFileInfo(file("first.tiff")).size();
+    s_answer = path;
+    for (const qint64 room : {qint64(0), needed / 2, needed - 1}) {
+        SCOPED_TRACE(room);
+        safefile::SetWriteFailure(room);
+        m_messages.clear();
+        m_window->saveResultImage();
+        safefile::SetWriteFailure(-1);
+        EXPECT_EQ(readAll(path), before);
+        EXPECT_TRUE(
+            hasMessage(tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden"), 2));
+        EXPECT_FALSE(hasMessage(tr("Speichern erfolgreich")));
+    }
+    EXPECT_EQ(QDir(m_dir.path()).entryList({".keep.tiff*"}, QDir::Files | QDir::Hidden), QStringList());
+    m_window->saveResultImage(); // room again: the image replaces the older one
+    EXPECT_TRUE(hasMessage(tr("Speichern erfolgreich")));
+    EXPECT_EQ(readAll(path), readAll(file("first.tiff")));
 }
 
 } // namespace

@@ -11,11 +11,10 @@
 #include "exposureseries.h"
 #include "hdrprogresswindow.h"
 #include "modelservices.h"
+#include "safefile.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <atomic>
 #include <climits>
@@ -37,7 +36,7 @@ bool ApplyCrop(const SCropData& crop, const unsigned short* buffer, int width, i
                std::unique_ptr<unsigned short[]>& cropped, int* cw, int* ch);
 CaptionPainter CurrentCaptionPainter();
 // resultwriter_tiff.cpp: adds the master's Exif tags to a TIFF file open for reading and writing.
-void AddExifToTiff(QFile* file, FIBITMAP* master, FIBITMAP* bitmap);
+void AddExifToTiff(QIODevice* file, FIBITMAP* master, FIBITMAP* bitmap);
 // resultwriter_exr.cpp: OpenEXR through the OpenEXR library (when it is linked).
 bool WriteExr(FreeImageIO* io, fi_handle handle, int width, int height, int stripRows,
               const std::function<FIBITMAP*(int first, int rows)>& strip);
@@ -77,7 +76,6 @@ void progressServiceSink(unsigned int category, const QString& text, int level, 
 }
 
 std::atomic<Sink> s_sink{nullptr};
-std::atomic<qint64> s_writeLimit{0};
 std::mutex s_painterLock;
 CaptionPainter s_painter;
 
@@ -111,34 +109,29 @@ FIBITMAP* allocateBitmap(FREE_IMAGE_TYPE type, int bpp, int width, int height, S
 }
 
 // The image library writes through these into a temporary file beside the target. Some of its coders
-// do not look at what a write returns, so a failed write is remembered here.
+// do not look at what a write or seek returns; the file remembers its first failure, and so does this.
 struct SOutput {
-    QFile* file;
+    safefile::CReplacingFile* file;
     bool failed = false;
 };
 unsigned DLL_CALLCONV readProc(void* buffer, unsigned size, unsigned count, fi_handle handle) {
-    QFile* file = static_cast<SOutput*>(handle)->file;
+    QIODevice* file = static_cast<SOutput*>(handle)->file;
     const qint64 got = size ? file->read(static_cast<char*>(buffer), qint64(size) * qint64(count)) : 0;
     return got > 0 ? unsigned(got / size) : 0;
 }
+// Once a write has failed the file is lost anyway, and what follows is only taken as written: the JPEG
+// 2000 coder, told that nothing was written, would try the same bytes again for ever.
 unsigned DLL_CALLCONV writeProc(void* buffer, unsigned size, unsigned count, fi_handle handle) {
     auto* output = static_cast<SOutput*>(handle);
-    QFile* file = output->file;
     const qint64 bytes = qint64(size) * qint64(count);
     if (size == 0 || bytes == 0)
         return 0;
-    const qint64 limit = s_writeLimit.load();
-    if (limit > 0 && file->pos() + bytes > limit) {
-        output->failed = true; // a full disk, as the tests make it
-        return 0;
-    }
-    const qint64 written = file->write(static_cast<const char*>(buffer), bytes);
-    if (written != bytes)
+    if (!output->failed && output->file->write(static_cast<const char*>(buffer), bytes) != bytes)
         output->failed = true;
-    return written == bytes ? count : unsigned(written < 0 ? 0 : written / size);
+    return count;
 }
 int DLL_CALLCONV seekProc(fi_handle handle, long offset, int origin) {
-    QFile* file = static_cast<SOutput*>(handle)->file;
+    QIODevice* file = static_cast<SOutput*>(handle)->file;
     qint64 base = 0;
     if (origin == SEEK_CUR)
         base = file->pos();
@@ -149,30 +142,18 @@ int DLL_CALLCONV seekProc(fi_handle handle, long offset, int origin) {
 }
 long DLL_CALLCONV tellProc(fi_handle handle) { return long(static_cast<SOutput*>(handle)->file->pos()); }
 
-// Writes the bitmap to a temporary file in the target's folder and renames it over the target only when
-// everything was written: a failure half-way keeps an existing file as it was, and no partial file is
-// left behind. The rename replaces the target in one step; the file is not synced to the disk first,
-// which would cost a second or more for a large image on a busy disk.
+// Writes to a temporary file in the target's folder and renames it over the target only when every
+// write, the sync to the disk and the close succeeded: a failure half-way (a full disk) keeps an existing
+// file as it was, and no partial file is left behind.
 bool writeReplacing(const QString& path, const std::function<bool(FreeImageIO*, SOutput*)>& write) {
-    QFileInfo info(path);
-    const QString target = info.isSymLink() ? info.symLinkTarget() : path;
-    info.setFile(target);
-    QTemporaryFile temp(info.absolutePath() + "/." + info.fileName() + ".XXXXXX");
-    if (!temp.open())
+    safefile::CReplacingFile file(path);
+    if (!file.Open())
         return false;
-    SOutput output{&temp};
+    SOutput output{&file};
     FreeImageIO io{readProc, writeProc, seekProc, tellProc};
-    if (!write(&io, &output) || output.failed || !temp.flush())
+    if (!write(&io, &output) || output.failed || file.Failed())
         return false;
-    // A new file gets the usual rw-r--r--, a replaced one keeps its permissions.
-    temp.setPermissions(QFile::exists(target) ? QFile::permissions(target)
-                                              : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
-                                                    QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
-    if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(target).constData()) !=
-        0)
-        return false;
-    temp.setAutoRemove(false);
-    return true;
+    return file.Commit();
 }
 
 bool saveAtomically(FREE_IMAGE_FORMAT fif, FIBITMAP* bitmap, const QString& path, int flags,
@@ -287,8 +268,6 @@ QString FloatTiffWritePath(const QString& path) {
         return path;
     return path.left(path.size() - 2);
 }
-
-void SetWriteLimit(qint64 bytes) { s_writeLimit.store(bytes); }
 
 Sink SetSink(Sink sink) { return s_sink.exchange(sink); }
 

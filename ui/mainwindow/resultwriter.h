@@ -102,9 +102,6 @@ void AddTag(FREE_IMAGE_MDMODEL model, FIBITMAP* bitmap, const char* key, const c
 /// The two IPTC tags naming the program and its version.
 void AddProgramTags(FIBITMAP* bitmap);
 
-/// Test hook: writing a file fails once it would grow beyond this many bytes (0: no limit).
-void SetWriteLimit(qint64 bytes);
-
 /// Sizes the image library's EXR encoder thread pool (the system OpenEXR library, when linked).
 void SetCodecThreads(int threads);
 

@@ -6,7 +6,7 @@
 #include <tiffio.h>
 
 #include <QByteArray>
-#include <QFile>
+#include <QIODevice>
 
 #include <cstring>
 
@@ -15,19 +15,19 @@ namespace resultwriter {
 namespace {
 
 tmsize_t tiffRead(thandle_t h, void* buffer, tmsize_t n) {
-    return tmsize_t(static_cast<QFile*>(h)->read(static_cast<char*>(buffer), qint64(n)));
+    return tmsize_t(static_cast<QIODevice*>(h)->read(static_cast<char*>(buffer), qint64(n)));
 }
 tmsize_t tiffWrite(thandle_t h, void* buffer, tmsize_t n) {
-    return tmsize_t(static_cast<QFile*>(h)->write(static_cast<const char*>(buffer), qint64(n)));
+    return tmsize_t(static_cast<QIODevice*>(h)->write(static_cast<const char*>(buffer), qint64(n)));
 }
 toff_t tiffSeek(thandle_t h, toff_t offset, int origin) {
-    auto* file = static_cast<QFile*>(h);
+    auto* file = static_cast<QIODevice*>(h);
     const qint64 base = origin == SEEK_CUR ? file->pos() : origin == SEEK_END ? file->size() : 0;
     const qint64 target = base + qint64(offset);
     return target >= 0 && file->seek(target) ? toff_t(target) : toff_t(-1);
 }
 int tiffClose(thandle_t) { return 0; }
-toff_t tiffSize(thandle_t h) { return toff_t(static_cast<QFile*>(h)->size()); }
+toff_t tiffSize(thandle_t h) { return toff_t(static_cast<QIODevice*>(h)->size()); }
 int tiffMap(thandle_t, void**, toff_t*) { return 0; }
 void tiffUnmap(thandle_t, void*, toff_t) {}
 
@@ -134,7 +134,7 @@ QByteArray iptcBlock(FIBITMAP* bitmap) {
 
 } // namespace
 
-void AddExifToTiff(QFile* file, FIBITMAP* master, FIBITMAP* bitmap) {
+void AddExifToTiff(QIODevice* file, FIBITMAP* master, FIBITMAP* bitmap) {
     if (!file->seek(0))
         return;
     TIFF* tiff = TIFFClientOpen("result", "r+", file, tiffRead, tiffWrite, tiffSeek, tiffClose, tiffSize,

@@ -1,0 +1,169 @@
+// The writing layer under everything that replaces a user's file: plain system calls, so that every
+// failure (a full disk shows up at any write, at the flush or only at the close) is seen and kept.
+#include "safefile.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace safefile {
+
+namespace {
+
+std::atomic<qint64> s_failAfter{-1};
+
+QByteArray native(const QString& path) { return QFile::encodeName(path); }
+
+} // namespace
+
+void SetWriteFailure(qint64 afterBytes) { s_failAfter.store(afterBytes); }
+
+CReplacingFile::CReplacingFile(const QString& target) {
+    const QFileInfo info(target);
+    m_target = info.isSymLink() ? info.symLinkTarget() : target;
+}
+
+CReplacingFile::~CReplacingFile() { close(); }
+
+bool CReplacingFile::Open() {
+    const QFileInfo info(m_target);
+    QByteArray pattern =
+        native(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    m_fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (m_fd < 0) {
+        fail(errno);
+        return false;
+    }
+    m_temporary = QFile::decodeName(pattern);
+    return QIODevice::open(QIODevice::ReadWrite | QIODevice::Unbuffered);
+}
+
+void CReplacingFile::fail(int error) {
+    if (m_error)
+        return;
+    m_error = error ? error : EIO;
+    setErrorString(QString::fromLocal8Bit(std::strerror(m_error)));
+}
+
+qint64 CReplacingFile::readData(char* data, qint64 maxSize) {
+    for (;;) {
+        const ssize_t got = ::read(m_fd, data, size_t(maxSize));
+        if (got >= 0)
+            return qint64(got);
+        if (errno != EINTR) {
+            fail(errno);
+            return -1;
+        }
+    }
+}
+
+qint64 CReplacingFile::writeData(const char* data, qint64 maxSize) {
+    qint64 done = 0;
+    while (done < maxSize) {
+        qint64 chunk = maxSize - done;
+        const qint64 limit = s_failAfter.load();
+        if (limit >= 0) { // the test's full disk: what fits is written, then the disk is full
+            const qint64 room = limit - (pos() + done);
+            if (room <= 0) {
+                errno = ENOSPC;
+                fail(ENOSPC);
+                return -1;
+            }
+            chunk = std::min(chunk, room);
+        }
+        const ssize_t written = ::write(m_fd, data + done, size_t(chunk));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(errno);
+            return -1;
+        }
+        done += written;
+    }
+    m_written += done;
+    return done;
+}
+
+bool CReplacingFile::seek(qint64 pos) {
+    if (m_fd < 0 || !QIODevice::seek(pos) || ::lseek(m_fd, off_t(pos), SEEK_SET) < 0) {
+        fail(errno);
+        return false;
+    }
+    return true;
+}
+
+qint64 CReplacingFile::size() const {
+    struct stat st {};
+    return m_fd >= 0 && ::fstat(m_fd, &st) == 0 ? qint64(st.st_size) : 0;
+}
+
+void CReplacingFile::close() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    if (!m_committed && !m_temporary.isEmpty())
+        ::unlink(native(m_temporary).constData());
+    m_temporary.clear();
+    if (isOpen())
+        QIODevice::close();
+}
+
+bool CReplacingFile::Commit() {
+    if (m_fd < 0 || m_error) {
+        close();
+        return false;
+    }
+    // A replaced file keeps its permissions; a new one gets the usual rw-r--r--.
+    struct stat st {};
+    const mode_t mode = ::stat(native(m_target).constData(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+    if (::fchmod(m_fd, mode) != 0 || ::fsync(m_fd) != 0)
+        fail(errno);
+    // Some file systems report a full disk only when the file is closed.
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0)
+        fail(errno);
+    if (!m_error && !Rename(m_temporary, m_target))
+        fail(errno);
+    if (m_error) {
+        close();
+        return false;
+    }
+    m_committed = true;
+    // The rename itself reaches the disk with the folder's entries.
+    Sync(QFileInfo(m_target).absolutePath());
+    close();
+    return true;
+}
+
+bool Sync(const QString& path) {
+    const int fd = ::open(native(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
+}
+
+bool SyncTree(const QString& folder) {
+    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        if (!Sync(it.next()))
+            return false;
+    return Sync(folder);
+}
+
+bool Rename(const QString& from, const QString& to) {
+    return std::rename(native(from).constData(), native(to).constData()) == 0;
+}
+
+} // namespace safefile
