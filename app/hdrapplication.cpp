@@ -2,6 +2,7 @@
 
 #include "MP_state.h"
 #include "buildform.h"
+#include "startup.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QLocalSocket>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -69,22 +71,34 @@ void HDRApplication::readConnection() {
             if (end < 0 && data.size() < MAX_MESSAGE)
                 return;
             data.truncate(end < 0 ? MAX_MESSAGE : end);
-            // Only a '1' marks a message; anything else a local process writes is ignored.
-            if (data.startsWith('1'))
+            // A list cut at the limit loses its last, incomplete argument rather than opening a stranger.
+            if (end < 0 && data.startsWith('2'))
+                data.truncate(std::max(1, int(data.lastIndexOf(' '))));
+            // Only '1' and '2' mark a message; anything else a local process writes is ignored.
+            if (data.startsWith('1') || data.startsWith('2'))
                 m_Segment = data;
             socket->disconnectFromServer();
         });
     }
 }
 
-bool HDRApplication::sendMessage(const QString& message) {
+bool HDRApplication::sendMessage(const QString& message) { return send("1" + message.toUtf8()); }
+
+bool HDRApplication::sendArguments(const QList<QByteArray>& arguments) {
+    QByteArrayList encoded;
+    for (const QByteArray& argument : arguments)
+        encoded << argument.toBase64();
+    return send("2" + encoded.join(' '));
+}
+
+bool HDRApplication::send(const QByteArray& segment) {
     if (!m_bRunning)
         return false;
     QLocalSocket socket;
     socket.connectToServer(m_strServerName);
     if (!socket.waitForConnected(CONNECT_TIMEOUT_MS))
         return false;
-    socket.write("1" + message.toUtf8() + '\0');
+    socket.write(segment + '\0');
     const bool written = socket.waitForBytesWritten(CONNECT_TIMEOUT_MS);
     // Wait for the instance to take the text (it closes the connection) before this process ends.
     if (socket.state() == QLocalSocket::ConnectedState)
@@ -95,9 +109,19 @@ bool HDRApplication::sendMessage(const QString& message) {
 void HDRApplication::checkForMessage() {
     if (m_Segment.isEmpty() || m_Segment.at(0) == '0')
         return;
-    const QString message = QString::fromUtf8(m_Segment.mid(1));
-    emit messageAvailable(message);
+    const char kind = m_Segment.at(0);
     m_Segment[0] = '0';
+    if (kind == '2') {
+        QList<QByteArray> arguments;
+        for (const QByteArray& encoded : m_Segment.mid(1).split(' '))
+            arguments << QByteArray::fromBase64(encoded);
+        // an empty list is one empty argument after the split
+        if (arguments.size() == 1 && arguments.first().isEmpty())
+            arguments.clear();
+        emit argumentsAvailable(lumivo::ArgumentPaths(arguments));
+        return;
+    }
+    emit messageAvailable(QString::fromUtf8(m_Segment.mid(1)));
 }
 
 bool HDRApplication::event(QEvent* event) {

@@ -20,13 +20,19 @@ class HDRApplication : public QApplication {
     bool isRunning() const { return m_bRunning; }
     /// Hands the text to the running instance; false without one or when it cannot be reached.
     bool sendMessage(const QString& message);
+    /// Hands the arguments, each as the bytes the system gave, to the running instance as a list, so
+    /// names with blanks or bytes that are no valid text arrive as they were; false as `sendMessage`.
+    bool sendArguments(const QList<QByteArray>& arguments);
     QString StartFile() const { return m_strStartFile; }
     /// The local socket name of a key: per key and per home folder, so two users or two test homes
     /// never meet.
     static QString ServerName(const QString& key);
 
   signals:
+    /// A text from an older start: its arguments joined by blanks.
     void messageAvailable(QString message);
+    /// The arguments of a later start, each as a path this program can open.
+    void argumentsAvailable(QStringList arguments);
 
   public slots:
     void checkForMessage();
@@ -37,12 +43,14 @@ class HDRApplication : public QApplication {
 
   private:
     void readConnection();
+    bool send(const QByteArray& segment);
 
     QString m_strStartFile;
     bool m_bRunning = false;
     QString m_strServerName;
     QLocalServer* m_pServer = nullptr;
     QTimer* m_pPollTimer = nullptr;
-    // The last message received, in the hand-over's format: '0' empty, or '1', UTF-8 text, NUL.
+    // The last message received, in the hand-over's format: '0' empty; '1', UTF-8 text, NUL (the joined
+    // text of an older start); or '2', the arguments in Base64 separated by blanks, NUL.
     QByteArray m_Segment = "0";
 };

@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QPixmap>
 #include <QSettings>
@@ -166,10 +167,16 @@ int lumivoMain(int argc, char** argv) {
     auto app = std::make_unique<HDRApplication>(argc, argv, instanceKey());
     // Start-up changes into the program's folder below, and a running instance has a folder of its own:
     // names relative to the caller's folder are made absolute now, before anything reads them.
-    QStringList arguments;
+    // They stay a list of the bytes the system gave until each is a path the loader opens: joined into
+    // one text they could not be told apart again where a name holds a blank or an extension.
+    QList<QByteArray> argumentBytes;
     for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const QString commandLine = StartArguments(arguments, QDir::currentPath()).join(' ');
+        argumentBytes << QByteArray(argv[i]);
+    argumentBytes = StartArgumentBytes(argumentBytes, QDir::currentPath());
+    QStringList shown;
+    for (const QByteArray& argument : argumentBytes)
+        shown << QFile::decodeName(argument);
+    const QString commandLine = shown.join(' ');
     WriteVersionIni();
 
     if (argc > 1 && QString::fromLocal8Bit(argv[1]) == "-InitializeAndExit") {
@@ -193,7 +200,7 @@ int lumivoMain(int argc, char** argv) {
     if (app->isRunning()) {
         std::printf("Application already running: terminating\nSendMessage: %s\n",
                     commandLine.toUtf8().constData());
-        app->sendMessage(commandLine);
+        app->sendArguments(argumentBytes);
         StopLogging();
         return 0;
     }
@@ -228,19 +235,23 @@ int lumivoMain(int argc, char** argv) {
     if (openCL)
         loadKernelSpeeds();
 
-    QString startArgument = isLaterForm() ? commandLine : app->StartFile();
-#ifndef Q_OS_MACOS
-    // Only macOS sends open-document events; every other desktop hands a program its files as
-    // arguments, so there they are the first program's open-document text.
-    if (!isLaterForm() && startArgument.isEmpty())
-        startArgument = commandLine;
+    // The first program opens a file the desktop asked for before the window existed; only macOS sends
+    // such events, every other desktop hands a program its files as arguments.
+    QStringList startArguments = ArgumentPaths(argumentBytes);
+    if (!isLaterForm() && !app->StartFile().isEmpty())
+        startArguments = {app->StartFile()};
+#ifdef Q_OS_MACOS
+    if (!isLaterForm() && app->StartFile().isEmpty())
+        startArguments.clear();
 #endif
-    std::printf("Argc: %d Argv: %s\n", argc, startArgument.toUtf8().constData());
+    std::printf("Argc: %d Argv: %s\n", argc, startArguments.join(' ').toUtf8().constData());
     std::fflush(stdout);
 
-    auto window = std::make_unique<HDRMainWindow>(isLaterForm() && openCL ? 0 : -1, startArgument);
+    auto window = std::make_unique<HDRMainWindow>(isLaterForm() && openCL ? 0 : -1, startArguments);
     QObject::connect(app.get(), &HDRApplication::messageAvailable, window.get(),
-                     &HDRMainWindow::receiveMessage);
+                     qOverload<QString>(&HDRMainWindow::receiveMessage));
+    QObject::connect(app.get(), &HDRApplication::argumentsAvailable, window.get(),
+                     qOverload<QStringList>(&HDRMainWindow::receiveMessage));
     closeOnTerminate(window.get());
     QTimer::singleShot(2500, splash.get(), &QWidget::close);
     QTimer::singleShot(2500, window.get(), &QWidget::show);

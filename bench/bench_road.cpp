@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<HDRMainWindow> window;
     {
         bench::QuietStdout quiet; // the window logs its construction
-        window = std::make_unique<HDRMainWindow>(-1, QString());
+        window = std::make_unique<HDRMainWindow>(-1, QStringList());
         window->resize(1600, 1000);
         window->show();
     }

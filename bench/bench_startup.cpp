@@ -27,7 +27,7 @@ void BM_LoadAllTextures(benchmark::State& state) {
     std::unique_ptr<HDRMainWindow> window;
     {
         bench::QuietStdout quiet;
-        window = std::make_unique<HDRMainWindow>(-1, QString());
+        window = std::make_unique<HDRMainWindow>(-1, QStringList());
     }
     for (auto _ : state)
         window->LoadAllTextures();
@@ -42,7 +42,7 @@ void BM_MainWindow(benchmark::State& state) {
     state.SetLabel(state.range(0) ? "later form" : "first program");
     bench::QuietStdout quiet;
     for (auto _ : state) {
-        HDRMainWindow window(-1, QString());
+        HDRMainWindow window(-1, QStringList());
         benchmark::DoNotOptimize(&window);
     }
 }

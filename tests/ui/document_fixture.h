@@ -100,8 +100,8 @@ class DocumentTest : public ::testing::TestWithParam<lumivo::BuildForm> {
         EXPECT_TRUE(m_pWindow->saveProjectAct->isEnabled()) << "loaded images are unsaved work";
         return m_pWindow->ExposureSeries();
     }
-    HDRMainWindow* open(const QString& startArgument = QString()) {
-        m_pWindow = std::make_unique<HDRMainWindow>(-1, startArgument);
+    HDRMainWindow* open(const QStringList& startArguments = QStringList()) {
+        m_pWindow = std::make_unique<HDRMainWindow>(-1, startArguments);
         return m_pWindow.get();
     }
     /// The preview's picture as an image.

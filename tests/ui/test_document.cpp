@@ -9,6 +9,8 @@
 #include "hdrdocks.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrpreviewlabel.h"
+#include "jpegfile.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -70,7 +72,7 @@ void dropFiles(QWidget* window, const QStringList& paths) {
 TEST_P(DocumentTest, CommandLineBracketOpensMergesAndShowsTheBandsInOrder) {
     // a folder whose name holds ".jpg" must not cut the paths
     const QStringList paths = writeBracket("shots.jpg_2026");
-    HDRMainWindow* w = open(paths.join(' '));
+    HDRMainWindow* w = open(paths);
     ASSERT_NE(w->m_pExposureSeries, nullptr);
     ASSERT_EQ(w->m_pExposureSeries->Exposures().size(), 3u);
     for (int i = 0; i < 3; ++i)
@@ -452,4 +454,45 @@ TEST_P(DocumentTest, AStripOfAFewPixelsIsRefusedBeforeItIsEnlarged) {
     w->loadImageAct->trigger();
     ASSERT_NE(w->m_pExposureSeries, nullptr);
     EXPECT_EQ(w->m_pExposureSeries->GetMaster()->GetFilePath(), paths[1]);
+}
+
+TEST_P(DocumentTest, ArgumentListsOpenEachNameAsGivenAndNameTheFileThatFails) {
+    // Joined by blanks, these names were cut at the wrong places and the wrong file was refused.
+    ASSERT_TRUE(QDir().mkpath(m_dir.filePath("mixed")));
+    const QList<QByteArray> names = testimg::writeAwkwardBracket(m_dir.filePath("mixed"));
+    ASSERT_EQ(names.size(), 3);
+    const QStringList paths = lumivo::ArgumentPaths(names);
+    EXPECT_EQ(QFileInfo(paths[2]).fileName(), QString::fromUtf8("bright\uFFFD.tif"));
+    const int rawDevOnLoad = MP_UI_GetRawDevOnLoadMode();
+    HDRMainWindow* w = open(QStringList{"-rawdevelopment"} + paths);
+    ASSERT_NE(w->m_pExposureSeries, nullptr);
+    ASSERT_EQ(w->m_pExposureSeries->Exposures().size(), 3u);
+    // the series keeps its exposures dark to bright, which is the order written
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(w->m_pExposureSeries->Exposures()[size_t(i)]->GetFilePath(), paths[i]);
+    EXPECT_EQ(MP_UI_GetRawDevOnLoadMode(), rawDevOnLoad) << "the switch holds for its own message only";
+
+    // one name is a single image, even one holding ".jpg " and a blank
+    uitest::resetQuestions(0);
+    w->receiveMessage(QStringList{paths[0]});
+    ASSERT_NE(w->m_pExposureSeries, nullptr);
+    EXPECT_EQ(w->m_pExposureSeries->GetMaster()->GetFilePath(), paths[0]);
+    EXPECT_EQ(w->m_pExposureSeries->Exposures().size(), 1u);
+
+    // a damaged file among good ones is refused by its own name, and the others still open
+    const QString damaged = m_dir.filePath("mixed/damaged.jpg 2.png");
+    QFile text(damaged);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("no picture in here");
+    text.close();
+    s_Errors.clear();
+    const ModelMessageSink forward = modelservices::SetMessageSink(&collectErrors);
+    w->receiveMessage(QStringList{paths[2], damaged, paths[1]});
+    modelservices::SetMessageSink(forward);
+    EXPECT_EQ(s_Errors, QStringList{"damaged.jpg 2.png: " +
+                                    QCoreApplication::translate("CLoadThread", "Datei ist kein Bild")});
+    ASSERT_NE(w->m_pExposureSeries, nullptr);
+    ASSERT_EQ(w->m_pExposureSeries->Exposures().size(), 2u);
+    EXPECT_EQ(w->m_pExposureSeries->Exposures()[0]->GetFilePath(), paths[1]);
+    EXPECT_EQ(w->m_pExposureSeries->Exposures()[1]->GetFilePath(), paths[2]);
 }

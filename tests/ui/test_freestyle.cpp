@@ -82,7 +82,7 @@ class FreeStyleWindowTest : public apptest::AppTest {
         m_pWindow.reset();
         apptest::AppTest::TearDown();
     }
-    void open() { m_pWindow = std::make_unique<HDRMainWindow>(-1, QString()); }
+    void open() { m_pWindow = std::make_unique<HDRMainWindow>(-1, QStringList()); }
     HDRStyleSelectWindow* selectWindow() const { return m_pWindow->m_pStyleSelectWindow; }
     /// Triggers the free-style action; the running window is then driven by the given steps.
     void chooseFreeStyle(const std::function<void(HDRStyleSelectWindow*)>& steps) {

@@ -68,7 +68,7 @@ class HDRPanelsTest : public ::testing::TestWithParam<BuildForm> {
         lumivo::setBuildForm(BuildForm::Vantrel);
     }
     HDRMainWindow* open() {
-        m_window = std::make_unique<HDRMainWindow>(-1, QString());
+        m_window = std::make_unique<HDRMainWindow>(-1, QStringList());
         return m_window.get();
     }
     HDROperatorDockWidget* ops() const { return m_window->m_pHDROperatorDock; }

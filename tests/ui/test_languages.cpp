@@ -111,7 +111,7 @@ TEST_P(LanguagesTest, WindowShowsARealLanguageAndNoRawKey) {
         lumivo::setBuildForm(form);
         const std::string where =
             std::string(row.system) + (form == BuildForm::Later ? " (later form)" : " (first form)");
-        m_pWindow = std::make_unique<HDRMainWindow>(-1, QString());
+        m_pWindow = std::make_unique<HDRMainWindow>(-1, QStringList());
         HDRMainWindow* w = m_pWindow.get();
         apptest::saveScreenshot(
             w, QString("languages_%1_%2").arg(row.system, form == BuildForm::Later ? "later" : "vantrel"));

@@ -48,7 +48,7 @@ class MainWindowTest : public ::testing::TestWithParam<BuildForm> {
         lumivo::setBuildForm(BuildForm::Vantrel);
     }
     HDRMainWindow* open() {
-        m_pWindow = std::make_unique<HDRMainWindow>(-1, QString());
+        m_pWindow = std::make_unique<HDRMainWindow>(-1, QStringList());
         return m_pWindow.get();
     }
     void reopen() {
@@ -408,7 +408,7 @@ TEST_F(ApplicationTest, AnimationModeLetsOnlyDrawingAndKeysThrough) {
 TEST_F(ApplicationTest, TexturesFillTheirSlotsAndMissingPartsStayZero) {
     lumivo::setBuildForm(BuildForm::Vantrel);
     {
-        HDRMainWindow window(-1, QString());
+        HDRMainWindow window(-1, QStringList());
         EXPECT_EQ(MP_UI_GetTextureSizeX(32), 576);
         EXPECT_EQ(MP_UI_GetTextureSizeY(32), 640);
         EXPECT_EQ(MP_UI_GetTextureTyp(32), 1);

@@ -34,7 +34,7 @@ class MainWindowLookTest : public ::testing::TestWithParam<BuildForm> {
         lumivo::setBuildForm(GetParam());
         for (const char* file : {"window.ini", "stylecode.ini"})
             QFile::remove(lumivo::userFolder() + file);
-        m_pWindow = std::make_unique<HDRMainWindow>(-1, QString());
+        m_pWindow = std::make_unique<HDRMainWindow>(-1, QStringList());
     }
     void TearDown() override {
         m_pWindow.reset();

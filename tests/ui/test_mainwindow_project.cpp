@@ -79,7 +79,7 @@ class ProjectWindowTest : public ::testing::TestWithParam<BuildForm> {
         HDRMessageBox::SetDecisionHook(&uitest::answerQuestions);
         OperatorStandIn::s_instance = &m_operator;
         uitest::resetQuestions(0);
-        m_window = std::make_unique<HDRMainWindow>(-1, QString());
+        m_window = std::make_unique<HDRMainWindow>(-1, QStringList());
     }
     void TearDown() override {
         if (m_window) {

@@ -120,7 +120,7 @@ class PresetsTest : public ::testing::Test {
         return path;
     }
     HDRPresetsDockWidget* open() {
-        m_pWindow = std::make_unique<HDRMainWindow>(-1, QString());
+        m_pWindow = std::make_unique<HDRMainWindow>(-1, QStringList());
         m_pWindow->updateDockWidgets(HDRMainWindow::DOCK_PRESETS);
         return m_pWindow->m_pPresetsDockWidget;
     }

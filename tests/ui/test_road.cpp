@@ -47,7 +47,7 @@ double bandMean(FIBITMAP* bitmap, int band, int channels) {
 
 TEST_P(DocumentTest, BracketThroughThePanelsMergesOnceSwitchesExactlyAndSavesExrAndJpeg) {
     const QStringList paths = writeBracket();
-    HDRMainWindow* w = open(paths.join(' '));
+    HDRMainWindow* w = open(paths);
     ASSERT_NE(w->ExposureSeries(), nullptr);
     w->editExposureLatitudeAct->trigger();
     ASSERT_TRUE(w->IsCreationStage());

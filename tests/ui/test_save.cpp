@@ -39,7 +39,7 @@ class SaveTest : public ResultWriterTest {
         QFile::remove(ini());
         HDRProgressThread::SetAutoContinue(true);
         buildSeries();
-        m_window = std::make_unique<HDRMainWindow>(-1, QString());
+        m_window = std::make_unique<HDRMainWindow>(-1, QStringList());
         m_window->updateDockWidgets(HDRMainWindow::DOCK_EXPOSURE);
         s_calls.clear();
         s_answer.clear();

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "jpegfile.h"
+#include "hdrapplication.h"
 #include "startup.h"
 #include "testimages.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -37,6 +39,22 @@ class StartupTest : public ::testing::TestWithParam<SForm> {
         env.insert("QT_QPA_PLATFORM", "offscreen");
         process.setProcessEnvironment(env);
         process.start(GetParam().exe, arguments);
+    }
+    /// Starts the program with arguments given as bytes, as a shell hands them over (QProcess takes text
+    /// only, which cannot hold a byte that is no valid text).
+    void startWithBytes(QProcess& process, const QList<QByteArray>& arguments) const {
+        QByteArray script = "exec '" + QFile::encodeName(GetParam().exe) + "'";
+        for (const QByteArray& argument : arguments)
+            script += " '" + argument + "'";
+        QFile file(m_Home.filePath("start.sh"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(script + "\n");
+        file.close();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", m_Home.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        process.setProcessEnvironment(env);
+        process.start("/bin/sh", {file.fileName()});
     }
     /// Waits until the start-up log ends with "Starting..." (the window exists then); empty when the
     /// program ended before.
@@ -180,6 +198,68 @@ TEST_P(StartupTest, RelativeNamesFromTheCallersFolderOpenAndMergeTheBracket) {
     for (const QString& path : absolute)
         EXPECT_TRUE(log.contains(" ms Load: " + path + "\n")) << path.toStdString();
     EXPECT_TRUE(log.contains("HDR calculation time"));
+}
+
+TEST_P(StartupTest, ArgumentsOpenAsGivenFromTheCommandLineAndASecondStart) {
+    // one JPEG whose name holds ".jpg ", a PNG and a TIFF whose name has a byte that is no valid text
+    QTemporaryDir shots;
+    ASSERT_TRUE(shots.isValid());
+    const QList<QByteArray> names = testimg::writeAwkwardBracket(shots.path());
+    ASSERT_EQ(names.size(), 3);
+    // every picture smaller than the working size is enlarged once as it opens
+    const QString opened = "ReScaling Image: 640,480";
+    QProcess first;
+    startWithBytes(first, names);
+    const QString log = waitForStart(first);
+    ASSERT_FALSE(log.isEmpty()) << "no complete start-up log";
+    EXPECT_EQ(log.count(opened), 3) << log.toStdString();
+    EXPECT_TRUE(log.contains("HDR calculation time")) << log.toStdString();
+    // The opened bracket is unsaved work, whose save question nobody here answers: each program is ended
+    // without it, and each hand-over below goes to an instance that holds nothing yet.
+    const auto end = [](QProcess& process) {
+        process.kill();
+        process.waitForFinished(kHangGuardMs);
+    };
+    end(first);
+    if (QByteArray(GetParam().name) != "Later")
+        return;
+    const auto startEmpty = [&](QProcess& process) {
+        QFile::remove(userFile("startup.log"));
+        start(process, {});
+        EXPECT_FALSE(waitForStart(process).isEmpty()) << "no complete start-up log";
+        process.readAllStandardOutput();
+    };
+
+    // a second start hands the same list over intact, in the reverse order
+    QProcess running;
+    startEmpty(running);
+    QProcess second;
+    startWithBytes(second, {names[2], names[1], names[0]});
+    ASSERT_TRUE(second.waitForFinished(kHangGuardMs));
+    EXPECT_EQ(second.exitCode(), 0);
+    QByteArray output = waitForOutput(running, "HDR calculation time");
+    EXPECT_EQ(output.count(opened.toUtf8()), 3) << output.constData();
+    EXPECT_TRUE(output.contains("Exposure: 2 - Lum")) << output.constData();
+    end(running);
+
+    // an older start sends its arguments joined by blanks; that text still opens what it names
+    QProcess fresh;
+    startEmpty(fresh);
+    const QString png = QFile::decodeName(names[1]);
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(m_Home.path()));
+    const QString server = HDRApplication::ServerName(lumivo::instanceKey());
+    qputenv("HOME", home);
+    QLocalSocket older;
+    older.connectToServer(server);
+    ASSERT_TRUE(older.waitForConnected(kHangGuardMs));
+    older.write("1" + png.toUtf8() + '\0');
+    ASSERT_TRUE(older.waitForBytesWritten(kHangGuardMs));
+    const QByteArray received = "Message received: " + png.toUtf8() + "\n";
+    output = waitForOutput(fresh, "Exposure: 0 - Lum");
+    EXPECT_TRUE(output.contains(received)) << output.constData();
+    EXPECT_EQ(output.count(opened.toUtf8()), 1) << output.constData();
+    end(fresh);
 }
 
 TEST(StartArgumentsTest, RelativePathsAreTakenFromTheCallersFolder) {

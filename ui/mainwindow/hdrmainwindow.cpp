@@ -45,7 +45,7 @@ QString HDRMainWindow::InstallationFolder() {
     return lumivo::isLaterForm() ? folder : folder.left(folder.lastIndexOf('/'));
 }
 
-HDRMainWindow::HDRMainWindow(int /*unused*/, QString startArgument) : QMainWindow(nullptr) {
+HDRMainWindow::HDRMainWindow(int /*unused*/, QStringList startArguments) : QMainWindow(nullptr) {
     QElapsedTimer clock;
     clock.start();
     g_pHDRMainWindow = this;
@@ -116,7 +116,7 @@ HDRMainWindow::HDRMainWindow(int /*unused*/, QString startArgument) : QMainWindo
 
     std::printf("%d ms - MainWindow Init\n", static_cast<int>(clock.elapsed()));
     std::fflush(stdout);
-    InterpretReceivedMessage(startArgument);
+    InterpretReceivedMessage(startArguments);
 }
 
 HDRMainWindow::~HDRMainWindow() {

@@ -57,7 +57,8 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
         DOCK_EXPERT = 4
     };
 
-    HDRMainWindow(int unused, QString startArgument);
+    /// Builds the window and opens the start arguments (paths, or the switch "-rawdevelopment").
+    HDRMainWindow(int unused, QStringList startArguments);
     ~HDRMainWindow() override;
 
     // IHDRMainWindowLink
@@ -197,7 +198,10 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void prepareExposureSeries();
     /// Asks whether to save the modified project: 1 saved, 0 no, -1 cancel.
     int askToSaveProject(bool threeButtons);
+    /// Opens what the text of an older start names: its arguments joined by blanks, cut at extensions.
     void InterpretReceivedMessage(const QString& message);
+    /// Opens what a list of arguments names: one project, one image, or several images as a series.
+    void InterpretReceivedMessage(const QStringList& arguments);
     /// The paths a message text names, cut as the open step takes them; `series` tells a series.
     static QStringList SplitMessagePaths(const QString& text, bool* series);
 
@@ -249,6 +253,7 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
 
   public slots:
     void receiveMessage(QString message);
+    void receiveMessage(QStringList arguments);
     void highlightPresetsDockWidget();
     void highlightPostProcessingDockWidget();
     void pushToFront();
@@ -309,6 +314,15 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void showFullscreenClicked() {}
 
   private:
+    /// What a message names, however it arrived.
+    struct SReceived {
+        QString shown; // the paths as the log shows them
+        bool rawDevelopment = false;
+        QString project;
+        QStringList paths;
+        bool series = false;
+    };
+    void openReceived(const SReceived& received);
     void createActions();
     void createMenus();
     void createToolBar();

@@ -353,12 +353,53 @@ void HDRMainWindow::receiveMessage(QString message) {
     InterpretReceivedMessage(message);
 }
 
+void HDRMainWindow::receiveMessage(QStringList arguments) {
+    logLine("Message received: " + arguments.join(' '));
+    InterpretReceivedMessage(arguments);
+}
+
 void HDRMainWindow::InterpretReceivedMessage(const QString& message) {
     if (message.trimmed().isEmpty())
         return;
     logLine("InterpretReceivedMessage: " + message);
+    SReceived received;
+    QString text = message;
+    received.rawDevelopment = text.contains("-rawdevelopment ");
+    text.remove("-rawdevelopment ");
+    if (text.endsWith(kProjectExtension)) {
+        received.project = text.replace('\\', '/');
+        text.clear();
+    }
+    received.shown = text;
+    if (!text.isEmpty())
+        received.paths = SplitMessagePaths(text, &received.series);
+    openReceived(received);
+}
+
+void HDRMainWindow::InterpretReceivedMessage(const QStringList& arguments) {
+    SReceived received;
+    for (const QString& argument : arguments) {
+        if (argument.trimmed() == "-rawdevelopment")
+            received.rawDevelopment = true;
+        else if (!argument.isEmpty())
+            received.paths << argument;
+    }
+    if (received.paths.isEmpty() && !received.rawDevelopment)
+        return;
+    logLine("InterpretReceivedMessage: " + arguments.join(' '));
+    // Each argument is one path as given: the loader's check pass says which of them is no image.
+    if (received.paths.size() == 1 && received.paths.first().endsWith(kProjectExtension)) {
+        received.project = received.paths.first();
+        received.paths.clear();
+    }
+    received.shown = received.paths.join(' ');
+    received.series = received.paths.size() > 1;
+    openReceived(received);
+}
+
+void HDRMainWindow::openReceived(const SReceived& received) {
     // A message that arrives while a calculation runs is opened once it has ended.
-    HDRCalculationScope::RunOrDefer([this, message] {
+    HDRCalculationScope::RunOrDefer([this, received] {
         const bool later = lumivo::isLaterForm();
         const int rawDevOnLoad = MP_UI_GetRawDevOnLoadMode();
         const int suppress = MP_UI_GetSuppressAutoSyntheticsMode();
@@ -370,11 +411,9 @@ void HDRMainWindow::InterpretReceivedMessage(const QString& message) {
             raw.rememberGroupboxStates();
             groupsRemembered = true;
         }
-        QString text = message;
         bool groupsOff = false;
-        if (text.contains("-rawdevelopment ")) {
+        if (received.rawDevelopment) {
             MP_UI_SetRawDevOnLoadMode(1);
-            text.remove("-rawdevelopment ");
         } else {
             MP_UI_SetRawDevOnLoadMode(0);
             if (!later)
@@ -382,22 +421,19 @@ void HDRMainWindow::InterpretReceivedMessage(const QString& message) {
             raw.disableAllGroupboxStates();
             groupsOff = true;
         }
-        if (text.endsWith(kProjectExtension)) {
-            text.replace('\\', '/');
-            logLine("OpenProject: " + text);
+        if (!received.project.isEmpty()) {
+            logLine("OpenProject: " + received.project);
             pushToFront();
             if (metaObject()->indexOfMethod("openProject(QString)") >= 0)
-                QMetaObject::invokeMethod(this, "openProject", Q_ARG(QString, text));
-            text.clear();
+                QMetaObject::invokeMethod(this, "openProject", Q_ARG(QString, received.project));
         }
-        logLine("Command Line Load:" + text);
+        logLine("Command Line Load:" + received.shown);
         if (later)
-            logLine("Command Line Lower:" + text.toLower());
-        bool series = false;
-        const QStringList paths = text.isEmpty() ? QStringList() : SplitMessagePaths(text, &series);
+            logLine("Command Line Lower:" + received.shown.toLower());
+        const QStringList& paths = received.paths;
         if (!paths.isEmpty()) {
             pushToFront();
-            if (series) {
+            if (received.series) {
                 // the later program prepares a series named on the command line as the window says
                 if (later && groupsRemembered) {
                     raw.recoverGroupboxStates();
