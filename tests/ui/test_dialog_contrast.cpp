@@ -97,7 +97,7 @@ class DialogContrastTest : public ::testing::TestWithParam<BuildForm> {
             stored.setValue("stylecolor", theme.colour);
             stored.setValue("styleborder", true);
         }
-        m_pWindow = std::make_unique<HDRMainWindow>(-1, QString());
+        m_pWindow = std::make_unique<HDRMainWindow>(-1, QStringList());
         m_pWindow->show();
     }
 

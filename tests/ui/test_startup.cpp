@@ -190,7 +190,9 @@ TEST_P(StartupTest, RelativeNamesFromTheCallersFolderOpenAndMergeTheBracket) {
     start(process, names);
     const QString log = waitForStart(process);
     ASSERT_FALSE(log.isEmpty()) << "no complete start-up log";
-    stop(process);
+    // The merged bracket is unsaved work: a polite end would wait on the save question.
+    process.kill();
+    process.waitForFinished(kHangGuardMs);
     // the window receives the names made absolute, and loads each of them once into one series
     EXPECT_TRUE(log.contains("Argc: 4 Argv: " + absolute.join(' ') + "\n")) << log.toStdString();
     EXPECT_TRUE(log.contains("Command Line Load:" + absolute.join(' ') + "\n"));
