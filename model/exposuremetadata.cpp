@@ -205,9 +205,9 @@ void CExposure::LoadExif() {
     const QByteArray path = modelservices::LibraryPath(m_FilePath);
     // The path may come from a project or a message: only a regular file is probed, since probing a
     // named pipe would stop the window thread until someone writes into it.
-    FREE_IMAGE_FORMAT type =
-        modelservices::IsRegularFile(m_FilePath) ? FreeImage_GetFileType(path.constData(), 0) : FIF_UNKNOWN;
-    if (type == FIF_UNKNOWN && modelservices::IsRegularFile(m_FilePath))
+    const bool regular = modelservices::IsRegularFile(m_FilePath);
+    FREE_IMAGE_FORMAT type = regular ? FreeImage_GetFileType(path.constData(), 0) : FIF_UNKNOWN;
+    if (type == FIF_UNKNOWN && regular)
         type = FreeImage_GetFIFFromFilename(path.constData());
     // The header carries the metadata: a header-only load reads them without decoding the pixels, so
     // showing them costs no full decode and a file claiming a huge size allocates nothing.

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <atomic>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -36,11 +37,17 @@ QString trLoader(const char* text) { return QCoreApplication::translate("CImageL
 
 // The library has one message handler for the whole process and calls it on the thread that decodes.
 // Each load thread points this at its own counter while it decodes, so a message is charged to the file
-// of the thread that caused it and to no other.
+// of the thread that caused it and to no other. Only libjpeg's warnings about missing or corrupt data
+// count: a note about odd metadata says nothing about the pixels.
 thread_local int* t_pDecodeMessages = nullptr;
 
+bool reportsDamagedData(const char* message) {
+    return message && (std::strncmp(message, "Premature end of JPEG file", 26) == 0 ||
+                       std::strncmp(message, "Corrupt JPEG data", 17) == 0);
+}
+
 void freeImageMessage(FREE_IMAGE_FORMAT format, const char* message) {
-    if (t_pDecodeMessages)
+    if (t_pDecodeMessages && reportsDamagedData(message))
         ++*t_pDecodeMessages;
     std::printf("\n*** ");
     if (format != FIF_UNKNOWN)

@@ -89,7 +89,6 @@ qint64 CReplacingFile::writeData(const char* data, qint64 maxSize) {
         }
         done += written;
     }
-    m_written += done;
     return done;
 }
 

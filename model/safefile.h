@@ -43,7 +43,6 @@ class CReplacingFile : public QIODevice {
     QString m_temporary;
     int m_fd = -1;
     int m_error = 0;
-    qint64 m_written = 0;
     bool m_committed = false;
 };
 

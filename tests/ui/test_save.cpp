@@ -56,6 +56,7 @@ class SaveTest : public ResultWriterTest {
     void TearDown() override {
         HDRFileDialog::SetHook(nullptr);
         HDRMessageBox::SetDecisionHook(&uitest::answerQuestions);
+        CCropWindow::SetDecisionHook([](CCropWindow*) { return int(QDialog::Accepted); });
         HDRProgressThread::SetAutoContinue(false);
         MP_UI_SetPreviewScalingFactor(1.f);
         CPostProcessing::DeleteBuffer();

@@ -99,10 +99,12 @@ void HDRMainWindow::listenForDocumentChanges(bool listen) {
         CPostProcessing::SetEnvironment(&s_environment);
         return;
     }
+    // both hooks serve the newest window: an older one going away leaves them to it
+    if (g_pHDRMainWindow && g_pHDRMainWindow != this)
+        return;
     if (CPostProcessing::Environment() == &s_environment)
         CPostProcessing::SetEnvironment(nullptr);
-    if (g_pHDRMainWindow == this || !g_pHDRMainWindow)
-        modelservices::SetMergeHook(nullptr);
+    modelservices::SetMergeHook(nullptr);
 }
 
 void HDRMainWindow::connectProjectActions() {
