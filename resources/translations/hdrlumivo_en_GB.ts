@@ -1821,6 +1821,609 @@
         </message>
     </context>
     <context>
+        <name>PPOperators.xml</name>
+        <message>
+            <source>Tonemapping Fattal</source>
+            <translation>Tone Mapping Fattal</translation>
+        </message>
+        <message>
+            <source>Tonemapping Mittelwert</source>
+            <translation>Tone Mapping Mean</translation>
+        </message>
+        <message>
+            <source>Kantenverstärker</source>
+            <translation>Edge Enhancer</translation>
+        </message>
+        <message>
+            <source>Schärfen</source>
+            <translation>Sharpen</translation>
+        </message>
+        <message>
+            <source>Entrauschen</source>
+            <translation>Noise Reduction</translation>
+        </message>
+        <message>
+            <source>Entrauschen (Median)</source>
+            <translation>Noise Reduction (Median)</translation>
+        </message>
+        <message>
+            <source>Linsenkorrektur</source>
+            <translation>Lens Correction</translation>
+        </message>
+        <message>
+            <source>automatischer Schwarz/Weißpunkt</source>
+            <translation>Automatic Black/White Point</translation>
+        </message>
+        <message>
+            <source>Helligkeit Kontrast Gamma</source>
+            <translation>Brightness Contrast Gamma</translation>
+        </message>
+        <message>
+            <source>Vignettierung</source>
+            <translation>Vignetting</translation>
+        </message>
+        <message>
+            <source>Gradationskurve</source>
+            <translation>Gradation Curve</translation>
+        </message>
+        <message>
+            <source>Graustufenumwandlung</source>
+            <translation>Greyscale Conversion</translation>
+        </message>
+        <message>
+            <source>Local Contrast</source>
+            <translation>Local Contrast</translation>
+        </message>
+        <message>
+            <source>Weicher Kontrast</source>
+            <translation>Soft Contrast</translation>
+        </message>
+        <message>
+            <source>chromatische Aberrationen korrigieren</source>
+            <translation>Correct Chromatic Aberrations</translation>
+        </message>
+        <message>
+            <source>Farbleuchtkraft</source>
+            <translation>Colour Vibrance</translation>
+        </message>
+        <message>
+            <source>Farbton Sättigung Belichtung</source>
+            <translation>Hue Saturation Exposure</translation>
+        </message>
+        <message>
+            <source>manueller Weißabgleich</source>
+            <translation>Manual White Balance</translation>
+        </message>
+        <message>
+            <source>Sepia Tönung</source>
+            <translation>Sepia Toning</translation>
+        </message>
+        <message>
+            <source>Bildleuchten</source>
+            <translation>Image Glow</translation>
+        </message>
+        <message>
+            <source>kantenerhaltende Weichzeichnung</source>
+            <translation>Edge-Preserving Blur</translation>
+        </message>
+        <message>
+            <source>Rahmen</source>
+            <translation>Frame</translation>
+        </message>
+        <message>
+            <source>Tonemapping Mittelwert-Exponent</source>
+            <translation>Tone Mapping Mean Exponent</translation>
+        </message>
+        <message>
+            <source>Tonemapping Sigmoid</source>
+            <translation>Tone Mapping Sigmoid</translation>
+        </message>
+        <message>
+            <source>Tonemapping Surreal</source>
+            <translation>Tone Mapping Surreal</translation>
+        </message>
+        <message>
+            <source>Tonemapping Quotient</source>
+            <translation>Tone Mapping Quotient</translation>
+        </message>
+        <message>
+            <source>Tonemapping Gradient-Luminanz</source>
+            <translation>Tone Mapping Gradient Luminance</translation>
+        </message>
+        <message>
+            <source>Tonemapping Konstanter Gradient</source>
+            <translation>Tone Mapping Constant Gradient</translation>
+        </message>
+        <message>
+            <source>Tonemapping Mittelwert-Gradient</source>
+            <translation>Tone Mapping Mean Gradient</translation>
+        </message>
+        <message>
+            <source>Farbton Kantenverstärker</source>
+            <translation>Hue Edge Enhancer</translation>
+        </message>
+        <message>
+            <source>Schärfen Chrominance (HD)</source>
+            <translation>Sharpen Chrominance (HD)</translation>
+        </message>
+        <message>
+            <source>Schärfen Luminance (HD)</source>
+            <translation>Sharpen Luminance (HD)</translation>
+        </message>
+        <message>
+            <source>Entrauschen (Varianz)</source>
+            <translation>Noise Reduction (Variance)</translation>
+        </message>
+        <message>
+            <source>Himmel entrauschen</source>
+            <translation>Sky Noise Reduction</translation>
+        </message>
+        <message>
+            <source>Entrauschen (Min-Max)</source>
+            <translation>Noise Reduction (Min-Max)</translation>
+        </message>
+        <message>
+            <source>Entrauschen (Iterativ)</source>
+            <translation>Noise Reduction (Iterative)</translation>
+        </message>
+        <message>
+            <source>Entrauschen Chrominance (HD)</source>
+            <translation>Noise Reduction Chrominance (HD)</translation>
+        </message>
+        <message>
+            <source>Entrauschen Luminance (HD)</source>
+            <translation>Noise Reduction Luminance (HD)</translation>
+        </message>
+        <message>
+            <source>Artefakte reduzieren</source>
+            <translation>Reduce Artefacts</translation>
+        </message>
+        <message>
+            <source>Bewegungsunschärfe reduzieren</source>
+            <translation>Reduce Motion Blur</translation>
+        </message>
+        <message>
+            <source>Erosion</source>
+            <translation>Erosion</translation>
+        </message>
+        <message>
+            <source>Dilatation</source>
+            <translation>Dilation</translation>
+        </message>
+        <message>
+            <source>Doppler</source>
+            <translation>Doppler</translation>
+        </message>
+        <message>
+            <source>Horizont ausrichten</source>
+            <translation>Straighten Horizon</translation>
+        </message>
+        <message>
+            <source>Drehung</source>
+            <translation>Rotation</translation>
+        </message>
+        <message>
+            <source>Perspektive korrigieren</source>
+            <translation>Correct Perspective</translation>
+        </message>
+        <message>
+            <source>Magnet</source>
+            <translation>Magnet</translation>
+        </message>
+        <message>
+            <source>Spiegelung horizontal</source>
+            <translation>Mirror Horizontally</translation>
+        </message>
+        <message>
+            <source>Spiegelung vertikal</source>
+            <translation>Mirror Vertically</translation>
+        </message>
+        <message>
+            <source>Airbag</source>
+            <translation>Airbag</translation>
+        </message>
+        <message>
+            <source>Glasscheibe</source>
+            <translation>Glass Pane</translation>
+        </message>
+        <message>
+            <source>Verwirbeln</source>
+            <translation>Swirl</translation>
+        </message>
+        <message>
+            <source>Histogramm Abgleich</source>
+            <translation>Histogram Equalisation</translation>
+        </message>
+        <message>
+            <source>Licht/Schatten anpassen</source>
+            <translation>Adjust Lights/Shadows</translation>
+        </message>
+        <message>
+            <source>Lichttuner</source>
+            <translation>Light Tuner</translation>
+        </message>
+        <message>
+            <source>manueller Schwarz/Weißpunkt</source>
+            <translation>Manual Black/White Point</translation>
+        </message>
+        <message>
+            <source>Percentile justieren</source>
+            <translation>Adjust Percentiles</translation>
+        </message>
+        <message>
+            <source>Körnung hinzufügen</source>
+            <translation>Add Grain</translation>
+        </message>
+        <message>
+            <source>Bleach Bypass</source>
+            <translation>Bleach Bypass</translation>
+        </message>
+        <message>
+            <source>Veiling Glare</source>
+            <translation>Veiling Glare</translation>
+        </message>
+        <message>
+            <source>Local Contour</source>
+            <translation>Local Contour</translation>
+        </message>
+        <message>
+            <source>Struktur (Stoffe)</source>
+            <translation>Texture (Fabrics)</translation>
+        </message>
+        <message>
+            <source>Struktur (Risse)</source>
+            <translation>Texture (Cracks)</translation>
+        </message>
+        <message>
+            <source>Struktur (Papier)</source>
+            <translation>Texture (Paper)</translation>
+        </message>
+        <message>
+            <source>Struktur (Metalle)</source>
+            <translation>Texture (Metals)</translation>
+        </message>
+        <message>
+            <source>Struktur (Puzzle)</source>
+            <translation>Texture (Puzzle)</translation>
+        </message>
+        <message>
+            <source>Schwarz-Weiß</source>
+            <translation>Black and White</translation>
+        </message>
+        <message>
+            <source>Zentrum belichten</source>
+            <translation>Expose Centre</translation>
+        </message>
+        <message>
+            <source>automatischer lokaler Weißabgleich</source>
+            <translation>Automatic Local White Balance</translation>
+        </message>
+        <message>
+            <source>Farbkanal Gamma</source>
+            <translation>Colour Channel Gamma</translation>
+        </message>
+        <message>
+            <source>Farbton hinzumischen</source>
+            <translation>Mix In Hue</translation>
+        </message>
+        <message>
+            <source>Farbtemperatur</source>
+            <translation>Colour Temperature</translation>
+        </message>
+        <message>
+            <source>graue Tinte</source>
+            <translation>Grey Tint</translation>
+        </message>
+        <message>
+            <source>Farbtöne anpassen</source>
+            <translation>Adjust Hues</translation>
+        </message>
+        <message>
+            <source>Farbtöne belichten</source>
+            <translation>Expose Hues</translation>
+        </message>
+        <message>
+            <source>Licht/Schatten färben</source>
+            <translation>Colour Lights/Shadows</translation>
+        </message>
+        <message>
+            <source>Negativ</source>
+            <translation>Negative</translation>
+        </message>
+        <message>
+            <source>Farbbalance</source>
+            <translation>Colour Balance</translation>
+        </message>
+        <message>
+            <source>Foto-Reflektor</source>
+            <translation>Photo Reflector</translation>
+        </message>
+        <message>
+            <source>Farbpalette</source>
+            <translation>Colour Palette</translation>
+        </message>
+        <message>
+            <source>C64 Farben</source>
+            <translation>C64 Colours</translation>
+        </message>
+        <message>
+            <source>Farbverlauf</source>
+            <translation>Colour Gradient</translation>
+        </message>
+        <message>
+            <source>Tageszeit</source>
+            <translation>Time of Day</translation>
+        </message>
+        <message>
+            <source>Jahreszeit</source>
+            <translation>Season</translation>
+        </message>
+        <message>
+            <source>Color Contrast</source>
+            <translation>Colour Contrast</translation>
+        </message>
+        <message>
+            <source>Farbkanal Weichzeichnung</source>
+            <translation>Colour Channel Blur</translation>
+        </message>
+        <message>
+            <source>Farbton Weichzeichnung</source>
+            <translation>Hue Blur</translation>
+        </message>
+        <message>
+            <source>Kreis-Weichzeichnung</source>
+            <translation>Circular Blur</translation>
+        </message>
+        <message>
+            <source>Fokus</source>
+            <translation>Focus</translation>
+        </message>
+        <message>
+            <source>Warp</source>
+            <translation>Warp</translation>
+        </message>
+        <message>
+            <source>gerichtete Weichzeichnung</source>
+            <translation>Directional Blur</translation>
+        </message>
+        <message>
+            <source>Gemälde</source>
+            <translation>Painting</translation>
+        </message>
+        <message>
+            <source>künstlerischer Kantenverstärker</source>
+            <translation>Artistic Edge Enhancer</translation>
+        </message>
+        <message>
+            <source>Wachsbild</source>
+            <translation>Wax Picture</translation>
+        </message>
+        <message>
+            <source>Folie</source>
+            <translation>Foil</translation>
+        </message>
+        <message>
+            <source>Solarize</source>
+            <translation>Solarise</translation>
+        </message>
+        <message>
+            <source>Comic-Stil</source>
+            <translation>Comic Style</translation>
+        </message>
+        <message>
+            <source>Bleistiftzeichnung</source>
+            <translation>Pencil Drawing</translation>
+        </message>
+        <message>
+            <source>Tilt Shift</source>
+            <translation>Tilt Shift</translation>
+        </message>
+        <message>
+            <source>Posterize</source>
+            <translation>Posterise</translation>
+        </message>
+        <message>
+            <source>Unter Wasser</source>
+            <translation>Under Water</translation>
+        </message>
+        <message>
+            <source>Wave Distort</source>
+            <translation>Wave Distort</translation>
+        </message>
+        <message>
+            <source>Sin City</source>
+            <translation>Sin City</translation>
+        </message>
+        <message>
+            <source>Sin City Invers</source>
+            <translation>Sin City Inverse</translation>
+        </message>
+        <message>
+            <source>Nebel</source>
+            <translation>Fog</translation>
+        </message>
+        <message>
+            <source>Sternenhimmel</source>
+            <translation>Starry Sky</translation>
+        </message>
+        <message>
+            <source>Mond</source>
+            <translation>Moon</translation>
+        </message>
+        <message>
+            <source>Würfel</source>
+            <translation>Cubes</translation>
+        </message>
+        <message>
+            <source>Linsenreflexion</source>
+            <translation>Lens Flare</translation>
+        </message>
+        <message>
+            <source>Regen</source>
+            <translation>Rain</translation>
+        </message>
+        <message>
+            <source>Regenbogen</source>
+            <translation>Rainbow</translation>
+        </message>
+        <message>
+            <source>Bubble-Tea</source>
+            <translation>Bubble Tea</translation>
+        </message>
+        <message>
+            <source>Pinselzeichnung</source>
+            <translation>Brush Drawing</translation>
+        </message>
+        <message>
+            <source>Barock Gemälde</source>
+            <translation>Baroque Painting</translation>
+        </message>
+        <message>
+            <source>Mandelbrot</source>
+            <translation>Mandelbrot</translation>
+        </message>
+        <message>
+            <source>Schnee</source>
+            <translation>Snow</translation>
+        </message>
+        <message>
+            <source>Luftblasen</source>
+            <translation>Air Bubbles</translation>
+        </message>
+        <message>
+            <source>Seifenblasen</source>
+            <translation>Soap Bubbles</translation>
+        </message>
+        <message>
+            <source>Polarlicht</source>
+            <translation>Aurora</translation>
+        </message>
+        <message>
+            <source>Pop-Art</source>
+            <translation>Pop Art</translation>
+        </message>
+        <message>
+            <source>Psychedelic</source>
+            <translation>Psychedelic</translation>
+        </message>
+        <message>
+            <source>Superquadric</source>
+            <translation>Superquadric</translation>
+        </message>
+        <message>
+            <source>3D-Depthmap</source>
+            <translation>3D Depth Map</translation>
+        </message>
+        <message>
+            <source>3D-Licht</source>
+            <translation>3D Light</translation>
+        </message>
+        <message>
+            <source>3D-Raytracing</source>
+            <translation>3D Ray Tracing</translation>
+        </message>
+        <message>
+            <source>3D-Stereo</source>
+            <translation>3D Stereo</translation>
+        </message>
+        <message>
+            <source>3D-Brennweite</source>
+            <translation>3D Focal Length</translation>
+        </message>
+        <message>
+            <source>3D-Schärfentiefe</source>
+            <translation>3D Depth of Field</translation>
+        </message>
+        <message>
+            <source>3D-Tiefennebel</source>
+            <translation>3D Depth Fog</translation>
+        </message>
+        <message>
+            <source>3D-Struktur</source>
+            <translation>3D Texture</translation>
+        </message>
+        <message>
+            <source>3D-Schneedecke</source>
+            <translation>3D Snow Cover</translation>
+        </message>
+        <message>
+            <source>Tonemapping Intensiv</source>
+            <translation>Tone Mapping Intense</translation>
+        </message>
+        <message>
+            <source>Rote Augen</source>
+            <translation>Red Eyes</translation>
+        </message>
+        <message>
+            <source>manueller RGB-Punkt</source>
+            <translation>Manual RGB Point</translation>
+        </message>
+        <message>
+            <source>Polfilter</source>
+            <translation>Polarising Filter</translation>
+        </message>
+        <message>
+            <source>gewogener Schwarz/Weißpunkt</source>
+            <translation>Weighted Black/White Point</translation>
+        </message>
+        <message>
+            <source>Neon Leuchten</source>
+            <translation>Neon Glow</translation>
+        </message>
+        <message>
+            <source>Intensives Leuchten</source>
+            <translation>Intense Glow</translation>
+        </message>
+        <message>
+            <source>Bokeh</source>
+            <translation>Bokeh</translation>
+        </message>
+        <message>
+            <source>Struktur (Tonung)</source>
+            <translation>Texture (Toning)</translation>
+        </message>
+        <message>
+            <source>Struktur (Licht)</source>
+            <translation>Texture (Light)</translation>
+        </message>
+        <message>
+            <source>Struktur (Doppelbelichtung)</source>
+            <translation>Texture (Double Exposure)</translation>
+        </message>
+        <message>
+            <source>Struktur (Staub)</source>
+            <translation>Texture (Dust)</translation>
+        </message>
+        <message>
+            <source>Struktur (Filmrahmen)</source>
+            <translation>Texture (Film Frame)</translation>
+        </message>
+        <message>
+            <source>Struktur (Projektion)</source>
+            <translation>Texture (Projection)</translation>
+        </message>
+        <message>
+            <source>Struktur (Vignette)</source>
+            <translation>Texture (Vignette)</translation>
+        </message>
+        <message>
+            <source>Struktur (Stein)</source>
+            <translation>Texture (Stone)</translation>
+        </message>
+        <message>
+            <source>Weiches Relief</source>
+            <translation>Soft Relief</translation>
+        </message>
+        <message>
+            <source>Chromatische Verschiebung</source>
+            <translation>Chromatic Shift</translation>
+        </message>
+        <message>
+            <source>Motiv verkleinern</source>
+            <translation>Shrink Subject</translation>
+        </message>
+    </context>
+    <context>
         <name>PPPreset</name>
         <message>
             <source>Klar und frisch</source>

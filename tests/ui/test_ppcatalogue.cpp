@@ -1,0 +1,332 @@
+// The shipped post-processing catalogues of both forms, read from the built resources and checked against
+// the kernel list, the kernels' parameter-record policy and the English catalogue: every operator names a
+// kernel of its form, every operator kernel has exactly one entry, the rows an entry fills are the rows its
+// kernel reads, and every display name is translated.
+#include "MP_kernels.h"
+#include "MP_policy.h"
+#include "buildform.h"
+#include "catalogue_texts.h"
+
+#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using lumivo::BuildForm;
+
+const char* const PREFIX = "MP_calcPixel";
+
+struct SElement {
+    QString kind;
+    QXmlStreamAttributes attributes;
+    QString value(const char* name) const { return attributes.value(name).toString(); }
+};
+
+struct SEntry {
+    QXmlStreamAttributes attributes;
+    std::vector<SElement> elements; // in document order
+    QString value(const char* name) const { return attributes.value(name).toString(); }
+    QString kernel() const { return value("kernel"); }
+    // The panel's admission rule: the exact text "1", and a version that is at most 0 (no number reads 0).
+    bool admitted() const {
+        bool ok = false;
+        const int version = value("version").toInt(&ok, 10);
+        return value("visible") == "1" && (!ok || version <= 0);
+    }
+};
+
+const QStringList ROW_KINDS = {"slider", "position", "line", "spline", "color", "combo"};
+
+/// The operator's parameter kinds in row order: all sliders, then positions, lines, splines, colours, blend.
+QStringList rowKinds(const SEntry& entry) {
+    QStringList rows;
+    for (const QString& kind : ROW_KINDS)
+        for (const SElement& e : entry.elements)
+            if (e.kind == kind)
+                rows << kind;
+    return rows;
+}
+
+std::vector<SEntry> readCatalogue(const QString& path, QString* error) {
+    std::vector<SEntry> entries;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = "cannot open " + path;
+        return entries;
+    }
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"operator")
+            entries.push_back({xml.attributes(), {}});
+        else if (xml.name() != u"operators" && !entries.empty())
+            entries.back().elements.push_back({xml.name().toString(), xml.attributes()});
+    }
+    if (xml.hasError())
+        *error = QString("%1 at line %2").arg(xml.errorString()).arg(xml.lineNumber());
+    return entries;
+}
+
+QString catalogueFile(BuildForm form) {
+    return form == BuildForm::Later ? ":/operators/later/PPOperators.xml" : ":/operators/PPOperators.xml";
+}
+
+/// Kernels of the list that the form builds.
+QSet<QString> formKernels(BuildForm form) {
+    QSet<QString> kernels;
+    for (int i = 0; i < MP_KernelListSize(); ++i)
+        if (form == BuildForm::Later || !MP_KernelList()[i].laterOnly)
+            kernels << MP_KernelList()[i].name;
+    return kernels;
+}
+
+/// The HDR operators of the form's HDR catalogue: weight kernels, never post-processing operators.
+QSet<QString> hdrKernels(BuildForm form) {
+    QSet<QString> kernels;
+    QFile file(form == BuildForm::Later ? ":/operators/later/HDROperators.xml"
+                                        : ":/operators/HDROperators.xml");
+    if (!file.open(QIODevice::ReadOnly))
+        return kernels;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"operator")
+            kernels << xml.attributes().value("kernel").toString();
+    return kernels;
+}
+
+// Passes the model and the merge run themselves; no catalogue row offers them.
+const QSet<QString> INTERNAL_PASSES = {
+    "MP_calcPixelCombinedPrePass",        "MP_calcPixelSubDeNoiseAverage", "MP_calcPixelSubSharpen",
+    "MP_calcPixelSyntheticExposePicture", "MP_calcPixelReExposePicture",   "MP_calcPixelbwpoint",
+    "MP_calcPixelColorSpaceConversion",   "MP_calcPixelHDRlinBlurHorVer",
+};
+
+// Catalogue operators without a routine in either form: running them leaves the picture as it is.
+const QSet<QString> WITHOUT_ROUTINE = {
+    "MP_calcPixelSuperquadric", "MP_calcPixel3dshowz",       "MP_calcPixel3dlight", "MP_calcPixel3draytrace",
+    "MP_calcPixel3dstereo",     "MP_calcPixel3dfocallength", "MP_calcPixel3ddof",   "MP_calcPixel3ddepthfog",
+    "MP_calcPixel3dstructure",  "MP_calcPixel3dsnowcover",
+};
+
+class PPCatalogueTest : public ::testing::TestWithParam<BuildForm> {
+  protected:
+    void SetUp() override {
+        lumivo::setBuildForm(GetParam());
+        QString error;
+        m_entries = readCatalogue(catalogueFile(GetParam()), &error);
+        ASSERT_TRUE(error.isEmpty()) << qPrintable(error);
+    }
+    void TearDown() override { lumivo::setBuildForm(BuildForm::Vantrel); }
+
+    std::vector<SEntry> m_entries;
+};
+
+TEST_P(PPCatalogueTest, EveryOperatorKernelHasExactlyOneEntryOfItsForm) {
+    const bool later = GetParam() == BuildForm::Later;
+    EXPECT_EQ(m_entries.size(), later ? 150u : 131u);
+
+    const QSet<QString> kernels = formKernels(GetParam());
+    QHash<QString, int> entriesOf;
+    for (const SEntry& entry : m_entries) {
+        const QString kernel = entry.kernel();
+        ++entriesOf[kernel];
+        EXPECT_TRUE(kernel.startsWith(PREFIX)) << qPrintable(kernel);
+        if (!WITHOUT_ROUTINE.contains(kernel)) {
+            EXPECT_TRUE(kernels.contains(kernel)) << qPrintable(kernel) << " is no kernel of this form";
+        }
+        EXPECT_FALSE(INTERNAL_PASSES.contains(kernel)) << qPrintable(kernel);
+    }
+    // Every kernel of the form that is neither an HDR weight kernel nor an internal pass is an operator.
+    const QSet<QString> hdr = hdrKernels(GetParam());
+    ASSERT_FALSE(hdr.isEmpty());
+    for (const QString& kernel : kernels) {
+        if (hdr.contains(kernel) || INTERNAL_PASSES.contains(kernel))
+            EXPECT_EQ(entriesOf.value(kernel), 0) << qPrintable(kernel);
+        else
+            EXPECT_EQ(entriesOf.value(kernel), 1) << qPrintable(kernel);
+    }
+    for (const QString& kernel : WITHOUT_ROUTINE)
+        EXPECT_EQ(entriesOf.value(kernel), 1) << qPrintable(kernel);
+
+    // Display names are distinct: the panel lists one item per text within a type.
+    QSet<QString> names;
+    for (const SEntry& entry : m_entries)
+        EXPECT_FALSE(names.contains(entry.value("name"))) << qPrintable(entry.value("name"));
+    for (const SEntry& entry : m_entries)
+        names << entry.value("name");
+}
+
+TEST_P(PPCatalogueTest, RowsAreTheRowsTheKernelReads) {
+    // The dispatcher keeps the geometry masks in the row behind the operator's last catalogue row, and
+    // reads the curve of its spline row: both must meet the entry's rows. Four kernels keep their masks
+    // in their blend row instead, which no kernel reads; the two mirrors have neither rows nor masks.
+    const QSet<QString> masksOnBlendRow = {"MP_calcPixelOelbild", "MP_calcPixelWeighedBW",
+                                           "MP_calcPixelBokehBlur", "MP_calcPixelStructureStone"};
+    for (const SEntry& entry : m_entries) {
+        const QString kernel = entry.kernel();
+        const QByteArray name = kernel.toLatin1();
+        const QStringList rows = rowKinds(entry);
+        EXPECT_LE(rows.size(), 9) << name.constData();
+        const int geometryRow = MP_UI_getKernelGeometryIndex(name.constData());
+        const int expectedRow =
+            masksOnBlendRow.contains(kernel) ? rows.lastIndexOf("combo") : int(rows.size());
+        EXPECT_EQ(std::max(geometryRow, 0), expectedRow)
+            << name.constData() << ": " << qPrintable(rows.join(' '));
+        const int splineRow = MP_UI_getKernelSplineIndex(name.constData());
+        if (splineRow >= 0) {
+            ASSERT_LT(splineRow, rows.size()) << name.constData();
+            EXPECT_EQ(rows[splineRow], "spline") << name.constData();
+        }
+        if (!rows.isEmpty()) {
+            EXPECT_EQ(rows.last(), "combo") << name.constData() << ": the blend row closes every operator";
+        }
+        EXPECT_LE(rows.count("combo"), 1) << name.constData();
+    }
+}
+
+TEST_P(PPCatalogueTest, AttributesAreWellFormed) {
+    const QStringList types = {"tonemapping", "enhance", "geometry", "exposure",
+                               "color",       "smooth",  "artwork"};
+    const auto isUnit = [](const QString& text) {
+        bool ok = false;
+        const double v = text.toDouble(&ok);
+        return ok && v >= 0.0 && v <= 1.0;
+    };
+    const auto isFlag = [](const QString& text) { return text == "0" || text == "1"; };
+    for (const SEntry& entry : m_entries) {
+        const QByteArray kernel = entry.kernel().toLatin1();
+        EXPECT_TRUE(types.contains(entry.value("type"))) << kernel.constData();
+        EXPECT_FALSE(entry.value("name").isEmpty()) << kernel.constData();
+        for (const char* flag : {"visible", "pano", "readBWpoint", "calcBW", "calcGradation"})
+            EXPECT_TRUE(isFlag(entry.value(flag))) << kernel.constData() << " " << flag;
+        bool ok = false;
+        entry.value("version").toInt(&ok, 10);
+        EXPECT_TRUE(ok) << kernel.constData();
+        entry.value("precalcSmooth").toInt(&ok, 10);
+        EXPECT_TRUE(ok) << kernel.constData();
+        for (const SElement& e : entry.elements) {
+            const QString where = QString("%1 %2 \"%3\"").arg(entry.kernel(), e.kind, e.value("name"));
+            ASSERT_TRUE(ROW_KINDS.contains(e.kind)) << qPrintable(where);
+            EXPECT_TRUE(isFlag(e.value("visible"))) << qPrintable(where);
+            EXPECT_TRUE(e.value("tooltip").startsWith("tooltip ")) << qPrintable(where);
+            if (e.kind != "combo") {
+                EXPECT_FALSE(e.value("name").isEmpty()) << qPrintable(where);
+            }
+            if (e.kind == "slider") {
+                const int low = e.value("min").toInt(&ok, 10);
+                EXPECT_TRUE(ok) << qPrintable(where);
+                const int high = e.value("max").toInt(&ok, 10);
+                EXPECT_TRUE(ok) << qPrintable(where);
+                EXPECT_LT(low, high) << qPrintable(where);
+                EXPECT_TRUE(isUnit(e.value("default"))) << qPrintable(where);
+                EXPECT_TRUE(isFlag(e.value("isradius")) && isFlag(e.value("hastexture")))
+                    << qPrintable(where);
+            }
+            for (const char* point : {"x", "y", "x1", "y1", "x2", "y2", "r", "g", "b"}) {
+                if (e.attributes.hasAttribute(point)) {
+                    EXPECT_TRUE(isUnit(e.value(point))) << qPrintable(where) << " " << point;
+                }
+            }
+            if (e.kind == "spline") {
+                EXPECT_TRUE(isFlag(e.value("category"))) << qPrintable(where);
+            }
+        }
+    }
+}
+
+TEST_P(PPCatalogueTest, EveryDisplayNameHasAnEnglishName) {
+    QList<cataloguetest::SMessage> messages;
+    ASSERT_TRUE(cataloguetest::readCatalogue(
+        QString(LUMIVO_SOURCE_DIR) + "/resources/translations/hdrlumivo_en_GB.ts", &messages));
+    QHash<QString, QString> english;
+    for (const cataloguetest::SMessage& m : messages)
+        if (m.context == "PPOperators.xml" && !m.unfinished)
+            english.insert(m.source, m.translation);
+    for (const SEntry& entry : m_entries) {
+        const QString name = entry.value("name");
+        EXPECT_FALSE(english.value(name).isEmpty()) << qPrintable(name);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothForms, PPCatalogueTest, ::testing::Values(BuildForm::Vantrel, BuildForm::Later),
+                         [](const ::testing::TestParamInfo<BuildForm>& form) {
+                             return form.param == BuildForm::Later ? "Later" : "Vantrel";
+                         });
+
+// Both forms offer the same 22 operators at edition level 0; the later form's further operators carry a
+// version above it, and the two mirrors are kept from the panel by visible "0" alone.
+TEST(PPCatalogueForms, TheSameTwentyTwoAreAdmittedInBothForms) {
+    QString error;
+    const std::vector<SEntry> vantrel = readCatalogue(catalogueFile(BuildForm::Vantrel), &error);
+    ASSERT_TRUE(error.isEmpty()) << qPrintable(error);
+    const std::vector<SEntry> later = readCatalogue(catalogueFile(BuildForm::Later), &error);
+    ASSERT_TRUE(error.isEmpty()) << qPrintable(error);
+
+    const auto admitted = [](const std::vector<SEntry>& entries) {
+        QStringList kernels;
+        for (const SEntry& entry : entries)
+            if (entry.admitted())
+                kernels << entry.kernel().mid(int(strlen(PREFIX)));
+        return kernels;
+    };
+    const QStringList expected = {"TMfattal",
+                                  "TMmeanlog",
+                                  "Enhance",
+                                  "Sharpen",
+                                  "DeNoiseAverage",
+                                  "DeNoiseMedian",
+                                  "LensCorrection",
+                                  "automaticbwpoint",
+                                  "BasicTools",
+                                  "Vignette",
+                                  "GradationLagrange",
+                                  "Greyscale",
+                                  "LocalContrast",
+                                  "SoftContrast",
+                                  "ChromaticAberration",
+                                  "ColorIntensity",
+                                  "HSL",
+                                  "Whitebalance",
+                                  "Sepia",
+                                  "ImageBloom",
+                                  "ImageSmooth",
+                                  "Border"};
+    EXPECT_EQ(admitted(vantrel), expected);
+    EXPECT_EQ(admitted(later), expected);
+
+    // The later file is the first form's catalogue followed by its additions, each at version 4.
+    ASSERT_EQ(later.size(), 150u);
+    ASSERT_EQ(vantrel.size(), 131u);
+    for (size_t i = 0; i < vantrel.size(); ++i)
+        EXPECT_EQ(later[i].kernel(), vantrel[i].kernel()) << i;
+    const QSet<QString> laterOnly = [] {
+        QSet<QString> kernels;
+        for (int i = 0; i < MP_KernelListSize(); ++i)
+            if (MP_KernelList()[i].laterOnly)
+                kernels << MP_KernelList()[i].name;
+        return kernels;
+    }();
+    for (size_t i = vantrel.size(); i < later.size(); ++i) {
+        EXPECT_EQ(later[i].value("version"), "4") << qPrintable(later[i].kernel());
+        EXPECT_TRUE(laterOnly.contains(later[i].kernel())) << qPrintable(later[i].kernel());
+    }
+
+    for (const char* mirror : {"MP_calcPixelXFlip", "MP_calcPixelYFlip"})
+        for (const SEntry& entry : vantrel)
+            if (entry.kernel() == mirror) {
+                EXPECT_EQ(entry.value("visible"), "0") << mirror;
+                EXPECT_EQ(entry.value("version"), "0") << mirror;
+            }
+}
+
+} // namespace
