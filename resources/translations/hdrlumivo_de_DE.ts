@@ -579,6 +579,13 @@
         </message>
     </context>
     <context>
+        <name>PPOperators.xml</name>
+        <message>
+            <source>FarbOffset</source>
+            <translation>Farb-Offset</translation>
+        </message>
+    </context>
+    <context>
         <name>HDRPresetCombineWindow</name>
         <message>
             <source>PostProcessing Preset A</source>

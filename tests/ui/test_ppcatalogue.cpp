@@ -185,10 +185,11 @@ TEST_P(PPCatalogueTest, RowsAreTheRowsTheKernelReads) {
         const int splineRow = MP_UI_getKernelSplineIndex(name.constData());
         if (splineRow >= 0) {
             ASSERT_LT(splineRow, rows.size()) << name.constData();
-            EXPECT_EQ(rows[splineRow], "spline") << name.constData();
+            EXPECT_EQ(rows[splineRow].toStdString(), "spline") << name.constData();
         }
         if (!rows.isEmpty()) {
-            EXPECT_EQ(rows.last(), "combo") << name.constData() << ": the blend row closes every operator";
+            EXPECT_EQ(rows.last().toStdString(), "combo")
+                << name.constData() << ": the blend row closes every operator";
         }
         EXPECT_LE(rows.count("combo"), 1) << name.constData();
     }
@@ -244,17 +245,27 @@ TEST_P(PPCatalogueTest, AttributesAreWellFormed) {
     }
 }
 
-TEST_P(PPCatalogueTest, EveryDisplayNameHasAnEnglishName) {
+// The panel translates display names, parameter names and slider labels in the catalogue's context: each
+// needs its English text, or an English screen shows German.
+TEST_P(PPCatalogueTest, EveryNameAndLabelHasAnEnglishText) {
     QList<cataloguetest::SMessage> messages;
     ASSERT_TRUE(cataloguetest::readCatalogue(
         QString(LUMIVO_SOURCE_DIR) + "/resources/translations/hdrlumivo_en_GB.ts", &messages));
     QHash<QString, QString> english;
-    for (const cataloguetest::SMessage& m : messages)
+    for (const cataloguetest::SMessage& m : messages) {
         if (m.context == "PPOperators.xml" && !m.unfinished)
             english.insert(m.source, m.translation);
+    }
     for (const SEntry& entry : m_entries) {
-        const QString name = entry.value("name");
-        EXPECT_FALSE(english.value(name).isEmpty()) << qPrintable(name);
+        QStringList texts = {entry.value("name")};
+        for (const SElement& e : entry.elements)
+            for (const char* attribute : {"name", "low", "high"})
+                if (e.attributes.hasAttribute(attribute))
+                    texts << e.value(attribute);
+        for (const QString& text : texts) {
+            EXPECT_FALSE(english.value(text).isEmpty())
+                << qPrintable(entry.kernel()) << ": \"" << qPrintable(text) << "\"";
+        }
     }
 }
 
@@ -301,14 +312,14 @@ TEST(PPCatalogueForms, TheSameTwentyTwoAreAdmittedInBothForms) {
                                   "ImageBloom",
                                   "ImageSmooth",
                                   "Border"};
-    EXPECT_EQ(admitted(vantrel), expected);
-    EXPECT_EQ(admitted(later), expected);
+    EXPECT_EQ(admitted(vantrel).join(' ').toStdString(), expected.join(' ').toStdString());
+    EXPECT_EQ(admitted(later).join(' ').toStdString(), expected.join(' ').toStdString());
 
     // The later file is the first form's catalogue followed by its additions, each at version 4.
     ASSERT_EQ(later.size(), 150u);
     ASSERT_EQ(vantrel.size(), 131u);
     for (size_t i = 0; i < vantrel.size(); ++i)
-        EXPECT_EQ(later[i].kernel(), vantrel[i].kernel()) << i;
+        EXPECT_EQ(later[i].kernel().toStdString(), vantrel[i].kernel().toStdString()) << i;
     const QSet<QString> laterOnly = [] {
         QSet<QString> kernels;
         for (int i = 0; i < MP_KernelListSize(); ++i)
@@ -317,15 +328,15 @@ TEST(PPCatalogueForms, TheSameTwentyTwoAreAdmittedInBothForms) {
         return kernels;
     }();
     for (size_t i = vantrel.size(); i < later.size(); ++i) {
-        EXPECT_EQ(later[i].value("version"), "4") << qPrintable(later[i].kernel());
+        EXPECT_EQ(later[i].value("version").toStdString(), "4") << qPrintable(later[i].kernel());
         EXPECT_TRUE(laterOnly.contains(later[i].kernel())) << qPrintable(later[i].kernel());
     }
 
     for (const char* mirror : {"MP_calcPixelXFlip", "MP_calcPixelYFlip"})
         for (const SEntry& entry : vantrel)
             if (entry.kernel() == mirror) {
-                EXPECT_EQ(entry.value("visible"), "0") << mirror;
-                EXPECT_EQ(entry.value("version"), "0") << mirror;
+                EXPECT_EQ(entry.value("visible").toStdString(), "0") << mirror;
+                EXPECT_EQ(entry.value("version").toStdString(), "0") << mirror;
             }
 }
 
