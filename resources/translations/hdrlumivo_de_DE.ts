@@ -584,6 +584,1622 @@
             <source>FarbOffset</source>
             <translation>Farb-Offset</translation>
         </message>
+        <message>
+            <source>tooltip TM Radius</source>
+            <translation>Radius von „klein“ bis „groß“ (1 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
+        </message>
+        <message>
+            <source>tooltip TM Intensität</source>
+            <translation>Intensität von „niedrig“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip TM Lichtkompression</source>
+            <translation>Lichtkompression von „gering“ bis „stark“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip TM Makrodetail</source>
+            <translation>Makrodetail von „gering“ bis „stark“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip TM Mikrodetail</source>
+            <translation>Mikrodetail von „gering“ bis „stark“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip TM Maskierung</source>
+            <translation>Maskierung: Die Kurve gewichtet die Wirkung nach der Helligkeit jedes Pixels.</translation>
+        </message>
+        <message>
+            <source>tooltip LayerEffekt Combo</source>
+            <translation>Wie die Ebene des Operators mit dem Bild darunter gemischt wird.</translation>
+        </message>
+        <message>
+            <source>tooltip EH Enhance Radius</source>
+            <translation>Radius von „klein“ bis „groß“ (1 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
+        </message>
+        <message>
+            <source>tooltip EH Enhance Makrodetail</source>
+            <translation>Makrodetail von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip EH Enhance Mikrodetail</source>
+            <translation>Mikrodetail von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip EH Enhance Maskierung</source>
+            <translation>Maskierung: Die Kurve gewichtet die Wirkung nach der Helligkeit jedes Pixels.</translation>
+        </message>
+        <message>
+            <source>tooltip EH Sharpen Stärke</source>
+            <translation>Stärke von „gering“ bis „stark“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip EH Sharpen Maskierung</source>
+            <translation>Maskierung: Die Kurve gewichtet die Wirkung nach der Helligkeit jedes Pixels.</translation>
+        </message>
+        <message>
+            <source>tooltip CO DeNoise Schärfe</source>
+            <translation>Schärfe von „scharf“ bis „weich“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO DeNoise Maskierung</source>
+            <translation>Maskierung: Die Kurve gewichtet die Wirkung nach der Helligkeit jedes Pixels.</translation>
+        </message>
+        <message>
+            <source>tooltip GE LensCorrection Stärke</source>
+            <translation>Stärke von „gering“ bis „stark“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE LensCorrection position</source>
+            <translation>Position: Klicken Sie ins Bild, um den Punkt zu setzen.</translation>
+        </message>
+        <message>
+            <source>tooltip LI HKG Helligkeit</source>
+            <translation>Helligkeit von „niedrig“ bis „hoch“ (-100 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI HKG Kontrast</source>
+            <translation>Kontrast von „niedrig“ bis „hoch“ (-100 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI HKG Gamma</source>
+            <translation>Gamma Korrektur von „geringer“ bis „stärker“ (-100 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI HKG Maskierung</source>
+            <translation>Maskierung: Die Kurve gewichtet die Wirkung nach der Helligkeit jedes Pixels.</translation>
+        </message>
+        <message>
+            <source>tooltip LI Vignette vignette</source>
+            <translation>Intensität von „dunkel“ bis „hell“ (-100 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Vignette schärfe</source>
+            <translation>Schärfe von „niedrig“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Vignette Aspekt</source>
+            <translation>Seitenverhältnis von „Kreis“ bis „Motiv“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Vignette position</source>
+            <translation>Position: Klicken Sie ins Bild, um den Punkt zu setzen.</translation>
+        </message>
+        <message>
+            <source>tooltip LI Vignette Farbton</source>
+            <translation>Farbton: Wählen Sie die Farbe.</translation>
+        </message>
+        <message>
+            <source>tooltip LI Gradation spline</source>
+            <translation>Gradationskurve: ordnet jeder Helligkeit eine neue zu.</translation>
+        </message>
+        <message>
+            <source>tooltip LI Greyscale red</source>
+            <translation>Rotanteil von „gering“ bis „hoch“ (0 bis 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Greyscale yel</source>
+            <translation>Gelbanteil von „gering“ bis „hoch“ (0 bis 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Greyscale grn</source>
+            <translation>Grünanteil von „gering“ bis „hoch“ (0 bis 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Greyscale cya</source>
+            <translation>Cyananteil von „gering“ bis „hoch“ (0 bis 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Greyscale blu</source>
+            <translation>Blauanteil von „gering“ bis „hoch“ (0 bis 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Greyscale pur</source>
+            <translation>Violettanteil von „gering“ bis „hoch“ (0 bis 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI LocalContrast Radius</source>
+            <translation>Radius von „gering“ bis „hoch“ (1 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
+        </message>
+        <message>
+            <source>tooltip LI LocalContrast Stärke</source>
+            <translation>Stärke von „schwach“ bis „stark“ (-100 bis 300%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI LocalContrast Maskierung</source>
+            <translation>Maskierung: Die Kurve gewichtet die Wirkung nach der Helligkeit jedes Pixels.</translation>
+        </message>
+        <message>
+            <source>tooltip LI SoftContrast Glättung</source>
+            <translation>Glättung von „schwach“ bis „stark“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI SoftContrast Stärke</source>
+            <translation>Stärke von „hell“ bis „dunkel“ (-100 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI SoftContrast Maskierung</source>
+            <translation>Maskierung: Die Kurve gewichtet die Wirkung nach der Helligkeit jedes Pixels.</translation>
+        </message>
+        <message>
+            <source>tooltip CO CA Radius</source>
+            <translation>Radius von „gering“ bis „hoch“ (1 bis 50 px). Der Radius folgt der Berechnungsqualität.</translation>
+        </message>
+        <message>
+            <source>tooltip CO CA Schärfe</source>
+            <translation>Schärfe von „schwach“ bis „stark“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Farbleuchtkraft Stärke</source>
+            <translation>Stärke von „niedrig“ bis „hoch“ (-100 bis 300%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Farbleuchtkraft Maskierung</source>
+            <translation>Maskierung: Die Kurve gewichtet die Wirkung nach der Helligkeit jedes Pixels.</translation>
+        </message>
+        <message>
+            <source>tooltip LI HSL Farbton</source>
+            <translation>Farbton von „links drehen“ bis „rechts drehen“ (-180 bis 180 °).</translation>
+        </message>
+        <message>
+            <source>tooltip LI HSL Sättigung</source>
+            <translation>Sättigung von „niedrig“ bis „hoch“ (-100 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI HSL Belichtung</source>
+            <translation>Belichtung von „niedrig“ bis „hoch“ (-100 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI HSL Maskierung</source>
+            <translation>Maskierung: Die Kurve gewichtet die Wirkung nach der Helligkeit jedes Pixels.</translation>
+        </message>
+        <message>
+            <source>tooltip CO manualWhiteBalance Farbe</source>
+            <translation>Farbe: Wählen Sie die Farbe.</translation>
+        </message>
+        <message>
+            <source>tooltip CO Sepia Maskierung</source>
+            <translation>Maskierung: Die Kurve gewichtet die Wirkung nach der Helligkeit jedes Pixels.</translation>
+        </message>
+        <message>
+            <source>tooltip CO Sepia Farbton</source>
+            <translation>Farbton: Wählen Sie die Farbe.</translation>
+        </message>
+        <message>
+            <source>tooltip CO Bloom Radius</source>
+            <translation>Radius von „gering“ bis „hoch“ (0 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
+        </message>
+        <message>
+            <source>tooltip CO Bloom Stärke</source>
+            <translation>Stärke von „niedrig“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Bloom Temperatur</source>
+            <translation>Temperatur von „kalt“ bis „warm“ (1000 bis 14500 K).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Bloom Maskierung</source>
+            <translation>Maskierung: Die Kurve gewichtet die Wirkung nach der Helligkeit jedes Pixels.</translation>
+        </message>
+        <message>
+            <source>tooltip CO Smooth Radius</source>
+            <translation>Radius von „gering“ bis „hoch“ (1 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
+        </message>
+        <message>
+            <source>tooltip CO Smooth Schärfe</source>
+            <translation>Schärfe von „scharf“ bis „weich“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Smooth Maskierung</source>
+            <translation>Maskierung: Die Kurve gewichtet die Wirkung nach der Helligkeit jedes Pixels.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Border Rundung</source>
+            <translation>Rundung von „eckig“ bis „rund“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Border Breite</source>
+            <translation>Breite von „schmal“ bis „breit“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Border Randfarbe</source>
+            <translation>Randfarbe: Wählen Sie die Farbe.</translation>
+        </message>
+        <message>
+            <source>tooltip EH ColorEnhance Radius</source>
+            <translation>Radius von „klein“ bis „groß“ (1 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
+        </message>
+        <message>
+            <source>tooltip EH ColorEnhance Makrodetail</source>
+            <translation>Makrodetail von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip EH ColorEnhance Mikrodetail</source>
+            <translation>Mikrodetail von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip EH ColorEnhance Farbton</source>
+            <translation>Farbton: Wählen Sie die Farbe.</translation>
+        </message>
+        <message>
+            <source>tooltip EH Sharpen Qualität</source>
+            <translation>Qualität von „1“ bis „10“ (1 bis 10).</translation>
+        </message>
+        <message>
+            <source>tooltip CO DeNoise Radius</source>
+            <translation>Radius von „gering“ bis „hoch“ (1 bis 50 px). Der Radius folgt der Berechnungsqualität.</translation>
+        </message>
+        <message>
+            <source>tooltip EH SkySmooth Radius</source>
+            <translation>Radius von „gering“ bis „hoch“ (1 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
+        </message>
+        <message>
+            <source>tooltip EH SkySmooth Schärfe</source>
+            <translation>Schärfe von „scharf“ bis „weich“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip EH SkySmooth Color</source>
+            <translation>Himmelfarbe: Wählen Sie die Farbe.</translation>
+        </message>
+        <message>
+            <source>tooltip CO DeNoise Iterationen</source>
+            <translation>Iterationen von „1“ bis „10“ (1 bis 10).</translation>
+        </message>
+        <message>
+            <source>tooltip CO DeNoise Qualität</source>
+            <translation>Qualität von „1“ bis „10“ (1 bis 10).</translation>
+        </message>
+        <message>
+            <source>tooltip EH RemoveArtifacts Korrektur</source>
+            <translation>Korrektur von „gering“ bis „stark“ (1 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip EH RemoveArtifacts Streuung</source>
+            <translation>Streuung von „gering“ bis „hoch“ (1 bis 9).</translation>
+        </message>
+        <message>
+            <source>tooltip EH RemoveArtifacts Dithering</source>
+            <translation>Dither von „gering“ bis „stark“ (1 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip EH DirSharpen Stärke</source>
+            <translation>Stärke von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip EH DirSharpen Richtung</source>
+            <translation>Richtung: Ziehen Sie im Bild eine Linie.</translation>
+        </message>
+        <message>
+            <source>tooltip EH DirSharpen Maskierung</source>
+            <translation>Maskierung: Die Kurve gewichtet die Wirkung nach der Helligkeit jedes Pixels.</translation>
+        </message>
+        <message>
+            <source>tooltip EH Erode Qualität</source>
+            <translation>Qualität von „1“ bis „10“ (1 bis 10).</translation>
+        </message>
+        <message>
+            <source>tooltip EH Erode Schärfe</source>
+            <translation>Schärfe von „scharf“ bis „weich“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip EH Erode Maskierung</source>
+            <translation>Maskierung: Die Kurve gewichtet die Wirkung nach der Helligkeit jedes Pixels.</translation>
+        </message>
+        <message>
+            <source>tooltip EH Dilate Qualität</source>
+            <translation>Qualität von „1“ bis „10“ (1 bis 10).</translation>
+        </message>
+        <message>
+            <source>tooltip EH Dilate Schärfe</source>
+            <translation>Schärfe von „scharf“ bis „weich“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip EH Dilate Maskierung</source>
+            <translation>Maskierung: Die Kurve gewichtet die Wirkung nach der Helligkeit jedes Pixels.</translation>
+        </message>
+        <message>
+            <source>tooltip EH Doppler Qualität</source>
+            <translation>Qualität von „1“ bis „10“ (1 bis 10).</translation>
+        </message>
+        <message>
+            <source>tooltip EH Doppler Schärfe</source>
+            <translation>Schärfe von „scharf“ bis „weich“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip EH Doppler Maskierung</source>
+            <translation>Maskierung: Die Kurve gewichtet die Wirkung nach der Helligkeit jedes Pixels.</translation>
+        </message>
+        <message>
+            <source>tooltip GE Horizon Bogenminuten</source>
+            <translation>Bogenminuten von „links“ bis „rechts“ (-600 bis 600 ').</translation>
+        </message>
+        <message>
+            <source>tooltip GE Horizon Zoom</source>
+            <translation>Zoom von „100%“ bis „200%“ (100 bis 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE Horizon Zentrum</source>
+            <translation>Zentrum: Klicken Sie ins Bild, um den Punkt zu setzen.</translation>
+        </message>
+        <message>
+            <source>tooltip GE Rotate Winkel</source>
+            <translation>Winkel von „links“ bis „rechts“ (-180 bis 180 °).</translation>
+        </message>
+        <message>
+            <source>tooltip GE Rotate Twist</source>
+            <translation>Twist von „links“ bis „rechts“ (-180 bis 180 °).</translation>
+        </message>
+        <message>
+            <source>tooltip GE Rotate Zoom</source>
+            <translation>Zoom von „100%“ bis „200%“ (100 bis 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE Rotate Zentrum</source>
+            <translation>Zentrum: Klicken Sie ins Bild, um den Punkt zu setzen.</translation>
+        </message>
+        <message>
+            <source>tooltip GE Perspective Vertikal</source>
+            <translation>Vertikal von „oben“ bis „unten“ (-100 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE Perspective Horizontal</source>
+            <translation>Horizontal von „links“ bis „rechts“ (-100 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE Perspective Zoom</source>
+            <translation>Zoom von „100%“ bis „200%“ (100 bis 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE Perspective Zentrum</source>
+            <translation>Zentrum: Klicken Sie ins Bild, um den Punkt zu setzen.</translation>
+        </message>
+        <message>
+            <source>tooltip GE Magnet Stärke</source>
+            <translation>Stärke von „anziehen“ bis „abstoßen“ (-100 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE Magnet Größe</source>
+            <translation>Größe von „klein“ bis „groß“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE Magnet Zoom</source>
+            <translation>Zoom von „100%“ bis „200%“ (100 bis 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE Magnet Zentrum</source>
+            <translation>Zentrum: Klicken Sie ins Bild, um den Punkt zu setzen.</translation>
+        </message>
+        <message>
+            <source>tooltip GE Airbag Verzerrung</source>
+            <translation>Verzerrung von „keine“ bis „stark“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE Airbag Zoom</source>
+            <translation>Zoom von „100%“ bis „200%“ (100 bis 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE Airbag position</source>
+            <translation>Position: Klicken Sie ins Bild, um den Punkt zu setzen.</translation>
+        </message>
+        <message>
+            <source>tooltip GE GlasStruct Struktur</source>
+            <translation>Struktur von „grob“ bis „fein“ (1 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE GlasStruct Brechung</source>
+            <translation>Brechung von „gering“ bis „stark“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE GlasStruct Lichtquelle</source>
+            <translation>Lichtquelle: Klicken Sie ins Bild, um den Punkt zu setzen.</translation>
+        </message>
+        <message>
+            <source>tooltip GE Twirl Größe</source>
+            <translation>Größe von „klein“ bis „groß“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE Twirl Twist</source>
+            <translation>Twist von „links“ bis „rechts“ (-100 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE Twirl Zoom</source>
+            <translation>Zoom von „100%“ bis „200%“ (100 bis 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE Twirl Zentrum</source>
+            <translation>Zentrum: Klicken Sie ins Bild, um den Punkt zu setzen.</translation>
+        </message>
+        <message>
+            <source>tooltip LI HistogrammAbgleich Stärke</source>
+            <translation>Stärke von „aus“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI LS anpassen Licht abschneiden</source>
+            <translation>Lichter abschneiden von „50% grau“ bis „weiß“ (50 bis 100).</translation>
+        </message>
+        <message>
+            <source>tooltip LI LS anpassen Schatten abschneiden</source>
+            <translation>Schatten abschneiden von „schwarz“ bis „50% grau“ (0 bis 50).</translation>
+        </message>
+        <message>
+            <source>tooltip LI LS anpassen Licht anpassen</source>
+            <translation>Lichter anpassen von „dunkler“ bis „heller“ (-100 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI LS anpassen Schatten anpassen</source>
+            <translation>Schatten anpassen von „dunkler“ bis „heller“ (-100 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Lichttuner Radius</source>
+            <translation>Radius von „klein“ bis „groß“ (1 bis 50 px). Der Radius folgt der Berechnungsqualität.</translation>
+        </message>
+        <message>
+            <source>tooltip LI Lichttuner Schärfe</source>
+            <translation>Lichtschärfe von „gering“ bis „hoch“ (0 bis 100).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Lichttuner position</source>
+            <translation>Position: Klicken Sie ins Bild, um den Punkt zu setzen.</translation>
+        </message>
+        <message>
+            <source>tooltip LI manualbw Schwarzpunkt</source>
+            <translation>Schwarzpunkt von „schwarz“ bis „50% grau“ (0 bis 50%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI manualbw Weißpunkt</source>
+            <translation>Weißpunkt von „50% grau“ bis „weiß“ (50 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI percentbw Schatten</source>
+            <translation>Schatten von „0%“ bis „33%“ (0 bis 33%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI percentbw Mitteltöne</source>
+            <translation>Mitteltöne von „33%“ bis „67%“ (33 bis 67%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI percentbw Lichter</source>
+            <translation>Lichter von „67%“ bis „100%“ (67 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Körnung Stärke</source>
+            <translation>Körnung von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Körnung Glättung</source>
+            <translation>Glättung von „schwach“ bis „stark“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Körnung Maskierung</source>
+            <translation>Maskierung: Die Kurve gewichtet die Wirkung nach der Helligkeit jedes Pixels.</translation>
+        </message>
+        <message>
+            <source>tooltip LI BleachBypass Stärke</source>
+            <translation>Stärke von „aus“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI BleachBypass Entfärbung</source>
+            <translation>Entfärbung von „farbig“ bis „farblos“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI BleachBypass Maskierung</source>
+            <translation>Maskierung: Die Kurve gewichtet die Wirkung nach der Helligkeit jedes Pixels.</translation>
+        </message>
+        <message>
+            <source>tooltip LI VeilGlare Radius</source>
+            <translation>Radius von „gering“ bis „hoch“ (1 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
+        </message>
+        <message>
+            <source>tooltip LI VeilGlare Stärke</source>
+            <translation>Stärke von „schwach“ bis „stark“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI VeilGlare Maskierung</source>
+            <translation>Maskierung: Die Kurve gewichtet die Wirkung nach der Helligkeit jedes Pixels.</translation>
+        </message>
+        <message>
+            <source>tooltip LI LocalContour Radius</source>
+            <translation>Radius von „gering“ bis „hoch“ (1 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
+        </message>
+        <message>
+            <source>tooltip LI LocalContour Stärke</source>
+            <translation>Stärke von „dunkel“ bis „hell“ (-100 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI LocalContour Maskierung</source>
+            <translation>Maskierung: Die Kurve gewichtet die Wirkung nach der Helligkeit jedes Pixels.</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Typ</source>
+            <translation>Typ: wählt die Textur des Operators „Struktur (Stoffe)“.</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Feinheit</source>
+            <translation>Feinheit von „grob“ bis „fein“ (1 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Prägung</source>
+            <translation>Prägung von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Unschärfe</source>
+            <translation>Unschärfe von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Farbton</source>
+            <translation>Farbton: Wählen Sie die Farbe.</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Lichtquelle</source>
+            <translation>Lichtquelle: Klicken Sie ins Bild, um den Punkt zu setzen.</translation>
+        </message>
+        <message>
+            <source>tooltip LI BlackWhite Radius</source>
+            <translation>Radius von „klein“ bis „groß“ (1 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
+        </message>
+        <message>
+            <source>tooltip LI BlackWhite Weißpunkt</source>
+            <translation>Weißpunkt von „schwarz“ bis „weiß“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI BlackWhite Maskierung</source>
+            <translation>Maskierung: Die Kurve gewichtet die Wirkung nach der Helligkeit jedes Pixels.</translation>
+        </message>
+        <message>
+            <source>tooltip LI CenterLight CenterLight</source>
+            <translation>Mitte von „dunkel“ bis „hell“ (-100 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI CenterLight BorderLight</source>
+            <translation>Ränder von „dunkel“ bis „hell“ (-100 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI CenterLight Aspekt</source>
+            <translation>Aspekt von „Kreis“ bis „Motiv“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI CenterLight position</source>
+            <translation>Position: Klicken Sie ins Bild, um den Punkt zu setzen.</translation>
+        </message>
+        <message>
+            <source>tooltip CO localWhiteBalance Radius</source>
+            <translation>Radius von „gering“ bis „hoch“ (1 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
+        </message>
+        <message>
+            <source>tooltip CO localWhiteBalance Stärke</source>
+            <translation>Stärke von „niedrig“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Kanalgamma Rot</source>
+            <translation>Gamma Rotanteil von „geringer“ bis „stärker“ (-100 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Kanalgamma Grün</source>
+            <translation>Gamma Grünanteil von „geringer“ bis „stärker“ (-100 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Kanalgamma Blau</source>
+            <translation>Gamma Blauanteil von „geringer“ bis „stärker“ (-100 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Farbtonhinzumischen Stärke</source>
+            <translation>Stärke von „niedrig“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Farbtonhinzumischen Farbton</source>
+            <translation>Farbton: Wählen Sie die Farbe.</translation>
+        </message>
+        <message>
+            <source>tooltip CO Farbtemperatur Temperatur</source>
+            <translation>Temperatur von „kalt“ bis „warm“ (1000 bis 14500 K).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Farbtemperatur Maskierung</source>
+            <translation>Maskierung: Die Kurve gewichtet die Wirkung nach der Helligkeit jedes Pixels.</translation>
+        </message>
+        <message>
+            <source>tooltip CO graueTinte Bleichung</source>
+            <translation>Bleichung von „gering“ bis „stark“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO graueTinte Maskierung</source>
+            <translation>Maskierung: Die Kurve gewichtet die Wirkung nach der Helligkeit jedes Pixels.</translation>
+        </message>
+        <message>
+            <source>tooltip LI HueExpose Farbton</source>
+            <translation>Rot von „dunkel“ bis „hell“ (-100 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO LS färben Lichter</source>
+            <translation>Lichter färben von „farblos“ bis „farbig“ (0 bis 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO LS färben Schatten</source>
+            <translation>Schatten färben von „farblos“ bis „farbig“ (0 bis 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Farbbalance Rot</source>
+            <translation>Cyan-Rot von „Cyan“ bis „Rot“ (-100 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Farbbalance Grün</source>
+            <translation>Magenta-Grün von „Magenta“ bis „Grün“ (-100 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Farbbalance Blau</source>
+            <translation>Gelb-Blau von „Gelb“ bis „Blau“ (-100 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO AddReflector position</source>
+            <translation>Position: Klicken Sie ins Bild, um den Punkt zu setzen.</translation>
+        </message>
+        <message>
+            <source>tooltip CO AddReflector Farbe</source>
+            <translation>Farbe: Wählen Sie die Farbe.</translation>
+        </message>
+        <message>
+            <source>tooltip CO Farbpalette Rot</source>
+            <translation>Rot von „schwach“ bis „stark“ (-100 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Farbpalette Orange</source>
+            <translation>Orange von „schwach“ bis „stark“ (-100 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Farbpalette Gelb</source>
+            <translation>Gelb von „schwach“ bis „stark“ (-100 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Farbpalette Grün</source>
+            <translation>Grün von „schwach“ bis „stark“ (-100 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Farbpalette Himmelblau</source>
+            <translation>Himmelblau von „schwach“ bis „stark“ (-100 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Farbpalette Königsblau</source>
+            <translation>Königsblau von „schwach“ bis „stark“ (-100 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Farbpalette Lila</source>
+            <translation>Lila von „schwach“ bis „stark“ (-100 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Farbpalette Magenta</source>
+            <translation>Magenta von „schwach“ bis „stark“ (-100 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO C64 Raster</source>
+            <translation>Raster von „fein“ bis „grob“ (1 bis 10 px).</translation>
+        </message>
+        <message>
+            <source>tooltip CO TiltColor Breite</source>
+            <translation>Breite von „schmal“ bis „breit“ (1 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO TiltColor Intensität</source>
+            <translation>Intensität von „gering“ bis „hoch“ (1 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO TiltColor Position</source>
+            <translation>Position: Ziehen Sie im Bild eine Linie.</translation>
+        </message>
+        <message>
+            <source>tooltip CO TiltColor Farbton</source>
+            <translation>Farbton: Wählen Sie die Farbe.</translation>
+        </message>
+        <message>
+            <source>tooltip CO Tageszeit Uhrzeit</source>
+            <translation>Uhrzeit von „0 Uhr“ bis „24 Uhr“ (0 bis 24 h).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Tageszeit Maskierung</source>
+            <translation>Maskierung: Die Kurve gewichtet die Wirkung nach der Helligkeit jedes Pixels.</translation>
+        </message>
+        <message>
+            <source>tooltip CO Jahreszeit Tag</source>
+            <translation>Tag von „Januar“ bis „Dezember“ (1 bis 365).</translation>
+        </message>
+        <message>
+            <source>tooltip CO ColorContrast Radius</source>
+            <translation>Radius von „gering“ bis „hoch“ (1 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
+        </message>
+        <message>
+            <source>tooltip CO ColorContrast Stärke</source>
+            <translation>Stärke von „schwach“ bis „stark“ (-100 bis 300%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO ColorContrast Maskierung</source>
+            <translation>Maskierung: Die Kurve gewichtet die Wirkung nach der Helligkeit jedes Pixels.</translation>
+        </message>
+        <message>
+            <source>tooltip CO ChannelSmooth Radius</source>
+            <translation>Radius von „gering“ bis „hoch“ (1 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
+        </message>
+        <message>
+            <source>tooltip CO ChannelSmooth Red</source>
+            <translation>Rotanteil von „schwach“ bis „stark“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO ChannelSmooth Green</source>
+            <translation>Grünanteil von „schwach“ bis „stark“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO ChannelSmooth Blue</source>
+            <translation>Blauanteil von „schwach“ bis „stark“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO ColorSmooth Radius</source>
+            <translation>Radius von „gering“ bis „hoch“ (1 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
+        </message>
+        <message>
+            <source>tooltip CO ColorSmooth Schärfe</source>
+            <translation>Schärfe von „scharf“ bis „weich“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO ColorSmooth Color</source>
+            <translation>Farbton: Wählen Sie die Farbe.</translation>
+        </message>
+        <message>
+            <source>tooltip CO RadialBlur Länge</source>
+            <translation>Länge von „kurz“ bis „lang“ (0 bis 200 px).</translation>
+        </message>
+        <message>
+            <source>tooltip CO RadialBlur Winkel</source>
+            <translation>Winkel von „links“ bis „rechts“ (-30 bis 30 °).</translation>
+        </message>
+        <message>
+            <source>tooltip SM Focus Smooth Radius</source>
+            <translation>Weichzeichnung von „schwach“ bis „stark“ (1 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
+        </message>
+        <message>
+            <source>tooltip SM Focus Vignette Radius</source>
+            <translation>Radius von „klein“ bis „groß“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip SM Focus position</source>
+            <translation>Zentrum: Klicken Sie ins Bild, um den Punkt zu setzen.</translation>
+        </message>
+        <message>
+            <source>tooltip SM Warp Länge</source>
+            <translation>Länge von „kurz“ bis „lang“ (1 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip SM Warp Leuchten</source>
+            <translation>Leuchten von „matt“ bis „leuchtend“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip SM Warp Zentrum</source>
+            <translation>Zentrum: Klicken Sie ins Bild, um den Punkt zu setzen.</translation>
+        </message>
+        <message>
+            <source>tooltip SM Warp Maskierung</source>
+            <translation>Maskierung: Die Kurve gewichtet die Wirkung nach der Helligkeit jedes Pixels.</translation>
+        </message>
+        <message>
+            <source>tooltip SM DirBlur Leuchten</source>
+            <translation>Leuchten von „matt“ bis „leuchtend“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip SM DirBlur Richtung</source>
+            <translation>Richtung: Ziehen Sie im Bild eine Linie.</translation>
+        </message>
+        <message>
+            <source>tooltip SM DirBlur Maskierung</source>
+            <translation>Maskierung: Die Kurve gewichtet die Wirkung nach der Helligkeit jedes Pixels.</translation>
+        </message>
+        <message>
+            <source>tooltip AR OilPaint Radius</source>
+            <translation>Radius von „klein“ bis „groß“ (0 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
+        </message>
+        <message>
+            <source>tooltip AR ArtworkEnhance Radius</source>
+            <translation>Radius von „klein“ bis „groß“ (1 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
+        </message>
+        <message>
+            <source>tooltip AR ArtworkEnhance Detail</source>
+            <translation>Detail von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR waxpaint Radius</source>
+            <translation>Radius von „klein“ bis „groß“ (1 bis 50 px). Der Radius folgt der Berechnungsqualität.</translation>
+        </message>
+        <message>
+            <source>tooltip AR waxpaint Schärfe</source>
+            <translation>Schärfe von „gering“ bis „hoch“ (0 bis 100).</translation>
+        </message>
+        <message>
+            <source>tooltip AR waxpaint position</source>
+            <translation>Position: Klicken Sie ins Bild, um den Punkt zu setzen.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Plastics Details</source>
+            <translation>Details von „fein“ bis „grob“ (1 bis 50 px).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Plastics Transparenz</source>
+            <translation>Transparenz von „solide“ bis „Folie“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Plastics position</source>
+            <translation>Position: Klicken Sie ins Bild, um den Punkt zu setzen.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Solarize Stärke</source>
+            <translation>Stärke von „gering“ bis „stark“ (0 bis 500%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Comic Radius</source>
+            <translation>Radius von „gering“ bis „hoch“ (1 bis 50 px). Der Radius folgt der Berechnungsqualität.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Comic Linienstärke</source>
+            <translation>Linienstärke von „schmal“ bis „breit“ (1 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Comic Solarizing</source>
+            <translation>Solarisierung von „schwach“ bis „stark“ (0 bis 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Comic Abstufungen</source>
+            <translation>Abstufungen von „wenige“ bis „alle“ (5 bis 100).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Comic Color</source>
+            <translation>Farbe: Wählen Sie die Farbe.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Pencil Linienstärke</source>
+            <translation>Linienstärke von „schmal“ bis „breit“ (1 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Pencil Linienhärte</source>
+            <translation>Linienhärte von „weich“ bis „hart“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Pencil Maskierung</source>
+            <translation>Maskierung: Die Kurve gewichtet die Wirkung nach der Helligkeit jedes Pixels.</translation>
+        </message>
+        <message>
+            <source>tooltip AR TiltShift Radius</source>
+            <translation>Radius von „klein“ bis „groß“ (1 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
+        </message>
+        <message>
+            <source>tooltip AR TiltShift Breite</source>
+            <translation>Breite von „schmal“ bis „breit“ (1 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR TiltShift Farbe</source>
+            <translation>Farbe von „blass“ bis „farbig“ (-100 bis 300%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR TiltShift Schärfegrenze</source>
+            <translation>Schärfegrenze: Ziehen Sie im Bild eine Linie.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Posterize Abstufungen</source>
+            <translation>Abstufungen von „wenige“ bis „alle“ (5 bis 100).</translation>
+        </message>
+        <message>
+            <source>tooltip AR UnderWater Wassertiefe</source>
+            <translation>Wassertiefe von „0m“ bis „50m“ (0 bis 50 m).</translation>
+        </message>
+        <message>
+            <source>tooltip AR WaveDistort FrequenzX</source>
+            <translation>horizontal Frequenz von „niedrig“ bis „hoch“ (1 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR WaveDistort FrequenzY</source>
+            <translation>vertikal Frequenz von „niedrig“ bis „hoch“ (1 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR WaveDistort AmplitudeX</source>
+            <translation>horizontal Amplitude von „gering“ bis „hoch“ (1 bis 30%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR WaveDistort AmplitudeY</source>
+            <translation>vertikal Amplitude von „gering“ bis „hoch“ (1 bis 30%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR WaveDistort Zoom</source>
+            <translation>Zoom von „100%“ bis „200%“ (100 bis 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR WaveDistort Wellenreflektion</source>
+            <translation>Wellenreflektion: Die Kurve gewichtet die Wirkung nach der Helligkeit jedes Pixels.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Sincity gradation</source>
+            <translation>Gradationskurve: ordnet jeder Helligkeit eine neue zu.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Sincity Farbton</source>
+            <translation>Farbton: Wählen Sie die Farbe.</translation>
+        </message>
+        <message>
+            <source>tooltip AR SincityInv gradation</source>
+            <translation>Gradationskurve: ordnet jeder Helligkeit eine neue zu.</translation>
+        </message>
+        <message>
+            <source>tooltip AR SincityInv Farbton</source>
+            <translation>Farbton: Wählen Sie die Farbe.</translation>
+        </message>
+        <message>
+            <source>tooltip AR TiltFog Breite</source>
+            <translation>Breite von „schmal“ bis „breit“ (1 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR TiltFog Dichte</source>
+            <translation>Dichte von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR TiltFog Struktur</source>
+            <translation>Struktur von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR TiltFog Position</source>
+            <translation>Position: Ziehen Sie im Bild eine Linie.</translation>
+        </message>
+        <message>
+            <source>tooltip AR TiltFog Farbton</source>
+            <translation>Farbton: Wählen Sie die Farbe.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Stars Dichte</source>
+            <translation>Dichte von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Stars Größe</source>
+            <translation>Größe von „klein“ bis „groß“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Stars Himmelschärfe</source>
+            <translation>Himmelschärfe von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Stars Horizont</source>
+            <translation>Horizont: Klicken Sie ins Bild, um den Punkt zu setzen.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Stars Skycolor</source>
+            <translation>Himmelfarbe: Wählen Sie die Farbe.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Moon Größe</source>
+            <translation>Größe von „klein“ bis „groß“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Moon Phase</source>
+            <translation>Phase von „zunehmend“ bis „Neumond“ (-180 bis 180 °).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Moon Intensität</source>
+            <translation>Intensität von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Moon Farbe</source>
+            <translation>Farbe von „Weiß“ bis „Rot“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Moon Glow</source>
+            <translation>Leuchten von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Moon Position</source>
+            <translation>Position: Klicken Sie ins Bild, um den Punkt zu setzen.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Cubify Size</source>
+            <translation>Größe von „klein“ bis „groß“ (1 bis 8 px).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Cubify Transparenz</source>
+            <translation>Transparenz von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Cubify Rand</source>
+            <translation>Rand von „aus“ bis „breit“ (0 bis 8 px).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Cubify gradation</source>
+            <translation>Maskierung: Die Kurve gewichtet die Wirkung nach der Helligkeit jedes Pixels.</translation>
+        </message>
+        <message>
+            <source>tooltip AR LensFlare Intensität</source>
+            <translation>Intensität von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR LensFlare Größe</source>
+            <translation>Größe von „klein“ bis „groß“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR LensFlare Lichtquelle</source>
+            <translation>Lichtquelle: Klicken Sie ins Bild, um den Punkt zu setzen.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Rain Dichte</source>
+            <translation>Dichte von „gering“ bis „hoch“ (1 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Rain Länge</source>
+            <translation>Länge von „kurz“ bis „lang“ (1 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Rain Richtung</source>
+            <translation>Richtung von „links“ bis „rechts“ (-45 bis 45 °).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Rain Transparenz</source>
+            <translation>Transparenz von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Regenbogen Intensität</source>
+            <translation>Intensität von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Regenbogen Radius</source>
+            <translation>Radius von „klein“ bis „groß“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Regenbogen Breite</source>
+            <translation>Breite von „schmal“ bis „breit“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Regenbogen Links</source>
+            <translation>Bogen links von „lang“ bis „kurz“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Regenbogen Rechts</source>
+            <translation>Bogen rechts von „kurz“ bis „lang“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Regenbogen Position</source>
+            <translation>Position: Klicken Sie ins Bild, um den Punkt zu setzen.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Bubble Raster</source>
+            <translation>Raster von „fein“ bis „grob“ (1 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Bubble Struktur</source>
+            <translation>Struktur von „weich“ bis „scharf“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Bubble Lichtquelle</source>
+            <translation>Lichtquelle: Klicken Sie ins Bild, um den Punkt zu setzen.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Painting Pinsel</source>
+            <translation>Pinsel von „klein“ bis „groß“ (1 bis 100 px).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Painting Schärfe</source>
+            <translation>Schärfe von „fein“ bis „grob“ (1 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Oelbild Relief</source>
+            <translation>Relief von „klein“ bis „groß“ (1 bis 50 px). Der Radius folgt der Berechnungsqualität.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Oelbild Pinsel</source>
+            <translation>Pinsel von „klein“ bis „groß“ (1 bis 100 px).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Oelbild Schärfe</source>
+            <translation>Schärfe von „fein“ bis „grob“ (1 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Oelbild lichtquelle</source>
+            <translation>Lichtquelle: Klicken Sie ins Bild, um den Punkt zu setzen.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Mandelbrot Iterationen</source>
+            <translation>Iterationen von „wenige“ bis „viele“ (16 bis 10000).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Mandelbrot Zoom</source>
+            <translation>Zoom von „100%“ bis „10000%“ (100 bis 10000%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Mandelbrot FarbOffset</source>
+            <translation>Farb-Offset von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Mandelbrot Position</source>
+            <translation>Position: Klicken Sie ins Bild, um den Punkt zu setzen.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Mandelbrot Farbton</source>
+            <translation>Farbton: Wählen Sie die Farbe.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Snow Dichte</source>
+            <translation>Dichte von „gering“ bis „hoch“ (1 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Snow Größe</source>
+            <translation>Größe von „klein“ bis „groß“ (1 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Snow Intensity</source>
+            <translation>Intensität von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Dichte</source>
+            <translation>Dichte von „gering“ bis „hoch“ (1 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Größe</source>
+            <translation>Größe von „klein“ bis „groß“ (1 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Intensity</source>
+            <translation>Intensität von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Ermitter</source>
+            <translation>Emitter von „klein“ bis „groß“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Position</source>
+            <translation>Position: Klicken Sie ins Bild, um den Punkt zu setzen.</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Dichte</source>
+            <translation>Dichte von „gering“ bis „hoch“ (1 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Größe</source>
+            <translation>Größe von „klein“ bis „groß“ (1 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Intensity</source>
+            <translation>Intensität von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Ermitter</source>
+            <translation>Emitter von „klein“ bis „groß“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Position</source>
+            <translation>Position: Klicken Sie ins Bild, um den Punkt zu setzen.</translation>
+        </message>
+        <message>
+            <source>tooltip AR PolarLight Intensität</source>
+            <translation>Intensität von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR PolarLight Höhe</source>
+            <translation>Höhe von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR PolarLight Fluktuation</source>
+            <translation>Fluktuation von „schwach“ bis „stark“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR PolarLight Variante</source>
+            <translation>Variante von „0“ bis „100“ (0 bis 100).</translation>
+        </message>
+        <message>
+            <source>tooltip AR PolarLight Position</source>
+            <translation>Position: Ziehen Sie im Bild eine Linie.</translation>
+        </message>
+        <message>
+            <source>tooltip AR PolarLight Farbton</source>
+            <translation>Farbton: Wählen Sie die Farbe.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Popart Anzahl</source>
+            <translation>Anzahl von „1“ bis „10“ (1 bis 10).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Popart Farbton</source>
+            <translation>Farbton von „links drehen“ bis „rechts drehen“ (-180 bis 180 °).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Popart Sättigung</source>
+            <translation>Sättigung von „niedrig“ bis „hoch“ (-100 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Popart Farbabstand</source>
+            <translation>Farbabstand von „gering“ bis „hoch“ (1 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Popart Abstufungen</source>
+            <translation>Abstufungen von „wenige“ bis „alle“ (5 bis 100).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Psychedelic Farbton</source>
+            <translation>Farbton von „links drehen“ bis „rechts drehen“ (-180 bis 180 °).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Psychedelic Sättigung</source>
+            <translation>Sättigung von „niedrig“ bis „hoch“ (-100 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Psychedelic Farbabstand</source>
+            <translation>Farbabstand von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Psychedelic gradation</source>
+            <translation>Maskierung: Die Kurve gewichtet die Wirkung nach der Helligkeit jedes Pixels.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Superquadric GrößeX</source>
+            <translation>Größe horizontal von „klein“ bis „groß“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Superquadric GrößeY</source>
+            <translation>Größe vertikal von „klein“ bis „groß“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Superquadric Schärfe</source>
+            <translation>Schärfe von „weich“ bis „hart“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Superquadric Form</source>
+            <translation>Form von „Raute“ bis „Rechteck“ (0 bis 100).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Superquadric Intensität</source>
+            <translation>Intensität von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Superquadric Zentrum</source>
+            <translation>Zentrum: Klicken Sie ins Bild, um den Punkt zu setzen.</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Z-UV</source>
+            <translation>Z-UV von „Z“ bis „UV“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Licht Intensität</source>
+            <translation>Intensität von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Licht Weichheit</source>
+            <translation>Weichheit von „hart“ bis „weich“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Tiefe</source>
+            <translation>Tiefe von „flach“ bis „tief“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Lichtquelle</source>
+            <translation>Lichtquelle: Klicken Sie ins Bild, um den Punkt zu setzen.</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Lichtfarbe</source>
+            <translation>Lichtfarbe: Wählen Sie die Farbe.</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Raytrace Intensität</source>
+            <translation>Intensität von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Raytrace Reflexion</source>
+            <translation>Reflexion von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Raytrace Schatten</source>
+            <translation>Schatten von „hell“ bis „dunkel“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Raytrace Glanz</source>
+            <translation>Glanz von „matt“ bis „glänzend“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Raytrace Weichheit</source>
+            <translation>Weichheit von „hart“ bis „weich“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Stereo Abstand</source>
+            <translation>Abstand von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Brennweite</source>
+            <translation>Brennweite von „Weitwinkel“ bis „Tele“ (10 bis 500 mm).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Zoom</source>
+            <translation>Zoom von „100%“ bis „200%“ (100 bis 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D DOF Radius</source>
+            <translation>Radius von „klein“ bis „groß“ (1 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D DOF Schärfentiefe</source>
+            <translation>Schärfentiefe von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D DOF Fokuspunkt</source>
+            <translation>Fokuspunkt: Klicken Sie ins Bild, um den Punkt zu setzen.</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Nebel Dichte</source>
+            <translation>Dichte von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Nebel Farbton</source>
+            <translation>Farbton: Wählen Sie die Farbe.</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Struktur Feinheit</source>
+            <translation>Feinheit von „grob“ bis „fein“ (1 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Struktur Prägung</source>
+            <translation>Prägung von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Struktur Unschärfe</source>
+            <translation>Unschärfe von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Struktur Maskierung</source>
+            <translation>Maskierung: Die Kurve gewichtet die Wirkung nach der Helligkeit jedes Pixels.</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Schnee Menge</source>
+            <translation>Menge von „wenig“ bis „viel“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Schnee Höhe</source>
+            <translation>Höhe von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Schnee Glättung</source>
+            <translation>Glättung von „hart“ bis „weich“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Schneefarbe</source>
+            <translation>Schneefarbe: Wählen Sie die Farbe.</translation>
+        </message>
+        <message>
+            <source>tooltip CO roteAugen Korrektur</source>
+            <translation>Korrektur von „schwach“ bis „stark“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO manualrgb SchwarzpunktR</source>
+            <translation>Dunkelrot von „schwarz“ bis „50%“ (0 bis 50%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO manualrgb WeißpunktR</source>
+            <translation>Hellrot von „50%“ bis „Rot“ (50 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO manualrgb SchwarzpunktG</source>
+            <translation>Dunkelgrün von „schwarz“ bis „50%“ (0 bis 50%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO manualrgb WeißpunktG</source>
+            <translation>Hellgrün von „50%“ bis „Grün“ (50 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO manualrgb SchwarzpunktB</source>
+            <translation>Dunkelblau von „schwarz“ bis „50%“ (0 bis 50%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO manualrgb WeißpunktB</source>
+            <translation>Hellblau von „50%“ bis „Blau“ (50 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Polfilter Details</source>
+            <translation>Details von „gering“ bis „hoch“ (0 bis 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Polfilter Licht</source>
+            <translation>Lichter von „normal“ bis „hell“ (0 bis 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Polfilter Farbe</source>
+            <translation>Farbe von „gering“ bis „hoch“ (0 bis 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI WeighedBW Spreizung</source>
+            <translation>Spreizung von „niedrig“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip SM NeonLight Intensity</source>
+            <translation>Stärke von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip SM NeonLight Softness</source>
+            <translation>Weichheit von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip SM NeonLight Abdunkeln</source>
+            <translation>Abdunkeln von „hell“ bis „dunkel“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip SM NeonLight Farbton</source>
+            <translation>Farbton: Wählen Sie die Farbe.</translation>
+        </message>
+        <message>
+            <source>tooltip SM SoftRGBContrast Glättung</source>
+            <translation>Glättung von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip SM SoftRGBContrast Leuchten</source>
+            <translation>Leuchten von „schwach“ bis „stark“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip SM SoftRGBContrast Maskierung</source>
+            <translation>Maskierung: Die Kurve gewichtet die Wirkung nach der Helligkeit jedes Pixels.</translation>
+        </message>
+        <message>
+            <source>tooltip SM Bokeh Typ</source>
+            <translation>Typ: wählt die Textur des Operators „Bokeh“.</translation>
+        </message>
+        <message>
+            <source>tooltip SM Bokeh Unschärfe</source>
+            <translation>Unschärfe von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip SM Bokeh Winkel</source>
+            <translation>Winkel von „links“ bis „rechts“ (-180 bis 180 °).</translation>
+        </message>
+        <message>
+            <source>tooltip SM Bokeh Leuchten</source>
+            <translation>Leuchten von „schwach“ bis „stark“ (0 bis 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip SM Bokeh Sättigung</source>
+            <translation>Sättigung von „niedrig“ bis „hoch“ (-100 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip SM Bokeh Präzision</source>
+            <translation>Präzision von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Intensität</source>
+            <translation>Intensität von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Winkel</source>
+            <translation>Winkel von „links“ bis „rechts“ (-180 bis 180 °).</translation>
+        </message>
+        <message>
+            <source>tooltip LI StructureTone Farbe</source>
+            <translation>Farbton von „links drehen“ bis „rechts drehen“ (-180 bis 180 °).</translation>
+        </message>
+        <message>
+            <source>tooltip LI StructureTone Sättigung</source>
+            <translation>Sättigung von „niedrig“ bis „hoch“ (-100 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Schatten</source>
+            <translation>Schatten von „tief“ bis „bleichen“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Lichter</source>
+            <translation>Lichter von „hell“ bis „bleichen“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Maskierung</source>
+            <translation>Maskierung: Die Kurve gewichtet die Wirkung nach der Helligkeit jedes Pixels.</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Farbe</source>
+            <translation>Farbton von „links drehen“ bis „rechts drehen“ (-180 bis 180 °).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Sättigung</source>
+            <translation>Sättigung von „niedrig“ bis „hoch“ (-100 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Position</source>
+            <translation>Position: Klicken Sie ins Bild, um den Punkt zu setzen.</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Kontrast</source>
+            <translation>Kontrast von „niedrig“ bis „hoch“ (-100 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Dichte</source>
+            <translation>Dichte von „gering“ bis „hoch“ (1 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Größe</source>
+            <translation>Größe von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Zufall</source>
+            <translation>Zufall von „-“ bis „+“ (0 bis 1000).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Belichtungszeit</source>
+            <translation>Belichtung von „kurz“ bis „lang“ (1 bis 120 s).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Perspektive</source>
+            <translation>Perspektive von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Spiegelung</source>
+            <translation>Spiegelung von „aus“ bis „an“ (0 bis 1).</translation>
+        </message>
+        <message>
+            <source>tooltip LI StructureVignette Vignette</source>
+            <translation>Vignette von „hell“ bis „dunkel“ (-100 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI StructureVignette Rundung</source>
+            <translation>Rundung von „normal“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoftRelief Radius</source>
+            <translation>Radius von „klein“ bis „groß“ (1 bis 50 px). Der Radius folgt der Berechnungsqualität.</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoftRelief Schärfe</source>
+            <translation>Schärfe von „gering“ bis „hoch“ (0 bis 100).</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoftRelief Glättung</source>
+            <translation>Glättung von „gering“ bis „hoch“ (0 bis 100).</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoftRelief Farbtonung</source>
+            <translation>Farbtonung von „niedrig“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoftRelief Lichtquelle</source>
+            <translation>Lichtquelle: Klicken Sie ins Bild, um den Punkt zu setzen.</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoftRelief Farbton</source>
+            <translation>Farbton: Wählen Sie die Farbe.</translation>
+        </message>
+        <message>
+            <source>tooltip GE ChromatischeVerschiebung Beugung</source>
+            <translation>Beugung von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE ChromatischeVerschiebung Rot</source>
+            <translation>Rot von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE ChromatischeVerschiebung Grün</source>
+            <translation>Grün von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE ChromatischeVerschiebung Blau</source>
+            <translation>Blau von „gering“ bis „hoch“ (0 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE ChromatischeVerschiebung position</source>
+            <translation>Position: Klicken Sie ins Bild, um den Punkt zu setzen.</translation>
+        </message>
+        <message>
+            <source>tooltip GE AddFrame Zoom</source>
+            <translation>Zoom von „halbiert“ bis „1:1“ (50 bis 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE AddFrame Zentrum</source>
+            <translation>Zentrum: Klicken Sie ins Bild, um den Punkt zu setzen.</translation>
+        </message>
     </context>
     <context>
         <name>HDRPresetCombineWindow</name>

@@ -3390,6 +3390,1622 @@
             <source>halbiert</source>
             <translation>halved</translation>
         </message>
+        <message>
+            <source>tooltip TM Radius</source>
+            <translation>Radius from “small” to “large” (1 to 500 px). The radius follows the calculation quality.</translation>
+        </message>
+        <message>
+            <source>tooltip TM Intensität</source>
+            <translation>Intensity from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip TM Lichtkompression</source>
+            <translation>Light Compression from “low” to “strong” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip TM Makrodetail</source>
+            <translation>Macro Detail from “low” to “strong” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip TM Mikrodetail</source>
+            <translation>Micro Detail from “low” to “strong” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip TM Maskierung</source>
+            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        </message>
+        <message>
+            <source>tooltip LayerEffekt Combo</source>
+            <translation>How the operator's layer is blended with the picture below it.</translation>
+        </message>
+        <message>
+            <source>tooltip EH Enhance Radius</source>
+            <translation>Radius from “small” to “large” (1 to 500 px). The radius follows the calculation quality.</translation>
+        </message>
+        <message>
+            <source>tooltip EH Enhance Makrodetail</source>
+            <translation>Macro Detail from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip EH Enhance Mikrodetail</source>
+            <translation>Micro Detail from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip EH Enhance Maskierung</source>
+            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        </message>
+        <message>
+            <source>tooltip EH Sharpen Stärke</source>
+            <translation>Strength from “low” to “strong” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip EH Sharpen Maskierung</source>
+            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        </message>
+        <message>
+            <source>tooltip CO DeNoise Schärfe</source>
+            <translation>Sharpness from “sharp” to “soft” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO DeNoise Maskierung</source>
+            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        </message>
+        <message>
+            <source>tooltip GE LensCorrection Stärke</source>
+            <translation>Strength from “low” to “strong” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE LensCorrection position</source>
+            <translation>Position: click into the picture to set the point.</translation>
+        </message>
+        <message>
+            <source>tooltip LI HKG Helligkeit</source>
+            <translation>Brightness from “low” to “high” (-100 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI HKG Kontrast</source>
+            <translation>Contrast from “low” to “high” (-100 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI HKG Gamma</source>
+            <translation>Gamma Correction from “less” to “more” (-100 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI HKG Maskierung</source>
+            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        </message>
+        <message>
+            <source>tooltip LI Vignette vignette</source>
+            <translation>Intensity from “dark” to “bright” (-100 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Vignette schärfe</source>
+            <translation>Sharpness from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Vignette Aspekt</source>
+            <translation>Aspect Ratio from “Circle” to “Subject” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Vignette position</source>
+            <translation>Position: click into the picture to set the point.</translation>
+        </message>
+        <message>
+            <source>tooltip LI Vignette Farbton</source>
+            <translation>Hue: choose the colour.</translation>
+        </message>
+        <message>
+            <source>tooltip LI Gradation spline</source>
+            <translation>Gradation Curve: maps every brightness to a new one.</translation>
+        </message>
+        <message>
+            <source>tooltip LI Greyscale red</source>
+            <translation>Red Share from “low” to “high” (0 to 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Greyscale yel</source>
+            <translation>Yellow Share from “low” to “high” (0 to 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Greyscale grn</source>
+            <translation>Green Share from “low” to “high” (0 to 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Greyscale cya</source>
+            <translation>Cyan Share from “low” to “high” (0 to 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Greyscale blu</source>
+            <translation>Blue Share from “low” to “high” (0 to 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Greyscale pur</source>
+            <translation>Violet Share from “low” to “high” (0 to 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI LocalContrast Radius</source>
+            <translation>Radius from “low” to “high” (1 to 500 px). The radius follows the calculation quality.</translation>
+        </message>
+        <message>
+            <source>tooltip LI LocalContrast Stärke</source>
+            <translation>Strength from “weak” to “strong” (-100 to 300%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI LocalContrast Maskierung</source>
+            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        </message>
+        <message>
+            <source>tooltip LI SoftContrast Glättung</source>
+            <translation>Smoothing from “weak” to “strong” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI SoftContrast Stärke</source>
+            <translation>Strength from “bright” to “dark” (-100 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI SoftContrast Maskierung</source>
+            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        </message>
+        <message>
+            <source>tooltip CO CA Radius</source>
+            <translation>Radius from “low” to “high” (1 to 50 px). The radius follows the calculation quality.</translation>
+        </message>
+        <message>
+            <source>tooltip CO CA Schärfe</source>
+            <translation>Sharpness from “weak” to “strong” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Farbleuchtkraft Stärke</source>
+            <translation>Strength from “low” to “high” (-100 to 300%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Farbleuchtkraft Maskierung</source>
+            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        </message>
+        <message>
+            <source>tooltip LI HSL Farbton</source>
+            <translation>Hue from “rotate left” to “rotate right” (-180 to 180 °).</translation>
+        </message>
+        <message>
+            <source>tooltip LI HSL Sättigung</source>
+            <translation>Saturation from “low” to “high” (-100 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI HSL Belichtung</source>
+            <translation>Exposure from “low” to “high” (-100 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI HSL Maskierung</source>
+            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        </message>
+        <message>
+            <source>tooltip CO manualWhiteBalance Farbe</source>
+            <translation>Colour: choose the colour.</translation>
+        </message>
+        <message>
+            <source>tooltip CO Sepia Maskierung</source>
+            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        </message>
+        <message>
+            <source>tooltip CO Sepia Farbton</source>
+            <translation>Hue: choose the colour.</translation>
+        </message>
+        <message>
+            <source>tooltip CO Bloom Radius</source>
+            <translation>Radius from “low” to “high” (0 to 500 px). The radius follows the calculation quality.</translation>
+        </message>
+        <message>
+            <source>tooltip CO Bloom Stärke</source>
+            <translation>Strength from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Bloom Temperatur</source>
+            <translation>Temperature from “cold” to “warm” (1000 to 14500 K).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Bloom Maskierung</source>
+            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        </message>
+        <message>
+            <source>tooltip CO Smooth Radius</source>
+            <translation>Radius from “low” to “high” (1 to 500 px). The radius follows the calculation quality.</translation>
+        </message>
+        <message>
+            <source>tooltip CO Smooth Schärfe</source>
+            <translation>Sharpness from “sharp” to “soft” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Smooth Maskierung</source>
+            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Border Rundung</source>
+            <translation>Rounding from “square” to “round” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Border Breite</source>
+            <translation>Width from “narrow” to “wide” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Border Randfarbe</source>
+            <translation>Border Colour: choose the colour.</translation>
+        </message>
+        <message>
+            <source>tooltip EH ColorEnhance Radius</source>
+            <translation>Radius from “small” to “large” (1 to 500 px). The radius follows the calculation quality.</translation>
+        </message>
+        <message>
+            <source>tooltip EH ColorEnhance Makrodetail</source>
+            <translation>Macro Detail from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip EH ColorEnhance Mikrodetail</source>
+            <translation>Micro Detail from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip EH ColorEnhance Farbton</source>
+            <translation>Hue: choose the colour.</translation>
+        </message>
+        <message>
+            <source>tooltip EH Sharpen Qualität</source>
+            <translation>Quality from “1” to “10” (1 to 10).</translation>
+        </message>
+        <message>
+            <source>tooltip CO DeNoise Radius</source>
+            <translation>Radius from “low” to “high” (1 to 50 px). The radius follows the calculation quality.</translation>
+        </message>
+        <message>
+            <source>tooltip EH SkySmooth Radius</source>
+            <translation>Radius from “low” to “high” (1 to 500 px). The radius follows the calculation quality.</translation>
+        </message>
+        <message>
+            <source>tooltip EH SkySmooth Schärfe</source>
+            <translation>Sharpness from “sharp” to “soft” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip EH SkySmooth Color</source>
+            <translation>Sky Colour: choose the colour.</translation>
+        </message>
+        <message>
+            <source>tooltip CO DeNoise Iterationen</source>
+            <translation>Iterations from “1” to “10” (1 to 10).</translation>
+        </message>
+        <message>
+            <source>tooltip CO DeNoise Qualität</source>
+            <translation>Quality from “1” to “10” (1 to 10).</translation>
+        </message>
+        <message>
+            <source>tooltip EH RemoveArtifacts Korrektur</source>
+            <translation>Correction from “low” to “strong” (1 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip EH RemoveArtifacts Streuung</source>
+            <translation>Scatter from “low” to “high” (1 to 9).</translation>
+        </message>
+        <message>
+            <source>tooltip EH RemoveArtifacts Dithering</source>
+            <translation>Dither from “low” to “strong” (1 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip EH DirSharpen Stärke</source>
+            <translation>Strength from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip EH DirSharpen Richtung</source>
+            <translation>Direction: draw a line in the picture.</translation>
+        </message>
+        <message>
+            <source>tooltip EH DirSharpen Maskierung</source>
+            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        </message>
+        <message>
+            <source>tooltip EH Erode Qualität</source>
+            <translation>Quality from “1” to “10” (1 to 10).</translation>
+        </message>
+        <message>
+            <source>tooltip EH Erode Schärfe</source>
+            <translation>Sharpness from “sharp” to “soft” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip EH Erode Maskierung</source>
+            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        </message>
+        <message>
+            <source>tooltip EH Dilate Qualität</source>
+            <translation>Quality from “1” to “10” (1 to 10).</translation>
+        </message>
+        <message>
+            <source>tooltip EH Dilate Schärfe</source>
+            <translation>Sharpness from “sharp” to “soft” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip EH Dilate Maskierung</source>
+            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        </message>
+        <message>
+            <source>tooltip EH Doppler Qualität</source>
+            <translation>Quality from “1” to “10” (1 to 10).</translation>
+        </message>
+        <message>
+            <source>tooltip EH Doppler Schärfe</source>
+            <translation>Sharpness from “sharp” to “soft” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip EH Doppler Maskierung</source>
+            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        </message>
+        <message>
+            <source>tooltip GE Horizon Bogenminuten</source>
+            <translation>Minutes of Arc from “left” to “right” (-600 to 600 ').</translation>
+        </message>
+        <message>
+            <source>tooltip GE Horizon Zoom</source>
+            <translation>Zoom from “100%” to “200%” (100 to 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE Horizon Zentrum</source>
+            <translation>Centre: click into the picture to set the point.</translation>
+        </message>
+        <message>
+            <source>tooltip GE Rotate Winkel</source>
+            <translation>Angle from “left” to “right” (-180 to 180 °).</translation>
+        </message>
+        <message>
+            <source>tooltip GE Rotate Twist</source>
+            <translation>Twist from “left” to “right” (-180 to 180 °).</translation>
+        </message>
+        <message>
+            <source>tooltip GE Rotate Zoom</source>
+            <translation>Zoom from “100%” to “200%” (100 to 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE Rotate Zentrum</source>
+            <translation>Centre: click into the picture to set the point.</translation>
+        </message>
+        <message>
+            <source>tooltip GE Perspective Vertikal</source>
+            <translation>Vertical from “top” to “bottom” (-100 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE Perspective Horizontal</source>
+            <translation>Horizontal from “left” to “right” (-100 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE Perspective Zoom</source>
+            <translation>Zoom from “100%” to “200%” (100 to 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE Perspective Zentrum</source>
+            <translation>Centre: click into the picture to set the point.</translation>
+        </message>
+        <message>
+            <source>tooltip GE Magnet Stärke</source>
+            <translation>Strength from “attract” to “repel” (-100 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE Magnet Größe</source>
+            <translation>Size from “small” to “large” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE Magnet Zoom</source>
+            <translation>Zoom from “100%” to “200%” (100 to 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE Magnet Zentrum</source>
+            <translation>Centre: click into the picture to set the point.</translation>
+        </message>
+        <message>
+            <source>tooltip GE Airbag Verzerrung</source>
+            <translation>Distortion from “none” to “strong” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE Airbag Zoom</source>
+            <translation>Zoom from “100%” to “200%” (100 to 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE Airbag position</source>
+            <translation>Position: click into the picture to set the point.</translation>
+        </message>
+        <message>
+            <source>tooltip GE GlasStruct Struktur</source>
+            <translation>Structure from “coarse” to “fine” (1 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE GlasStruct Brechung</source>
+            <translation>Refraction from “low” to “strong” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE GlasStruct Lichtquelle</source>
+            <translation>Light Source: click into the picture to set the point.</translation>
+        </message>
+        <message>
+            <source>tooltip GE Twirl Größe</source>
+            <translation>Size from “small” to “large” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE Twirl Twist</source>
+            <translation>Twist from “left” to “right” (-100 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE Twirl Zoom</source>
+            <translation>Zoom from “100%” to “200%” (100 to 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE Twirl Zentrum</source>
+            <translation>Centre: click into the picture to set the point.</translation>
+        </message>
+        <message>
+            <source>tooltip LI HistogrammAbgleich Stärke</source>
+            <translation>Strength from “off” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI LS anpassen Licht abschneiden</source>
+            <translation>Clip Lights from “50% grey” to “white” (50 to 100).</translation>
+        </message>
+        <message>
+            <source>tooltip LI LS anpassen Schatten abschneiden</source>
+            <translation>Clip Shadows from “black” to “50% grey” (0 to 50).</translation>
+        </message>
+        <message>
+            <source>tooltip LI LS anpassen Licht anpassen</source>
+            <translation>Adjust Lights from “darker” to “brighter” (-100 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI LS anpassen Schatten anpassen</source>
+            <translation>Adjust Shadows from “darker” to “brighter” (-100 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Lichttuner Radius</source>
+            <translation>Radius from “small” to “large” (1 to 50 px). The radius follows the calculation quality.</translation>
+        </message>
+        <message>
+            <source>tooltip LI Lichttuner Schärfe</source>
+            <translation>Light Sharpness from “low” to “high” (0 to 100).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Lichttuner position</source>
+            <translation>Position: click into the picture to set the point.</translation>
+        </message>
+        <message>
+            <source>tooltip LI manualbw Schwarzpunkt</source>
+            <translation>Black Point from “black” to “50% grey” (0 to 50%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI manualbw Weißpunkt</source>
+            <translation>White Point from “50% grey” to “white” (50 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI percentbw Schatten</source>
+            <translation>Shadows from “0%” to “33%” (0 to 33%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI percentbw Mitteltöne</source>
+            <translation>Midtones from “33%” to “67%” (33 to 67%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI percentbw Lichter</source>
+            <translation>Lights from “67%” to “100%” (67 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Körnung Stärke</source>
+            <translation>Grain from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Körnung Glättung</source>
+            <translation>Smoothing from “weak” to “strong” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Körnung Maskierung</source>
+            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        </message>
+        <message>
+            <source>tooltip LI BleachBypass Stärke</source>
+            <translation>Strength from “off” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI BleachBypass Entfärbung</source>
+            <translation>Decolouring from “colourful” to “colourless” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI BleachBypass Maskierung</source>
+            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        </message>
+        <message>
+            <source>tooltip LI VeilGlare Radius</source>
+            <translation>Radius from “low” to “high” (1 to 500 px). The radius follows the calculation quality.</translation>
+        </message>
+        <message>
+            <source>tooltip LI VeilGlare Stärke</source>
+            <translation>Strength from “weak” to “strong” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI VeilGlare Maskierung</source>
+            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        </message>
+        <message>
+            <source>tooltip LI LocalContour Radius</source>
+            <translation>Radius from “low” to “high” (1 to 500 px). The radius follows the calculation quality.</translation>
+        </message>
+        <message>
+            <source>tooltip LI LocalContour Stärke</source>
+            <translation>Strength from “dark” to “bright” (-100 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI LocalContour Maskierung</source>
+            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Typ</source>
+            <translation>Type: chooses the texture of the operator “Texture (Fabrics)”.</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Feinheit</source>
+            <translation>Fineness from “coarse” to “fine” (1 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Prägung</source>
+            <translation>Embossing from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Unschärfe</source>
+            <translation>Blur from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Farbton</source>
+            <translation>Hue: choose the colour.</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Lichtquelle</source>
+            <translation>Light Source: click into the picture to set the point.</translation>
+        </message>
+        <message>
+            <source>tooltip LI BlackWhite Radius</source>
+            <translation>Radius from “small” to “large” (1 to 500 px). The radius follows the calculation quality.</translation>
+        </message>
+        <message>
+            <source>tooltip LI BlackWhite Weißpunkt</source>
+            <translation>White Point from “black” to “white” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI BlackWhite Maskierung</source>
+            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        </message>
+        <message>
+            <source>tooltip LI CenterLight CenterLight</source>
+            <translation>Centre from “dark” to “bright” (-100 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI CenterLight BorderLight</source>
+            <translation>Edges from “dark” to “bright” (-100 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI CenterLight Aspekt</source>
+            <translation>Aspect from “Circle” to “Subject” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI CenterLight position</source>
+            <translation>Position: click into the picture to set the point.</translation>
+        </message>
+        <message>
+            <source>tooltip CO localWhiteBalance Radius</source>
+            <translation>Radius from “low” to “high” (1 to 500 px). The radius follows the calculation quality.</translation>
+        </message>
+        <message>
+            <source>tooltip CO localWhiteBalance Stärke</source>
+            <translation>Strength from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Kanalgamma Rot</source>
+            <translation>Gamma Red Share from “less” to “more” (-100 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Kanalgamma Grün</source>
+            <translation>Gamma Green Share from “less” to “more” (-100 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Kanalgamma Blau</source>
+            <translation>Gamma Blue Share from “less” to “more” (-100 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Farbtonhinzumischen Stärke</source>
+            <translation>Strength from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Farbtonhinzumischen Farbton</source>
+            <translation>Hue: choose the colour.</translation>
+        </message>
+        <message>
+            <source>tooltip CO Farbtemperatur Temperatur</source>
+            <translation>Temperature from “cold” to “warm” (1000 to 14500 K).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Farbtemperatur Maskierung</source>
+            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        </message>
+        <message>
+            <source>tooltip CO graueTinte Bleichung</source>
+            <translation>Bleaching from “low” to “strong” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO graueTinte Maskierung</source>
+            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        </message>
+        <message>
+            <source>tooltip LI HueExpose Farbton</source>
+            <translation>Red from “dark” to “bright” (-100 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO LS färben Lichter</source>
+            <translation>Colour Lights from “colourless” to “colourful” (0 to 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO LS färben Schatten</source>
+            <translation>Colour Shadows from “colourless” to “colourful” (0 to 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Farbbalance Rot</source>
+            <translation>Cyan-Red from “Cyan” to “Red” (-100 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Farbbalance Grün</source>
+            <translation>Magenta-Green from “Magenta” to “Green” (-100 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Farbbalance Blau</source>
+            <translation>Yellow-Blue from “Yellow” to “Blue” (-100 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO AddReflector position</source>
+            <translation>Position: click into the picture to set the point.</translation>
+        </message>
+        <message>
+            <source>tooltip CO AddReflector Farbe</source>
+            <translation>Colour: choose the colour.</translation>
+        </message>
+        <message>
+            <source>tooltip CO Farbpalette Rot</source>
+            <translation>Red from “weak” to “strong” (-100 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Farbpalette Orange</source>
+            <translation>Orange from “weak” to “strong” (-100 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Farbpalette Gelb</source>
+            <translation>Yellow from “weak” to “strong” (-100 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Farbpalette Grün</source>
+            <translation>Green from “weak” to “strong” (-100 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Farbpalette Himmelblau</source>
+            <translation>Sky Blue from “weak” to “strong” (-100 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Farbpalette Königsblau</source>
+            <translation>Royal Blue from “weak” to “strong” (-100 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Farbpalette Lila</source>
+            <translation>Purple from “weak” to “strong” (-100 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Farbpalette Magenta</source>
+            <translation>Magenta from “weak” to “strong” (-100 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO C64 Raster</source>
+            <translation>Grid from “fine” to “coarse” (1 to 10 px).</translation>
+        </message>
+        <message>
+            <source>tooltip CO TiltColor Breite</source>
+            <translation>Width from “narrow” to “wide” (1 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO TiltColor Intensität</source>
+            <translation>Intensity from “low” to “high” (1 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO TiltColor Position</source>
+            <translation>Position: draw a line in the picture.</translation>
+        </message>
+        <message>
+            <source>tooltip CO TiltColor Farbton</source>
+            <translation>Hue: choose the colour.</translation>
+        </message>
+        <message>
+            <source>tooltip CO Tageszeit Uhrzeit</source>
+            <translation>Time from “0 h” to “24 h” (0 to 24 h).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Tageszeit Maskierung</source>
+            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        </message>
+        <message>
+            <source>tooltip CO Jahreszeit Tag</source>
+            <translation>Day from “January” to “December” (1 to 365).</translation>
+        </message>
+        <message>
+            <source>tooltip CO ColorContrast Radius</source>
+            <translation>Radius from “low” to “high” (1 to 500 px). The radius follows the calculation quality.</translation>
+        </message>
+        <message>
+            <source>tooltip CO ColorContrast Stärke</source>
+            <translation>Strength from “weak” to “strong” (-100 to 300%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO ColorContrast Maskierung</source>
+            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        </message>
+        <message>
+            <source>tooltip CO ChannelSmooth Radius</source>
+            <translation>Radius from “low” to “high” (1 to 500 px). The radius follows the calculation quality.</translation>
+        </message>
+        <message>
+            <source>tooltip CO ChannelSmooth Red</source>
+            <translation>Red Share from “weak” to “strong” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO ChannelSmooth Green</source>
+            <translation>Green Share from “weak” to “strong” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO ChannelSmooth Blue</source>
+            <translation>Blue Share from “weak” to “strong” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO ColorSmooth Radius</source>
+            <translation>Radius from “low” to “high” (1 to 500 px). The radius follows the calculation quality.</translation>
+        </message>
+        <message>
+            <source>tooltip CO ColorSmooth Schärfe</source>
+            <translation>Sharpness from “sharp” to “soft” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO ColorSmooth Color</source>
+            <translation>Hue: choose the colour.</translation>
+        </message>
+        <message>
+            <source>tooltip CO RadialBlur Länge</source>
+            <translation>Length from “short” to “long” (0 to 200 px).</translation>
+        </message>
+        <message>
+            <source>tooltip CO RadialBlur Winkel</source>
+            <translation>Angle from “left” to “right” (-30 to 30 °).</translation>
+        </message>
+        <message>
+            <source>tooltip SM Focus Smooth Radius</source>
+            <translation>Blur from “weak” to “strong” (1 to 500 px). The radius follows the calculation quality.</translation>
+        </message>
+        <message>
+            <source>tooltip SM Focus Vignette Radius</source>
+            <translation>Radius from “small” to “large” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip SM Focus position</source>
+            <translation>Centre: click into the picture to set the point.</translation>
+        </message>
+        <message>
+            <source>tooltip SM Warp Länge</source>
+            <translation>Length from “short” to “long” (1 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip SM Warp Leuchten</source>
+            <translation>Glow from “matt” to “glowing” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip SM Warp Zentrum</source>
+            <translation>Centre: click into the picture to set the point.</translation>
+        </message>
+        <message>
+            <source>tooltip SM Warp Maskierung</source>
+            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        </message>
+        <message>
+            <source>tooltip SM DirBlur Leuchten</source>
+            <translation>Glow from “matt” to “glowing” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip SM DirBlur Richtung</source>
+            <translation>Direction: draw a line in the picture.</translation>
+        </message>
+        <message>
+            <source>tooltip SM DirBlur Maskierung</source>
+            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        </message>
+        <message>
+            <source>tooltip AR OilPaint Radius</source>
+            <translation>Radius from “small” to “large” (0 to 500 px). The radius follows the calculation quality.</translation>
+        </message>
+        <message>
+            <source>tooltip AR ArtworkEnhance Radius</source>
+            <translation>Radius from “small” to “large” (1 to 500 px). The radius follows the calculation quality.</translation>
+        </message>
+        <message>
+            <source>tooltip AR ArtworkEnhance Detail</source>
+            <translation>Detail from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR waxpaint Radius</source>
+            <translation>Radius from “small” to “large” (1 to 50 px). The radius follows the calculation quality.</translation>
+        </message>
+        <message>
+            <source>tooltip AR waxpaint Schärfe</source>
+            <translation>Sharpness from “low” to “high” (0 to 100).</translation>
+        </message>
+        <message>
+            <source>tooltip AR waxpaint position</source>
+            <translation>Position: click into the picture to set the point.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Plastics Details</source>
+            <translation>Details from “fine” to “coarse” (1 to 50 px).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Plastics Transparenz</source>
+            <translation>Transparency from “solid” to “Foil” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Plastics position</source>
+            <translation>Position: click into the picture to set the point.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Solarize Stärke</source>
+            <translation>Strength from “low” to “strong” (0 to 500%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Comic Radius</source>
+            <translation>Radius from “low” to “high” (1 to 50 px). The radius follows the calculation quality.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Comic Linienstärke</source>
+            <translation>Line Width from “narrow” to “wide” (1 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Comic Solarizing</source>
+            <translation>Solarisation from “weak” to “strong” (0 to 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Comic Abstufungen</source>
+            <translation>Steps from “few” to “all” (5 to 100).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Comic Color</source>
+            <translation>Colour: choose the colour.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Pencil Linienstärke</source>
+            <translation>Line Width from “narrow” to “wide” (1 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Pencil Linienhärte</source>
+            <translation>Line Hardness from “soft” to “hard” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Pencil Maskierung</source>
+            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        </message>
+        <message>
+            <source>tooltip AR TiltShift Radius</source>
+            <translation>Radius from “small” to “large” (1 to 500 px). The radius follows the calculation quality.</translation>
+        </message>
+        <message>
+            <source>tooltip AR TiltShift Breite</source>
+            <translation>Width from “narrow” to “wide” (1 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR TiltShift Farbe</source>
+            <translation>Colour from “pale” to “colourful” (-100 to 300%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR TiltShift Schärfegrenze</source>
+            <translation>Sharpness Limit: draw a line in the picture.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Posterize Abstufungen</source>
+            <translation>Steps from “few” to “all” (5 to 100).</translation>
+        </message>
+        <message>
+            <source>tooltip AR UnderWater Wassertiefe</source>
+            <translation>Water Depth from “0m” to “50m” (0 to 50 m).</translation>
+        </message>
+        <message>
+            <source>tooltip AR WaveDistort FrequenzX</source>
+            <translation>Horizontal Frequency from “low” to “high” (1 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR WaveDistort FrequenzY</source>
+            <translation>Vertical Frequency from “low” to “high” (1 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR WaveDistort AmplitudeX</source>
+            <translation>Horizontal Amplitude from “low” to “high” (1 to 30%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR WaveDistort AmplitudeY</source>
+            <translation>Vertical Amplitude from “low” to “high” (1 to 30%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR WaveDistort Zoom</source>
+            <translation>Zoom from “100%” to “200%” (100 to 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR WaveDistort Wellenreflektion</source>
+            <translation>Wave Reflection: the curve weighs the effect by the brightness of each pixel.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Sincity gradation</source>
+            <translation>Gradation Curve: maps every brightness to a new one.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Sincity Farbton</source>
+            <translation>Hue: choose the colour.</translation>
+        </message>
+        <message>
+            <source>tooltip AR SincityInv gradation</source>
+            <translation>Gradation Curve: maps every brightness to a new one.</translation>
+        </message>
+        <message>
+            <source>tooltip AR SincityInv Farbton</source>
+            <translation>Hue: choose the colour.</translation>
+        </message>
+        <message>
+            <source>tooltip AR TiltFog Breite</source>
+            <translation>Width from “narrow” to “wide” (1 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR TiltFog Dichte</source>
+            <translation>Density from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR TiltFog Struktur</source>
+            <translation>Structure from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR TiltFog Position</source>
+            <translation>Position: draw a line in the picture.</translation>
+        </message>
+        <message>
+            <source>tooltip AR TiltFog Farbton</source>
+            <translation>Hue: choose the colour.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Stars Dichte</source>
+            <translation>Density from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Stars Größe</source>
+            <translation>Size from “small” to “large” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Stars Himmelschärfe</source>
+            <translation>Sky Sharpness from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Stars Horizont</source>
+            <translation>Horizon: click into the picture to set the point.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Stars Skycolor</source>
+            <translation>Sky Colour: choose the colour.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Moon Größe</source>
+            <translation>Size from “small” to “large” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Moon Phase</source>
+            <translation>Phase from “waxing” to “new moon” (-180 to 180 °).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Moon Intensität</source>
+            <translation>Intensity from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Moon Farbe</source>
+            <translation>Colour from “White” to “Red” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Moon Glow</source>
+            <translation>Glow from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Moon Position</source>
+            <translation>Position: click into the picture to set the point.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Cubify Size</source>
+            <translation>Size from “small” to “large” (1 to 8 px).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Cubify Transparenz</source>
+            <translation>Transparency from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Cubify Rand</source>
+            <translation>Border from “off” to “wide” (0 to 8 px).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Cubify gradation</source>
+            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        </message>
+        <message>
+            <source>tooltip AR LensFlare Intensität</source>
+            <translation>Intensity from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR LensFlare Größe</source>
+            <translation>Size from “small” to “large” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR LensFlare Lichtquelle</source>
+            <translation>Light Source: click into the picture to set the point.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Rain Dichte</source>
+            <translation>Density from “low” to “high” (1 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Rain Länge</source>
+            <translation>Length from “short” to “long” (1 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Rain Richtung</source>
+            <translation>Direction from “left” to “right” (-45 to 45 °).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Rain Transparenz</source>
+            <translation>Transparency from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Regenbogen Intensität</source>
+            <translation>Intensity from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Regenbogen Radius</source>
+            <translation>Radius from “small” to “large” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Regenbogen Breite</source>
+            <translation>Width from “narrow” to “wide” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Regenbogen Links</source>
+            <translation>Left Arc from “long” to “short” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Regenbogen Rechts</source>
+            <translation>Right Arc from “short” to “long” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Regenbogen Position</source>
+            <translation>Position: click into the picture to set the point.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Bubble Raster</source>
+            <translation>Grid from “fine” to “coarse” (1 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Bubble Struktur</source>
+            <translation>Structure from “soft” to “sharp” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Bubble Lichtquelle</source>
+            <translation>Light Source: click into the picture to set the point.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Painting Pinsel</source>
+            <translation>Brush from “small” to “large” (1 to 100 px).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Painting Schärfe</source>
+            <translation>Sharpness from “fine” to “coarse” (1 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Oelbild Relief</source>
+            <translation>Relief from “small” to “large” (1 to 50 px). The radius follows the calculation quality.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Oelbild Pinsel</source>
+            <translation>Brush from “small” to “large” (1 to 100 px).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Oelbild Schärfe</source>
+            <translation>Sharpness from “fine” to “coarse” (1 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Oelbild lichtquelle</source>
+            <translation>Light Source: click into the picture to set the point.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Mandelbrot Iterationen</source>
+            <translation>Iterations from “few” to “many” (16 to 10000).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Mandelbrot Zoom</source>
+            <translation>Zoom from “100%” to “10000%” (100 to 10000%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Mandelbrot FarbOffset</source>
+            <translation>Colour Offset from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Mandelbrot Position</source>
+            <translation>Position: click into the picture to set the point.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Mandelbrot Farbton</source>
+            <translation>Hue: choose the colour.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Snow Dichte</source>
+            <translation>Density from “low” to “high” (1 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Snow Größe</source>
+            <translation>Size from “small” to “large” (1 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Snow Intensity</source>
+            <translation>Intensity from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Dichte</source>
+            <translation>Density from “low” to “high” (1 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Größe</source>
+            <translation>Size from “small” to “large” (1 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Intensity</source>
+            <translation>Intensity from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Ermitter</source>
+            <translation>Emitter from “small” to “large” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Position</source>
+            <translation>Position: click into the picture to set the point.</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Dichte</source>
+            <translation>Density from “low” to “high” (1 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Größe</source>
+            <translation>Size from “small” to “large” (1 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Intensity</source>
+            <translation>Intensity from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Ermitter</source>
+            <translation>Emitter from “small” to “large” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Position</source>
+            <translation>Position: click into the picture to set the point.</translation>
+        </message>
+        <message>
+            <source>tooltip AR PolarLight Intensität</source>
+            <translation>Intensity from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR PolarLight Höhe</source>
+            <translation>Height from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR PolarLight Fluktuation</source>
+            <translation>Fluctuation from “weak” to “strong” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR PolarLight Variante</source>
+            <translation>Variant from “0” to “100” (0 to 100).</translation>
+        </message>
+        <message>
+            <source>tooltip AR PolarLight Position</source>
+            <translation>Position: draw a line in the picture.</translation>
+        </message>
+        <message>
+            <source>tooltip AR PolarLight Farbton</source>
+            <translation>Hue: choose the colour.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Popart Anzahl</source>
+            <translation>Count from “1” to “10” (1 to 10).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Popart Farbton</source>
+            <translation>Hue from “rotate left” to “rotate right” (-180 to 180 °).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Popart Sättigung</source>
+            <translation>Saturation from “low” to “high” (-100 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Popart Farbabstand</source>
+            <translation>Colour Spacing from “low” to “high” (1 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Popart Abstufungen</source>
+            <translation>Steps from “few” to “all” (5 to 100).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Psychedelic Farbton</source>
+            <translation>Hue from “rotate left” to “rotate right” (-180 to 180 °).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Psychedelic Sättigung</source>
+            <translation>Saturation from “low” to “high” (-100 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Psychedelic Farbabstand</source>
+            <translation>Colour Spacing from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Psychedelic gradation</source>
+            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        </message>
+        <message>
+            <source>tooltip AR Superquadric GrößeX</source>
+            <translation>Horizontal Size from “small” to “large” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Superquadric GrößeY</source>
+            <translation>Vertical Size from “small” to “large” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Superquadric Schärfe</source>
+            <translation>Sharpness from “soft” to “hard” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Superquadric Form</source>
+            <translation>Shape from “Diamond” to “Rectangle” (0 to 100).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Superquadric Intensität</source>
+            <translation>Intensity from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR Superquadric Zentrum</source>
+            <translation>Centre: click into the picture to set the point.</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Z-UV</source>
+            <translation>Z-UV from “Z” to “UV” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Licht Intensität</source>
+            <translation>Intensity from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Licht Weichheit</source>
+            <translation>Softness from “hard” to “soft” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Tiefe</source>
+            <translation>Depth from “flat” to “deep” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Lichtquelle</source>
+            <translation>Light Source: click into the picture to set the point.</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Lichtfarbe</source>
+            <translation>Light Colour: choose the colour.</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Raytrace Intensität</source>
+            <translation>Intensity from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Raytrace Reflexion</source>
+            <translation>Reflection from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Raytrace Schatten</source>
+            <translation>Shadows from “bright” to “dark” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Raytrace Glanz</source>
+            <translation>Gloss from “matt” to “glossy” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Raytrace Weichheit</source>
+            <translation>Softness from “hard” to “soft” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Stereo Abstand</source>
+            <translation>Distance from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Brennweite</source>
+            <translation>Focal Length from “wide angle” to “telephoto” (10 to 500 mm).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Zoom</source>
+            <translation>Zoom from “100%” to “200%” (100 to 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D DOF Radius</source>
+            <translation>Radius from “small” to “large” (1 to 500 px). The radius follows the calculation quality.</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D DOF Schärfentiefe</source>
+            <translation>Depth of Field from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D DOF Fokuspunkt</source>
+            <translation>Focus Point: click into the picture to set the point.</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Nebel Dichte</source>
+            <translation>Density from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Nebel Farbton</source>
+            <translation>Hue: choose the colour.</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Struktur Feinheit</source>
+            <translation>Fineness from “coarse” to “fine” (1 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Struktur Prägung</source>
+            <translation>Embossing from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Struktur Unschärfe</source>
+            <translation>Blur from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Struktur Maskierung</source>
+            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Schnee Menge</source>
+            <translation>Amount from “little” to “much” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Schnee Höhe</source>
+            <translation>Height from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Schnee Glättung</source>
+            <translation>Smoothing from “hard” to “soft” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR 3D Schneefarbe</source>
+            <translation>Snow Colour: choose the colour.</translation>
+        </message>
+        <message>
+            <source>tooltip CO roteAugen Korrektur</source>
+            <translation>Correction from “weak” to “strong” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO manualrgb SchwarzpunktR</source>
+            <translation>Dark Red from “black” to “50%” (0 to 50%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO manualrgb WeißpunktR</source>
+            <translation>Light Red from “50%” to “Red” (50 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO manualrgb SchwarzpunktG</source>
+            <translation>Dark Green from “black” to “50%” (0 to 50%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO manualrgb WeißpunktG</source>
+            <translation>Light Green from “50%” to “Green” (50 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO manualrgb SchwarzpunktB</source>
+            <translation>Dark Blue from “black” to “50%” (0 to 50%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO manualrgb WeißpunktB</source>
+            <translation>Light Blue from “50%” to “Blue” (50 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Polfilter Details</source>
+            <translation>Details from “low” to “high” (0 to 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Polfilter Licht</source>
+            <translation>Lights from “normal” to “bright” (0 to 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip CO Polfilter Farbe</source>
+            <translation>Colour from “low” to “high” (0 to 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI WeighedBW Spreizung</source>
+            <translation>Spread from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip SM NeonLight Intensity</source>
+            <translation>Strength from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip SM NeonLight Softness</source>
+            <translation>Softness from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip SM NeonLight Abdunkeln</source>
+            <translation>Darken from “bright” to “dark” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip SM NeonLight Farbton</source>
+            <translation>Hue: choose the colour.</translation>
+        </message>
+        <message>
+            <source>tooltip SM SoftRGBContrast Glättung</source>
+            <translation>Smoothing from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip SM SoftRGBContrast Leuchten</source>
+            <translation>Glow from “weak” to “strong” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip SM SoftRGBContrast Maskierung</source>
+            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        </message>
+        <message>
+            <source>tooltip SM Bokeh Typ</source>
+            <translation>Type: chooses the texture of the operator “Bokeh”.</translation>
+        </message>
+        <message>
+            <source>tooltip SM Bokeh Unschärfe</source>
+            <translation>Blur from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip SM Bokeh Winkel</source>
+            <translation>Angle from “left” to “right” (-180 to 180 °).</translation>
+        </message>
+        <message>
+            <source>tooltip SM Bokeh Leuchten</source>
+            <translation>Glow from “weak” to “strong” (0 to 200%).</translation>
+        </message>
+        <message>
+            <source>tooltip SM Bokeh Sättigung</source>
+            <translation>Saturation from “low” to “high” (-100 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip SM Bokeh Präzision</source>
+            <translation>Precision from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Intensität</source>
+            <translation>Intensity from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Winkel</source>
+            <translation>Angle from “left” to “right” (-180 to 180 °).</translation>
+        </message>
+        <message>
+            <source>tooltip LI StructureTone Farbe</source>
+            <translation>Hue from “rotate left” to “rotate right” (-180 to 180 °).</translation>
+        </message>
+        <message>
+            <source>tooltip LI StructureTone Sättigung</source>
+            <translation>Saturation from “low” to “high” (-100 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Schatten</source>
+            <translation>Shadows from “deep” to “bleach” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Lichter</source>
+            <translation>Lights from “bright” to “bleach” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Maskierung</source>
+            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Farbe</source>
+            <translation>Hue from “rotate left” to “rotate right” (-180 to 180 °).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Sättigung</source>
+            <translation>Saturation from “low” to “high” (-100 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Position</source>
+            <translation>Position: click into the picture to set the point.</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Kontrast</source>
+            <translation>Contrast from “low” to “high” (-100 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Dichte</source>
+            <translation>Density from “low” to “high” (1 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Größe</source>
+            <translation>Size from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Zufall</source>
+            <translation>Randomness from “-” to “+” (0 to 1000).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Belichtungszeit</source>
+            <translation>Exposure from “short” to “long” (1 to 120 s).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Perspektive</source>
+            <translation>Perspective from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI Structure Spiegelung</source>
+            <translation>Mirroring from “off” to “on” (0 to 1).</translation>
+        </message>
+        <message>
+            <source>tooltip LI StructureVignette Vignette</source>
+            <translation>Vignette from “bright” to “dark” (-100 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI StructureVignette Rundung</source>
+            <translation>Rounding from “normal” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoftRelief Radius</source>
+            <translation>Radius from “small” to “large” (1 to 50 px). The radius follows the calculation quality.</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoftRelief Schärfe</source>
+            <translation>Sharpness from “low” to “high” (0 to 100).</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoftRelief Glättung</source>
+            <translation>Smoothing from “low” to “high” (0 to 100).</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoftRelief Farbtonung</source>
+            <translation>Toning from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoftRelief Lichtquelle</source>
+            <translation>Light Source: click into the picture to set the point.</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoftRelief Farbton</source>
+            <translation>Hue: choose the colour.</translation>
+        </message>
+        <message>
+            <source>tooltip GE ChromatischeVerschiebung Beugung</source>
+            <translation>Diffraction from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE ChromatischeVerschiebung Rot</source>
+            <translation>Red from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE ChromatischeVerschiebung Grün</source>
+            <translation>Green from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE ChromatischeVerschiebung Blau</source>
+            <translation>Blue from “low” to “high” (0 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE ChromatischeVerschiebung position</source>
+            <translation>Position: click into the picture to set the point.</translation>
+        </message>
+        <message>
+            <source>tooltip GE AddFrame Zoom</source>
+            <translation>Zoom from “halved” to “1:1” (50 to 100%).</translation>
+        </message>
+        <message>
+            <source>tooltip GE AddFrame Zentrum</source>
+            <translation>Centre: click into the picture to set the point.</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

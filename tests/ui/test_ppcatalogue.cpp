@@ -245,9 +245,9 @@ TEST_P(PPCatalogueTest, AttributesAreWellFormed) {
     }
 }
 
-// The panel translates display names, parameter names and slider labels in the catalogue's context: each
-// needs its English text, or an English screen shows German.
-TEST_P(PPCatalogueTest, EveryNameAndLabelHasAnEnglishText) {
+// The panel translates display names, parameter names, slider labels and tool-tip keys in the catalogue's
+// context: each needs its English text, or an English screen shows German or a raw key.
+TEST_P(PPCatalogueTest, EveryTextHasAnEnglishText) {
     QList<cataloguetest::SMessage> messages;
     ASSERT_TRUE(cataloguetest::readCatalogue(
         QString(LUMIVO_SOURCE_DIR) + "/resources/translations/hdrlumivo_en_GB.ts", &messages));
@@ -259,7 +259,7 @@ TEST_P(PPCatalogueTest, EveryNameAndLabelHasAnEnglishText) {
     for (const SEntry& entry : m_entries) {
         QStringList texts = {entry.value("name")};
         for (const SElement& e : entry.elements)
-            for (const char* attribute : {"name", "low", "high"})
+            for (const char* attribute : {"name", "low", "high", "tooltip"})
                 if (e.attributes.hasAttribute(attribute))
                     texts << e.value(attribute);
         for (const QString& text : texts) {
