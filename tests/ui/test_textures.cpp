@@ -231,7 +231,14 @@ class LaterTexturesTest : public apptest::AppTest {
         return out;
     }
 
-    static Image16 picture() { return testimg::boxBlur3(testimg::seededNoise(96, 64, 37, 6000, 58000)); }
+    /// A colour ramp with fine detail (the blur and the displacements need something to move).
+    static Image16 picture() {
+        Image16 image = testimg::colourRamp(120, 80);
+        const Image16 detail = testimg::boxBlur3(testimg::seededNoise(120, 80, 37, 6000, 58000));
+        for (size_t i = 0; i < image.data.size(); ++i)
+            image.data[i] = uint16_t((image.data[i] * 3 + detail.data[i]) / 4);
+        return image;
+    }
 
     CodeRecordingRunner m_runner;
     std::unique_ptr<HDRMainWindow> m_window;
@@ -278,7 +285,19 @@ TEST_F(LaterTexturesTest, EveryTextureOperatorWorksAcrossItsSlots) {
         {"MP_calcPixelBokehBlur", {{0}, {0.2f}, {0.5f}, {0.25f}, {0.5f}, {0.5f}}},
     };
     const Image16 src = picture();
+    QImage sheet(4 * (src.width + 2), int(std::size(cases)) * (src.height + 2), QImage::Format_RGB32);
+    sheet.fill(Qt::darkGray);
+    const auto show = [&sheet, &src](const Image16& image, int row, int column) {
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                const uint16_t* p = image.px(x, y);
+                sheet.setPixel(column * (src.width + 2) + x, row * (src.height + 2) + y,
+                               qRgb(p[0] >> 8, p[1] >> 8, p[2] >> 8));
+            }
+    };
+    int row = 0;
     for (const SOperatorCase& c : cases) {
+        show(src, row, 0);
         std::vector<Image16> results;
         for (float typ : {0.0f, 0.5f, 1.0f}) {
             SCOPED_TRACE(std::string(c.kernel) + " Typ " + std::to_string(typ));
@@ -286,6 +305,7 @@ TEST_F(LaterTexturesTest, EveryTextureOperatorWorksAcrossItsSlots) {
             rows[0] = {typ};
             int code = -9;
             results.push_back(runStack(c.kernel, rows, src, &code));
+            show(results.back(), row, int(results.size()));
             EXPECT_EQ(code, 0);
             EXPECT_GT(testimg::maxAbsDiff(results.back(), src), 1000);
         }
@@ -293,7 +313,11 @@ TEST_F(LaterTexturesTest, EveryTextureOperatorWorksAcrossItsSlots) {
         EXPECT_GT(testimg::maxAbsDiff(results[0], results[1]), 200);
         EXPECT_GT(testimg::maxAbsDiff(results[1], results[2]), 200);
         EXPECT_GT(testimg::maxAbsDiff(results[0], results[2]), 200);
+        ++row;
     }
+    // the picture and the first, middle and last slot of each operator, one operator a row
+    QDir().mkpath(apptest::outputFolder() + "/screenshots");
+    EXPECT_TRUE(sheet.save(apptest::outputFolder() + "/screenshots/later_texture_operators.png"));
     EXPECT_GT(MP_UI_GetTextureMemory(), 0.0);
 }
 
