@@ -1,14 +1,18 @@
 // Start-up: the real executables' own "Startup-Time" (with the OpenCL probe's share), the main window's
-// construction in both forms, and reading the first program's 45 textures (88,642,566 bytes).
+// construction in both forms with the texture memory it holds afterwards, reading the first program's 45
+// textures (88,642,566 bytes), and drawing one of the later program's texture families on 8 threads (the
+// later form draws a slot when it is first read, so start-up draws none).
 //   lumivo_bench_startup [--benchmark_filter=...]
 #include "bench_support.h"
 
 #include "MP_buffers.h"
+#include "MP_later.h"
 #include "buildform.h"
 #include "hdrapplication.h"
 #include "hdrmainwindow.h"
 #include "options.h"
 #include "startup.h"
+#include "texturedraw.h"
 #include "widgetresources.h"
 
 #include <QElapsedTimer>
@@ -16,6 +20,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -36,17 +41,40 @@ void BM_LoadAllTextures(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAllTextures)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The whole construction, textures included in the first program.
+// The whole construction, textures included in the first program; each run starts with empty slots as a
+// fresh process does, and texture_bytes is what the slots hold when the window stands.
 void BM_MainWindow(benchmark::State& state) {
     lumivo::setBuildForm(state.range(0) ? lumivo::BuildForm::Later : lumivo::BuildForm::Vantrel);
     state.SetLabel(state.range(0) ? "later form" : "first program");
     bench::QuietStdout quiet;
     for (auto _ : state) {
+        state.PauseTiming();
+        MP_UI_FreeTexturesData();
+        state.ResumeTiming();
         HDRMainWindow window(-1, QStringList());
         benchmark::DoNotOptimize(&window);
     }
+    state.counters["texture_bytes"] = MP_UI_GetTextureMemory();
 }
 BENCHMARK(BM_MainWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One family of the later program's textures drawn whole, 8 threads a picture (the texture selector
+// showing a family draws all of it; a kernel draws only the slot it reads).
+void BM_DrawTextureFamily(benchmark::State& state) {
+    const lumivo::textures::SFamily& family = lumivo::textures::laterFamilies()[size_t(state.range(0))];
+    state.SetLabel(family.name);
+    for (auto _ : state)
+        for (int slot = family.first; slot <= family.last; ++slot) {
+            int width = 0, height = 0;
+            uint16_t* pixels = lumivo::textures::drawSlot(slot, &width, &height, 8);
+            benchmark::DoNotOptimize(pixels);
+            std::free(pixels);
+        }
+    const double bytes = double(family.last - family.first + 1) * family.width * family.height * 6;
+    state.counters["family_bytes"] = bytes;
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_DrawTextureFamily)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The executable as a user starts it (offscreen, a fresh home folder): the time it reports itself, from
 // its first line to the event loop, without the splash screen's fixed 2.5 s.

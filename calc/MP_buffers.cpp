@@ -3,7 +3,9 @@
 #include "MP_later.h"
 #include "buildform.h"
 
+#include <atomic>
 #include <cstdlib>
+#include <mutex>
 
 void* MP_buffer = nullptr;
 uint64_t MP_buffer_size = 0;
@@ -12,6 +14,44 @@ static unsigned char* MP_texturePointer[MP_MAX_TEXTURE_SLOTS];
 static int MP_textureSizeX[MP_MAX_TEXTURE_SLOTS];
 static int MP_textureSizeY[MP_MAX_TEXTURE_SLOTS];
 static int MP_textureTyp[MP_MAX_TEXTURE_SLOTS];
+
+// Slots filled on first read: the kernels of a preview and of the batch may ask at the same time, so the
+// provider runs under a lock and a slot counts as asked only once its picture is in place.
+static std::atomic<MP_TextureProvider> MP_textureProvider{nullptr};
+static std::atomic<bool> MP_textureAsked[MP_MAX_TEXTURE_SLOTS];
+static std::mutex MP_textureProvideMutex;
+
+static void forgetAskedSlots() {
+    for (auto& asked : MP_textureAsked)
+        asked.store(false, std::memory_order_release);
+}
+
+static void provideTexture(int slot) {
+    if (MP_textureAsked[slot].load(std::memory_order_acquire))
+        return;
+    std::lock_guard<std::mutex> lock(MP_textureProvideMutex);
+    if (MP_textureAsked[slot].load(std::memory_order_acquire))
+        return;
+    const MP_TextureProvider provider = MP_textureProvider.load();
+    MP_TextureFill fill;
+    if (provider && !MP_texturePointer[slot] && provider(slot, &fill)) {
+        if (fill.data && fill.width > 0 && fill.height > 0) {
+            MP_texturePointer[slot] = fill.data;
+            MP_textureSizeX[slot] = fill.width;
+            MP_textureSizeY[slot] = fill.height;
+            MP_textureTyp[slot] = fill.type;
+        } else {
+            std::free(fill.data);
+        }
+    }
+    MP_textureAsked[slot].store(true, std::memory_order_release);
+}
+
+void MP_UI_SetTextureProvider(MP_TextureProvider provider) {
+    std::lock_guard<std::mutex> lock(MP_textureProvideMutex);
+    MP_textureProvider.store(provider);
+    forgetAskedSlots();
+}
 
 void* MP_UpdateBuffer(uint64_t size) {
     if (MP_buffer_size >= size)
@@ -42,6 +82,7 @@ void MP_UI_InitTexturesData() {
         if (lumivo::isLaterForm())
             MP_textureTyp[i] = 0;
     }
+    forgetAskedSlots();
 }
 
 void MP_UI_AllocTextureData(int slot, int width, int height, int bytesPerPixel, int type) {
@@ -72,14 +113,22 @@ void MP_UI_FreeTexturesData() {
         MP_textureSizeX[i] = -1;
         MP_textureSizeY[i] = -1;
     }
+    forgetAskedSlots();
+}
+
+static bool readableSlot(int slot) {
+    if (!validSlot(slot))
+        return false;
+    provideTexture(slot);
+    return true;
 }
 
 unsigned char* MP_UI_GetTexturePointer(int slot) {
-    return validSlot(slot) ? MP_texturePointer[slot] : nullptr;
+    return readableSlot(slot) ? MP_texturePointer[slot] : nullptr;
 }
-int MP_UI_GetTextureSizeX(int slot) { return validSlot(slot) ? MP_textureSizeX[slot] : -1; }
-int MP_UI_GetTextureSizeY(int slot) { return validSlot(slot) ? MP_textureSizeY[slot] : -1; }
-int MP_UI_GetTextureTyp(int slot) { return validSlot(slot) ? MP_textureTyp[slot] : -1; }
+int MP_UI_GetTextureSizeX(int slot) { return readableSlot(slot) ? MP_textureSizeX[slot] : -1; }
+int MP_UI_GetTextureSizeY(int slot) { return readableSlot(slot) ? MP_textureSizeY[slot] : -1; }
+int MP_UI_GetTextureTyp(int slot) { return readableSlot(slot) ? MP_textureTyp[slot] : -1; }
 
 void MP_UI_SetTextureTyp(int index, int type) {
     if (index >= 0 && index < MP_MAX_TEXTURE_SLOTS)

@@ -22,3 +22,18 @@ unsigned char* MP_UI_GetTexturePointer(int slot);
 int MP_UI_GetTextureSizeX(int slot);
 int MP_UI_GetTextureSizeY(int slot);
 int MP_UI_GetTextureTyp(int slot);
+
+/// A picture handed to a texture slot by its provider: a malloc block of width x height x 6 bytes that the
+/// slot takes over.
+struct MP_TextureFill {
+    unsigned char* data = nullptr;
+    int width = 0;
+    int height = 0;
+    int type = 0;
+};
+/// Fills an empty slot on request; false when it has no picture for that slot.
+using MP_TextureProvider = bool (*)(int slot, MP_TextureFill* fill);
+/// Installs the provider that the four slot getters ask, once per slot, when they find a slot empty, so that
+/// a picture is made only when a kernel or a thumbnail first reads it. Null switches it off; installing
+/// one lets it be asked again about every slot that is still empty.
+void MP_UI_SetTextureProvider(MP_TextureProvider provider);

@@ -1,6 +1,13 @@
 #include "calc_fixture.h"
 
 #include "MP_buffers.h"
+#include "MP_later.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+#include <vector>
 
 using testimg::CalcTest;
 using testimg::FormTest;
@@ -54,5 +61,61 @@ TEST_P(TextureSlotTest, SlotRangeFollowsTheForm) {
 }
 
 LUMIVO_BOTH_FORMS(TextureSlotTest);
+
+// A slot filled on first read: the provider is asked once per empty slot, even when kernels of several
+// threads read it at once, and every reader sees the finished picture; a slot filled by hand is never asked.
+std::atomic<int> g_asked[MP_MAX_TEXTURE_SLOTS];
+
+bool countingProvider(int slot, MP_TextureFill* fill) {
+    ++g_asked[slot];
+    if (slot != 7)
+        return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20)); // lets the other readers arrive meanwhile
+    auto* pixels = static_cast<uint16_t*>(std::malloc(3 * 2 * 6));
+    for (int i = 0; i < 18; ++i)
+        pixels[i] = uint16_t(1000 + i);
+    *fill = {reinterpret_cast<unsigned char*>(pixels), 3, 2, 4};
+    return true;
+}
+
+TEST_F(CalcTest, EmptySlotsAreProvidedOnceOnFirstRead) {
+    for (auto& asked : g_asked)
+        asked = 0;
+    MP_UI_AllocTextureData(9, 2, 2, 6, 0);
+    MP_UI_SetTextureProvider(&countingProvider);
+    EXPECT_EQ(MP_UI_GetTextureMemory(), 2 * 2 * 6); // nothing is provided before somebody reads
+
+    std::vector<const uint16_t*> seen(8, nullptr);
+    std::vector<std::thread> readers;
+    for (size_t t = 0; t < seen.size(); ++t)
+        readers.emplace_back(
+            [&seen, t] { seen[t] = reinterpret_cast<const uint16_t*>(MP_UI_GetTexturePointer(7)); });
+    for (std::thread& reader : readers)
+        reader.join();
+    EXPECT_EQ(g_asked[7], 1);
+    for (const uint16_t* pixels : seen) {
+        ASSERT_NE(pixels, nullptr);
+        EXPECT_EQ(pixels, seen[0]);
+        EXPECT_EQ(pixels[17], 1017);
+    }
+    EXPECT_EQ(MP_UI_GetTextureSizeX(7), 3);
+    EXPECT_EQ(MP_UI_GetTextureSizeY(7), 2);
+    EXPECT_EQ(MP_UI_GetTextureTyp(7), 4);
+    EXPECT_EQ(MP_UI_GetTextureMemory(), 2 * 2 * 6 + 3 * 2 * 6);
+
+    EXPECT_EQ(MP_UI_GetTextureSizeX(8), -1); // the provider has no picture: asked once, stays empty
+    EXPECT_EQ(MP_UI_GetTexturePointer(8), nullptr);
+    EXPECT_EQ(g_asked[8], 1);
+    EXPECT_NE(MP_UI_GetTexturePointer(9), nullptr);
+    EXPECT_EQ(g_asked[9], 0);
+
+    MP_UI_FreeTexturesData(); // freed slots are asked again
+    EXPECT_EQ(MP_UI_GetTextureSizeX(7), 3);
+    EXPECT_EQ(g_asked[7], 2);
+    MP_UI_SetTextureProvider(nullptr);
+    MP_UI_FreeTexturesData();
+    EXPECT_EQ(MP_UI_GetTexturePointer(7), nullptr);
+    EXPECT_EQ(g_asked[7], 2);
+}
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -135,6 +136,16 @@ TEST_P(StartupTest, NormalStartLogsInOrderAndEndsWithStarting) {
         at = std::max(at, next);
     }
     EXPECT_FALSE(log.contains("Startup-Time"));
+    // The later form holds no texture at start (it fills its slots on first use) and says so just before
+    // its construction time; the first program loads its files instead.
+    const qsizetype memory = log.indexOf("\nTexture Memory: 0 MB\n");
+    if (QByteArray(GetParam().name) == "Later") {
+        EXPECT_GE(memory, 0) << log.toStdString();
+        EXPECT_EQ(log.indexOf('\n', memory + 1) + 1,
+                  log.indexOf(QRegularExpression("\\d+ ms - MainWindow Init")));
+    } else {
+        EXPECT_FALSE(log.contains("Texture Memory"));
+    }
 
     if (QByteArray(GetParam().name) == "Later") {
         // A second start hands its arguments to the first and ends at once; a relative name is

@@ -1,5 +1,7 @@
 // Draws the first program's 45 effect textures procedurally: raw 16-bit RGB, little-endian, rows from
 // top to bottom, no header. Run at build time: texturegen <output folder>.
+#include "texturedraw.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -10,59 +12,16 @@
 
 namespace {
 
-struct RGB {
-    double r, g, b; // 0..1
-};
+using namespace lumivo::textures;
 
-using Painter = std::function<RGB(int x, int y)>;
-
-uint32_t hash(uint32_t x, uint32_t y, uint32_t seed) {
-    uint32_t h = x * 374761393u + y * 668265263u + seed * 2246822519u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return h ^ (h >> 16);
-}
-
-double random01(uint32_t x, uint32_t y, uint32_t seed) {
-    return (hash(x, y, seed) & 0xffffff) / double(0xffffff);
-}
-
-// Smooth value noise of the given cell size.
-double noise(double x, double y, double cell, uint32_t seed) {
-    const double fx = x / cell, fy = y / cell;
-    const int ix = int(std::floor(fx)), iy = int(std::floor(fy));
-    const double tx = fx - ix, ty = fy - iy;
-    const double sx = tx * tx * (3 - 2 * tx), sy = ty * ty * (3 - 2 * ty);
-    const auto v = [seed](int a, int b) { return random01(uint32_t(a), uint32_t(b), seed); };
-    const double top = v(ix, iy) + (v(ix + 1, iy) - v(ix, iy)) * sx;
-    const double bottom = v(ix, iy + 1) + (v(ix + 1, iy + 1) - v(ix, iy + 1)) * sx;
-    return top + (bottom - top) * sy;
-}
-
-double fractal(double x, double y, double cell, uint32_t seed) {
-    double sum = 0, weight = 0.5, total = 0;
-    for (int octave = 0; octave < 4; ++octave) {
-        sum += weight * noise(x, y, cell, seed + octave);
-        total += weight;
-        weight *= 0.5;
-        cell *= 0.5;
+bool write(const std::string& path, int width, int height, const Painter& painter) {
+    std::vector<uint16_t> pixels(size_t(width) * height * 3);
+    paint(painter, width, height, pixels.data());
+    std::vector<uint8_t> data(pixels.size() * 2);
+    for (size_t i = 0; i < pixels.size(); ++i) { // little-endian whatever the machine
+        data[2 * i] = uint8_t(pixels[i] & 0xff);
+        data[2 * i + 1] = uint8_t(pixels[i] >> 8);
     }
-    return sum / total;
-}
-
-RGB grey(double v) { return {v, v, v}; }
-
-bool write(const std::string& path, int width, int height, const Painter& paint) {
-    std::vector<uint8_t> data(size_t(width) * height * 6);
-    size_t at = 0;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const RGB c = paint(x, y);
-            for (double channel : {c.r, c.g, c.b}) {
-                const auto value = uint16_t(std::clamp(channel, 0.0, 1.0) * 65535.0 + 0.5);
-                data[at++] = uint8_t(value & 0xff);
-                data[at++] = uint8_t(value >> 8);
-            }
-        }
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file)
         return false;

@@ -111,8 +111,12 @@ HDRMainWindow::HDRMainWindow(int /*unused*/, QStringList startArguments) : QMain
     m_pInfoDockWidget->UpdateText(m_strStartPageText);
     m_pInfoDockWidgetStart->UpdateText(m_strStartPageText);
 
-    if (!lumivo::isLaterForm())
+    if (!lumivo::isLaterForm()) {
         LoadAllTextures();
+    } else {
+        ProvideTexturesOnFirstUse();
+        PrintTextureMemory();
+    }
 
     std::printf("%d ms - MainWindow Init\n", static_cast<int>(clock.elapsed()));
     std::fflush(stdout);

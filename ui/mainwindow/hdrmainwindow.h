@@ -91,6 +91,11 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void LoadAllLinkIniInformation();
     void LoadAllTextures();
     void LoadTexture(const QString& file, int slot, int width, int height, int bytesPerPixel, int type);
+    /// Later form: the texture slots are filled when first read (the first program's files, our drawn
+    /// families), so that start-up reads and holds none of them.
+    static void ProvideTexturesOnFirstUse();
+    /// Writes "Texture Memory: <MB> MB", the bytes the texture slots hold, to the start-up log.
+    static void PrintTextureMemory();
     HDRStatistic* Statistic() const { return m_pStatistic; }
     /// Writes the result image (hdrmainwindow_save.cpp); the later form's JPEG quality comes last.
     void SaveImageFile(QString path, unsigned short* buffer, bool hdrStage, int width, int height,
