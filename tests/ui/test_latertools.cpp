@@ -27,6 +27,11 @@ using uitest::DocumentTest;
 
 namespace {
 
+/// The correction group's title for n stencils, in the catalogue the tests run with.
+QString correctionsTitle(int n) {
+    return QCoreApplication::translate("CStencilPainter", "Korrektureinheiten") + QString("  ( %1/100 )").arg(n);
+}
+
 constexpr float kSpotX = 0.4f;                       // the dust spot, relative to the image
 constexpr float kSpotY = (3.0f + 0.5f) / uitest::kBands; // in the middle of band 3
 constexpr int kSpotRadius = 6;                       // pixels of the 640 × 480 bracket
@@ -196,7 +201,7 @@ TEST_P(LaterToolsTest, StencilsPlacedDraggedAndSizedRemoveTheSpotFromTheSavedRes
         CStencilLabel* view = p->m_pView;
         // the image it was given is the result without repairs
         EXPECT_EQ(shownPicture(p, 1), expectedCorrection(p, original, w, h));
-        EXPECT_EQ(p->m_pCorrectionGroup->title(), "Corrections  ( 0/100 )");
+        EXPECT_EQ(p->m_pCorrectionGroup->title(), correctionsTitle(0));
 
         // the wheel zooms by 1.1 and back by 0.9090909, never below 1
         wheel(view, -120);
@@ -247,7 +252,7 @@ TEST_P(LaterToolsTest, StencilsPlacedDraggedAndSizedRemoveTheSpotFromTheSavedRes
         const QImage sized = shownPicture(p, 0);
         EXPECT_EQ(sized, expectedCorrection(p, original, w, h));
         EXPECT_NE(sized, dragged);
-        EXPECT_EQ(p->m_pCorrectionGroup->title(), "Corrections  ( 1/100 )");
+        EXPECT_EQ(p->m_pCorrectionGroup->title(), correctionsTitle(1));
         apptest::saveScreenshot(p, shotName("stencil_painter"));
 
         QTest::mouseClick(p->m_pFinishButton, Qt::LeftButton);
@@ -356,10 +361,26 @@ TEST_P(LaterToolsTest, ASourcePlacedByHandStaysWhenItsStencilIsSelectedAgain) {
         EXPECT_DOUBLE_EQ(again.dSourceY, small.dSourceY);
         EXPECT_FLOAT_EQ(again.fSize, small.fSize);
         apptest::saveScreenshot(p, shotName("stencil_painter_sources"));
+        // searching all sources again leaves the one placed by hand where it is
+        QTest::mouseClick(p->m_pRecalcAllButton, Qt::LeftButton);
+        EXPECT_DOUBLE_EQ(view->GetStencilValues(1).dSourceX, small.dSourceX);
+        EXPECT_DOUBLE_EQ(view->GetStencilValues(1).dSourceY, small.dSourceY);
         // the best-match button hands the source back to the search
         QTest::mouseClick(p->m_pBestMatchButton, Qt::LeftButton);
         EXPECT_TRUE(view->GetStencilValues(1).bAutoSource);
         EXPECT_FALSE(p->m_pBestMatchButton->isEnabled());
+        // delete-all answered "Nein" keeps both; deleting the selected one selects the one before
+        uitest::resetQuestions();
+        QTest::mouseClick(p->m_pDeleteAllButton, Qt::LeftButton);
+        EXPECT_EQ(uitest::questions().boxes,
+                  QStringList(QCoreApplication::translate("CStencilPainter",
+                                                          "Sollen alle Korrekturen wirklich gelöscht werden?")));
+        EXPECT_EQ(view->CountStencils(), 2);
+        QTest::mouseClick(p->m_pDeleteButton, Qt::LeftButton);
+        EXPECT_EQ(view->CountStencils(), 1);
+        EXPECT_EQ(view->SelectedIndex(), 0u);
+        EXPECT_NEAR(view->GetStencilValues(0).dTargetX, 0.35, 0.005);
+        EXPECT_EQ(p->m_pCorrectionGroup->title(), correctionsTitle(1));
         p->reject();
     }));
     m_pWindow->findChild<QAction*>("stencilPainterAct")->trigger();
