@@ -4,6 +4,8 @@
 // speed range, the strip and the file name). Neither tool exists in the first form.
 #include "document_fixture.h"
 
+#include "hdrslider.h"
+
 #include "MP_later.h"
 #include "MP_render.h"
 #include "MP_stencil.h"
@@ -617,6 +619,28 @@ TEST_P(LaterToolsTest, OpacitySliderValuesResetAndSignals) {
 }
 
 class LaterToolsFormTest : public LaterToolsTest {};
+
+// The later form's value box leaves the wheel to the panel while it has no focus; the first form's
+// box keeps Qt's manner.
+TEST_P(LaterToolsFormTest, AnUnfocusedValueBoxPassesTheWheelOn) {
+    const bool later = GetParam() == lumivo::BuildForm::Later;
+    HDRSlider slider(nullptr, "Wert", "-", "+", false);
+    slider.SetValueInt(50);
+    slider.show();
+    QSpinBox* box = slider.SpinBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(dynamic_cast<_QSpinBox*>(box) != nullptr, later);
+    ASSERT_FALSE(box->hasFocus());
+    const QPointF pos(box->width() / 2.0, box->height() / 2.0);
+    QWheelEvent event(pos, box->mapToGlobal(pos), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    event.accept();
+    QApplication::sendEvent(box, &event);
+    if (later) {
+        EXPECT_FALSE(event.isAccepted());
+        EXPECT_EQ(box->value(), 50);
+    }
+}
 
 // Neither tool, nor its actions, in the first form; both in the later one.
 TEST_P(LaterToolsFormTest, ToolsExistInTheLaterFormOnly) {
