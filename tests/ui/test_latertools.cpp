@@ -547,6 +547,20 @@ TEST_P(LaterToolsTest, SequencePlayerTimingSpeedRangeStripAndFileNames) {
         }
         EXPECT_EQ(series->GetExposureFileName(1), "IMG_2.jpg");
         EXPECT_EQ(series->GetExposureFileName(7), "IMG_2.jpg") << "indices are held to the images";
+        // switching to ping-pong keeps the direction; a held strip stops the position under the mouse
+        QTest::mouseClick(player->m_pModeButtons[0], Qt::LeftButton);
+        EXPECT_FLOAT_EQ(player->m_fDirection, 1.0f);
+        QTest::mouseClick(player->m_pPlayButton, Qt::LeftButton);
+        const QPoint held(int(r.left() + 0.3 * r.width()), int(r.center().y()));
+        QTest::mousePress(strip, Qt::LeftButton, Qt::NoModifier, held);
+        const float pressed = player->m_fPosition;
+        tickFor(500);
+        EXPECT_FLOAT_EQ(player->m_fPosition, pressed);
+        QTest::mouseRelease(strip, Qt::LeftButton, Qt::NoModifier, held);
+        // ping-pong turns at the end without overshooting
+        tickFor(1500);
+        EXPECT_FLOAT_EQ(player->m_fDirection, -1.0f);
+        EXPECT_NEAR(player->m_fPosition, 1.0f - (pressed + 0.75f - 1.0f), 0.006f);
         player->m_pImageLabel->OnShowFileName(true);
         apptest::saveScreenshot(player, shotName("sequence_player"));
         QTest::mouseClick(player->m_pDefaultButton, Qt::LeftButton);
@@ -556,6 +570,18 @@ TEST_P(LaterToolsTest, SequencePlayerTimingSpeedRangeStripAndFileNames) {
     act->trigger();
     EXPECT_TRUE(ran);
     EXPECT_FALSE(player()->isVisible());
+    // closed while playing, it opens again paused where it was
+    const float closedAt = player()->m_fPosition;
+    ran = false;
+    CSequencePlayer::SetDecisionHook(steps<CSequencePlayer>([&](CSequencePlayer* again) {
+        ran = true;
+        again->show();
+        EXPECT_FALSE(again->m_bPlaying);
+        EXPECT_FLOAT_EQ(again->m_fPosition, closedAt);
+        again->accept();
+    }));
+    act->trigger();
+    EXPECT_TRUE(ran);
 }
 
 // Speed ranges by the number of images, and position to image pair, on the player the window built.
