@@ -521,3 +521,31 @@ bool CExposureSeries::HasStateChanged(bool clear) {
         m_State.Clear();
     return changed;
 }
+
+namespace {
+CExposure* exposureAt(std::vector<CExposure*> const& exposures, int index) {
+    if (exposures.empty())
+        return nullptr;
+    return exposures[size_t(std::clamp(index, 0, int(exposures.size()) - 1))];
+}
+} // namespace
+
+unsigned short* CExposureSeries::GetExposureBuffer(int index) const {
+    CExposure* e = exposureAt(m_vExposures, index);
+    return !e ? nullptr : modelservices::PreviewMode() ? e->GetPreviewBuffer() : e->GetBuffer();
+}
+
+unsigned short* CExposureSeries::GetExposureWeightMap(int index) const {
+    CExposure* e = exposureAt(m_vExposures, index);
+    return !e ? nullptr : modelservices::PreviewMode() ? e->GetPreviewWeightmap() : e->GetWeightmap();
+}
+
+short* CExposureSeries::GetExposureManualWeightMap(int index) const {
+    CExposure* e = exposureAt(m_vExposures, index);
+    return !e ? nullptr : modelservices::PreviewMode() ? e->GetPreviewManualWeightmap() : e->GetManualWeightmap();
+}
+
+QString CExposureSeries::GetExposureFileName(int index) const {
+    CExposure* e = exposureAt(m_vExposures, index);
+    return e ? CExposure::ExtractFileName(e->GetFileName()) : QString();
+}

@@ -149,6 +149,13 @@ class CExposureSeries : public IExposure, public IProject {
     static KernelObserver SetKernelObserver(KernelObserver observer);
 
     std::vector<CExposure*> const& Exposures() const { return m_vExposures; }
+    // --- one image of the series at the working size (preview size in preview mode); the index is
+    // clamped to the images that exist, and the pointers belong to the image (null without images) ---
+    unsigned short* GetExposureBuffer(int index) const;
+    unsigned short* GetExposureWeightMap(int index) const;
+    short* GetExposureManualWeightMap(int index) const;
+    /// The image's file name without its folder; empty without images.
+    QString GetExposureFileName(int index) const;
     CExposure* GetMaster() const { return m_pMaster; }
     float GetDynamicRange() const { return m_fDynamicRange; }
     SState const& State() const { return m_State; }

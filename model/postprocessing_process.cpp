@@ -11,6 +11,7 @@
 #include "buildform.h"
 #include "modelreport.h"
 #include "openclmanager.h"
+#include "stencillist.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -291,6 +292,9 @@ void CPostProcessing::Process(unsigned int fullWidth, unsigned int fullHeight, b
             log("Prcoess Filmtype (Post) -------------------------------------------");
         ProcessFilmType(fullWidth, fullHeight, preview, buffer, size);
     }
+    // The stencil painter's repairs come last, on the finished picture the painter was shown.
+    if (later)
+        CStencilCorrection::Apply(buffer, size.width(), size.height());
     if (!preview)
         m_bChanged = false;
     MP_UI_SetPanoramaMode(panorama);

@@ -579,6 +579,125 @@ def i_PresetDown(d):
     d.outlined_poly([(0.5, 0.9), (0.92, 0.2), (0.08, 0.2)], LIGHTBLUE, INK, W)
 
 
+
+# The later form's repair and review tools ----------------------------------------------------------
+
+def stencil(d, cx, cy, r, colour=PAPER, dashed=False):
+    """A stencil's circle: solid for a target, dashed for a source."""
+    if not dashed:
+        d.ring(cx, cy, r + W * 0.5, W * 2.2, INK)
+        d.ring(cx, cy, r, W * 1.2, colour)
+        return
+    for k in range(8):
+        a = k * 45 - 11
+        d.ring(cx, cy, r + W * 0.5, W * 2.2, INK, a, a + 22)
+        d.ring(cx, cy, r, W * 1.2, colour, a, a + 22)
+
+
+def cross(d, cx, cy, s, colour=RED):
+    d.line(cx - s, cy - s, cx + s, cy + s, 0.2, INK)
+    d.line(cx + s, cy - s, cx - s, cy + s, 0.2, INK)
+    d.line(cx - s, cy - s, cx + s, cy + s, 0.12, colour)
+    d.line(cx + s, cy - s, cx - s, cy + s, 0.12, colour)
+
+
+def i_StencilPainter(d):  # a picture with a repaired spot and its source
+    picture(d, 0.04, 0.14, 0.96, 0.86)
+    stencil(d, 0.3, 0.62, 0.14)
+    stencil(d, 0.7, 0.62, 0.14, dashed=True)
+
+
+def i_StencilView(d):  # target and source joined
+    d.rect(0.04, 0.14, 0.96, 0.86, INK, 0.08)
+    d.rect(0.04 + W, 0.14 + W, 0.96 - W, 0.86 - W, GREY, 0.06)
+    d.line(0.42, 0.5, 0.58, 0.5, W * 1.4, PAPER)
+    stencil(d, 0.28, 0.5, 0.16)
+    stencil(d, 0.72, 0.5, 0.16, dashed=True)
+
+
+def i_StencilShowVariation(d):  # the structure view: bright edges on dark
+    d.rect(0.04, 0.14, 0.96, 0.86, INK, 0.08)
+    d.polyline([(0.12, 0.7), (0.35, 0.3), (0.55, 0.62), (0.88, 0.24)], 0.08, PAPER)
+    d.disc(0.7, 0.68, 0.08, YELLOW)
+
+
+def i_StencilActive(d):  # a picture with its correction on
+    picture(d, 0.04, 0.14, 0.96, 0.86)
+    stencil(d, 0.5, 0.5, 0.2, SUN)
+
+
+def i_StencilShowSources(d):
+    d.rect(0.04, 0.14, 0.96, 0.86, GREY, 0.08)
+    stencil(d, 0.5, 0.5, 0.26, PAPER, dashed=True)
+
+
+def i_StencilRecalcAll(d):
+    stencil(d, 0.5, 0.5, 0.18)
+    curved_arrow(d, 0.5, 0.5, 0.42, 30, 300, GREEN, 0.1)
+
+
+def i_StencilDeleteAll(d):
+    stencil(d, 0.3, 0.36, 0.17)
+    stencil(d, 0.62, 0.6, 0.17)
+    cross(d, 0.72, 0.3, 0.16)
+
+
+def i_StencilNew(d):
+    stencil(d, 0.42, 0.56, 0.3)
+    plus(d, 0.76, 0.26, 0.18)
+
+
+def i_StencilBestMatch(d):  # the source found for the target
+    stencil(d, 0.26, 0.5, 0.18)
+    stencil(d, 0.74, 0.5, 0.18, LIGHTBLUE, dashed=True)
+    arrow(d, 0.62, 0.5, 0.4, 0.5, GREEN, 0.1, 0.1)
+
+
+def i_StencilDelete(d):
+    stencil(d, 0.42, 0.56, 0.3)
+    cross(d, 0.72, 0.3, 0.16)
+
+
+def i_SequenceEnableBlend(d):  # two pictures fading into each other
+    picture(d, 0.04, 0.1, 0.66, 0.62, 0.45)
+    picture(d, 0.34, 0.38, 0.96, 0.9)
+
+
+def i_SequenceFlipFlop(d):
+    arrow(d, 0.3, 0.34, 0.94, 0.34, LIGHTBLUE, 0.14, 0.2)
+    arrow(d, 0.7, 0.66, 0.06, 0.66, LIGHTBLUE, 0.14, 0.2)
+
+
+def i_SequenceForward(d):
+    arrow(d, 0.08, 0.5, 0.92, 0.5, GREEN, 0.2, 0.28)
+
+
+def i_SequenceBackward(d):
+    arrow(d, 0.92, 0.5, 0.08, 0.5, GREEN, 0.2, 0.28)
+
+
+def i_SequencePlay(d):  # play and pause in one
+    d.outlined_poly([(0.08, 0.2), (0.52, 0.5), (0.08, 0.8)], GREEN, INK, W)
+    for x in (0.62, 0.8):
+        d.rect(x - W, 0.2 - W, x + 0.12 + W, 0.8 + W, INK)
+        d.rect(x, 0.2, x + 0.12, 0.8, PAPER)
+
+
+def i_SetDefault(d):  # back to the start
+    curved_arrow(d, 0.5, 0.52, 0.36, 300, 120, BLUE, 0.14, clockwise=True)
+    d.disc(0.5, 0.52, 0.09, INK)
+
+
+ICONS_LATER_TOOLS = {
+    "StencilPainter": i_StencilPainter, "StencilView": i_StencilView,
+    "StencilShowVariation": i_StencilShowVariation, "StencilActive": i_StencilActive,
+    "StencilShowSources": i_StencilShowSources, "StencilRecalcAll": i_StencilRecalcAll,
+    "StencilDeleteAll": i_StencilDeleteAll, "StencilNew": i_StencilNew, "StencilBestMatch": i_StencilBestMatch,
+    "StencilDelete": i_StencilDelete, "SequenceEnableBlend": i_SequenceEnableBlend,
+    "SequenceFlipFlop": i_SequenceFlipFlop, "SequenceForward": i_SequenceForward,
+    "SequenceBackward": i_SequenceBackward, "SequencePlay": i_SequencePlay, "SetDefault": i_SetDefault,
+}
+
 ICONS = {
     "newProject": i_newProject, "openProject": i_openProject, "menuProject": i_menuProject,
     "saveProject": i_saveProject, "saveProjectAs": i_saveProjectAs, "loadImage": i_loadImage,
@@ -603,6 +722,7 @@ ICONS = {
 }
 for _k in range(7):
     ICONS["StyleSheet%d" % (_k + 1)] = theme_icon(_k)
+ICONS.update(ICONS_LATER_TOOLS)
 
 
 def main(names=None):

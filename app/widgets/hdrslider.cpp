@@ -13,6 +13,7 @@
 #include <QSpacerItem>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <cstdio>
@@ -58,6 +59,13 @@ void _QSlider::mouseReleaseEvent(QMouseEvent* event) {
         setValue(int(float(minimum() - 1) + float(maximum() - minimum() + 2) * (x / float(width()))));
     }
     QSlider::mouseReleaseEvent(event);
+}
+
+void _QSpinBox::wheelEvent(QWheelEvent* event) {
+    if (hasFocus())
+        QSpinBox::wheelEvent(event);
+    else
+        event->ignore();
 }
 
 void _QSlider::keyPressEvent(QKeyEvent* event) {
@@ -152,7 +160,7 @@ void HDRSlider::Construct(const QString& name, const QString& left, const QStrin
 }
 
 void HDRSlider::CreateSpinBox() {
-    m_pSpinBox = new QSpinBox(this);
+    m_pSpinBox = lumivo::isLaterForm() ? new _QSpinBox(this) : new QSpinBox(this);
     m_pSpinBox->setFixedWidth(40);
     m_pSpinBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
     m_pSpinBox->setStyleSheet(SPINBOX_BASE_STYLE);

@@ -5,6 +5,7 @@
 
 #include <QAbstractSlider>
 #include <QSlider>
+#include <QSpinBox>
 #include <QString>
 
 #include <climits>
@@ -12,7 +13,6 @@
 class QHBoxLayout;
 class QLabel;
 class QSpacerItem;
-class QSpinBox;
 
 /// The inner slider: throttles key repeats and lets a click beside the handle jump there.
 class _QSlider : public QSlider {
@@ -27,6 +27,16 @@ class _QSlider : public QSlider {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+};
+
+/// The later form's value box: the wheel changes it only while it has the keyboard focus; otherwise the
+/// wheel goes on to the panel, which scrolls instead of changing a value by accident.
+class _QSpinBox : public QSpinBox {
+  public:
+    explicit _QSpinBox(QWidget* parent = nullptr) : QSpinBox(parent) {}
+
+  protected:
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 class HDRSlider : public QAbstractSlider {

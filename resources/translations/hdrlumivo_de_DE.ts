@@ -102,6 +102,96 @@
         </message>
     </context>
     <context>
+        <name>CSequencePlayer</name>
+        <message>
+            <source>tooltip Sequence Player Window Enable Image Blend</source>
+            <translation>Benachbarte Bilder überblenden</translation>
+        </message>
+        <message>
+            <source>tooltip Sequence Player Window Weight Blend</source>
+            <translation>Wie stark die Gewichtungen die Bilder schattieren</translation>
+        </message>
+        <message>
+            <source>tooltip Sequence Player Window Mode PingPong</source>
+            <translation>Abwechselnd vorwärts und rückwärts abspielen</translation>
+        </message>
+        <message>
+            <source>tooltip Sequence Player Window Mode Forward</source>
+            <translation>Vorwärts abspielen</translation>
+        </message>
+        <message>
+            <source>tooltip Sequence Player Window Mode Backward</source>
+            <translation>Rückwärts abspielen</translation>
+        </message>
+        <message>
+            <source>tooltip Sequence Player Window Play Pause</source>
+            <translation>Abspielen oder anhalten</translation>
+        </message>
+        <message>
+            <source>tooltip Sequence Player Window Speed</source>
+            <translation>Abspielgeschwindigkeit</translation>
+        </message>
+        <message>
+            <source>tooltip Sequence Player Window Defaults</source>
+            <translation>Standardeinstellungen wiederherstellen</translation>
+        </message>
+        <message>
+            <source>tooltip Sequence Player Window Close</source>
+            <translation>Sequence Player schließen</translation>
+        </message>
+    </context>
+    <context>
+        <name>CStencilPainter</name>
+        <message>
+            <source>tooltip Stencil Window Show Variation</source>
+            <translation>Die Bildstruktur zeigen, in der Flecken und Kratzer hervortreten</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Variation Intensity</source>
+            <translation>Stärke der Strukturansicht</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Stencil Active</source>
+            <translation>Das Bild mit oder ohne Korrekturen zeigen</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Show Sources</source>
+            <translation>Den Quellkreis jeder Korrektur zeigen</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Recalc All</source>
+            <translation>Für jede automatische Korrektur die beste Quelle neu suchen</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Delete All</source>
+            <translation>Alle Korrekturen löschen</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window New Stencil</source>
+            <translation>Neue Korrektur: auf die zu reparierende Stelle klicken</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window New Stencil Size</source>
+            <translation>Größe neuer Korrekturen</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Stencil Size</source>
+            <translation>Größe der gewählten Korrektur</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Best Match</source>
+            <translation>Die beste Quelle der gewählten Korrektur suchen lassen</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Delete</source>
+            <translation>Die gewählte Korrektur löschen</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Finish</source>
+            <translation>Fenster schließen und die Korrekturen auf das Ergebnis anwenden</translation>
+        </message>
+    </context>
+    <context>
         <name>HDRExposureDockWidget</name>
         <message>
             <source>HDR WeightPreset custom</source>

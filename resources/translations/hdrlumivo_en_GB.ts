@@ -337,6 +337,144 @@
         </message>
     </context>
     <context>
+        <name>CSequencePlayer</name>
+        <message>
+            <source>Sequence Player</source>
+            <translation>Sequence Player</translation>
+        </message>
+        <message>
+            <source>tooltip Sequence Player Window Enable Image Blend</source>
+            <translation>Cross-fade neighbouring images</translation>
+        </message>
+        <message>
+            <source>Gewichtung</source>
+            <translation>Weighting</translation>
+        </message>
+        <message>
+            <source>tooltip Sequence Player Window Weight Blend</source>
+            <translation>How strongly the weights shade the images</translation>
+        </message>
+        <message>
+            <source>tooltip Sequence Player Window Mode PingPong</source>
+            <translation>Play forwards and backwards in turn</translation>
+        </message>
+        <message>
+            <source>tooltip Sequence Player Window Mode Forward</source>
+            <translation>Play forwards</translation>
+        </message>
+        <message>
+            <source>tooltip Sequence Player Window Mode Backward</source>
+            <translation>Play backwards</translation>
+        </message>
+        <message>
+            <source>tooltip Sequence Player Window Play Pause</source>
+            <translation>Play or pause</translation>
+        </message>
+        <message>
+            <source>Geschwindigkeit</source>
+            <translation>Speed</translation>
+        </message>
+        <message>
+            <source>tooltip Sequence Player Window Speed</source>
+            <translation>Playback speed</translation>
+        </message>
+        <message>
+            <source>tooltip Sequence Player Window Defaults</source>
+            <translation>Restore the default settings</translation>
+        </message>
+        <message>
+            <source>Schließen</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>tooltip Sequence Player Window Close</source>
+            <translation>Close the sequence player</translation>
+        </message>
+    </context>
+    <context>
+        <name>CStencilPainter</name>
+        <message>
+            <source>Stencil Painter</source>
+            <translation>Stencil Painter</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Show Variation</source>
+            <translation>Show the image's local structure, where spots and scratches stand out</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Variation Intensity</source>
+            <translation>Strength of the structure view</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Stencil Active</source>
+            <translation>Show the image with or without the corrections</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Show Sources</source>
+            <translation>Show the source circle of every correction</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Recalc All</source>
+            <translation>Search the best source again for every automatic correction</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Delete All</source>
+            <translation>Delete all corrections</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window New Stencil</source>
+            <translation>New correction: click on the spot to repair</translation>
+        </message>
+        <message>
+            <source>Größe</source>
+            <translation>Size</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window New Stencil Size</source>
+            <translation>Size of new corrections</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Stencil Size</source>
+            <translation>Size of the selected correction</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Best Match</source>
+            <translation>Let the program find the best source for the selected correction</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Delete</source>
+            <translation>Delete the selected correction</translation>
+        </message>
+        <message>
+            <source>Beenden</source>
+            <translation>Finish</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Finish</source>
+            <translation>Close the window and apply the corrections to the result</translation>
+        </message>
+        <message>
+            <source>Korrektureinheiten</source>
+            <translation>Corrections</translation>
+        </message>
+        <message>
+            <source>Alle Korrekturen löschen</source>
+            <translation>Delete all corrections</translation>
+        </message>
+        <message>
+            <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
+            <translation>Do you really want to delete all corrections?</translation>
+        </message>
+        <message>
+            <source>Ja</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Nein</source>
+            <translation>No</translation>
+        </message>
+    </context>
+    <context>
         <name>HDRExposureDockWidget</name>
         <message>
             <source>HDR WeightPreset custom</source>
@@ -661,6 +799,14 @@
         <message>
             <source>Bildsequenz Player</source>
             <translation>Image sequence player</translation>
+        </message>
+        <message>
+            <source>Kratzer/Sensorverunreinigungen...</source>
+            <translation>Scratches/sensor dust...</translation>
+        </message>
+        <message>
+            <source>Korrekturen anwenden</source>
+            <translation>Apply corrections</translation>
         </message>
         <message>
             <source>Panorama Viewer</source>

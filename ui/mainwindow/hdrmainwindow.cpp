@@ -145,12 +145,10 @@ void HDRMainWindow::createToolWindows() {
                                  "benchmark_window",
                                  "crop_window",
                                  "batch_window"};
-    const char* const laterNames[] = {"stencil_painter_window", "sequence_player_window"};
     for (const char* name : names)
         (new QDialog(this))->setObjectName(name);
     if (lumivo::isLaterForm())
-        for (const char* name : laterNames)
-            (new QDialog(this))->setObjectName(name);
+        createLaterTools();
     if (lumivo::isLaterForm()) {
         m_pStyleSelectWindow = new HDRStyleSelectWindow(this);
         m_pStyleSelectWindow->setObjectName("styleseelect_window");

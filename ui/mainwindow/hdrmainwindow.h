@@ -45,6 +45,8 @@ class IExposure;
 struct SExposure;
 struct SCropData;
 class HDRStyleSelectWindow;
+class CStencilPainter;
+class CSequencePlayer;
 
 class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     Q_OBJECT
@@ -154,6 +156,9 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
             *aboutAct = nullptr, *showInfoAct = nullptr, *showExifAct = nullptr, *showHistogramAct = nullptr,
             *showHistogramMenuAct = nullptr, *showFullscreenAct = nullptr, *styleSheetAct[8] = {},
             *frameColorAct = nullptr;
+    // The later form's repair tools in the "Extras" menu: the stencil painter, and whether its repairs
+    // apply to the result.
+    QAction *stencilPainterAct = nullptr, *stencilActiveAct = nullptr;
 
     QMenu *m_pFileMenu = nullptr, *m_pProjectMenu = nullptr, *m_pEditMenu = nullptr, *m_pViewMenu = nullptr,
           *m_pExtrasMenu = nullptr, *m_pInformationMenu = nullptr, *m_pStyleMenu = nullptr;
@@ -174,6 +179,8 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     HDRInfoDockWidget *m_pInfoDockWidget = nullptr, *m_pInfoDockWidgetStart = nullptr;
     HDROptionsWindow* m_pOptionsWindow = nullptr;
     HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;
+    CStencilPainter* m_pStencilPainter = nullptr; // later form only
+    CSequencePlayer* m_pSequencePlayer = nullptr; // later form only
     HDRImagePreview* m_pImagePreview = nullptr;
 
     // The document (opening, recalculation and display live in _open, _recalc and _display).
@@ -304,6 +311,12 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void panoramaView();
     void about();
     void benchmark();
+    /// Later form: plays the series' images cross-faded.
+    void sequencePlayer();
+    /// Later form: the stencil painter on the result without its repairs; accepted, the repairs apply.
+    void stencilPainter();
+    /// Later form: switches the painter's repairs of the result on or off and recalculates it.
+    void setStencilActive(bool on);
     void frameColorClicked(bool ambient);
     void styleSheetActClicked();
     void showExifClicked();
@@ -347,6 +360,9 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     /// The panels' state of a new project.
     void resetHDRPanels();
     void createToolWindows();
+    void createLaterTools();
+    void createLaterToolActions();
+    void resetLaterTools();
     void createPresetsDock();
     void connectSendActions();
     void connectImageDocks();

@@ -74,6 +74,7 @@ void HDRMainWindow::createActions() {
         timelineWindowAct = makeAction("timelineWindowAct", "Timeline", "Timeline", false, true);
         sequencePlayerAct =
             makeAction("sequencePlayerAct", "SequencePlayer", tr("Bildsequenz Player"), false, false);
+        createLaterToolActions();
     }
     panoramaViewAct = makeAction("panoramaViewAct", "panorama", tr("Panorama Viewer"), true, false);
     connect(panoramaViewAct, &QAction::triggered, this, &HDRMainWindow::panoramaView);
@@ -176,6 +177,8 @@ void HDRMainWindow::createMenus() {
     if (lumivo::isLaterForm()) {
         m_pExtrasMenu->addSeparator();
         m_pExtrasMenu->addActions({setUndoAct, getUndoAct});
+        m_pExtrasMenu->addSeparator();
+        m_pExtrasMenu->addActions({stencilPainterAct, stencilActiveAct, sequencePlayerAct});
     }
 
     m_pInformationMenu = menuBar()->addMenu(tr("Information"));

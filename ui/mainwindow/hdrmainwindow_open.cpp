@@ -183,6 +183,7 @@ void HDRMainWindow::resetDocument() {
     m_pImagePreview->SetInitialButtonState();
     frameColorAct->setEnabled(false);
     resetHDRPanels();
+    resetLaterTools();
     emit documentReset();
 
     saveProjectAct->setEnabled(false);

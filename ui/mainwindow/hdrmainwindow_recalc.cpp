@@ -340,6 +340,9 @@ void HDRMainWindow::postLoad(bool project, bool savedInToneMapping) {
         setUndoAct->setEnabled(true);
         if (timelineWindowAct)
             timelineWindowAct->setEnabled(true);
+        for (QAction* tool : {sequencePlayerAct, stencilPainterAct, stencilActiveAct})
+            if (tool)
+                tool->setEnabled(true);
     }
     setupToolBar(true);
     if (toneMapping)
