@@ -167,9 +167,10 @@ bool saveAtomically(FREE_IMAGE_FORMAT fif, FIBITMAP* bitmap, const QString& path
     });
 }
 
-// OpenEXR from the 16-bit buffer in strips of rows mapped through the HDR gamma, so that no float copy
-// of the whole image is needed.
-bool saveExrStrips(const unsigned short* buffer, int width, int height, const QString& path) {
+// OpenEXR in strips of rows that fill(view, first, rows) writes into a strip bitmap of that height, so
+// that no float copy of the whole image is needed.
+bool saveExrInStrips(int width, int height, const QString& path,
+                     const std::function<bool(FIBITMAP* view, int first, int rows)>& fill) {
     constexpr int kStripRows = 512;
     const int stripRows = std::min(kStripRows, height);
     SBitmapMemory memory;
@@ -179,8 +180,8 @@ bool saveExrStrips(const unsigned short* buffer, int width, int height, const QS
         return false;
     return writeReplacing(path, [&](FreeImageIO* io, SOutput* output) {
         return WriteExr(io, output, width, height, stripRows, [&](int first, int rows) -> FIBITMAP* {
-            // A short last strip uses the top of the strip bitmap: the conversion fills rows - 1 .. 0
-            // of a bitmap of that height, which the header of a smaller view gives.
+            // A short last strip uses the top of the strip bitmap: its rows - 1 .. 0, which the header
+            // of a smaller view gives.
             FIBITMAP* view = rows == stripRows
                                  ? strip.get()
                                  : FreeImage_ConvertFromRawBitsEx(
@@ -188,12 +189,29 @@ bool saveExrStrips(const unsigned short* buffer, int width, int height, const QS
                                        int(FreeImage_GetPitch(strip.get())), 96, 0, 0, 0, FALSE);
             if (!view)
                 return nullptr;
-            MP_own_FreeImage_torgbf(width, rows, view,
-                                    const_cast<unsigned short*>(buffer) + size_t(first) * size_t(width) * 3);
             if (view != strip.get())
                 lastView.reset(view);
-            return view;
+            return fill(view, first, rows) ? view : nullptr;
         });
+    });
+}
+
+// OpenEXR from the 16-bit buffer, its rows mapped through the HDR gamma.
+bool saveExrStrips(const unsigned short* buffer, int width, int height, const QString& path) {
+    return saveExrInStrips(width, height, path, [&](FIBITMAP* view, int first, int rows) {
+        MP_own_FreeImage_torgbf(width, rows, view,
+                                const_cast<unsigned short*>(buffer) + size_t(first) * size_t(width) * 3);
+        return true;
+    });
+}
+
+// OpenEXR of the float fusion, fused strip by strip straight into the writer.
+bool saveExrFused(MP_SeriesParams* record, const QString& path) {
+    MP_FloatFusionStream fusion;
+    if (fusion.Begin(record, 4) != 0)
+        return false;
+    return saveExrInStrips(record->width, record->height, path, [&](FIBITMAP* view, int first, int rows) {
+        return fusion.Rows(first, rows, view) == 0;
     });
 }
 
@@ -367,10 +385,10 @@ bool Save(const SRequest& request) {
     const QString target =
         number == FORMAT_TIF32 && lumivo::isLaterForm() ? FloatTiffWritePath(request.path) : request.path;
     bool saved = false;
-    if (number == FORMAT_EXR && !record && HaveExrWriter()) {
+    if (number == FORMAT_EXR && HaveExrWriter()) {
         // The image library keeps no metadata in EXR files: the strips go straight to the file.
         Post(4, request.path + " " + translated(format.message), PROGRESS_NORMAL, 0.5f);
-        saved = saveExrStrips(buffer, width, height, target);
+        saved = record ? saveExrFused(record, target) : saveExrStrips(buffer, width, height, target);
     } else {
         SBitmapMemory memory;
         Bitmap bitmap(allocateBitmap(format.type, format.bpp, bitmapWidth, bitmapHeight, memory));
@@ -400,14 +418,7 @@ bool Save(const SRequest& request) {
         if (number == FORMAT_JPG && lumivo::isLaterForm() && request.jpegQuality >= 1 &&
             request.jpegQuality <= 99)
             flags = request.jpegQuality | JPEG_OPTIMIZE;
-        if (number == FORMAT_EXR && HaveExrWriter()) {
-            const int h = bitmapHeight;
-            saved = writeReplacing(target, [&](FreeImageIO* io, SOutput* output) {
-                return WriteExr(io, output, bitmapWidth, h, h, [&](int, int) { return bitmap.get(); });
-            });
-        } else {
-            saved = saveAtomically(format.fif, bitmap.get(), target, flags, master.get());
-        }
+        saved = saveAtomically(format.fif, bitmap.get(), target, flags, master.get());
     }
     if (saved)
         Post(4, QCoreApplication::translate("HDRMainWindow", "Speichern erfolgreich"), PROGRESS_NORMAL, 1.f);
