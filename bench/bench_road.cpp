@@ -257,6 +257,7 @@ int main(int argc, char** argv) {
     lumivo::setBuildForm(lumivo::BuildForm::Later);
     lumivo::initWidgetResources();
     MP_UI_Init("", 8);
+    resultwriter::SetCodecThreads(MP_UI_GetIdealThreadCount()); // as the program's start sets it
     MP_UI_SetPreviewSize(1.0f);
     MP_UI_SetAskForSaveProjectMode(0);
     HDRProgressThread::SetAutoContinue(true);

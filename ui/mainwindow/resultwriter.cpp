@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <functional>
@@ -23,6 +24,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #ifdef LUMIVO_HAVE_OPENEXR
@@ -41,6 +43,7 @@ void AddExifToTiff(QIODevice* file, FIBITMAP* master, FIBITMAP* bitmap);
 bool WriteExr(FreeImageIO* io, fi_handle handle, int width, int height, int stripRows,
               const std::function<FIBITMAP*(int first, int rows)>& strip);
 bool HaveExrWriter();
+void ForBands(int rows, const std::function<void(int from, int to)>& band);
 
 namespace {
 
@@ -76,6 +79,7 @@ void progressServiceSink(unsigned int category, const QString& text, int level, 
 }
 
 std::atomic<Sink> s_sink{nullptr};
+std::atomic<int> s_codecThreads{1};
 std::mutex s_painterLock;
 CaptionPainter s_painter;
 
@@ -234,27 +238,33 @@ Bitmap loadMaster(const QString& masterPath) {
     return Bitmap(FreeImage_Load(fif, name.constData(), flags));
 }
 
+// The 16-bit rows into the output bitmap's type, in bands on the codec threads; the calling thread's
+// band (the first) reports the progress.
 void convertRows(FIBITMAP* bitmap, int number, const unsigned short* buffer, int width, int height) {
-    const int step = height / 20 + 1;
-    for (int i = 0; i < height; ++i) {
-        // Scan lines are bottom-up: line i takes buffer row height - 1 - i.
-        const unsigned short* src = buffer + size_t(height - 1 - i) * size_t(width) * 3;
-        BYTE* line = FreeImage_GetScanLine(bitmap, i);
-        if (number == FORMAT_TIF8 || number == FORMAT_JPG) {
-            const int bytes = number == FORMAT_TIF8 ? 4 : 3;
-            for (int x = 0; x < width; ++x, src += 3, line += bytes) {
-                line[FI_RGBA_RED] = BYTE(src[0] >> 8);
-                line[FI_RGBA_GREEN] = BYTE(src[1] >> 8);
-                line[FI_RGBA_BLUE] = BYTE(src[2] >> 8);
-                if (bytes == 4)
-                    line[FI_RGBA_ALPHA] = 255;
+    const std::thread::id caller = std::this_thread::get_id();
+    ForBands(height, [&](int from, int to) {
+        const bool reports = std::this_thread::get_id() == caller;
+        const int step = (to - from) / 20 + 1;
+        for (int i = from; i < to; ++i) {
+            // Scan lines are bottom-up: line i takes buffer row height - 1 - i.
+            const unsigned short* src = buffer + size_t(height - 1 - i) * size_t(width) * 3;
+            BYTE* line = FreeImage_GetScanLine(bitmap, i);
+            if (number == FORMAT_TIF8 || number == FORMAT_JPG) {
+                const int bytes = number == FORMAT_TIF8 ? 4 : 3;
+                for (int x = 0; x < width; ++x, src += 3, line += bytes) {
+                    line[FI_RGBA_RED] = BYTE(src[0] >> 8);
+                    line[FI_RGBA_GREEN] = BYTE(src[1] >> 8);
+                    line[FI_RGBA_BLUE] = BYTE(src[2] >> 8);
+                    if (bytes == 4)
+                        line[FI_RGBA_ALPHA] = 255;
+                }
+            } else {
+                std::memcpy(line, src, size_t(width) * 6);
             }
-        } else {
-            std::memcpy(line, src, size_t(width) * 6);
+            if (reports && (i - from) % step == 0)
+                Post(4, QString(), 0, float(i - from) / float(to - from) * 0.5f);
         }
-        if (i % step == 0)
-            Post(4, QString(), 0, float(i) / float(height) * 0.5f);
-    }
+    });
 }
 
 } // namespace
@@ -461,7 +471,18 @@ void AddProgramTags(FIBITMAP* bitmap) {
     AddTag(FIMD_IPTC, bitmap, "ProgramVersion", modelservices::LibraryPath(version).constData());
 }
 
+void ForBands(int rows, const std::function<void(int from, int to)>& band) {
+    const int threads = std::max(1, std::min(s_codecThreads.load(), rows));
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threads; ++t)
+        helpers.emplace_back(band, int(qint64(rows) * t / threads), int(qint64(rows) * (t + 1) / threads));
+    band(0, rows / threads);
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
 void SetCodecThreads(int threads) {
+    s_codecThreads = std::max(1, threads);
 #ifdef LUMIVO_HAVE_OPENEXR
     Imf::setGlobalThreadCount(threads > 1 ? threads : 0);
 #else
