@@ -1,14 +1,22 @@
 // The photographer's road through the real main window (offscreen, no dialogs) on a 3 x 24 MP JPEG
-// bracket the benchmark writes first: opening it until the merged preview is painted, and one operator
-// slider change on the preview until the new picture is painted.
+// bracket the benchmark writes first: opening it until the merged preview is painted, one operator
+// slider change on the preview until the new picture is painted, and the two roads to a finished file at
+// full size through the save slot: open -> EXR from the HDR stage, open -> JPEG with the first built-in
+// preset. The save roads answer the preview question with "Ja" and accept the crop window unchanged,
+// and report each stage's seconds (counters s_<stage>) and the road's peak resident memory (peakMB).
+// With LUMIVO_ROAD_KEEP=<folder> they leave the written files there, for comparing pixels between
+// builds.
 #include "MP_state.h"
 #include "buildform.h"
 #include "exposureseries.h"
+#include "hdrcropwindow.h"
+#include "hdrdialogs.h"
 #include "hdrmainwindow.h"
 #include "hdrpreviewlabel.h"
 #include "hdrprogresswindow.h"
 #include "modelservices.h"
 #include "rawdevoptions.h"
+#include "resultwriter.h"
 #include "jpegfile.h"
 #include "testimages.h"
 #include "widgetresources.h"
@@ -18,11 +26,20 @@
 
 #include "bench_support.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <fstream>
+
+#include <sys/resource.h>
+#include <map>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -80,8 +97,155 @@ void BM_SliderChangeOnPreview(benchmark::State& state) {
     g_window->m_OperatorChoice = nullptr;
 }
 
+// --- the save roads ---
+
+/// The resident-memory peak since the last Reset: the kernel's high-water mark, reset through clear_refs.
+struct SPeakMemory {
+    static void Reset() { std::ofstream("/proc/self/clear_refs") << "5"; }
+    static double MegaBytes() {
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        while (std::getline(status, line))
+            if (line.rfind("VmHWM:", 0) == 0)
+                return std::stod(line.substr(6)) / 1024.0; // kB
+        return 0.0;
+    }
+};
+
+/// The process's user + system seconds: the figure that a busy machine disturbs least.
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
+/// A point of the road on both clocks.
+struct SMark {
+    double wall = -1, cpu = -1;
+    bool set() const { return wall >= 0; }
+};
+
+/// Marks of one road: the hooks of the question and the crop window, the writer's success, and the first
+/// report of a progress category after the question (post-processing 5).
+struct SRoadClock {
+    QElapsedTimer clock;
+    double cpuStart = 0;
+    SMark question, cropWindow, written;
+    std::map<unsigned, SMark> firstReport;
+    bool armed = false;
+    void start() {
+        clock.start();
+        cpuStart = cpuSeconds();
+    }
+    SMark now() const { return {double(clock.nsecsElapsed()) * 1e-9, cpuSeconds() - cpuStart}; }
+    void report(unsigned category) {
+        if (armed && !firstReport.count(category))
+            firstReport[category] = now();
+    }
+    SMark at(unsigned category, SMark otherwise) const {
+        const auto it = firstReport.find(category);
+        return it == firstReport.end() ? otherwise : it->second;
+    }
+};
+SRoadClock g_clock;
+
+void roadModelSink(unsigned category, int, const QString&) { g_clock.report(category); }
+void roadProgressTap(const SMessage& message) { g_clock.report(message.category); }
+void roadWriterSink(unsigned category, const QString& text, int, float) {
+    g_clock.report(category);
+    if (text == QCoreApplication::translate("HDRMainWindow", "Speichern erfolgreich"))
+        g_clock.written = g_clock.now();
+}
+
+/// One road, from a new project to the file: open, the stage (and preset) the road saves from, then the
+/// save slot with the full-size calculation its "Ja" starts. Each stage goes into stages twice: wall
+/// seconds as s_<stage>, user + system seconds as c_<stage>. Returns false when no file was written.
+bool runSaveRoad(bool toneMapped, const QString& path, std::map<std::string, double>& stages) {
+    g_window->newProject();
+    QFile::remove(path);
+    SPeakMemory::Reset();
+    g_clock = SRoadClock();
+    g_clock.start();
+    g_window->loadExposureLatitude(g_paths);
+    paintPreview();
+    const SMark opened = g_clock.now();
+    if (toneMapped)
+        g_window->postProcessingAct->trigger(); // the first built-in preset is applied and shown
+    else
+        g_window->editExposureLatitudeAct->trigger();
+    paintPreview();
+    const SMark staged = g_clock.now();
+    g_clock.armed = true;
+    g_window->saveResultImage(path);
+    const SMark done = g_clock.now();
+    g_clock.armed = false;
+
+    const SMark crop = g_clock.cropWindow;
+    const SMark chain = g_clock.at(PROGRESS_TONEMAPPING, crop);
+    const auto stage = [&stages](const char* name, SMark from, SMark to) {
+        stages[std::string("s_") + name] = to.wall - from.wall;
+        stages[std::string("c_") + name] = to.cpu - from.cpu;
+    };
+    stage("open", SMark{0, 0}, opened);
+    stage(toneMapped ? "preset" : "stage", opened, staged);
+    // the full-size merge, then (JPEG road) the chain; each with the full-size picture for the screen
+    stage("fullMerge", g_clock.question, toneMapped ? chain : crop);
+    if (toneMapped)
+        stage("fullChain", chain, crop);
+    stage("write", crop, g_clock.written);
+    stage("backToPreview", g_clock.written, done);
+    stage("total", SMark{0, 0}, done);
+    stages["peakMB"] = SPeakMemory::MegaBytes();
+    return g_clock.question.set() && crop.set() && g_clock.written.set() && QFile::exists(path);
+}
+
+void saveRoad(benchmark::State& state, bool toneMapped, const char* name) {
+    bench::QuietStdout quiet;
+    QTemporaryDir out;
+    const QString keep = qEnvironmentVariable("LUMIVO_ROAD_KEEP");
+    const QString path = QDir(keep.isEmpty() ? out.path() : keep).filePath(name);
+    HDRMessageBox::SetDecisionHook([](HDRMessageBox* box) {
+        g_clock.question = g_clock.now();
+        return box->YesButton(); // "Preview-Modus! Neu berechnen?": yes, at full size
+    });
+    CCropWindow::SetDecisionHook([](CCropWindow*) {
+        g_clock.cropWindow = g_clock.now();
+        return int(QDialog::Accepted); // no crop, no caption
+    });
+    const ModelMessageSink model = modelservices::SetMessageSink(&roadModelSink);
+    const HDRProgressThread::MessageTap tap = HDRProgressThread::SetMessageTap(&roadProgressTap);
+    const resultwriter::Sink writer = resultwriter::SetSink(&roadWriterSink);
+    std::map<std::string, std::vector<double>> figures;
+    bool ok = true;
+    for (auto _ : state) {
+        std::map<std::string, double> stages;
+        ok = runSaveRoad(toneMapped, path, stages) && ok;
+        state.SetIterationTime(stages["s_total"]);
+        for (const auto& [key, value] : stages)
+            figures[key].push_back(value);
+    }
+    resultwriter::SetSink(writer);
+    HDRProgressThread::SetMessageTap(tap);
+    modelservices::SetMessageSink(model);
+    CCropWindow::SetDecisionHook(nullptr);
+    HDRMessageBox::SetDecisionHook(nullptr);
+    if (!ok)
+        state.SkipWithError("the road wrote no file");
+    for (auto& [key, values] : figures) { // medians: one slow run under load moves no figure
+        std::sort(values.begin(), values.end());
+        state.counters[key] = values[values.size() / 2];
+    }
+    state.counters["fileMB"] = double(QFile(path).size()) / 1e6;
+}
+
+void BM_OpenToExrFromHdrStage(benchmark::State& state) { saveRoad(state, false, "road.exr"); }
+void BM_OpenToJpegWithFirstPreset(benchmark::State& state) { saveRoad(state, true, "road.jpg"); }
+
 BENCHMARK(BM_OpenToFirstPreview)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SliderChangeOnPreview)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenToExrFromHdrStage)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenToJpegWithFirstPreset)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -93,6 +257,7 @@ int main(int argc, char** argv) {
     lumivo::setBuildForm(lumivo::BuildForm::Later);
     lumivo::initWidgetResources();
     MP_UI_Init("", 8);
+    resultwriter::SetCodecThreads(MP_UI_GetIdealThreadCount()); // as the program's start sets it
     MP_UI_SetPreviewSize(1.0f);
     MP_UI_SetAskForSaveProjectMode(0);
     HDRProgressThread::SetAutoContinue(true);

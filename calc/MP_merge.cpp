@@ -309,7 +309,8 @@ struct FloatFusionBlock {
     int height = 0;
     const uint16_t* master = nullptr;
     int16_t* ghost = nullptr;
-    FIBITMAP* bitmap = nullptr;
+    FIBITMAP* bitmap = nullptr; // null: the fusion only measures the range
+    int bitmapFirst = 0;        // the image row in the bitmap's top row (a strip of the image)
     float minimum = 0.0f;
     float factor = 0.0f; // K
     float spread = 0.0f; // log2(n + 1) + 1.5 of the exponential mapping
@@ -355,7 +356,8 @@ struct FloatFusionTask {
 };
 
 FIRGBF* floatRow(const FloatFusionBlock& b, int y) {
-    return reinterpret_cast<FIRGBF*>(FreeImage_GetScanLine(b.bitmap, b.height - 1 - y));
+    return reinterpret_cast<FIRGBF*>(
+        FreeImage_GetScanLine(b.bitmap, int(FreeImage_GetHeight(b.bitmap)) - 1 - (y - b.bitmapFirst)));
 }
 
 void MP_TaskGhostAmount(TaskFuncParams tp) {
@@ -428,7 +430,7 @@ void MP_TaskFusionF32(TaskFuncParams tp) {
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const size_t pix0 = size_t(y) * size_t(w);
         fuseRow(b.slots, w, pix0, row);
-        FIRGBF* out = floatRow(b, y);
+        FIRGBF* out = b.bitmap ? floatRow(b, y) : nullptr;
         // Without a ghost map every amount is 0 and the factor 1: the fused colour stays as it is.
         const int16_t* ghost = b.ghost ? b.ghost + pix0 : nullptr;
         const uint16_t* master = b.master && ghost ? b.master + 3 * pix0 : nullptr;
@@ -450,9 +452,11 @@ void MP_TaskFusionF32(TaskFuncParams tp) {
             }
             lo = std::min(lo, std::min(r, std::min(g, bl)));
             hi = std::max(hi, std::max(r, std::max(g, bl)));
-            out[x].red = r;
-            out[x].green = g;
-            out[x].blue = bl;
+            if (out) {
+                out[x].red = r;
+                out[x].green = g;
+                out[x].blue = bl;
+            }
         }
     }
     t.lo = lo;
@@ -801,8 +805,98 @@ int MP_UI_calcHDRfusion(MP_SeriesParams* sp, int first, int end) {
     return 0;
 }
 
+// The float fusion's state between its passes: the ghost map, the range of the fused values and the
+// mapping curve. The whole-image call and the strip stream share it, so a strip holds exactly the values
+// the whole image would.
+struct MP_FloatFusionStream::SState {
+    FloatFusionBlock block;
+    Scratch<int16_t> ghost;
+    std::vector<float> curve;
+    int category = 0;
+};
+
+namespace {
+
+// Builds the block of a record (no bitmap yet) and its ghost map; false without scratch memory.
+bool prepareFloatFusion(const MP_SeriesParams& sp, MP_FloatFusionStream::SState& s) {
+    FloatFusionBlock& b = s.block;
+    b.slots = fusionSlots(sp);
+    b.width = sp.width;
+    b.height = sp.height;
+    b.master = sp.master;
+    b.gamma = MP_UI_GetHDRGammaValue();
+    b.spread = std::log2(float(b.slots.n + 1)) + 1.5f;
+    b.expMapping = !lumivo::isLaterForm();
+    // The ghost map only matters with a master to pull towards and a manual weight that marks a ghost;
+    // otherwise every amount would be 0, and building and blurring the map would change nothing.
+    bool ghosted = false;
+    if (b.master) {
+        GhostScan scan;
+        scan.slots = &b.slots;
+        scan.width = size_t(b.width);
+        runRowBands(MP_TaskScanGhosts, &scan, b.height);
+        ghosted = scan.found.load() != 0;
+    }
+    if (!ghosted)
+        return true;
+    s.ghost = allocScratch<int16_t>(size_t(b.width) * size_t(b.height));
+    if (!s.ghost)
+        return false;
+    b.ghost = s.ghost.get();
+    runRowBands(MP_TaskGhostAmount, &b, b.height);
+    MP_Params blur;
+    MP_ClearParams(&blur);
+    blur.p[0][0] = float(std::max(b.width, b.height)) / 10.0f;
+    blur.p[1][0] = 1.0f;
+    return MP_BlurSignedShortBuffer(b.width, b.height, b.ghost, b.ghost, 2, 2, &blur) == 0;
+}
+
+std::vector<FloatFusionTask> floatFusionTasks(FloatFusionBlock& b, int32_t* scratch, size_t rowInts) {
+    std::vector<FloatFusionTask> tasks(static_cast<size_t>(threadCount()));
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        tasks[i].block = &b;
+        tasks[i].scratch = scratch + rowInts * i;
+        tasks[i].lo = 100000.0f;
+        tasks[i].hi = 0.0f;
+    }
+    return tasks;
+}
+
+// Fuses rows first..end-1 (into b.bitmap when there is one) and sets the block's range from them; false
+// without row scratch.
+bool fuseFloatRows(FloatFusionBlock& b, int first, int end, int category, float progressRange) {
+    const size_t rowInts = FusionRow::intsFor(b.slots.n, b.width);
+    Scratch<int32_t> rows = allocScratch<int32_t>(rowInts * size_t(threadCount()));
+    if (!rows)
+        return false;
+    std::vector<FloatFusionTask> tasks = floatFusionTasks(b, rows.get(), rowInts);
+    if (first < end)
+        runFloatBlocks(MP_TaskFusionF32, tasks, first, end,
+                       [&](int y) { C_AddMessage(category, float(y) / float(b.height) * progressRange); });
+    float lo = 100000.0f, hi = 0.0f;
+    for (const FloatFusionTask& task : tasks) {
+        lo = std::min(lo, task.lo);
+        hi = std::max(hi, task.hi);
+    }
+    // A flat result has no range to stretch; every value then maps to the curve's origin.
+    b.minimum = lo;
+    b.factor = hi > lo ? 1.0f / (hi - lo) : 0.0f;
+    return true;
+}
+
+// Maps rows first..end-1 of b.bitmap over the block's range.
+void mapFloatRows(FloatFusionBlock& b, int first, int end, int category, float progressStart,
+                  float progressRange) {
+    std::vector<FloatFusionTask> tasks = floatFusionTasks(b, nullptr, 0);
+    if (first < end)
+        runFloatBlocks(MP_TaskFusionF32Map, tasks, first, end, [&](int y) {
+            C_AddMessage(category, float(y) / float(b.height) * progressRange + progressStart);
+        });
+}
+
+} // namespace
+
 int MP_UI_calcHDRfusionf32toFiBitmap(MP_SeriesParams* sp, int first, int end, int category) {
-    const float gamma = MP_UI_GetHDRGammaValue();
     if (!sp || !sp->floatresult)
         return 0;
     FIBITMAP* bitmap = sp->floatresult;
@@ -814,75 +908,60 @@ int MP_UI_calcHDRfusionf32toFiBitmap(MP_SeriesParams* sp, int first, int end, in
         FreeImage_GetWidth(bitmap) != unsigned(width) || FreeImage_GetHeight(bitmap) != unsigned(height))
         return -1;
 
-    FloatFusionBlock b;
-    b.slots = fusionSlots(*sp);
-    b.width = width;
-    b.height = height;
-    b.master = sp->master;
-    b.bitmap = bitmap;
-    b.gamma = gamma;
-    b.spread = std::log2(float(b.slots.n + 1)) + 1.5f;
-    b.expMapping = !lumivo::isLaterForm();
-
     // All scratch first, so that a shortage leaves the bitmap as it was.
-    const int t = threadCount();
-    const size_t rowInts = FusionRow::intsFor(b.slots.n, width);
-    Scratch<int32_t> rows = allocScratch<int32_t>(rowInts * size_t(t));
-    if (!rows)
+    MP_FloatFusionStream::SState s;
+    if (!allocScratch<int32_t>(FusionRow::intsFor(fusionSlots(*sp).n, width) * size_t(threadCount())) ||
+        !prepareFloatFusion(*sp, s))
         return -1;
-    // The ghost map only matters with a master to pull towards and a manual weight that marks a ghost;
-    // otherwise every amount would be 0, and building and blurring the map would change nothing.
-    bool ghosted = false;
-    if (b.master) {
-        GhostScan scan;
-        scan.slots = &b.slots;
-        scan.width = size_t(width);
-        runRowBands(MP_TaskScanGhosts, &scan, height);
-        ghosted = scan.found.load() != 0;
-    }
-    Scratch<int16_t> ghost;
-    if (ghosted) {
-        ghost = allocScratch<int16_t>(size_t(width) * size_t(height));
-        if (!ghost)
-            return -1;
-        b.ghost = ghost.get();
-        runRowBands(MP_TaskGhostAmount, &b, height);
-        MP_Params blur;
-        MP_ClearParams(&blur);
-        blur.p[0][0] = float(std::max(width, height)) / 10.0f;
-        blur.p[1][0] = 1.0f;
-        if (MP_BlurSignedShortBuffer(width, height, b.ghost, b.ghost, 2, 2, &blur) != 0)
-            return -1;
-    }
-
+    FloatFusionBlock& b = s.block;
+    b.bitmap = bitmap;
     const bool any = clipRows(height, first, end);
-    std::vector<FloatFusionTask> tasks(static_cast<size_t>(t));
-    for (int i = 0; i < t; ++i) {
-        tasks[size_t(i)].block = &b;
-        tasks[size_t(i)].scratch = rows.get() + rowInts * size_t(i);
-        tasks[size_t(i)].lo = 100000.0f;
-        tasks[size_t(i)].hi = 0.0f;
-    }
-    if (any)
-        runFloatBlocks(MP_TaskFusionF32, tasks, first, end,
-                       [&](int y) { C_AddMessage(category, float(y) / float(height) * 0.4f); });
-    float lo = 100000.0f, hi = 0.0f;
-    for (const FloatFusionTask& task : tasks) {
-        lo = std::min(lo, task.lo);
-        hi = std::max(hi, task.hi);
-    }
-    rows.reset();
-    // A flat result has no range to stretch; every value then maps to the curve's origin.
-    b.minimum = lo;
-    b.factor = hi > lo ? 1.0f / (hi - lo) : 0.0f;
-    const std::vector<float> curve = mappingCurve(b.spread, b.gamma, b.expMapping);
-    b.curve = curve.data();
+    if (!fuseFloatRows(b, any ? first : 0, any ? end : 0, category, 0.4f))
+        return -1;
+    s.curve = mappingCurve(b.spread, b.gamma, b.expMapping);
+    b.curve = s.curve.data();
     C_AddMessage(category, 0.25f);
     if (any)
-        runFloatBlocks(MP_TaskFusionF32Map, tasks, first, end,
-                       [&](int y) { C_AddMessage(category, float(y) / float(height) * 0.4f + 0.4f); });
-    ghost.reset();
+        mapFloatRows(b, first, end, category, 0.4f, 0.4f);
+    s.ghost.reset();
     C_AddMessage(category, 0.8f);
+    return 0;
+}
+
+MP_FloatFusionStream::MP_FloatFusionStream() = default;
+MP_FloatFusionStream::~MP_FloatFusionStream() = default;
+
+int MP_FloatFusionStream::Begin(const MP_SeriesParams* sp, int category) {
+    m_state.reset();
+    if (!sp || sp->width < 1 || sp->height < 1)
+        return -1;
+    auto s = std::make_unique<SState>();
+    s->category = category;
+    // The range needs every fused value once: the first pass keeps none of them.
+    if (!prepareFloatFusion(*sp, *s) || !fuseFloatRows(s->block, 0, sp->height, category, 0.4f))
+        return -1;
+    s->curve = mappingCurve(s->block.spread, s->block.gamma, s->block.expMapping);
+    s->block.curve = s->curve.data();
+    m_state = std::move(s);
+    return 0;
+}
+
+int MP_FloatFusionStream::Rows(int first, int rows, FIBITMAP* strip) {
+    if (!m_state || !strip || rows < 1 || first < 0 || first + rows > m_state->block.height ||
+        FreeImage_GetImageType(strip) != FIT_RGBF || !FreeImage_HasPixels(strip) ||
+        FreeImage_GetWidth(strip) != unsigned(m_state->block.width) ||
+        FreeImage_GetHeight(strip) != unsigned(rows))
+        return -1;
+    // A copy of the block: its range stays that of the whole image, the fusion's own pass may not
+    // change it.
+    FloatFusionBlock b = m_state->block;
+    b.bitmap = strip;
+    b.bitmapFirst = first;
+    if (!fuseFloatRows(b, first, first + rows, m_state->category, 0.0f))
+        return -1;
+    b.minimum = m_state->block.minimum;
+    b.factor = m_state->block.factor;
+    mapFloatRows(b, first, first + rows, m_state->category, 0.4f, 0.4f);
     return 0;
 }
 

@@ -11,6 +11,7 @@
 #include <FreeImage.h>
 
 #include <cstdint>
+#include <memory>
 
 constexpr int MP_MAX_SERIES_IMAGES = 5;
 /// The series runs normalisation and fusion as this many row slices.
@@ -56,6 +57,29 @@ int MP_UI_calcHDRfusion(MP_SeriesParams* sp, int first, int end);
 /// category. 0 done (also for a null float result), -1 without scratch memory or for a bitmap that is not
 /// RGBF of the record's size (bitmap untouched).
 int MP_UI_calcHDRfusionf32toFiBitmap(MP_SeriesParams* sp, int first, int end, int category);
+
+/// The same float fusion handed out in strips of rows, for writers that stream a file: no whole-image
+/// float copy is needed, and every strip holds exactly the rows MP_UI_calcHDRfusionf32toFiBitmap would
+/// give. Begin fuses every row once for the range (the record's planes must stay as they are until the
+/// last strip); Rows fuses and maps rows first..first+rows-1 into an RGBF strip of exactly that height.
+class MP_FloatFusionStream {
+  public:
+    MP_FloatFusionStream();
+    ~MP_FloatFusionStream();
+    MP_FloatFusionStream(const MP_FloatFusionStream&) = delete;
+    MP_FloatFusionStream& operator=(const MP_FloatFusionStream&) = delete;
+    /// Prepares the ghost map and the range of the whole record; 0 done, -1 without scratch memory or
+    /// for an empty record.
+    int Begin(const MP_SeriesParams* sp, int category);
+    /// Fuses and maps a strip (scan line rows - 1 - i holds image row first + i); 0 done, -1 before Begin,
+    /// without scratch or for a strip of another size or type (strip untouched).
+    int Rows(int first, int rows, FIBITMAP* strip);
+
+    struct SState;
+
+  private:
+    std::unique_ptr<SState> m_state;
+};
 
 /// Box blur of a signed 16-bit map with clamped edges, radius p[0][0] / p[1][0] and p[1][0] passes, each
 /// pass blurring the previous one's output. The byte sizes are those of the 16-bit samples (2). 0 done

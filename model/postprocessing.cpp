@@ -19,6 +19,10 @@ namespace {
 
 IPostProcessingEnvironment* g_pEnvironment = nullptr;
 
+// Pixels the working buffers can hold (full, preview). They only grow: a save at full size and the return
+// to the preview size then reuse one block instead of faulting in a fresh one each time.
+size_t g_capacity[2] = {0, 0};
+
 // The exposure image's scaling rule: a box not larger than the source in either direction takes the
 // source's aspect ratio; any other box leaves the source size.
 QSize fitIntoBox(const QSize& source, const QSize& box) {
@@ -96,11 +100,14 @@ void CPostProcessing::InitBuffer(unsigned short* source, const QSize& sourceSize
     const QSize target = fitIntoBox(sourceSize, box);
     unsigned short*& buffer = preview ? _s_pusPreviewBuffer : _s_pusBuffer;
     QSize& size = preview ? _s_PreviewSize : _s_Size;
-    if (!buffer || size != target) {
+    size_t& capacity = g_capacity[preview ? 1 : 0];
+    const size_t pixels = size_t(target.width()) * size_t(target.height());
+    if (!buffer || pixels > capacity) {
         delete[] buffer;
         buffer = nullptr;
         size = QSize(-1, -1);
-        buffer = new (std::nothrow) unsigned short[size_t(target.width()) * size_t(target.height()) * 3];
+        capacity = 0;
+        buffer = new (std::nothrow) unsigned short[pixels * 3];
         if (!buffer) {
             const QString title = QCoreApplication::translate("IExposure", "Kritischer Fehler");
             const QString text = QCoreApplication::translate(
@@ -111,6 +118,7 @@ void CPostProcessing::InitBuffer(unsigned short* source, const QSize& sourceSize
                 IPostProcessingEnvironment().OutOfMemory(title, text);
             return;
         }
+        capacity = pixels;
     }
     // the core's preview resampler: a copy at equal size, bilinear for reductions below 2, else the box
     // average, in row bands on the task pool
@@ -125,6 +133,7 @@ void CPostProcessing::DeleteBuffer() {
     delete[] _s_pusPreviewBuffer;
     _s_pusBuffer = _s_pusPreviewBuffer = nullptr;
     _s_Size = _s_PreviewSize = QSize(-1, -1);
+    g_capacity[0] = g_capacity[1] = 0;
 }
 
 void CPostProcessing::SetDepthMap(int width, int height, unsigned short* pixels) {

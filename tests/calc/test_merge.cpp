@@ -678,6 +678,49 @@ TEST_P(FloatFusionTest, RefusesAMismatchedBitmapAndMissingScratch) {
     EXPECT_EQ(floatPixel(right.get(), 4, 4).red, 0.0f);
 }
 
+// The stream hands out the whole-image fusion strip by strip, bit for bit: a ghosted square (the ghost map
+// spans strips), a bright band that sets the range in the last strip only, strips of odd heights.
+TEST_P(FloatFusionTest, StripsOfTheStreamAreTheWholeImageFusionExactly) {
+    MP_UI_SetHDRGammaValue(2.2f);
+    const int w = 37, h = 61;
+    Bracket b(w, h, 3);
+    for (int k = 0; k < 3; ++k) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 3; ++c)
+                    b.images[size_t(k)].px(x, y)[c] =
+                        uint16_t((x * 977 + y * 311 + c * 4001 + k * 9000) % 50000 + (y > 55 ? 15000 : 0));
+        b.fillWeight(k, 10000 + 9000 * k);
+    }
+    for (int y = 10; y < 30; ++y)
+        for (int x = 5; x < 25; ++x)
+            b.manual[1][size_t(y * w + x)] = -30000;
+    const Image16 master = testimg::flatField(w, h, 50000, 40000, 30000);
+    MP_SeriesParams* sp = b.record();
+    sp->master = const_cast<uint16_t*>(master.data.data());
+    testimg::Bitmap whole(FreeImage_AllocateT(FIT_RGBF, w, h));
+    sp->floatresult = whole.get();
+    ASSERT_EQ(MP_UI_calcHDRfusionf32toFiBitmap(sp, 0, h, -1), 0);
+    sp->floatresult = nullptr;
+
+    MP_FloatFusionStream stream;
+    testimg::Bitmap wrongHeight(FreeImage_AllocateT(FIT_RGBF, w, 4));
+    EXPECT_EQ(stream.Rows(0, 4, wrongHeight.get()), -1); // before Begin
+    ASSERT_EQ(stream.Begin(sp, -1), 0);
+    EXPECT_EQ(stream.Rows(0, 5, wrongHeight.get()), -1);
+    EXPECT_EQ(stream.Rows(h - 3, 4, wrongHeight.get()), -1); // beyond the last row
+    for (int first = 0, rows = 1; first < h; first += rows, rows += 6) {
+        rows = std::min(rows, h - first);
+        testimg::Bitmap strip(FreeImage_AllocateT(FIT_RGBF, w, rows));
+        ASSERT_EQ(stream.Rows(first, rows, strip.get()), 0);
+        for (int i = 0; i < rows; ++i)
+            ASSERT_EQ(std::memcmp(&floatPixel(strip.get(), 0, i), &floatPixel(whole.get(), 0, first + i),
+                                  sizeof(FIRGBF) * size_t(w)),
+                      0)
+                << "row " << first + i;
+    }
+}
+
 LUMIVO_BOTH_FORMS(FloatFusionTest);
 
 // ----------------------------------------------------------------------------------------------------------

@@ -296,6 +296,22 @@ TEST_F(PresetModelTest, InitBufferFitsTheBoxAndReusesItsBuffer) {
         const unsigned short* got = CPostProcessing::GetBuffer();
         EXPECT_EQ(std::vector<uint16_t>(got, got + expected.size()), expected) << box.width();
     }
+    // The block only grows: smaller pictures (a return to the preview size) keep it, a larger one replaces
+    // it, and the size always says what the picture is.
+    EXPECT_EQ(CPostProcessing::GetBuffer(), first);
+    const testimg::Image16 large = testimg::colourRamp(60, 30);
+    CPostProcessing::InitBuffer(const_cast<uint16_t*>(large.data.data()), QSize(60, 30), QSize(60, 30),
+                                false);
+    unsigned short* grown = CPostProcessing::GetBuffer();
+    EXPECT_EQ(std::vector<uint16_t>(grown, grown + large.data.size()), large.data);
+    CPostProcessing::InitBuffer(const_cast<uint16_t*>(noise.data.data()), QSize(40, 20), QSize(20, 10),
+                                false);
+    EXPECT_EQ(CPostProcessing::GetBuffer(), grown);
+    EXPECT_EQ(CPostProcessing::GetBufferSize(), QSize(20, 10));
+    std::vector<uint16_t> expected(20 * 10 * 3);
+    MP_UI_zoomPreviewPicture(20.0f, 10.0f, 20.0f, 40.0f, 20.0f, 0.0f, 0.0f, 40.0f, 20.0f, noise.data.data(),
+                             expected.data());
+    EXPECT_EQ(std::vector<uint16_t>(grown, grown + expected.size()), expected);
     // The preview buffer is a buffer of its own.
     CPostProcessing::InitBuffer(src.data.data(), QSize(40, 20), QSize(8, 8), true);
     EXPECT_EQ(CPostProcessing::GetBufferSize(), QSize(20, 10));

@@ -136,6 +136,40 @@ TEST_F(ResultWriterTest, ExrOfATallImageIsWrittenInStripsWithoutSeams) {
     EXPECT_LE(worst, 1.0 / 1024);
 }
 
+// Converted on several codec threads, every row lands where one thread puts it: bands of an odd height,
+// each row different, read back exactly (8-bit TIFF: the high bytes) and within half precision (EXR).
+TEST_F(ResultWriterTest, RowsConvertedOnSeveralThreadsKeepTheirPlaces) {
+    Image img(7, 101);
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x)
+            img.set(x, y, static_cast<unsigned short>(y * 640 + x * 3),
+                    static_cast<unsigned short>(65535 - y * 600),
+                    static_cast<unsigned short>((x * 9000 + y * 257) % 65536));
+    const Bitmap floats = expectedFloat(img);
+    resultwriter::SetCodecThreads(3);
+    for (const char* ext : {".tif", ".tiff", ".exr"}) {
+        SCOPED_TRACE(ext);
+        const QString path = file(QString("bands") + ext);
+        ASSERT_TRUE(save(path, img));
+        Bitmap b = load(path);
+        ASSERT_TRUE(b);
+        ASSERT_EQ(FreeImage_GetHeight(b.get()), 101u);
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    if (QString(ext) == ".tif")
+                        ASSERT_EQ(byteAt(b.get(), x, y, c), img.at(x, y, c) >> 8) << x << "," << y;
+                    else if (QString(ext) == ".tiff")
+                        ASSERT_EQ(rgb16At(b.get(), x, y, c), img.at(x, y, c)) << x << "," << y;
+                    else
+                        ASSERT_NEAR(rgbfAt(b.get(), x, y, c), rgbfAt(floats.get(), x, y, c),
+                                    std::max(rgbfAt(floats.get(), x, y, c), 1e-3f) / 1024)
+                            << x << "," << y;
+                }
+    }
+    resultwriter::SetCodecThreads(1);
+}
+
 TEST_F(ResultWriterTest, ProgressRisesInAboutTwentyStepsUpToHalf) {
     Image img = smoothImage(8, 100);
     ASSERT_TRUE(save(file("p.tiff"), img));

@@ -16,17 +16,25 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPushButton>
+#include <QThread>
 #include <QToolBar>
+
+#include <utility>
 
 namespace {
 
 constexpr int kIconWidth = 32;
 constexpr int kIconHeight = 28;
 
+// The picture is not used again: on the GUI thread it becomes the pixmap in place, which spares a
+// full-size copy (and its fresh pages) when the full-size picture is shown for saving.
 QPixmap toPixmap(QImage& image) {
+    if (QThread::currentThread() == QCoreApplication::instance()->thread())
+        return QPixmap::fromImage(std::move(image));
     HDRPixmapCreator creator(&image);
     return creator.m_Pixmap;
 }

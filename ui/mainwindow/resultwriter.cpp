@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <functional>
@@ -23,6 +24,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #ifdef LUMIVO_HAVE_OPENEXR
@@ -41,6 +43,7 @@ void AddExifToTiff(QIODevice* file, FIBITMAP* master, FIBITMAP* bitmap);
 bool WriteExr(FreeImageIO* io, fi_handle handle, int width, int height, int stripRows,
               const std::function<FIBITMAP*(int first, int rows)>& strip);
 bool HaveExrWriter();
+void ForBands(int rows, const std::function<void(int from, int to)>& band);
 
 namespace {
 
@@ -76,6 +79,7 @@ void progressServiceSink(unsigned int category, const QString& text, int level, 
 }
 
 std::atomic<Sink> s_sink{nullptr};
+std::atomic<int> s_codecThreads{1};
 std::mutex s_painterLock;
 CaptionPainter s_painter;
 
@@ -167,9 +171,10 @@ bool saveAtomically(FREE_IMAGE_FORMAT fif, FIBITMAP* bitmap, const QString& path
     });
 }
 
-// OpenEXR from the 16-bit buffer in strips of rows mapped through the HDR gamma, so that no float copy
-// of the whole image is needed.
-bool saveExrStrips(const unsigned short* buffer, int width, int height, const QString& path) {
+// OpenEXR in strips of rows that fill(view, first, rows) writes into a strip bitmap of that height, so
+// that no float copy of the whole image is needed.
+bool saveExrInStrips(int width, int height, const QString& path,
+                     const std::function<bool(FIBITMAP* view, int first, int rows)>& fill) {
     constexpr int kStripRows = 512;
     const int stripRows = std::min(kStripRows, height);
     SBitmapMemory memory;
@@ -179,8 +184,8 @@ bool saveExrStrips(const unsigned short* buffer, int width, int height, const QS
         return false;
     return writeReplacing(path, [&](FreeImageIO* io, SOutput* output) {
         return WriteExr(io, output, width, height, stripRows, [&](int first, int rows) -> FIBITMAP* {
-            // A short last strip uses the top of the strip bitmap: the conversion fills rows - 1 .. 0
-            // of a bitmap of that height, which the header of a smaller view gives.
+            // A short last strip uses the top of the strip bitmap: its rows - 1 .. 0, which the header
+            // of a smaller view gives.
             FIBITMAP* view = rows == stripRows
                                  ? strip.get()
                                  : FreeImage_ConvertFromRawBitsEx(
@@ -188,12 +193,29 @@ bool saveExrStrips(const unsigned short* buffer, int width, int height, const QS
                                        int(FreeImage_GetPitch(strip.get())), 96, 0, 0, 0, FALSE);
             if (!view)
                 return nullptr;
-            MP_own_FreeImage_torgbf(width, rows, view,
-                                    const_cast<unsigned short*>(buffer) + size_t(first) * size_t(width) * 3);
             if (view != strip.get())
                 lastView.reset(view);
-            return view;
+            return fill(view, first, rows) ? view : nullptr;
         });
+    });
+}
+
+// OpenEXR from the 16-bit buffer, its rows mapped through the HDR gamma.
+bool saveExrStrips(const unsigned short* buffer, int width, int height, const QString& path) {
+    return saveExrInStrips(width, height, path, [&](FIBITMAP* view, int first, int rows) {
+        MP_own_FreeImage_torgbf(width, rows, view,
+                                const_cast<unsigned short*>(buffer) + size_t(first) * size_t(width) * 3);
+        return true;
+    });
+}
+
+// OpenEXR of the float fusion, fused strip by strip straight into the writer.
+bool saveExrFused(MP_SeriesParams* record, const QString& path) {
+    MP_FloatFusionStream fusion;
+    if (fusion.Begin(record, 4) != 0)
+        return false;
+    return saveExrInStrips(record->width, record->height, path, [&](FIBITMAP* view, int first, int rows) {
+        return fusion.Rows(first, rows, view) == 0;
     });
 }
 
@@ -216,27 +238,33 @@ Bitmap loadMaster(const QString& masterPath) {
     return Bitmap(FreeImage_Load(fif, name.constData(), flags));
 }
 
+// The 16-bit rows into the output bitmap's type, in bands on the codec threads; the calling thread's
+// band (the first) reports the progress.
 void convertRows(FIBITMAP* bitmap, int number, const unsigned short* buffer, int width, int height) {
-    const int step = height / 20 + 1;
-    for (int i = 0; i < height; ++i) {
-        // Scan lines are bottom-up: line i takes buffer row height - 1 - i.
-        const unsigned short* src = buffer + size_t(height - 1 - i) * size_t(width) * 3;
-        BYTE* line = FreeImage_GetScanLine(bitmap, i);
-        if (number == FORMAT_TIF8 || number == FORMAT_JPG) {
-            const int bytes = number == FORMAT_TIF8 ? 4 : 3;
-            for (int x = 0; x < width; ++x, src += 3, line += bytes) {
-                line[FI_RGBA_RED] = BYTE(src[0] >> 8);
-                line[FI_RGBA_GREEN] = BYTE(src[1] >> 8);
-                line[FI_RGBA_BLUE] = BYTE(src[2] >> 8);
-                if (bytes == 4)
-                    line[FI_RGBA_ALPHA] = 255;
+    const std::thread::id caller = std::this_thread::get_id();
+    ForBands(height, [&](int from, int to) {
+        const bool reports = std::this_thread::get_id() == caller;
+        const int step = (to - from) / 20 + 1;
+        for (int i = from; i < to; ++i) {
+            // Scan lines are bottom-up: line i takes buffer row height - 1 - i.
+            const unsigned short* src = buffer + size_t(height - 1 - i) * size_t(width) * 3;
+            BYTE* line = FreeImage_GetScanLine(bitmap, i);
+            if (number == FORMAT_TIF8 || number == FORMAT_JPG) {
+                const int bytes = number == FORMAT_TIF8 ? 4 : 3;
+                for (int x = 0; x < width; ++x, src += 3, line += bytes) {
+                    line[FI_RGBA_RED] = BYTE(src[0] >> 8);
+                    line[FI_RGBA_GREEN] = BYTE(src[1] >> 8);
+                    line[FI_RGBA_BLUE] = BYTE(src[2] >> 8);
+                    if (bytes == 4)
+                        line[FI_RGBA_ALPHA] = 255;
+                }
+            } else {
+                std::memcpy(line, src, size_t(width) * 6);
             }
-        } else {
-            std::memcpy(line, src, size_t(width) * 6);
+            if (reports && (i - from) % step == 0)
+                Post(4, QString(), 0, float(i - from) / float(to - from) * 0.5f);
         }
-        if (i % step == 0)
-            Post(4, QString(), 0, float(i) / float(height) * 0.5f);
-    }
+    });
 }
 
 } // namespace
@@ -367,10 +395,10 @@ bool Save(const SRequest& request) {
     const QString target =
         number == FORMAT_TIF32 && lumivo::isLaterForm() ? FloatTiffWritePath(request.path) : request.path;
     bool saved = false;
-    if (number == FORMAT_EXR && !record && HaveExrWriter()) {
+    if (number == FORMAT_EXR && HaveExrWriter()) {
         // The image library keeps no metadata in EXR files: the strips go straight to the file.
         Post(4, request.path + " " + translated(format.message), PROGRESS_NORMAL, 0.5f);
-        saved = saveExrStrips(buffer, width, height, target);
+        saved = record ? saveExrFused(record, target) : saveExrStrips(buffer, width, height, target);
     } else {
         SBitmapMemory memory;
         Bitmap bitmap(allocateBitmap(format.type, format.bpp, bitmapWidth, bitmapHeight, memory));
@@ -400,14 +428,7 @@ bool Save(const SRequest& request) {
         if (number == FORMAT_JPG && lumivo::isLaterForm() && request.jpegQuality >= 1 &&
             request.jpegQuality <= 99)
             flags = request.jpegQuality | JPEG_OPTIMIZE;
-        if (number == FORMAT_EXR && HaveExrWriter()) {
-            const int h = bitmapHeight;
-            saved = writeReplacing(target, [&](FreeImageIO* io, SOutput* output) {
-                return WriteExr(io, output, bitmapWidth, h, h, [&](int, int) { return bitmap.get(); });
-            });
-        } else {
-            saved = saveAtomically(format.fif, bitmap.get(), target, flags, master.get());
-        }
+        saved = saveAtomically(format.fif, bitmap.get(), target, flags, master.get());
     }
     if (saved)
         Post(4, QCoreApplication::translate("HDRMainWindow", "Speichern erfolgreich"), PROGRESS_NORMAL, 1.f);
@@ -450,7 +471,18 @@ void AddProgramTags(FIBITMAP* bitmap) {
     AddTag(FIMD_IPTC, bitmap, "ProgramVersion", modelservices::LibraryPath(version).constData());
 }
 
+void ForBands(int rows, const std::function<void(int from, int to)>& band) {
+    const int threads = std::max(1, std::min(s_codecThreads.load(), rows));
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threads; ++t)
+        helpers.emplace_back(band, int(qint64(rows) * t / threads), int(qint64(rows) * (t + 1) / threads));
+    band(0, rows / threads);
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
 void SetCodecThreads(int threads) {
+    s_codecThreads = std::max(1, threads);
 #ifdef LUMIVO_HAVE_OPENEXR
     Imf::setGlobalThreadCount(threads > 1 ? threads : 0);
 #else

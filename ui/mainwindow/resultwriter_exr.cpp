@@ -17,10 +17,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
-#include <thread>
 #include <vector>
 
 namespace resultwriter {
+
+void ForBands(int rows, const std::function<void(int from, int to)>& band);
 
 namespace {
 
@@ -43,24 +44,17 @@ class CHandleStream : public Imf::OStream {
     fi_handle m_handle;
 };
 
-// Rows of an RGBF strip (scan line rows - 1 - i holds row i) into top-down half floats, in bands on
-// as many threads as the encoder's pool has.
+// Rows of an RGBF strip (scan line rows - 1 - i holds row i) into top-down half floats, in bands on the
+// codec threads.
 void toHalf(FIBITMAP* bitmap, int width, int rows, Imath::half* out) {
-    const int threads = std::max(1, std::min(Imf::globalThreadCount(), rows));
-    const auto band = [&](int from, int to) {
+    ForBands(rows, [&](int from, int to) {
         for (int i = from; i < to; ++i) {
             const float* src = reinterpret_cast<const float*>(FreeImage_GetScanLine(bitmap, rows - 1 - i));
             Imath::half* dst = out + size_t(i) * size_t(width) * 3;
             for (int k = 0; k < width * 3; ++k)
                 dst[k] = Imath::half(src[k]);
         }
-    };
-    std::vector<std::thread> helpers;
-    for (int t = 1; t < threads; ++t)
-        helpers.emplace_back(band, rows * t / threads, rows * (t + 1) / threads);
-    band(0, rows / threads);
-    for (std::thread& helper : helpers)
-        helper.join();
+    });
 }
 
 } // namespace
