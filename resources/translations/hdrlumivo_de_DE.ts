@@ -44,6 +44,41 @@
         </message>
     </context>
     <context>
+        <name>CCompareDockWidget</name>
+        <message>
+            <source>tooltip Compare Window Vertikal</source>
+            <translation>Senkrechte Trennlinie</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Horizontal</source>
+            <translation>Waagerechte Trennlinie</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Diagonal1</source>
+            <translation>Diagonale Trennlinie von links oben</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Diagonal2</source>
+            <translation>Diagonale Trennlinie von links unten</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Buffer Flip</source>
+            <translation>Bilder tauschen</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Luminance Toggle</source>
+            <translation>Pixel eines Helligkeitsbereichs markieren</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Luminance Mode</source>
+            <translation>Markierter Bereich: an den Schwellen, zwischen ihnen oder außerhalb</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Luminance Thresholds</source>
+            <translation>Untere und obere Helligkeitsschwelle</translation>
+        </message>
+    </context>
+    <context>
         <name>CCropWindow</name>
         <message>
             <source>Crop Window Title</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
     <context>
+        <name>CCompareDockWidget</name>
+        <message>
+            <source>tooltip Compare Window Vertikal</source>
+            <translation>Vertical divider</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Horizontal</source>
+            <translation>Horizontal divider</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Diagonal1</source>
+            <translation>Diagonal divider from the top left</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Diagonal2</source>
+            <translation>Diagonal divider from the bottom left</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Buffer Flip</source>
+            <translation>Swap the two pictures</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Luminance Toggle</source>
+            <translation>Mark the pixels of a luminance band</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Luminance Mode</source>
+            <translation>Which band is marked: near the thresholds, between them or outside them</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Luminance Thresholds</source>
+            <translation>Lower and upper luminance threshold</translation>
+        </message>
+    </context>
+    <context>
         <name>CCropWindow</name>
         <message>
             <source>Crop Window Title</source>

@@ -4,6 +4,7 @@
 #include "buildform.h"
 #include "exposureseries.h"
 #include "globalstate.h"
+#include "hdrcomparedockwidget.h"
 #include "hdrcropwindow.h"
 #include "hdrcursor.h"
 #include "hdrdocks.h"

@@ -33,6 +33,7 @@ class HDRInfoDockWidget;
 class HDRHistogramDockWidget;
 class HDRExifDockwidget;
 class CCropWindow;
+class CCompareDockWidget;
 class CGeometryPainter;
 class CTextureSelector;
 class HDROptionsWindow;
@@ -160,8 +161,8 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
 
     HDRExposureDockWidget* m_pExposureSeriesDock = nullptr;
     HDROperatorDockWidget* m_pHDROperatorDock = nullptr;
-    HDRStageDockWidget *m_pPostProcessingDockWidget = nullptr, *m_pCompareDock = nullptr,
-                       *m_pTimelineDock = nullptr;
+    HDRStageDockWidget *m_pPostProcessingDockWidget = nullptr, *m_pTimelineDock = nullptr;
+    CCompareDockWidget* m_pCompareDock = nullptr;
     HDRPresetsDockWidget* m_pPresetsDockWidget = nullptr;
     HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
     CPostProcessing* m_pCurrentPostProcessing = nullptr;
