@@ -680,6 +680,45 @@
         </message>
     </context>
     <context>
+        <name>HDRPanoramaView</name>
+        <message>
+            <source>Panorama Viewer</source>
+            <translation>Panorama-Betrachter</translation>
+        </message>
+        <message>
+            <source>Panorama Reset</source>
+            <translation>Zurücksetzen</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview reset</source>
+            <translation>Zurück zur Startansicht</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview MouseVertikalInvert</source>
+            <translation>Senkrechte Mausrichtung umkehren</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview MouseHorizontalInvert</source>
+            <translation>Waagerechte Mausrichtung umkehren</translation>
+        </message>
+        <message>
+            <source>Panorama Automatic</source>
+            <translation>Rundgang</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview automatic</source>
+            <translation>Die Ansicht wandert selbst durch das Panorama</translation>
+        </message>
+        <message>
+            <source>Panorama Exit</source>
+            <translation>Beenden</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview verlassen</source>
+            <translation>Panorama-Betrachter schließen</translation>
+        </message>
+    </context>
+    <context>
         <name>HDRPositionPicker</name>
         <message>
             <source>eSplGradation custom</source>

@@ -1630,6 +1630,45 @@
         </message>
     </context>
     <context>
+        <name>HDRPanoramaView</name>
+        <message>
+            <source>Panorama Viewer</source>
+            <translation>Panorama viewer</translation>
+        </message>
+        <message>
+            <source>Panorama Reset</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview reset</source>
+            <translation>Back to the start view</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview MouseVertikalInvert</source>
+            <translation>Reverse the vertical mouse direction</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview MouseHorizontalInvert</source>
+            <translation>Reverse the horizontal mouse direction</translation>
+        </message>
+        <message>
+            <source>Panorama Automatic</source>
+            <translation>Tour</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview automatic</source>
+            <translation>Let the view tour the panorama by itself</translation>
+        </message>
+        <message>
+            <source>Panorama Exit</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview verlassen</source>
+            <translation>Close the panorama viewer</translation>
+        </message>
+    </context>
+    <context>
         <name>HDRPositionPicker</name>
         <message>
             <source>Pipette</source>

@@ -36,6 +36,7 @@ class CCropWindow;
 class CCompareDockWidget;
 class CGeometryPainter;
 class CTextureSelector;
+class HDRPanoramaView;
 class HDROptionsWindow;
 class HDRStatistic;
 class HDRPresetsDockWidget;
@@ -171,6 +172,7 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     CCropWindow* m_pCropWindow = nullptr;
     CGeometryPainter* m_pGeometryPainter = nullptr;
     CTextureSelector* m_pTextureSelector = nullptr;
+    HDRPanoramaView* m_pPanoramaView = nullptr;
     HDRInfoDockWidget *m_pInfoDockWidget = nullptr, *m_pInfoDockWidgetStart = nullptr;
     HDROptionsWindow* m_pOptionsWindow = nullptr;
     HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;
