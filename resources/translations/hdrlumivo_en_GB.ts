@@ -318,7 +318,7 @@
         <name>CGeometryPainter</name>
         <message>
             <source>Geometry Painter</source>
-            <translation>Mask painter</translation>
+            <translation>Geometry Painter</translation>
         </message>
         <message>
             <source>Rundung</source>
@@ -498,7 +498,7 @@
         <name>CTextureSelector</name>
         <message>
             <source>Texture Selector</source>
-            <translation>Texture selector</translation>
+            <translation>Texture Selector</translation>
         </message>
     </context>
     <context>
@@ -1633,7 +1633,7 @@
         <name>HDRPanoramaView</name>
         <message>
             <source>Panorama Viewer</source>
-            <translation>Panorama viewer</translation>
+            <translation>Panorama Viewer</translation>
         </message>
         <message>
             <source>Panorama Reset</source>
