@@ -44,6 +44,41 @@
         </message>
     </context>
     <context>
+        <name>CCompareDockWidget</name>
+        <message>
+            <source>tooltip Compare Window Vertikal</source>
+            <translation>Senkrechte Trennlinie</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Horizontal</source>
+            <translation>Waagerechte Trennlinie</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Diagonal1</source>
+            <translation>Diagonale Trennlinie von links oben</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Diagonal2</source>
+            <translation>Diagonale Trennlinie von links unten</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Buffer Flip</source>
+            <translation>Bilder tauschen</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Luminance Toggle</source>
+            <translation>Pixel eines Helligkeitsbereichs markieren</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Luminance Mode</source>
+            <translation>Markierter Bereich: an den Schwellen, zwischen ihnen oder außerhalb</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Luminance Thresholds</source>
+            <translation>Untere und obere Helligkeitsschwelle</translation>
+        </message>
+    </context>
+    <context>
         <name>CCropWindow</name>
         <message>
             <source>Crop Window Title</source>
@@ -99,6 +134,72 @@
         <message>
             <source>Projekt could not be loaded</source>
             <translation>Projekt konnte nicht geladen werden</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGeometryPainter</name>
+        <message>
+            <source>Geometry Painter</source>
+            <translation>Geometrie-Maler</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Exponent</source>
+            <translation>Form der gewählten Geometrie, von der Raute zum Rechteck</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Sharpness</source>
+            <translation>Wie scharf der Rand der gewählten Geometrie abfällt</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Intensity</source>
+            <translation>Wie stark der Effekt in der gewählten Geometrie wirkt</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Reset</source>
+            <translation>Alle Geometrien löschen</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Add Positive</source>
+            <translation>Geometrie hinzufügen, in der der Effekt wirkt</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Add Negative</source>
+            <translation>Geometrie hinzufügen, in der der Effekt zurückgenommen wird</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Invert Selected</source>
+            <translation>Gewählte Geometrie umkehren</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Duplicate Selected</source>
+            <translation>Gewählte Geometrie in die Bildmitte kopieren</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Delete Selected</source>
+            <translation>Gewählte Geometrie löschen</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Display Geometries None</source>
+            <translation>Bild ohne Geometrien zeigen</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Display Geometries Single</source>
+            <translation>Geometrie unter dem Mauszeiger und die gewählte zeigen</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Display Geometries All</source>
+            <translation>Alle Geometrien zeigen</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Beenden</source>
+            <translation>Geometrie-Maler schließen; jede Änderung ist bereits übernommen</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTextureSelector</name>
+        <message>
+            <source>Texture Selector</source>
+            <translation>Texturauswahl</translation>
         </message>
     </context>
     <context>
@@ -666,6 +767,136 @@
         <message>
             <source>tooltip MP_calcPixelFastHDRdistance</source>
             <translation>Luminanz Distanz: bevorzugt die Belichtung, die einem mittleren Grau am nächsten liegt.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRPanoramaView</name>
+        <message>
+            <source>Panorama Viewer</source>
+            <translation>Panorama-Betrachter</translation>
+        </message>
+        <message>
+            <source>Panorama Reset</source>
+            <translation>Zurücksetzen</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview reset</source>
+            <translation>Zurück zur Startansicht</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview MouseVertikalInvert</source>
+            <translation>Senkrechte Mausrichtung umkehren</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview MouseHorizontalInvert</source>
+            <translation>Waagerechte Mausrichtung umkehren</translation>
+        </message>
+        <message>
+            <source>Panorama Automatic</source>
+            <translation>Rundgang</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview automatic</source>
+            <translation>Die Ansicht wandert selbst durch das Panorama</translation>
+        </message>
+        <message>
+            <source>Panorama Exit</source>
+            <translation>Beenden</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview verlassen</source>
+            <translation>Panorama-Betrachter schließen</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRPositionPicker</name>
+        <message>
+            <source>eSplGradation custom</source>
+            <translation>Benutzerdefiniert</translation>
+        </message>
+        <message>
+            <source>eSplGradation linear</source>
+            <translation>Linear</translation>
+        </message>
+        <message>
+            <source>eSplGradation over exposed</source>
+            <translation>Überbelichtet</translation>
+        </message>
+        <message>
+            <source>eSplGradation under exposed</source>
+            <translation>Unterbelichtet</translation>
+        </message>
+        <message>
+            <source>eSplGradation compress</source>
+            <translation>Komprimieren</translation>
+        </message>
+        <message>
+            <source>eSplGradation expand</source>
+            <translation>Spreizen</translation>
+        </message>
+        <message>
+            <source>eSplGradation compress intense</source>
+            <translation>Stark komprimieren</translation>
+        </message>
+        <message>
+            <source>eSplGradation overexpand</source>
+            <translation>Überspreizen</translation>
+        </message>
+        <message>
+            <source>eSplGradation bright light</source>
+            <translation>Helles Licht</translation>
+        </message>
+        <message>
+            <source>eSplGradation deep shadow</source>
+            <translation>Tiefe Schatten</translation>
+        </message>
+        <message>
+            <source>eSplGradation Artwork</source>
+            <translation>Kunstwerk</translation>
+        </message>
+        <message>
+            <source>eSplEffect custom</source>
+            <translation>Benutzerdefiniert</translation>
+        </message>
+        <message>
+            <source>eSplEffect flat</source>
+            <translation>Flach</translation>
+        </message>
+        <message>
+            <source>eSplEffect lights</source>
+            <translation>Lichter</translation>
+        </message>
+        <message>
+            <source>eSplEffect midtones</source>
+            <translation>Mitteltöne</translation>
+        </message>
+        <message>
+            <source>eSplEffect shadows</source>
+            <translation>Schatten</translation>
+        </message>
+        <message>
+            <source>eSplEffect extremes</source>
+            <translation>Extreme</translation>
+        </message>
+        <message>
+            <source>eSplEffect constant low</source>
+            <translation>Konstant niedrig</translation>
+        </message>
+        <message>
+            <source>eSplEffect cut extremes</source>
+            <translation>Extreme kappen</translation>
+        </message>
+        <message>
+            <source>eSplEffect protect light</source>
+            <translation>Lichter schützen</translation>
+        </message>
+        <message>
+            <source>eSplEffect protect shadow</source>
+            <translation>Schatten schützen</translation>
+        </message>
+        <message>
+            <source>eSplEffect protect light&amp;shadow</source>
+            <translation>Lichter und Schatten schützen</translation>
         </message>
     </context>
     <context>

@@ -280,6 +280,129 @@
         </message>
     </context>
     <context>
+        <name>CGeometryPainter</name>
+        <message>
+            <source>Geometry Painter</source>
+            <translation>Geometry Painter</translation>
+        </message>
+        <message>
+            <source>Rundung</source>
+            <translation>Roundness</translation>
+        </message>
+        <message>
+            <source>Raute</source>
+            <translation>Diamond</translation>
+        </message>
+        <message>
+            <source>Rechteck</source>
+            <translation>Rectangle</translation>
+        </message>
+        <message>
+            <source>Schärfe</source>
+            <translation>Sharpness</translation>
+        </message>
+        <message>
+            <source>Weich</source>
+            <translation>Soft</translation>
+        </message>
+        <message>
+            <source>Scharf</source>
+            <translation>Sharp</translation>
+        </message>
+        <message>
+            <source>Stärke</source>
+            <translation>Strength</translation>
+        </message>
+        <message>
+            <source>Gering</source>
+            <translation>Low</translation>
+        </message>
+        <message>
+            <source>Hoch</source>
+            <translation>High</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Exponent</source>
+            <translation>Shape of the selected mask, from diamond to rectangle</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Sharpness</source>
+            <translation>How sharply the selected mask's edge falls off</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Intensity</source>
+            <translation>How strongly the effect acts inside the selected mask</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Reset</source>
+            <translation>Delete all masks</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Add Positive</source>
+            <translation>Add a mask where the effect acts</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Add Negative</source>
+            <translation>Add a mask where the effect is taken away</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Invert Selected</source>
+            <translation>Turn the selected mask from adding to taking away, or back</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Duplicate Selected</source>
+            <translation>Copy the selected mask into the middle of the picture</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Delete Selected</source>
+            <translation>Delete the selected mask</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Display Geometries None</source>
+            <translation>Show the picture without masks</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Display Geometries Single</source>
+            <translation>Show the mask under the cursor and the selected one</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Display Geometries All</source>
+            <translation>Show all masks</translation>
+        </message>
+        <message>
+            <source>Beenden</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Beenden</source>
+            <translation>Close the mask painter; every change is already kept</translation>
+        </message>
+        <message>
+            <source>Gewählter Effekt</source>
+            <translation>Selected effect</translation>
+        </message>
+        <message>
+            <source>Alle Geometrien löschen</source>
+            <translation>Delete all masks</translation>
+        </message>
+        <message>
+            <source>Sollen alle Geometrien wirklich gelöscht werden?</source>
+            <translation>Do you really want to delete all masks?</translation>
+        </message>
+        <message>
+            <source>Ja</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Nein</source>
+            <translation>No</translation>
+        </message>
+    </context>
+    <context>
         <name>CImageLoader</name>
         <message>
             <source>Ladevorgang</source>
@@ -334,6 +457,13 @@
         <message>
             <source>Die Presetdatei enthält ungültige Werte; sie wurden als 0 gelesen.</source>
             <translation>The preset file holds invalid values; they were read as 0.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTextureSelector</name>
+        <message>
+            <source>Texture Selector</source>
+            <translation>Texture Selector</translation>
         </message>
     </context>
     <context>
@@ -1608,6 +1738,140 @@
         <message>
             <source>Übernehmen</source>
             <translation>Apply</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRPanoramaView</name>
+        <message>
+            <source>Panorama Viewer</source>
+            <translation>Panorama Viewer</translation>
+        </message>
+        <message>
+            <source>Panorama Reset</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview reset</source>
+            <translation>Back to the start view</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview MouseVertikalInvert</source>
+            <translation>Reverse the vertical mouse direction</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview MouseHorizontalInvert</source>
+            <translation>Reverse the horizontal mouse direction</translation>
+        </message>
+        <message>
+            <source>Panorama Automatic</source>
+            <translation>Tour</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview automatic</source>
+            <translation>Let the view tour the panorama by itself</translation>
+        </message>
+        <message>
+            <source>Panorama Exit</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview verlassen</source>
+            <translation>Close the panorama viewer</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRPositionPicker</name>
+        <message>
+            <source>Pipette</source>
+            <translation>Colour picker</translation>
+        </message>
+        <message>
+            <source>eSplGradation custom</source>
+            <translation>Custom</translation>
+        </message>
+        <message>
+            <source>eSplGradation linear</source>
+            <translation>Linear</translation>
+        </message>
+        <message>
+            <source>eSplGradation over exposed</source>
+            <translation>Overexposed</translation>
+        </message>
+        <message>
+            <source>eSplGradation under exposed</source>
+            <translation>Underexposed</translation>
+        </message>
+        <message>
+            <source>eSplGradation compress</source>
+            <translation>Compress</translation>
+        </message>
+        <message>
+            <source>eSplGradation expand</source>
+            <translation>Expand</translation>
+        </message>
+        <message>
+            <source>eSplGradation compress intense</source>
+            <translation>Compress strongly</translation>
+        </message>
+        <message>
+            <source>eSplGradation overexpand</source>
+            <translation>Overexpand</translation>
+        </message>
+        <message>
+            <source>eSplGradation bright light</source>
+            <translation>Bright light</translation>
+        </message>
+        <message>
+            <source>eSplGradation deep shadow</source>
+            <translation>Deep shadow</translation>
+        </message>
+        <message>
+            <source>eSplGradation Artwork</source>
+            <translation>Artwork</translation>
+        </message>
+        <message>
+            <source>eSplEffect custom</source>
+            <translation>Custom</translation>
+        </message>
+        <message>
+            <source>eSplEffect flat</source>
+            <translation>Flat</translation>
+        </message>
+        <message>
+            <source>eSplEffect lights</source>
+            <translation>Lights</translation>
+        </message>
+        <message>
+            <source>eSplEffect midtones</source>
+            <translation>Midtones</translation>
+        </message>
+        <message>
+            <source>eSplEffect shadows</source>
+            <translation>Shadows</translation>
+        </message>
+        <message>
+            <source>eSplEffect extremes</source>
+            <translation>Extremes</translation>
+        </message>
+        <message>
+            <source>eSplEffect constant low</source>
+            <translation>Constant low</translation>
+        </message>
+        <message>
+            <source>eSplEffect cut extremes</source>
+            <translation>Cut extremes</translation>
+        </message>
+        <message>
+            <source>eSplEffect protect light</source>
+            <translation>Protect lights</translation>
+        </message>
+        <message>
+            <source>eSplEffect protect shadow</source>
+            <translation>Protect shadows</translation>
+        </message>
+        <message>
+            <source>eSplEffect protect light&amp;shadow</source>
+            <translation>Protect lights and shadows</translation>
         </message>
     </context>
     <context>
@@ -5341,6 +5605,41 @@
         <message>
             <source>zurücksetzen</source>
             <translation>Reset</translation>
+        </message>
+    </context>
+    <context>
+        <name>CCompareDockWidget</name>
+        <message>
+            <source>tooltip Compare Window Vertikal</source>
+            <translation>Vertical divider</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Horizontal</source>
+            <translation>Horizontal divider</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Diagonal1</source>
+            <translation>Diagonal divider from the top left</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Diagonal2</source>
+            <translation>Diagonal divider from the bottom left</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Buffer Flip</source>
+            <translation>Swap the two pictures</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Luminance Toggle</source>
+            <translation>Mark the pixels of a luminance band</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Luminance Mode</source>
+            <translation>Which band is marked: near the thresholds, between them or outside them</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Luminance Thresholds</source>
+            <translation>Lower and upper luminance threshold</translation>
         </message>
     </context>
 </TS>

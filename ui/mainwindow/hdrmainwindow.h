@@ -33,6 +33,10 @@ class HDRInfoDockWidget;
 class HDRHistogramDockWidget;
 class HDRExifDockwidget;
 class CCropWindow;
+class CCompareDockWidget;
+class CGeometryPainter;
+class CTextureSelector;
+class HDRPanoramaView;
 class HDROptionsWindow;
 class HDRStatistic;
 class HDRPresetsDockWidget;
@@ -168,14 +172,17 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
 
     HDRExposureDockWidget* m_pExposureSeriesDock = nullptr;
     HDROperatorDockWidget* m_pHDROperatorDock = nullptr;
-    HDRStageDockWidget *m_pPostProcessingDockWidget = nullptr, *m_pCompareDock = nullptr,
-                       *m_pTimelineDock = nullptr;
+    HDRStageDockWidget *m_pPostProcessingDockWidget = nullptr, *m_pTimelineDock = nullptr;
+    CCompareDockWidget* m_pCompareDock = nullptr;
     HDRPresetsDockWidget* m_pPresetsDockWidget = nullptr;
     HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
     CPostProcessing* m_pCurrentPostProcessing = nullptr;
     HDRExifDockwidget* m_pExifDock = nullptr;
     HDRHistogramDockWidget* m_pHistogramDock = nullptr;
     CCropWindow* m_pCropWindow = nullptr;
+    CGeometryPainter* m_pGeometryPainter = nullptr;
+    CTextureSelector* m_pTextureSelector = nullptr;
+    HDRPanoramaView* m_pPanoramaView = nullptr;
     HDRInfoDockWidget *m_pInfoDockWidget = nullptr, *m_pInfoDockWidgetStart = nullptr;
     HDROptionsWindow* m_pOptionsWindow = nullptr;
     HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;
