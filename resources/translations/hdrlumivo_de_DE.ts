@@ -659,4 +659,267 @@
             <translation>Das Fenster schließen und den bisherigen Stil behalten.</translation>
         </message>
     </context>
+    <context>
+        <name>HDRRAWDevelopmentWindow</name>
+        <message>
+            <source>Colorspace Adobe RGB</source>
+            <translation>Adobe RGB</translation>
+        </message>
+        <message>
+            <source>Colorspace ProPhoto RGB</source>
+            <translation>ProPhoto RGB</translation>
+        </message>
+        <message>
+            <source>Colorspace sRGB</source>
+            <translation>sRGB</translation>
+        </message>
+        <message>
+            <source>HDRRAWDevelopmentWindow Topic</source>
+            <translation>&lt;h3&gt;RAW-Entwicklung&lt;/h3&gt;</translation>
+        </message>
+        <message>
+            <source>HDRRAWDevelopmentWindow VERSION_ZIZIZODORA</source>
+            <translation>&lt;p&gt;Legen Sie fest, wie geladene Bilder vorbereitet werden: Farbraum, Weißabgleich, Entrauschen, Ausrichtung und Geisterbildkorrektur. Die Einstellungen gelten für jede danach geladene Belichtungsreihe.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>ImageType</source>
+            <translation>Bildtyp</translation>
+        </message>
+        <message>
+            <source>Interpolation S-Kurve</source>
+            <translation>S-Kurve</translation>
+        </message>
+        <message>
+            <source>Interpolation S-Kurve kubisch</source>
+            <translation>S-Kurve kubisch</translation>
+        </message>
+        <message>
+            <source>Interpolation S-Kurve quadratisch</source>
+            <translation>S-Kurve quadratisch</translation>
+        </message>
+        <message>
+            <source>Interpolation keine</source>
+            <translation>keine Interpolation</translation>
+        </message>
+        <message>
+            <source>Interpolation kubisch</source>
+            <translation>kubisch</translation>
+        </message>
+        <message>
+            <source>Interpolation linear</source>
+            <translation>linear</translation>
+        </message>
+        <message>
+            <source>Interpolation quadratisch</source>
+            <translation>quadratisch</translation>
+        </message>
+        <message>
+            <source>RAW Align Genauigkeit Slider</source>
+            <translation>Genauigkeit der Ausrichtung</translation>
+        </message>
+        <message>
+            <source>RAW Align Ghosting/Details</source>
+            <translation>Bewegte Teile, Scherung und Drehung korrigieren</translation>
+        </message>
+        <message>
+            <source>RAW Align Mikrodetails</source>
+            <translation>Kleinste Verschiebungen korrigieren</translation>
+        </message>
+        <message>
+            <source>RAW Align Rotate</source>
+            <translation>Eine gedrehte Kamera korrigieren</translation>
+        </message>
+        <message>
+            <source>RAW Align Suchradius Slider</source>
+            <translation>Wie weit die Ausrichtung sucht</translation>
+        </message>
+        <message>
+            <source>RAW Align Verschiebung</source>
+            <translation>Eine verschobene Kamera korrigieren</translation>
+        </message>
+        <message>
+            <source>RAW Align Zoom</source>
+            <translation>Einen veränderten Zoom korrigieren</translation>
+        </message>
+        <message>
+            <source>RAW Alignment Groupbox</source>
+            <translation>Die Belichtungen aneinander ausrichten</translation>
+        </message>
+        <message>
+            <source>RAW Bestätigen</source>
+            <translation>Bestätigen</translation>
+        </message>
+        <message>
+            <source>RAW DeGhost Groupbox</source>
+            <translation>Geisterbilder bewegter Objekte entfernen</translation>
+        </message>
+        <message>
+            <source>RAW DeGhost Slider Schärfe</source>
+            <translation>Stärke der Geisterbildkorrektur</translation>
+        </message>
+        <message>
+            <source>RAW DeNoise Groupbox</source>
+            <translation>Das Rauschen der Belichtungen verringern</translation>
+        </message>
+        <message>
+            <source>RAW DeNoise HotPixel</source>
+            <translation>Hotpixel entfernen</translation>
+        </message>
+        <message>
+            <source>RAW DeNoise Slider Schärfe</source>
+            <translation>Stärke des Entrauschens</translation>
+        </message>
+        <message>
+            <source>RAW DeNoise dunklere Bilder</source>
+            <translation>Dunkle Bilder stärker entrauschen</translation>
+        </message>
+        <message>
+            <source>RAW Farbraum</source>
+            <translation>Farbraum der vorbereiteten Bilder</translation>
+        </message>
+        <message>
+            <source>RAW Farbraum Groupbox</source>
+            <translation>Die Bilder in einen Farbraum umwandeln</translation>
+        </message>
+        <message>
+            <source>RAW Optimize Belichtung optimieren</source>
+            <translation>Die Belichtungsabstände optimieren</translation>
+        </message>
+        <message>
+            <source>RAW Optimize Darkgrey</source>
+            <translation>Dunkle Bereiche farblich optimieren</translation>
+        </message>
+        <message>
+            <source>RAW Optimize Groupbox</source>
+            <translation>Die Belichtungen optimieren</translation>
+        </message>
+        <message>
+            <source>RAW Skalierung Groupbox</source>
+            <translation>Die geladenen Bilder skalieren</translation>
+        </message>
+        <message>
+            <source>RAW Skalierung Methode</source>
+            <translation>Skalierungsmethode</translation>
+        </message>
+        <message>
+            <source>RAW Skalierung Spinbox</source>
+            <translation>Größe in Prozent der Bildfläche</translation>
+        </message>
+        <message>
+            <source>RAW WhiteBalance Groupbox</source>
+            <translation>Einen Weißabgleich anwenden</translation>
+        </message>
+        <message>
+            <source>RAW WhiteBalance Listbox</source>
+            <translation>Lichtquelle der Aufnahme</translation>
+        </message>
+        <message>
+            <source>RAW WhiteBalance Temperatur Slider</source>
+            <translation>Farbtemperatur in Kelvin</translation>
+        </message>
+        <message>
+            <source>RAW auf Standardwerte zurücksetzen</source>
+            <translation>Auf Standardwerte zurücksetzen</translation>
+        </message>
+        <message>
+            <source>RAW automatischer Beschnitt</source>
+            <translation>Ausgerichtete Bilder automatisch beschneiden</translation>
+        </message>
+        <message>
+            <source>RAW genetischer Algorithmus</source>
+            <translation>Den genetischen Algorithmus verwenden</translation>
+        </message>
+        <message>
+            <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
+            <translation>Ausrichtungsartefakte reduzieren</translation>
+        </message>
+        <message>
+            <source>Tooltip Align Quality Ultra</source>
+            <translation>Ausrichtungsqualität ultra</translation>
+        </message>
+        <message>
+            <source>Tooltip Align Quality high</source>
+            <translation>Hohe Ausrichtungsqualität</translation>
+        </message>
+        <message>
+            <source>Tooltip Align Quality low</source>
+            <translation>Schnelle Ausrichtung</translation>
+        </message>
+        <message>
+            <source>Tooltip Align Quality normal</source>
+            <translation>Normale Ausrichtungsqualität</translation>
+        </message>
+        <message>
+            <source>Tooltip DeNoise Quality hoch</source>
+            <translation>Hohe Entrauschqualität</translation>
+        </message>
+        <message>
+            <source>Tooltip DeNoise Quality normal</source>
+            <translation>Normale Entrauschqualität</translation>
+        </message>
+        <message>
+            <source>Tooltip DeNoise Quality ultra</source>
+            <translation>Entrauschqualität ultra</translation>
+        </message>
+        <message>
+            <source>Tooltip Fenster immer anzeigen</source>
+            <translation>Dieses Fenster vor jeder neuen Belichtungsreihe anzeigen</translation>
+        </message>
+        <message>
+            <source>Tooltip Groupbox ImageType</source>
+            <translation>Art der Aufnahme</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Architektur</source>
+            <translation>Architektur</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Botanik</source>
+            <translation>Botanik</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Gewaesser</source>
+            <translation>Gewässer</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Innenaufnahmen</source>
+            <translation>Innenaufnahmen</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Landschaft</source>
+            <translation>Landschaft</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Makroaufnahme</source>
+            <translation>Makroaufnahme</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Nachtaufnahme</source>
+            <translation>Nachtaufnahme</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Portrait</source>
+            <translation>Porträt</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType alteGewölbe</source>
+            <translation>Alte Gewölbe</translation>
+        </message>
+        <message>
+            <source>panorama checkbox</source>
+            <translation>360°-Panorama</translation>
+        </message>
+        <message>
+            <source>tooltip panorama checkbox</source>
+            <translation>Ein 360°-Panorama zusammenfügen</translation>
+        </message>
+        <message>
+            <source>tooltip use local MTB</source>
+            <translation>Lokale Geisterbild-Masken verwenden</translation>
+        </message>
+        <message>
+            <source>use local MTB</source>
+            <translation>lokale MTB verwenden</translation>
+        </message>
+    </context>
 </TS>

@@ -2010,4 +2010,459 @@
             <translation>Reset</translation>
         </message>
     </context>
+    <context>
+        <name>HDRRAWDevelopmentWindow</name>
+        <message>
+            <source>1st order BSpline</source>
+            <translation>1st order B-spline</translation>
+        </message>
+        <message>
+            <source>Ausrichtung</source>
+            <translation>Alignment</translation>
+        </message>
+        <message>
+            <source>Belichtung optimieren</source>
+            <translation>Optimise exposure</translation>
+        </message>
+        <message>
+            <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+            <translation>Correct movement/ shear/ rotation</translation>
+        </message>
+        <message>
+            <source>Blauer Himmel (Schatten)</source>
+            <translation>Blue sky (shade)</translation>
+        </message>
+        <message>
+            <source>Colorspace Adobe RGB</source>
+            <translation>Adobe RGB</translation>
+        </message>
+        <message>
+            <source>Colorspace ProPhoto RGB</source>
+            <translation>ProPhoto RGB</translation>
+        </message>
+        <message>
+            <source>Colorspace sRGB</source>
+            <translation>sRGB</translation>
+        </message>
+        <message>
+            <source>Entrauschen</source>
+            <translation>Noise reduction</translation>
+        </message>
+        <message>
+            <source>Farbraum</source>
+            <translation>Colour space</translation>
+        </message>
+        <message>
+            <source>Farbtemperatur</source>
+            <translation>Colour temperature</translation>
+        </message>
+        <message>
+            <source>Fenster immer anzeigen</source>
+            <translation>Always show this window</translation>
+        </message>
+        <message>
+            <source>Geisterbildkorrektur</source>
+            <translation>Ghost removal</translation>
+        </message>
+        <message>
+            <source>Genauigkeit</source>
+            <translation>Precision</translation>
+        </message>
+        <message>
+            <source>Glühbirne 100 Watt</source>
+            <translation>Light bulb 100 watts</translation>
+        </message>
+        <message>
+            <source>HDRRAWDevelopmentWindow Topic</source>
+            <translation>&lt;h3&gt;RAW development&lt;/h3&gt;</translation>
+        </message>
+        <message>
+            <source>HDRRAWDevelopmentWindow VERSION_ZIZIZODORA</source>
+            <translation>&lt;p&gt;Choose how loaded images are prepared: colour space, white balance, noise reduction, alignment and ghost removal. The settings apply to every series loaded afterwards.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Halogenlampe</source>
+            <translation>Halogen lamp</translation>
+        </message>
+        <message>
+            <source>Hotpixel korrigieren</source>
+            <translation>Correct hot pixels</translation>
+        </message>
+        <message>
+            <source>ImageType</source>
+            <translation>Image type</translation>
+        </message>
+        <message>
+            <source>Interpolation S-Kurve</source>
+            <translation>S-curve</translation>
+        </message>
+        <message>
+            <source>Interpolation S-Kurve kubisch</source>
+            <translation>Cubic S-curve</translation>
+        </message>
+        <message>
+            <source>Interpolation S-Kurve quadratisch</source>
+            <translation>Quadratic S-curve</translation>
+        </message>
+        <message>
+            <source>Interpolation keine</source>
+            <translation>No interpolation</translation>
+        </message>
+        <message>
+            <source>Interpolation kubisch</source>
+            <translation>Cubic</translation>
+        </message>
+        <message>
+            <source>Interpolation linear</source>
+            <translation>Linear</translation>
+        </message>
+        <message>
+            <source>Interpolation quadratisch</source>
+            <translation>Quadratic</translation>
+        </message>
+        <message>
+            <source>Kamerarotation korrigieren</source>
+            <translation>Correct camera rotation</translation>
+        </message>
+        <message>
+            <source>Kamerazoom korrigieren</source>
+            <translation>Correct camera zoom</translation>
+        </message>
+        <message>
+            <source>Kerzenschein</source>
+            <translation>Candlelight</translation>
+        </message>
+        <message>
+            <source>Mikrodetails korrigieren</source>
+            <translation>Correct micro details</translation>
+        </message>
+        <message>
+            <source>Mittagssonne</source>
+            <translation>Midday sun</translation>
+        </message>
+        <message>
+            <source>Morgen-/Abendsonne</source>
+            <translation>Morning/evening sun</translation>
+        </message>
+        <message>
+            <source>O-Spline</source>
+            <translation>Catmull-Rom spline</translation>
+        </message>
+        <message>
+            <source>Optimierung der Belichtung</source>
+            <translation>Exposure optimisation</translation>
+        </message>
+        <message>
+            <source>Qualität hoch</source>
+            <translation>High quality</translation>
+        </message>
+        <message>
+            <source>Qualität normal</source>
+            <translation>Normal quality</translation>
+        </message>
+        <message>
+            <source>Qualität schnell</source>
+            <translation>Fast</translation>
+        </message>
+        <message>
+            <source>Qualität ultra</source>
+            <translation>Ultra quality</translation>
+        </message>
+        <message>
+            <source>RAW Align Genauigkeit Slider</source>
+            <translation>Precision of the alignment</translation>
+        </message>
+        <message>
+            <source>RAW Align Ghosting/Details</source>
+            <translation>Correct moving parts, shear and rotation</translation>
+        </message>
+        <message>
+            <source>RAW Align Mikrodetails</source>
+            <translation>Correct the smallest shifts</translation>
+        </message>
+        <message>
+            <source>RAW Align Rotate</source>
+            <translation>Correct a rotated camera</translation>
+        </message>
+        <message>
+            <source>RAW Align Suchradius Slider</source>
+            <translation>How far the alignment searches</translation>
+        </message>
+        <message>
+            <source>RAW Align Verschiebung</source>
+            <translation>Correct a shifted camera</translation>
+        </message>
+        <message>
+            <source>RAW Align Zoom</source>
+            <translation>Correct a changed zoom</translation>
+        </message>
+        <message>
+            <source>RAW Alignment Groupbox</source>
+            <translation>Align the exposures to each other</translation>
+        </message>
+        <message>
+            <source>RAW Bestätigen</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>RAW DeGhost Groupbox</source>
+            <translation>Remove ghosts of moving objects</translation>
+        </message>
+        <message>
+            <source>RAW DeGhost Slider Schärfe</source>
+            <translation>Strength of the ghost removal</translation>
+        </message>
+        <message>
+            <source>RAW DeNoise Groupbox</source>
+            <translation>Reduce the noise of the exposures</translation>
+        </message>
+        <message>
+            <source>RAW DeNoise HotPixel</source>
+            <translation>Remove hot pixels</translation>
+        </message>
+        <message>
+            <source>RAW DeNoise Slider Schärfe</source>
+            <translation>Strength of the noise reduction</translation>
+        </message>
+        <message>
+            <source>RAW DeNoise dunklere Bilder</source>
+            <translation>Reduce the noise of dark images more</translation>
+        </message>
+        <message>
+            <source>RAW Farbraum</source>
+            <translation>Colour space of the prepared images</translation>
+        </message>
+        <message>
+            <source>RAW Farbraum Groupbox</source>
+            <translation>Convert the images into a colour space</translation>
+        </message>
+        <message>
+            <source>RAW Optimize Belichtung optimieren</source>
+            <translation>Optimise the exposure distances</translation>
+        </message>
+        <message>
+            <source>RAW Optimize Darkgrey</source>
+            <translation>Optimise dark areas in colour</translation>
+        </message>
+        <message>
+            <source>RAW Optimize Groupbox</source>
+            <translation>Optimise the exposures</translation>
+        </message>
+        <message>
+            <source>RAW Skalierung Groupbox</source>
+            <translation>Scale the loaded images</translation>
+        </message>
+        <message>
+            <source>RAW Skalierung Methode</source>
+            <translation>Scaling method</translation>
+        </message>
+        <message>
+            <source>RAW Skalierung Spinbox</source>
+            <translation>Size in percent of the image area</translation>
+        </message>
+        <message>
+            <source>RAW WhiteBalance Groupbox</source>
+            <translation>Apply a white balance</translation>
+        </message>
+        <message>
+            <source>RAW WhiteBalance Listbox</source>
+            <translation>Light source of the scene</translation>
+        </message>
+        <message>
+            <source>RAW WhiteBalance Temperatur Slider</source>
+            <translation>Colour temperature in kelvin</translation>
+        </message>
+        <message>
+            <source>RAW auf Standardwerte zurücksetzen</source>
+            <translation>Reset to the defaults</translation>
+        </message>
+        <message>
+            <source>RAW automatischer Beschnitt</source>
+            <translation>Crop the aligned images automatically</translation>
+        </message>
+        <message>
+            <source>RAW genetischer Algorithmus</source>
+            <translation>Use the genetic algorithm</translation>
+        </message>
+        <message>
+            <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
+            <translation>Reduce alignment artefacts</translation>
+        </message>
+        <message>
+            <source>RAW-Entwicklung</source>
+            <translation>RAW development</translation>
+        </message>
+        <message>
+            <source>Schärfe</source>
+            <translation>Sharpness</translation>
+        </message>
+        <message>
+            <source>Skalierung</source>
+            <translation>Scaling</translation>
+        </message>
+        <message>
+            <source>Suchradius</source>
+            <translation>Search radius</translation>
+        </message>
+        <message>
+            <source>Tooltip Align Quality Ultra</source>
+            <translation>Ultra alignment quality</translation>
+        </message>
+        <message>
+            <source>Tooltip Align Quality high</source>
+            <translation>High alignment quality</translation>
+        </message>
+        <message>
+            <source>Tooltip Align Quality low</source>
+            <translation>Fast alignment</translation>
+        </message>
+        <message>
+            <source>Tooltip Align Quality normal</source>
+            <translation>Normal alignment quality</translation>
+        </message>
+        <message>
+            <source>Tooltip DeNoise Quality hoch</source>
+            <translation>High noise reduction quality</translation>
+        </message>
+        <message>
+            <source>Tooltip DeNoise Quality normal</source>
+            <translation>Normal noise reduction quality</translation>
+        </message>
+        <message>
+            <source>Tooltip DeNoise Quality ultra</source>
+            <translation>Ultra noise reduction quality</translation>
+        </message>
+        <message>
+            <source>Tooltip Fenster immer anzeigen</source>
+            <translation>Show this window before every new exposure series</translation>
+        </message>
+        <message>
+            <source>Tooltip Groupbox ImageType</source>
+            <translation>Kind of picture</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Architektur</source>
+            <translation>Architecture</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Botanik</source>
+            <translation>Plants</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Gewaesser</source>
+            <translation>Water</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Innenaufnahmen</source>
+            <translation>Interiors</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Landschaft</source>
+            <translation>Landscape</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Makroaufnahme</source>
+            <translation>Macro</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Nachtaufnahme</source>
+            <translation>Night</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Portrait</source>
+            <translation>Portrait</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType alteGewölbe</source>
+            <translation>Old vaults</translation>
+        </message>
+        <message>
+            <source>Verschiebung korrigieren</source>
+            <translation>Correct shift</translation>
+        </message>
+        <message>
+            <source>Weißabgleich</source>
+            <translation>White balance</translation>
+        </message>
+        <message>
+            <source>automatisch</source>
+            <translation>automatic</translation>
+        </message>
+        <message>
+            <source>automatischer Beschnitt ausgerichteter Bilder</source>
+            <translation>Crop aligned images automatically</translation>
+        </message>
+        <message>
+            <source>bedeckter Himmel</source>
+            <translation>Overcast sky</translation>
+        </message>
+        <message>
+            <source>bilinear</source>
+            <translation>bilinear</translation>
+        </message>
+        <message>
+            <source>cubic</source>
+            <translation>bicubic</translation>
+        </message>
+        <message>
+            <source>cubic bspline</source>
+            <translation>cubic B-spline</translation>
+        </message>
+        <message>
+            <source>dunkle Bereiche farblich optimieren</source>
+            <translation>Optimise dark areas in colour</translation>
+        </message>
+        <message>
+            <source>dunkle Bilder stärker entrauschen</source>
+            <translation>Reduce noise of dark images more</translation>
+        </message>
+        <message>
+            <source>genetischen Algorithmus verwenden</source>
+            <translation>Use the genetic algorithm</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>panorama checkbox</source>
+            <translation>360° panorama</translation>
+        </message>
+        <message>
+            <source>scharf</source>
+            <translation>sharp</translation>
+        </message>
+        <message>
+            <source>schwach</source>
+            <translation>weak</translation>
+        </message>
+        <message>
+            <source>sinc filter</source>
+            <translation>Lanczos (sinc)</translation>
+        </message>
+        <message>
+            <source>stark</source>
+            <translation>strong</translation>
+        </message>
+        <message>
+            <source>tooltip panorama checkbox</source>
+            <translation>Merge a 360° panorama</translation>
+        </message>
+        <message>
+            <source>tooltip use local MTB</source>
+            <translation>Use local ghost bitmaps</translation>
+        </message>
+        <message>
+            <source>use local MTB</source>
+            <translation>use local MTB</translation>
+        </message>
+        <message>
+            <source>weich</source>
+            <translation>soft</translation>
+        </message>
+    </context>
 </TS>

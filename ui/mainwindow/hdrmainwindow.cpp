@@ -11,6 +11,7 @@
 #include "hdrhistogramdockwidget.h"
 #include "hdroptionswindow.h"
 #include "hdrprogresswindow.h"
+#include "hdrrawdevelopmentwindow.h"
 #include "hdrstatistic.h"
 #include "hdrstyleselectwindow.h"
 
@@ -151,6 +152,8 @@ void HDRMainWindow::createToolWindows() {
         m_pStyleSelectWindow = new HDRStyleSelectWindow(this);
         m_pStyleSelectWindow->setObjectName("styleseelect_window");
     }
+    m_pRAWDevelopmentWindow = new HDRRAWDevelopmentWindow(this);
+    m_pRAWDevelopmentWindow->setObjectName("rawdevelopment_window");
     m_pCropWindow = new CCropWindow(this);
     m_pCropWindow->setObjectName("crop_window");
     m_pCropWindow->hide();
@@ -189,6 +192,7 @@ void HDRMainWindow::exit() { close(); }
 
 // The tool windows below come with their subsystems; the slots already count their use.
 void HDRMainWindow::statistic() {}
+void HDRMainWindow::rawDevelopment() { m_pRAWDevelopmentWindow->Run(); }
 void HDRMainWindow::panoramaView() { countStatistic("m_iPanoramaViewerOpened"); }
 void HDRMainWindow::about() { countStatistic("m_iAboutOpened"); }
 void HDRMainWindow::benchmark() { countStatistic("m_iBenchmarkOpened"); }

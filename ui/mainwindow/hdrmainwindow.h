@@ -34,6 +34,7 @@ class HDRHistogramDockWidget;
 class HDRExifDockwidget;
 class CCropWindow;
 class HDROptionsWindow;
+class HDRRAWDevelopmentWindow;
 class HDRStatistic;
 class HDRPresetsDockWidget;
 class HDRPresetGroupBox;
@@ -168,6 +169,7 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     CCropWindow* m_pCropWindow = nullptr;
     HDRInfoDockWidget *m_pInfoDockWidget = nullptr, *m_pInfoDockWidgetStart = nullptr;
     HDROptionsWindow* m_pOptionsWindow = nullptr;
+    HDRRAWDevelopmentWindow* m_pRAWDevelopmentWindow = nullptr;
     HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;
     HDRImagePreview* m_pImagePreview = nullptr;
 
@@ -292,6 +294,7 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void restoreDefaultWindowState();
     void dockVisibilityChanged(bool visible);
     void properties();
+    void rawDevelopment();
     void homepage();
     void updatePage();
     void help();

@@ -89,6 +89,7 @@ void HDRMainWindow::createActions() {
     connect(postProcessingAct, &QAction::triggered, this, [this] { updateDockWidgets(DOCK_PRESETS); });
     rawDevelopmentAct =
         makeAction("rawDevelopmentAct", "rawdevelopment", tr("RAW-Entwicklung..."), true, false);
+    connect(rawDevelopmentAct, &QAction::triggered, this, &HDRMainWindow::rawDevelopment);
     restoreDefaultWindowStateAct = makeAction("restoreDefaultWindowStateAct", "ResetWindowPositions",
                                               tr("Fenster zurücksetzen"), true, false);
     connect(restoreDefaultWindowStateAct, &QAction::triggered, this,
