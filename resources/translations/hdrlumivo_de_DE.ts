@@ -922,4 +922,46 @@
             <translation>lokale MTB verwenden</translation>
         </message>
     </context>
+    <context>
+        <name>HDRAboutWindow</name>
+        <message>
+            <source>About Groupbox Credits</source>
+            <translation>Danksagung</translation>
+        </message>
+        <message>
+            <source>About Groupbox License</source>
+            <translation>Lizenz</translation>
+        </message>
+        <message>
+            <source>About Groupbox Version</source>
+            <translation>Version</translation>
+        </message>
+        <message>
+            <source>About License Liste</source>
+            <translation>Dieses Programm ist seinem Benutzer zur privaten und gewerblichen Nutzung lizenziert. Die Weitergabe des Programms ist nicht gestattet.</translation>
+        </message>
+        <message>
+            <source>About copyright text &amp; links</source>
+            <translation>Copyright das HDR-Lumivo-Team. Alle Rechte vorbehalten.&lt;br/&gt;Homepage: &lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
+        </message>
+        <message>
+            <source>About credits Liste</source>
+            <translation>Bildeingabe: FreeImage sowie libjpeg, libtiff, OpenEXR.&lt;br/&gt;Oberfläche: das Qt-Toolkit.&lt;br/&gt;Berechnung auf Grafikkarten: OpenCL.&lt;br/&gt;Symbole: der Silk-Symbolsatz.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRStatisticWindow</name>
+        <message>
+            <source>Statistic Exit</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Statistic Window Title</source>
+            <translation>Statistik</translation>
+        </message>
+        <message>
+            <source>tooltip StatistikWindow verlassen</source>
+            <translation>Statistikfenster schließen</translation>
+        </message>
+    </context>
 </TS>

@@ -2465,4 +2465,213 @@
             <translation>soft</translation>
         </message>
     </context>
+    <context>
+        <name>HDRAboutWindow</name>
+        <message>
+            <source>About Groupbox Credits</source>
+            <translation>Credits</translation>
+        </message>
+        <message>
+            <source>About Groupbox License</source>
+            <translation>Licence</translation>
+        </message>
+        <message>
+            <source>About Groupbox Version</source>
+            <translation>Version</translation>
+        </message>
+        <message>
+            <source>About License Liste</source>
+            <translation>This program is licensed to its user for personal and commercial use. Redistribution of the program is not permitted.</translation>
+        </message>
+        <message>
+            <source>About copyright text &amp; links</source>
+            <translation>Copyright the HDR Lumivo team. All rights reserved.&lt;br/&gt;Home page: &lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
+        </message>
+        <message>
+            <source>About credits Liste</source>
+            <translation>Image input: FreeImage and libjpeg, libtiff, OpenEXR.&lt;br/&gt;Interface: the Qt toolkit.&lt;br/&gt;Calculation on graphics cards: OpenCL.&lt;br/&gt;Icons: the Silk icon set.</translation>
+        </message>
+        <message>
+            <source>About verlassen</source>
+            <translation>Close the about window</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Über HDR Lumivo</source>
+            <translation>About HDR Lumivo</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRStatisticWindow</name>
+        <message>
+            <source>Statistic Exit</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Statistic Window Title</source>
+            <translation>Statistics</translation>
+        </message>
+        <message>
+            <source>tooltip StatistikWindow verlassen</source>
+            <translation>Close the statistics window</translation>
+        </message>
+    </context>
+    <context>
+        <name>Statistic</name>
+        <message>
+            <source>About Fenster angezeigt</source>
+            <translation>About window shown</translation>
+        </message>
+        <message>
+            <source>An Externe Programme übertragene Bilddateien</source>
+            <translation>Images sent to external programs</translation>
+        </message>
+        <message>
+            <source>Aufwendigste Berechnung (in Sekunden)</source>
+            <translation>Longest calculation (in seconds)</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe horizontal gespiegelt</source>
+            <translation>Exposure series mirrored horizontally</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe nach links rotiert</source>
+            <translation>Exposure series rotated left</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe nach rechts rotiert</source>
+            <translation>Exposure series rotated right</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe vertikal gespiegelt</source>
+            <translation>Exposure series mirrored vertically</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihen eingeladen</source>
+            <translation>Exposure series loaded</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihen per Drag &amp; Drop geladen</source>
+            <translation>Exposure series loaded by drag and drop</translation>
+        </message>
+        <message>
+            <source>Bestehende Projekte eingeladen</source>
+            <translation>Existing projects loaded</translation>
+        </message>
+        <message>
+            <source>Bilddaten-Browser geöffnet</source>
+            <translation>Image browser opened</translation>
+        </message>
+        <message>
+            <source>Durchschnittliche Anzahl Bilddateien pro Belichtungsreihe</source>
+            <translation>Average number of image files per exposure series</translation>
+        </message>
+        <message>
+            <source>EXIF-Informationen geöffnet</source>
+            <translation>EXIF information opened</translation>
+        </message>
+        <message>
+            <source>Einstellungen geöffnet</source>
+            <translation>Settings opened</translation>
+        </message>
+        <message>
+            <source>Einzelbilder eingeladen</source>
+            <translation>Single images loaded</translation>
+        </message>
+        <message>
+            <source>Einzelbilder per Drag &amp; Drop geladen</source>
+            <translation>Single images loaded by drag and drop</translation>
+        </message>
+        <message>
+            <source>Ergebnisbilder gespeichert</source>
+            <translation>Result images saved</translation>
+        </message>
+        <message>
+            <source>Fenster zurückgesetzt</source>
+            <translation>Windows reset</translation>
+        </message>
+        <message>
+            <source>Geladene Wiederherstellungspunkte</source>
+            <translation>Recovery points loaded</translation>
+        </message>
+        <message>
+            <source>Gesicherte Wiederherstellungspunkte</source>
+            <translation>Recovery points saved</translation>
+        </message>
+        <message>
+            <source>Größte geladene Bilddatei (in Megapixel)</source>
+            <translation>Largest image file loaded (in megapixels)</translation>
+        </message>
+        <message>
+            <source>Hilfe geöffnet</source>
+            <translation>Help opened</translation>
+        </message>
+        <message>
+            <source>Homepage aufgerufen</source>
+            <translation>Home page visited</translation>
+        </message>
+        <message>
+            <source>Höchste Anzahl von Bilddateien in einer Belichtungsreihe</source>
+            <translation>Most image files in one exposure series</translation>
+        </message>
+        <message>
+            <source>In Belichtungsreihen geladene Bilddateien</source>
+            <translation>Image files loaded in exposure series</translation>
+        </message>
+        <message>
+            <source>Laden &amp; Speichern</source>
+            <translation>Loading &amp; saving</translation>
+        </message>
+        <message>
+            <source>Modulnutzung</source>
+            <translation>Module use</translation>
+        </message>
+        <message>
+            <source>Neue Projekte angelegt</source>
+            <translation>New projects created</translation>
+        </message>
+        <message>
+            <source>Ordner per Drag &amp; Drop geladen</source>
+            <translation>Folders loaded by drag and drop</translation>
+        </message>
+        <message>
+            <source>Post-Processing &amp; Voreinstellungen</source>
+            <translation>Post-processing &amp; presets</translation>
+        </message>
+        <message>
+            <source>Programmstarts</source>
+            <translation>Program starts</translation>
+        </message>
+        <message>
+            <source>Projekte per Drag &amp; Drop geladen</source>
+            <translation>Projects loaded by drag and drop</translation>
+        </message>
+        <message>
+            <source>Statistik</source>
+            <translation>Statistics</translation>
+        </message>
+        <message>
+            <source>Updatepage aufgerufen</source>
+            <translation>Update page visited</translation>
+        </message>
+        <message>
+            <source>Voreinstellungen erzeugt</source>
+            <translation>Presets created</translation>
+        </message>
+        <message>
+            <source>Voreinstellungen gelöscht</source>
+            <translation>Presets deleted</translation>
+        </message>
+        <message>
+            <source>Voreinstellungen umbenannt</source>
+            <translation>Presets renamed</translation>
+        </message>
+        <message>
+            <source>Zusatzfunktionen</source>
+            <translation>Additional functions</translation>
+        </message>
+    </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "buildform.h"
 #include "exposureseries.h"
 #include "globalstate.h"
+#include "hdraboutwindow.h"
 #include "hdrcropwindow.h"
 #include "hdrcursor.h"
 #include "hdrdocks.h"
@@ -13,6 +14,7 @@
 #include "hdrprogresswindow.h"
 #include "hdrrawdevelopmentwindow.h"
 #include "hdrstatistic.h"
+#include "hdrstatisticwindow.h"
 #include "hdrstyleselectwindow.h"
 
 #include <QAction>
@@ -134,11 +136,9 @@ HDRMainWindow::~HDRMainWindow() {
 void HDRMainWindow::createToolWindows() {
     // The tool windows' contents come with their own subsystems; each window already exists under the
     // object name scripts and style sheets address it by.
-    const char* const names[] = {"about_window",
-                                 "panorama_window",
+    const char* const names[] = {"panorama_window",
                                  "geometry_painter_window",
                                  "texture_selector_window",
-                                 "statistic_window",
                                  "benchmark_window",
                                  "crop_window",
                                  "batch_window"};
@@ -152,6 +152,10 @@ void HDRMainWindow::createToolWindows() {
         m_pStyleSelectWindow = new HDRStyleSelectWindow(this);
         m_pStyleSelectWindow->setObjectName("styleseelect_window");
     }
+    m_pAboutWindow = new HDRAboutWindow(this, m_strHomepageAddress);
+    m_pAboutWindow->setObjectName("about_window");
+    m_pStatisticWindow = new HDRStatisticWindow(this, m_pStatistic);
+    m_pStatisticWindow->setObjectName("statistic_window");
     m_pRAWDevelopmentWindow = new HDRRAWDevelopmentWindow(this);
     m_pRAWDevelopmentWindow->setObjectName("rawdevelopment_window");
     m_pCropWindow = new CCropWindow(this);
@@ -191,10 +195,13 @@ void HDRMainWindow::closeEvent(QCloseEvent* event) {
 void HDRMainWindow::exit() { close(); }
 
 // The tool windows below come with their subsystems; the slots already count their use.
-void HDRMainWindow::statistic() {}
+void HDRMainWindow::statistic() { m_pStatisticWindow->Run(); }
 void HDRMainWindow::rawDevelopment() { m_pRAWDevelopmentWindow->Run(); }
 void HDRMainWindow::panoramaView() { countStatistic("m_iPanoramaViewerOpened"); }
-void HDRMainWindow::about() { countStatistic("m_iAboutOpened"); }
+void HDRMainWindow::about() {
+    countStatistic("m_iAboutOpened");
+    m_pAboutWindow->Run();
+}
 void HDRMainWindow::benchmark() { countStatistic("m_iBenchmarkOpened"); }
 
 void HDRMainWindow::showExifClicked() {

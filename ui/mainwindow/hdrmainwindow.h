@@ -35,6 +35,8 @@ class HDRExifDockwidget;
 class CCropWindow;
 class HDROptionsWindow;
 class HDRRAWDevelopmentWindow;
+class HDRAboutWindow;
+class HDRStatisticWindow;
 class HDRStatistic;
 class HDRPresetsDockWidget;
 class HDRPresetGroupBox;
@@ -170,6 +172,8 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     HDRInfoDockWidget *m_pInfoDockWidget = nullptr, *m_pInfoDockWidgetStart = nullptr;
     HDROptionsWindow* m_pOptionsWindow = nullptr;
     HDRRAWDevelopmentWindow* m_pRAWDevelopmentWindow = nullptr;
+    HDRAboutWindow* m_pAboutWindow = nullptr;
+    HDRStatisticWindow* m_pStatisticWindow = nullptr;
     HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;
     HDRImagePreview* m_pImagePreview = nullptr;
 

@@ -183,6 +183,8 @@ void HDRMainWindow::createMenus() {
     m_pInformationMenu->setObjectName("m_pInformationMenu");
     m_pInformationMenu->addActions({homepageAct, helpAct, updatePageAct});
     m_pInformationMenu->addSeparator();
+    m_pInformationMenu->addActions({statisticAct, benchmarkAct});
+    m_pInformationMenu->addSeparator();
     m_pInformationMenu->addAction(aboutAct);
 }
 

@@ -4,6 +4,7 @@
 #include "MP_painters.h"
 #include "MP_samplers.h"
 #include "buildform.h"
+#include "hdrmodalrun.h"
 #include "hdrpixmapcreator.h"
 #include "hdrslider.h"
 #include "hdrstylecodes.h"
@@ -29,8 +30,6 @@
 #include <cstdio>
 
 namespace {
-
-HDRRAWDevelopmentWindow::DecisionHook s_DecisionHook;
 
 const char* const SPIN_PRESET =
     "QSpinBox { color: #STYLE_TEXTCOLOR; } QSpinBox::up-button { width: 0px; height: 0px; } "
@@ -403,16 +402,11 @@ HDRRAWDevelopmentWindow::~HDRRAWDevelopmentWindow() {
         g_pRAWDevelopment = nullptr;
 }
 
-void HDRRAWDevelopmentWindow::SetDecisionHook(DecisionHook hook) { s_DecisionHook = std::move(hook); }
-
-int HDRRAWDevelopmentWindow::Run() {
-    if (!s_DecisionHook)
-        return exec();
-    const int result = s_DecisionHook(this);
-    if (isVisible())
-        done(result);
-    return result;
+void HDRRAWDevelopmentWindow::SetDecisionHook(DecisionHook hook) {
+    HDRModalRun<HDRRAWDevelopmentWindow>::hook() = std::move(hook);
 }
+
+int HDRRAWDevelopmentWindow::Run() { return HDRModalRun<HDRRAWDevelopmentWindow>::Run(this); }
 
 CRAWDevelopmentOptions& HDRRAWDevelopmentWindow::Options() const {
     return g_pRAWDevelopment ? *g_pRAWDevelopment : const_cast<CRAWDevelopmentOptions&>(m_Options);
