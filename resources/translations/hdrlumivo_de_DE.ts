@@ -964,4 +964,175 @@
             <translation>Statistikfenster schließen</translation>
         </message>
     </context>
+    <context>
+        <name>HDROptionsWindow</name>
+        <message>
+            <source>BundleIndentifier nicht gefuneden</source>
+            <translation>Bundle-Kennung nicht gefunden</translation>
+        </message>
+        <message>
+            <source>EXTERNAL_EDITOR</source>
+            <translation>Das Programm, das das Ergebnisbild öffnet</translation>
+        </message>
+        <message>
+            <source>Einstellungen Abbrechen</source>
+            <translation>Änderungen verwerfen</translation>
+        </message>
+        <message>
+            <source>Einstellungen Bestätigen</source>
+            <translation>Einstellungen übernehmen und schließen</translation>
+        </message>
+        <message>
+            <source>Einstellungen Übernehmen</source>
+            <translation>Einstellungen übernehmen</translation>
+        </message>
+        <message>
+            <source>Groupbox Previewgröße</source>
+            <translation>Previewgröße</translation>
+        </message>
+        <message>
+            <source>Groupbox ToolTips</source>
+            <translation>Tooltips</translation>
+        </message>
+        <message>
+            <source>HDROptionsWindow Berechnung</source>
+            <translation>&lt;h3&gt;Berechnung&lt;/h3&gt;&lt;p&gt;Einstellungen der Berechnung.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>HDROptionsWindow Programm</source>
+            <translation>&lt;h3&gt;Einstellungen&lt;/h3&gt;&lt;p&gt;Standardordner für Projekte, Belichtungsreihen, Einzelbilder und Ergebnisse, der externe Bildbearbeiter und die Anzeigesprache.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>PATH_PROJECTS</source>
+            <translation>Standardordner für Projekte</translation>
+        </message>
+        <message>
+            <source>PATH_RESULTS</source>
+            <translation>Standardordner für Ergebnisbilder</translation>
+        </message>
+        <message>
+            <source>PATH_SERIES</source>
+            <translation>Standardordner für Belichtungsreihen</translation>
+        </message>
+        <message>
+            <source>PATH_SINGLE</source>
+            <translation>Standardordner für Einzelbilder</translation>
+        </message>
+        <message>
+            <source>ToolTips Aktivieren</source>
+            <translation>Tooltips anzeigen</translation>
+        </message>
+        <message>
+            <source>ToolTips aktivieren/deaktivieren</source>
+            <translation>Tooltips ein- oder ausschalten</translation>
+        </message>
+        <message>
+            <source>Tooltip 1:1 Pixel</source>
+            <translation>Vorschau in den Pixeln des Bildes</translation>
+        </message>
+        <message>
+            <source>Tooltip Abtastrate low</source>
+            <translation>Abtastrate</translation>
+        </message>
+        <message>
+            <source>Tooltip HDR Gamma View</source>
+            <translation>HDR-Gamma in der Bildanzeige verwenden</translation>
+        </message>
+        <message>
+            <source>Tooltip HDR Gamma Wert</source>
+            <translation>Gamma von Fließkomma-Ergebnissen</translation>
+        </message>
+        <message>
+            <source>Tooltip HDR Preview Size</source>
+            <translation>Größe der Vorschau in Megapixeln</translation>
+        </message>
+        <message>
+            <source>Tooltip Options m_pTM3dRSlider</source>
+            <translation>Anzahl der Tonemapping-Iterationen</translation>
+        </message>
+        <message>
+            <source>Tooltip Projektkompression</source>
+            <translation>Kompression der Projektdateien</translation>
+        </message>
+        <message>
+            <source>Tooltip Schnell</source>
+            <translation>Schnelle Vorschau</translation>
+        </message>
+        <message>
+            <source>Tooltip Undo in Projekten speichern</source>
+            <translation>Undo-Stufen in gespeicherten Projekten behalten</translation>
+        </message>
+        <message>
+            <source>Tooltip UndoSafetySpeicherplatz</source>
+            <translation>Freier Speicherplatz, den Undo-Daten immer übrig lassen</translation>
+        </message>
+        <message>
+            <source>Warnung CalcOptions</source>
+            <translation>Diese Einstellungen verändern die Rechenzeiten erheblich.</translation>
+        </message>
+        <message>
+            <source>m_pBlurModeComboBox</source>
+            <translation>Glättung der Zusammenführung</translation>
+        </message>
+        <message>
+            <source>m_pLuminanceBSlider</source>
+            <translation>Gewicht von Blau</translation>
+        </message>
+        <message>
+            <source>m_pLuminanceColorLabel</source>
+            <translation>Farbkreis</translation>
+        </message>
+        <message>
+            <source>m_pLuminanceGSlider</source>
+            <translation>Gewicht von Grün</translation>
+        </message>
+        <message>
+            <source>m_pLuminanceGrayLabel</source>
+            <translation>Farbkreis in Grau</translation>
+        </message>
+        <message>
+            <source>m_pLuminancePresetsComboBox</source>
+            <translation>Luminanzgewichte</translation>
+        </message>
+        <message>
+            <source>m_pLuminanceRSlider</source>
+            <translation>Gewicht von Rot</translation>
+        </message>
+        <message>
+            <source>m_pOptimizeLabel</source>
+            <translation>Belichtungskurve</translation>
+        </message>
+        <message>
+            <source>m_pOptimizeSlider</source>
+            <translation>Belichtungskurve</translation>
+        </message>
+        <message>
+            <source>m_pQualityLabel</source>
+            <translation>Form des Kernels</translation>
+        </message>
+        <message>
+            <source>m_pQualitySlider</source>
+            <translation>Berechnungsqualität</translation>
+        </message>
+        <message>
+            <source>m_pSuperquadricSlider</source>
+            <translation>Superquadrik-Exponent</translation>
+        </message>
+        <message>
+            <source>tooltip m_pUndoMaxAmount</source>
+            <translation>Höchstzahl gespeicherter Undo-Stufen</translation>
+        </message>
+        <message>
+            <source>OpenCL aktivieren/deaktivieren</source>
+            <translation>OpenCL ein- oder ausschalten</translation>
+        </message>
+        <message>
+            <source>OpenCL verwenden</source>
+            <translation>OpenCL nutzen</translation>
+        </message>
+        <message>
+            <source>OpenCL nicht verfügbar</source>
+            <translation>OpenCL steht nicht zur Verfügung</translation>
+        </message>
+    </context>
 </TS>

@@ -1463,6 +1463,474 @@
             <source>Übernehmen</source>
             <translation>Apply</translation>
         </message>
+        <message>
+            <source>1:1 Pixel</source>
+            <translation>1:1 pixels</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Anzeigesprache</source>
+            <translation>Display language</translation>
+        </message>
+        <message>
+            <source>Belichtungskurve</source>
+            <translation>Exposure curve</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihen</source>
+            <translation>Exposure series</translation>
+        </message>
+        <message>
+            <source>Benutzer</source>
+            <translation>User</translation>
+        </message>
+        <message>
+            <source>Berechnungsqualität</source>
+            <translation>Calculation quality</translation>
+        </message>
+        <message>
+            <source>Bildbearbeiter</source>
+            <translation>Image editor</translation>
+        </message>
+        <message>
+            <source>Bildbearbeiter CS6</source>
+            <translation>Image editor CS6</translation>
+        </message>
+        <message>
+            <source>Bildbearbeiter ELE11</source>
+            <translation>Image editor ELE11</translation>
+        </message>
+        <message>
+            <source>Bildbearbeiter LR4</source>
+            <translation>Image editor LR4</translation>
+        </message>
+        <message>
+            <source>Bilinear</source>
+            <translation>Bilinear</translation>
+        </message>
+        <message>
+            <source>Blau</source>
+            <translation>Blue</translation>
+        </message>
+        <message>
+            <source>BundleIndentifier nicht gefuneden</source>
+            <translation>Bundle identifier not found</translation>
+        </message>
+        <message>
+            <source>Deutsch</source>
+            <translation>German</translation>
+        </message>
+        <message>
+            <source>EXTERNAL_EDITOR</source>
+            <translation>The program that opens the result image</translation>
+        </message>
+        <message>
+            <source>Einstellungen Abbrechen</source>
+            <translation>Discard the changes</translation>
+        </message>
+        <message>
+            <source>Einstellungen Bestätigen</source>
+            <translation>Apply the settings and close</translation>
+        </message>
+        <message>
+            <source>Einstellungen auf Standardwerte zurücksetzen</source>
+            <translation>Reset the settings to their defaults</translation>
+        </message>
+        <message>
+            <source>Einstellungen Übernehmen</source>
+            <translation>Apply the settings</translation>
+        </message>
+        <message>
+            <source>Einzelbilder</source>
+            <translation>Single images</translation>
+        </message>
+        <message>
+            <source>English GB</source>
+            <translation>English GB</translation>
+        </message>
+        <message>
+            <source>English US</source>
+            <translation>English US</translation>
+        </message>
+        <message>
+            <source>Erfordert einen Neustart des Programms.</source>
+            <translation>Takes effect after a restart of the program.</translation>
+        </message>
+        <message>
+            <source>Ergebnisbilder</source>
+            <translation>Result images</translation>
+        </message>
+        <message>
+            <source>Espanol</source>
+            <translation>Spanish</translation>
+        </message>
+        <message>
+            <source>Externe Programme</source>
+            <translation>External programs</translation>
+        </message>
+        <message>
+            <source>French</source>
+            <translation>French</translation>
+        </message>
+        <message>
+            <source>GPU Beschleunigung</source>
+            <translation>GPU acceleration</translation>
+        </message>
+        <message>
+            <source>Gamma Optionen</source>
+            <translation>Gamma options</translation>
+        </message>
+        <message>
+            <source>Glättungsmodus</source>
+            <translation>Smoothing mode</translation>
+        </message>
+        <message>
+            <source>Groupbox Previewgröße</source>
+            <translation>Preview size</translation>
+        </message>
+        <message>
+            <source>Groupbox ToolTips</source>
+            <translation>Tool tips</translation>
+        </message>
+        <message>
+            <source>Grün</source>
+            <translation>Green</translation>
+        </message>
+        <message>
+            <source>HDR Gamma-Wert</source>
+            <translation>HDR gamma value</translation>
+        </message>
+        <message>
+            <source>HDR Optionen</source>
+            <translation>HDR options</translation>
+        </message>
+        <message>
+            <source>HDROptionsWindow Berechnung</source>
+            <translation>&lt;h3&gt;Calculation&lt;/h3&gt;&lt;p&gt;Choices of the calculation.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>HDROptionsWindow Programm</source>
+            <translation>&lt;h3&gt;Settings&lt;/h3&gt;&lt;p&gt;Default folders for projects, series, single images and results, the external image editor and the display language.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>HDTV</source>
+            <translation>HDTV</translation>
+        </message>
+        <message>
+            <source>Italian</source>
+            <translation>Italian</translation>
+        </message>
+        <message>
+            <source>Iterationen</source>
+            <translation>Iterations</translation>
+        </message>
+        <message>
+            <source>Kompression</source>
+            <translation>Compression</translation>
+        </message>
+        <message>
+            <source>Linear</source>
+            <translation>Linear</translation>
+        </message>
+        <message>
+            <source>Luminanzkonvertierung</source>
+            <translation>Luminance conversion</translation>
+        </message>
+        <message>
+            <source>Megapixel</source>
+            <translation>megapixels</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>OpenCL aktivieren/deaktivieren</source>
+            <translation>Switch OpenCL on or off</translation>
+        </message>
+        <message>
+            <source>OpenCL nicht verfügbar</source>
+            <translation>OpenCL not available</translation>
+        </message>
+        <message>
+            <source>OpenCL verwenden</source>
+            <translation>Use OpenCL</translation>
+        </message>
+        <message>
+            <source>PATH_PROJECTS</source>
+            <translation>Default folder for projects</translation>
+        </message>
+        <message>
+            <source>PATH_RESULTS</source>
+            <translation>Default folder for result images</translation>
+        </message>
+        <message>
+            <source>PATH_SERIES</source>
+            <translation>Default folder for exposure series</translation>
+        </message>
+        <message>
+            <source>PATH_SINGLE</source>
+            <translation>Default folder for single images</translation>
+        </message>
+        <message>
+            <source>Pfad auswählen</source>
+            <translation>Choose a folder</translation>
+        </message>
+        <message>
+            <source>Previewgröße</source>
+            <translation>Preview size</translation>
+        </message>
+        <message>
+            <source>Programm</source>
+            <translation>Program</translation>
+        </message>
+        <message>
+            <source>Programm auswählen</source>
+            <translation>Choose a program</translation>
+        </message>
+        <message>
+            <source>Projekte</source>
+            <translation>Projects</translation>
+        </message>
+        <message>
+            <source>Quadlinear</source>
+            <translation>Quadlinear</translation>
+        </message>
+        <message>
+            <source>Qualität</source>
+            <translation>Quality</translation>
+        </message>
+        <message>
+            <source>Rot</source>
+            <translation>Red</translation>
+        </message>
+        <message>
+            <source>SDTV</source>
+            <translation>SDTV</translation>
+        </message>
+        <message>
+            <source>Sprache</source>
+            <translation>Language</translation>
+        </message>
+        <message>
+            <source>Standardpfade</source>
+            <translation>Default folders</translation>
+        </message>
+        <message>
+            <source>Stufe</source>
+            <translation>Level</translation>
+        </message>
+        <message>
+            <source>Superquadrik</source>
+            <translation>Superquadric</translation>
+        </message>
+        <message>
+            <source>Tonemapping Optionen</source>
+            <translation>Tone mapping options</translation>
+        </message>
+        <message>
+            <source>ToolTips Aktivieren</source>
+            <translation>Show tool tips</translation>
+        </message>
+        <message>
+            <source>ToolTips aktivieren/deaktivieren</source>
+            <translation>Switch tool tips on or off</translation>
+        </message>
+        <message>
+            <source>Tooltip 1:1 Pixel</source>
+            <translation>Preview at the image&apos;s own pixels</translation>
+        </message>
+        <message>
+            <source>Tooltip Abtastrate low</source>
+            <translation>Sampling rate</translation>
+        </message>
+        <message>
+            <source>Tooltip HDR Gamma View</source>
+            <translation>Use the HDR gamma in the image display</translation>
+        </message>
+        <message>
+            <source>Tooltip HDR Gamma Wert</source>
+            <translation>Gamma of floating-point results</translation>
+        </message>
+        <message>
+            <source>Tooltip HDR Preview Size</source>
+            <translation>Size of the preview in megapixels</translation>
+        </message>
+        <message>
+            <source>Tooltip Options m_pTM3dRSlider</source>
+            <translation>Number of tone-mapping iterations</translation>
+        </message>
+        <message>
+            <source>Tooltip Projektkompression</source>
+            <translation>Compression of project files</translation>
+        </message>
+        <message>
+            <source>Tooltip Schnell</source>
+            <translation>Fast preview</translation>
+        </message>
+        <message>
+            <source>Tooltip Undo in Projekten speichern</source>
+            <translation>Keep the undo levels in saved projects</translation>
+        </message>
+        <message>
+            <source>Tooltip UndoSafetySpeicherplatz</source>
+            <translation>Free disk space that undo data always leaves</translation>
+        </message>
+        <message>
+            <source>Trilinear</source>
+            <translation>Trilinear</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>Undo</translation>
+        </message>
+        <message>
+            <source>Undo Stufen in Projekten speichern</source>
+            <translation>Save undo levels in projects</translation>
+        </message>
+        <message>
+            <source>Undo-Speicherung</source>
+            <translation>Undo saving</translation>
+        </message>
+        <message>
+            <source>Voreinstellungen</source>
+            <translation>Presets</translation>
+        </message>
+        <message>
+            <source>Warnung</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Warnung CalcOptions</source>
+            <translation>These settings change calculation times considerably.</translation>
+        </message>
+        <message>
+            <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+            <translation>Used only for floating-point image formats.</translation>
+        </message>
+        <message>
+            <source>aus</source>
+            <translation>off</translation>
+        </message>
+        <message>
+            <source>beliebig</source>
+            <translation>any</translation>
+        </message>
+        <message>
+            <source>dunkel</source>
+            <translation>dark</translation>
+        </message>
+        <message>
+            <source>groß</source>
+            <translation>large</translation>
+        </message>
+        <message>
+            <source>hell</source>
+            <translation>bright</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>keine</source>
+            <translation>none</translation>
+        </message>
+        <message>
+            <source>klein</source>
+            <translation>small</translation>
+        </message>
+        <message>
+            <source>m_pBlurModeComboBox</source>
+            <translation>Smoothing of the merge</translation>
+        </message>
+        <message>
+            <source>m_pLuminanceBSlider</source>
+            <translation>Weight of blue</translation>
+        </message>
+        <message>
+            <source>m_pLuminanceColorLabel</source>
+            <translation>Colour circle</translation>
+        </message>
+        <message>
+            <source>m_pLuminanceGSlider</source>
+            <translation>Weight of green</translation>
+        </message>
+        <message>
+            <source>m_pLuminanceGrayLabel</source>
+            <translation>Colour circle in grey</translation>
+        </message>
+        <message>
+            <source>m_pLuminancePresetsComboBox</source>
+            <translation>Luminance weights</translation>
+        </message>
+        <message>
+            <source>m_pLuminanceRSlider</source>
+            <translation>Weight of red</translation>
+        </message>
+        <message>
+            <source>m_pOptimizeLabel</source>
+            <translation>Exposure curve</translation>
+        </message>
+        <message>
+            <source>m_pOptimizeSlider</source>
+            <translation>Exposure curve</translation>
+        </message>
+        <message>
+            <source>m_pQualityLabel</source>
+            <translation>Kernel shape</translation>
+        </message>
+        <message>
+            <source>m_pQualitySlider</source>
+            <translation>Calculation quality</translation>
+        </message>
+        <message>
+            <source>m_pSuperquadricSlider</source>
+            <translation>Superquadric exponent</translation>
+        </message>
+        <message>
+            <source>maximal</source>
+            <translation>maximum</translation>
+        </message>
+        <message>
+            <source>maximale Undo-Stufen</source>
+            <translation>Most undo levels</translation>
+        </message>
+        <message>
+            <source>minimal</source>
+            <translation>minimum</translation>
+        </message>
+        <message>
+            <source>minimal freier Speicherplatz</source>
+            <translation>Least free disk space</translation>
+        </message>
+        <message>
+            <source>niedrig</source>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>normal</source>
+            <translation>normal</translation>
+        </message>
+        <message>
+            <source>schnell</source>
+            <translation>fast</translation>
+        </message>
+        <message>
+            <source>tooltip m_pUndoMaxAmount</source>
+            <translation>Most undo levels kept</translation>
+        </message>
+        <message>
+            <source>ultra</source>
+            <translation>ultra</translation>
+        </message>
     </context>
     <context>
         <name>HDRPresetCombineWindow</name>
