@@ -1135,4 +1135,19 @@
             <translation>OpenCL steht nicht zur Verfügung</translation>
         </message>
     </context>
+    <context>
+        <name>HDRBenchmarkWindow</name>
+        <message>
+            <source>Benchmark Exit</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Benchmark Window Title</source>
+            <translation>Benchmark</translation>
+        </message>
+        <message>
+            <source>tooltip BenchnarkWindow verlassen</source>
+            <translation>Benchmarkfenster schließen</translation>
+        </message>
+    </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "exposureseries.h"
 #include "globalstate.h"
 #include "hdraboutwindow.h"
+#include "hdrbenchmarkwindow.h"
 #include "hdrcropwindow.h"
 #include "hdrcursor.h"
 #include "hdrdocks.h"
@@ -139,7 +140,6 @@ void HDRMainWindow::createToolWindows() {
     const char* const names[] = {"panorama_window",
                                  "geometry_painter_window",
                                  "texture_selector_window",
-                                 "benchmark_window",
                                  "crop_window",
                                  "batch_window"};
     const char* const laterNames[] = {"stencil_painter_window", "sequence_player_window"};
@@ -156,6 +156,8 @@ void HDRMainWindow::createToolWindows() {
     m_pAboutWindow->setObjectName("about_window");
     m_pStatisticWindow = new HDRStatisticWindow(this, m_pStatistic);
     m_pStatisticWindow->setObjectName("statistic_window");
+    m_pBenchmarkWindow = new HDRBenchmarkWindow(this);
+    m_pBenchmarkWindow->setObjectName("benchmark_window");
     m_pRAWDevelopmentWindow = new HDRRAWDevelopmentWindow(this);
     m_pRAWDevelopmentWindow->setObjectName("rawdevelopment_window");
     m_pCropWindow = new CCropWindow(this);
@@ -202,7 +204,10 @@ void HDRMainWindow::about() {
     countStatistic("m_iAboutOpened");
     m_pAboutWindow->Run();
 }
-void HDRMainWindow::benchmark() { countStatistic("m_iBenchmarkOpened"); }
+void HDRMainWindow::benchmark() {
+    countStatistic("m_iBenchmarkOpened");
+    m_pBenchmarkWindow->Run();
+}
 
 void HDRMainWindow::showExifClicked() {
     if (showExifAct->isChecked())

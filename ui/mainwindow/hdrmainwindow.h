@@ -37,6 +37,7 @@ class HDROptionsWindow;
 class HDRRAWDevelopmentWindow;
 class HDRAboutWindow;
 class HDRStatisticWindow;
+class HDRBenchmarkWindow;
 class HDRStatistic;
 class HDRPresetsDockWidget;
 class HDRPresetGroupBox;
@@ -174,6 +175,7 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     HDRRAWDevelopmentWindow* m_pRAWDevelopmentWindow = nullptr;
     HDRAboutWindow* m_pAboutWindow = nullptr;
     HDRStatisticWindow* m_pStatisticWindow = nullptr;
+    HDRBenchmarkWindow* m_pBenchmarkWindow = nullptr;
     HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;
     HDRImagePreview* m_pImagePreview = nullptr;
 
