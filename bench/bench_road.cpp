@@ -14,6 +14,7 @@
 #include "hdrmainwindow.h"
 #include "hdrpreviewlabel.h"
 #include "hdrprogresswindow.h"
+#include "hdrrawdevelopmentwindow.h"
 #include "modelservices.h"
 #include "rawdevoptions.h"
 #include "resultwriter.h"
@@ -264,6 +265,8 @@ int main(int argc, char** argv) {
     CRAWDevelopmentOptions options;
     options.disableAllGroupboxStates(); // no RAW development and no alignment while loading
     g_pRAWDevelopment = &options;
+    // The RAW development window before a new series is confirmed at once, as the user's click would.
+    HDRRAWDevelopmentWindow::SetDecisionHook([](HDRRAWDevelopmentWindow*) { return int(QDialog::Accepted); });
     QTemporaryDir dir;
     writeBracket(dir);
     // the shipped presets, as the program finds them in its installation folder

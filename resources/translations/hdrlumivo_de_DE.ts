@@ -2603,4 +2603,495 @@
             <translation>Das Fenster schließen und den bisherigen Stil behalten.</translation>
         </message>
     </context>
+    <context>
+        <name>HDRRAWDevelopmentWindow</name>
+        <message>
+            <source>Colorspace Adobe RGB</source>
+            <translation>Adobe RGB</translation>
+        </message>
+        <message>
+            <source>Colorspace ProPhoto RGB</source>
+            <translation>ProPhoto RGB</translation>
+        </message>
+        <message>
+            <source>Colorspace sRGB</source>
+            <translation>sRGB</translation>
+        </message>
+        <message>
+            <source>HDRRAWDevelopmentWindow Topic</source>
+            <translation>&lt;h3&gt;RAW-Entwicklung&lt;/h3&gt;</translation>
+        </message>
+        <message>
+            <source>HDRRAWDevelopmentWindow VERSION_ZIZIZODORA</source>
+            <translation>&lt;p&gt;Legen Sie fest, wie geladene Bilder vorbereitet werden: Farbraum, Weißabgleich, Entrauschen, Ausrichtung und Geisterbildkorrektur. Die Einstellungen gelten für jede danach geladene Belichtungsreihe.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>ImageType</source>
+            <translation>Bildtyp</translation>
+        </message>
+        <message>
+            <source>Interpolation S-Kurve</source>
+            <translation>S-Kurve</translation>
+        </message>
+        <message>
+            <source>Interpolation S-Kurve kubisch</source>
+            <translation>S-Kurve kubisch</translation>
+        </message>
+        <message>
+            <source>Interpolation S-Kurve quadratisch</source>
+            <translation>S-Kurve quadratisch</translation>
+        </message>
+        <message>
+            <source>Interpolation keine</source>
+            <translation>keine Interpolation</translation>
+        </message>
+        <message>
+            <source>Interpolation kubisch</source>
+            <translation>kubisch</translation>
+        </message>
+        <message>
+            <source>Interpolation linear</source>
+            <translation>linear</translation>
+        </message>
+        <message>
+            <source>Interpolation quadratisch</source>
+            <translation>quadratisch</translation>
+        </message>
+        <message>
+            <source>RAW Align Genauigkeit Slider</source>
+            <translation>Genauigkeit der Ausrichtung</translation>
+        </message>
+        <message>
+            <source>RAW Align Ghosting/Details</source>
+            <translation>Bewegte Teile, Scherung und Drehung korrigieren</translation>
+        </message>
+        <message>
+            <source>RAW Align Mikrodetails</source>
+            <translation>Kleinste Verschiebungen korrigieren</translation>
+        </message>
+        <message>
+            <source>RAW Align Rotate</source>
+            <translation>Eine gedrehte Kamera korrigieren</translation>
+        </message>
+        <message>
+            <source>RAW Align Suchradius Slider</source>
+            <translation>Wie weit die Ausrichtung sucht</translation>
+        </message>
+        <message>
+            <source>RAW Align Verschiebung</source>
+            <translation>Eine verschobene Kamera korrigieren</translation>
+        </message>
+        <message>
+            <source>RAW Align Zoom</source>
+            <translation>Einen veränderten Zoom korrigieren</translation>
+        </message>
+        <message>
+            <source>RAW Alignment Groupbox</source>
+            <translation>Die Belichtungen aneinander ausrichten</translation>
+        </message>
+        <message>
+            <source>RAW Bestätigen</source>
+            <translation>Bestätigen</translation>
+        </message>
+        <message>
+            <source>RAW DeGhost Groupbox</source>
+            <translation>Geisterbilder bewegter Objekte entfernen</translation>
+        </message>
+        <message>
+            <source>RAW DeGhost Slider Schärfe</source>
+            <translation>Stärke der Geisterbildkorrektur</translation>
+        </message>
+        <message>
+            <source>RAW DeNoise Groupbox</source>
+            <translation>Das Rauschen der Belichtungen verringern</translation>
+        </message>
+        <message>
+            <source>RAW DeNoise HotPixel</source>
+            <translation>Hotpixel entfernen</translation>
+        </message>
+        <message>
+            <source>RAW DeNoise Slider Schärfe</source>
+            <translation>Stärke des Entrauschens</translation>
+        </message>
+        <message>
+            <source>RAW DeNoise dunklere Bilder</source>
+            <translation>Dunkle Bilder stärker entrauschen</translation>
+        </message>
+        <message>
+            <source>RAW Farbraum</source>
+            <translation>Farbraum der vorbereiteten Bilder</translation>
+        </message>
+        <message>
+            <source>RAW Farbraum Groupbox</source>
+            <translation>Die Bilder in einen Farbraum umwandeln</translation>
+        </message>
+        <message>
+            <source>RAW Optimize Belichtung optimieren</source>
+            <translation>Die Belichtungsabstände optimieren</translation>
+        </message>
+        <message>
+            <source>RAW Optimize Darkgrey</source>
+            <translation>Dunkle Bereiche farblich optimieren</translation>
+        </message>
+        <message>
+            <source>RAW Optimize Groupbox</source>
+            <translation>Die Belichtungen optimieren</translation>
+        </message>
+        <message>
+            <source>RAW Skalierung Groupbox</source>
+            <translation>Die geladenen Bilder skalieren</translation>
+        </message>
+        <message>
+            <source>RAW Skalierung Methode</source>
+            <translation>Skalierungsmethode</translation>
+        </message>
+        <message>
+            <source>RAW Skalierung Spinbox</source>
+            <translation>Größe in Prozent der Bildfläche</translation>
+        </message>
+        <message>
+            <source>RAW WhiteBalance Groupbox</source>
+            <translation>Einen Weißabgleich anwenden</translation>
+        </message>
+        <message>
+            <source>RAW WhiteBalance Listbox</source>
+            <translation>Lichtquelle der Aufnahme</translation>
+        </message>
+        <message>
+            <source>RAW WhiteBalance Temperatur Slider</source>
+            <translation>Farbtemperatur in Kelvin</translation>
+        </message>
+        <message>
+            <source>RAW auf Standardwerte zurücksetzen</source>
+            <translation>Auf Standardwerte zurücksetzen</translation>
+        </message>
+        <message>
+            <source>RAW automatischer Beschnitt</source>
+            <translation>Ausgerichtete Bilder automatisch beschneiden</translation>
+        </message>
+        <message>
+            <source>RAW genetischer Algorithmus</source>
+            <translation>Den genetischen Algorithmus verwenden</translation>
+        </message>
+        <message>
+            <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
+            <translation>Ausrichtungsartefakte reduzieren</translation>
+        </message>
+        <message>
+            <source>Tooltip Align Quality Ultra</source>
+            <translation>Ausrichtungsqualität ultra</translation>
+        </message>
+        <message>
+            <source>Tooltip Align Quality high</source>
+            <translation>Hohe Ausrichtungsqualität</translation>
+        </message>
+        <message>
+            <source>Tooltip Align Quality low</source>
+            <translation>Schnelle Ausrichtung</translation>
+        </message>
+        <message>
+            <source>Tooltip Align Quality normal</source>
+            <translation>Normale Ausrichtungsqualität</translation>
+        </message>
+        <message>
+            <source>Tooltip DeNoise Quality hoch</source>
+            <translation>Hohe Entrauschqualität</translation>
+        </message>
+        <message>
+            <source>Tooltip DeNoise Quality normal</source>
+            <translation>Normale Entrauschqualität</translation>
+        </message>
+        <message>
+            <source>Tooltip DeNoise Quality ultra</source>
+            <translation>Entrauschqualität ultra</translation>
+        </message>
+        <message>
+            <source>Tooltip Fenster immer anzeigen</source>
+            <translation>Dieses Fenster vor jeder neuen Belichtungsreihe anzeigen</translation>
+        </message>
+        <message>
+            <source>Tooltip Groupbox ImageType</source>
+            <translation>Art der Aufnahme</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Architektur</source>
+            <translation>Architektur</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Botanik</source>
+            <translation>Botanik</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Gewaesser</source>
+            <translation>Gewässer</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Innenaufnahmen</source>
+            <translation>Innenaufnahmen</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Landschaft</source>
+            <translation>Landschaft</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Makroaufnahme</source>
+            <translation>Makroaufnahme</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Nachtaufnahme</source>
+            <translation>Nachtaufnahme</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Portrait</source>
+            <translation>Porträt</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType alteGewölbe</source>
+            <translation>Alte Gewölbe</translation>
+        </message>
+        <message>
+            <source>panorama checkbox</source>
+            <translation>360°-Panorama</translation>
+        </message>
+        <message>
+            <source>tooltip panorama checkbox</source>
+            <translation>Ein 360°-Panorama zusammenfügen</translation>
+        </message>
+        <message>
+            <source>tooltip use local MTB</source>
+            <translation>Lokale Geisterbild-Masken verwenden</translation>
+        </message>
+        <message>
+            <source>use local MTB</source>
+            <translation>lokale MTB verwenden</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRAboutWindow</name>
+        <message>
+            <source>About Groupbox Credits</source>
+            <translation>Danksagung</translation>
+        </message>
+        <message>
+            <source>About Groupbox License</source>
+            <translation>Lizenz</translation>
+        </message>
+        <message>
+            <source>About Groupbox Version</source>
+            <translation>Version</translation>
+        </message>
+        <message>
+            <source>About License Liste</source>
+            <translation>Dieses Programm ist seinem Benutzer zur privaten und gewerblichen Nutzung lizenziert. Die Weitergabe des Programms ist nicht gestattet.</translation>
+        </message>
+        <message>
+            <source>About copyright text &amp; links</source>
+            <translation>Copyright das HDR-Lumivo-Team. Alle Rechte vorbehalten.&lt;br/&gt;Homepage: &lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
+        </message>
+        <message>
+            <source>About credits Liste</source>
+            <translation>Bildeingabe: FreeImage sowie libjpeg, libtiff, OpenEXR.&lt;br/&gt;Oberfläche: das Qt-Toolkit.&lt;br/&gt;Berechnung auf Grafikkarten: OpenCL.&lt;br/&gt;Symbole: der Silk-Symbolsatz.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRStatisticWindow</name>
+        <message>
+            <source>Statistic Exit</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Statistic Window Title</source>
+            <translation>Statistik</translation>
+        </message>
+        <message>
+            <source>tooltip StatistikWindow verlassen</source>
+            <translation>Statistikfenster schließen</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDROptionsWindow</name>
+        <message>
+            <source>BundleIndentifier nicht gefuneden</source>
+            <translation>Bundle-Kennung nicht gefunden</translation>
+        </message>
+        <message>
+            <source>EXTERNAL_EDITOR</source>
+            <translation>Das Programm, das das Ergebnisbild öffnet</translation>
+        </message>
+        <message>
+            <source>Einstellungen Abbrechen</source>
+            <translation>Änderungen verwerfen</translation>
+        </message>
+        <message>
+            <source>Einstellungen Bestätigen</source>
+            <translation>Einstellungen übernehmen und schließen</translation>
+        </message>
+        <message>
+            <source>Einstellungen Übernehmen</source>
+            <translation>Einstellungen übernehmen</translation>
+        </message>
+        <message>
+            <source>Groupbox Previewgröße</source>
+            <translation>Previewgröße</translation>
+        </message>
+        <message>
+            <source>Groupbox ToolTips</source>
+            <translation>Tooltips</translation>
+        </message>
+        <message>
+            <source>HDROptionsWindow Berechnung</source>
+            <translation>&lt;h3&gt;Berechnung&lt;/h3&gt;&lt;p&gt;Einstellungen der Berechnung.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>HDROptionsWindow Programm</source>
+            <translation>&lt;h3&gt;Einstellungen&lt;/h3&gt;&lt;p&gt;Standardordner für Projekte, Belichtungsreihen, Einzelbilder und Ergebnisse, der externe Bildbearbeiter und die Anzeigesprache.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>PATH_PROJECTS</source>
+            <translation>Standardordner für Projekte</translation>
+        </message>
+        <message>
+            <source>PATH_RESULTS</source>
+            <translation>Standardordner für Ergebnisbilder</translation>
+        </message>
+        <message>
+            <source>PATH_SERIES</source>
+            <translation>Standardordner für Belichtungsreihen</translation>
+        </message>
+        <message>
+            <source>PATH_SINGLE</source>
+            <translation>Standardordner für Einzelbilder</translation>
+        </message>
+        <message>
+            <source>ToolTips Aktivieren</source>
+            <translation>Tooltips anzeigen</translation>
+        </message>
+        <message>
+            <source>ToolTips aktivieren/deaktivieren</source>
+            <translation>Tooltips ein- oder ausschalten</translation>
+        </message>
+        <message>
+            <source>Tooltip 1:1 Pixel</source>
+            <translation>Vorschau in den Pixeln des Bildes</translation>
+        </message>
+        <message>
+            <source>Tooltip Abtastrate low</source>
+            <translation>Abtastrate</translation>
+        </message>
+        <message>
+            <source>Tooltip HDR Gamma View</source>
+            <translation>HDR-Gamma in der Bildanzeige verwenden</translation>
+        </message>
+        <message>
+            <source>Tooltip HDR Gamma Wert</source>
+            <translation>Gamma von Fließkomma-Ergebnissen</translation>
+        </message>
+        <message>
+            <source>Tooltip HDR Preview Size</source>
+            <translation>Größe der Vorschau in Megapixeln</translation>
+        </message>
+        <message>
+            <source>Tooltip Options m_pTM3dRSlider</source>
+            <translation>Anzahl der Tonemapping-Iterationen</translation>
+        </message>
+        <message>
+            <source>Tooltip Projektkompression</source>
+            <translation>Kompression der Projektdateien</translation>
+        </message>
+        <message>
+            <source>Tooltip Schnell</source>
+            <translation>Schnelle Vorschau</translation>
+        </message>
+        <message>
+            <source>Tooltip Undo in Projekten speichern</source>
+            <translation>Undo-Stufen in gespeicherten Projekten behalten</translation>
+        </message>
+        <message>
+            <source>Tooltip UndoSafetySpeicherplatz</source>
+            <translation>Freier Speicherplatz, den Undo-Daten immer übrig lassen</translation>
+        </message>
+        <message>
+            <source>Warnung CalcOptions</source>
+            <translation>Diese Einstellungen verändern die Rechenzeiten erheblich.</translation>
+        </message>
+        <message>
+            <source>m_pBlurModeComboBox</source>
+            <translation>Glättung der Zusammenführung</translation>
+        </message>
+        <message>
+            <source>m_pLuminanceBSlider</source>
+            <translation>Gewicht von Blau</translation>
+        </message>
+        <message>
+            <source>m_pLuminanceColorLabel</source>
+            <translation>Farbkreis</translation>
+        </message>
+        <message>
+            <source>m_pLuminanceGSlider</source>
+            <translation>Gewicht von Grün</translation>
+        </message>
+        <message>
+            <source>m_pLuminanceGrayLabel</source>
+            <translation>Farbkreis in Grau</translation>
+        </message>
+        <message>
+            <source>m_pLuminancePresetsComboBox</source>
+            <translation>Luminanzgewichte</translation>
+        </message>
+        <message>
+            <source>m_pLuminanceRSlider</source>
+            <translation>Gewicht von Rot</translation>
+        </message>
+        <message>
+            <source>m_pOptimizeLabel</source>
+            <translation>Belichtungskurve</translation>
+        </message>
+        <message>
+            <source>m_pOptimizeSlider</source>
+            <translation>Belichtungskurve</translation>
+        </message>
+        <message>
+            <source>m_pQualityLabel</source>
+            <translation>Form des Kernels</translation>
+        </message>
+        <message>
+            <source>m_pQualitySlider</source>
+            <translation>Berechnungsqualität</translation>
+        </message>
+        <message>
+            <source>m_pSuperquadricSlider</source>
+            <translation>Superquadrik-Exponent</translation>
+        </message>
+        <message>
+            <source>tooltip m_pUndoMaxAmount</source>
+            <translation>Höchstzahl gespeicherter Undo-Stufen</translation>
+        </message>
+        <message>
+            <source>OpenCL aktivieren/deaktivieren</source>
+            <translation>OpenCL ein- oder ausschalten</translation>
+        </message>
+        <message>
+            <source>OpenCL verwenden</source>
+            <translation>OpenCL nutzen</translation>
+        </message>
+        <message>
+            <source>OpenCL nicht verfügbar</source>
+            <translation>OpenCL steht nicht zur Verfügung</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRBenchmarkWindow</name>
+        <message>
+            <source>Benchmark Exit</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Benchmark Window Title</source>
+            <translation>Benchmark</translation>
+        </message>
+        <message>
+            <source>tooltip BenchnarkWindow verlassen</source>
+            <translation>Benchmarkfenster schließen</translation>
+        </message>
+    </context>
 </TS>

@@ -1739,6 +1739,474 @@
             <source>Übernehmen</source>
             <translation>Apply</translation>
         </message>
+        <message>
+            <source>1:1 Pixel</source>
+            <translation>1:1 pixels</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Anzeigesprache</source>
+            <translation>Display language</translation>
+        </message>
+        <message>
+            <source>Belichtungskurve</source>
+            <translation>Exposure curve</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihen</source>
+            <translation>Exposure series</translation>
+        </message>
+        <message>
+            <source>Benutzer</source>
+            <translation>User</translation>
+        </message>
+        <message>
+            <source>Berechnungsqualität</source>
+            <translation>Calculation quality</translation>
+        </message>
+        <message>
+            <source>Bildbearbeiter</source>
+            <translation>Image editor</translation>
+        </message>
+        <message>
+            <source>Bildbearbeiter CS6</source>
+            <translation>Image editor CS6</translation>
+        </message>
+        <message>
+            <source>Bildbearbeiter ELE11</source>
+            <translation>Image editor ELE11</translation>
+        </message>
+        <message>
+            <source>Bildbearbeiter LR4</source>
+            <translation>Image editor LR4</translation>
+        </message>
+        <message>
+            <source>Bilinear</source>
+            <translation>Bilinear</translation>
+        </message>
+        <message>
+            <source>Blau</source>
+            <translation>Blue</translation>
+        </message>
+        <message>
+            <source>BundleIndentifier nicht gefuneden</source>
+            <translation>Bundle identifier not found</translation>
+        </message>
+        <message>
+            <source>Deutsch</source>
+            <translation>German</translation>
+        </message>
+        <message>
+            <source>EXTERNAL_EDITOR</source>
+            <translation>The program that opens the result image</translation>
+        </message>
+        <message>
+            <source>Einstellungen Abbrechen</source>
+            <translation>Discard the changes</translation>
+        </message>
+        <message>
+            <source>Einstellungen Bestätigen</source>
+            <translation>Apply the settings and close</translation>
+        </message>
+        <message>
+            <source>Einstellungen auf Standardwerte zurücksetzen</source>
+            <translation>Reset the settings to their defaults</translation>
+        </message>
+        <message>
+            <source>Einstellungen Übernehmen</source>
+            <translation>Apply the settings</translation>
+        </message>
+        <message>
+            <source>Einzelbilder</source>
+            <translation>Single images</translation>
+        </message>
+        <message>
+            <source>English GB</source>
+            <translation>English GB</translation>
+        </message>
+        <message>
+            <source>English US</source>
+            <translation>English US</translation>
+        </message>
+        <message>
+            <source>Erfordert einen Neustart des Programms.</source>
+            <translation>Takes effect after a restart of the program.</translation>
+        </message>
+        <message>
+            <source>Ergebnisbilder</source>
+            <translation>Result images</translation>
+        </message>
+        <message>
+            <source>Espanol</source>
+            <translation>Spanish</translation>
+        </message>
+        <message>
+            <source>Externe Programme</source>
+            <translation>External programs</translation>
+        </message>
+        <message>
+            <source>French</source>
+            <translation>French</translation>
+        </message>
+        <message>
+            <source>GPU Beschleunigung</source>
+            <translation>GPU acceleration</translation>
+        </message>
+        <message>
+            <source>Gamma Optionen</source>
+            <translation>Gamma options</translation>
+        </message>
+        <message>
+            <source>Glättungsmodus</source>
+            <translation>Smoothing mode</translation>
+        </message>
+        <message>
+            <source>Groupbox Previewgröße</source>
+            <translation>Preview size</translation>
+        </message>
+        <message>
+            <source>Groupbox ToolTips</source>
+            <translation>Tool tips</translation>
+        </message>
+        <message>
+            <source>Grün</source>
+            <translation>Green</translation>
+        </message>
+        <message>
+            <source>HDR Gamma-Wert</source>
+            <translation>HDR gamma value</translation>
+        </message>
+        <message>
+            <source>HDR Optionen</source>
+            <translation>HDR options</translation>
+        </message>
+        <message>
+            <source>HDROptionsWindow Berechnung</source>
+            <translation>&lt;h3&gt;Calculation&lt;/h3&gt;&lt;p&gt;Choices of the calculation.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>HDROptionsWindow Programm</source>
+            <translation>&lt;h3&gt;Settings&lt;/h3&gt;&lt;p&gt;Default folders for projects, series, single images and results, the external image editor and the display language.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>HDTV</source>
+            <translation>HDTV</translation>
+        </message>
+        <message>
+            <source>Italian</source>
+            <translation>Italian</translation>
+        </message>
+        <message>
+            <source>Iterationen</source>
+            <translation>Iterations</translation>
+        </message>
+        <message>
+            <source>Kompression</source>
+            <translation>Compression</translation>
+        </message>
+        <message>
+            <source>Linear</source>
+            <translation>Linear</translation>
+        </message>
+        <message>
+            <source>Luminanzkonvertierung</source>
+            <translation>Luminance conversion</translation>
+        </message>
+        <message>
+            <source>Megapixel</source>
+            <translation>megapixels</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>OpenCL aktivieren/deaktivieren</source>
+            <translation>Switch OpenCL on or off</translation>
+        </message>
+        <message>
+            <source>OpenCL nicht verfügbar</source>
+            <translation>OpenCL not available</translation>
+        </message>
+        <message>
+            <source>OpenCL verwenden</source>
+            <translation>Use OpenCL</translation>
+        </message>
+        <message>
+            <source>PATH_PROJECTS</source>
+            <translation>Default folder for projects</translation>
+        </message>
+        <message>
+            <source>PATH_RESULTS</source>
+            <translation>Default folder for result images</translation>
+        </message>
+        <message>
+            <source>PATH_SERIES</source>
+            <translation>Default folder for exposure series</translation>
+        </message>
+        <message>
+            <source>PATH_SINGLE</source>
+            <translation>Default folder for single images</translation>
+        </message>
+        <message>
+            <source>Pfad auswählen</source>
+            <translation>Choose a folder</translation>
+        </message>
+        <message>
+            <source>Previewgröße</source>
+            <translation>Preview size</translation>
+        </message>
+        <message>
+            <source>Programm</source>
+            <translation>Program</translation>
+        </message>
+        <message>
+            <source>Programm auswählen</source>
+            <translation>Choose a program</translation>
+        </message>
+        <message>
+            <source>Projekte</source>
+            <translation>Projects</translation>
+        </message>
+        <message>
+            <source>Quadlinear</source>
+            <translation>Quadlinear</translation>
+        </message>
+        <message>
+            <source>Qualität</source>
+            <translation>Quality</translation>
+        </message>
+        <message>
+            <source>Rot</source>
+            <translation>Red</translation>
+        </message>
+        <message>
+            <source>SDTV</source>
+            <translation>SDTV</translation>
+        </message>
+        <message>
+            <source>Sprache</source>
+            <translation>Language</translation>
+        </message>
+        <message>
+            <source>Standardpfade</source>
+            <translation>Default folders</translation>
+        </message>
+        <message>
+            <source>Stufe</source>
+            <translation>Level</translation>
+        </message>
+        <message>
+            <source>Superquadrik</source>
+            <translation>Superquadric</translation>
+        </message>
+        <message>
+            <source>Tonemapping Optionen</source>
+            <translation>Tone mapping options</translation>
+        </message>
+        <message>
+            <source>ToolTips Aktivieren</source>
+            <translation>Show tool tips</translation>
+        </message>
+        <message>
+            <source>ToolTips aktivieren/deaktivieren</source>
+            <translation>Switch tool tips on or off</translation>
+        </message>
+        <message>
+            <source>Tooltip 1:1 Pixel</source>
+            <translation>Preview at the image&apos;s own pixels</translation>
+        </message>
+        <message>
+            <source>Tooltip Abtastrate low</source>
+            <translation>Sampling rate</translation>
+        </message>
+        <message>
+            <source>Tooltip HDR Gamma View</source>
+            <translation>Use the HDR gamma in the image display</translation>
+        </message>
+        <message>
+            <source>Tooltip HDR Gamma Wert</source>
+            <translation>Gamma of floating-point results</translation>
+        </message>
+        <message>
+            <source>Tooltip HDR Preview Size</source>
+            <translation>Size of the preview in megapixels</translation>
+        </message>
+        <message>
+            <source>Tooltip Options m_pTM3dRSlider</source>
+            <translation>Number of tone-mapping iterations</translation>
+        </message>
+        <message>
+            <source>Tooltip Projektkompression</source>
+            <translation>Compression of project files</translation>
+        </message>
+        <message>
+            <source>Tooltip Schnell</source>
+            <translation>Fast preview</translation>
+        </message>
+        <message>
+            <source>Tooltip Undo in Projekten speichern</source>
+            <translation>Keep the undo levels in saved projects</translation>
+        </message>
+        <message>
+            <source>Tooltip UndoSafetySpeicherplatz</source>
+            <translation>Free disk space that undo data always leaves</translation>
+        </message>
+        <message>
+            <source>Trilinear</source>
+            <translation>Trilinear</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>Undo</translation>
+        </message>
+        <message>
+            <source>Undo Stufen in Projekten speichern</source>
+            <translation>Save undo levels in projects</translation>
+        </message>
+        <message>
+            <source>Undo-Speicherung</source>
+            <translation>Undo saving</translation>
+        </message>
+        <message>
+            <source>Voreinstellungen</source>
+            <translation>Presets</translation>
+        </message>
+        <message>
+            <source>Warnung</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Warnung CalcOptions</source>
+            <translation>These settings change calculation times considerably.</translation>
+        </message>
+        <message>
+            <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+            <translation>Used only for floating-point image formats.</translation>
+        </message>
+        <message>
+            <source>aus</source>
+            <translation>off</translation>
+        </message>
+        <message>
+            <source>beliebig</source>
+            <translation>any</translation>
+        </message>
+        <message>
+            <source>dunkel</source>
+            <translation>dark</translation>
+        </message>
+        <message>
+            <source>groß</source>
+            <translation>large</translation>
+        </message>
+        <message>
+            <source>hell</source>
+            <translation>bright</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>keine</source>
+            <translation>none</translation>
+        </message>
+        <message>
+            <source>klein</source>
+            <translation>small</translation>
+        </message>
+        <message>
+            <source>m_pBlurModeComboBox</source>
+            <translation>Smoothing of the merge</translation>
+        </message>
+        <message>
+            <source>m_pLuminanceBSlider</source>
+            <translation>Weight of blue</translation>
+        </message>
+        <message>
+            <source>m_pLuminanceColorLabel</source>
+            <translation>Colour circle</translation>
+        </message>
+        <message>
+            <source>m_pLuminanceGSlider</source>
+            <translation>Weight of green</translation>
+        </message>
+        <message>
+            <source>m_pLuminanceGrayLabel</source>
+            <translation>Colour circle in grey</translation>
+        </message>
+        <message>
+            <source>m_pLuminancePresetsComboBox</source>
+            <translation>Luminance weights</translation>
+        </message>
+        <message>
+            <source>m_pLuminanceRSlider</source>
+            <translation>Weight of red</translation>
+        </message>
+        <message>
+            <source>m_pOptimizeLabel</source>
+            <translation>Exposure curve</translation>
+        </message>
+        <message>
+            <source>m_pOptimizeSlider</source>
+            <translation>Exposure curve</translation>
+        </message>
+        <message>
+            <source>m_pQualityLabel</source>
+            <translation>Kernel shape</translation>
+        </message>
+        <message>
+            <source>m_pQualitySlider</source>
+            <translation>Calculation quality</translation>
+        </message>
+        <message>
+            <source>m_pSuperquadricSlider</source>
+            <translation>Superquadric exponent</translation>
+        </message>
+        <message>
+            <source>maximal</source>
+            <translation>maximum</translation>
+        </message>
+        <message>
+            <source>maximale Undo-Stufen</source>
+            <translation>Most undo levels</translation>
+        </message>
+        <message>
+            <source>minimal</source>
+            <translation>minimum</translation>
+        </message>
+        <message>
+            <source>minimal freier Speicherplatz</source>
+            <translation>Least free disk space</translation>
+        </message>
+        <message>
+            <source>niedrig</source>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>normal</source>
+            <translation>normal</translation>
+        </message>
+        <message>
+            <source>schnell</source>
+            <translation>fast</translation>
+        </message>
+        <message>
+            <source>tooltip m_pUndoMaxAmount</source>
+            <translation>Most undo levels kept</translation>
+        </message>
+        <message>
+            <source>ultra</source>
+            <translation>ultra</translation>
+        </message>
     </context>
     <context>
         <name>HDRPanoramaView</name>
@@ -5605,6 +6073,724 @@
         <message>
             <source>zurücksetzen</source>
             <translation>Reset</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRRAWDevelopmentWindow</name>
+        <message>
+            <source>1st order BSpline</source>
+            <translation>1st order B-spline</translation>
+        </message>
+        <message>
+            <source>Ausrichtung</source>
+            <translation>Alignment</translation>
+        </message>
+        <message>
+            <source>Belichtung optimieren</source>
+            <translation>Optimise exposure</translation>
+        </message>
+        <message>
+            <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+            <translation>Correct movement/ shear/ rotation</translation>
+        </message>
+        <message>
+            <source>Blauer Himmel (Schatten)</source>
+            <translation>Blue sky (shade)</translation>
+        </message>
+        <message>
+            <source>Colorspace Adobe RGB</source>
+            <translation>Adobe RGB</translation>
+        </message>
+        <message>
+            <source>Colorspace ProPhoto RGB</source>
+            <translation>ProPhoto RGB</translation>
+        </message>
+        <message>
+            <source>Colorspace sRGB</source>
+            <translation>sRGB</translation>
+        </message>
+        <message>
+            <source>Entrauschen</source>
+            <translation>Noise reduction</translation>
+        </message>
+        <message>
+            <source>Farbraum</source>
+            <translation>Colour space</translation>
+        </message>
+        <message>
+            <source>Farbtemperatur</source>
+            <translation>Colour temperature</translation>
+        </message>
+        <message>
+            <source>Fenster immer anzeigen</source>
+            <translation>Always show this window</translation>
+        </message>
+        <message>
+            <source>Geisterbildkorrektur</source>
+            <translation>Ghost removal</translation>
+        </message>
+        <message>
+            <source>Genauigkeit</source>
+            <translation>Precision</translation>
+        </message>
+        <message>
+            <source>Glühbirne 100 Watt</source>
+            <translation>Light bulb 100 watts</translation>
+        </message>
+        <message>
+            <source>HDRRAWDevelopmentWindow Topic</source>
+            <translation>&lt;h3&gt;RAW development&lt;/h3&gt;</translation>
+        </message>
+        <message>
+            <source>HDRRAWDevelopmentWindow VERSION_ZIZIZODORA</source>
+            <translation>&lt;p&gt;Choose how loaded images are prepared: colour space, white balance, noise reduction, alignment and ghost removal. The settings apply to every series loaded afterwards.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Halogenlampe</source>
+            <translation>Halogen lamp</translation>
+        </message>
+        <message>
+            <source>Hotpixel korrigieren</source>
+            <translation>Correct hot pixels</translation>
+        </message>
+        <message>
+            <source>ImageType</source>
+            <translation>Image type</translation>
+        </message>
+        <message>
+            <source>Interpolation S-Kurve</source>
+            <translation>S-curve</translation>
+        </message>
+        <message>
+            <source>Interpolation S-Kurve kubisch</source>
+            <translation>Cubic S-curve</translation>
+        </message>
+        <message>
+            <source>Interpolation S-Kurve quadratisch</source>
+            <translation>Quadratic S-curve</translation>
+        </message>
+        <message>
+            <source>Interpolation keine</source>
+            <translation>No interpolation</translation>
+        </message>
+        <message>
+            <source>Interpolation kubisch</source>
+            <translation>Cubic</translation>
+        </message>
+        <message>
+            <source>Interpolation linear</source>
+            <translation>Linear</translation>
+        </message>
+        <message>
+            <source>Interpolation quadratisch</source>
+            <translation>Quadratic</translation>
+        </message>
+        <message>
+            <source>Kamerarotation korrigieren</source>
+            <translation>Correct camera rotation</translation>
+        </message>
+        <message>
+            <source>Kamerazoom korrigieren</source>
+            <translation>Correct camera zoom</translation>
+        </message>
+        <message>
+            <source>Kerzenschein</source>
+            <translation>Candlelight</translation>
+        </message>
+        <message>
+            <source>Mikrodetails korrigieren</source>
+            <translation>Correct micro details</translation>
+        </message>
+        <message>
+            <source>Mittagssonne</source>
+            <translation>Midday sun</translation>
+        </message>
+        <message>
+            <source>Morgen-/Abendsonne</source>
+            <translation>Morning/evening sun</translation>
+        </message>
+        <message>
+            <source>O-Spline</source>
+            <translation>Catmull-Rom spline</translation>
+        </message>
+        <message>
+            <source>Optimierung der Belichtung</source>
+            <translation>Exposure optimisation</translation>
+        </message>
+        <message>
+            <source>Qualität hoch</source>
+            <translation>High quality</translation>
+        </message>
+        <message>
+            <source>Qualität normal</source>
+            <translation>Normal quality</translation>
+        </message>
+        <message>
+            <source>Qualität schnell</source>
+            <translation>Fast</translation>
+        </message>
+        <message>
+            <source>Qualität ultra</source>
+            <translation>Ultra quality</translation>
+        </message>
+        <message>
+            <source>RAW Align Genauigkeit Slider</source>
+            <translation>Precision of the alignment</translation>
+        </message>
+        <message>
+            <source>RAW Align Ghosting/Details</source>
+            <translation>Correct moving parts, shear and rotation</translation>
+        </message>
+        <message>
+            <source>RAW Align Mikrodetails</source>
+            <translation>Correct the smallest shifts</translation>
+        </message>
+        <message>
+            <source>RAW Align Rotate</source>
+            <translation>Correct a rotated camera</translation>
+        </message>
+        <message>
+            <source>RAW Align Suchradius Slider</source>
+            <translation>How far the alignment searches</translation>
+        </message>
+        <message>
+            <source>RAW Align Verschiebung</source>
+            <translation>Correct a shifted camera</translation>
+        </message>
+        <message>
+            <source>RAW Align Zoom</source>
+            <translation>Correct a changed zoom</translation>
+        </message>
+        <message>
+            <source>RAW Alignment Groupbox</source>
+            <translation>Align the exposures to each other</translation>
+        </message>
+        <message>
+            <source>RAW Bestätigen</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>RAW DeGhost Groupbox</source>
+            <translation>Remove ghosts of moving objects</translation>
+        </message>
+        <message>
+            <source>RAW DeGhost Slider Schärfe</source>
+            <translation>Strength of the ghost removal</translation>
+        </message>
+        <message>
+            <source>RAW DeNoise Groupbox</source>
+            <translation>Reduce the noise of the exposures</translation>
+        </message>
+        <message>
+            <source>RAW DeNoise HotPixel</source>
+            <translation>Remove hot pixels</translation>
+        </message>
+        <message>
+            <source>RAW DeNoise Slider Schärfe</source>
+            <translation>Strength of the noise reduction</translation>
+        </message>
+        <message>
+            <source>RAW DeNoise dunklere Bilder</source>
+            <translation>Reduce the noise of dark images more</translation>
+        </message>
+        <message>
+            <source>RAW Farbraum</source>
+            <translation>Colour space of the prepared images</translation>
+        </message>
+        <message>
+            <source>RAW Farbraum Groupbox</source>
+            <translation>Convert the images into a colour space</translation>
+        </message>
+        <message>
+            <source>RAW Optimize Belichtung optimieren</source>
+            <translation>Optimise the exposure distances</translation>
+        </message>
+        <message>
+            <source>RAW Optimize Darkgrey</source>
+            <translation>Optimise dark areas in colour</translation>
+        </message>
+        <message>
+            <source>RAW Optimize Groupbox</source>
+            <translation>Optimise the exposures</translation>
+        </message>
+        <message>
+            <source>RAW Skalierung Groupbox</source>
+            <translation>Scale the loaded images</translation>
+        </message>
+        <message>
+            <source>RAW Skalierung Methode</source>
+            <translation>Scaling method</translation>
+        </message>
+        <message>
+            <source>RAW Skalierung Spinbox</source>
+            <translation>Size in percent of the image area</translation>
+        </message>
+        <message>
+            <source>RAW WhiteBalance Groupbox</source>
+            <translation>Apply a white balance</translation>
+        </message>
+        <message>
+            <source>RAW WhiteBalance Listbox</source>
+            <translation>Light source of the scene</translation>
+        </message>
+        <message>
+            <source>RAW WhiteBalance Temperatur Slider</source>
+            <translation>Colour temperature in kelvin</translation>
+        </message>
+        <message>
+            <source>RAW auf Standardwerte zurücksetzen</source>
+            <translation>Reset to the defaults</translation>
+        </message>
+        <message>
+            <source>RAW automatischer Beschnitt</source>
+            <translation>Crop the aligned images automatically</translation>
+        </message>
+        <message>
+            <source>RAW genetischer Algorithmus</source>
+            <translation>Use the genetic algorithm</translation>
+        </message>
+        <message>
+            <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
+            <translation>Reduce alignment artefacts</translation>
+        </message>
+        <message>
+            <source>RAW-Entwicklung</source>
+            <translation>RAW development</translation>
+        </message>
+        <message>
+            <source>Schärfe</source>
+            <translation>Sharpness</translation>
+        </message>
+        <message>
+            <source>Skalierung</source>
+            <translation>Scaling</translation>
+        </message>
+        <message>
+            <source>Suchradius</source>
+            <translation>Search radius</translation>
+        </message>
+        <message>
+            <source>Tooltip Align Quality Ultra</source>
+            <translation>Ultra alignment quality</translation>
+        </message>
+        <message>
+            <source>Tooltip Align Quality high</source>
+            <translation>High alignment quality</translation>
+        </message>
+        <message>
+            <source>Tooltip Align Quality low</source>
+            <translation>Fast alignment</translation>
+        </message>
+        <message>
+            <source>Tooltip Align Quality normal</source>
+            <translation>Normal alignment quality</translation>
+        </message>
+        <message>
+            <source>Tooltip DeNoise Quality hoch</source>
+            <translation>High noise reduction quality</translation>
+        </message>
+        <message>
+            <source>Tooltip DeNoise Quality normal</source>
+            <translation>Normal noise reduction quality</translation>
+        </message>
+        <message>
+            <source>Tooltip DeNoise Quality ultra</source>
+            <translation>Ultra noise reduction quality</translation>
+        </message>
+        <message>
+            <source>Tooltip Fenster immer anzeigen</source>
+            <translation>Show this window before every new exposure series</translation>
+        </message>
+        <message>
+            <source>Tooltip Groupbox ImageType</source>
+            <translation>Kind of picture</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Architektur</source>
+            <translation>Architecture</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Botanik</source>
+            <translation>Plants</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Gewaesser</source>
+            <translation>Water</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Innenaufnahmen</source>
+            <translation>Interiors</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Landschaft</source>
+            <translation>Landscape</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Makroaufnahme</source>
+            <translation>Macro</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Nachtaufnahme</source>
+            <translation>Night</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Portrait</source>
+            <translation>Portrait</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType alteGewölbe</source>
+            <translation>Old vaults</translation>
+        </message>
+        <message>
+            <source>Verschiebung korrigieren</source>
+            <translation>Correct shift</translation>
+        </message>
+        <message>
+            <source>Weißabgleich</source>
+            <translation>White balance</translation>
+        </message>
+        <message>
+            <source>automatisch</source>
+            <translation>automatic</translation>
+        </message>
+        <message>
+            <source>automatischer Beschnitt ausgerichteter Bilder</source>
+            <translation>Crop aligned images automatically</translation>
+        </message>
+        <message>
+            <source>bedeckter Himmel</source>
+            <translation>Overcast sky</translation>
+        </message>
+        <message>
+            <source>bilinear</source>
+            <translation>bilinear</translation>
+        </message>
+        <message>
+            <source>cubic</source>
+            <translation>bicubic</translation>
+        </message>
+        <message>
+            <source>cubic bspline</source>
+            <translation>cubic B-spline</translation>
+        </message>
+        <message>
+            <source>dunkle Bereiche farblich optimieren</source>
+            <translation>Optimise dark areas in colour</translation>
+        </message>
+        <message>
+            <source>dunkle Bilder stärker entrauschen</source>
+            <translation>Reduce noise of dark images more</translation>
+        </message>
+        <message>
+            <source>genetischen Algorithmus verwenden</source>
+            <translation>Use the genetic algorithm</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>panorama checkbox</source>
+            <translation>360° panorama</translation>
+        </message>
+        <message>
+            <source>scharf</source>
+            <translation>sharp</translation>
+        </message>
+        <message>
+            <source>schwach</source>
+            <translation>weak</translation>
+        </message>
+        <message>
+            <source>sinc filter</source>
+            <translation>Lanczos (sinc)</translation>
+        </message>
+        <message>
+            <source>stark</source>
+            <translation>strong</translation>
+        </message>
+        <message>
+            <source>tooltip panorama checkbox</source>
+            <translation>Merge a 360° panorama</translation>
+        </message>
+        <message>
+            <source>tooltip use local MTB</source>
+            <translation>Use local ghost bitmaps</translation>
+        </message>
+        <message>
+            <source>use local MTB</source>
+            <translation>use local MTB</translation>
+        </message>
+        <message>
+            <source>weich</source>
+            <translation>soft</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRAboutWindow</name>
+        <message>
+            <source>About Groupbox Credits</source>
+            <translation>Credits</translation>
+        </message>
+        <message>
+            <source>About Groupbox License</source>
+            <translation>Licence</translation>
+        </message>
+        <message>
+            <source>About Groupbox Version</source>
+            <translation>Version</translation>
+        </message>
+        <message>
+            <source>About License Liste</source>
+            <translation>This program is licensed to its user for personal and commercial use. Redistribution of the program is not permitted.</translation>
+        </message>
+        <message>
+            <source>About copyright text &amp; links</source>
+            <translation>Copyright the HDR Lumivo team. All rights reserved.&lt;br/&gt;Home page: &lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
+        </message>
+        <message>
+            <source>About credits Liste</source>
+            <translation>Image input: FreeImage and libjpeg, libtiff, OpenEXR.&lt;br/&gt;Interface: the Qt toolkit.&lt;br/&gt;Calculation on graphics cards: OpenCL.&lt;br/&gt;Icons: the Silk icon set.</translation>
+        </message>
+        <message>
+            <source>About verlassen</source>
+            <translation>Close the about window</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Über HDR Lumivo</source>
+            <translation>About HDR Lumivo</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRStatisticWindow</name>
+        <message>
+            <source>Statistic Exit</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Statistic Window Title</source>
+            <translation>Statistics</translation>
+        </message>
+        <message>
+            <source>tooltip StatistikWindow verlassen</source>
+            <translation>Close the statistics window</translation>
+        </message>
+    </context>
+    <context>
+        <name>Statistic</name>
+        <message>
+            <source>About Fenster angezeigt</source>
+            <translation>About window shown</translation>
+        </message>
+        <message>
+            <source>An Externe Programme übertragene Bilddateien</source>
+            <translation>Images sent to external programs</translation>
+        </message>
+        <message>
+            <source>Aufwendigste Berechnung (in Sekunden)</source>
+            <translation>Longest calculation (in seconds)</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe horizontal gespiegelt</source>
+            <translation>Exposure series mirrored horizontally</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe nach links rotiert</source>
+            <translation>Exposure series rotated left</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe nach rechts rotiert</source>
+            <translation>Exposure series rotated right</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe vertikal gespiegelt</source>
+            <translation>Exposure series mirrored vertically</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihen eingeladen</source>
+            <translation>Exposure series loaded</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihen per Drag &amp; Drop geladen</source>
+            <translation>Exposure series loaded by drag and drop</translation>
+        </message>
+        <message>
+            <source>Bestehende Projekte eingeladen</source>
+            <translation>Existing projects loaded</translation>
+        </message>
+        <message>
+            <source>Bilddaten-Browser geöffnet</source>
+            <translation>Image browser opened</translation>
+        </message>
+        <message>
+            <source>Durchschnittliche Anzahl Bilddateien pro Belichtungsreihe</source>
+            <translation>Average number of image files per exposure series</translation>
+        </message>
+        <message>
+            <source>EXIF-Informationen geöffnet</source>
+            <translation>EXIF information opened</translation>
+        </message>
+        <message>
+            <source>Einstellungen geöffnet</source>
+            <translation>Settings opened</translation>
+        </message>
+        <message>
+            <source>Einzelbilder eingeladen</source>
+            <translation>Single images loaded</translation>
+        </message>
+        <message>
+            <source>Einzelbilder per Drag &amp; Drop geladen</source>
+            <translation>Single images loaded by drag and drop</translation>
+        </message>
+        <message>
+            <source>Ergebnisbilder gespeichert</source>
+            <translation>Result images saved</translation>
+        </message>
+        <message>
+            <source>Fenster zurückgesetzt</source>
+            <translation>Windows reset</translation>
+        </message>
+        <message>
+            <source>Geladene Wiederherstellungspunkte</source>
+            <translation>Recovery points loaded</translation>
+        </message>
+        <message>
+            <source>Gesicherte Wiederherstellungspunkte</source>
+            <translation>Recovery points saved</translation>
+        </message>
+        <message>
+            <source>Größte geladene Bilddatei (in Megapixel)</source>
+            <translation>Largest image file loaded (in megapixels)</translation>
+        </message>
+        <message>
+            <source>Hilfe geöffnet</source>
+            <translation>Help opened</translation>
+        </message>
+        <message>
+            <source>Homepage aufgerufen</source>
+            <translation>Home page visited</translation>
+        </message>
+        <message>
+            <source>Höchste Anzahl von Bilddateien in einer Belichtungsreihe</source>
+            <translation>Most image files in one exposure series</translation>
+        </message>
+        <message>
+            <source>In Belichtungsreihen geladene Bilddateien</source>
+            <translation>Image files loaded in exposure series</translation>
+        </message>
+        <message>
+            <source>Laden &amp; Speichern</source>
+            <translation>Loading &amp; saving</translation>
+        </message>
+        <message>
+            <source>Modulnutzung</source>
+            <translation>Module use</translation>
+        </message>
+        <message>
+            <source>Neue Projekte angelegt</source>
+            <translation>New projects created</translation>
+        </message>
+        <message>
+            <source>Ordner per Drag &amp; Drop geladen</source>
+            <translation>Folders loaded by drag and drop</translation>
+        </message>
+        <message>
+            <source>Post-Processing &amp; Voreinstellungen</source>
+            <translation>Post-processing &amp; presets</translation>
+        </message>
+        <message>
+            <source>Programmstarts</source>
+            <translation>Program starts</translation>
+        </message>
+        <message>
+            <source>Projekte per Drag &amp; Drop geladen</source>
+            <translation>Projects loaded by drag and drop</translation>
+        </message>
+        <message>
+            <source>Statistik</source>
+            <translation>Statistics</translation>
+        </message>
+        <message>
+            <source>Updatepage aufgerufen</source>
+            <translation>Update page visited</translation>
+        </message>
+        <message>
+            <source>Voreinstellungen erzeugt</source>
+            <translation>Presets created</translation>
+        </message>
+        <message>
+            <source>Voreinstellungen gelöscht</source>
+            <translation>Presets deleted</translation>
+        </message>
+        <message>
+            <source>Voreinstellungen umbenannt</source>
+            <translation>Presets renamed</translation>
+        </message>
+        <message>
+            <source>Zusatzfunktionen</source>
+            <translation>Additional functions</translation>
+        </message>
+        <message>
+            <source>Megapixel/Sekunde</source>
+            <translation>megapixels/second</translation>
+        </message>
+    </context>
+    <context>
+        <name>Benchmark</name>
+        <message>
+            <source>Details extrahieren</source>
+            <translation>Detail extraction</translation>
+        </message>
+        <message>
+            <source>Farbtöne</source>
+            <translation>Colour tones</translation>
+        </message>
+        <message>
+            <source>Geometrie</source>
+            <translation>Geometry</translation>
+        </message>
+        <message>
+            <source>Skizze</source>
+            <translation>Sketch</translation>
+        </message>
+        <message>
+            <source>Tonemapping</source>
+            <translation>Tone mapping</translation>
+        </message>
+        <message>
+            <source>Benchmark</source>
+            <translation>Benchmark</translation>
+        </message>
+        <message>
+            <source>Marks</source>
+            <translation>Marks</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRBenchmarkWindow</name>
+        <message>
+            <source>Benchmark Exit</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Benchmark Window Title</source>
+            <translation>Benchmark</translation>
+        </message>
+        <message>
+            <source>Ihr Ergebnis</source>
+            <translation>Your result</translation>
+        </message>
+        <message>
+            <source>tooltip BenchnarkWindow verlassen</source>
+            <translation>Close the benchmark window</translation>
         </message>
     </context>
     <context>

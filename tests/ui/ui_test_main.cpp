@@ -7,6 +7,7 @@
 #include "hdrapplication.h"
 #include "hdrcropwindow.h"
 #include "hdrmainwindow.h"
+#include "hdrrawdevelopmentwindow.h"
 #include "options.h"
 #include "startup.h"
 #include "widgetresources.h"
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
     // Saving opens the crop window: it is accepted untouched (the whole result, no caption) unless a test
     // decides otherwise.
     CCropWindow::SetDecisionHook([](CCropWindow*) { return int(QDialog::Accepted); });
+    // The RAW development window that opens before a new series is confirmed as it stands.
+    HDRRAWDevelopmentWindow::SetDecisionHook([](HDRRAWDevelopmentWindow*) { return int(QDialog::Accepted); });
     // Questions are answered as a test chose, "Nein" unless it chose otherwise.
     HDRMessageBox::SetDecisionHook(&uitest::answerQuestions);
     const int result = RUN_ALL_TESTS();

@@ -5,6 +5,8 @@
 #include "exposureseries.h"
 #include "globalstate.h"
 #include "hdrcomparedockwidget.h"
+#include "hdraboutwindow.h"
+#include "hdrbenchmarkwindow.h"
 #include "hdrcropwindow.h"
 #include "hdrcursor.h"
 #include "hdrdocks.h"
@@ -14,7 +16,9 @@
 #include "hdrhistogramdockwidget.h"
 #include "hdroptionswindow.h"
 #include "hdrprogresswindow.h"
+#include "hdrrawdevelopmentwindow.h"
 #include "hdrstatistic.h"
+#include "hdrstatisticwindow.h"
 #include "hdrstyleselectwindow.h"
 #include "hdrtextureselector.h"
 
@@ -141,11 +145,7 @@ HDRMainWindow::~HDRMainWindow() {
 void HDRMainWindow::createToolWindows() {
     // The tool windows' contents come with their own subsystems; each window already exists under the
     // object name scripts and style sheets address it by.
-    const char* const names[] = {"about_window",
-                                 "statistic_window",
-                                 "benchmark_window",
-                                 "crop_window",
-                                 "batch_window"};
+    const char* const names[] = {"crop_window", "batch_window"};
     for (const char* name : names)
         (new QDialog(this))->setObjectName(name);
     if (lumivo::isLaterForm())
@@ -154,6 +154,14 @@ void HDRMainWindow::createToolWindows() {
         m_pStyleSelectWindow = new HDRStyleSelectWindow(this);
         m_pStyleSelectWindow->setObjectName("styleseelect_window");
     }
+    m_pAboutWindow = new HDRAboutWindow(this, m_strHomepageAddress);
+    m_pAboutWindow->setObjectName("about_window");
+    m_pStatisticWindow = new HDRStatisticWindow(this, m_pStatistic);
+    m_pStatisticWindow->setObjectName("statistic_window");
+    m_pBenchmarkWindow = new HDRBenchmarkWindow(this);
+    m_pBenchmarkWindow->setObjectName("benchmark_window");
+    m_pRAWDevelopmentWindow = new HDRRAWDevelopmentWindow(this);
+    m_pRAWDevelopmentWindow->setObjectName("rawdevelopment_window");
     m_pCropWindow = new CCropWindow(this);
     m_pCropWindow->setObjectName("crop_window");
     m_pCropWindow->hide();
@@ -200,13 +208,20 @@ void HDRMainWindow::closeEvent(QCloseEvent* event) {
 void HDRMainWindow::exit() { close(); }
 
 // The tool windows below come with their subsystems; the slots already count their use.
-void HDRMainWindow::statistic() {}
+void HDRMainWindow::statistic() { m_pStatisticWindow->Run(); }
+void HDRMainWindow::rawDevelopment() { m_pRAWDevelopmentWindow->Run(); }
 void HDRMainWindow::panoramaView() {
     countStatistic("m_iPanoramaViewerOpened");
     m_pPanoramaView->exec();
 }
-void HDRMainWindow::about() { countStatistic("m_iAboutOpened"); }
-void HDRMainWindow::benchmark() { countStatistic("m_iBenchmarkOpened"); }
+void HDRMainWindow::about() {
+    countStatistic("m_iAboutOpened");
+    m_pAboutWindow->Run();
+}
+void HDRMainWindow::benchmark() {
+    countStatistic("m_iBenchmarkOpened");
+    m_pBenchmarkWindow->Run();
+}
 
 void HDRMainWindow::showExifClicked() {
     if (showExifAct->isChecked())

@@ -38,6 +38,10 @@ class CGeometryPainter;
 class CTextureSelector;
 class HDRPanoramaView;
 class HDROptionsWindow;
+class HDRRAWDevelopmentWindow;
+class HDRAboutWindow;
+class HDRStatisticWindow;
+class HDRBenchmarkWindow;
 class HDRStatistic;
 class HDRPresetsDockWidget;
 class HDRPresetGroupBox;
@@ -185,6 +189,10 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     HDRPanoramaView* m_pPanoramaView = nullptr;
     HDRInfoDockWidget *m_pInfoDockWidget = nullptr, *m_pInfoDockWidgetStart = nullptr;
     HDROptionsWindow* m_pOptionsWindow = nullptr;
+    HDRRAWDevelopmentWindow* m_pRAWDevelopmentWindow = nullptr;
+    HDRAboutWindow* m_pAboutWindow = nullptr;
+    HDRStatisticWindow* m_pStatisticWindow = nullptr;
+    HDRBenchmarkWindow* m_pBenchmarkWindow = nullptr;
     HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;
     CStencilPainter* m_pStencilPainter = nullptr; // later form only
     CSequencePlayer* m_pSequencePlayer = nullptr; // later form only
@@ -311,6 +319,7 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void restoreDefaultWindowState();
     void dockVisibilityChanged(bool visible);
     void properties();
+    void rawDevelopment();
     void homepage();
     void updatePage();
     void help();

@@ -90,6 +90,7 @@ void HDRMainWindow::createActions() {
     connect(postProcessingAct, &QAction::triggered, this, [this] { updateDockWidgets(DOCK_PRESETS); });
     rawDevelopmentAct =
         makeAction("rawDevelopmentAct", "rawdevelopment", tr("RAW-Entwicklung..."), true, false);
+    connect(rawDevelopmentAct, &QAction::triggered, this, &HDRMainWindow::rawDevelopment);
     restoreDefaultWindowStateAct = makeAction("restoreDefaultWindowStateAct", "ResetWindowPositions",
                                               tr("Fenster zurücksetzen"), true, false);
     connect(restoreDefaultWindowStateAct, &QAction::triggered, this,
@@ -185,6 +186,8 @@ void HDRMainWindow::createMenus() {
     m_pInformationMenu = menuBar()->addMenu(tr("Information"));
     m_pInformationMenu->setObjectName("m_pInformationMenu");
     m_pInformationMenu->addActions({homepageAct, helpAct, updatePageAct});
+    m_pInformationMenu->addSeparator();
+    m_pInformationMenu->addActions({statisticAct, benchmarkAct});
     m_pInformationMenu->addSeparator();
     m_pInformationMenu->addAction(aboutAct);
 }

@@ -14,6 +14,7 @@
 #include "hdroperatordockwidget.h"
 #include "hdroptionswindow.h"
 #include "hdrprogresswindow.h"
+#include "hdrrawdevelopmentwindow.h"
 #include "hdrstatistic.h"
 #include "imageloader.h"
 #include "modelservices.h"
@@ -21,6 +22,7 @@
 #include "rawdevoptions.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -292,8 +294,13 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& files) {
 }
 
 void HDRMainWindow::prepareExposureSeries() {
-    if (!m_pExposureSeries)
+    if (!m_pExposureSeries) {
+        // Before a new series the user chooses how it is prepared, unless the window was switched off.
+        if (MP_UI_GetRawDevOnLoadMode() && m_pRAWDevelopmentWindow &&
+            m_pRAWDevelopmentWindow->m_pShowAgainCheck->isChecked())
+            m_pRAWDevelopmentWindow->Run();
         m_pExposureSeries = new CExposureSeries;
+    }
     QString kernel;
     float parameters[10][256] = {};
     if (m_OperatorChoice) {

@@ -3,6 +3,7 @@
 
 #include "buildform.h"
 #include "hdroptionswindow.h"
+#include "postprocessing.h"
 #include "hdrstatistic.h"
 #include "hdrstylecodes.h"
 #include "options.h"
@@ -135,8 +136,16 @@ void HDRMainWindow::help() {
 
 void HDRMainWindow::properties() {
     countStatistic("m_iOptionsOpened");
-    m_pOptionsWindow->exec();
-    // Recalculating after applied options comes with the exposure series in this window.
+    m_pOptionsWindow->Run();
+    // Applied settings (gamma, calculation mode) change the picture: merge and post-process once.
+    if (m_pOptionsWindow->m_bSettingsApplied && m_pExposureSeries) {
+        const bool toneMapping = !IsCreationStage();
+        operatorUpdatedForced();
+        if (toneMapping && m_pCurrentPostProcessing) {
+            m_pCurrentPostProcessing->m_bForceUpdate = true;
+            updateCurrentPostProcessing();
+        }
+    }
 }
 
 void HDRMainWindow::updateWindowTitle() {

@@ -1,8 +1,10 @@
 #include "hdrstatistic.h"
 
 #include "buildform.h"
+#include "programtexts.h"
 #include "userfolder.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMutexLocker>
 #include <QSettings>
@@ -57,27 +59,31 @@ QString HDRStatistic::FilePath() const { return lumivo::userFolder() + "statisti
 
 int HDRStatistic::Value(const QString& name) const {
     QMutexLocker lock(&m_Mutex);
+    return ValueLocked(name.toLatin1().constData());
+}
+
+int HDRStatistic::ValueLocked(const char* key) const {
     for (size_t i = 0; i < m_Counters.size(); ++i)
-        if (name == QLatin1String(KEYS[i]))
+        if (QLatin1String(key) == QLatin1String(KEYS[i]))
             return m_Counters[i];
     return 0;
 }
 
 void HDRStatistic::HandleValue(QString name, int amount) {
-    {
-        QMutexLocker lock(&m_Mutex);
-        for (size_t i = 0; i < m_Counters.size(); ++i) {
-            if (name != QLatin1String(KEYS[i]))
-                continue;
-            if (isMaximum(name)) {
-                if (amount > m_Counters[i])
-                    m_Counters[i] = amount;
-            } else {
-                m_Counters[i] += amount;
-            }
+    // The raise and its rewrite stay under one lock: the batch thread raises counters too, and a
+    // rewrite must never interleave with another raise's.
+    QMutexLocker lock(&m_Mutex);
+    for (size_t i = 0; i < m_Counters.size(); ++i) {
+        if (name != QLatin1String(KEYS[i]))
+            continue;
+        if (isMaximum(name)) {
+            if (amount > m_Counters[i])
+                m_Counters[i] = amount;
+        } else {
+            m_Counters[i] += amount;
         }
     }
-    ToSettings();
+    WriteLocked();
 }
 
 void HDRStatistic::FromSettings() {
@@ -92,6 +98,10 @@ void HDRStatistic::FromSettings() {
 
 void HDRStatistic::ToSettings() {
     QMutexLocker lock(&m_Mutex);
+    WriteLocked();
+}
+
+void HDRStatistic::WriteLocked() {
     QSettings settings(FilePath(), QSettings::IniFormat);
     const bool later = lumivo::isLaterForm();
     settings.setValue("Title", "This values are generated for support and debug purposes.");
@@ -103,4 +113,81 @@ void HDRStatistic::ToSettings() {
     for (size_t i = 0; i < m_Counters.size(); ++i)
         settings.setValue(KEYS[i], m_Counters[i]);
     settings.sync();
+}
+
+const QString& HDRStatistic::CreateText() {
+    QMutexLocker lock(&m_Mutex);
+    const auto label = [](const char* text) { return QCoreApplication::translate("Statistic", text); };
+    const auto line = [&](const char* text, const char* key) {
+        return label(text) + QString(": %1").arg(ValueLocked(key)) + "<br/>";
+    };
+    const auto heading = [&](const char* text) { return "<b>" + label(text) + "</b><br/>"; };
+    QString& t = m_strText;
+    t.clear();
+    t += "<center><font size=\"5\">";
+    t += lumivo::programVersionLine() + " - " + label(QT_TRANSLATE_NOOP("Statistic", "Statistik")) +
+         "<br/><br/>";
+    t += "</font><font size=\"4\">";
+    t += line(QT_TRANSLATE_NOOP("Statistic", "Programmstarts"), "m_iProgramStarted");
+    t += "<br/>" + heading(QT_TRANSLATE_NOOP("Statistic", "Laden & Speichern")) + "<br/>";
+    t += line(QT_TRANSLATE_NOOP("Statistic", "Einzelbilder eingeladen"), "m_iSingleImagesLoaded");
+    t += line(QT_TRANSLATE_NOOP("Statistic", "Belichtungsreihen eingeladen"), "m_iExposureSeriesLoaded");
+    t += line(QT_TRANSLATE_NOOP("Statistic", "Ergebnisbilder gespeichert"), "m_iImagesSaved");
+    t += "<br/>";
+    t += line(QT_TRANSLATE_NOOP("Statistic", "Bestehende Projekte eingeladen"), "m_iProjectsLoaded");
+    t += line(QT_TRANSLATE_NOOP("Statistic", "Neue Projekte angelegt"), "m_iProjectsSaved");
+    t += "<br/>";
+    t += line(QT_TRANSLATE_NOOP("Statistic", "In Belichtungsreihen geladene Bilddateien"),
+              "m_iExposureSeriesImagesLoaded");
+    const int series = ValueLocked("m_iExposureSeriesLoaded");
+    if (series > 0) {
+        const float average = float(ValueLocked("m_iExposureSeriesImagesLoaded")) / float(series);
+        t += label(QT_TRANSLATE_NOOP("Statistic",
+                                     "Durchschnittliche Anzahl Bilddateien pro Belichtungsreihe")) +
+             QString::asprintf("%6.2f", double(average)) + "<br/>";
+    }
+    t += line(QT_TRANSLATE_NOOP("Statistic", "Höchste Anzahl von Bilddateien in einer Belichtungsreihe"),
+              "m_iSeriesHighestImageAmount");
+    t += label(QT_TRANSLATE_NOOP("Statistic", "Größte geladene Bilddatei (in Megapixel)")) +
+         QString::asprintf(": %6.2f", double(float(ValueLocked("m_iLargestImageLoaded")) / 1000000.0f)) +
+         "<br/>";
+    t += "<br/>";
+    t += line(QT_TRANSLATE_NOOP("Statistic", "An Externe Programme übertragene Bilddateien"),
+              "m_iImagesExported");
+    t += "<br/>";
+    t += line(QT_TRANSLATE_NOOP("Statistic", "Gesicherte Wiederherstellungspunkte"), "m_iUndoSaved");
+    t += line(QT_TRANSLATE_NOOP("Statistic", "Geladene Wiederherstellungspunkte"), "m_iUndoLoaded");
+    t += "<br/>";
+    t += line(QT_TRANSLATE_NOOP("Statistic", "Einzelbilder per Drag & Drop geladen"), "m_iDragDropLoadImage");
+    t += line(QT_TRANSLATE_NOOP("Statistic", "Belichtungsreihen per Drag & Drop geladen"),
+              "m_iDragDropLoadSeries");
+    t += line(QT_TRANSLATE_NOOP("Statistic", "Projekte per Drag & Drop geladen"), "m_iDragDropLoadProject");
+    t += line(QT_TRANSLATE_NOOP("Statistic", "Ordner per Drag & Drop geladen"), "m_iDragDropLoadFolder");
+    t += "<br/><br/>" + heading(QT_TRANSLATE_NOOP("Statistic", "Post-Processing & Voreinstellungen")) +
+         "<br/>";
+    t += label(QT_TRANSLATE_NOOP("Statistic", "Aufwendigste Berechnung (in Sekunden)")) +
+         QString::asprintf(": %.2f", double(float(ValueLocked("m_iHighestPPCalcTime")) / 1000.0f)) + "<br/>";
+    t += "<br/>";
+    t += line(QT_TRANSLATE_NOOP("Statistic", "Voreinstellungen erzeugt"), "m_iPresetCreated");
+    t += line(QT_TRANSLATE_NOOP("Statistic", "Voreinstellungen gelöscht"), "m_iPresetDeleted");
+    t += line(QT_TRANSLATE_NOOP("Statistic", "Voreinstellungen umbenannt"), "m_iPresetRenamed");
+    t += "<br/><br/><br/>" + heading(QT_TRANSLATE_NOOP("Statistic", "Modulnutzung")) + "<br/>";
+    t += line(QT_TRANSLATE_NOOP("Statistic", "Bilddaten-Browser geöffnet"), "m_iImageBrowserOpened");
+    t += line(QT_TRANSLATE_NOOP("Statistic", "EXIF-Informationen geöffnet"), "m_iExifViewed");
+    t += "<br/><br/>";
+    t += line(QT_TRANSLATE_NOOP("Statistic", "Einstellungen geöffnet"), "m_iOptionsOpened");
+    t += line(QT_TRANSLATE_NOOP("Statistic", "Hilfe geöffnet"), "m_iHelpOpened");
+    t += line(QT_TRANSLATE_NOOP("Statistic", "Homepage aufgerufen"), "m_iHomepageOpened");
+    t += line(QT_TRANSLATE_NOOP("Statistic", "Updatepage aufgerufen"), "m_iUpdatepageOpened");
+    t += line(QT_TRANSLATE_NOOP("Statistic", "About Fenster angezeigt"), "m_iAboutOpened");
+    t += "<br/>";
+    t += line(QT_TRANSLATE_NOOP("Statistic", "Fenster zurückgesetzt"), "m_iWindowsResetted");
+    t += "<br/><br/>" + heading(QT_TRANSLATE_NOOP("Statistic", "Zusatzfunktionen")) + "<br/>";
+    t += line(QT_TRANSLATE_NOOP("Statistic", "Belichtungsreihe horizontal gespiegelt"), "m_iHMirrorClicked");
+    t += line(QT_TRANSLATE_NOOP("Statistic", "Belichtungsreihe vertikal gespiegelt"), "m_iVMirrorClicked");
+    t += line(QT_TRANSLATE_NOOP("Statistic", "Belichtungsreihe nach links rotiert"), "m_iRotateLeftClicked");
+    t +=
+        line(QT_TRANSLATE_NOOP("Statistic", "Belichtungsreihe nach rechts rotiert"), "m_iRotateRightClicked");
+    t += "</font></center>";
+    return t;
 }

@@ -17,6 +17,8 @@ class HDRStatistic {
     void HandleValue(QString name, int amount);
     void FromSettings();
     void ToSettings();
+    /// Rebuilds the statistics page (rich text) from the counters and returns it.
+    const QString& CreateText();
 
     /// The counter's current value, or 0 for an unknown name.
     int Value(const QString& name) const;
@@ -25,6 +27,10 @@ class HDRStatistic {
 
   private:
     QString FilePath() const;
+    /// Writes the file; the caller holds the lock.
+    void WriteLocked();
+    /// The counter's value; the caller holds the lock.
+    int ValueLocked(const char* key) const;
     QString m_strText;
     std::vector<int> m_Counters;
     // The batch thread raises two counters too; one lock keeps each raise and its rewrite together.

@@ -1,0 +1,192 @@
+// The options window through the real main window: the stored values bounded by the controls, the undo
+// limits of the later form, the language list, and one recalculation after applied settings.
+#include "document_fixture.h"
+
+#include "app_fixture.h"
+#include "hdrimagepreview.h"
+#include "hdroptionswindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTest>
+
+using uitest::DocumentTest;
+
+namespace {
+
+class OptionsWindowTest : public DocumentTest {
+  protected:
+    void TearDown() override {
+        HDROptionsWindow::SetDecisionHook(nullptr);
+        DocumentTest::TearDown();
+    }
+    static QSettings stored() { return QSettings(HDROptionsWindow::SettingsFile(), QSettings::IniFormat); }
+    /// Opens the window from its action; the user's part happens in `act`.
+    void runOptions(const std::function<void(HDROptionsWindow*)>& act) {
+        HDROptionsWindow::SetDecisionHook([&](HDROptionsWindow* w) {
+            w->show();
+            act(w);
+            return int(QDialog::Accepted);
+        });
+        m_pWindow->propertiesAct->trigger();
+    }
+};
+
+TEST_P(OptionsWindowTest, StoredGammaIsBoundedByItsControl) {
+    const struct { double stored, shown; } cases[] = {{12.0, 9.9}, {0.04, 0.1}, {3.3, 3.3}};
+    for (const auto& c : cases) {
+        {
+            QSettings file(HDROptionsWindow::SettingsFile(), QSettings::IniFormat);
+            file.setValue("gamma/value", c.stored);
+        }
+        open();
+        EXPECT_NEAR(g_pOptionsWindow->m_pGammaSpinBox->value(), c.shown, 1e-9) << c.stored;
+        EXPECT_NEAR(stored().value("gamma/value").toDouble(), c.shown, 1e-9) << "start-up writes it back";
+        m_pWindow.reset();
+    }
+}
+
+TEST_P(OptionsWindowTest, WindowShowsOnePageWithItsVisibleGroups) {
+    open();
+    auto* w = m_pWindow->findChild<HDROptionsWindow*>("options_window");
+    ASSERT_EQ(w, g_pOptionsWindow);
+    const bool later = GetParam() == lumivo::BuildForm::Later;
+    runOptions([&](HDROptionsWindow* window) {
+        EXPECT_EQ(window->m_pTabWidget->count(), 1);
+        EXPECT_FALSE(window->m_pApplyButton->isEnabled()) << "each showing starts without changes";
+        QStringList shown;
+        for (QGroupBox* group : window->findChildren<QGroupBox*>())
+            if (group->isVisible())
+                shown << group->title();
+        shown.sort();
+        const QStringList expected = {QCoreApplication::translate("HDROptionsWindow", "Externe Programme"),
+                                      QCoreApplication::translate("HDROptionsWindow", "Sprache"),
+                                      QCoreApplication::translate("HDROptionsWindow", "Standardpfade")};
+        QStringList sortedExpected = expected;
+        sortedExpected.sort();
+        EXPECT_EQ(shown, sortedExpected);
+        EXPECT_TRUE(window->m_pExternals[0]->isVisible());
+        EXPECT_FALSE(window->m_pExternals[1]->isVisible());
+        apptest::saveScreenshot(window, "options_window_" + formName());
+        // A typed folder enables "Übernehmen"; "Abbrechen" brings back the stored one.
+        QTest::keyClicks(window->m_pPaths[HDROptionsWindow::PATH_SERIES], "/nowhere");
+        EXPECT_TRUE(window->m_pApplyButton->isEnabled());
+        QTest::mouseClick(window->m_pCancelButton, Qt::LeftButton);
+    });
+    EXPECT_EQ(w->m_pPaths[HDROptionsWindow::PATH_SERIES]->text(), QString());
+    // The first start wrote every key of the form.
+    const QSettings file = stored();
+    EXPECT_EQ(file.contains("compression/undoamountindex"), later);
+    if (later) {
+        EXPECT_EQ(file.value("compression/undoamountindex").toInt(), 5);
+        EXPECT_TRUE(file.value("compression/undosave").toBool());
+    } else {
+        EXPECT_EQ(file.value("external/editor_cs6").toString(), "com.adobe.photoshop");
+    }
+}
+
+TEST_P(OptionsWindowTest, UndoAmountGivesTheMostUndoLevels) {
+    if (GetParam() != lumivo::BuildForm::Later) {
+        open();
+        EXPECT_EQ(g_pOptionsWindow->m_pUndoMaxAmount, nullptr) << "the first form has no undo levels";
+        return;
+    }
+    {
+        QSettings file(HDROptionsWindow::SettingsFile(), QSettings::IniFormat);
+        file.setValue("compression/undoamountindex", 3);
+    }
+    open();
+    EXPECT_EQ(g_pOptionsWindow->GetMaxUndoLevels(), 20) << "the stored choice";
+    const int levels[] = {1, 5, 10, 20, 50, 134217727};
+    runOptions([&](HDROptionsWindow* w) {
+        for (int i = 0; i < 6; ++i) {
+            w->m_pUndoMaxAmount->setCurrentIndex(i); // the user's choice in the combo
+            EXPECT_EQ(w->GetMaxUndoLevels(), levels[i]) << i;
+        }
+        w->m_pUndoMaxAmount->setCurrentIndex(1);
+        QTest::mouseClick(w->m_pConfirmButton, Qt::LeftButton);
+    });
+    EXPECT_EQ(stored().value("compression/undoamountindex").toInt(), 1);
+    EXPECT_GE(g_pOptionsWindow->m_pUndoSafetyMemSpinBox->value(), 1.0);
+}
+
+TEST_P(OptionsWindowTest, LanguageListShowsTheCataloguesPresent) {
+    open();
+    HDROptionsWindow* w = g_pOptionsWindow;
+    QStringList listed, present;
+    for (int i = 0; i < w->m_pLanguageCombo->count(); ++i)
+        listed << w->m_pLanguageCombo->itemData(i).toString();
+    for (const QString& locale : COptions::Locales())
+        if (COptions::getInstance()->IsLocaleAvailable(locale))
+            present << locale;
+    EXPECT_EQ(listed, present);
+    EXPECT_TRUE(listed.contains("de_DE"));
+    EXPECT_FALSE(listed.contains("fr_FR")) << "no French catalogue is shipped";
+    EXPECT_EQ(w->m_pLanguageCombo->currentData().toString(), COptions::getInstance()->GetLocale());
+
+    // Choosing another language warns once about the restart; cancelling restores it, warning again.
+    const QString before = COptions::getInstance()->GetLocale();
+    runOptions([&](HDROptionsWindow* window) {
+        window->m_pLanguageCombo->setCurrentIndex(window->m_pLanguageCombo->findData("de_DE"));
+        EXPECT_EQ(uitest::questions().boxes.size(), 1);
+        EXPECT_TRUE(window->m_pApplyButton->isEnabled());
+        QTest::mouseClick(window->m_pCancelButton, Qt::LeftButton);
+        EXPECT_EQ(uitest::questions().boxes.size(), 2);
+    });
+    EXPECT_EQ(COptions::getInstance()->GetLocale(), before);
+    // Applied, the choice goes to the language store for the next start.
+    runOptions([&](HDROptionsWindow* window) {
+        window->m_pLanguageCombo->setCurrentIndex(window->m_pLanguageCombo->findData("de_DE"));
+        QTest::mouseClick(window->m_pConfirmButton, Qt::LeftButton);
+    });
+    EXPECT_EQ(COptions::getInstance()->GetLocale(), "de_DE");
+    COptions::getInstance()->SetLocale(before);
+}
+
+TEST_P(OptionsWindowTest, AppliedSettingsRecalculateOnce) {
+    openModified(writeBracket());
+    HDRImagePreview* preview = m_pWindow->m_pImagePreview;
+    // Cancelled: nothing to recalculate.
+    int pixmaps = preview->PixmapCount();
+    runOptions([](HDROptionsWindow* w) {
+        w->m_pGammaSpinBox->setValue(3.0);
+        QTest::mouseClick(w->m_pCancelButton, Qt::LeftButton);
+    });
+    EXPECT_EQ(preview->PixmapCount(), pixmaps);
+    EXPECT_NEAR(MP_UI_GetHDRGammaValue(), 2.2f, 1e-5f);
+    // Applied once: the window's run ends in one recalculation.
+    runOptions([](HDROptionsWindow* w) {
+        w->m_pGammaSpinBox->setValue(3.0);
+        QTest::mouseClick(w->m_pConfirmButton, Qt::LeftButton);
+    });
+    EXPECT_NEAR(MP_UI_GetHDRGammaValue(), 3.0f, 1e-5f);
+    const int once = preview->PixmapCount() - pixmaps;
+    EXPECT_GT(once, 0);
+    // Applied twice in one showing, then left with "Abbrechen": still one recalculation.
+    pixmaps = preview->PixmapCount();
+    runOptions([](HDROptionsWindow* w) {
+        w->m_pGammaSpinBox->setValue(2.5);
+        QTest::mouseClick(w->m_pApplyButton, Qt::LeftButton);
+        EXPECT_FALSE(w->m_pApplyButton->isEnabled());
+        w->m_pGammaSpinBox->setValue(2.4);
+        QTest::mouseClick(w->m_pApplyButton, Qt::LeftButton);
+        QTest::mouseClick(w->m_pCancelButton, Qt::LeftButton);
+    });
+    EXPECT_EQ(preview->PixmapCount() - pixmaps, once);
+    EXPECT_NEAR(stored().value("gamma/value").toDouble(), 2.4, 1e-9);
+    MP_UI_SetHDRGammaValue(2.2f);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothForms, OptionsWindowTest,
+                         ::testing::Values(lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later),
+                         [](const ::testing::TestParamInfo<lumivo::BuildForm>& form) {
+                             return std::string(form.param == lumivo::BuildForm::Later ? "Later" : "Vantrel");
+                         });
+
+} // namespace
