@@ -1,4 +1,5 @@
 #include "hdrmainwindow.h"
+#include "hdrbatchwindow.h"
 
 #include "MP_state.h"
 #include "buildform.h"
@@ -139,8 +140,7 @@ void HDRMainWindow::createToolWindows() {
                                  "texture_selector_window",
                                  "statistic_window",
                                  "benchmark_window",
-                                 "crop_window",
-                                 "batch_window"};
+                                 "crop_window"};
     const char* const laterNames[] = {"stencil_painter_window", "sequence_player_window"};
     for (const char* name : names)
         (new QDialog(this))->setObjectName(name);
@@ -154,6 +154,8 @@ void HDRMainWindow::createToolWindows() {
     m_pCropWindow = new CCropWindow(this);
     m_pCropWindow->setObjectName("crop_window");
     m_pCropWindow->hide();
+    m_pBatchWindow = new HDRBatchWindow(this, m_pHDROperatorDock, m_pPresetsDockWidget);
+    m_pBatchWindow->hide();
     connectImageDocks();
 }
 

@@ -36,6 +36,7 @@ class CCropWindow;
 class HDROptionsWindow;
 class HDRStatistic;
 class HDRPresetsDockWidget;
+class HDRBatchWindow;
 class HDRPresetGroupBox;
 class HDRPresetCombineWindow;
 class CPostProcessing;
@@ -138,6 +139,7 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
             *saveProjectAsAct = nullptr, *loadImageAct = nullptr, *loadExposureLatitudeAct = nullptr,
             *exposureSeriesBrowseAct = nullptr, *saveResultImageAct = nullptr, *printResultImageAct = nullptr,
             *sendResultImageToLumivoAct = nullptr;
+    QAction* batchProcessingAct = nullptr;
     QComboBox* m_pSendToComboBox = nullptr;
     QAction* m_pSendToComboAction = nullptr;
     QAction *sendResultImageToAct = nullptr, *setUndoAct = nullptr, *getUndoAct = nullptr,
@@ -166,6 +168,7 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     HDRExifDockwidget* m_pExifDock = nullptr;
     HDRHistogramDockWidget* m_pHistogramDock = nullptr;
     CCropWindow* m_pCropWindow = nullptr;
+    HDRBatchWindow* m_pBatchWindow = nullptr;
     HDRInfoDockWidget *m_pInfoDockWidget = nullptr, *m_pInfoDockWidgetStart = nullptr;
     HDROptionsWindow* m_pOptionsWindow = nullptr;
     HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;
@@ -265,6 +268,9 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void saveResultImage(QString path = QString(), bool sendTo = false);
     bool newProject();
     void openProject(QString path = QString());
+    /// The batch window as series browser, and in batch-processing mode (hdrmainwindow_batch.cpp).
+    void exposureSeriesBrowse();
+    void batchProcessing();
     void saveProject();
     void saveProjectAs();
     void setUndo();
@@ -342,6 +348,8 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     /// The panels' state of a new project.
     void resetHDRPanels();
     void createToolWindows();
+    /// Runs the batch window in a mode and opens the series chosen there, else starts a new project.
+    void runBatchWindow(int mode);
     void createPresetsDock();
     void connectSendActions();
     void connectImageDocks();
