@@ -397,6 +397,47 @@ TEST_P(BatchTest, ResortKeepsEveryFileInsideTheTarget) {
     EXPECT_EQ(placed, QStringList({"out/deep/good/good.jpg", "out/deep/x/" + hostile}));
 }
 
+TEST_P(BatchTest, OutputEqualsTheMainWindowsResultWithTheSamePresets) {
+    const QStringList paths = writeBracket("eq", 600, 500);
+    const QString target = m_dir.filePath("out");
+    QDir().mkpath(target);
+    open();
+    inBatchWindow(m_pWindow->batchProcessingAct, [&](HDRBatchWindow* window) {
+        window->m_pMatchModeCombo->setCurrentIndex(window->m_pMatchModeCombo->findData(3));
+        window->m_pFormatCombo->setCurrentIndex(window->m_pFormatCombo->findData(".png"));
+        choose(window->m_pSourceButton, m_dir.filePath("eq"));
+        choose(window->m_pTargetButton, target);
+        ASSERT_EQ(titles(), QStringList({"IMG_1_2_3"}));
+        QTest::mouseClick(window->m_pStartButton, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->IsBusy() && window->m_BatchExposures.isEmpty(); }, 180000));
+    });
+    ASSERT_TRUE(QFile::exists(target + "/IMG_1_2_3.png"));
+
+    // the same bracket in the main window, at full size, finished with the first preset and saved
+    m_pWindow->loadExposureLatitude(paths);
+    ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
+    m_pWindow->previewModeToggled(false);
+    HDRPresetGroupBox* tile = m_pWindow->m_pPresetsDockWidget->GetPresetGroupBox(0);
+    m_pWindow->postProcessingAct->trigger();
+    m_pWindow->updatePostProcessing(tile->m_pPostProcessing, tile);
+    const QString own = m_dir.filePath("main.png");
+    m_pWindow->saveResultImage(own);
+    ASSERT_TRUE(QFile::exists(own));
+
+    const QImage batchResult(target + "/IMG_1_2_3.png"), windowResult(own);
+    ASSERT_EQ(batchResult.size(), windowResult.size());
+    int worst = 0;
+    for (int y = 0; y < batchResult.height(); ++y)
+        for (int x = 0; x < batchResult.width(); ++x) {
+            const QRgba64 a = batchResult.pixelColor(x, y).rgba64(), b = windowResult.pixelColor(x, y).rgba64();
+            worst = std::max({worst, std::abs(int(a.red()) - int(b.red())), std::abs(int(a.green()) - int(b.green())),
+                              std::abs(int(a.blue()) - int(b.blue()))});
+        }
+    EXPECT_LE(worst, 0) << "16-bit units";
+    // and the preset did something: the merged image alone would differ
+    EXPECT_NE(tile->m_pPostProcessing->m_Operators.size(), 0);
+}
+
 TEST_P(BatchTest, FullSizeResultKeepsThePreviewModeItFound) {
     const QStringList paths = writeBracket("bracket", 600, 500);
     QVector<SExposure> files;
