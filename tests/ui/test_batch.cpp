@@ -438,6 +438,40 @@ TEST_P(BatchTest, OutputEqualsTheMainWindowsResultWithTheSamePresets) {
     EXPECT_NE(tile->m_pPostProcessing->m_Operators.size(), 0);
 }
 
+TEST_P(BatchTest, EqualTitlesGetFreeNamesAndALargeGroupSaysWhatItLeavesOut) {
+    // two shoots in subfolders with the same file names, and one of six frames
+    const QString source = m_dir.filePath("trip"), target = m_dir.filePath("out");
+    writeScene(source + "/day1", 41, {"IMG_0001.jpg", "IMG_0002.jpg", "IMG_0003.jpg"});
+    writeScene(source + "/day2", 42, {"IMG_0001.jpg", "IMG_0002.jpg", "IMG_0003.jpg"});
+    QDir().mkpath(target);
+    open();
+    inBatchWindow(m_pWindow->batchProcessingAct, [&](HDRBatchWindow* window) {
+        window->m_pMatchModeCombo->setCurrentIndex(window->m_pMatchModeCombo->findData(3));
+        choose(window->m_pSourceButton, source);
+        choose(window->m_pTargetButton, target);
+        ASSERT_EQ(titles(), QStringList({"IMG_0001_2_3", "IMG_0001_2_3"}));
+        QTest::mouseClick(window->m_pStartButton, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->IsBusy() && window->m_BatchExposures.isEmpty(); }, 180000));
+    });
+    EXPECT_EQ(QDir(target).entryList(QDir::Files), QStringList({"IMG_0001_2_3.jpg", "IMG_0001_2_3_0.jpg"}));
+
+    inBatchWindow(m_pWindow->batchProcessingAct, [&](HDRBatchWindow* window) {
+        window->m_pMatchModeCombo->setCurrentIndex(window->m_pMatchModeCombo->findData(6));
+        choose(window->m_pSourceButton, source);
+        choose(window->m_pTargetButton, target);
+        ASSERT_EQ(titles().size(), 1);
+        QTest::mouseClick(window->m_pStartButton, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->IsBusy() && window->m_BatchExposures.isEmpty(); }, 180000));
+    });
+    const QString leftOut = QCoreApplication::translate("HDRBatchExposureWidget",
+                                                        "Eine Belichtungsreihe wird aus höchstens %1 Bildern "
+                                                        "berechnet; %2 von %3 Bildern bleiben unberücksichtigt.")
+                                .arg(5)
+                                .arg(1)
+                                .arg(6);
+    EXPECT_EQ(reports().filter(leftOut).size(), 1) << "the saved result of six frames holds five: the log says so";
+}
+
 TEST_P(BatchTest, FullSizeResultKeepsThePreviewModeItFound) {
     const QStringList paths = writeBracket("bracket", 600, 500);
     QVector<SExposure> files;
