@@ -250,6 +250,23 @@ TEST_P(BatchTest, FolderGroupsIntoSeriesFixedAndAutomatically) {
     EXPECT_EQ(m_pWindow->ExposureSeries(), nullptr) << "closing without a choice opens nothing";
 }
 
+TEST_P(BatchTest, ATypedFolderIsScannedOnceTheTypingRests) {
+    const QString folder = writeFourBrackets();
+    open();
+    inBatchWindow(m_pWindow->exposureSeriesBrowseAct, [&](HDRBatchWindow* window) {
+        testing::internal::CaptureStdout();
+        // "/", "/tmp" ... each name a folder on the way; none of them may be scanned, "/" least of all
+        QTest::keyClicks(window->m_pSourcePathEdit, folder);
+        waitIdle();
+        const std::string log = testing::internal::GetCapturedStdout();
+        size_t scans = 0;
+        for (size_t at = log.find("Batchfiles before"); at != std::string::npos; at = log.find("Batchfiles before", at + 1))
+            ++scans;
+        EXPECT_EQ(scans, 1u) << log;
+        EXPECT_EQ(titles().size(), 4);
+    });
+}
+
 TEST_P(BatchTest, RunSavesEveryActiveSeriesNewestFirstUnderFreeNames) {
     const QString source = m_dir.filePath("singles"), target = m_dir.filePath("out");
     writeScene(source, 3, {"A.jpg"});

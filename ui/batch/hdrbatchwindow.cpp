@@ -266,6 +266,10 @@ void HDRBatchWindow::buildLayout() {
     s_pPreviewLabel = new QLabel(this);
     s_pPreviewLabel->setFixedSize(1, 1);
 
+    m_pSourceTimer = new QTimer(this);
+    m_pSourceTimer->setSingleShot(true);
+    m_pSourceTimer->setInterval(400);
+    connect(m_pSourceTimer, &QTimer::timeout, this, &HDRBatchWindow::sourceRested);
     connect(m_pSourcePathEdit, &QLineEdit::textChanged, this, &HDRBatchWindow::pathChanged);
     connect(m_pSourceButton, &QPushButton::clicked, this, &HDRBatchWindow::selectSource);
     connect(m_pMatchModeCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -364,8 +368,10 @@ void HDRBatchWindow::showEvent(QShowEvent* event) {
         candidate = m_sDragDropFolder;
         m_sDragDropFolder.clear();
     }
-    if (!candidate.isEmpty())
+    if (!candidate.isEmpty()) {
         m_pSourcePathEdit->setText(candidate);
+        scanSourceNow();
+    }
     m_OpenAsProjectFiles.clear();
     m_iSavedPanoramaMode = MP_UI_GetPanoramaMode();
     m_pPanoramaCheckBox->setChecked(false);
@@ -444,13 +450,20 @@ void HDRBatchWindow::chooseFolder(QLineEdit* edit, const QString& caption, int o
         return;
     if (options.isEmpty())
         HDRFileDialog::Remember("lastDialogPath", chosen, false);
+    // emptied first, so that choosing the folder that is shown scans it again from an empty series area
     edit->clear();
     edit->setText(chosen);
+    if (edit == m_pSourcePathEdit)
+        scanSourceNow();
+}
+
+void HDRBatchWindow::scanSourceNow() {
+    // a folder chosen or handed over is complete at once: no reason to wait for more typing
+    m_pSourceTimer->stop();
+    sourceRested();
 }
 
 void HDRBatchWindow::selectSource() {
-    // choosing the folder that is shown scans it again from an empty series area
-    m_sSourcePath.clear();
     chooseFolder(m_pSourcePathEdit, tr("Quellpfad auswählen"), HDROptionsWindow::PATH_SERIES);
 }
 
@@ -462,17 +475,26 @@ void HDRBatchWindow::pathChanged(QString) {
     const QString text = m_pSourcePathEdit->text();
     const QFileInfo info(text);
     if (!text.isEmpty() && info.isAbsolute() && info.isDir()) {
-        if (text == m_sSourcePath)
-            return;
-        m_sSourcePath = text;
-        startImageLoading();
+        // While the photographer types, every prefix may name a folder ("/", "/home" ...), and a scan of
+        // "/" with its subfolders would read the whole disk: the scan waits until the text rests.
+        m_pSourceTimer->start();
         return;
     }
+    m_pSourceTimer->stop();
     stopImageLoading();
     stopPreviewCalculation();
     m_sSourcePath.clear();
     clearBatchExposures();
     m_pStatusLabel->setText(tr("Bitte gültigen Quell & Zielordner wählen..."));
+}
+
+void HDRBatchWindow::sourceRested() {
+    const QString text = m_pSourcePathEdit->text();
+    const QFileInfo info(text);
+    if (text.isEmpty() || !info.isAbsolute() || !info.isDir() || text == m_sSourcePath)
+        return;
+    m_sSourcePath = text;
+    startImageLoading();
 }
 
 void HDRBatchWindow::prepare() {

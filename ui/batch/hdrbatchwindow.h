@@ -31,6 +31,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
+class QTimer;
 class QVBoxLayout;
 struct FIBITMAP;
 
@@ -238,6 +239,10 @@ class HDRBatchWindow : public HDRInfoDialog {
     /// The worker's loop (HDRBatchProcessThread::run).
     void processRun();
 
+    /// The source text that names a folder is scanned once it has rested a moment (sourceRested).
+    void sourceRested();
+    void scanSourceNow();
+    QTimer* m_pSourceTimer = nullptr;
     bool m_bEngineHeld = false;
     std::unique_ptr<SBatchRun> m_pRun;
     IPostProcessingEnvironment* m_pSavedEnvironment = nullptr;

@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -374,7 +375,8 @@ void HDRBatchWindow::previewsThreadFinished() {
 // --- the run ---
 
 bool HDRBatchWindow::IsBusy() const {
-    return m_bLoading || (m_pPreviewsThread && !m_bPreviewsReady) || m_pProcessThread || m_pProgressThread;
+    return m_pSourceTimer->isActive() || m_bLoading || (m_pPreviewsThread && !m_bPreviewsReady) || m_pProcessThread ||
+           m_pProgressThread;
 }
 
 void HDRBatchWindow::startClicked() {
