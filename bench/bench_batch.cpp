@@ -77,14 +77,15 @@ double residentMB() {
 /// Samples the resident memory while it lives; peak() is the highest value seen.
 class CPeakSampler {
   public:
-    CPeakSampler() : m_thread([this] {
-          while (!m_stop) {
-              double now = residentMB(), seen = m_peak.load();
-              while (now > seen && !m_peak.compare_exchange_weak(seen, now)) {
+    CPeakSampler()
+        : m_thread([this] {
+              while (!m_stop) {
+                  double now = residentMB(), seen = m_peak.load();
+                  while (now > seen && !m_peak.compare_exchange_weak(seen, now)) {
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
               }
-              std::this_thread::sleep_for(std::chrono::milliseconds(20));
-          }
-      }) {}
+          }) {}
     ~CPeakSampler() {
         m_stop = true;
         m_thread.join();

@@ -25,8 +25,8 @@ namespace bench {
 
 /// Runs the specified benchmarks with the main window in *window; prepare runs before the window is
 /// built, ready after.
-inline int RunWithMainWindow(int argc, char** argv, HDRMainWindow** window, const std::function<void()>& prepare,
-                             const std::function<void()>& ready = {}) {
+inline int RunWithMainWindow(int argc, char** argv, HDRMainWindow** window,
+                             const std::function<void()>& prepare, const std::function<void()>& ready = {}) {
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");

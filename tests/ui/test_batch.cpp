@@ -32,8 +32,8 @@ TEST(BatchRules, ScanTakesImageEndingsInAnyCase) {
     const struct {
         const char* path;
         bool taken;
-    } cases[] = {{"/x/IMG_1.JPG", true},  {"/x/a.Tif32", true}, {"/x/b.NEF", true},  {"/x/c.jpg.txt", false},
-                 {"/x/d.xmp", false},     {"/x/noext", false},  {"/x/e.sgi", true},  {"/x/jpg", false}};
+    } cases[] = {{"/x/IMG_1.JPG", true}, {"/x/a.Tif32", true}, {"/x/b.NEF", true}, {"/x/c.jpg.txt", false},
+                 {"/x/d.xmp", false},    {"/x/noext", false},  {"/x/e.sgi", true}, {"/x/jpg", false}};
     for (const auto& c : cases)
         EXPECT_EQ(batchrules::IsBatchImagePath(c.path), c.taken) << c.path;
 }
@@ -55,13 +55,16 @@ TEST(BatchRules, AutomaticGroupingThresholdsAndChoice) {
     // a series of five is never offered another image
     EXPECT_EQ(batchrules::ChooseAutomaticSeries({C{5, 0, 0, 0.999f}, C{2, 0, 0, 0.6f}}, 0.5f), 1);
     // the best above the threshold; on a tie the newer one stays
-    EXPECT_EQ(batchrules::ChooseAutomaticSeries({C{1, 0, 0, 0.7f}, C{1, 0, 0, 0.8f}, C{1, 0, 0, 0.8f}}, 0.5f), 1);
+    EXPECT_EQ(batchrules::ChooseAutomaticSeries({C{1, 0, 0, 0.7f}, C{1, 0, 0, 0.8f}, C{1, 0, 0, 0.8f}}, 0.5f),
+              1);
     // 0.46 joins at 0.85 (threshold 0.45) but not at 0.5
     EXPECT_EQ(batchrules::ChooseAutomaticSeries({C{1, 0, 0, 0.46f}}, 0.85f), 0);
     EXPECT_EQ(batchrules::ChooseAutomaticSeries({C{1, 0, 0, 0.46f}}, 0.5f), -1);
 
     // fixed groups: same size and room, newest first
-    EXPECT_EQ(batchrules::ChooseFixedSeries({C{3, 600, 500, 0}, C{2, 800, 600, 0}, C{1, 600, 500, 0}}, 3, 600, 500), 2);
+    EXPECT_EQ(
+        batchrules::ChooseFixedSeries({C{3, 600, 500, 0}, C{2, 800, 600, 0}, C{1, 600, 500, 0}}, 3, 600, 500),
+        2);
     EXPECT_EQ(batchrules::ChooseFixedSeries({C{3, 600, 500, 0}}, 3, 600, 500), -1);
 }
 
@@ -110,7 +113,7 @@ struct SReports {
     std::mutex lock;
     QStringList texts;
     int saves = 0;
-    int blockAtSave = 0;    // the save number at which the worker waits for the test (0: never)
+    int blockAtSave = 0; // the save number at which the worker waits for the test (0: never)
     QSemaphore reached, released;
 };
 SReports* s_pReports = nullptr;
@@ -153,11 +156,12 @@ class BatchTest : public uitest::DocumentTest {
     }
 
     /// A bracket of three of its own scene (seed) under the given file names.
-    void writeScene(const QString& folder, uint64_t seed, const QStringList& names, int w = 600, int h = 500) {
+    void writeScene(const QString& folder, uint64_t seed, const QStringList& names, int w = 600,
+                    int h = 500) {
         QDir().mkpath(folder);
         const testimg::RadianceMap scene = testimg::texturedScene(w, h, seed);
-        const std::vector<float> evs = names.size() == 1 ? std::vector<float>{0.0f}
-                                                           : std::vector<float>{-2.0f, 0.0f, 2.0f};
+        const std::vector<float> evs =
+            names.size() == 1 ? std::vector<float>{0.0f} : std::vector<float>{-2.0f, 0.0f, 2.0f};
         const auto images = testimg::renderBracket(scene, evs);
         for (int i = 0; i < names.size(); ++i)
             ASSERT_TRUE(testimg::writeJpeg8(folder + "/" + names[i], images[size_t(i) % images.size()],
@@ -260,7 +264,8 @@ TEST_P(BatchTest, ATypedFolderIsScannedOnceTheTypingRests) {
         waitIdle();
         const std::string log = testing::internal::GetCapturedStdout();
         size_t scans = 0;
-        for (size_t at = log.find("Batchfiles before"); at != std::string::npos; at = log.find("Batchfiles before", at + 1))
+        for (size_t at = log.find("Batchfiles before"); at != std::string::npos;
+             at = log.find("Batchfiles before", at + 1))
             ++scans;
         EXPECT_EQ(scans, 1u) << log;
         EXPECT_EQ(titles().size(), 4);
@@ -290,7 +295,8 @@ TEST_P(BatchTest, RunSavesEveryActiveSeriesNewestFirstUnderFreeNames) {
         d->m_pActionDeactivate->trigger();
         EXPECT_FALSE(d->isChecked());
         QTest::mouseClick(window->m_pStartButton, Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->IsBusy() && window->m_BatchExposures.isEmpty(); }, 180000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !window->IsBusy() && window->m_BatchExposures.isEmpty(); }, 180000));
     });
     QStringList saved;
     for (const QString& text : reports())
@@ -332,7 +338,8 @@ TEST_P(BatchTest, CancelInTheSecondSeriesFinishesItAndLeavesTheRest) {
         apptest::saveScreenshot(window->m_pProgressThread->Window(), shot("batch_run_progress"));
         QTest::mouseClick(cancel, Qt::LeftButton);
         m_reports.released.release();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->IsBusy() && window->m_BatchExposures.isEmpty(); }, 180000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !window->IsBusy() && window->m_BatchExposures.isEmpty(); }, 180000));
     });
     const QStringList files = QDir(target).entryList(QDir::Files);
     EXPECT_EQ(files, QStringList({"S3.jpg", "S4.jpg"}));
@@ -426,7 +433,8 @@ TEST_P(BatchTest, OutputEqualsTheMainWindowsResultWithTheSamePresets) {
         choose(window->m_pTargetButton, target);
         ASSERT_EQ(titles(), QStringList({"IMG_1_2_3"}));
         QTest::mouseClick(window->m_pStartButton, Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->IsBusy() && window->m_BatchExposures.isEmpty(); }, 180000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !window->IsBusy() && window->m_BatchExposures.isEmpty(); }, 180000));
     });
     ASSERT_TRUE(QFile::exists(target + "/IMG_1_2_3.png"));
 
@@ -446,8 +454,10 @@ TEST_P(BatchTest, OutputEqualsTheMainWindowsResultWithTheSamePresets) {
     int worst = 0;
     for (int y = 0; y < batchResult.height(); ++y)
         for (int x = 0; x < batchResult.width(); ++x) {
-            const QRgba64 a = batchResult.pixelColor(x, y).rgba64(), b = windowResult.pixelColor(x, y).rgba64();
-            worst = std::max({worst, std::abs(int(a.red()) - int(b.red())), std::abs(int(a.green()) - int(b.green())),
+            const QRgba64 a = batchResult.pixelColor(x, y).rgba64(),
+                          b = windowResult.pixelColor(x, y).rgba64();
+            worst = std::max({worst, std::abs(int(a.red()) - int(b.red())),
+                              std::abs(int(a.green()) - int(b.green())),
                               std::abs(int(a.blue()) - int(b.blue()))});
         }
     EXPECT_LE(worst, 0) << "16-bit units";
@@ -468,7 +478,8 @@ TEST_P(BatchTest, EqualTitlesGetFreeNamesAndALargeGroupSaysWhatItLeavesOut) {
         choose(window->m_pTargetButton, target);
         ASSERT_EQ(titles(), QStringList({"IMG_0001_2_3", "IMG_0001_2_3"}));
         QTest::mouseClick(window->m_pStartButton, Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->IsBusy() && window->m_BatchExposures.isEmpty(); }, 180000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !window->IsBusy() && window->m_BatchExposures.isEmpty(); }, 180000));
     });
     EXPECT_EQ(QDir(target).entryList(QDir::Files), QStringList({"IMG_0001_2_3.jpg", "IMG_0001_2_3_0.jpg"}));
 
@@ -478,15 +489,18 @@ TEST_P(BatchTest, EqualTitlesGetFreeNamesAndALargeGroupSaysWhatItLeavesOut) {
         choose(window->m_pTargetButton, target);
         ASSERT_EQ(titles().size(), 1);
         QTest::mouseClick(window->m_pStartButton, Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->IsBusy() && window->m_BatchExposures.isEmpty(); }, 180000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !window->IsBusy() && window->m_BatchExposures.isEmpty(); }, 180000));
     });
-    const QString leftOut = QCoreApplication::translate("HDRBatchExposureWidget",
-                                                        "Eine Belichtungsreihe wird aus höchstens %1 Bildern "
-                                                        "berechnet; %2 von %3 Bildern bleiben unberücksichtigt.")
-                                .arg(5)
-                                .arg(1)
-                                .arg(6);
-    EXPECT_EQ(reports().filter(leftOut).size(), 1) << "the saved result of six frames holds five: the log says so";
+    const QString leftOut =
+        QCoreApplication::translate("HDRBatchExposureWidget",
+                                    "Eine Belichtungsreihe wird aus höchstens %1 Bildern "
+                                    "berechnet; %2 von %3 Bildern bleiben unberücksichtigt.")
+            .arg(5)
+            .arg(1)
+            .arg(6);
+    EXPECT_EQ(reports().filter(leftOut).size(), 1)
+        << "the saved result of six frames holds five: the log says so";
 }
 
 TEST_P(BatchTest, FullSizeResultKeepsThePreviewModeItFound) {

@@ -11,9 +11,9 @@ namespace batchrules {
 const QStringList& ImageEndings() {
     // the common ones first: a scan tests every path against them in this order
     static const QStringList endings = {
-        ".jpg", ".jpeg", ".jp2", ".jif", ".tif", ".tiff", ".tif32", ".bmp", ".png", ".psd", ".pcx",
-        ".tga", ".exr",  ".hdr", ".pfm", ".cr2", ".crw",  ".raf",   ".fff", ".3fr", ".dng", ".kdc",
-        ".dcr", ".mrw",  ".nef", ".nrw", ".nrf", ".orf",  ".rw2",   ".raw", ".rwl", ".pef", ".sr2",
+        ".jpg", ".jpeg", ".jp2", ".jif", ".tif", ".tiff", ".tif32", ".bmp",  ".png", ".psd", ".pcx",
+        ".tga", ".exr",  ".hdr", ".pfm", ".cr2", ".crw",  ".raf",   ".fff",  ".3fr", ".dng", ".kdc",
+        ".dcr", ".mrw",  ".nef", ".nrw", ".nrf", ".orf",  ".rw2",   ".raw",  ".rwl", ".pef", ".sr2",
         ".srf", ".arw",  ".pcd", ".ppm", ".koa", ".iff",  ".lbm",   ".pict", ".pct", ".pic", ".sgi"};
     return endings;
 }
@@ -72,17 +72,20 @@ QString FreeOutputName(const QString& folder, const QString& title, const QStrin
 
 QString ProgressText(int done, int total, double remainingMs) {
     // the window's texts: the run writes this line into the window's log
-    QString text = QString("%1/%2 ").arg(done).arg(total) + QCoreApplication::translate("HDRBatchWindow", "abgeschlossen");
+    QString text = QString("%1/%2 ").arg(done).arg(total) +
+                   QCoreApplication::translate("HDRBatchWindow", "abgeschlossen");
     const int minutes = int(remainingMs / 60000.0);
     const int seconds = int(remainingMs / 1000.0) % 60;
     if (minutes > 0 || seconds > 0) {
         text += " - " + QCoreApplication::translate("HDRBatchWindow", "geschätze Restzeit") + ": ";
         if (minutes > 1)
-            text += QString("%1").arg(minutes) + " " + QCoreApplication::translate("HDRBatchWindow", "Minuten") + " ";
+            text += QString("%1").arg(minutes) + " " +
+                    QCoreApplication::translate("HDRBatchWindow", "Minuten") + " ";
         else if (minutes == 1)
             text += "1 " + QCoreApplication::translate("HDRBatchWindow", "Minute") + " ";
         if (seconds > 1)
-            text += QString("%1").arg(seconds) + " " + QCoreApplication::translate("HDRBatchWindow", "Sekunden");
+            text +=
+                QString("%1").arg(seconds) + " " + QCoreApplication::translate("HDRBatchWindow", "Sekunden");
         else if (seconds == 1)
             text += "1 " + QCoreApplication::translate("HDRBatchWindow", "Sekunde");
     }
@@ -90,8 +93,8 @@ QString ProgressText(int done, int total, double remainingMs) {
 }
 
 bool IsSafeTitle(const QString& title) {
-    return !title.isEmpty() && title != "." && title != ".." && !title.contains('/') && !title.contains('\\') &&
-           !title.contains(QChar(0));
+    return !title.isEmpty() && title != "." && title != ".." && !title.contains('/') &&
+           !title.contains('\\') && !title.contains(QChar(0));
 }
 
 QString ResortFolder(const QString& target, const QString& title) {

@@ -23,10 +23,10 @@ float AutomaticThreshold(float x);
 
 /// A series an image may join, as the grouping sees it.
 struct SCandidate {
-    int count = 0;        ///< images the series holds
-    int width = 0;        ///< full size of the series
+    int count = 0; ///< images the series holds
+    int width = 0; ///< full size of the series
     int height = 0;
-    float match = 0.0f;   ///< congruence of the image with the series (automatic mode)
+    float match = 0.0f; ///< congruence of the image with the series (automatic mode)
 };
 /// Fixed groups of n: the newest series (list newest first) with fewer than n images of the image's size;
 /// the index into the list, or -1 for a new series.

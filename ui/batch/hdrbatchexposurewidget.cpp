@@ -21,7 +21,9 @@ namespace {
 /// Sets the preview-mode flag for a scope and puts the old value back.
 class CPreviewModeScope {
   public:
-    explicit CPreviewModeScope(bool on) : m_bOld(modelservices::PreviewMode()) { modelservices::SetPreviewMode(on); }
+    explicit CPreviewModeScope(bool on) : m_bOld(modelservices::PreviewMode()) {
+        modelservices::SetPreviewMode(on);
+    }
     ~CPreviewModeScope() { modelservices::SetPreviewMode(m_bOld); }
     CPreviewModeScope(const CPreviewModeScope&) = delete;
     CPreviewModeScope& operator=(const CPreviewModeScope&) = delete;
@@ -47,7 +49,8 @@ void _HDRExposureLabel::paintEvent(QPaintEvent*) {
     painter.drawPixmap((width() - scaled.width()) / 2, (height() - scaled.height()) / 2, scaled);
 }
 
-HDRBatchExposureWidget::HDRBatchExposureWidget(int windowMode) : QGroupBox(nullptr), m_iWindowMode(windowMode) {
+HDRBatchExposureWidget::HDRBatchExposureWidget(int windowMode)
+    : QGroupBox(nullptr), m_iWindowMode(windowMode) {
     setCheckable(windowMode == 0);
     setChecked(true);
     setToolTip(WrapToolTip(windowMode == 0 ? tr("gefundene Belichtungsreihe")
@@ -83,7 +86,8 @@ HDRBatchExposureWidget::HDRBatchExposureWidget(int windowMode) : QGroupBox(nullp
     m_pPreviewLabel->m_bCheckable = false;
     m_pPreviewLabel->setStyleSheet(ReplaceCodes(
         "QLabel { border: 1px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS; background: "
-        "#STYLE_BACKGROUND; } QLabel:hover { border-color: #STYLE_MAINCOLOR+1; background: #STYLE_MAINCOLOR-2; }"));
+        "#STYLE_BACKGROUND; } QLabel:hover { border-color: #STYLE_MAINCOLOR+1; background: "
+        "#STYLE_MAINCOLOR-2; }"));
     connect(m_pPreviewLabel, &HDRExposureLabel::entered, this, &HDRBatchExposureWidget::labelEntered);
     connect(m_pPreviewLabel, &HDRExposureLabel::left, this, &HDRBatchExposureWidget::labelLeft);
     outer->addWidget(m_pPreviewLabel);
@@ -184,8 +188,8 @@ void HDRBatchExposureWidget::RefreshExposureSeries(bool forced) {
             CalculateHDR(window->currentOperator());
         if (m_pExposureSeries->GetPreviewBuffer()) {
             CPreviewModeScope preview(true);
-            m_pPreviewLabel->setPixmap(m_pExposureSeries->CreatePixmap(m_pExposureSeries->GetPreviewWidth(),
-                                                                       m_pExposureSeries->GetPreviewHeight()));
+            m_pPreviewLabel->setPixmap(m_pExposureSeries->CreatePixmap(
+                m_pExposureSeries->GetPreviewWidth(), m_pExposureSeries->GetPreviewHeight()));
         }
         GenerateFileName();
     }
@@ -229,12 +233,13 @@ void HDRBatchExposureWidget::CalculatePreview(const SBatchOperator& op, bool wit
     CPreviewModeScope preview(true);
     const QSize size(m_pExposureSeries->GetPreviewWidth(), m_pExposureSeries->GetPreviewHeight());
     CPostProcessing::InitBuffer(source, size, size, true);
-    op.preset->Process(unsigned(m_pExposureSeries->GetWidth()), unsigned(m_pExposureSeries->GetHeight()), true);
+    op.preset->Process(unsigned(m_pExposureSeries->GetWidth()), unsigned(m_pExposureSeries->GetHeight()),
+                       true);
     const QSize done = CPostProcessing::GetPreviewBufferSize();
     if (CPostProcessing::GetPreviewBuffer())
-        m_pPreviewLabel->setPixmap(IExposure::CreatePixmap(CPostProcessing::GetPreviewBuffer(), unsigned(done.width()),
-                                                           unsigned(done.height()), unsigned(done.width()),
-                                                           unsigned(done.height())));
+        m_pPreviewLabel->setPixmap(IExposure::CreatePixmap(CPostProcessing::GetPreviewBuffer(),
+                                                           unsigned(done.width()), unsigned(done.height()),
+                                                           unsigned(done.width()), unsigned(done.height())));
 }
 
 unsigned short* HDRBatchExposureWidget::CalculateResult(const QVector<SExposure>& files, const QString& title,

@@ -76,9 +76,9 @@ class HDRBatchExposureWidget : public QGroupBox {
     HDRExposureLabel* m_pPreviewLabel = nullptr;
     CExposureSeries* m_pExposureSeries = nullptr;
     QVector<SExposure> m_FilePaths;
-    QAction *m_pActionOpenAsProject = nullptr, *m_pActionDeactivate = nullptr, *m_pActionRemoveSeries = nullptr,
-            *m_pActionNewSeries = nullptr, *m_pActionCut = nullptr, *m_pActionPaste = nullptr,
-            *m_pActionRemoveImage = nullptr;
+    QAction *m_pActionOpenAsProject = nullptr, *m_pActionDeactivate = nullptr,
+            *m_pActionRemoveSeries = nullptr, *m_pActionNewSeries = nullptr, *m_pActionCut = nullptr,
+            *m_pActionPaste = nullptr, *m_pActionRemoveImage = nullptr;
     bool m_bReady = false;
     HDRExposureLabel* m_pContextLabel = nullptr;
     int m_iWindowMode = 0;

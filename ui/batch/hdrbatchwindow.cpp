@@ -201,7 +201,8 @@ void HDRBatchWindow::buildLayout() {
         return b;
     };
     m_pAllActiveButton = seriesButton(tr("Button alle Reihen aktivieren"), tr("alle Reihen aktivieren"));
-    m_pAllInactiveButton = seriesButton(tr("Button alle Reihen deaktivieren"), tr("alle Reihen deaktivieren"));
+    m_pAllInactiveButton =
+        seriesButton(tr("Button alle Reihen deaktivieren"), tr("alle Reihen deaktivieren"));
     m_pOnePicSeriesButton = seriesButton(tr("Button 1-Bild Reihen entfernen"), tr("1-Bild Reihen entfernen"));
     auto* buttons = new QHBoxLayout;
     buttons->setAlignment(Qt::AlignHCenter);
@@ -302,9 +303,9 @@ void HDRBatchWindow::setWindowMode(int mode) {
     const bool browser = mode != 0;
     setWindowTitle(browser ? tr("Belichtungsreihen-Browser") : tr("Stapelverarbeitung"));
     m_pSourcePathEdit->setFixedWidth(browser ? 627 : 200);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_pProcessingGroupBox, m_pOutputGroupBox, m_pAllActiveButton,
-                                                      m_pAllInactiveButton, m_pOnePicSeriesButton, m_pStatusLabel,
-                                                      m_pDefaultButton, m_pCancelButton, m_pStartButton})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             m_pProcessingGroupBox, m_pOutputGroupBox, m_pAllActiveButton, m_pAllInactiveButton,
+             m_pOnePicSeriesButton, m_pStatusLabel, m_pDefaultButton, m_pCancelButton, m_pStartButton})
         w->setVisible(!browser);
     m_pCloseButton->setVisible(browser);
     m_pSeriesScrollArea->setFixedHeight(browser ? (tallScreen() ? 505 : 415) : (tallScreen() ? 405 : 315));
@@ -344,11 +345,12 @@ void HDRBatchWindow::showEvent(QShowEvent* event) {
     }
     setStyleSheet(replaceCodes(".QScrollArea { background-color: #STYLE_BACKGROUND; }"));
     if (s_pPreviewLabel)
-        s_pPreviewLabel->setStyleSheet(
-            replaceCodes(".QLabel { border: 2px outset; border-color: #STYLE_MAINCOLOR-2; border-radius: 0px; }"));
+        s_pPreviewLabel->setStyleSheet(replaceCodes(
+            ".QLabel { border: 2px outset; border-color: #STYLE_MAINCOLOR-2; border-radius: 0px; }"));
     if (IHDRMainWindowLink* link = IHDRMainWindowLink::Get()) {
         m_sSavedInfoText = link->InfoDockHtml();
-        link->UpdateInfoText(m_iWindowMode != 0 ? tr("HDRBatchWindowBrowser Infotext") : tr("HDRBatchWindow Infotext"));
+        link->UpdateInfoText(m_iWindowMode != 0 ? tr("HDRBatchWindowBrowser Infotext")
+                                                : tr("HDRBatchWindow Infotext"));
     }
     {
         const QSignalBlocker block(m_pPPPresetCombo);
@@ -413,7 +415,8 @@ void HDRBatchWindow::defaultClicked() {
         QComboBox* panel = m_pOperatorDock->PresetComboBox();
         {
             const QSignalBlocker block(m_pHDRPresetCombo);
-            m_pHDRPresetCombo->setCurrentIndex(m_pHDRPresetCombo->findText(panel->currentText(), Qt::MatchExactly));
+            m_pHDRPresetCombo->setCurrentIndex(
+                m_pHDRPresetCombo->findText(panel->currentText(), Qt::MatchExactly));
         }
         const QSignalBlocker block(m_pOperatorDock);
         if (m_pHDRPresetCombo->currentIndex() >= 0) {
@@ -567,7 +570,9 @@ void HDRBatchWindow::resortOnlyClicked() {
     box.exec();
 }
 
-void HDRBatchWindow::panoramaModeClicked() { MP_UI_SetPanoramaMode(m_pPanoramaCheckBox->isChecked() ? 1 : 0); }
+void HDRBatchWindow::panoramaModeClicked() {
+    MP_UI_SetPanoramaMode(m_pPanoramaCheckBox->isChecked() ? 1 : 0);
+}
 
 void HDRBatchWindow::optimizerModeClicked() {}
 
@@ -632,7 +637,8 @@ void HDRBatchWindow::contextMenuPasteExposure() {
     forgetCut(nullptr);
     const int b = indexOf(from);
     // nothing leaves its series unless the target can take it
-    if (b < 0 || !from->Series() || !target->Series() || target->Count() >= CExposureSeries::kMaxBatchExposures)
+    if (b < 0 || !from->Series() || !target->Series() ||
+        target->Count() >= CExposureSeries::kMaxBatchExposures)
         return;
     CExposure* exposure = from->RemoveExposureBatch(label, false);
     if (!exposure)
@@ -656,7 +662,8 @@ void HDRBatchWindow::contextMenuRemoveExposure(HDRExposureLabel* pExposureLabel)
     if (i < 0)
         return;
     HDRBatchExposureWidget* box = m_BatchExposures[i];
-    if (pExposureLabel && pExposureLabel == s_pCurrentlyCutExposureLabel && s_pCurrentlyCutBatchExposure == box) {
+    if (pExposureLabel && pExposureLabel == s_pCurrentlyCutExposureLabel &&
+        s_pCurrentlyCutBatchExposure == box) {
         pExposureLabel->setEnabled(true);
         forgetCut(nullptr);
     }

@@ -152,7 +152,8 @@ class HDRBatchWindow : public HDRInfoDialog {
     int m_iSavedStructureType = 0;
     int m_iSavedTonemappingMultipleMode = 0;
     QString m_sSeriesTitle;
-    QPushButton *m_pAllActiveButton = nullptr, *m_pAllInactiveButton = nullptr, *m_pOnePicSeriesButton = nullptr;
+    QPushButton *m_pAllActiveButton = nullptr, *m_pAllInactiveButton = nullptr,
+                *m_pOnePicSeriesButton = nullptr;
     QGroupBox* m_pSeriesGroupBox = nullptr;
     QScrollArea* m_pSeriesScrollArea = nullptr;
     QWidget* m_pSeriesContainer = nullptr;

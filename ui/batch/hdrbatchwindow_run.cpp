@@ -76,7 +76,8 @@ void HDRBatchLoadThread::run() {
     if (format == FIF_UNKNOWN)
         format = FreeImage_GetFIFFromFilename(name.constData());
     if (format != FIF_UNKNOWN && FreeImage_FIFSupportsReading(format))
-        m_pBitmap = FreeImage_Load(format, name.constData(), (format == FIF_RAW || format == FIF_JPEG) ? 1 : 0);
+        m_pBitmap =
+            FreeImage_Load(format, name.constData(), (format == FIF_RAW || format == FIF_JPEG) ? 1 : 0);
 }
 
 void HDRBatchPreviewsThread::run() {
@@ -95,8 +96,8 @@ void HDRBatchWindow::startImageLoading() {
     QStringList files;
     if (!m_sSourcePath.isEmpty()) {
         if (m_pRecursiveCheckBox->isChecked()) {
-            QDirIterator it(QFileInfo(m_sSourcePath).absoluteFilePath(), QDir::Files | QDir::Hidden | QDir::System,
-                            QDirIterator::Subdirectories);
+            QDirIterator it(QFileInfo(m_sSourcePath).absoluteFilePath(),
+                            QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
             while (it.hasNext())
                 files << it.next();
             std::sort(files.begin(), files.end(), &HDRBatchWindow::caseInsensitiveLessThan);
@@ -206,9 +207,9 @@ void HDRBatchWindow::loadThreadFinished() {
                     newestFirst.push_back(c);
                     indexes.push_back(i);
                 }
-                const int chosen =
-                    n == 0 ? batchrules::ChooseAutomaticSeries(newestFirst, luminance)
-                           : batchrules::ChooseFixedSeries(newestFirst, n, exposure->GetWidth(), exposure->GetHeight());
+                const int chosen = n == 0 ? batchrules::ChooseAutomaticSeries(newestFirst, luminance)
+                                          : batchrules::ChooseFixedSeries(
+                                                newestFirst, n, exposure->GetWidth(), exposure->GetHeight());
                 if (chosen >= 0) {
                     if (!appendToBatchExposureSeries(indexes[size_t(chosen)], exposure))
                         delete exposure;
@@ -227,8 +228,8 @@ void HDRBatchWindow::loadThreadFinished() {
             thread->m_pBitmap = nullptr;
         }
         ++m_uiLoadedImages;
-        m_pProgressBar->setValue(
-            int(float(m_pProgressBar->maximum()) * 0.8f * float(m_uiLoadedImages) / float(m_LoadThreads.size())));
+        m_pProgressBar->setValue(int(float(m_pProgressBar->maximum()) * 0.8f * float(m_uiLoadedImages) /
+                                     float(m_LoadThreads.size())));
         if (m_uiRunningLoadThreads > 0)
             --m_uiRunningLoadThreads;
         if (m_uiRunningLoadThreads > 0)
@@ -256,7 +257,8 @@ HDRBatchExposureWidget* HDRBatchWindow::addBatchExposureSeries(CExposureBatch* e
     appendToBatchExposureSeries(m_BatchExposures.size() - 1, exposure);
     m_pSeriesContainer->adjustSize();
     m_pSeriesGroupBox->setTitle(m_sSeriesTitle + QString(": %1").arg(getNumVisibleBatchExposures() + 1));
-    connect(box, &HDRBatchExposureWidget::openSeriesAsProject, this, &HDRBatchWindow::contextMenuOpenSeriesAsProject);
+    connect(box, &HDRBatchExposureWidget::openSeriesAsProject, this,
+            &HDRBatchWindow::contextMenuOpenSeriesAsProject);
     connect(box, &HDRBatchExposureWidget::removeSeries, this, &HDRBatchWindow::contextMenuRemoveSeries);
     connect(box, &HDRBatchExposureWidget::createNewSeries, this, &HDRBatchWindow::contextCreateNewSeries);
     connect(box, &HDRBatchExposureWidget::cutExposure, this, &HDRBatchWindow::contextMenuCutExposure);
@@ -321,8 +323,8 @@ void HDRBatchWindow::startPreviewCalculation(int first, int second, bool withHDR
         m_iPreviewSecond = second;
         m_pStatusLabel->setText(tr("Previews der gefundenen Belichtungsreihen werden erzeugt..."));
         m_pPreviewsThread = new HDRBatchPreviewsThread(unsigned(m_BatchExposures.size()));
-        connect(m_pPreviewsThread, &HDRBatchPreviewsThread::calculatePreview, this, &HDRBatchWindow::calculatePreview,
-                Qt::QueuedConnection);
+        connect(m_pPreviewsThread, &HDRBatchPreviewsThread::calculatePreview, this,
+                &HDRBatchWindow::calculatePreview, Qt::QueuedConnection);
         connect(m_pPreviewsThread, &QThread::finished, this, &HDRBatchWindow::previewsThreadFinished,
                 Qt::QueuedConnection);
         m_pPreviewsThread->start(QThread::IdlePriority);
@@ -375,8 +377,8 @@ void HDRBatchWindow::previewsThreadFinished() {
 // --- the run ---
 
 bool HDRBatchWindow::IsBusy() const {
-    return m_pSourceTimer->isActive() || m_bLoading || (m_pPreviewsThread && !m_bPreviewsReady) || m_pProcessThread ||
-           m_pProgressThread;
+    return m_pSourceTimer->isActive() || m_bLoading || (m_pPreviewsThread && !m_bPreviewsReady) ||
+           m_pProcessThread || m_pProgressThread;
 }
 
 void HDRBatchWindow::startClicked() {
@@ -411,7 +413,8 @@ void HDRBatchWindow::startBatchProcess() {
     m_pProgressThread = new HDRProgressThread(1, 0);
     m_bCancelRequested = false;
     HDRProgressThread::OpenCategory(PROGRESS_BATCH, true);
-    HDRProgressThread::AddMessage(PROGRESS_BATCH, tr("Progress Stapelverarbeitung starten"), PROGRESS_WARNING);
+    HDRProgressThread::AddMessage(PROGRESS_BATCH, tr("Progress Stapelverarbeitung starten"),
+                                  PROGRESS_WARNING);
     HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Stapelverarbeitung"));
 
     // the worker reads none of the widgets: everything it needs is taken here, on the GUI thread
@@ -449,9 +452,10 @@ void HDRBatchWindow::startBatchProcess() {
     m_pRunEnvironment = std::make_unique<CRunEnvironment>(m_pSavedEnvironment);
     CPostProcessing::SetEnvironment(m_pRunEnvironment.get());
     m_pProcessThread = new HDRBatchProcessThread(this);
-    connect(m_pProcessThread, &HDRBatchProcessThread::removeBatchExposure, this, &HDRBatchWindow::disableBatchExposure,
+    connect(m_pProcessThread, &HDRBatchProcessThread::removeBatchExposure, this,
+            &HDRBatchWindow::disableBatchExposure, Qt::QueuedConnection);
+    connect(m_pProcessThread, &QThread::finished, this, &HDRBatchWindow::batchProcessFinished,
             Qt::QueuedConnection);
-    connect(m_pProcessThread, &QThread::finished, this, &HDRBatchWindow::batchProcessFinished, Qt::QueuedConnection);
     m_pProcessThread->start(QThread::InheritPriority);
 }
 
@@ -477,10 +481,11 @@ void HDRBatchWindow::processRun() {
             int width = 0, height = 0;
             QString master;
             if (!batchrules::IsSafeTitle(job.title)) {
-                HDRProgressThread::AddMessage(PROGRESS_BATCH, tr("Ungültiger Name der Belichtungsreihe") + ": " + job.title,
+                HDRProgressThread::AddMessage(PROGRESS_BATCH,
+                                              tr("Ungültiger Name der Belichtungsreihe") + ": " + job.title,
                                               PROGRESS_ERROR);
-            } else if (unsigned short* buffer =
-                           HDRBatchExposureWidget::CalculateResult(job.files, job.title, run.op, &width, &height, &master)) {
+            } else if (unsigned short* buffer = HDRBatchExposureWidget::CalculateResult(
+                           job.files, job.title, run.op, &width, &height, &master)) {
                 const QString folder = run.target + "/";
                 const QString name = batchrules::FreeOutputName(folder, job.title, run.ending);
                 HDRProgressThread::AddMessage(PROGRESS_BATCH, tr("Speichere") + " " + name, PROGRESS_NORMAL);
@@ -492,9 +497,9 @@ void HDRBatchWindow::processRun() {
                 request.masterPath = master;
                 // the saving category's own messages do not reach the run's locked log: say it here
                 if (!resultwriter::Save(request))
-                    HDRProgressThread::AddMessage(PROGRESS_BATCH, tr("Die Datei konnte nicht gespeichert werden") +
-                                                                      ": " + request.path,
-                                                  PROGRESS_ERROR);
+                    HDRProgressThread::AddMessage(
+                        PROGRESS_BATCH, tr("Die Datei konnte nicht gespeichert werden") + ": " + request.path,
+                        PROGRESS_ERROR);
             }
             ++done;
             elapsed += MP_UI_CalcTimeDifference(t0);
@@ -518,7 +523,8 @@ void HDRBatchWindow::resortRun() {
             // every move stays inside the target folder: a title that would lead elsewhere moves nothing
             const QString folder = batchrules::ResortFolder(run.target, job.title);
             if (folder.isEmpty()) {
-                HDRProgressThread::AddMessage(PROGRESS_BATCH, tr("Ungültiger Name der Belichtungsreihe") + ": " + job.title,
+                HDRProgressThread::AddMessage(PROGRESS_BATCH,
+                                              tr("Ungültiger Name der Belichtungsreihe") + ": " + job.title,
                                               PROGRESS_ERROR);
             } else {
                 QDir().mkpath(folder);
