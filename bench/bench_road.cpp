@@ -25,7 +25,7 @@
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>
 
-#include "bench_support.h"
+#include "bench_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -251,40 +251,10 @@ BENCHMARK(BM_OpenToJpegWithFirstPreset)->Iterations(3)->UseManualTime()->Unit(be
 } // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    lumivo::setBuildForm(lumivo::BuildForm::Later);
-    lumivo::initWidgetResources();
-    MP_UI_Init("", 8);
-    resultwriter::SetCodecThreads(MP_UI_GetIdealThreadCount()); // as the program's start sets it
-    MP_UI_SetPreviewSize(1.0f);
-    MP_UI_SetAskForSaveProjectMode(0);
-    HDRProgressThread::SetAutoContinue(true);
-    CRAWDevelopmentOptions options;
-    options.disableAllGroupboxStates(); // no RAW development and no alignment while loading
-    g_pRAWDevelopment = &options;
-    // The RAW development window before a new series is confirmed at once, as the user's click would.
-    HDRRAWDevelopmentWindow::SetDecisionHook([](HDRRAWDevelopmentWindow*) { return int(QDialog::Accepted); });
     QTemporaryDir dir;
-    writeBracket(dir);
-    // the shipped presets, as the program finds them in its installation folder
-    HDRMainWindow::SetInstallationFolder(QStringLiteral(LUMIVO_BUILD_ROOT));
-    std::unique_ptr<HDRMainWindow> window;
-    {
-        bench::QuietStdout quiet; // the window logs its construction
-        window = std::make_unique<HDRMainWindow>(-1, QStringList());
-        window->resize(1600, 1000);
-        window->show();
-    }
-    g_window = window.get();
-    modelservices::SetMessageSink([](unsigned, int, const QString&) {});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    window.reset();
-    g_pRAWDevelopment = nullptr;
-    MP_UI_Release();
-    return 0;
+    return bench::RunWithMainWindow(argc, argv, &g_window, [&dir] {
+        MP_UI_SetPreviewSize(1.0f);
+        MP_UI_SetAskForSaveProjectMode(0);
+        writeBracket(dir);
+    });
 }

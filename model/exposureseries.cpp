@@ -52,12 +52,24 @@ CExposureSeries::CExposureSeries()
         modelservices::SetRescaleHook(&CExposureSeries::RescaleFreeImage);
 }
 
+CExposureSeries::CExposureSeries(SDetached)
+    : IProject(SUnregistered()), m_bFirstLoad(true), m_pMaster(nullptr), m_pDummyBuffer(nullptr),
+      m_uiDummyBufferRefCnt(0), m_fDynamicRange(1.0f) {
+    m_vExposures.reserve(kMaxExposures);
+    std::memset(m_ppfParameters, 0, sizeof(m_ppfParameters));
+    m_State.Clear();
+    if (s_liveSeries.fetch_add(1) == 0)
+        modelservices::SetRescaleHook(&CExposureSeries::RescaleFreeImage);
+}
+
 CExposureSeries::~CExposureSeries() {
     for (CExposure* exposure : m_vExposures)
         delete exposure;
     m_vExposures.clear();
     m_pMaster = nullptr;
-    g_pExposureSeries = nullptr;
+    // another series may have become the current one since; only this one's own entry is cleared
+    if (g_pExposureSeries == this)
+        g_pExposureSeries = nullptr;
     if (s_liveSeries.fetch_sub(1) == 1)
         modelservices::SetRescaleHook(nullptr);
 }

@@ -41,6 +41,10 @@ class CExposureSeries : public IExposure, public IProject {
     };
 
     CExposureSeries();
+    /// A series of its own (the batch window's): neither the current series nor a project participant,
+    /// so it may live and die on any thread beside the document's series.
+    struct SDetached {};
+    explicit CExposureSeries(SDetached);
     ~CExposureSeries() override;
 
     // --- container ---

@@ -12,6 +12,9 @@ class IProject {
 
     /// Takes the lowest free slot; with all eight taken the participant is not registered.
     IProject();
+    /// A participant that stays out of the table (work of its own, such as a batch run's series).
+    struct SUnregistered {};
+    explicit IProject(SUnregistered) {}
     /// Frees the participant's slot.
     virtual ~IProject();
     IProject(const IProject&) = delete;

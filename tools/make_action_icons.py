@@ -206,6 +206,12 @@ def i_batchbrowser(d):  # a sheet of brackets with a magnifier
     d.disc(0.62, 0.64, 0.2 - W, (220, 235, 250, 230))
 
 
+def i_batch(d):  # a sheet of brackets worked through by the machine: a gear on it
+    for i, (x, y) in enumerate([(0.04, 0.06), (0.38, 0.06), (0.04, 0.38), (0.38, 0.38)]):
+        picture(d, x, y, x + 0.3, y + 0.28, (0.45, 1.0, 0.7, 1.0)[i])
+    gear(d, 0.72, 0.72, 0.24, GREEN)
+
+
 def i_saveResultImage(d):
     picture(d, 0.04, 0.04, 0.8, 0.62)
     arrow(d, 0.74, 0.46, 0.74, 0.98, GREEN, 0.16, 0.22)
@@ -702,6 +708,7 @@ ICONS = {
     "newProject": i_newProject, "openProject": i_openProject, "menuProject": i_menuProject,
     "saveProject": i_saveProject, "saveProjectAs": i_saveProjectAs, "loadImage": i_loadImage,
     "loadExposureLatitude": i_loadExposureLatitude, "batchbrowser": i_batchbrowser,
+    "batch": i_batch,
     "saveResultImage": i_saveResultImage, "ErgebnisbildDrucken": i_ErgebnisbildDrucken,
     "sendResultImageToLumivo": i_sendResultImageToLumivo, "sendResultImageTo": i_sendResultImageTo,
     "UndoSpeichern": i_UndoSpeichern, "UndoLaden": i_UndoLaden, "Timeline": i_Timeline,

@@ -167,6 +167,14 @@ void HDRFileDialog::SetHook(Hook hook) { s_FileDialogHook = std::move(hook); }
 QStringList HDRFileDialog::Ask(QWidget* parent, SFileDialogRequest& request) {
     if (s_FileDialogHook)
         return s_FileDialogHook(request);
+    if (request.kind == SFileDialogRequest::CHOOSE_FOLDER) {
+        QFileDialog dialog(parent, request.title, request.start);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly, true);
+        if (dialog.exec() != QDialog::Accepted)
+            return {};
+        return dialog.selectedFiles().mid(0, 1);
+    }
     const bool save = request.kind == SFileDialogRequest::SAVE_FILE;
     QFileDialog dialog(parent, request.title, QString(), request.filter);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

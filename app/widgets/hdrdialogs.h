@@ -93,7 +93,7 @@ class HDRInputDialog : public QInputDialog {
 
 /// What a file dialog asks for; the hook of HDRFileDialog gets it as the real dialog would.
 struct SFileDialogRequest {
-    enum EKind { OPEN_FILE, OPEN_FILES, SAVE_FILE };
+    enum EKind { OPEN_FILE, OPEN_FILES, SAVE_FILE, CHOOSE_FOLDER };
     EKind kind = OPEN_FILE;
     QString title;
     /// The folder to start in, or that folder + "/" + a proposed file name.

@@ -137,6 +137,41 @@
         </message>
     </context>
     <context>
+        <name>HDRBatchWindow</name>
+        <message>
+            <source>Tooltip Quellpfad auswählen</source>
+            <translation>Ordner mit den Bildern auswählen</translation>
+        </message>
+        <message>
+            <source>Tooltip Ausgabepfad auswählen</source>
+            <translation>Ordner auswählen, in dem die Ergebnisse gespeichert werden</translation>
+        </message>
+        <message>
+            <source>tooltip Dateien auf Festplatte umsortieren</source>
+            <translation>Verschiebt die Dateien jeder aktiven Reihe in einen Ordner mit dem Namen der Reihe, ohne zu rechnen</translation>
+        </message>
+        <message>
+            <source>tooltip 360 Grad Panorama mode</source>
+            <translation>Behandelt jede Reihe als 360-Grad-Panorama</translation>
+        </message>
+        <message>
+            <source>tooltip automatische Bildoptimierung</source>
+            <translation>Optimiert jedes Ergebnis automatisch</translation>
+        </message>
+        <message>
+            <source>Batch PostProcessing Preset</source>
+            <translation>Die Post-Processing-Voreinstellung, mit der jede Reihe fertiggestellt wird</translation>
+        </message>
+        <message>
+            <source>HDRBatchWindowBrowser Infotext</source>
+            <translation>&lt;b&gt;Belichtungsreihen-Browser&lt;/b&gt;&lt;br&gt;Wählen Sie einen Ordner: seine Bilder werden zu Belichtungsreihen gruppiert. Ein Rechtsklick auf eine Reihe und "Als Projekt öffnen" lädt sie.</translation>
+        </message>
+        <message>
+            <source>HDRBatchWindow Infotext</source>
+            <translation>&lt;b&gt;Stapelverarbeitung&lt;/b&gt;&lt;br&gt;Wählen Sie Quellordner, Zielordner, Format und Voreinstellungen. Jede aktive Reihe wird zusammengeführt, mit der Post-Processing-Voreinstellung fertiggestellt und im Zielordner gespeichert.</translation>
+        </message>
+    </context>
+    <context>
         <name>CGeometryPainter</name>
         <message>
             <source>Geometry Painter</source>

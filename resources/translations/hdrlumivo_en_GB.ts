@@ -460,6 +460,384 @@
         </message>
     </context>
     <context>
+        <name>HDRBatchExposureWidget</name>
+        <message>
+            <source>gefundene Belichtungsreihe</source>
+            <translation>Exposure series found in the folder. Untick it to leave it out of the batch run; right click for more.</translation>
+        </message>
+        <message>
+            <source>gefundene Belichtungsreihe Browser</source>
+            <translation>Exposure series found in the folder. Right click and choose "Open as project" to load it.</translation>
+        </message>
+        <message>
+            <source>Als Projekt öffnen</source>
+            <translation>Open as project</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe deaktivieren</source>
+            <translation>Deactivate exposure series</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe entfernen</source>
+            <translation>Remove exposure series</translation>
+        </message>
+        <message>
+            <source>Bild in neue Reihe verschieben</source>
+            <translation>Move image into a new series</translation>
+        </message>
+        <message>
+            <source>Bild ausschneiden</source>
+            <translation>Cut image</translation>
+        </message>
+        <message>
+            <source>Bild einfügen</source>
+            <translation>Paste image</translation>
+        </message>
+        <message>
+            <source>Bild entfernen</source>
+            <translation>Remove image</translation>
+        </message>
+        <message>
+            <source>HDR Berechnung</source>
+            <translation>HDR calculation</translation>
+        </message>
+        <message>
+            <source>Eine Belichtungsreihe wird aus höchstens %1 Bildern berechnet; %2 von %3 Bildern bleiben unberücksichtigt.</source>
+            <translation>An exposure series is calculated from at most %1 images; %2 of %3 images are left out.</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe konnte nicht geladen werden.</source>
+            <translation>The exposure series could not be loaded.</translation>
+        </message>
+        <message>
+            <source>Post Processing</source>
+            <translation>Post processing</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRBatchWindow</name>
+        <message>
+            <source>Stapelverarbeitung</source>
+            <translation>Batch processing</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihen</source>
+            <translation>Exposure series</translation>
+        </message>
+        <message>
+            <source>Quelldaten</source>
+            <translation>Source</translation>
+        </message>
+        <message>
+            <source>Tooltip Quellpfad auswählen</source>
+            <translation>Choose the folder that holds the images</translation>
+        </message>
+        <message>
+            <source>Quellordner:</source>
+            <translation>Source folder:</translation>
+        </message>
+        <message>
+            <source>Zuordnungsverfahren wählen</source>
+            <translation>Choose how the images are grouped into series</translation>
+        </message>
+        <message>
+            <source>Automatische Zuordnung</source>
+            <translation>Automatic grouping</translation>
+        </message>
+        <message>
+            <source>Einzelbilder</source>
+            <translation>Single images</translation>
+        </message>
+        <message>
+            <source>2-Bilder Gruppierung</source>
+            <translation>Groups of 2 images</translation>
+        </message>
+        <message>
+            <source>3-Bilder Gruppierung</source>
+            <translation>Groups of 3 images</translation>
+        </message>
+        <message>
+            <source>4-Bilder Gruppierung</source>
+            <translation>Groups of 4 images</translation>
+        </message>
+        <message>
+            <source>5-Bilder Gruppierung</source>
+            <translation>Groups of 5 images</translation>
+        </message>
+        <message>
+            <source>6-Bilder Gruppierung</source>
+            <translation>Groups of 6 images</translation>
+        </message>
+        <message>
+            <source>7-Bilder Gruppierung</source>
+            <translation>Groups of 7 images</translation>
+        </message>
+        <message>
+            <source>8-Bilder Gruppierung</source>
+            <translation>Groups of 8 images</translation>
+        </message>
+        <message>
+            <source>9-Bilder Gruppierung</source>
+            <translation>Groups of 9 images</translation>
+        </message>
+        <message>
+            <source>Zuordnung:</source>
+            <translation>Grouping:</translation>
+        </message>
+        <message>
+            <source>Unterverzeichnisse einbeziehen</source>
+            <translation>Include subfolders</translation>
+        </message>
+        <message>
+            <source>Checkbox rekursiv</source>
+            <translation>Also search the folders inside the source folder</translation>
+        </message>
+        <message>
+            <source>Ausgabedaten</source>
+            <translation>Output</translation>
+        </message>
+        <message>
+            <source>Tooltip Ausgabepfad auswählen</source>
+            <translation>Choose the folder the results are saved in</translation>
+        </message>
+        <message>
+            <source>Zielordner:</source>
+            <translation>Target folder:</translation>
+        </message>
+        <message>
+            <source>Speicherformat wählen</source>
+            <translation>Choose the file format of the results</translation>
+        </message>
+        <message>
+            <source>TIF 8-Bit (*.tif)</source>
+            <translation>TIF 8-bit (*.tif)</translation>
+        </message>
+        <message>
+            <source>Jpeg 8-Bit (*.jpg)</source>
+            <translation>JPEG 8-bit (*.jpg)</translation>
+        </message>
+        <message>
+            <source>TIFF 16-Bit (*.tiff)</source>
+            <translation>TIFF 16-bit (*.tiff)</translation>
+        </message>
+        <message>
+            <source>PNG 16-Bit (*.png)</source>
+            <translation>PNG 16-bit (*.png)</translation>
+        </message>
+        <message>
+            <source>Jpeg 16-Bit (*.jp2)</source>
+            <translation>JPEG 16-bit (*.jp2)</translation>
+        </message>
+        <message>
+            <source>Zielformat:</source>
+            <translation>Format:</translation>
+        </message>
+        <message>
+            <source>Dateien auf Festplatte umsortieren</source>
+            <translation>Sort files into folders on disk</translation>
+        </message>
+        <message>
+            <source>tooltip Dateien auf Festplatte umsortieren</source>
+            <translation>Moves the files of every active series into a folder named after the series, without calculating</translation>
+        </message>
+        <message>
+            <source>Verarbeitung</source>
+            <translation>Processing</translation>
+        </message>
+        <message>
+            <source>Batch HDR Preset</source>
+            <translation>The HDR preset every series is merged with</translation>
+        </message>
+        <message>
+            <source>Batch PostProcessing Preset</source>
+            <translation>The post-processing preset every series is finished with</translation>
+        </message>
+        <message>
+            <source>HDR Voreinstellung:</source>
+            <translation>HDR preset:</translation>
+        </message>
+        <message>
+            <source>PP Voreinstellung:</source>
+            <translation>PP preset:</translation>
+        </message>
+        <message>
+            <source>360 Grad Panorama mode</source>
+            <translation>360 degree panorama mode</translation>
+        </message>
+        <message>
+            <source>tooltip 360 Grad Panorama mode</source>
+            <translation>Treats every series as a 360 degree panorama</translation>
+        </message>
+        <message>
+            <source>automatische Bildoptimierung</source>
+            <translation>Automatic image optimisation</translation>
+        </message>
+        <message>
+            <source>tooltip automatische Bildoptimierung</source>
+            <translation>Optimises every result automatically</translation>
+        </message>
+        <message>
+            <source>Batch Belichtungsreihenbereich</source>
+            <translation>The exposure series found in the source folder</translation>
+        </message>
+        <message>
+            <source>Button alle Reihen aktivieren</source>
+            <translation>Activate all series</translation>
+        </message>
+        <message>
+            <source>alle Reihen aktivieren</source>
+            <translation>Includes every series in the batch run</translation>
+        </message>
+        <message>
+            <source>Button alle Reihen deaktivieren</source>
+            <translation>Deactivate all series</translation>
+        </message>
+        <message>
+            <source>alle Reihen deaktivieren</source>
+            <translation>Leaves every series out of the batch run</translation>
+        </message>
+        <message>
+            <source>Button 1-Bild Reihen entfernen</source>
+            <translation>Remove 1-image series</translation>
+        </message>
+        <message>
+            <source>1-Bild Reihen entfernen</source>
+            <translation>Removes every series that holds a single image</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+            <translation>Reset batch processing to its defaults</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung Abbrechen</source>
+            <translation>Close batch processing</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung starten</source>
+            <translation>Start batch processing</translation>
+        </message>
+        <message>
+            <source>Batchbutton Beenden</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Browser beenden</source>
+            <translation>Close the series browser</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihen-Browser</source>
+            <translation>Exposure series browser</translation>
+        </message>
+        <message>
+            <source>HDRBatchWindowBrowser Infotext</source>
+            <translation>&lt;b&gt;Exposure series browser&lt;/b&gt;&lt;br&gt;Choose a folder: its images are grouped into exposure series. Right click a series and choose "Open as project" to load it.</translation>
+        </message>
+        <message>
+            <source>HDRBatchWindow Infotext</source>
+            <translation>&lt;b&gt;Batch processing&lt;/b&gt;&lt;br&gt;Choose a source folder, a target folder, a format and the presets. Every active series is merged, finished with the post-processing preset and saved into the target folder.</translation>
+        </message>
+        <message>
+            <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+            <translation>Please choose a valid source and target folder...</translation>
+        </message>
+        <message>
+            <source>Starten</source>
+            <translation>Start</translation>
+        </message>
+        <message>
+            <source>Quellpfad auswählen</source>
+            <translation>Choose source folder</translation>
+        </message>
+        <message>
+            <source>Zielpfad auswählen</source>
+            <translation>Choose target folder</translation>
+        </message>
+        <message>
+            <source>Warnung</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Batch Dateisortierung wurde aktiviert.</source>
+            <translation>Sorting files on disk has been switched on.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Der Quellordner wird nach Dateien durchsucht.</source>
+            <translation>Searching the source folder for files.</translation>
+        </message>
+        <message>
+            <source>Der Quellordner enthält keine Bilddateien.</source>
+            <translation>The source folder holds no image files.</translation>
+        </message>
+        <message>
+            <source>Order wird nach Belichtungsreihen durchsucht...</source>
+            <translation>Searching the folder for exposure series...</translation>
+        </message>
+        <message>
+            <source>Previews der gefundenen Belichtungsreihen werden erzeugt...</source>
+            <translation>Creating previews of the exposure series found...</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihen anpassen oder Berechnung starten</source>
+            <translation>Adjust the exposure series or start the calculation</translation>
+        </message>
+        <message>
+            <source>starte...</source>
+            <translation>starting...</translation>
+        </message>
+        <message>
+            <source>Progress Stapelverarbeitung starten</source>
+            <translation>Starting batch processing</translation>
+        </message>
+        <message>
+            <source>Ungültiger Name der Belichtungsreihe</source>
+            <translation>Invalid exposure series name</translation>
+        </message>
+        <message>
+            <source>Speichere</source>
+            <translation>Saving</translation>
+        </message>
+        <message>
+            <source>Die Datei konnte nicht gespeichert werden</source>
+            <translation>The file could not be saved</translation>
+        </message>
+        <message>
+            <source>Wird abgebrochen</source>
+            <translation>Cancelling</translation>
+        </message>
+        <message>
+            <source>abgeschlossen</source>
+            <translation>completed</translation>
+        </message>
+        <message>
+            <source>geschätze Restzeit</source>
+            <translation>estimated time remaining</translation>
+        </message>
+        <message>
+            <source>Minuten</source>
+            <translation>minutes</translation>
+        </message>
+        <message>
+            <source>Minute</source>
+            <translation>minute</translation>
+        </message>
+        <message>
+            <source>Sekunden</source>
+            <translation>seconds</translation>
+        </message>
+        <message>
+            <source>Sekunde</source>
+            <translation>second</translation>
+        </message>
+    </context>
+    <context>
         <name>CTextureSelector</name>
         <message>
             <source>Texture Selector</source>
@@ -1265,6 +1643,10 @@
         <message>
             <source>Berechne Post Processing</source>
             <translation>Calculating post-processing</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung...</source>
+            <translation>Batch processing...</translation>
         </message>
     </context>
     <context>

@@ -302,3 +302,21 @@ TEST_F(SeriesTest, RotationSwapsSizesAndResizeCrops) {
 }
 
 } // namespace
+
+TEST(SeriesOwnership, ADetachedSeriesLeavesTheCurrentSeriesAndTheProjectTableAlone) {
+    CExposureSeries document;
+    ASSERT_EQ(g_pExposureSeries, &document);
+    ASSERT_TRUE(document.IsRegistered());
+    {
+        // the batch window's series live beside the document's, some of them on the run's thread
+        CExposureSeries batch{CExposureSeries::SDetached()};
+        EXPECT_EQ(g_pExposureSeries, &document);
+        EXPECT_FALSE(batch.IsRegistered());
+    }
+    EXPECT_EQ(g_pExposureSeries, &document) << "its end must not clear the document's series";
+    {
+        CExposureSeries older;
+        EXPECT_EQ(g_pExposureSeries, &older);
+    }
+    EXPECT_EQ(g_pExposureSeries, nullptr) << "the current series still clears its own entry";
+}

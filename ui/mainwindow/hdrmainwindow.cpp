@@ -1,4 +1,5 @@
 #include "hdrmainwindow.h"
+#include "hdrbatchwindow.h"
 
 #include "MP_state.h"
 #include "buildform.h"
@@ -145,7 +146,7 @@ HDRMainWindow::~HDRMainWindow() {
 void HDRMainWindow::createToolWindows() {
     // The tool windows' contents come with their own subsystems; each window already exists under the
     // object name scripts and style sheets address it by.
-    const char* const names[] = {"crop_window", "batch_window"};
+    const char* const names[] = {"crop_window"};
     for (const char* name : names)
         (new QDialog(this))->setObjectName(name);
     if (lumivo::isLaterForm())
@@ -174,6 +175,8 @@ void HDRMainWindow::createToolWindows() {
     m_pPanoramaView = new HDRPanoramaView(this);
     m_pPanoramaView->setObjectName("panorama_window");
     m_pPanoramaView->hide();
+    m_pBatchWindow = new HDRBatchWindow(this, m_pHDROperatorDock, m_pPresetsDockWidget);
+    m_pBatchWindow->hide();
     connectImageDocks();
 }
 

@@ -44,6 +44,7 @@ class HDRStatisticWindow;
 class HDRBenchmarkWindow;
 class HDRStatistic;
 class HDRPresetsDockWidget;
+class HDRBatchWindow;
 class HDRPresetGroupBox;
 class HDRPresetCombineWindow;
 class CPostProcessing;
@@ -153,6 +154,7 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
             *saveProjectAsAct = nullptr, *loadImageAct = nullptr, *loadExposureLatitudeAct = nullptr,
             *exposureSeriesBrowseAct = nullptr, *saveResultImageAct = nullptr, *printResultImageAct = nullptr,
             *sendResultImageToLumivoAct = nullptr;
+    QAction* batchProcessingAct = nullptr;
     QComboBox* m_pSendToComboBox = nullptr;
     QAction* m_pSendToComboAction = nullptr;
     QAction *sendResultImageToAct = nullptr, *setUndoAct = nullptr, *getUndoAct = nullptr,
@@ -187,6 +189,7 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     CGeometryPainter* m_pGeometryPainter = nullptr;
     CTextureSelector* m_pTextureSelector = nullptr;
     HDRPanoramaView* m_pPanoramaView = nullptr;
+    HDRBatchWindow* m_pBatchWindow = nullptr;
     HDRInfoDockWidget *m_pInfoDockWidget = nullptr, *m_pInfoDockWidgetStart = nullptr;
     HDROptionsWindow* m_pOptionsWindow = nullptr;
     HDRRAWDevelopmentWindow* m_pRAWDevelopmentWindow = nullptr;
@@ -292,6 +295,9 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void saveResultImage(QString path = QString(), bool sendTo = false);
     bool newProject();
     void openProject(QString path = QString());
+    /// The batch window as series browser, and in batch-processing mode (hdrmainwindow_batch.cpp).
+    void exposureSeriesBrowse();
+    void batchProcessing();
     void saveProject();
     void saveProjectAs();
     void setUndo();
@@ -379,6 +385,8 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void createLaterTools();
     void createLaterToolActions();
     void resetLaterTools();
+    /// Runs the batch window in a mode and opens the series chosen there, else starts a new project.
+    void runBatchWindow(int mode);
     void createPresetsDock();
     void connectSendActions();
     void connectImageDocks();

@@ -37,6 +37,9 @@ void HDRMainWindow::createActions() {
                                          tr("Belichtungsreihe laden..."), true, false);
     exposureSeriesBrowseAct = makeAction("exposureSeriesBrowseAct", "batchbrowser",
                                          tr("Belichtungsreihen-Browser..."), true, false);
+    connect(exposureSeriesBrowseAct, &QAction::triggered, this, &HDRMainWindow::exposureSeriesBrowse);
+    batchProcessingAct = makeAction("batchProcessingAct", "batch", tr("Stapelverarbeitung..."), true, false);
+    connect(batchProcessingAct, &QAction::triggered, this, &HDRMainWindow::batchProcessing);
     saveResultImageAct =
         makeAction("saveResultImageAct", "saveResultImage", tr("Ergebnisbild speichern..."), false, false);
     connect(saveResultImageAct, &QAction::triggered, this, [this] { saveResultImage(); });
@@ -141,7 +144,7 @@ void HDRMainWindow::createMenus() {
     m_pFileMenu->setObjectName("m_pFileMenu");
     m_pFileMenu->addAction(newProjectAct);
     m_pFileMenu->addSeparator();
-    m_pFileMenu->addActions({loadImageAct, loadExposureLatitudeAct, exposureSeriesBrowseAct});
+    m_pFileMenu->addActions({loadImageAct, loadExposureLatitudeAct, exposureSeriesBrowseAct, batchProcessingAct});
     m_pFileMenu->addSeparator();
     m_pFileMenu->addActions({saveResultImageAct, sendResultImageToAct});
     m_pFileMenu->addSeparator();

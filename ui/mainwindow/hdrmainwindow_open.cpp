@@ -2,6 +2,7 @@
 // hands over, and files dropped on the window. Every way ends in loadExposureLatitudeVecSExp, which
 // loads, prepares and merges the series and switches the window into its loaded state.
 #include "hdrmainwindow.h"
+#include "hdrbatchwindow.h"
 #include "hdrmainwindow_project.h"
 
 #include "MP_buffers.h"
@@ -497,9 +498,10 @@ void HDRMainWindow::dropEvent(QDropEvent* event) {
             } else if (QFileInfo(path).isDir()) {
                 countStatistic("m_iDragDropLoadFolder");
                 // the series browser opens on the folder once the drop has returned
-                if (metaObject()->indexOfMethod("exposureSeriesBrowse()") >= 0)
-                    QTimer::singleShot(10, this,
-                                       [this] { QMetaObject::invokeMethod(this, "exposureSeriesBrowse"); });
+                if (m_pBatchWindow) {
+                    m_pBatchWindow->setDragDropFolder(path);
+                    QTimer::singleShot(10, this, &HDRMainWindow::exposureSeriesBrowse);
+                }
             } else {
                 countStatistic("m_iDragDropLoadImage");
                 loadImage(path);

@@ -1,0 +1,537 @@
+// The batch window through the real main window: a folder of synthetic brackets grouped into series, the
+// run's output files, cancelling, the series browser on a dropped folder, and the rules behind them.
+#include "document_fixture.h"
+
+#include "batchrules.h"
+#include "hdrbatchwindow.h"
+#include "hdrpresetgroupbox.h"
+#include "hdrpresetsdockwidget.h"
+#include "postprocessing.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMenu>
+#include <QDirIterator>
+#include <QDropEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QTest>
+#include <QUrl>
+
+#include <atomic>
+#include <mutex>
+
+namespace {
+
+// --- the rules, without a window ---
+
+TEST(BatchRules, ScanTakesImageEndingsInAnyCase) {
+    const struct {
+        const char* path;
+        bool taken;
+    } cases[] = {{"/x/IMG_1.JPG", true}, {"/x/a.Tif32", true}, {"/x/b.NEF", true}, {"/x/c.jpg.txt", false},
+                 {"/x/d.xmp", false},    {"/x/noext", false},  {"/x/e.sgi", true}, {"/x/jpg", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(batchrules::IsBatchImagePath(c.path), c.taken) << c.path;
+}
+
+TEST(BatchRules, AutomaticGroupingThresholdsAndChoice) {
+    const struct {
+        float x, threshold;
+    } thresholds[] = {{0.85f, 0.45f}, {0.5f, 0.5f}, {0.1f, 0.4f}, {0.8f, 0.5f}, {0.2f, 0.5f}};
+    for (const auto& t : thresholds)
+        EXPECT_NEAR(batchrules::AutomaticThreshold(t.x), t.threshold, 1e-6f) << t.x;
+    EXPECT_FALSE(batchrules::IsUsableLuminance(0.005f));
+    EXPECT_FALSE(batchrules::IsUsableLuminance(0.95f));
+    EXPECT_FALSE(batchrules::IsUsableLuminance(std::nanf("")));
+    EXPECT_TRUE(batchrules::IsUsableLuminance(0.01f));
+
+    using C = batchrules::SCandidate;
+    // newest first: the newest at or above 0.99 wins at once, even against a better older series
+    EXPECT_EQ(batchrules::ChooseAutomaticSeries({C{3, 0, 0, 0.99f}, C{3, 0, 0, 0.995f}}, 0.5f), 0);
+    // a series of five is never offered another image
+    EXPECT_EQ(batchrules::ChooseAutomaticSeries({C{5, 0, 0, 0.999f}, C{2, 0, 0, 0.6f}}, 0.5f), 1);
+    // the best above the threshold; on a tie the newer one stays
+    EXPECT_EQ(batchrules::ChooseAutomaticSeries({C{1, 0, 0, 0.7f}, C{1, 0, 0, 0.8f}, C{1, 0, 0, 0.8f}}, 0.5f),
+              1);
+    // 0.46 joins at 0.85 (threshold 0.45) but not at 0.5
+    EXPECT_EQ(batchrules::ChooseAutomaticSeries({C{1, 0, 0, 0.46f}}, 0.85f), 0);
+    EXPECT_EQ(batchrules::ChooseAutomaticSeries({C{1, 0, 0, 0.46f}}, 0.5f), -1);
+
+    // fixed groups: same size and room, newest first
+    EXPECT_EQ(
+        batchrules::ChooseFixedSeries({C{3, 600, 500, 0}, C{2, 800, 600, 0}, C{1, 600, 500, 0}}, 3, 600, 500),
+        2);
+    EXPECT_EQ(batchrules::ChooseFixedSeries({C{3, 600, 500, 0}}, 3, 600, 500), -1);
+}
+
+TEST(BatchRules, OutputNamesNeverReplaceAFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    EXPECT_EQ(batchrules::FreeOutputName(dir.path(), "A", ".jpg"), "A.jpg");
+    for (const char* name : {"A.jpg", "A_0.jpg"}) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(batchrules::FreeOutputName(dir.path(), "A", ".jpg"), "A_1.jpg");
+    EXPECT_EQ(batchrules::FreeOutputName(dir.path(), "A", ".png"), "A.png");
+}
+
+TEST(BatchRules, ResortStaysInsideTheTarget) {
+    const struct {
+        const char* title;
+        bool inside;
+    } cases[] = {{"IMG_0001_2_3", true}, {"a\\..\\..\\x", false}, {"..", false}, {"a/b", false}, {"", false},
+                 {"a..b", true}};
+    for (const auto& c : cases) {
+        const QString folder = batchrules::ResortFolder("/target/out", c.title);
+        EXPECT_EQ(!folder.isEmpty(), c.inside) << c.title;
+        if (c.inside) {
+            EXPECT_EQ(folder, QString("/target/out/") + c.title);
+        }
+    }
+}
+
+TEST(BatchRules, RemainingTimeReadsInMinutesAndSeconds) {
+    // the German source text, without the English catalogue the test program installs
+    QTranslator* english = COptions::getInstance()->GetTranslator();
+    QCoreApplication::removeTranslator(english);
+    EXPECT_EQ(batchrules::ProgressText(2, 5, 2 * 25000.0 * 3 / 2),
+              QString::fromUtf8("2/5 abgeschlossen - geschätze Restzeit: 1 Minute 15 Sekunden"));
+    EXPECT_EQ(batchrules::ProgressText(1, 3, 121000.0),
+              QString::fromUtf8("1/3 abgeschlossen - geschätze Restzeit: 2 Minuten 1 Sekunde"));
+    EXPECT_EQ(batchrules::ProgressText(3, 3, 0.0), QString::fromUtf8("3/3 abgeschlossen"));
+    QCoreApplication::installTranslator(english);
+}
+
+// --- the window ---
+
+struct SReports {
+    std::mutex lock;
+    QStringList texts;
+    int saves = 0;
+    int blockAtSave = 0; // the save number at which the worker waits for the test (0: never)
+    QSemaphore reached, released;
+};
+SReports* s_pReports = nullptr;
+
+class BatchTest : public uitest::DocumentTest {
+  protected:
+    void SetUp() override {
+        uitest::DocumentTest::SetUp();
+        s_pReports = &m_reports;
+        HDRProgressThread::SetMessageTap([](const SMessage& m) {
+            if (!s_pReports || m.text.isEmpty())
+                return;
+            bool block = false;
+            {
+                std::lock_guard<std::mutex> guard(s_pReports->lock);
+                s_pReports->texts << m.text;
+                if (m.text.startsWith(QCoreApplication::translate("HDRBatchWindow", "Speichere") + " "))
+                    block = ++s_pReports->saves == s_pReports->blockAtSave;
+            }
+            if (block) {
+                s_pReports->reached.release();
+                s_pReports->released.acquire();
+            }
+        });
+        HDRFileDialog::SetHook([this](SFileDialogRequest& request) {
+            return request.kind == SFileDialogRequest::CHOOSE_FOLDER && !m_folderAnswers.isEmpty()
+                       ? QStringList{m_folderAnswers.takeFirst()}
+                       : QStringList();
+        });
+    }
+    void TearDown() override {
+        HDRBatchWindow::SetDecisionHook(nullptr);
+        HDRProgressThread::SetMessageTap(nullptr);
+        s_pReports = nullptr;
+        uitest::DocumentTest::TearDown();
+    }
+    QStringList reports() {
+        std::lock_guard<std::mutex> guard(m_reports.lock);
+        return m_reports.texts;
+    }
+
+    /// A bracket of three of its own scene (seed) under the given file names.
+    void writeScene(const QString& folder, uint64_t seed, const QStringList& names, int w = 600,
+                    int h = 500) {
+        QDir().mkpath(folder);
+        const testimg::RadianceMap scene = testimg::texturedScene(w, h, seed);
+        const std::vector<float> evs =
+            names.size() == 1 ? std::vector<float>{0.0f} : std::vector<float>{-2.0f, 0.0f, 2.0f};
+        const auto images = testimg::renderBracket(scene, evs);
+        for (int i = 0; i < names.size(); ++i)
+            ASSERT_TRUE(testimg::writeJpeg8(folder + "/" + names[i], images[size_t(i) % images.size()],
+                                            JPEG_QUALITYSUPERB));
+    }
+    /// Four brackets of three, IMG_0001.jpg to IMG_0012.jpg, and one file that is no image.
+    QString writeFourBrackets() {
+        const QString folder = m_dir.filePath("shoot");
+        for (int b = 0; b < 4; ++b) {
+            QStringList names;
+            for (int k = 1; k <= 3; ++k)
+                names << QString("IMG_%1.jpg").arg(3 * b + k, 4, 10, QChar('0'));
+            writeScene(folder, 11 + uint64_t(b) * 7, names);
+        }
+        QFile notes(folder + "/notes.txt");
+        EXPECT_TRUE(notes.open(QIODevice::WriteOnly));
+        return folder;
+    }
+    HDRBatchWindow* batch() const { return m_pWindow->m_pBatchWindow; }
+    void waitIdle() {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !batch()->IsBusy(); }, 120000));
+    }
+    /// Titles of the visible series boxes in creation order.
+    QStringList titles() const {
+        QStringList list;
+        for (HDRBatchExposureWidget* box : batch()->m_BatchExposures)
+            if (box && !box->isHidden())
+                list << box->title();
+        return list;
+    }
+    /// Chooses a folder through the window's "..." button, as the user does.
+    void choose(QPushButton* button, const QString& folder) {
+        m_folderAnswers << folder;
+        QTest::mouseClick(button, Qt::LeftButton);
+        waitIdle();
+    }
+    /// Grouping "Einzelbilder", then the source and the target folder, as the user sets them.
+    void singlesFromTo(HDRBatchWindow* window, const QString& source, const QString& target) {
+        window->m_pMatchModeCombo->setCurrentIndex(window->m_pMatchModeCombo->findData(1));
+        choose(window->m_pSourceButton, source);
+        choose(window->m_pTargetButton, target);
+    }
+    /// Opens the batch window through the file menu's action and hands it to the body; closes it after.
+    void inBatchWindow(QAction* action, const std::function<void(HDRBatchWindow*)>& body) {
+        bool ran = false;
+        HDRBatchWindow::SetDecisionHook([&](HDRBatchWindow* window) {
+            window->show();
+            body(window);
+            ran = true;
+            if (window->isVisible())
+                window->close();
+            return window->result();
+        });
+        action->trigger();
+        EXPECT_TRUE(ran);
+    }
+    QString shot(const QString& name) const { return name + "_" + formName(); }
+
+    SReports m_reports;
+    QStringList m_folderAnswers;
+};
+
+TEST_P(BatchTest, FolderGroupsIntoSeriesFixedAndAutomatically) {
+    const QString folder = writeFourBrackets();
+    open();
+    inBatchWindow(m_pWindow->batchProcessingAct, [&](HDRBatchWindow* window) {
+        EXPECT_EQ(window->m_iWindowMode, 0);
+        testing::internal::CaptureStdout();
+        choose(window->m_pSourceButton, folder);
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_NE(log.find("Batchfiles before Extension Filter: 13"), std::string::npos) << log;
+        EXPECT_NE(log.find("Batchfiles after Extension Filter: 12"), std::string::npos) << log;
+        QStringList automatic = titles();
+        automatic.sort();
+        EXPECT_EQ(automatic, QStringList({"IMG_0001_2_3_jpg", "IMG_0004_5_6_jpg", "IMG_0007_8_9_jpg",
+                                          "IMG_0010_1_2_jpg"}));
+        EXPECT_EQ(window->m_pSeriesGroupBox->title(),
+                  QCoreApplication::translate("HDRBatchWindow", "Belichtungsreihen") + ": 4");
+        apptest::saveScreenshot(window, shot("batch_window_automatic"));
+
+        window->m_pMatchModeCombo->setCurrentIndex(window->m_pMatchModeCombo->findData(3));
+        waitIdle();
+        EXPECT_EQ(titles(), QStringList({"IMG_0001_2_3", "IMG_0004_5_6", "IMG_0007_8_9", "IMG_0010_1_2"}));
+        for (HDRBatchExposureWidget* box : window->m_BatchExposures) {
+            EXPECT_EQ(box->Count(), 3);
+            EXPECT_FALSE(box->ResultLabel()->pixmap().isNull()) << "every series shows its preview";
+        }
+        apptest::saveScreenshot(window, shot("batch_window_fixed3"));
+    });
+    EXPECT_EQ(m_pWindow->ExposureSeries(), nullptr) << "closing without a choice opens nothing";
+}
+
+TEST_P(BatchTest, ATypedFolderIsScannedOnceTheTypingRests) {
+    const QString folder = writeFourBrackets();
+    open();
+    inBatchWindow(m_pWindow->exposureSeriesBrowseAct, [&](HDRBatchWindow* window) {
+        testing::internal::CaptureStdout();
+        // "/", "/tmp" ... each name a folder on the way; none of them may be scanned, "/" least of all
+        QTest::keyClicks(window->m_pSourcePathEdit, folder);
+        waitIdle();
+        const std::string log = testing::internal::GetCapturedStdout();
+        size_t scans = 0;
+        for (size_t at = log.find("Batchfiles before"); at != std::string::npos;
+             at = log.find("Batchfiles before", at + 1))
+            ++scans;
+        EXPECT_EQ(scans, 1u) << log;
+        EXPECT_EQ(titles().size(), 4);
+    });
+}
+
+TEST_P(BatchTest, RunSavesEveryActiveSeriesNewestFirstUnderFreeNames) {
+    const QString source = m_dir.filePath("singles"), target = m_dir.filePath("out");
+    writeScene(source, 3, {"A.jpg"});
+    writeScene(source, 5, {"B.jpg"});
+    writeScene(source, 9, {"C.jpg"});
+    writeScene(source, 13, {"D.jpg"});
+    QDir().mkpath(target);
+    for (const char* name : {"A.jpg", "A_0.jpg"}) {
+        QFile file(target + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    open();
+    MP_UI_SetPanoramaMode(1);
+    CExposureSeries* before = g_pExposureSeries;
+    inBatchWindow(m_pWindow->batchProcessingAct, [&](HDRBatchWindow* window) {
+        singlesFromTo(window, source, target);
+        ASSERT_EQ(titles(), QStringList({"A", "B", "C", "D"}));
+        EXPECT_EQ(MP_UI_GetPanoramaMode(), 0) << "the batch holds the engine's panorama mode at 0";
+        // the user deactivates D through its menu: it is neither processed nor saved
+        HDRBatchExposureWidget* d = window->m_BatchExposures[3];
+        d->m_pActionDeactivate->trigger();
+        EXPECT_FALSE(d->isChecked());
+        QTest::mouseClick(window->m_pStartButton, Qt::LeftButton);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !window->IsBusy() && window->m_BatchExposures.isEmpty(); }, 180000));
+    });
+    QStringList saved;
+    for (const QString& text : reports())
+        if (text.startsWith(QCoreApplication::translate("HDRBatchWindow", "Speichere") + " "))
+            saved << text.section(' ', 1);
+    EXPECT_EQ(saved, QStringList({"C.jpg", "B.jpg", "A_1.jpg"}));
+    for (const char* name : {"A_1.jpg", "B.jpg", "C.jpg"}) {
+        const QByteArray path = QFile::encodeName(target + "/" + name);
+        EXPECT_EQ(FreeImage_GetFileType(path.constData(), 0), FIF_JPEG) << name;
+        FIBITMAP* bitmap = FreeImage_Load(FIF_JPEG, path.constData(), 0);
+        ASSERT_NE(bitmap, nullptr) << name;
+        EXPECT_EQ(FreeImage_GetWidth(bitmap), 600u);
+        EXPECT_EQ(FreeImage_GetHeight(bitmap), 500u);
+        FreeImage_Unload(bitmap);
+    }
+    EXPECT_FALSE(QFile::exists(target + "/D.jpg"));
+    EXPECT_EQ(QFileInfo(target + "/A.jpg").size(), 0) << "an existing file is never replaced";
+    EXPECT_EQ(g_pExposureSeries, before) << "the run's series are not the document's";
+    EXPECT_EQ(MP_UI_GetPanoramaMode(), 1) << "closing the window gives the engine its mode back";
+    MP_UI_SetPanoramaMode(0);
+}
+
+TEST_P(BatchTest, CancelInTheSecondSeriesFinishesItAndLeavesTheRest) {
+    const QString source = m_dir.filePath("five"), target = m_dir.filePath("out");
+    for (int k = 0; k < 5; ++k)
+        writeScene(source, 20 + uint64_t(k), {QString("S%1.jpg").arg(k)});
+    QDir().mkpath(target);
+    m_reports.blockAtSave = 2;
+    open();
+    inBatchWindow(m_pWindow->batchProcessingAct, [&](HDRBatchWindow* window) {
+        singlesFromTo(window, source, target);
+        ASSERT_EQ(titles().size(), 5);
+        QTest::mouseClick(window->m_pStartButton, Qt::LeftButton);
+        // the worker stops at its second save until the photographer has pressed cancel
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_reports.reached.tryAcquire(); }, 180000));
+        ASSERT_NE(window->m_pProgressThread, nullptr);
+        QPushButton* cancel = window->m_pProgressThread->Window()->CancelButton();
+        ASSERT_NE(cancel, nullptr);
+        apptest::saveScreenshot(window->m_pProgressThread->Window(), shot("batch_run_progress"));
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        m_reports.released.release();
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !window->IsBusy() && window->m_BatchExposures.isEmpty(); }, 180000));
+    });
+    const QStringList files = QDir(target).entryList(QDir::Files);
+    EXPECT_EQ(files, QStringList({"S3.jpg", "S4.jpg"}));
+    EXPECT_TRUE(reports().contains(QCoreApplication::translate("HDRBatchWindow", "Wird abgebrochen")));
+}
+
+TEST_P(BatchTest, DroppedFolderOpensTheBrowserAndTheChosenSeriesBecomesTheDocument) {
+    const QString folder = writeFourBrackets();
+    open();
+    bool ran = false;
+    HDRBatchWindow::SetDecisionHook([&](HDRBatchWindow* window) {
+        window->show();
+        EXPECT_EQ(window->m_iWindowMode, 1);
+        EXPECT_EQ(window->m_pSourcePathEdit->text(), folder);
+        waitIdle();
+        EXPECT_EQ(titles().size(), 4);
+        EXPECT_FALSE(window->m_pStartButton->isVisible());
+        apptest::saveScreenshot(window, shot("batch_window_browser"));
+        HDRBatchExposureWidget* chosen = nullptr;
+        for (HDRBatchExposureWidget* box : window->m_BatchExposures)
+            if (box->title().startsWith("IMG_0004"))
+                chosen = box;
+        ran = true;
+        if (!chosen) {
+            ADD_FAILURE() << "no series IMG_0004_5_6";
+            window->close();
+            return window->result();
+        }
+        EXPECT_FALSE(chosen->isCheckable());
+        QMenu menu;
+        chosen->BuildContextMenu(&menu, QPoint(1, 1));
+        EXPECT_FALSE(menu.actions().contains(chosen->m_pActionRemoveSeries)) << "the browser removes nothing";
+        chosen->m_pActionOpenAsProject->trigger();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 5000));
+        return window->result();
+    });
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(folder)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_pWindow.get(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_pWindow.get(), &drop);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }, 120000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWindow->ExposureSeries() != nullptr; }, 60000));
+    QStringList names;
+    for (CExposure* e : m_pWindow->ExposureSeries()->Exposures())
+        if (!e->IsSynthetic())
+            names << e->GetFileName();
+    names.sort();
+    EXPECT_EQ(names, QStringList({"IMG_0004.jpg", "IMG_0005.jpg", "IMG_0006.jpg"}));
+}
+
+TEST_P(BatchTest, ResortKeepsEveryFileInsideTheTarget) {
+    const QString source = m_dir.filePath("escape"), target = m_dir.filePath("out/deep");
+    const QString hostile = QString::fromUtf8("a\\..\\..\\x.jpg"); // a legal file name here
+    writeScene(source, 31, {hostile});
+    writeScene(source, 32, {"good.jpg"});
+    QDir().mkpath(target);
+    open();
+    inBatchWindow(m_pWindow->batchProcessingAct, [&](HDRBatchWindow* window) {
+        singlesFromTo(window, source, target);
+        ASSERT_EQ(titles().size(), 2);
+        window->m_pResortOnlyCheckBox->setChecked(true); // the box is never shown; code reaches the mode
+        QTest::mouseClick(window->m_pStartButton, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->IsBusy(); }, 60000));
+    });
+    // every file went into a folder of its series inside the target, none beside or above it
+    EXPECT_TRUE(QFile::exists(target + "/good/good.jpg"));
+    EXPECT_EQ(QDir(source).entryList(QDir::Files), QStringList());
+    QStringList placed;
+    QDirIterator it(m_dir.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.endsWith(".jpg"))
+            placed << QDir(m_dir.path()).relativeFilePath(path);
+    }
+    placed.sort();
+    EXPECT_EQ(placed, QStringList({"out/deep/good/good.jpg", "out/deep/x/" + hostile}));
+}
+
+TEST_P(BatchTest, OutputEqualsTheMainWindowsResultWithTheSamePresets) {
+    const QStringList paths = writeBracket("eq", 600, 500);
+    const QString target = m_dir.filePath("out");
+    QDir().mkpath(target);
+    open();
+    inBatchWindow(m_pWindow->batchProcessingAct, [&](HDRBatchWindow* window) {
+        window->m_pMatchModeCombo->setCurrentIndex(window->m_pMatchModeCombo->findData(3));
+        window->m_pFormatCombo->setCurrentIndex(window->m_pFormatCombo->findData(".png"));
+        choose(window->m_pSourceButton, m_dir.filePath("eq"));
+        choose(window->m_pTargetButton, target);
+        ASSERT_EQ(titles(), QStringList({"IMG_1_2_3"}));
+        QTest::mouseClick(window->m_pStartButton, Qt::LeftButton);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !window->IsBusy() && window->m_BatchExposures.isEmpty(); }, 180000));
+    });
+    ASSERT_TRUE(QFile::exists(target + "/IMG_1_2_3.png"));
+
+    // the same bracket in the main window, at full size, finished with the first preset and saved
+    m_pWindow->loadExposureLatitude(paths);
+    ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
+    m_pWindow->previewModeToggled(false);
+    HDRPresetGroupBox* tile = m_pWindow->m_pPresetsDockWidget->GetPresetGroupBox(0);
+    m_pWindow->postProcessingAct->trigger();
+    m_pWindow->updatePostProcessing(tile->m_pPostProcessing, tile);
+    const QString own = m_dir.filePath("main.png");
+    m_pWindow->saveResultImage(own);
+    ASSERT_TRUE(QFile::exists(own));
+
+    const QImage batchResult(target + "/IMG_1_2_3.png"), windowResult(own);
+    ASSERT_EQ(batchResult.size(), windowResult.size());
+    int worst = 0;
+    for (int y = 0; y < batchResult.height(); ++y)
+        for (int x = 0; x < batchResult.width(); ++x) {
+            const QRgba64 a = batchResult.pixelColor(x, y).rgba64(),
+                          b = windowResult.pixelColor(x, y).rgba64();
+            worst = std::max({worst, std::abs(int(a.red()) - int(b.red())),
+                              std::abs(int(a.green()) - int(b.green())),
+                              std::abs(int(a.blue()) - int(b.blue()))});
+        }
+    EXPECT_LE(worst, 0) << "16-bit units";
+    // and the preset did something: the merged image alone would differ
+    EXPECT_NE(tile->m_pPostProcessing->m_Operators.size(), 0);
+}
+
+TEST_P(BatchTest, EqualTitlesGetFreeNamesAndALargeGroupSaysWhatItLeavesOut) {
+    // two shoots in subfolders with the same file names, and one of six frames
+    const QString source = m_dir.filePath("trip"), target = m_dir.filePath("out");
+    writeScene(source + "/day1", 41, {"IMG_0001.jpg", "IMG_0002.jpg", "IMG_0003.jpg"});
+    writeScene(source + "/day2", 42, {"IMG_0001.jpg", "IMG_0002.jpg", "IMG_0003.jpg"});
+    QDir().mkpath(target);
+    open();
+    inBatchWindow(m_pWindow->batchProcessingAct, [&](HDRBatchWindow* window) {
+        window->m_pMatchModeCombo->setCurrentIndex(window->m_pMatchModeCombo->findData(3));
+        choose(window->m_pSourceButton, source);
+        choose(window->m_pTargetButton, target);
+        ASSERT_EQ(titles(), QStringList({"IMG_0001_2_3", "IMG_0001_2_3"}));
+        QTest::mouseClick(window->m_pStartButton, Qt::LeftButton);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !window->IsBusy() && window->m_BatchExposures.isEmpty(); }, 180000));
+    });
+    EXPECT_EQ(QDir(target).entryList(QDir::Files), QStringList({"IMG_0001_2_3.jpg", "IMG_0001_2_3_0.jpg"}));
+
+    inBatchWindow(m_pWindow->batchProcessingAct, [&](HDRBatchWindow* window) {
+        window->m_pMatchModeCombo->setCurrentIndex(window->m_pMatchModeCombo->findData(6));
+        choose(window->m_pSourceButton, source);
+        choose(window->m_pTargetButton, target);
+        ASSERT_EQ(titles().size(), 1);
+        QTest::mouseClick(window->m_pStartButton, Qt::LeftButton);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !window->IsBusy() && window->m_BatchExposures.isEmpty(); }, 180000));
+    });
+    const QString leftOut =
+        QCoreApplication::translate("HDRBatchExposureWidget",
+                                    "Eine Belichtungsreihe wird aus höchstens %1 Bildern "
+                                    "berechnet; %2 von %3 Bildern bleiben unberücksichtigt.")
+            .arg(5)
+            .arg(1)
+            .arg(6);
+    EXPECT_EQ(reports().filter(leftOut).size(), 1)
+        << "the saved result of six frames holds five: the log says so";
+}
+
+TEST_P(BatchTest, FullSizeResultKeepsThePreviewModeItFound) {
+    const QStringList paths = writeBracket("bracket", 600, 500);
+    QVector<SExposure> files;
+    for (const QString& p : paths) {
+        SExposure e;
+        e.path = p;
+        files << e;
+    }
+    CPostProcessing preset;
+    SBatchOperator op;
+    op.kernel = "MP_calcPixelHDRaverage";
+    op.preset = &preset;
+    HDRProgressThread service(1, 0);
+    for (bool preview : {true, false}) {
+        modelservices::SetPreviewMode(preview);
+        int w = 0, h = 0;
+        QString master;
+        EXPECT_NE(HDRBatchExposureWidget::CalculateResult(files, "t", op, &w, &h, &master), nullptr);
+        EXPECT_EQ(modelservices::PreviewMode(), preview);
+        EXPECT_EQ(w, 600);
+        EXPECT_EQ(h, 500);
+    }
+    modelservices::SetPreviewMode(true);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothForms, BatchTest,
+                         ::testing::Values(lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later),
+                         [](const ::testing::TestParamInfo<lumivo::BuildForm>& form) {
+                             return std::string(form.param == lumivo::BuildForm::Later ? "Later" : "Vantrel");
+                         });
+
+} // namespace

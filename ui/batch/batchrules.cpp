@@ -1,0 +1,110 @@
+#include "batchrules.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace batchrules {
+
+const QStringList& ImageEndings() {
+    // the common ones first: a scan tests every path against them in this order
+    static const QStringList endings = {
+        ".jpg", ".jpeg", ".jp2", ".jif", ".tif", ".tiff", ".tif32", ".bmp",  ".png", ".psd", ".pcx",
+        ".tga", ".exr",  ".hdr", ".pfm", ".cr2", ".crw",  ".raf",   ".fff",  ".3fr", ".dng", ".kdc",
+        ".dcr", ".mrw",  ".nef", ".nrw", ".nrf", ".orf",  ".rw2",   ".raw",  ".rwl", ".pef", ".sr2",
+        ".srf", ".arw",  ".pcd", ".ppm", ".koa", ".iff",  ".lbm",   ".pict", ".pct", ".pic", ".sgi"};
+    return endings;
+}
+
+bool IsBatchImagePath(const QString& path) {
+    for (const QString& ending : ImageEndings())
+        if (path.endsWith(ending, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+bool IsUsableLuminance(float x) { return !std::isnan(x) && x >= 0.01f && x < 0.95f; }
+
+float AutomaticThreshold(float x) {
+    float t = 0.5f;
+    if (x >= 0.8f)
+        t = 0.5f - std::fabs(x - 0.8f);
+    if (x <= 0.2f)
+        t -= std::fabs(x - 0.2f);
+    return t;
+}
+
+int ChooseFixedSeries(const std::vector<SCandidate>& newestFirst, int n, int width, int height) {
+    for (size_t i = 0; i < newestFirst.size(); ++i) {
+        const SCandidate& c = newestFirst[i];
+        if (c.count < n && c.width == width && c.height == height)
+            return int(i);
+    }
+    return -1;
+}
+
+int ChooseAutomaticSeries(const std::vector<SCandidate>& newestFirst, float luminance) {
+    float threshold = AutomaticThreshold(luminance);
+    int best = -1;
+    for (size_t i = 0; i < newestFirst.size(); ++i) {
+        const SCandidate& c = newestFirst[i];
+        if (c.count > 4)
+            continue;
+        if (c.match >= 0.99f)
+            return int(i);
+        if (c.match > threshold) {
+            best = int(i);
+            threshold = c.match;
+        }
+    }
+    return best;
+}
+
+QString FreeOutputName(const QString& folder, const QString& title, const QString& ending) {
+    const QDir dir(folder);
+    QString name = title + ending;
+    for (int counter = 0; QFileInfo::exists(dir.filePath(name)); ++counter)
+        name = QString("%1_%2%3").arg(title).arg(counter).arg(ending);
+    return name;
+}
+
+QString ProgressText(int done, int total, double remainingMs) {
+    // the window's texts: the run writes this line into the window's log
+    QString text = QString("%1/%2 ").arg(done).arg(total) +
+                   QCoreApplication::translate("HDRBatchWindow", "abgeschlossen");
+    const int minutes = int(remainingMs / 60000.0);
+    const int seconds = int(remainingMs / 1000.0) % 60;
+    if (minutes > 0 || seconds > 0) {
+        text += " - " + QCoreApplication::translate("HDRBatchWindow", "geschätze Restzeit") + ": ";
+        if (minutes > 1)
+            text += QString("%1").arg(minutes) + " " +
+                    QCoreApplication::translate("HDRBatchWindow", "Minuten") + " ";
+        else if (minutes == 1)
+            text += "1 " + QCoreApplication::translate("HDRBatchWindow", "Minute") + " ";
+        if (seconds > 1)
+            text +=
+                QString("%1").arg(seconds) + " " + QCoreApplication::translate("HDRBatchWindow", "Sekunden");
+        else if (seconds == 1)
+            text += "1 " + QCoreApplication::translate("HDRBatchWindow", "Sekunde");
+    }
+    return text;
+}
+
+bool IsSafeTitle(const QString& title) {
+    return !title.isEmpty() && title != "." && title != ".." && !title.contains('/') &&
+           !title.contains('\\') && !title.contains(QChar(0));
+}
+
+QString ResortFolder(const QString& target, const QString& title) {
+    if (!IsSafeTitle(title))
+        return QString();
+    const QString base = QDir::cleanPath(QFileInfo(target).absoluteFilePath());
+    const QString folder = QDir::cleanPath(base + "/" + title);
+    if (!folder.startsWith(base + "/"))
+        return QString();
+    return folder;
+}
+
+} // namespace batchrules

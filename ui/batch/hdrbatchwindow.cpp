@@ -1,0 +1,695 @@
+// The batch window itself: its controls and modes, the remembered folders, the engine's batch state while
+// it is shown, and the editing of series through the series boxes' context menus.
+#include "hdrbatchwindow.h"
+
+#include "MP_state.h"
+#include "exposureseries.h"
+#include "hdroperatordockwidget.h"
+#include "hdroptionswindow.h"
+#include "hdrpresetgroupbox.h"
+#include "hdrpresetsdockwidget.h"
+#include "mainwindowlink.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+unsigned HDRBatchWindow::s_uiCurrentPPPresetIdx = 0;
+unsigned HDRBatchWindow::s_uiNumExposuresPerSeries = 0;
+HDRBatchExposureWidget* HDRBatchWindow::s_pCurrentlyCutBatchExposure = nullptr;
+HDRExposureLabel* HDRBatchWindow::s_pCurrentlyCutExposureLabel = nullptr;
+QLabel* HDRBatchWindow::s_pPreviewLabel = nullptr;
+HDRExposureLabel* HDRBatchWindow::s_pCurrentExposureLabel = nullptr;
+bool HDRBatchWindow::s_bContextMenuOpen = false;
+
+namespace {
+
+HDRBatchWindow::DecisionHook s_DecisionHook;
+
+QString replaceCodes(const QString& sheet) { return HDRBatchExposureWidget::ReplaceCodes(sheet); }
+
+bool tallScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen && screen->geometry().height() > 899;
+}
+
+QLabel* rowLabel(const QString& text) {
+    auto* label = new QLabel(text);
+    label->setFixedWidth(125);
+    return label;
+}
+
+QHBoxLayout* row(std::initializer_list<QWidget*> widgets) {
+    auto* line = new QHBoxLayout;
+    line->setAlignment(Qt::AlignLeft);
+    for (QWidget* w : widgets)
+        line->addWidget(w);
+    return line;
+}
+
+} // namespace
+
+HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* operatorDock,
+                               HDRPresetsDockWidget* presetsDock)
+    : HDRInfoDialog(parent), m_pOperatorDock(operatorDock), m_pPresetsDock(presetsDock) {
+    setObjectName("batch_window");
+    setWindowIcon(QIcon::fromTheme("batch"));
+    setWindowTitle(tr("Stapelverarbeitung"));
+    setMouseTracking(true);
+    m_sSeriesTitle = tr("Belichtungsreihen");
+    buildLayout();
+    CreateInfoArea();
+    defaultClicked();
+}
+
+HDRBatchWindow::~HDRBatchWindow() {
+    stopImageLoading();
+    stopPreviewCalculation();
+    if (m_pProcessThread) {
+        m_bCancelRequested = true;
+        m_pProcessThread->wait();
+        delete m_pProcessThread;
+    }
+    forgetCut(nullptr);
+    s_pCurrentExposureLabel = nullptr;
+    s_pPreviewLabel = nullptr;
+}
+
+void HDRBatchWindow::buildLayout() {
+    auto* column = new QVBoxLayout;
+    column->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    column->setSpacing(8);
+
+    const auto combo = [this](const QString& tip) {
+        auto* c = new QComboBox(this);
+        c->setFixedWidth(200);
+        c->setToolTip(WrapToolTip(tip));
+        return c;
+    };
+    const auto browse = [this](const QString& tip) {
+        auto* b = new QPushButton("...", this);
+        b->setFixedSize(64, 24);
+        b->setToolTip(WrapToolTip(tip));
+        return b;
+    };
+
+    // source
+    m_pSourceGroupBox = new QGroupBox(tr("Quelldaten"), this);
+    auto* source = new QVBoxLayout(m_pSourceGroupBox);
+    m_pSourcePathEdit = new QLineEdit(this);
+    m_pSourcePathEdit->setObjectName("m_pSourcePathEdit");
+    m_pSourcePathEdit->setFixedWidth(200);
+    m_pSourceButton = browse(tr("Tooltip Quellpfad auswählen"));
+    source->addLayout(row({rowLabel(tr("Quellordner:")), m_pSourcePathEdit, m_pSourceButton}));
+    m_pMatchModeCombo = combo(tr("Zuordnungsverfahren wählen"));
+    m_pMatchModeCombo->setObjectName("m_pMatchModeCombo");
+    m_pMatchModeCombo->addItem(tr("Automatische Zuordnung"), 0);
+    m_pMatchModeCombo->addItem(tr("Einzelbilder"), 1);
+    m_pMatchModeCombo->addItem(tr("2-Bilder Gruppierung"), 2);
+    m_pMatchModeCombo->addItem(tr("3-Bilder Gruppierung"), 3);
+    m_pMatchModeCombo->addItem(tr("4-Bilder Gruppierung"), 4);
+    m_pMatchModeCombo->addItem(tr("5-Bilder Gruppierung"), 5);
+    m_pMatchModeCombo->addItem(tr("6-Bilder Gruppierung"), 6);
+    m_pMatchModeCombo->addItem(tr("7-Bilder Gruppierung"), 7);
+    m_pMatchModeCombo->addItem(tr("8-Bilder Gruppierung"), 8);
+    m_pMatchModeCombo->addItem(tr("9-Bilder Gruppierung"), 9);
+    source->addLayout(row({rowLabel(tr("Zuordnung:")), m_pMatchModeCombo}));
+    m_pRecursiveCheckBox = new QCheckBox(tr("Unterverzeichnisse einbeziehen"), this);
+    m_pRecursiveCheckBox->setToolTip(WrapToolTip(tr("Checkbox rekursiv")));
+    source->addLayout(row({rowLabel(" "), m_pRecursiveCheckBox}));
+    source->addLayout(row({}));
+
+    // output
+    m_pOutputGroupBox = new QGroupBox(tr("Ausgabedaten"), this);
+    auto* output = new QVBoxLayout(m_pOutputGroupBox);
+    m_pTargetPathEdit = new QLineEdit(this);
+    m_pTargetPathEdit->setObjectName("m_pTargetPathEdit");
+    m_pTargetPathEdit->setFixedWidth(200);
+    m_pTargetButton = browse(tr("Tooltip Ausgabepfad auswählen"));
+    output->addLayout(row({rowLabel(tr("Zielordner:")), m_pTargetPathEdit, m_pTargetButton}));
+    m_pFormatCombo = combo(tr("Speicherformat wählen"));
+    m_pFormatCombo->setObjectName("m_pFormatCombo");
+    m_pFormatCombo->addItem(tr("TIF 8-Bit (*.tif)"), ".tif");
+    m_pFormatCombo->addItem(tr("Jpeg 8-Bit (*.jpg)"), ".jpg");
+    m_pFormatCombo->addItem(tr("TIFF 16-Bit (*.tiff)"), ".tiff");
+    m_pFormatCombo->addItem(tr("PNG 16-Bit (*.png)"), ".png");
+    m_pFormatCombo->addItem(tr("Jpeg 16-Bit (*.jp2)"), ".jp2");
+    output->addLayout(row({rowLabel(tr("Zielformat:")), m_pFormatCombo}));
+    m_pResortOnlyCheckBox = new QCheckBox(tr("Dateien auf Festplatte umsortieren"), this);
+    m_pResortOnlyCheckBox->setToolTip(WrapToolTip(tr("tooltip Dateien auf Festplatte umsortieren")));
+    m_pResortOnlyCheckBox->hide();
+    QLabel* resortSpacer = rowLabel(" ");
+    resortSpacer->hide();
+    output->addLayout(row({resortSpacer, m_pResortOnlyCheckBox}));
+
+    auto* groups = new QHBoxLayout;
+    groups->addWidget(m_pSourceGroupBox);
+    groups->addWidget(m_pOutputGroupBox);
+    column->addLayout(groups);
+    column->addSpacing(10);
+
+    // processing
+    m_pProcessingGroupBox = new QGroupBox(tr("Verarbeitung"), this);
+    auto* processing = new QVBoxLayout(m_pProcessingGroupBox);
+    m_pHDRPresetCombo = combo(tr("Batch HDR Preset"));
+    m_pHDRPresetCombo->setObjectName("m_pHDRPresetCombo");
+    m_pHDRPresetCombo->setMaxVisibleItems(15);
+    if (m_pOperatorDock && m_pOperatorDock->PresetComboBox()) {
+        const QComboBox* panel = m_pOperatorDock->PresetComboBox();
+        for (int i = 1; i < panel->count(); ++i)
+            m_pHDRPresetCombo->addItem(panel->itemText(i));
+    }
+    m_pPPPresetCombo = combo(tr("Batch PostProcessing Preset"));
+    m_pPPPresetCombo->setObjectName("m_pPPPresetCombo");
+    m_pPPPresetCombo->setMaxVisibleItems(15);
+    processing->addLayout(row({rowLabel(tr("HDR Voreinstellung:")), m_pHDRPresetCombo,
+                               rowLabel(tr("PP Voreinstellung:")), m_pPPPresetCombo}));
+    m_pPanoramaCheckBox = new QCheckBox(tr("360 Grad Panorama mode"), this);
+    m_pPanoramaCheckBox->setToolTip(WrapToolTip(tr("tooltip 360 Grad Panorama mode")));
+    m_pPanoramaCheckBox->hide();
+    m_pOptimizerCheckBox = new QCheckBox(tr("automatische Bildoptimierung"), this);
+    m_pOptimizerCheckBox->setToolTip(WrapToolTip(tr("tooltip automatische Bildoptimierung")));
+    m_pOptimizerCheckBox->hide();
+    processing->addLayout(row({m_pPanoramaCheckBox, m_pOptimizerCheckBox}));
+    processing->addSpacing(8);
+    column->addWidget(m_pProcessingGroupBox);
+    column->addSpacing(10);
+
+    // series
+    m_pSeriesGroupBox = new QGroupBox(m_sSeriesTitle, this);
+    m_pSeriesGroupBox->setObjectName("m_pSeriesGroupBox");
+    m_pSeriesGroupBox->setToolTip(WrapToolTip(tr("Batch Belichtungsreihenbereich")));
+    auto* series = new QVBoxLayout(m_pSeriesGroupBox);
+    const auto seriesButton = [this](const QString& text, const QString& tip) {
+        auto* b = new QPushButton(text, this);
+        b->setFixedSize(250, 18);
+        b->setToolTip(WrapToolTip(tip));
+        return b;
+    };
+    m_pAllActiveButton = seriesButton(tr("Button alle Reihen aktivieren"), tr("alle Reihen aktivieren"));
+    m_pAllInactiveButton =
+        seriesButton(tr("Button alle Reihen deaktivieren"), tr("alle Reihen deaktivieren"));
+    m_pOnePicSeriesButton = seriesButton(tr("Button 1-Bild Reihen entfernen"), tr("1-Bild Reihen entfernen"));
+    auto* buttons = new QHBoxLayout;
+    buttons->setAlignment(Qt::AlignHCenter);
+    buttons->setSpacing(40);
+    buttons->addWidget(m_pAllActiveButton);
+    buttons->addWidget(m_pAllInactiveButton);
+    buttons->addWidget(m_pOnePicSeriesButton);
+    series->addLayout(buttons);
+    m_pSeriesScrollArea = new QScrollArea(this);
+    m_pSeriesScrollArea->setAlignment(Qt::AlignTop);
+    m_pSeriesScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pSeriesScrollArea->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    m_pSeriesScrollArea->setMinimumWidth(802);
+    m_pSeriesScrollArea->setFixedHeight(tallScreen() ? 405 : 315);
+    m_pSeriesScrollArea->setWidgetResizable(true);
+    m_pSeriesContainer = new QWidget;
+    m_pSeriesContainer->setContentsMargins(-6, 5, 11, 5);
+    m_pSeriesLayout = new QVBoxLayout(m_pSeriesContainer);
+    m_pSeriesLayout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pSeriesLayout->setSizeConstraint(QLayout::SetFixedSize);
+    m_pSeriesLayout->setDirection(QBoxLayout::BottomToTop);
+    m_pSeriesScrollArea->setWidget(m_pSeriesContainer);
+    series->addWidget(m_pSeriesScrollArea);
+    column->addWidget(m_pSeriesGroupBox);
+    column->addSpacing(8);
+
+    m_pStatusLabel = new QLabel(this);
+    m_pStatusLabel->setObjectName("m_pStatusLabel");
+    column->addWidget(m_pStatusLabel);
+    m_pProgressBar = new QProgressBar(this);
+    m_pProgressBar->setRange(0, 100);
+    m_pProgressBar->setValue(0);
+    m_pProgressBar->setTextVisible(true);
+    m_pProgressBar->setEnabled(false);
+    column->addWidget(m_pProgressBar);
+
+    auto* bottom = new QHBoxLayout;
+    m_pDefaultButton = new QPushButton(this);
+    m_pDefaultButton->setIcon(QIcon::fromTheme("SetDefault"));
+    m_pDefaultButton->setFixedSize(34, 34);
+    m_pDefaultButton->setToolTip(WrapToolTip(tr("Stapelverarbeitung auf Standardwerte zurücksetzen")));
+    bottom->addWidget(m_pDefaultButton, 0, Qt::AlignLeft | Qt::AlignBottom);
+    bottom->addStretch();
+    m_pCancelButton = new QPushButton(tr("Abbrechen"), this);
+    m_pCancelButton->setFixedSize(106, 34);
+    m_pCancelButton->setToolTip(WrapToolTip(tr("Stapelverarbeitung Abbrechen")));
+    bottom->addWidget(m_pCancelButton);
+    bottom->addSpacing(12);
+    m_pStartButton = new QPushButton(this);
+    m_pStartButton->setObjectName("m_pStartButton");
+    m_pStartButton->setFixedSize(106, 34);
+    m_pStartButton->setToolTip(WrapToolTip(tr("Stapelverarbeitung starten")));
+    bottom->addWidget(m_pStartButton);
+    m_pCloseButton = new QPushButton(tr("Batchbutton Beenden"), this);
+    m_pCloseButton->setFixedSize(106, 34);
+    m_pCloseButton->setToolTip(WrapToolTip(tr("Browser beenden")));
+    m_pCloseButton->hide();
+    bottom->addWidget(m_pCloseButton, 0, Qt::AlignRight | Qt::AlignBottom);
+    column->addLayout(bottom);
+
+    MainRow()->addLayout(column);
+    s_pPreviewLabel = new QLabel(this);
+    s_pPreviewLabel->setFixedSize(1, 1);
+
+    m_pSourceTimer = new QTimer(this);
+    m_pSourceTimer->setSingleShot(true);
+    m_pSourceTimer->setInterval(400);
+    connect(m_pSourceTimer, &QTimer::timeout, this, &HDRBatchWindow::sourceRested);
+    connect(m_pSourcePathEdit, &QLineEdit::textChanged, this, &HDRBatchWindow::pathChanged);
+    connect(m_pSourceButton, &QPushButton::clicked, this, &HDRBatchWindow::selectSource);
+    connect(m_pMatchModeCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &HDRBatchWindow::matchModeSelected);
+    connect(m_pRecursiveCheckBox, &QCheckBox::clicked, this, &HDRBatchWindow::recursiveClicked);
+    connect(m_pTargetPathEdit, &QLineEdit::textChanged, this, &HDRBatchWindow::pathChanged);
+    connect(m_pTargetButton, &QPushButton::clicked, this, &HDRBatchWindow::selectTarget);
+    connect(m_pResortOnlyCheckBox, &QCheckBox::clicked, this, &HDRBatchWindow::resortOnlyClicked);
+    connect(m_pHDRPresetCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &HDRBatchWindow::operatorSelected);
+    connect(m_pPPPresetCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &HDRBatchWindow::presetSelected);
+    connect(m_pPanoramaCheckBox, &QCheckBox::clicked, this, &HDRBatchWindow::panoramaModeClicked);
+    connect(m_pOptimizerCheckBox, &QCheckBox::clicked, this, &HDRBatchWindow::optimizerModeClicked);
+    connect(m_pAllActiveButton, &QPushButton::clicked, this, &HDRBatchWindow::allActiveClicked);
+    connect(m_pAllInactiveButton, &QPushButton::clicked, this, &HDRBatchWindow::allInactiveClicked);
+    connect(m_pOnePicSeriesButton, &QPushButton::clicked, this, &HDRBatchWindow::onepicSeriesClicked);
+    connect(m_pDefaultButton, &QPushButton::clicked, this, &HDRBatchWindow::defaultClicked);
+    connect(m_pCancelButton, &QPushButton::clicked, this, &HDRBatchWindow::cancelClicked);
+    connect(m_pCloseButton, &QPushButton::clicked, this, &HDRBatchWindow::cancelClicked);
+    connect(m_pStartButton, &QPushButton::clicked, this, &HDRBatchWindow::startClicked);
+}
+
+int HDRBatchWindow::Run() { return s_DecisionHook ? s_DecisionHook(this) : exec(); }
+
+void HDRBatchWindow::SetDecisionHook(DecisionHook hook) { s_DecisionHook = std::move(hook); }
+
+void HDRBatchWindow::setWindowMode(int mode) {
+    m_iWindowMode = mode;
+    const bool browser = mode != 0;
+    setWindowTitle(browser ? tr("Belichtungsreihen-Browser") : tr("Stapelverarbeitung"));
+    m_pSourcePathEdit->setFixedWidth(browser ? 627 : 200);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             m_pProcessingGroupBox, m_pOutputGroupBox, m_pAllActiveButton, m_pAllInactiveButton,
+             m_pOnePicSeriesButton, m_pStatusLabel, m_pDefaultButton, m_pCancelButton, m_pStartButton})
+        w->setVisible(!browser);
+    m_pCloseButton->setVisible(browser);
+    m_pSeriesScrollArea->setFixedHeight(browser ? (tallScreen() ? 505 : 415) : (tallScreen() ? 405 : 315));
+    m_pSeriesLayout->setSpacing(browser ? 19 : 12);
+}
+
+void HDRBatchWindow::setDragDropFolder(QString folder) { m_sDragDropFolder = folder; }
+
+int HDRBatchWindow::getNumVisibleBatchExposures() const {
+    int n = 0;
+    for (HDRBatchExposureWidget* box : m_BatchExposures)
+        if (box && !box->isHidden())
+            ++n;
+    return n;
+}
+
+void HDRBatchWindow::clearPreviewLabel() {
+    if (s_pPreviewLabel) {
+        s_pPreviewLabel->setPixmap(QPixmap());
+        s_pPreviewLabel->setFixedSize(1, 1);
+    }
+    s_pCurrentExposureLabel = nullptr;
+}
+
+bool HDRBatchWindow::caseInsensitiveLessThan(QString const& a, QString const& b) {
+    return a.toLower() < b.toLower();
+}
+
+void HDRBatchWindow::showEvent(QShowEvent* event) {
+    if (!m_bEngineHeld) {
+        MP_UI_SetIsBatchMode(1);
+        m_iSavedKernelOutput = MP_UI_GetShowExexcuteKernelOutput();
+        MP_UI_SetShowExexcuteKernelOutput(0);
+        m_iSavedTonemappingMultipleMode = MP_UI_GetTonemappingMultipleMode();
+        MP_UI_SetTonemappingMultipleMode(0);
+        m_bEngineHeld = true;
+    }
+    setStyleSheet(replaceCodes(".QScrollArea { background-color: #STYLE_BACKGROUND; }"));
+    if (s_pPreviewLabel)
+        s_pPreviewLabel->setStyleSheet(replaceCodes(
+            ".QLabel { border: 2px outset; border-color: #STYLE_MAINCOLOR-2; border-radius: 0px; }"));
+    if (IHDRMainWindowLink* link = IHDRMainWindowLink::Get()) {
+        m_sSavedInfoText = link->InfoDockHtml();
+        link->UpdateInfoText(m_iWindowMode != 0 ? tr("HDRBatchWindowBrowser Infotext")
+                                                : tr("HDRBatchWindow Infotext"));
+    }
+    {
+        const QSignalBlocker block(m_pPPPresetCombo);
+        m_pPPPresetCombo->clear();
+        if (m_pPresetsDock)
+            for (int i = 0; i < m_pPresetsDock->GetPresetCount(); ++i)
+                m_pPPPresetCombo->addItem(m_pPresetsDock->GetPresetGroupBox(unsigned(i))->title());
+    }
+    defaultClicked();
+    QString candidate;
+    if (m_iWindowMode != 0) {
+        candidate = HDRFileDialog::Remembered("lastDialogPath");
+        if (g_pOptionsWindow && !g_pOptionsWindow->GetPath(HDROptionsWindow::PATH_SERIES).isEmpty())
+            candidate = g_pOptionsWindow->GetPath(HDROptionsWindow::PATH_SERIES);
+    }
+    if (!m_sDragDropFolder.isEmpty()) {
+        candidate = m_sDragDropFolder;
+        m_sDragDropFolder.clear();
+    }
+    if (!candidate.isEmpty()) {
+        m_pSourcePathEdit->setText(candidate);
+        scanSourceNow();
+    }
+    m_OpenAsProjectFiles.clear();
+    m_iSavedPanoramaMode = MP_UI_GetPanoramaMode();
+    m_pPanoramaCheckBox->setChecked(false);
+    MP_UI_SetPanoramaMode(0);
+    HDRInfoDialog::showEvent(event);
+}
+
+void HDRBatchWindow::restoreEngineState() {
+    if (!m_bEngineHeld)
+        return;
+    MP_UI_SetShowExexcuteKernelOutput(m_iSavedKernelOutput);
+    MP_UI_SetPanoramaMode(m_iSavedPanoramaMode);
+    MP_UI_SetTonemappingMultipleMode(m_iSavedTonemappingMultipleMode);
+    MP_UI_SetIsBatchMode(0);
+    m_bEngineHeld = false;
+}
+
+void HDRBatchWindow::closeEvent(QCloseEvent* event) {
+    restoreEngineState();
+    HDRInfoDialog::closeEvent(event);
+}
+
+void HDRBatchWindow::done(int r) {
+    restoreEngineState();
+    if (IHDRMainWindowLink* link = IHDRMainWindowLink::Get())
+        link->UpdateInfoText(m_sSavedInfoText);
+    defaultClicked();
+    MP_UI_SetAnimCount(0.0f);
+    HDRInfoDialog::done(r);
+}
+
+void HDRBatchWindow::defaultClicked() {
+    m_pSourcePathEdit->clear();
+    m_pRecursiveCheckBox->setChecked(true);
+    m_pMatchModeCombo->setCurrentIndex(0);
+    m_pTargetPathEdit->clear();
+    m_pFormatCombo->setCurrentIndex(1);
+    if (m_pOperatorDock && m_pOperatorDock->PresetComboBox()) {
+        QComboBox* panel = m_pOperatorDock->PresetComboBox();
+        {
+            const QSignalBlocker block(m_pHDRPresetCombo);
+            m_pHDRPresetCombo->setCurrentIndex(
+                m_pHDRPresetCombo->findText(panel->currentText(), Qt::MatchExactly));
+        }
+        const QSignalBlocker block(m_pOperatorDock);
+        if (m_pHDRPresetCombo->currentIndex() >= 0) {
+            const int index = panel->findText(m_pHDRPresetCombo->currentText(), Qt::MatchExactly);
+            if (index >= 0)
+                panel->setCurrentIndex(index);
+        }
+    }
+    m_pPPPresetCombo->setCurrentIndex(m_pPPPresetCombo->count() > 0 ? 0 : -1);
+    m_pPanoramaCheckBox->setChecked(false);
+    m_pStatusLabel->setText(tr("Bitte gültigen Quell & Zielordner wählen..."));
+    m_pResortOnlyCheckBox->setChecked(false);
+    m_pStartButton->setText(tr("Starten"));
+    m_pStartButton->setEnabled(true);
+    clearPreviewLabel();
+    m_pAllActiveButton->setEnabled(false);
+    m_pAllInactiveButton->setEnabled(false);
+    m_pOnePicSeriesButton->setEnabled(false);
+    m_bStartRequested = false;
+}
+
+void HDRBatchWindow::chooseFolder(QLineEdit* edit, const QString& caption, int optionsFolder) {
+    const QString options =
+        g_pOptionsWindow ? g_pOptionsWindow->GetPath(HDROptionsWindow::EPaths(optionsFolder)) : QString();
+    QString start = edit->text();
+    if (start.isEmpty())
+        start = options.isEmpty() ? HDRFileDialog::Remembered("lastDialogPath") : options;
+    SFileDialogRequest request;
+    request.kind = SFileDialogRequest::CHOOSE_FOLDER;
+    request.title = caption;
+    request.start = start;
+    const QString chosen = HDRFileDialog::AskOne(this, request);
+    if (chosen.isEmpty())
+        return;
+    if (options.isEmpty())
+        HDRFileDialog::Remember("lastDialogPath", chosen, false);
+    // emptied first, so that choosing the folder that is shown scans it again from an empty series area
+    edit->clear();
+    edit->setText(chosen);
+    if (edit == m_pSourcePathEdit)
+        scanSourceNow();
+}
+
+void HDRBatchWindow::scanSourceNow() {
+    // a folder chosen or handed over is complete at once: no reason to wait for more typing
+    m_pSourceTimer->stop();
+    sourceRested();
+}
+
+void HDRBatchWindow::selectSource() {
+    chooseFolder(m_pSourcePathEdit, tr("Quellpfad auswählen"), HDROptionsWindow::PATH_SERIES);
+}
+
+void HDRBatchWindow::selectTarget() {
+    chooseFolder(m_pTargetPathEdit, tr("Zielpfad auswählen"), HDROptionsWindow::PATH_RESULTS);
+}
+
+void HDRBatchWindow::pathChanged(QString) {
+    const QString text = m_pSourcePathEdit->text();
+    const QFileInfo info(text);
+    if (!text.isEmpty() && info.isAbsolute() && info.isDir()) {
+        // While the photographer types, every prefix may name a folder ("/", "/home" ...), and a scan of
+        // "/" with its subfolders would read the whole disk: the scan waits until the text rests.
+        m_pSourceTimer->start();
+        return;
+    }
+    m_pSourceTimer->stop();
+    stopImageLoading();
+    stopPreviewCalculation();
+    m_sSourcePath.clear();
+    clearBatchExposures();
+    m_pStatusLabel->setText(tr("Bitte gültigen Quell & Zielordner wählen..."));
+}
+
+void HDRBatchWindow::sourceRested() {
+    const QString text = m_pSourcePathEdit->text();
+    const QFileInfo info(text);
+    if (text.isEmpty() || !info.isAbsolute() || !info.isDir() || text == m_sSourcePath)
+        return;
+    m_sSourcePath = text;
+    startImageLoading();
+}
+
+void HDRBatchWindow::prepare() {
+    if (IHDRMainWindowLink* link = IHDRMainWindowLink::Get())
+        m_sSavedInfoText = link->InfoDockHtml();
+}
+
+void HDRBatchWindow::rawDevelopmentClosed() {
+    if (!isVisible())
+        return;
+    if (IHDRMainWindowLink* link = IHDRMainWindowLink::Get())
+        link->UpdateInfoText(m_sSavedInfoText);
+}
+
+void HDRBatchWindow::recursiveClicked() {
+    stopImageLoading();
+    stopPreviewCalculation();
+    clearBatchExposures();
+    startImageLoading();
+}
+
+void HDRBatchWindow::matchModeSelected(int) {
+    s_uiNumExposuresPerSeries = m_pMatchModeCombo->currentData().toUInt();
+    recursiveClicked();
+}
+
+void HDRBatchWindow::operatorSelected(int) {
+    QMutexLocker lock(&m_Mutex);
+    if (m_pOperatorDock && m_pOperatorDock->PresetComboBox() && m_pHDRPresetCombo->currentIndex() >= 0) {
+        QComboBox* panel = m_pOperatorDock->PresetComboBox();
+        const QSignalBlocker block(m_pOperatorDock);
+        const int index = panel->findText(m_pHDRPresetCombo->currentText(), Qt::MatchExactly);
+        if (index >= 0)
+            panel->setCurrentIndex(index);
+    }
+    startPreviewCalculation(-1, -1, true);
+}
+
+void HDRBatchWindow::presetSelected(int) {
+    QMutexLocker lock(&m_Mutex);
+    s_uiCurrentPPPresetIdx = unsigned(qMax(0, m_pPPPresetCombo->currentIndex()));
+    startPreviewCalculation(-1, -1, false);
+}
+
+void HDRBatchWindow::allActiveClicked() {
+    for (HDRBatchExposureWidget* box : m_BatchExposures)
+        if (box && box->isEnabled())
+            box->setChecked(true);
+}
+
+void HDRBatchWindow::allInactiveClicked() {
+    for (HDRBatchExposureWidget* box : m_BatchExposures)
+        if (box && box->isEnabled())
+            box->setChecked(false);
+}
+
+void HDRBatchWindow::onepicSeriesClicked() {
+    for (int i = 0; i < m_BatchExposures.size(); ++i) {
+        HDRBatchExposureWidget* box = m_BatchExposures[i];
+        if (box && box->Series() && box->isEnabled() && box->Count() == 1)
+            disableBatchExposure(quint32(i));
+    }
+}
+
+void HDRBatchWindow::resortOnlyClicked() {
+    if (!m_pResortOnlyCheckBox->isChecked())
+        return;
+    HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Batch Dateisortierung wurde aktiviert."),
+                      QString(), tr("Ok"));
+    box.exec();
+}
+
+void HDRBatchWindow::panoramaModeClicked() {
+    MP_UI_SetPanoramaMode(m_pPanoramaCheckBox->isChecked() ? 1 : 0);
+}
+
+void HDRBatchWindow::optimizerModeClicked() {}
+
+void HDRBatchWindow::cancelClicked() { close(); }
+
+// --- series editing ---
+
+int HDRBatchWindow::indexOf(QObject* box) const {
+    for (int i = 0; i < m_BatchExposures.size(); ++i)
+        if (box && m_BatchExposures[i] == box)
+            return i;
+    return -1;
+}
+
+void HDRBatchWindow::renumberSeries() {
+    m_pSeriesGroupBox->setTitle(m_sSeriesTitle + QString(": %1").arg(getNumVisibleBatchExposures()));
+}
+
+void HDRBatchWindow::forgetCut(HDRBatchExposureWidget* box) {
+    if (box && s_pCurrentlyCutBatchExposure != box)
+        return;
+    s_pCurrentlyCutBatchExposure = nullptr;
+    s_pCurrentlyCutExposureLabel = nullptr;
+}
+
+void HDRBatchWindow::contextMenuOpenSeriesAsProject() {
+    const int i = indexOf(sender());
+    if (i < 0)
+        return;
+    HDRBatchExposureWidget* box = m_BatchExposures[i];
+    box->RememberFilePaths();
+    m_OpenAsProjectFiles = box->m_FilePaths;
+    QTimer::singleShot(5, this, &HDRBatchWindow::close);
+}
+
+void HDRBatchWindow::contextMenuRemoveSeries() {
+    const int i = indexOf(sender());
+    if (i >= 0)
+        disableBatchExposure(quint32(i));
+}
+
+void HDRBatchWindow::contextMenuCutExposure(HDRExposureLabel* pExposureLabel) {
+    const int i = indexOf(sender());
+    if (i < 0 || !pExposureLabel)
+        return;
+    if (s_pCurrentlyCutExposureLabel)
+        s_pCurrentlyCutExposureLabel->setEnabled(true);
+    pExposureLabel->setEnabled(false);
+    s_pCurrentlyCutBatchExposure = m_BatchExposures[i];
+    s_pCurrentlyCutExposureLabel = pExposureLabel;
+}
+
+void HDRBatchWindow::contextMenuPasteExposure() {
+    const int i = indexOf(sender());
+    if (i < 0)
+        return;
+    HDRBatchExposureWidget* target = m_BatchExposures[i];
+    HDRBatchExposureWidget* from = s_pCurrentlyCutBatchExposure;
+    HDRExposureLabel* label = s_pCurrentlyCutExposureLabel;
+    if (label)
+        label->setEnabled(true);
+    forgetCut(nullptr);
+    const int b = indexOf(from);
+    // nothing leaves its series unless the target can take it
+    if (b < 0 || !from->Series() || !target->Series() ||
+        target->Count() >= CExposureSeries::kMaxBatchExposures)
+        return;
+    CExposure* exposure = from->RemoveExposureBatch(label, false);
+    if (!exposure)
+        return;
+    if (!target->AddExposureBatch(static_cast<CExposureBatch*>(exposure))) {
+        // cannot happen after the check above; still, the image goes back rather than away
+        from->Series()->AddExposure(exposure);
+        from->RefreshExposureSeries(true);
+        return;
+    }
+    target->RefreshExposureSeries(true);
+    if (from->Count() > 0)
+        from->RefreshExposureSeries(true);
+    else
+        disableBatchExposure(quint32(b));
+    startPreviewCalculation(b, i, true);
+}
+
+void HDRBatchWindow::contextMenuRemoveExposure(HDRExposureLabel* pExposureLabel) {
+    const int i = indexOf(sender());
+    if (i < 0)
+        return;
+    HDRBatchExposureWidget* box = m_BatchExposures[i];
+    if (pExposureLabel && pExposureLabel == s_pCurrentlyCutExposureLabel &&
+        s_pCurrentlyCutBatchExposure == box) {
+        pExposureLabel->setEnabled(true);
+        forgetCut(nullptr);
+    }
+    box->RemoveExposureBatch(pExposureLabel, true);
+    if (box->Count() == 0) {
+        disableBatchExposure(quint32(i));
+    } else {
+        box->RefreshExposureSeries(true);
+        startPreviewCalculation(i, -1, true);
+    }
+}
+
+void HDRBatchWindow::contextCreateNewSeries(HDRExposureLabel* pExposureLabel) {
+    const int i = indexOf(sender());
+    if (i < 0 || !pExposureLabel)
+        return;
+    HDRBatchExposureWidget* box = m_BatchExposures[i];
+    pExposureLabel->setEnabled(true);
+    if (pExposureLabel == s_pCurrentlyCutExposureLabel)
+        forgetCut(nullptr);
+    CExposure* exposure = box->RemoveExposureBatch(pExposureLabel, false);
+    if (!exposure)
+        return;
+    box->RefreshExposureSeries(true);
+    HDRBatchExposureWidget* fresh = addBatchExposureSeries(static_cast<CExposureBatch*>(exposure));
+    fresh->m_bReady = true;
+    m_pSeriesScrollArea->verticalScrollBar()->setValue(0);
+    startPreviewCalculation(indexOf(fresh), i, true);
+}

@@ -1,0 +1,590 @@
+// The work of the batch window: scanning the source folder, loading its images in waves of threads and
+// grouping them into series, the preview passes, and the run that turns every active series into one
+// output file on a worker thread.
+#include "hdrbatchwindow.h"
+
+#include "MP_helpers.h"
+#include "MP_luminance.h"
+#include "MP_state.h"
+#include "batchrules.h"
+#include "exposureseries.h"
+#include "hdroperatordockwidget.h"
+#include "hdrpresetgroupbox.h"
+#include "hdrpresetsdockwidget.h"
+#include "hdrprogresswindow.h"
+#include "postprocessing.h"
+#include "resultwriter.h"
+
+#include <FreeImage.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+/// What the preset calculations read while a run is under way: the values the interface had when the
+/// run started, and no document to mark (the run's series is not the document).
+class CRunEnvironment : public IPostProcessingEnvironment {
+  public:
+    explicit CRunEnvironment(const IPostProcessingEnvironment* from) {
+        if (!from)
+            return;
+        m_bPanel = from->HasPanel();
+        m_iFilm = from->FilmTypeIndex();
+        m_fIntensity = from->FilmIntensity();
+        m_fGraining = from->FilmGraining();
+        m_Types = from->FilmTypes();
+        m_Locale = from->Locale();
+    }
+    bool HasPanel() const override { return m_bPanel; }
+    int FilmTypeIndex() const override { return m_iFilm; }
+    float FilmIntensity() const override { return m_fIntensity; }
+    float FilmGraining() const override { return m_fGraining; }
+    QVector<SFilmType> FilmTypes() const override { return m_Types; }
+    QString Locale() const override { return m_Locale; }
+
+  private:
+    bool m_bPanel = false;
+    int m_iFilm = 0;
+    float m_fIntensity = 0.0f, m_fGraining = 0.0f;
+    QVector<SFilmType> m_Types;
+    QString m_Locale = QStringLiteral("en_GB");
+};
+
+} // namespace
+
+// --- load threads ---
+
+void HDRBatchLoadThread::run() {
+    const QByteArray name = QFile::encodeName(m_sPath);
+    FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
+    if (format == FIF_UNKNOWN)
+        format = FreeImage_GetFIFFromFilename(name.constData());
+    if (format != FIF_UNKNOWN && FreeImage_FIFSupportsReading(format))
+        m_pBitmap =
+            FreeImage_Load(format, name.constData(), (format == FIF_RAW || format == FIF_JPEG) ? 1 : 0);
+}
+
+void HDRBatchPreviewsThread::run() {
+    for (unsigned i = 0; i < m_uiCount && !m_bStop; ++i)
+        emit calculatePreview(quint32(i));
+}
+
+// --- scan and load ---
+
+void HDRBatchWindow::startImageLoading() {
+    stopImageLoading();
+    m_pStatusLabel->setText(tr("Der Quellordner wird nach Dateien durchsucht."));
+    repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    QStringList files;
+    if (!m_sSourcePath.isEmpty()) {
+        if (m_pRecursiveCheckBox->isChecked()) {
+            QDirIterator it(QFileInfo(m_sSourcePath).absoluteFilePath(),
+                            QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                files << it.next();
+            std::sort(files.begin(), files.end(), &HDRBatchWindow::caseInsensitiveLessThan);
+        } else {
+            const QDir dir(m_sSourcePath);
+            for (const QString& name : dir.entryList({"*.*"}, QDir::Files, QDir::Name))
+                files << m_sSourcePath + "/" + name;
+        }
+    }
+    std::printf("Batchfiles before Extension Filter: %d\n", int(files.size()));
+    QStringList kept;
+    for (const QString& path : files)
+        if (batchrules::IsBatchImagePath(path))
+            kept << path;
+    std::printf("Batchfiles after Extension Filter: %d\n", int(kept.size()));
+    std::fflush(stdout);
+    if (kept.isEmpty()) {
+        m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));
+        return;
+    }
+    for (const QString& path : kept) {
+        auto* thread = new HDRBatchLoadThread(path);
+        connect(thread, &QThread::finished, this, &HDRBatchWindow::loadThreadFinished, Qt::QueuedConnection);
+        m_LoadThreads.append(thread);
+    }
+    m_pStatusLabel->setText(tr("Order wird nach Belichtungsreihen durchsucht..."));
+    m_bLoading = startLoadThreads();
+    if (m_bLoading) {
+        m_pProgressBar->setValue(0);
+        m_pProgressBar->setEnabled(true);
+    }
+}
+
+bool HDRBatchWindow::startLoadThreads() {
+    QMutexLocker lock(&m_Mutex);
+    const int n = int(s_uiNumExposuresPerSeries);
+    const int wave = n == 0 ? qMax(1, QThread::idealThreadCount()) : n;
+    int started = 0;
+    for (QThread* thread : m_LoadThreads) {
+        if (started >= wave)
+            break;
+        if (thread->isRunning() || thread->isFinished())
+            continue;
+        thread->start(QThread::IdlePriority);
+        ++started;
+    }
+    m_uiRunningLoadThreads += unsigned(started);
+    return started > 0;
+}
+
+void HDRBatchWindow::stopImageLoading() {
+    if (m_bLoading) {
+        QMutexLocker lock(&m_Mutex);
+        for (QThread* thread : m_LoadThreads) {
+            auto* load = static_cast<HDRBatchLoadThread*>(thread);
+            const QSignalBlocker block(load);
+            load->wait();
+            // a decode that ended but was not taken over yet still holds its bitmap
+            if (load->m_pBitmap) {
+                FreeImage_Unload(load->m_pBitmap);
+                load->m_pBitmap = nullptr;
+            }
+        }
+    }
+    qDeleteAll(m_LoadThreads);
+    m_LoadThreads.clear();
+    m_uiLoadedImages = 0;
+    m_uiRunningLoadThreads = 0;
+    m_bLoading = false;
+    m_pProgressBar->setValue(0);
+    m_pProgressBar->setEnabled(false);
+}
+
+void HDRBatchWindow::loadThreadFinished() {
+    QMutexLocker lock(&m_Mutex);
+    if (!m_bLoading)
+        return;
+    auto* thread = qobject_cast<HDRBatchLoadThread*>(sender());
+    const bool known = thread && m_LoadThreads.contains(thread);
+    if (known) {
+        FIBITMAP* bitmap = thread->m_pBitmap;
+        auto* exposure = new CExposureBatch;
+        bool ok = exposure->Load(thread->m_sPath, bitmap) && exposure->Prepare(bitmap, thread->m_fValue);
+        if (ok) {
+            const int n = int(s_uiNumExposuresPerSeries);
+            std::vector<batchrules::SCandidate> newestFirst;
+            std::vector<int> indexes;
+            float luminance = 0.0f;
+            if (n == 0) {
+                exposure->SetDateTime(bitmap);
+                luminance = MP_UI_GetAverageLuminanceFull(exposure->GetPreviewBuffer(),
+                                                          float(exposure->GetPreviewWidth()),
+                                                          float(exposure->GetPreviewHeight()));
+                ok = batchrules::IsUsableLuminance(luminance);
+            }
+            if (ok) {
+                for (int i = m_BatchExposures.size() - 1; i >= 0; --i) {
+                    HDRBatchExposureWidget* box = m_BatchExposures[i];
+                    if (!box || !box->Series())
+                        continue;
+                    batchrules::SCandidate c;
+                    c.count = box->Count();
+                    c.width = box->Series()->GetWidth();
+                    c.height = box->Series()->GetHeight();
+                    if (n == 0 && c.count <= 4)
+                        c.match = box->CalculateMatch(exposure);
+                    newestFirst.push_back(c);
+                    indexes.push_back(i);
+                }
+                const int chosen = n == 0 ? batchrules::ChooseAutomaticSeries(newestFirst, luminance)
+                                          : batchrules::ChooseFixedSeries(
+                                                newestFirst, n, exposure->GetWidth(), exposure->GetHeight());
+                if (chosen >= 0) {
+                    if (!appendToBatchExposureSeries(indexes[size_t(chosen)], exposure))
+                        delete exposure;
+                } else {
+                    addBatchExposureSeries(exposure);
+                }
+                exposure = nullptr;
+            }
+        }
+        delete exposure;
+        for (HDRBatchExposureWidget* box : m_BatchExposures)
+            if (box && box->Series())
+                box->Series()->RemoveFullSizeBuffer();
+        if (thread->m_pBitmap) {
+            FreeImage_Unload(thread->m_pBitmap);
+            thread->m_pBitmap = nullptr;
+        }
+        ++m_uiLoadedImages;
+        m_pProgressBar->setValue(int(float(m_pProgressBar->maximum()) * 0.8f * float(m_uiLoadedImages) /
+                                     float(m_LoadThreads.size())));
+        if (m_uiRunningLoadThreads > 0)
+            --m_uiRunningLoadThreads;
+        if (m_uiRunningLoadThreads > 0)
+            return;
+    } else if (m_uiRunningLoadThreads > 0) {
+        return;
+    }
+    if (startLoadThreads())
+        return;
+    if (s_uiNumExposuresPerSeries == 0)
+        refreshBatchExposures();
+    m_pProgressBar->setValue(int(float(m_pProgressBar->maximum()) * 0.8f));
+    m_bLoading = false;
+    for (HDRBatchExposureWidget* box : m_BatchExposures)
+        if (box)
+            box->m_bReady = true;
+    startPreviewCalculation(-1, -1, true);
+}
+
+HDRBatchExposureWidget* HDRBatchWindow::addBatchExposureSeries(CExposureBatch* exposure) {
+    auto* box = new HDRBatchExposureWidget(m_iWindowMode);
+    box->setObjectName("HDRBatchExposureWidget");
+    m_pSeriesLayout->addWidget(box);
+    m_BatchExposures.append(box);
+    appendToBatchExposureSeries(m_BatchExposures.size() - 1, exposure);
+    m_pSeriesContainer->adjustSize();
+    m_pSeriesGroupBox->setTitle(m_sSeriesTitle + QString(": %1").arg(getNumVisibleBatchExposures() + 1));
+    connect(box, &HDRBatchExposureWidget::openSeriesAsProject, this,
+            &HDRBatchWindow::contextMenuOpenSeriesAsProject);
+    connect(box, &HDRBatchExposureWidget::removeSeries, this, &HDRBatchWindow::contextMenuRemoveSeries);
+    connect(box, &HDRBatchExposureWidget::createNewSeries, this, &HDRBatchWindow::contextCreateNewSeries);
+    connect(box, &HDRBatchExposureWidget::cutExposure, this, &HDRBatchWindow::contextMenuCutExposure);
+    connect(box, &HDRBatchExposureWidget::pasteExposure, this, &HDRBatchWindow::contextMenuPasteExposure);
+    connect(box, &HDRBatchExposureWidget::removeExposure, this, &HDRBatchWindow::contextMenuRemoveExposure);
+    clearPreviewLabel();
+    return box;
+}
+
+bool HDRBatchWindow::appendToBatchExposureSeries(int index, CExposureBatch* exposure) {
+    if (index < 0 || index >= m_BatchExposures.size() || !m_BatchExposures[index])
+        return false;
+    return m_BatchExposures[index]->AddExposureBatch(exposure);
+}
+
+void HDRBatchWindow::refreshBatchExposures() {
+    for (HDRBatchExposureWidget* box : m_BatchExposures)
+        if (box)
+            box->RefreshExposureSeries(true);
+}
+
+void HDRBatchWindow::clearBatchExposures() {
+    m_bCancelRequested = false;
+    for (int i = m_BatchExposures.size() - 1; i >= 0; --i) {
+        if (HDRBatchExposureWidget* box = m_BatchExposures[i]) {
+            m_pSeriesLayout->removeWidget(box);
+            delete box;
+        }
+    }
+    m_BatchExposures.clear();
+    m_pSeriesGroupBox->setTitle(m_sSeriesTitle);
+    forgetCut(nullptr);
+    clearPreviewLabel();
+    m_pAllActiveButton->setEnabled(false);
+    m_pAllInactiveButton->setEnabled(false);
+    m_pOnePicSeriesButton->setEnabled(false);
+}
+
+// --- previews ---
+
+SBatchOperator HDRBatchWindow::currentOperator() const {
+    SBatchOperator op;
+    if (m_pOperatorDock) {
+        op.kernel = m_pOperatorDock->GetKernelName();
+        m_pOperatorDock->GetParameterValues(&op.parameters[0][0]);
+    }
+    if (m_pPresetsDock && int(s_uiCurrentPPPresetIdx) < m_pPresetsDock->GetPresetCount())
+        op.preset = m_pPresetsDock->GetPresetGroupBox(s_uiCurrentPPPresetIdx)->m_pPostProcessing;
+    return op;
+}
+
+void HDRBatchWindow::startPreviewCalculation(int first, int second, bool withHDR) {
+    if (m_bLoading)
+        return;
+    m_bPreviewWithHDR = withHDR;
+    if (!m_BatchExposures.isEmpty()) {
+        m_pAllActiveButton->setEnabled(true);
+        m_pAllInactiveButton->setEnabled(true);
+        m_pOnePicSeriesButton->setEnabled(true);
+        stopPreviewCalculation();
+        m_iPreviewFirst = first;
+        m_iPreviewSecond = second;
+        m_pStatusLabel->setText(tr("Previews der gefundenen Belichtungsreihen werden erzeugt..."));
+        m_pPreviewsThread = new HDRBatchPreviewsThread(unsigned(m_BatchExposures.size()));
+        connect(m_pPreviewsThread, &HDRBatchPreviewsThread::calculatePreview, this,
+                &HDRBatchWindow::calculatePreview, Qt::QueuedConnection);
+        connect(m_pPreviewsThread, &QThread::finished, this, &HDRBatchWindow::previewsThreadFinished,
+                Qt::QueuedConnection);
+        m_pPreviewsThread->start(QThread::IdlePriority);
+    } else {
+        m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));
+        m_pProgressBar->setValue(0);
+        m_bPreviewsReady = true;
+        m_pStartButton->setText(tr("Starten"));
+        m_pStartButton->setEnabled(true);
+    }
+}
+
+void HDRBatchWindow::stopPreviewCalculation() {
+    m_bPreviewsReady = false;
+    if (m_pPreviewsThread) {
+        m_pPreviewsThread->m_bStop = true;
+        m_pPreviewsThread->wait();
+        delete m_pPreviewsThread;
+        m_pPreviewsThread = nullptr;
+    }
+    m_iPreviewFirst = m_iPreviewSecond = -1;
+}
+
+void HDRBatchWindow::calculatePreview(quint32 uiPreviewIdx) {
+    // a request of a pass that has been stopped, or for a box that is gone, does nothing
+    if (!m_pPreviewsThread || sender() != m_pPreviewsThread)
+        return;
+    const int i = int(uiPreviewIdx);
+    if (i >= m_BatchExposures.size() || !m_BatchExposures[i])
+        return;
+    if ((m_iPreviewFirst == -1 && m_iPreviewSecond == -1) || i == m_iPreviewFirst || i == m_iPreviewSecond)
+        m_BatchExposures[i]->CalculatePreview(currentOperator(), m_bPreviewWithHDR);
+    const float maximum = float(m_pProgressBar->maximum());
+    m_pProgressBar->setValue(
+        int(maximum * 0.8f + maximum * 0.19999999f * float(i + 1) / float(m_BatchExposures.size())));
+}
+
+void HDRBatchWindow::previewsThreadFinished() {
+    if (!m_pPreviewsThread || sender() != m_pPreviewsThread)
+        return;
+    m_pProgressBar->setValue(m_pProgressBar->maximum());
+    m_iPreviewFirst = m_iPreviewSecond = -1;
+    m_pStatusLabel->setText(tr("Belichtungsreihen anpassen oder Berechnung starten"));
+    QMutexLocker lock(&m_Mutex);
+    m_bPreviewsReady = true;
+    if (m_bStartRequested)
+        startBatchProcess();
+}
+
+// --- the run ---
+
+bool HDRBatchWindow::IsBusy() const {
+    return m_pSourceTimer->isActive() || m_bLoading || (m_pPreviewsThread && !m_bPreviewsReady) ||
+           m_pProcessThread || m_pProgressThread;
+}
+
+void HDRBatchWindow::startClicked() {
+    if (m_sSourcePath.isEmpty() || getNumVisibleBatchExposures() == 0) {
+        selectSource();
+        if (m_sSourcePath.isEmpty())
+            return;
+    }
+    const auto validTarget = [this] {
+        const QFileInfo info(m_pTargetPathEdit->text());
+        return !m_pTargetPathEdit->text().isEmpty() && info.isAbsolute() && info.isDir();
+    };
+    if (!validTarget()) {
+        selectTarget();
+        if (!validTarget())
+            return;
+    }
+    QMutexLocker lock(&m_Mutex);
+    m_bStartRequested = true;
+    if (m_bLoading || !m_bPreviewsReady) {
+        m_pStartButton->setEnabled(false);
+        m_pStartButton->setText(tr("starte..."));
+        return;
+    }
+    startBatchProcess();
+}
+
+void HDRBatchWindow::startBatchProcess() {
+    if (m_pProgressThread)
+        return;
+    m_bStartRequested = false;
+    m_pProgressThread = new HDRProgressThread(1, 0);
+    m_bCancelRequested = false;
+    HDRProgressThread::OpenCategory(PROGRESS_BATCH, true);
+    HDRProgressThread::AddMessage(PROGRESS_BATCH, tr("Progress Stapelverarbeitung starten"),
+                                  PROGRESS_WARNING);
+    HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Stapelverarbeitung"));
+
+    // the worker reads none of the widgets: everything it needs is taken here, on the GUI thread
+    m_pRun = std::make_unique<SBatchRun>();
+    m_pRun->target = m_pTargetPathEdit->text();
+    m_pRun->ending = m_pFormatCombo->currentData().toString();
+    m_pRun->op = currentOperator();
+    if (m_pRun->op.preset) {
+        m_pRun->preset = std::make_unique<CPostProcessing>(*m_pRun->op.preset);
+        m_pRun->op.preset = m_pRun->preset.get();
+    }
+    for (int i = 0; i < m_BatchExposures.size(); ++i) {
+        HDRBatchExposureWidget* box = m_BatchExposures[i];
+        SBatchJob job;
+        job.index = quint32(i);
+        if (box) {
+            box->RememberFilePaths();
+            job.active = box->isVisible() && box->Series() && (!box->isCheckable() || box->isChecked());
+            job.title = box->title();
+            job.files = box->m_FilePaths;
+            box->DeleteExposureSeries();
+        }
+        m_pRun->jobs.append(job);
+    }
+
+    if (m_pResortOnlyCheckBox->isChecked()) {
+        resortRun();
+        batchProcessFinished();
+        return;
+    }
+    if (HDRProgressWindow* window = m_pProgressThread->Window())
+        if (QPushButton* cancel = window->EnableCancelButton(true))
+            connect(cancel, &QPushButton::clicked, this, &HDRBatchWindow::progressCancelRequested);
+    m_pSavedEnvironment = CPostProcessing::Environment();
+    m_pRunEnvironment = std::make_unique<CRunEnvironment>(m_pSavedEnvironment);
+    CPostProcessing::SetEnvironment(m_pRunEnvironment.get());
+    m_pProcessThread = new HDRBatchProcessThread(this);
+    connect(m_pProcessThread, &HDRBatchProcessThread::removeBatchExposure, this,
+            &HDRBatchWindow::disableBatchExposure, Qt::QueuedConnection);
+    connect(m_pProcessThread, &QThread::finished, this, &HDRBatchWindow::batchProcessFinished,
+            Qt::QueuedConnection);
+    m_pProcessThread->start(QThread::InheritPriority);
+}
+
+void HDRBatchProcessThread::run() { m_pWindow->processRun(); }
+
+void HDRBatchWindow::processRun() {
+    const SBatchRun& run = *m_pRun;
+    const int boxes = run.jobs.size();
+    int active = 0;
+    for (const SBatchJob& job : run.jobs)
+        active += job.active ? 1 : 0;
+    MP_UI_SetAnimCount(0.0f);
+    int done = 0;
+    double elapsed = 0.0;
+    if (boxes == 0 || m_bCancelRequested)
+        return;
+    for (int i = boxes - 1; i >= 0; --i) {
+        const SBatchJob& job = run.jobs[i];
+        if (job.active) {
+            MP_UI_SetNewRandomSeed();
+            MP_UI_SetAnimCount(MP_UI_GetAnimCount() + 1.0f);
+            const double t0 = MP_UI_GetActualTime();
+            int width = 0, height = 0;
+            QString master;
+            if (!batchrules::IsSafeTitle(job.title)) {
+                HDRProgressThread::AddMessage(PROGRESS_BATCH,
+                                              tr("Ungültiger Name der Belichtungsreihe") + ": " + job.title,
+                                              PROGRESS_ERROR);
+            } else if (unsigned short* buffer = HDRBatchExposureWidget::CalculateResult(
+                           job.files, job.title, run.op, &width, &height, &master)) {
+                const QString folder = run.target + "/";
+                const QString name = batchrules::FreeOutputName(folder, job.title, run.ending);
+                HDRProgressThread::AddMessage(PROGRESS_BATCH, tr("Speichere") + " " + name, PROGRESS_NORMAL);
+                resultwriter::SRequest request;
+                request.path = folder + name;
+                request.buffer = buffer;
+                request.width = width;
+                request.height = height;
+                request.masterPath = master;
+                // the saving category's own messages do not reach the run's locked log: say it here
+                if (!resultwriter::Save(request))
+                    HDRProgressThread::AddMessage(
+                        PROGRESS_BATCH, tr("Die Datei konnte nicht gespeichert werden") + ": " + request.path,
+                        PROGRESS_ERROR);
+            }
+            ++done;
+            elapsed += MP_UI_CalcTimeDifference(t0);
+            const double remaining = elapsed * double(active - done) / double(done);
+            HDRProgressThread::AddMessage(PROGRESS_BATCH, batchrules::ProgressText(done, active, remaining),
+                                          PROGRESS_WARNING);
+        }
+        emit m_pProcessThread->removeBatchExposure(job.index);
+        HDRProgressThread::AddMessage(PROGRESS_BATCH, 1.0f - float(i) / float(boxes));
+        if (i == 0 || m_bCancelRequested)
+            break;
+    }
+}
+
+void HDRBatchWindow::resortRun() {
+    const SBatchRun& run = *m_pRun;
+    const int boxes = run.jobs.size();
+    for (int i = boxes - 1; i >= 0; --i) {
+        const SBatchJob& job = run.jobs[i];
+        if (job.active) {
+            // every move stays inside the target folder: a title that would lead elsewhere moves nothing
+            const QString folder = batchrules::ResortFolder(run.target, job.title);
+            if (folder.isEmpty()) {
+                HDRProgressThread::AddMessage(PROGRESS_BATCH,
+                                              tr("Ungültiger Name der Belichtungsreihe") + ": " + job.title,
+                                              PROGRESS_ERROR);
+            } else {
+                QDir().mkpath(folder);
+                for (const SExposure& file : job.files) {
+                    const QString destination = folder + "/" + file.path.mid(file.path.lastIndexOf('/') + 1);
+                    if (QFileInfo(destination).absoluteFilePath() == QFileInfo(file.path).absoluteFilePath())
+                        continue;
+                    if (QFile::copy(file.path, destination))
+                        QFile::remove(file.path);
+                }
+            }
+        }
+        removeBatchExposure(quint32(i));
+        HDRProgressThread::AddMessage(PROGRESS_BATCH, 1.0f - float(i) / float(boxes));
+    }
+    HDRProgressThread::AddMessage(PROGRESS_BATCH, 1.0f);
+}
+
+void HDRBatchWindow::disableBatchExposure(quint32 exp) {
+    if (int(exp) >= m_BatchExposures.size() || !m_BatchExposures[int(exp)])
+        return;
+    HDRBatchExposureWidget* box = m_BatchExposures[int(exp)];
+    forgetCut(box);
+    clearPreviewLabel();
+    box->setChecked(false);
+    box->hide();
+    box->DeleteExposureSeries();
+    renumberSeries();
+}
+
+void HDRBatchWindow::removeBatchExposure(quint32 exp) {
+    if (int(exp) >= m_BatchExposures.size() || !m_BatchExposures[int(exp)])
+        return;
+    HDRBatchExposureWidget* box = m_BatchExposures[int(exp)];
+    forgetCut(box);
+    m_pSeriesLayout->removeWidget(box);
+    delete box;
+    m_BatchExposures[int(exp)] = nullptr;
+    renumberSeries();
+}
+
+void HDRBatchWindow::progressCancelRequested() {
+    if (!m_bCancelRequested)
+        HDRProgressThread::AddMessage(PROGRESS_BATCH, tr("Wird abgebrochen"), PROGRESS_WARNING);
+    m_bCancelRequested = true;
+}
+
+void HDRBatchWindow::batchProcessFinished() {
+    if (m_pProcessThread) {
+        m_pProcessThread->wait();
+        delete m_pProcessThread;
+        m_pProcessThread = nullptr;
+    }
+    if (m_pRunEnvironment) {
+        CPostProcessing::SetEnvironment(m_pSavedEnvironment);
+        m_pRunEnvironment.reset();
+        m_pSavedEnvironment = nullptr;
+    }
+    delete m_pProgressThread;
+    m_pProgressThread = nullptr;
+    m_pRun.reset();
+    defaultClicked();
+}
