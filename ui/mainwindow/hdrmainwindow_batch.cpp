@@ -18,10 +18,9 @@ void HDRMainWindow::runBatchWindow(int mode) {
         return;
     if (m_pExposureSeries && !newProject())
         return;
-    // The Vantrel form lets the photographer set up the RAW development before a batch; the window
-    // comes with its own subsystem, so it is reached by name once it exists.
-    if (mode == 0 && !lumivo::isLaterForm() && metaObject()->indexOfMethod("rawDevelopment()") >= 0)
-        QMetaObject::invokeMethod(this, "rawDevelopment", Qt::DirectConnection);
+    // The Vantrel form lets the photographer set up the RAW development before a batch.
+    if (mode == 0 && !lumivo::isLaterForm())
+        rawDevelopment();
     countStatistic(mode == 0 ? "m_iBatchProcessingOpened" : "m_iImageBrowserOpened");
     m_pBatchWindow->setWindowMode(mode);
     m_pBatchWindow->Run();
