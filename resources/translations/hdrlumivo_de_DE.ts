@@ -2202,6 +2202,97 @@
         </message>
     </context>
     <context>
+        <name>HDRPositionPicker</name>
+        <message>
+            <source>eSplGradation custom</source>
+            <translation>Benutzerdefiniert</translation>
+        </message>
+        <message>
+            <source>eSplGradation linear</source>
+            <translation>Linear</translation>
+        </message>
+        <message>
+            <source>eSplGradation over exposed</source>
+            <translation>Überbelichtet</translation>
+        </message>
+        <message>
+            <source>eSplGradation under exposed</source>
+            <translation>Unterbelichtet</translation>
+        </message>
+        <message>
+            <source>eSplGradation compress</source>
+            <translation>Komprimieren</translation>
+        </message>
+        <message>
+            <source>eSplGradation expand</source>
+            <translation>Spreizen</translation>
+        </message>
+        <message>
+            <source>eSplGradation compress intense</source>
+            <translation>Stark komprimieren</translation>
+        </message>
+        <message>
+            <source>eSplGradation overexpand</source>
+            <translation>Überspreizen</translation>
+        </message>
+        <message>
+            <source>eSplGradation bright light</source>
+            <translation>Helles Licht</translation>
+        </message>
+        <message>
+            <source>eSplGradation deep shadow</source>
+            <translation>Tiefe Schatten</translation>
+        </message>
+        <message>
+            <source>eSplGradation Artwork</source>
+            <translation>Kunstwerk</translation>
+        </message>
+        <message>
+            <source>eSplEffect custom</source>
+            <translation>Benutzerdefiniert</translation>
+        </message>
+        <message>
+            <source>eSplEffect flat</source>
+            <translation>Flach</translation>
+        </message>
+        <message>
+            <source>eSplEffect lights</source>
+            <translation>Lichter</translation>
+        </message>
+        <message>
+            <source>eSplEffect midtones</source>
+            <translation>Mitteltöne</translation>
+        </message>
+        <message>
+            <source>eSplEffect shadows</source>
+            <translation>Schatten</translation>
+        </message>
+        <message>
+            <source>eSplEffect extremes</source>
+            <translation>Extreme</translation>
+        </message>
+        <message>
+            <source>eSplEffect constant low</source>
+            <translation>Konstant niedrig</translation>
+        </message>
+        <message>
+            <source>eSplEffect cut extremes</source>
+            <translation>Extreme kappen</translation>
+        </message>
+        <message>
+            <source>eSplEffect protect light</source>
+            <translation>Lichter schützen</translation>
+        </message>
+        <message>
+            <source>eSplEffect protect shadow</source>
+            <translation>Schatten schützen</translation>
+        </message>
+        <message>
+            <source>eSplEffect protect light&amp;shadow</source>
+            <translation>Lichter und Schatten schützen</translation>
+        </message>
+    </context>
+    <context>
         <name>HDRPresetCombineWindow</name>
         <message>
             <source>PostProcessing Preset A</source>

@@ -1465,6 +1465,101 @@
         </message>
     </context>
     <context>
+        <name>HDRPositionPicker</name>
+        <message>
+            <source>Pipette</source>
+            <translation>Colour picker</translation>
+        </message>
+        <message>
+            <source>eSplGradation custom</source>
+            <translation>Custom</translation>
+        </message>
+        <message>
+            <source>eSplGradation linear</source>
+            <translation>Linear</translation>
+        </message>
+        <message>
+            <source>eSplGradation over exposed</source>
+            <translation>Overexposed</translation>
+        </message>
+        <message>
+            <source>eSplGradation under exposed</source>
+            <translation>Underexposed</translation>
+        </message>
+        <message>
+            <source>eSplGradation compress</source>
+            <translation>Compress</translation>
+        </message>
+        <message>
+            <source>eSplGradation expand</source>
+            <translation>Expand</translation>
+        </message>
+        <message>
+            <source>eSplGradation compress intense</source>
+            <translation>Compress strongly</translation>
+        </message>
+        <message>
+            <source>eSplGradation overexpand</source>
+            <translation>Overexpand</translation>
+        </message>
+        <message>
+            <source>eSplGradation bright light</source>
+            <translation>Bright light</translation>
+        </message>
+        <message>
+            <source>eSplGradation deep shadow</source>
+            <translation>Deep shadow</translation>
+        </message>
+        <message>
+            <source>eSplGradation Artwork</source>
+            <translation>Artwork</translation>
+        </message>
+        <message>
+            <source>eSplEffect custom</source>
+            <translation>Custom</translation>
+        </message>
+        <message>
+            <source>eSplEffect flat</source>
+            <translation>Flat</translation>
+        </message>
+        <message>
+            <source>eSplEffect lights</source>
+            <translation>Lights</translation>
+        </message>
+        <message>
+            <source>eSplEffect midtones</source>
+            <translation>Midtones</translation>
+        </message>
+        <message>
+            <source>eSplEffect shadows</source>
+            <translation>Shadows</translation>
+        </message>
+        <message>
+            <source>eSplEffect extremes</source>
+            <translation>Extremes</translation>
+        </message>
+        <message>
+            <source>eSplEffect constant low</source>
+            <translation>Constant low</translation>
+        </message>
+        <message>
+            <source>eSplEffect cut extremes</source>
+            <translation>Cut extremes</translation>
+        </message>
+        <message>
+            <source>eSplEffect protect light</source>
+            <translation>Protect lights</translation>
+        </message>
+        <message>
+            <source>eSplEffect protect shadow</source>
+            <translation>Protect shadows</translation>
+        </message>
+        <message>
+            <source>eSplEffect protect light&amp;shadow</source>
+            <translation>Protect lights and shadows</translation>
+        </message>
+    </context>
+    <context>
         <name>HDRPresetCombineWindow</name>
         <message>
             <source>Voreinstellungen kombinieren</source>
