@@ -144,8 +144,13 @@ void _QListWidget::contextClick() {
     for (int i = 0; i < ACTIONS && which < 0; ++i)
         if (from == m_pActs[i])
             which = i;
-    // The row commands need the row they were opened over; it may have gone since.
-    const bool hasItem = m_pContextItem && row(m_pContextItem) >= 0;
+    // The row commands need the row they were opened over. It may have gone since (a new preset, all
+    // rows removed), so the pointer is only compared, never followed, until it is found among the rows.
+    bool hasItem = false;
+    for (int r = 0; r < count() && !hasItem; ++r)
+        hasItem = item(r) == m_pContextItem;
+    if (!hasItem)
+        m_pContextItem = nullptr;
     switch (which) {
     case ACTIVATE:
     case DEACTIVATE:
