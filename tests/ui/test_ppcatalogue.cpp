@@ -1,7 +1,7 @@
 // The shipped post-processing catalogues of both forms, read from the built resources and checked against
 // the kernel list, the kernels' parameter-record policy and the English catalogue: every operator names a
 // kernel of its form, every operator kernel has exactly one entry, the rows an entry fills are the rows its
-// kernel reads, and every display name is translated.
+// kernel reads, and every text the panel translates has its English text.
 #include "MP_kernels.h"
 #include "MP_policy.h"
 #include "buildform.h"
@@ -92,15 +92,12 @@ QSet<QString> formKernels(BuildForm form) {
 
 /// The HDR operators of the form's HDR catalogue: weight kernels, never post-processing operators.
 QSet<QString> hdrKernels(BuildForm form) {
+    QString error;
     QSet<QString> kernels;
-    QFile file(form == BuildForm::Later ? ":/operators/later/HDROperators.xml"
-                                        : ":/operators/HDROperators.xml");
-    if (!file.open(QIODevice::ReadOnly))
-        return kernels;
-    QXmlStreamReader xml(&file);
-    while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"operator")
-            kernels << xml.attributes().value("kernel").toString();
+    for (const SEntry& entry : readCatalogue(form == BuildForm::Later ? ":/operators/later/HDROperators.xml"
+                                                                      : ":/operators/HDROperators.xml",
+                                             &error))
+        kernels << entry.kernel();
     return kernels;
 }
 
