@@ -4,6 +4,10 @@
 #include "document_fixture.h"
 
 #include "hdrcollapsible.h"
+#include "hdrgeometrypainter.h"
+#include "hdrimagepreview.h"
+#include "hdrtextureselector.h"
+#include "options.h"
 #include "hdrpositionpicker.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpostprocessinglists.h"
@@ -17,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -635,6 +640,68 @@ TEST_P(PostProcessingPanelTest, ModePairAndPanelWideSwitches) {
     EXPECT_EQ(requests.count(), 3);
     p->RadiusDisplayButton()->click();
     EXPECT_FALSE(preset->m_bGlobalChange) << "the window took the panel-wide change";
+}
+
+TEST_P(PostProcessingPanelTest, TextureSliderAndMaskCommandsWriteThroughTheirTools) {
+    // a catalogue whose sharpening has a texture slider and a mask parameter, bound to a built-in preset
+    const QString path = writeCatalogue(
+        "<operator visible=\"1\" version=\"0\" name=\"Tonemapping\" kernel=\"MP_calcPixelTMmeanlog\" type=\"tonemapping\">"
+        "<slider visible=\"1\" version=\"0\" name=\"Radius\" min=\"1\" max=\"500\" default=\"0.5\"/></operator>\n"
+        "<operator visible=\"1\" version=\"0\" name=\"Schärfen\" kernel=\"MP_calcPixelSharpen\" type=\"enhance\">"
+        "<slider visible=\"1\" version=\"0\" name=\"Textur\" min=\"0\" max=\"7\" default=\"0.1\" hastexture=\"1\"/>"
+        "<geometry visible=\"1\" version=\"0\" name=\"Masken\"/></operator>\n");
+    HDRPostProcessingDockWidget::SetCatalogueFile(path);
+    CPostProcessing* preset = choosePreset("pp_v0_natural_balanced.ini");
+    ASSERT_TRUE(preset);
+    HDRPostProcessingDockWidget* p = panel();
+    p->StackList()->setCurrentRow(1);
+    const HDRPostProcessingDockWidget::SParameterSet& set = p->ParameterSet(1);
+    ASSERT_EQ(set.textureButtons.size(), 1);
+    ASSERT_EQ(set.geometries.size(), 1);
+    EXPECT_FALSE(set.sliders[0]->isVisibleTo(p->PageStack()->widget(1))) << "the texture button stands in its place";
+    EXPECT_TRUE(set.textureButtons[0]->isVisibleTo(p->PageStack()->widget(1)));
+    EXPECT_FALSE(set.geometryPaste[0]->isEnabled());
+    QSignalSpy requests(p, &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
+
+    // the texture chosen in the selector becomes the slider's value and row 0
+    CTextureSelector::SetDecisionHook([](CTextureSelector* selector) {
+        selector->OnTextureSelected(5);
+        return 1;
+    });
+    set.textureButtons[0]->click();
+    CTextureSelector::SetDecisionHook(nullptr);
+    EXPECT_EQ(set.sliders[0]->GetValueInt(), 5);
+    EXPECT_NEAR(preset->m_Operators[1].parameters[0].pfValues[0], 5.0f / 7.0f, 1e-6);
+    EXPECT_EQ(requests.count(), 1);
+
+    // the mask editor opens over the preview in preview mode and writes its masks into row 1
+    m_pWindow->m_pImagePreview->m_pPreviewModeButton->click();
+    ASSERT_FALSE(COptions::getInstance()->previewMode);
+    bool previewOnWhileEditing = false;
+    CGeometryPainter::SetDecisionHook([&](CGeometryPainter* painter) {
+        previewOnWhileEditing = COptions::getInstance()->previewMode;
+        painter->OnAddPos();
+        return int(QDialog::Accepted);
+    });
+    set.geometryEdit[0]->click();
+    CGeometryPainter::SetDecisionHook(nullptr);
+    EXPECT_TRUE(previewOnWhileEditing);
+    float masks[256];
+    set.geometries[0]->GetValues(masks);
+    EXPECT_EQ(std::memcmp(masks, preset->m_Operators[1].parameters[1].pfValues, sizeof masks), 0);
+    EXPECT_NE(masks[0] + masks[1] + masks[2] + masks[3], 0.0f) << "one mask added";
+
+    // copy enables every paste button; "Nein" to delete keeps the masks, "Ja" clears them; paste brings
+    // the copy back
+    set.geometryCopy[0]->click();
+    EXPECT_TRUE(set.geometryPaste[0]->isEnabled());
+    set.geometryDelete[0]->click();
+    EXPECT_EQ(std::memcmp(masks, preset->m_Operators[1].parameters[1].pfValues, sizeof masks), 0);
+    HDRMessageBox::SetDecisionHook([](HDRMessageBox* box) { return box->YesButton(); });
+    set.geometryDelete[0]->click();
+    EXPECT_NE(std::memcmp(masks, preset->m_Operators[1].parameters[1].pfValues, sizeof masks), 0);
+    set.geometryPaste[0]->click();
+    EXPECT_EQ(std::memcmp(masks, preset->m_Operators[1].parameters[1].pfValues, sizeof masks), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, PostProcessingPanelTest,
