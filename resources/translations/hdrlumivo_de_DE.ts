@@ -44,6 +44,41 @@
         </message>
     </context>
     <context>
+        <name>CCompareDockWidget</name>
+        <message>
+            <source>tooltip Compare Window Vertikal</source>
+            <translation>Senkrechte Trennlinie</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Horizontal</source>
+            <translation>Waagerechte Trennlinie</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Diagonal1</source>
+            <translation>Diagonale Trennlinie von links oben</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Diagonal2</source>
+            <translation>Diagonale Trennlinie von links unten</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Buffer Flip</source>
+            <translation>Bilder tauschen</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Luminance Toggle</source>
+            <translation>Pixel eines Helligkeitsbereichs markieren</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Luminance Mode</source>
+            <translation>Markierter Bereich: an den Schwellen, zwischen ihnen oder außerhalb</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Luminance Thresholds</source>
+            <translation>Untere und obere Helligkeitsschwelle</translation>
+        </message>
+    </context>
+    <context>
         <name>CCropWindow</name>
         <message>
             <source>Crop Window Title</source>
@@ -2265,6 +2300,45 @@
         <message>
             <source>tooltip GE AddFrame Zentrum</source>
             <translation>Zentrum: Klicken Sie ins Bild, um den Punkt zu setzen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRPanoramaView</name>
+        <message>
+            <source>Panorama Viewer</source>
+            <translation>Panorama-Betrachter</translation>
+        </message>
+        <message>
+            <source>Panorama Reset</source>
+            <translation>Zurücksetzen</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview reset</source>
+            <translation>Zurück zur Startansicht</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview MouseVertikalInvert</source>
+            <translation>Senkrechte Mausrichtung umkehren</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview MouseHorizontalInvert</source>
+            <translation>Waagerechte Mausrichtung umkehren</translation>
+        </message>
+        <message>
+            <source>Panorama Automatic</source>
+            <translation>Rundgang</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview automatic</source>
+            <translation>Die Ansicht wandert selbst durch das Panorama</translation>
+        </message>
+        <message>
+            <source>Panorama Exit</source>
+            <translation>Beenden</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview verlassen</source>
+            <translation>Panorama-Betrachter schließen</translation>
         </message>
     </context>
     <context>

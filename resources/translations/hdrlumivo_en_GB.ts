@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
     <context>
+        <name>CCompareDockWidget</name>
+        <message>
+            <source>tooltip Compare Window Vertikal</source>
+            <translation>Vertical divider</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Horizontal</source>
+            <translation>Horizontal divider</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Diagonal1</source>
+            <translation>Diagonal divider from the top left</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Diagonal2</source>
+            <translation>Diagonal divider from the bottom left</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Buffer Flip</source>
+            <translation>Swap the two pictures</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Luminance Toggle</source>
+            <translation>Mark the pixels of a luminance band</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Luminance Mode</source>
+            <translation>Which band is marked: near the thresholds, between them or outside them</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Luminance Thresholds</source>
+            <translation>Lower and upper luminance threshold</translation>
+        </message>
+    </context>
+    <context>
         <name>CCropWindow</name>
         <message>
             <source>Crop Window Title</source>
@@ -283,7 +318,7 @@
         <name>CGeometryPainter</name>
         <message>
             <source>Geometry Painter</source>
-            <translation>Mask painter</translation>
+            <translation>Geometry Painter</translation>
         </message>
         <message>
             <source>Rundung</source>
@@ -463,7 +498,7 @@
         <name>CTextureSelector</name>
         <message>
             <source>Texture Selector</source>
-            <translation>Texture selector</translation>
+            <translation>Texture Selector</translation>
         </message>
     </context>
     <context>
@@ -1592,6 +1627,45 @@
         <message>
             <source>Übernehmen</source>
             <translation>Apply</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRPanoramaView</name>
+        <message>
+            <source>Panorama Viewer</source>
+            <translation>Panorama Viewer</translation>
+        </message>
+        <message>
+            <source>Panorama Reset</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview reset</source>
+            <translation>Back to the start view</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview MouseVertikalInvert</source>
+            <translation>Reverse the vertical mouse direction</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview MouseHorizontalInvert</source>
+            <translation>Reverse the horizontal mouse direction</translation>
+        </message>
+        <message>
+            <source>Panorama Automatic</source>
+            <translation>Tour</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview automatic</source>
+            <translation>Let the view tour the panorama by itself</translation>
+        </message>
+        <message>
+            <source>Panorama Exit</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview verlassen</source>
+            <translation>Close the panorama viewer</translation>
         </message>
     </context>
     <context>

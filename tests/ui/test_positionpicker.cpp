@@ -4,6 +4,7 @@
 
 #include "MP_state.h"
 #include "hdrpositionpicker.h"
+#include "hdrpreviewlabel.h"
 
 #include <QComboBox>
 #include <QSignalSpy>
@@ -233,6 +234,47 @@ TEST_P(PositionPickerTest, FractalBackgroundForPositionType2) {
     ASSERT_GT(spread / n, 10.0) << "the fractal has structure";
     EXPECT_LT(diff / n, 12.0);
     apptest::saveScreenshot(p, "positionpicker_fractal_" + formName());
+}
+
+// The pipette takes colours from the preview's picture for as long as the user clicks on it; a click
+// anywhere else ends it and reaches its target as usual.
+TEST_P(PositionPickerTest, PipetteTakesColoursFromThePreviewUntilAClickElsewhere) {
+    m_pWindow->loadExposureLatitude(writeBracket("bracket", 200, 150));
+    ASSERT_NE(g_pPreviewImage, nullptr);
+    const QImage preview = g_pPreviewImage->pixmap().toImage();
+    ASSERT_FALSE(preview.isNull());
+    HDRPositionPicker* p = make(HDRPositionPicker::eModeColor);
+    p->SetColor(1, 2, 3);
+    QSignalSpy updated(p, &HDRPositionPicker::valueUpdated);
+    p->m_pPipetteButton->click();
+    ASSERT_TRUE(p->m_pPipetteButton->isChecked());
+
+    auto press = [](QWidget* w, QPoint at, Qt::MouseButton button) {
+        QMouseEvent down(QEvent::MouseButtonPress, QPointF(at), QPointF(w->mapToGlobal(at)), button, button,
+                         Qt::NoModifier);
+        QApplication::sendEvent(w, &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, QPointF(at), QPointF(w->mapToGlobal(at)), button,
+                       Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &up);
+    };
+    const float s = float(preview.width()) / float(g_pPreviewImage->width());
+    for (const QPoint at :
+         {QPoint(5, 3), QPoint(g_pPreviewImage->width() / 2, g_pPreviewImage->height() - 4)}) {
+        press(g_pPreviewImage, at, Qt::LeftButton);
+        const QColor c = preview.pixelColor(int(float(at.x()) * s), int(float(at.y()) * s));
+        EXPECT_EQ(p->m_apSpinBoxes[0]->value(), c.red());
+        EXPECT_EQ(p->m_apSpinBoxes[1]->value(), c.green());
+        EXPECT_EQ(p->m_apSpinBoxes[2]->value(), c.blue());
+        EXPECT_NEAR(values(p)[4], float(c.blue()) / 255.f, 1e-6f);
+        EXPECT_TRUE(p->m_pPipetteButton->isChecked()) << "picking goes on";
+    }
+    EXPECT_EQ(updated.count(), 2);
+    press(g_pPreviewImage, QPoint(40, 40), Qt::RightButton); // anything else ends picking
+    EXPECT_FALSE(p->m_pPipetteButton->isChecked());
+    const int red = p->m_apSpinBoxes[0]->value();
+    press(g_pPreviewImage, QPoint(6, 6), Qt::LeftButton);
+    EXPECT_EQ(p->m_apSpinBoxes[0]->value(), red);
+    EXPECT_EQ(updated.count(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, PositionPickerTest,

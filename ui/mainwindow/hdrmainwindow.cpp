@@ -4,11 +4,13 @@
 #include "buildform.h"
 #include "exposureseries.h"
 #include "globalstate.h"
+#include "hdrcomparedockwidget.h"
 #include "hdrcropwindow.h"
 #include "hdrcursor.h"
 #include "hdrdocks.h"
 #include "hdrexifdockwidget.h"
 #include "hdrgeometrypainter.h"
+#include "hdrpanoramaview.h"
 #include "hdrhistogramdockwidget.h"
 #include "hdroptionswindow.h"
 #include "hdrprogresswindow.h"
@@ -136,7 +138,6 @@ void HDRMainWindow::createToolWindows() {
     // The tool windows' contents come with their own subsystems; each window already exists under the
     // object name scripts and style sheets address it by.
     const char* const names[] = {"about_window",
-                                 "panorama_window",
                                  "statistic_window",
                                  "benchmark_window",
                                  "crop_window",
@@ -160,6 +161,9 @@ void HDRMainWindow::createToolWindows() {
     m_pTextureSelector = new CTextureSelector(this);
     m_pTextureSelector->setObjectName("texture_selector_window");
     m_pTextureSelector->hide();
+    m_pPanoramaView = new HDRPanoramaView(this);
+    m_pPanoramaView->setObjectName("panorama_window");
+    m_pPanoramaView->hide();
     connectImageDocks();
 }
 
@@ -195,7 +199,10 @@ void HDRMainWindow::exit() { close(); }
 
 // The tool windows below come with their subsystems; the slots already count their use.
 void HDRMainWindow::statistic() {}
-void HDRMainWindow::panoramaView() { countStatistic("m_iPanoramaViewerOpened"); }
+void HDRMainWindow::panoramaView() {
+    countStatistic("m_iPanoramaViewerOpened");
+    m_pPanoramaView->exec();
+}
 void HDRMainWindow::about() { countStatistic("m_iAboutOpened"); }
 void HDRMainWindow::benchmark() { countStatistic("m_iBenchmarkOpened"); }
 

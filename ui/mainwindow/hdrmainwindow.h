@@ -34,8 +34,10 @@ class HDRInfoDockWidget;
 class HDRHistogramDockWidget;
 class HDRExifDockwidget;
 class CCropWindow;
+class CCompareDockWidget;
 class CGeometryPainter;
 class CTextureSelector;
+class HDRPanoramaView;
 class HDROptionsWindow;
 class HDRStatistic;
 class HDRPresetsDockWidget;
@@ -162,7 +164,8 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     HDRExposureDockWidget* m_pExposureSeriesDock = nullptr;
     HDROperatorDockWidget* m_pHDROperatorDock = nullptr;
     HDRPostProcessingDockWidget* m_pPostProcessingDockWidget = nullptr;
-    HDRStageDockWidget *m_pCompareDock = nullptr, *m_pTimelineDock = nullptr;
+    HDRStageDockWidget* m_pTimelineDock = nullptr;
+    CCompareDockWidget* m_pCompareDock = nullptr;
     HDRPresetsDockWidget* m_pPresetsDockWidget = nullptr;
     HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
     CPostProcessing* m_pCurrentPostProcessing = nullptr;
@@ -171,6 +174,7 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     CCropWindow* m_pCropWindow = nullptr;
     CGeometryPainter* m_pGeometryPainter = nullptr;
     CTextureSelector* m_pTextureSelector = nullptr;
+    HDRPanoramaView* m_pPanoramaView = nullptr;
     HDRInfoDockWidget *m_pInfoDockWidget = nullptr, *m_pInfoDockWidgetStart = nullptr;
     HDROptionsWindow* m_pOptionsWindow = nullptr;
     HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;

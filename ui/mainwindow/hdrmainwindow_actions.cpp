@@ -157,6 +157,7 @@ void HDRMainWindow::createMenus() {
     m_pViewMenu->setObjectName("m_pViewMenu");
     m_pViewMenu->addActions({showInfoAct, showExifAct, showHistogramMenuAct});
     m_pViewMenu->addSeparator();
+    m_pViewMenu->addActions({compareWindowAct, panoramaViewAct});
     m_pViewMenu->addSeparator();
     m_pStyleMenu = m_pViewMenu->addMenu(QIcon::fromTheme("StyleMenu", QIcon()), tr("Styles..."));
     m_pStyleMenu->setObjectName("m_pStyleMenu");

@@ -1,5 +1,6 @@
 // The docks of the two stages of work, the default layout, and the layout kept in "window.ini".
 #include "hdrdocks.h"
+#include "hdrcomparedockwidget.h"
 #include "hdrexifdockwidget.h"
 #include "hdrhistogramdockwidget.h"
 #include "hdrexposuredockwidget.h"
@@ -146,10 +147,15 @@ void HDRMainWindow::createDocks() {
         connect(dock, &HDRInfoDockWidget::linkClicked, this, &HDRMainWindow::startPageLinkClicked);
     }
 
-    m_pCompareDock = new HDRStageDockWidget("Compare Window", this);
+    m_pCompareDock = new CCompareDockWidget(tr("Compare Window"), this);
     m_pCompareDock->setObjectName("compare_window");
     m_pCompareDock->hide();
-    connect(m_pCompareDock, &HDRStageDockWidget::closeClicked, this, &HDRMainWindow::OnCompareWindowClosed);
+    m_pCompareDock->SetSources({[this] { return IsCreationStage(); },
+                                [this](int* w, int* h) { return GetActualMasterBuffer(w, h); },
+                                [this](int* w, int* h) { return GetActualHDRBuffer(w, h); },
+                                [this](int* w, int* h) { return GetActualPPBuffer(w, h); }});
+    connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this, &HDRMainWindow::OnCompareWindowClosed);
+    connect(this, &HDRMainWindow::documentReset, m_pCompareDock, &CCompareDockWidget::Reset);
     if (lumivo::isLaterForm()) {
         m_pTimelineDock = new HDRStageDockWidget("Timeline Window", this);
         m_pTimelineDock->setObjectName("timeline_window");
@@ -210,6 +216,7 @@ void HDRMainWindow::restoreDefaultWindowState() {
 
     m_pCompareDock->setFloating(true);
     addDockWidget(Qt::LeftDockWidgetArea, m_pCompareDock);
+    m_pCompareDock->SetDefaultSizing(true);
     m_pCompareDock->setVisible(compareWindowAct->isChecked());
     m_pCompareDock->move(at.x() + 40, at.y() + 120);
     ArrangeToolBarsAndDocks();

@@ -5,6 +5,7 @@
 #include "buildform.h"
 #include "hdrcropwindow.h"
 #include "hdrgeometrypainter.h"
+#include "hdrpanoramaview.h"
 #include "hdrexifdockwidget.h"
 #include "hdrhistogramdockwidget.h"
 #include "resultwriter.h"
@@ -53,4 +54,5 @@ void HDRMainWindow::connectImageDocks() {
     };
     m_pCropWindow->SetResultSource(result);
     m_pGeometryPainter->SetResultSource(result);
+    m_pPanoramaView->SetResultSource(result);
 }

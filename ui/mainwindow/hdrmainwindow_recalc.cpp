@@ -8,8 +8,10 @@
 #include "buildform.h"
 #include "exposureseries.h"
 #include "hdrdocks.h"
+#include "hdrcomparedockwidget.h"
 #include "hdrexifdockwidget.h"
 #include "hdrexposuredockwidget.h"
+#include "hdrgeometrypainter.h"
 #include "hdrhistogramdockwidget.h"
 #include "hdroperatordockwidget.h"
 #include "hdrpostprocessingdockwidget.h"
@@ -70,11 +72,12 @@ bool HDRMainWindow::IsCreationStage() const {
 void HDRMainWindow::UpdateCompareWindow() {
     const bool panelShown = (m_pHDROperatorDock && !m_pHDROperatorDock->isHidden()) ||
                             (m_pPostProcessingDockWidget && !m_pPostProcessingDockWidget->isHidden());
-    // the compare view itself comes with its dock's content; until then there is nothing to refresh
-    if (!panelShown || !m_pCompareDock || metaObject()->indexOfMethod("refreshCompareDock()") < 0)
+    if (m_pGeometryPainter)
+        m_pGeometryPainter->Refresh();
+    if (!panelShown || !m_pCompareDock)
         return;
-    QMetaObject::invokeMethod(this, "refreshCompareDock");
-    std::printf("m_pCompareDock->Refresh()\n");
+    if (m_pCompareDock->Refresh())
+        std::printf("m_pCompareDock->Refresh()\n");
 }
 
 void HDRMainWindow::recalculatePreset(CPostProcessing* preset) {
