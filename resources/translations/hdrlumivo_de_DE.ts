@@ -2639,6 +2639,115 @@
         </message>
     </context>
     <context>
+        <name>HDRPostProcessListWidget</name>
+        <message>
+            <source>m_pFilterAllAct</source>
+            <translation>Alle Kategorien zeigen</translation>
+        </message>
+        <message>
+            <source>m_pFilterEnhanceAct</source>
+            <translation>Kantenfilter</translation>
+        </message>
+        <message>
+            <source>m_pFilterGeometryAct</source>
+            <translation>Geometriefilter</translation>
+        </message>
+        <message>
+            <source>m_pFilterExposureAct</source>
+            <translation>Belichtungsfilter</translation>
+        </message>
+        <message>
+            <source>m_pFilterColorizeAct</source>
+            <translation>Farbfilter</translation>
+        </message>
+        <message>
+            <source>m_pFilterSmoothAct</source>
+            <translation>Glättungsfilter</translation>
+        </message>
+        <message>
+            <source>m_pFilterArtisticAct</source>
+            <translation>Künstlerische Filter</translation>
+        </message>
+        <message>
+            <source>m_pFilterPanoramaAct</source>
+            <translation>Nur 360-Grad-Panoramafilter</translation>
+        </message>
+        <message>
+            <source>m_pFilterNoneAct</source>
+            <translation>Alle Kategorien ausblenden</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRPostProcessingDockWidget</name>
+        <message>
+            <source>tooltip Tonemapping groupBox</source>
+            <translation>Die Tonemapping-Operatoren des Katalogs.</translation>
+        </message>
+        <message>
+            <source>tooltip Post-Processing Filter groupBox</source>
+            <translation>Die Post-Processing-Operatoren des Katalogs, nach Kategorien gefiltert.</translation>
+        </message>
+        <message>
+            <source>tooltip gewählte Filter groupBox</source>
+            <translation>Die Operatoren der aktuellen Voreinstellung in der Reihenfolge ihrer Ausführung. Das Kästchen schaltet einen Operator ein oder aus.</translation>
+        </message>
+        <message>
+            <source>tooltip 360 Grad Panorama mode</source>
+            <translation>Das Bild setzt sich am linken und rechten Rand fort.</translation>
+        </message>
+        <message>
+            <source>Tooltip Radiusanzeige ein/aus</source>
+            <translation>Radius in der Vorschau zeigen oder verbergen.</translation>
+        </message>
+        <message>
+            <source>Expertenmodus Info</source>
+            <translation>&lt;b&gt;Expertenmodus&lt;/b&gt;&lt;br&gt;Die Operatoren der aktuellen Voreinstellung. Schalten Sie einen Operator mit seinem Kästchen ein oder aus und ändern Sie seine Werte auf der Seite unter der Liste; die Vorschau folgt jeder Änderung.</translation>
+        </message>
+        <message>
+            <source>Tooltip LayerEffekt SpinBox</source>
+            <translation>Deckkraft der Ebene des Operators.</translation>
+        </message>
+        <message>
+            <source>Tooltip SliderButton Texture Select</source>
+            <translation>Eine Textur wählen.</translation>
+        </message>
+        <message>
+            <source>Tooltip GeometryButton Select</source>
+            <translation>Die Masken dieses Effekts bearbeiten.</translation>
+        </message>
+        <message>
+            <source>Tooltip GeometryButtonCopy Select</source>
+            <translation>Alle Masken kopieren.</translation>
+        </message>
+        <message>
+            <source>Tooltip GeometryButtonPaste Select</source>
+            <translation>Die kopierten Masken einfügen.</translation>
+        </message>
+        <message>
+            <source>Tooltip GeometryButtonClear Select</source>
+            <translation>Alle Masken dieses Effekts entfernen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>_QListWidget</name>
+        <message>
+            <source>m_pFilterAllActivateAct</source>
+            <translation>Alle einschalten</translation>
+        </message>
+        <message>
+            <source>m_pFilterAllToggleAct</source>
+            <translation>Alle bis hier einschalten</translation>
+        </message>
+        <message>
+            <source>m_pFilterAllSingleAct</source>
+            <translation>Nur diesen einschalten</translation>
+        </message>
+        <message>
+            <source>m_pFilterAllDeactivateAct</source>
+            <translation>Alle ausschalten</translation>
+        </message>
+    </context>
+    <context>
         <name>HDRRAWDevelopmentWindow</name>
         <message>
             <source>Colorspace Adobe RGB</source>

@@ -29,6 +29,7 @@ class CShortcutHelper;
 class HDRStageDockWidget;
 class HDRExposureDockWidget;
 class HDROperatorDockWidget;
+class HDRPostProcessingDockWidget;
 class HDRInfoDockWidget;
 class HDRHistogramDockWidget;
 class HDRExifDockwidget;
@@ -178,7 +179,8 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
 
     HDRExposureDockWidget* m_pExposureSeriesDock = nullptr;
     HDROperatorDockWidget* m_pHDROperatorDock = nullptr;
-    HDRStageDockWidget *m_pPostProcessingDockWidget = nullptr, *m_pTimelineDock = nullptr;
+    HDRPostProcessingDockWidget* m_pPostProcessingDockWidget = nullptr;
+    HDRStageDockWidget* m_pTimelineDock = nullptr;
     CCompareDockWidget* m_pCompareDock = nullptr;
     HDRPresetsDockWidget* m_pPresetsDockWidget = nullptr;
     HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
@@ -409,6 +411,7 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void enableImageActions(bool enabled);
     /// Runs the presets' full calculation of the working image and shows the result.
     void recalculatePreset(CPostProcessing* preset);
+    void bindExpertPanel(CPostProcessing* preset);
     void togglePreviewModeForSave();
     void ReadStyleColorSettings();
     QString ReplaceFreeStyleCodes(const QString& sheet) const;

@@ -14,6 +14,7 @@
 #include "hdrgeometrypainter.h"
 #include "hdrhistogramdockwidget.h"
 #include "hdroperatordockwidget.h"
+#include "hdrpostprocessingdockwidget.h"
 #include "hdrprogresswindow.h"
 #include "modelservices.h"
 #include "options.h"
@@ -357,6 +358,12 @@ void HDRMainWindow::postLoad(bool project, bool savedInToneMapping) {
 
 // --- tone mapping ---
 
+// The expert panel shows the stack of the preset that became current.
+void HDRMainWindow::bindExpertPanel(CPostProcessing* preset) {
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->SetCurrentPostProcessing(preset);
+}
+
 void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, HDRPresetGroupBox* tile) {
     HDRPresetTimerStopHelper hold; // no thumbnail starts inside a slot
     updateDockWidgets(DOCK_PRESETS);
@@ -383,6 +390,7 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, HDRPresetGroup
                 m_PresetTiles.setCalculated(tile);
             m_pCurrentPostProcessing = preset;
             preset->m_bForceUpdate = false;
+            bindExpertPanel(preset);
         }
         return;
     }
@@ -412,6 +420,7 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, HDRPresetGroup
         if (tile && m_PresetTiles.setCalculated)
             m_PresetTiles.setCalculated(tile);
         m_pCurrentPostProcessing = preset;
+        bindExpertPanel(preset);
     }
     UpdateCompareWindow();
     if (!thumbnail && m_pImagePreview->IsHistogram())
