@@ -2202,6 +2202,97 @@
         </message>
     </context>
     <context>
+        <name>HDRPositionPicker</name>
+        <message>
+            <source>eSplGradation custom</source>
+            <translation>Benutzerdefiniert</translation>
+        </message>
+        <message>
+            <source>eSplGradation linear</source>
+            <translation>Linear</translation>
+        </message>
+        <message>
+            <source>eSplGradation over exposed</source>
+            <translation>Überbelichtet</translation>
+        </message>
+        <message>
+            <source>eSplGradation under exposed</source>
+            <translation>Unterbelichtet</translation>
+        </message>
+        <message>
+            <source>eSplGradation compress</source>
+            <translation>Komprimieren</translation>
+        </message>
+        <message>
+            <source>eSplGradation expand</source>
+            <translation>Spreizen</translation>
+        </message>
+        <message>
+            <source>eSplGradation compress intense</source>
+            <translation>Stark komprimieren</translation>
+        </message>
+        <message>
+            <source>eSplGradation overexpand</source>
+            <translation>Überspreizen</translation>
+        </message>
+        <message>
+            <source>eSplGradation bright light</source>
+            <translation>Helles Licht</translation>
+        </message>
+        <message>
+            <source>eSplGradation deep shadow</source>
+            <translation>Tiefe Schatten</translation>
+        </message>
+        <message>
+            <source>eSplGradation Artwork</source>
+            <translation>Kunstwerk</translation>
+        </message>
+        <message>
+            <source>eSplEffect custom</source>
+            <translation>Benutzerdefiniert</translation>
+        </message>
+        <message>
+            <source>eSplEffect flat</source>
+            <translation>Flach</translation>
+        </message>
+        <message>
+            <source>eSplEffect lights</source>
+            <translation>Lichter</translation>
+        </message>
+        <message>
+            <source>eSplEffect midtones</source>
+            <translation>Mitteltöne</translation>
+        </message>
+        <message>
+            <source>eSplEffect shadows</source>
+            <translation>Schatten</translation>
+        </message>
+        <message>
+            <source>eSplEffect extremes</source>
+            <translation>Extreme</translation>
+        </message>
+        <message>
+            <source>eSplEffect constant low</source>
+            <translation>Konstant niedrig</translation>
+        </message>
+        <message>
+            <source>eSplEffect cut extremes</source>
+            <translation>Extreme kappen</translation>
+        </message>
+        <message>
+            <source>eSplEffect protect light</source>
+            <translation>Lichter schützen</translation>
+        </message>
+        <message>
+            <source>eSplEffect protect shadow</source>
+            <translation>Schatten schützen</translation>
+        </message>
+        <message>
+            <source>eSplEffect protect light&amp;shadow</source>
+            <translation>Lichter und Schatten schützen</translation>
+        </message>
+    </context>
+    <context>
         <name>HDRPresetCombineWindow</name>
         <message>
             <source>PostProcessing Preset A</source>
@@ -2280,6 +2371,115 @@
         <message>
             <source>tooltip Verwerfen</source>
             <translation>Das Fenster schließen und den bisherigen Stil behalten.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRPostProcessListWidget</name>
+        <message>
+            <source>m_pFilterAllAct</source>
+            <translation>Alle Kategorien zeigen</translation>
+        </message>
+        <message>
+            <source>m_pFilterEnhanceAct</source>
+            <translation>Kantenfilter</translation>
+        </message>
+        <message>
+            <source>m_pFilterGeometryAct</source>
+            <translation>Geometriefilter</translation>
+        </message>
+        <message>
+            <source>m_pFilterExposureAct</source>
+            <translation>Belichtungsfilter</translation>
+        </message>
+        <message>
+            <source>m_pFilterColorizeAct</source>
+            <translation>Farbfilter</translation>
+        </message>
+        <message>
+            <source>m_pFilterSmoothAct</source>
+            <translation>Glättungsfilter</translation>
+        </message>
+        <message>
+            <source>m_pFilterArtisticAct</source>
+            <translation>Künstlerische Filter</translation>
+        </message>
+        <message>
+            <source>m_pFilterPanoramaAct</source>
+            <translation>Nur 360-Grad-Panoramafilter</translation>
+        </message>
+        <message>
+            <source>m_pFilterNoneAct</source>
+            <translation>Alle Kategorien ausblenden</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRPostProcessingDockWidget</name>
+        <message>
+            <source>tooltip Tonemapping groupBox</source>
+            <translation>Die Tonemapping-Operatoren des Katalogs.</translation>
+        </message>
+        <message>
+            <source>tooltip Post-Processing Filter groupBox</source>
+            <translation>Die Post-Processing-Operatoren des Katalogs, nach Kategorien gefiltert.</translation>
+        </message>
+        <message>
+            <source>tooltip gewählte Filter groupBox</source>
+            <translation>Die Operatoren der aktuellen Voreinstellung in der Reihenfolge ihrer Ausführung. Das Kästchen schaltet einen Operator ein oder aus.</translation>
+        </message>
+        <message>
+            <source>tooltip 360 Grad Panorama mode</source>
+            <translation>Das Bild setzt sich am linken und rechten Rand fort.</translation>
+        </message>
+        <message>
+            <source>Tooltip Radiusanzeige ein/aus</source>
+            <translation>Radius in der Vorschau zeigen oder verbergen.</translation>
+        </message>
+        <message>
+            <source>Expertenmodus Info</source>
+            <translation>&lt;b&gt;Expertenmodus&lt;/b&gt;&lt;br&gt;Die Operatoren der aktuellen Voreinstellung. Schalten Sie einen Operator mit seinem Kästchen ein oder aus und ändern Sie seine Werte auf der Seite unter der Liste; die Vorschau folgt jeder Änderung.</translation>
+        </message>
+        <message>
+            <source>Tooltip LayerEffekt SpinBox</source>
+            <translation>Deckkraft der Ebene des Operators.</translation>
+        </message>
+        <message>
+            <source>Tooltip SliderButton Texture Select</source>
+            <translation>Eine Textur wählen.</translation>
+        </message>
+        <message>
+            <source>Tooltip GeometryButton Select</source>
+            <translation>Die Masken dieses Effekts bearbeiten.</translation>
+        </message>
+        <message>
+            <source>Tooltip GeometryButtonCopy Select</source>
+            <translation>Alle Masken kopieren.</translation>
+        </message>
+        <message>
+            <source>Tooltip GeometryButtonPaste Select</source>
+            <translation>Die kopierten Masken einfügen.</translation>
+        </message>
+        <message>
+            <source>Tooltip GeometryButtonClear Select</source>
+            <translation>Alle Masken dieses Effekts entfernen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>_QListWidget</name>
+        <message>
+            <source>m_pFilterAllActivateAct</source>
+            <translation>Alle einschalten</translation>
+        </message>
+        <message>
+            <source>m_pFilterAllToggleAct</source>
+            <translation>Alle bis hier einschalten</translation>
+        </message>
+        <message>
+            <source>m_pFilterAllSingleAct</source>
+            <translation>Nur diesen einschalten</translation>
+        </message>
+        <message>
+            <source>m_pFilterAllDeactivateAct</source>
+            <translation>Alle ausschalten</translation>
         </message>
     </context>
 </TS>

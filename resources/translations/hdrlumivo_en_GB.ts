@@ -1465,6 +1465,101 @@
         </message>
     </context>
     <context>
+        <name>HDRPositionPicker</name>
+        <message>
+            <source>Pipette</source>
+            <translation>Colour picker</translation>
+        </message>
+        <message>
+            <source>eSplGradation custom</source>
+            <translation>Custom</translation>
+        </message>
+        <message>
+            <source>eSplGradation linear</source>
+            <translation>Linear</translation>
+        </message>
+        <message>
+            <source>eSplGradation over exposed</source>
+            <translation>Overexposed</translation>
+        </message>
+        <message>
+            <source>eSplGradation under exposed</source>
+            <translation>Underexposed</translation>
+        </message>
+        <message>
+            <source>eSplGradation compress</source>
+            <translation>Compress</translation>
+        </message>
+        <message>
+            <source>eSplGradation expand</source>
+            <translation>Expand</translation>
+        </message>
+        <message>
+            <source>eSplGradation compress intense</source>
+            <translation>Compress strongly</translation>
+        </message>
+        <message>
+            <source>eSplGradation overexpand</source>
+            <translation>Overexpand</translation>
+        </message>
+        <message>
+            <source>eSplGradation bright light</source>
+            <translation>Bright light</translation>
+        </message>
+        <message>
+            <source>eSplGradation deep shadow</source>
+            <translation>Deep shadow</translation>
+        </message>
+        <message>
+            <source>eSplGradation Artwork</source>
+            <translation>Artwork</translation>
+        </message>
+        <message>
+            <source>eSplEffect custom</source>
+            <translation>Custom</translation>
+        </message>
+        <message>
+            <source>eSplEffect flat</source>
+            <translation>Flat</translation>
+        </message>
+        <message>
+            <source>eSplEffect lights</source>
+            <translation>Lights</translation>
+        </message>
+        <message>
+            <source>eSplEffect midtones</source>
+            <translation>Midtones</translation>
+        </message>
+        <message>
+            <source>eSplEffect shadows</source>
+            <translation>Shadows</translation>
+        </message>
+        <message>
+            <source>eSplEffect extremes</source>
+            <translation>Extremes</translation>
+        </message>
+        <message>
+            <source>eSplEffect constant low</source>
+            <translation>Constant low</translation>
+        </message>
+        <message>
+            <source>eSplEffect cut extremes</source>
+            <translation>Cut extremes</translation>
+        </message>
+        <message>
+            <source>eSplEffect protect light</source>
+            <translation>Protect lights</translation>
+        </message>
+        <message>
+            <source>eSplEffect protect shadow</source>
+            <translation>Protect shadows</translation>
+        </message>
+        <message>
+            <source>eSplEffect protect light&amp;shadow</source>
+            <translation>Protect lights and shadows</translation>
+        </message>
+    </context>
+    <context>
         <name>HDRPresetCombineWindow</name>
         <message>
             <source>Voreinstellungen kombinieren</source>
@@ -5195,6 +5290,402 @@
         <message>
             <source>zurücksetzen</source>
             <translation>Reset</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRPostProcessListWidget</name>
+        <message>
+            <source>m_pFilterAllAct</source>
+            <translation>Show all categories</translation>
+        </message>
+        <message>
+            <source>m_pFilterEnhanceAct</source>
+            <translation>Edge filters</translation>
+        </message>
+        <message>
+            <source>m_pFilterGeometryAct</source>
+            <translation>Geometry filters</translation>
+        </message>
+        <message>
+            <source>m_pFilterExposureAct</source>
+            <translation>Exposure filters</translation>
+        </message>
+        <message>
+            <source>m_pFilterColorizeAct</source>
+            <translation>Colour filters</translation>
+        </message>
+        <message>
+            <source>m_pFilterSmoothAct</source>
+            <translation>Smoothing filters</translation>
+        </message>
+        <message>
+            <source>m_pFilterArtisticAct</source>
+            <translation>Artistic filters</translation>
+        </message>
+        <message>
+            <source>m_pFilterPanoramaAct</source>
+            <translation>360° panorama filters only</translation>
+        </message>
+        <message>
+            <source>m_pFilterNoneAct</source>
+            <translation>Hide all categories</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRPostProcessingDockWidget</name>
+        <message>
+            <source>Finalisieren</source>
+            <translation>Finish</translation>
+        </message>
+        <message>
+            <source>Experte</source>
+            <translation>Expert</translation>
+        </message>
+        <message>
+            <source>Tonemapping</source>
+            <translation>Tone mapping</translation>
+        </message>
+        <message>
+            <source>tooltip Tonemapping groupBox</source>
+            <translation>The tone-mapping operators of the catalogue.</translation>
+        </message>
+        <message>
+            <source>Post-Processing Filter</source>
+            <translation>Post-processing filters</translation>
+        </message>
+        <message>
+            <source>tooltip Post-Processing Filter groupBox</source>
+            <translation>The post-processing operators of the catalogue, filtered by category.</translation>
+        </message>
+        <message>
+            <source>alle aktivieren</source>
+            <translation>Show all categories</translation>
+        </message>
+        <message>
+            <source>Kantenfilter</source>
+            <translation>Edge filters</translation>
+        </message>
+        <message>
+            <source>Geometriefilter</source>
+            <translation>Geometry filters</translation>
+        </message>
+        <message>
+            <source>Belichtungsfilter</source>
+            <translation>Exposure filters</translation>
+        </message>
+        <message>
+            <source>Farbfilter</source>
+            <translation>Colour filters</translation>
+        </message>
+        <message>
+            <source>Glättungsfilter</source>
+            <translation>Smoothing filters</translation>
+        </message>
+        <message>
+            <source>künstlerische Filter</source>
+            <translation>Artistic filters</translation>
+        </message>
+        <message>
+            <source>360-Grad-Panoramafilter</source>
+            <translation>Only filters fit for 360° panoramas</translation>
+        </message>
+        <message>
+            <source>alle deaktivieren</source>
+            <translation>Hide all categories</translation>
+        </message>
+        <message>
+            <source>gewählte Filter</source>
+            <translation>Chosen filters</translation>
+        </message>
+        <message>
+            <source>tooltip gewählte Filter groupBox</source>
+            <translation>The operators of the current preset in the order they run. The check box switches an operator on or off.</translation>
+        </message>
+        <message>
+            <source>alle gewählten Filter aktivieren</source>
+            <translation>Switch on all chosen filters</translation>
+        </message>
+        <message>
+            <source>alle bis zum selektierten Filter einschalten</source>
+            <translation>Switch on all filters up to the selected one</translation>
+        </message>
+        <message>
+            <source>nur selektierten Filter einschalten</source>
+            <translation>Switch on the selected filter only</translation>
+        </message>
+        <message>
+            <source>alle gewählten Filter deaktivieren</source>
+            <translation>Switch off all chosen filters</translation>
+        </message>
+        <message>
+            <source>360 Grad Panorama mode</source>
+            <translation>360° panorama mode</translation>
+        </message>
+        <message>
+            <source>tooltip 360 Grad Panorama mode</source>
+            <translation>The picture wraps around at its left and right edges.</translation>
+        </message>
+        <message>
+            <source>Tooltip Radiusanzeige ein/aus</source>
+            <translation>Show or hide the radius in the preview.</translation>
+        </message>
+        <message>
+            <source>Expertenmodus Info</source>
+            <translation>&lt;b&gt;Expert mode&lt;/b&gt;&lt;br&gt;The operators of the current preset. Switch an operator on or off with its check box and change its values on the page below the list; the preview follows every change.</translation>
+        </message>
+        <message>
+            <source>Blendmode Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Blendmode Aufhellen</source>
+            <translation>Lighten</translation>
+        </message>
+        <message>
+            <source>Blendmode Abdunkeln</source>
+            <translation>Darken</translation>
+        </message>
+        <message>
+            <source>Blendmode Durchschnitt</source>
+            <translation>Average</translation>
+        </message>
+        <message>
+            <source>Blendmode Multiplizieren</source>
+            <translation>Multiply</translation>
+        </message>
+        <message>
+            <source>Blendmode Länge</source>
+            <translation>Length</translation>
+        </message>
+        <message>
+            <source>Blendmode Doppelte Stärke</source>
+            <translation>Double strength</translation>
+        </message>
+        <message>
+            <source>Blendmode Kubisch</source>
+            <translation>Cubic</translation>
+        </message>
+        <message>
+            <source>Blendmode Euklidisch</source>
+            <translation>Euclidean</translation>
+        </message>
+        <message>
+            <source>Blendmode Überblenden</source>
+            <translation>Overlay</translation>
+        </message>
+        <message>
+            <source>Blendmode Differenz</source>
+            <translation>Difference</translation>
+        </message>
+        <message>
+            <source>Blendmode Negation</source>
+            <translation>Negation</translation>
+        </message>
+        <message>
+            <source>Blendmode Ausschluss</source>
+            <translation>Exclusion</translation>
+        </message>
+        <message>
+            <source>Blendmode Invers Addieren</source>
+            <translation>Inverse add</translation>
+        </message>
+        <message>
+            <source>Blendmode Negativ Multiplizieren</source>
+            <translation>Screen</translation>
+        </message>
+        <message>
+            <source>Blendmode Weiches Licht</source>
+            <translation>Soft light</translation>
+        </message>
+        <message>
+            <source>Blendmode Hartes Licht</source>
+            <translation>Hard light</translation>
+        </message>
+        <message>
+            <source>Blendmode Lineares Licht</source>
+            <translation>Linear light</translation>
+        </message>
+        <message>
+            <source>Blendmode Strahlendes Licht</source>
+            <translation>Vivid light</translation>
+        </message>
+        <message>
+            <source>Blendmode Lichtpunkt</source>
+            <translation>Pin light</translation>
+        </message>
+        <message>
+            <source>Blendmode Farbig abwedeln</source>
+            <translation>Colour dodge</translation>
+        </message>
+        <message>
+            <source>Blendmode Farbig nachbelichten</source>
+            <translation>Colour burn</translation>
+        </message>
+        <message>
+            <source>Blendmode Linear abwedeln</source>
+            <translation>Linear dodge</translation>
+        </message>
+        <message>
+            <source>Blendmode Linear nachbelichten</source>
+            <translation>Linear burn</translation>
+        </message>
+        <message>
+            <source>Blendmode Reflektieren</source>
+            <translation>Reflect</translation>
+        </message>
+        <message>
+            <source>Blendmode Leuchten</source>
+            <translation>Glow</translation>
+        </message>
+        <message>
+            <source>Blendmode Farbe expandieren</source>
+            <translation>Colour expand</translation>
+        </message>
+        <message>
+            <source>Blendmode Farbe komprimieren</source>
+            <translation>Colour compress</translation>
+        </message>
+        <message>
+            <source>Blendmode Harte Mischung</source>
+            <translation>Hard mix</translation>
+        </message>
+        <message>
+            <source>Blendmode Quadratische Division</source>
+            <translation>Square divide</translation>
+        </message>
+        <message>
+            <source>Blendmode Phoenix</source>
+            <translation>Phoenix</translation>
+        </message>
+        <message>
+            <source>Blendmode Division</source>
+            <translation>Divide</translation>
+        </message>
+        <message>
+            <source>Deckkraft</source>
+            <translation>Opacity</translation>
+        </message>
+        <message>
+            <source>Tooltip LayerEffekt SpinBox</source>
+            <translation>Opacity of the operator's layer.</translation>
+        </message>
+        <message>
+            <source>Tooltip SliderButton Texture Select</source>
+            <translation>Choose a texture.</translation>
+        </message>
+        <message>
+            <source>keine Parameter verfügbar</source>
+            <translation>no parameters available</translation>
+        </message>
+        <message>
+            <source>Tooltip GeometryButton Select</source>
+            <translation>Edit the masks of this effect.</translation>
+        </message>
+        <message>
+            <source>Tooltip GeometryButtonCopy Select</source>
+            <translation>Copy all masks.</translation>
+        </message>
+        <message>
+            <source>Tooltip GeometryButtonPaste Select</source>
+            <translation>Paste the copied masks.</translation>
+        </message>
+        <message>
+            <source>Tooltip GeometryButtonClear Select</source>
+            <translation>Remove all masks of this effect.</translation>
+        </message>
+        <message>
+            <source>Geometrien einfügen</source>
+            <translation>Paste masks</translation>
+        </message>
+        <message>
+            <source>Alle Geometrien löschen</source>
+            <translation>Remove all masks</translation>
+        </message>
+        <message>
+            <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+            <translation>Paste all masks from the clipboard?</translation>
+        </message>
+        <message>
+            <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+            <translation>Remove all masks of this effect?</translation>
+        </message>
+        <message>
+            <source>Ja</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Nein</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>Expertenmodus</source>
+            <translation>Expert mode</translation>
+        </message>
+        <message>
+            <source>Alle Operatoren entfernen</source>
+            <translation>Remove all operators</translation>
+        </message>
+        <message>
+            <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+            <translation>Remove all operators from the list?</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRTonemappingListWidget</name>
+        <message>
+            <source>hinzufügen</source>
+            <translation>Add</translation>
+        </message>
+    </context>
+    <context>
+        <name>_QListWidget</name>
+        <message>
+            <source>aktivieren</source>
+            <translation>Switch on</translation>
+        </message>
+        <message>
+            <source>deaktivieren</source>
+            <translation>Switch off</translation>
+        </message>
+        <message>
+            <source>m_pFilterAllActivateAct</source>
+            <translation>Switch on all</translation>
+        </message>
+        <message>
+            <source>m_pFilterAllToggleAct</source>
+            <translation>Switch on all up to this one</translation>
+        </message>
+        <message>
+            <source>m_pFilterAllSingleAct</source>
+            <translation>Switch on this one only</translation>
+        </message>
+        <message>
+            <source>m_pFilterAllDeactivateAct</source>
+            <translation>Switch off all</translation>
+        </message>
+        <message>
+            <source>kopieren</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>zurücksetzen</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>zum Listenanfang</source>
+            <translation>To the top</translation>
+        </message>
+        <message>
+            <source>zum Listenende</source>
+            <translation>To the bottom</translation>
+        </message>
+        <message>
+            <source>entfernen</source>
+            <translation>Remove</translation>
+        </message>
+        <message>
+            <source>alle entfernen</source>
+            <translation>Remove all</translation>
         </message>
     </context>
 </TS>

@@ -81,9 +81,12 @@ class DocumentTest : public ::testing::TestWithParam<lumivo::BuildForm> {
     }
     /// The three exposures (-2, 0, +2 EV) in the given sub-folder; their paths, darkest first.
     QStringList writeBracket(const QString& folder = "bracket", int w = 640, int h = 480) {
+        return writeBracketOf(testimg::evRampScene(w, h, kBands, 0.004f), folder);
+    }
+    /// The three exposures of a scene of the test's own.
+    QStringList writeBracketOf(const testimg::RadianceMap& scene, const QString& folder) {
         const QString dir = m_dir.filePath(folder);
         QDir().mkpath(dir);
-        const testimg::RadianceMap scene = testimg::evRampScene(w, h, kBands, 0.004f);
         QStringList paths;
         int i = 0;
         for (const testimg::Image16& exposure : testimg::renderBracket(scene, {-2.0f, 0.0f, 2.0f})) {

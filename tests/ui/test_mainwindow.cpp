@@ -9,6 +9,7 @@
 #include "hdrexposuredockwidget.h"
 #include "hdrmainwindow.h"
 #include "hdroperatordockwidget.h"
+#include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdroptionswindow.h"
 #include "hdrstatistic.h"

@@ -7,6 +7,7 @@
 #include "hdrdocks.h"
 #include "hdrexposuredockwidget.h"
 #include "hdroperatordockwidget.h"
+#include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrmainwindow.h"
 #include "hdrstatistic.h"

@@ -29,6 +29,7 @@ class CShortcutHelper;
 class HDRStageDockWidget;
 class HDRExposureDockWidget;
 class HDROperatorDockWidget;
+class HDRPostProcessingDockWidget;
 class HDRInfoDockWidget;
 class HDRHistogramDockWidget;
 class HDRExifDockwidget;
@@ -158,8 +159,8 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
 
     HDRExposureDockWidget* m_pExposureSeriesDock = nullptr;
     HDROperatorDockWidget* m_pHDROperatorDock = nullptr;
-    HDRStageDockWidget *m_pPostProcessingDockWidget = nullptr, *m_pCompareDock = nullptr,
-                       *m_pTimelineDock = nullptr;
+    HDRPostProcessingDockWidget* m_pPostProcessingDockWidget = nullptr;
+    HDRStageDockWidget *m_pCompareDock = nullptr, *m_pTimelineDock = nullptr;
     HDRPresetsDockWidget* m_pPresetsDockWidget = nullptr;
     HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
     CPostProcessing* m_pCurrentPostProcessing = nullptr;

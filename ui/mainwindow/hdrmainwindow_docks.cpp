@@ -5,6 +5,7 @@
 #include "hdrexposuredockwidget.h"
 #include "hdrmainwindow.h"
 #include "hdroperatordockwidget.h"
+#include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetsdockwidget.h"
 
 #include "buildform.h"
@@ -106,11 +107,6 @@ void HDRInfoDockWidget::closeEvent(QCloseEvent* event) {
 }
 
 void HDRMainWindow::createDocks() {
-    const auto make = [this](HDRStageDockWidget*& dock, const QString& title, const char* name) {
-        dock = new HDRStageDockWidget(title, this);
-        dock->setObjectName(name);
-        dock->hide();
-    };
     createHDRPanels();
     m_pExifDock = new HDRExifDockwidget(tr("Exif-Informationen"), this);
     m_pExifDock->setObjectName("m_pExifDock");
@@ -123,9 +119,13 @@ void HDRMainWindow::createDocks() {
     createPresetsDock();
     connect(m_pPresetsDockWidget, &QDockWidget::visibilityChanged, this,
             &HDRMainWindow::dockVisibilityChanged);
-    make(m_pPostProcessingDockWidget, tr("Expertenmodus"), "m_pPostProcessingDockWidget");
+    m_pPostProcessingDockWidget = new HDRPostProcessingDockWidget(tr("Expertenmodus"), this);
+    m_pPostProcessingDockWidget->setObjectName("m_pPostProcessingDockWidget");
+    m_pPostProcessingDockWidget->hide();
     connect(m_pPostProcessingDockWidget, &QDockWidget::visibilityChanged, this,
             &HDRMainWindow::dockVisibilityChanged);
+    connect(m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, this,
+            &HDRMainWindow::updateCurrentPostProcessing);
 
     m_strStartPageText = startPageText();
 

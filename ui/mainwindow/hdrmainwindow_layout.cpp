@@ -5,6 +5,7 @@
 #include "hdrdocks.h"
 #include "hdrexposuredockwidget.h"
 #include "hdroperatordockwidget.h"
+#include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetsdockwidget.h"
 
 #include <QComboBox>

@@ -12,6 +12,8 @@
 #include "hdrdocks.h"
 #include "hdrexposuredockwidget.h"
 #include "hdroperatordockwidget.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "hdrpresetsdockwidget.h"
 #include "hdroptionswindow.h"
 #include "hdrprogresswindow.h"
 #include "hdrstatistic.h"
@@ -182,6 +184,11 @@ void HDRMainWindow::resetDocument() {
     modelservices::SetRealTime(true);
     m_pImagePreview->SetInitialButtonState();
     frameColorAct->setEnabled(false);
+    m_pPresetsDockWidget->resetCalculatedStates();
+    m_pPresetsDockWidget->resetLabelHighlights();
+    m_pPresetsDockWidget->ScrollToStart();
+    m_pPresetsDockWidget->ClearAllPreviews();
+    m_pPostProcessingDockWidget->ResetAllFilterButtons();
     resetHDRPanels();
     emit documentReset();
 

@@ -12,6 +12,9 @@
 #include "hdrdialogs.h"
 #include "hdrexposuredockwidget.h"
 #include "hdroptionswindow.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "hdrstatistic.h"
+#include "options.h"
 #include "hdrdocks.h"
 #include "hdrprogresswindow.h"
 #include "modelreport.h"
@@ -84,9 +87,31 @@ void seriesMerges(const CExposureSeries* series) {
         markDocumentModified();
 }
 
+// What a preset calculation reads from the window and tells it: the expert panel's film choice, the
+// interface locale, the document mark, the usage statistics, and a working buffer out of reach.
 class CWindowEnvironment : public IPostProcessingEnvironment {
   public:
+    bool HasPanel() const override { return g_pHDRPostProcessingDockWidget != nullptr; }
+    int FilmTypeIndex() const override { return panelValues().filmType; }
+    float FilmIntensity() const override { return panelValues().filmIntensity; }
+    float FilmGraining() const override { return panelValues().filmGraining; }
+    QString Locale() const override { return COptions::getInstance()->GetLocale(); }
     void ProjectModified() override { markDocumentModified(); }
+    void RaiseHighestCalcTime(int ms) override {
+        if (g_pHDRMainWindow && g_pHDRMainWindow->Statistic())
+            g_pHDRMainWindow->Statistic()->HandleValue("m_iHighestPPCalcTime", ms);
+    }
+    void OutOfMemory(const QString& title, const QString& text) override {
+        HDRMessageBox box(g_pHDRMainWindow, QMessageBox::Critical, title, text, QString(), QStringLiteral("OK"));
+        box.exec();
+        IPostProcessingEnvironment::OutOfMemory(title, text);
+    }
+
+  private:
+    static const HDRPostProcessingDockWidget::SAssistantValues& panelValues() {
+        static const HDRPostProcessingDockWidget::SAssistantValues none;
+        return g_pHDRPostProcessingDockWidget ? g_pHDRPostProcessingDockWidget->AssistantValues() : none;
+    }
 };
 
 CWindowEnvironment s_environment;

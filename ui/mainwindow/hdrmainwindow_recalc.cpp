@@ -12,6 +12,7 @@
 #include "hdrexposuredockwidget.h"
 #include "hdrhistogramdockwidget.h"
 #include "hdroperatordockwidget.h"
+#include "hdrpostprocessingdockwidget.h"
 #include "hdrprogresswindow.h"
 #include "modelservices.h"
 #include "options.h"
@@ -359,6 +360,9 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, HDRPresetGroup
     CProgress progress(1, unsigned(getProgressThreadDelay()));
     CProgress::ToneMappingTexts();
     updatePostProcessing(preset, tile, false);
+    // the expert panel shows the stack of the preset that became current
+    if (m_pPostProcessingDockWidget && m_pCurrentPostProcessing == preset)
+        m_pPostProcessingDockWidget->SetCurrentPostProcessing(preset);
 }
 
 void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, HDRPresetGroupBox* tile, bool thumbnail) {

@@ -3,6 +3,7 @@
 #include "buildform.h"
 #include "exposureseries.h"
 #include "hdrdialogs.h"
+#include "hdrpostprocessingdockwidget.h"
 #include "postprocessing.h"
 #include "presetfiles.h"
 
@@ -98,7 +99,12 @@ HDRPresetGroupBox::HDRPresetGroupBox(QWidget* parent) : QGroupBox(parent) {
     adjustSize();
 }
 
-HDRPresetGroupBox::~HDRPresetGroupBox() { delete m_pPostProcessing; }
+HDRPresetGroupBox::~HDRPresetGroupBox() {
+    // the expert panel must not keep showing a preset that is gone
+    if (g_pHDRPostProcessingDockWidget)
+        g_pHDRPostProcessingDockWidget->ForgetPostProcessing(m_pPostProcessing);
+    delete m_pPostProcessing;
+}
 
 QSize HDRPresetGroupBox::LabelSize() { return QSize(lumivo::isLaterForm() ? 210 : 230, 160); }
 

@@ -1,0 +1,508 @@
+// The expert-mode panel through the real main window: its catalogue (shipped and small files of the
+// test's own), the category filters, the stack of the current preset with its commands, parameter edits
+// through every kind of widget, and the panel's project keys.
+#include "document_fixture.h"
+
+#include "hdrcollapsible.h"
+#include "hdrpositionpicker.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "hdrpostprocessinglists.h"
+#include "hdrppcatalogue.h"
+#include "hdrpresetgroupbox.h"
+#include "hdrpresetsdockwidget.h"
+#include "hdrslider.h"
+#include "ui_input.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <cstring>
+#include <functional>
+
+using uitest::DocumentTest;
+
+namespace {
+
+QString ppText(const char* text) { return QCoreApplication::translate("PPOperators.xml", text); }
+QString panelText(const char* text) { return QCoreApplication::translate("HDRPostProcessingDockWidget", text); }
+
+QStringList texts(const QListWidget* list) {
+    QStringList out;
+    for (int r = 0; r < list->count(); ++r)
+        out << list->item(r)->text();
+    return out;
+}
+
+QString collapsibleHeader(QWidget* group) {
+    // the bold header label is the collapsible's first label with text
+    for (QLabel* label : group->findChildren<QLabel*>())
+        if (!label->text().isEmpty())
+            return label->text();
+    return QString();
+}
+
+QString g_chosen;
+[[maybe_unused]] QStringList choose(SFileDialogRequest&) { return QStringList{g_chosen}; }
+
+class PostProcessingPanelTest : public DocumentTest {
+  protected:
+    void TearDown() override {
+        HDRPostProcessingDockWidget::SetCatalogueFile(QString());
+        DocumentTest::TearDown();
+        CPostProcessing::DeleteBuffer();
+    }
+    HDRPostProcessingDockWidget* panel() const { return m_pWindow->m_pPostProcessingDockWidget; }
+    /// The bracket loaded, the expert dock on show and the named built-in preset chosen by its tile.
+    CPostProcessing* choosePreset(const QString& file) {
+        if (!m_pWindow) {
+            // the band scene with a strip of six hues along its bottom, so every colour share shows
+            testimg::RadianceMap scene = testimg::evRampScene(480, 360, uitest::kBands, 0.004f);
+            const float hues[6][3] = {{1, .1f, .1f}, {1, 1, .1f}, {.1f, 1, .1f}, {.1f, 1, 1}, {.1f, .1f, 1}, {1, .1f, 1}};
+            for (int y = scene.height * 3 / 4; y < scene.height; ++y)
+                for (int x = 0; x < scene.width; ++x)
+                    for (int c = 0; c < 3; ++c)
+                        scene.px(x, y)[c] = 0.3f * hues[6 * x / scene.width][c];
+            open()->loadExposureLatitude(writeBracketOf(scene, "bracket"));
+            m_pWindow->resize(1400, 1000);
+            m_pWindow->show();
+        }
+        HDRPresetsDockWidget* dock = m_pWindow->m_pPresetsDockWidget;
+        for (int i = 0; i < dock->GetPresetCount(); ++i) {
+            HDRPresetGroupBox* tile = dock->GetPresetGroupBox(unsigned(i));
+            if (QFileInfo(tile->m_pPostProcessing->GetSettingsPath()).fileName() == file) {
+                QTest::mouseClick(tile->m_pLabel, Qt::LeftButton);
+                m_pWindow->highlightPostProcessingDockWidget();
+                QCoreApplication::processEvents();
+                return tile->m_pPostProcessing;
+            }
+        }
+        ADD_FAILURE() << "no tile for " << file.toStdString();
+        return nullptr;
+    }
+    void screenshot(const QString& name) {
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(apptest::saveScreenshot(panel(), "ppanel_" + name + "_" + formName()));
+    }
+    /// Opens a list's context menu over an item (or empty space) and chooses the action, as the user does.
+    static void chooseFromMenu(QListWidget* list, QListWidgetItem* item, QAction* action, bool offered = true) {
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            seen = menu->actions().contains(action);
+            menu->close();
+            if (seen || !offered)
+                action->trigger();
+        });
+        const QPoint at = item ? list->visualItemRect(item).center() : QPoint(4, list->viewport()->height() - 4);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(list->viewport(), &event);
+        EXPECT_EQ(seen, offered) << action->text().toStdString();
+    }
+    /// Clicks a stack row's check box.
+    static void clickCheckBox(QListWidget* list, int row) {
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.rect = list->visualItemRect(list->item(row));
+        option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+        const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
+    }
+    QVector<bool> checks() const {
+        QVector<bool> out;
+        for (int r = 0; r < panel()->StackList()->count(); ++r)
+            out << (panel()->StackList()->item(r)->checkState() == Qt::Checked);
+        return out;
+    }
+    QString writeCatalogue(const QString& body) {
+        const QString path = m_dir.filePath("catalogue.xml");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<operators>\n" + body.toUtf8() + "</operators>\n");
+        return path;
+    }
+};
+
+// ---------------------------------------------------------------------------------------------------------
+
+TEST_P(PostProcessingPanelTest, ShippedCatalogueListsItsTwentyTwoOperatorsInTypeBlocks) {
+    const bool later = GetParam() == lumivo::BuildForm::Later;
+    QString error;
+    const QVector<SPPCatalogueOperator> file =
+        ReadPPCatalogue(later ? ":/operators/later/PPOperators.xml" : ":/operators/PPOperators.xml", &error);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(file.size(), later ? 150 : 131);
+
+    open();
+    HDRPostProcessingDockWidget* p = panel();
+    ASSERT_EQ(p->Catalogue().size(), 22);
+    EXPECT_EQ(p->PageStack()->count(), 22);
+    EXPECT_EQ(p->Catalogue()[0].kernel, "MP_calcPixelTMfattal");
+    EXPECT_EQ(p->Catalogue()[0].id, quint32(qHash(QStringLiteral("MP_calcPixelTMfattal"))));
+    EXPECT_EQ(texts(p->TonemappingList()), QStringList({ppText("Tonemapping Fattal"), ppText("Tonemapping Mittelwert")}));
+    EXPECT_EQ(p->TonemappingList()->height(), 69);
+    EXPECT_EQ(collapsibleHeader(p->TonemappingCollapsible()), panelText("Tonemapping") + " (2)");
+    EXPECT_EQ(collapsibleHeader(p->FilterCollapsible()), panelText("Post-Processing Filter") + " (20/20)");
+
+    // one block per type in the order the types first appear, each sorted by its shown names
+    const QVector<QStringList> blocks = {
+        {"Entrauschen", "Entrauschen (Median)", "Kantenverstärker", "Schärfen"},
+        {"Linsenkorrektur"},
+        {"automatischer Schwarz/Weißpunkt", "Gradationskurve", "Graustufenumwandlung", "Helligkeit Kontrast Gamma",
+         "Local Contrast", "Vignettierung", "Weicher Kontrast"},
+        {"chromatische Aberrationen korrigieren", "Farbleuchtkraft", "Farbton Sättigung Belichtung",
+         "manueller Weißabgleich", "Sepia Tönung"},
+        {"Bildleuchten", "kantenerhaltende Weichzeichnung"},
+        {"Rahmen"}};
+    QStringList expected;
+    for (const QStringList& block : blocks) {
+        QStringList shown;
+        for (const QString& name : block)
+            shown << ppText(name.toUtf8().constData());
+        std::sort(shown.begin(), shown.end(), [](const QString& a, const QString& b) { return a.toLower() < b.toLower(); });
+        expected << shown;
+    }
+    EXPECT_EQ(texts(p->PostProcessList()), expected);
+
+    // the hidden first slider of the chromatic aberration still stands in row 0
+    for (int i = 0; i < p->Catalogue().size(); ++i)
+        if (p->Catalogue()[i].kernel == "MP_calcPixelChromaticAberration") {
+            const auto& sliders = p->ParameterSet(i).sliders;
+            ASSERT_EQ(sliders.size(), 2);
+            EXPECT_FALSE(sliders[0]->isVisibleTo(p->PageStack()->widget(i)));
+            EXPECT_FALSE(sliders[0]->isEnabled());
+            EXPECT_TRUE(sliders[1]->isVisibleTo(p->PageStack()->widget(i)));
+        }
+    // every page's blend combo: 38 rows, identifier 31 at row 15
+    for (int i = 0; i < p->Catalogue().size(); ++i) {
+        const auto& combos = p->ParameterSet(i).blendModes;
+        ASSERT_EQ(combos.size(), 1) << i;
+        EXPECT_EQ(combos[0]->count(), 38);
+        EXPECT_EQ(combos[0]->findData(31), 15);
+        EXPECT_EQ(combos[0]->itemText(15), panelText("Blendmode Invers Addieren"));
+    }
+}
+
+TEST_P(PostProcessingPanelTest, CategoryButtonsAndThePanoramaFilterCountTheVisibleItems) {
+    open();
+    HDRPostProcessingDockWidget* p = panel();
+    const auto header = [&] { return collapsibleHeader(p->FilterCollapsible()); };
+    const QString prefix = panelText("Post-Processing Filter");
+    struct SCase {
+        int button;
+        const char* count;
+    };
+    const SCase cases[] = {
+        {HDRPostProcessingDockWidget::FILTER_PANORAMA, " (17/20)"}, // the three without "pano"
+        {HDRPostProcessingDockWidget::FILTER_ALL, " (17/20)"},      // all categories: the panorama filter stays
+        {HDRPostProcessingDockWidget::FILTER_PANORAMA, " (20/20)"},
+        {HDRPostProcessingDockWidget::FILTER_EXPOSURE, " (13/20)"},
+        {HDRPostProcessingDockWidget::FILTER_EXPOSURE, " (20/20)"},
+        {HDRPostProcessingDockWidget::FILTER_NONE, " (0/20)"},
+        {HDRPostProcessingDockWidget::FILTER_ARTISTIC, " (1/20)"},
+    };
+    for (const SCase& c : cases) {
+        p->FilterButton(c.button)->click();
+        EXPECT_EQ(header(), prefix + c.count) << c.button;
+    }
+    // the context menu's commands click the same buttons
+    chooseFromMenu(p->PostProcessList(), nullptr, p->PostProcessList()->FilterAction(HDRPostProcessListWidget::ALL));
+    EXPECT_EQ(header(), prefix + " (20/20)");
+    chooseFromMenu(p->PostProcessList(), p->PostProcessList()->item(0), p->PostProcessList()->AddAction());
+    EXPECT_EQ(p->StackList()->count(), 0) << "adding from the catalogue does nothing";
+}
+
+TEST_P(PostProcessingPanelTest, OwnCatalogueAdmitsByVisibleAndVersionAndKeepsTheArraysInStep) {
+    QString sliders;
+    for (int i = 0; i < 11; ++i)
+        sliders += QString("<slider visible=\"1\" version=\"0\" name=\"S%1\" min=\"0\" max=\"100\" default=\"0.5\"/>").arg(i);
+    const QString path = writeCatalogue(
+        "<operator visible=\"1\" version=\"\" name=\"Alpha\" kernel=\"MP_calcPixelTMfattal\" type=\"tonemapping\" pano=\"1\">"
+        "<slider visible=\"1\" version=\"0\" name=\"Radius\" min=\"-180\" max=\"180\" default=\"0.5\"/><combo/></operator>\n"
+        "<operator visible=\"1\" version=\"4\" name=\"Later\" kernel=\"MP_calcPixelTMintense\" type=\"enhance\"/>\n"
+        "<operator visible=\"1\" version=\"x\" name=\"Beta\" kernel=\"MP_calcPixelSharpen\" type=\"enhance\">"
+        "<slider visible=\"1\" version=\"1\" name=\"Hidden\" min=\"0\" max=\"100\" default=\"0.65\"/></operator>\n"
+        "<!-- a comment between operators -->\n"
+        "<operator visible=\"0\" version=\"0\" name=\"Spiegelung horizontal\" kernel=\"MP_calcPixelXFlip\" type=\"geometry\"/>\n"
+        "<operator visible=\"1\" version=\"0\" name=\"Beta\" kernel=\"MP_calcPixelDeNoiseAverage\" type=\"enhance\"/>\n"
+        "<operator visible=\"1\" version=\"0\" name=\"Gamma\" kernel=\"MP_calcPixelBasicTools\" type=\"Tonemapping\"/>\n"
+        "<operator visible=\"1\" version=\"0\" name=\"Many\" kernel=\"MP_calcPixelGreyscale\" type=\"exposure\">" +
+        sliders + "</operator>\n");
+    HDRPostProcessingDockWidget::SetCatalogueFile(path);
+    open();
+    HDRPostProcessingDockWidget* p = panel();
+    ASSERT_EQ(p->Catalogue().size(), 5); // Alpha, Beta (version "x"), Beta, Gamma, Many
+    EXPECT_EQ(p->PageStack()->count(), 5);
+    EXPECT_EQ(texts(p->TonemappingList()), QStringList({"Alpha"}));
+    // the second "Beta" is never listed; "Tonemapping" with a capital is a block of its own
+    EXPECT_EQ(texts(p->PostProcessList()), QStringList({"Beta", "Gamma", "Many"}));
+    EXPECT_EQ(p->PostProcessList()->item(0)->data(Qt::UserRole).toUInt(), quint32(qHash(QStringLiteral("MP_calcPixelSharpen"))));
+    // sliders: a range around zero starts at its middle; a parameter of a later version is hidden and off
+    const HDRSlider* radius = p->ParameterSet(0).sliders.value(0);
+    ASSERT_TRUE(radius);
+    EXPECT_EQ(radius->GetValueInt(), 0);
+    EXPECT_EQ(radius->GetCenterValueInt(), 0);
+    const HDRSlider* hidden = p->ParameterSet(1).sliders.value(0);
+    ASSERT_TRUE(hidden);
+    EXPECT_EQ(hidden->GetValueInt(), 65);
+    EXPECT_FALSE(hidden->isEnabled());
+    EXPECT_FALSE(hidden->isVisibleTo(p->PageStack()->widget(1)));
+    // the kernel record has ten rows: an eleventh parameter has no widget and no row
+    EXPECT_EQ(p->ParameterSet(4).sliders.size(), 10);
+    // an operator without parameters says so on its page
+    bool none = false;
+    for (QLabel* label : p->PageStack()->widget(2)->findChildren<QLabel*>())
+        none = none || label->text() == panelText("keine Parameter verfügbar");
+    EXPECT_TRUE(none);
+}
+
+TEST_P(PostProcessingPanelTest, BrokenCatalogueLeavesAnEmptyCatalogueAndAWorkingPanel) {
+    const QString path = writeCatalogue("<operator visible=\"1\" version=\"0\" name=\"Alpha\" kernel=\"MP_calcPixelTMfattal\""
+                                        " type=\"tonemapping\"><slider visible=\"1\"</operator>\n");
+    HDRPostProcessingDockWidget::SetCatalogueFile(path);
+    testing::internal::CaptureStdout();
+    open();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("ERROR in PPOperators.xml: "), std::string::npos);
+    EXPECT_NE(out.find(" at line 3 column "), std::string::npos) << out;
+    HDRPostProcessingDockWidget* p = panel();
+    EXPECT_TRUE(p->Catalogue().isEmpty());
+    EXPECT_EQ(p->PageStack()->count(), 0);
+    EXPECT_EQ(p->TonemappingList()->height(), 69);
+    // a preset bound to the empty catalogue shows its operators by kernel and offers nothing to edit
+    CPostProcessing* preset = choosePreset("pp_v0_natural_balanced.ini");
+    ASSERT_TRUE(preset);
+    ASSERT_EQ(p->StackList()->count(), preset->m_Operators.size());
+    EXPECT_EQ(p->StackList()->item(0)->text(), "TMmeanlog");
+    EXPECT_FALSE(p->PageStack()->isVisible());
+    QSignalSpy requests(p, &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
+    clickCheckBox(p->StackList(), 1);
+    EXPECT_EQ(requests.count(), 1);
+    EXPECT_FALSE(preset->m_Operators[1].bActive);
+    screenshot("empty_catalogue");
+}
+
+TEST_P(PostProcessingPanelTest, ChosenPresetFillsTheStackAndEachCheckBoxRecalculatesOnce) {
+    CPostProcessing* preset = choosePreset("pp_v0_monochrome_dramatic.ini");
+    ASSERT_TRUE(preset);
+    HDRPostProcessingDockWidget* p = panel();
+    _QListWidget* stack = p->StackList();
+    EXPECT_EQ(p->CurrentPostProcessing(), preset);
+    ASSERT_EQ(stack->count(), 4);
+    EXPECT_EQ(texts(stack), QStringList({ppText("Tonemapping Fattal"), ppText("Local Contrast"),
+                                         ppText("Graustufenumwandlung"), ppText("Vignettierung")}));
+    EXPECT_EQ(p->ChoosenFilterGroupBox()->title(), panelText("gewählte Filter") + " (4/4)");
+    EXPECT_TRUE(p->windowTitle().contains(preset->GetDisplayName()));
+    EXPECT_TRUE(p->PageStack()->isVisible());
+    screenshot("stack");
+
+    QSignalSpy requests(p, &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
+    const QImage before = shown();
+    clickCheckBox(stack, 2); // the grey-scale conversion off: colour comes back
+    EXPECT_EQ(requests.count(), 1);
+    EXPECT_FALSE(preset->m_Operators[2].bActive);
+    EXPECT_EQ(p->ChoosenFilterGroupBox()->title(), panelText("gewählte Filter") + " (3/4)");
+    EXPECT_NE(shown(), before) << "the result follows the check box";
+    clickCheckBox(stack, 2);
+    EXPECT_EQ(requests.count(), 2);
+    EXPECT_TRUE(preset->m_Operators[2].bActive);
+    EXPECT_EQ(shown(), before);
+    // a row's text changing is no toggle
+    stack->item(0)->setText("x");
+    EXPECT_EQ(requests.count(), 2);
+}
+
+TEST_P(PostProcessingPanelTest, StackCommandsSwitchRowsAndTellTheWindowAsTheirTableSays) {
+    CPostProcessing* preset = choosePreset("pp_v0_monochrome_dramatic.ini");
+    ASSERT_TRUE(preset);
+    HDRPostProcessingDockWidget* p = panel();
+    _QListWidget* stack = p->StackList();
+    QSignalSpy requests(p, &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
+    using A = _QListWidget;
+    struct SCase {
+        A::EAction action;
+        int row;      // the row the menu opens over (-1: empty space) and that is selected
+        bool offered; // in the menu
+        QVector<bool> checks;
+        int requests;
+    };
+    const SCase cases[] = {
+        {A::ALL_DEACTIVATE, -1, true, {false, false, false, false}, 1},
+        {A::ACTIVATE, 1, true, {false, true, false, false}, 1},
+        {A::ALL_TOGGLE, 2, true, {true, true, true, false}, 1},
+        {A::ALL_SINGLE, 3, true, {false, false, false, true}, 1},
+        {A::DEACTIVATE, 3, true, {false, false, false, false}, 1},
+        {A::ALL_ACTIVATE, -1, true, {true, true, true, true}, 1},
+        {A::ALL_ACTIVATE, -1, true, {true, true, true, true}, 1}, // nothing to change: still one request
+        {A::COPY, 1, false, {true, true, true, true}, 0},
+        {A::REMOVE, 1, false, {true, true, true, true}, 0},
+    };
+    for (const SCase& c : cases) {
+        if (c.row >= 0)
+            stack->setCurrentRow(c.row);
+        requests.clear();
+        chooseFromMenu(stack, c.row >= 0 ? stack->item(c.row) : nullptr, stack->Action(c.action), c.offered);
+        EXPECT_EQ(checks(), c.checks) << c.action;
+        EXPECT_EQ(requests.count(), c.requests) << c.action;
+        for (int r = 0; r < c.checks.size(); ++r)
+            EXPECT_EQ(preset->m_Operators[r].bActive, c.checks[r]) << c.action << " row " << r;
+    }
+    EXPECT_EQ(stack->count(), 4) << "copy and remove are not commands of this panel";
+    // a double click on a row or a catalogue item changes nothing either
+    QTest::mouseDClick(stack->viewport(), Qt::LeftButton, Qt::NoModifier, stack->visualItemRect(stack->item(0)).center());
+    EXPECT_EQ(stack->count(), 4);
+
+    // reset: the row's values back to the page's defaults; only a checked row recalculates
+    stack->setCurrentRow(0);
+    HDRSlider* intensity = p->ParameterSet(0).sliders[1];
+    uitest::userSets(intensity, 0.2f);
+    EXPECT_NEAR(preset->m_Operators[0].parameters[1].pfValues[0], intensity->GetValueF(), 1e-6);
+    requests.clear();
+    chooseFromMenu(stack, stack->item(0), stack->Action(A::RESET));
+    EXPECT_EQ(requests.count(), 1);
+    EXPECT_NEAR(preset->m_Operators[0].parameters[1].pfValues[0], intensity->GetCenterValueF(), 1e-6);
+    EXPECT_NEAR(intensity->GetValueF(), intensity->GetCenterValueF(), 0.01);
+    clickCheckBox(stack, 0);
+    requests.clear();
+    uitest::userSets(intensity, 0.9f);
+    EXPECT_EQ(requests.count(), 0) << "an unchecked row stores its values without a request";
+    EXPECT_NEAR(preset->m_Operators[0].parameters[1].pfValues[0], intensity->GetValueF(), 1e-6);
+    chooseFromMenu(stack, stack->item(0), stack->Action(A::RESET));
+    EXPECT_EQ(requests.count(), 0);
+    EXPECT_NEAR(preset->m_Operators[0].parameters[1].pfValues[0], intensity->GetCenterValueF(), 1e-6);
+
+    // moving a row reorders the operators like the rows
+    const QString last = preset->m_Operators[3].kernel;
+    QSignalSpy order(stack, &_QListWidget::orderChanged);
+    chooseFromMenu(stack, stack->item(3), stack->Action(A::MOVE_TOP), false);
+    EXPECT_EQ(order.count(), 1);
+    EXPECT_EQ(preset->m_Operators[0].kernel, last);
+    EXPECT_EQ(QVector<quint32>(_QListWidget::OldIndexList.begin(), _QListWidget::OldIndexList.end()),
+              QVector<quint32>({3, 0, 1, 2}));
+
+    // removing all asks first: "Nein" keeps everything, "Ja" empties stack and preset
+    requests.clear();
+    stack->Action(A::REMOVE_ALL)->trigger();
+    EXPECT_EQ(stack->count(), 4);
+    EXPECT_EQ(requests.count(), 0);
+    HDRMessageBox::SetDecisionHook([](HDRMessageBox* box) { return box->YesButton(); });
+    stack->Action(A::REMOVE_ALL)->trigger();
+    EXPECT_EQ(stack->count(), 0);
+    EXPECT_TRUE(preset->m_Operators.isEmpty());
+    EXPECT_EQ(requests.count(), 1);
+    EXPECT_FALSE(p->PageStack()->isVisible());
+    stack->Action(A::REMOVE_ALL)->trigger();
+    EXPECT_EQ(requests.count(), 2) << "an empty stack still asks once";
+    EXPECT_EQ(p->ChoosenFilterGroupBox()->title(), panelText("gewählte Filter") + " (0/0)");
+}
+
+TEST_P(PostProcessingPanelTest, EveryWidgetOfAPageWritesItsRowAndChangesTheResult) {
+    for (const char* file : {"pp_v0_monochrome_dramatic.ini", "pp_v0_monochrome_sepia.ini"}) {
+        CPostProcessing* preset = choosePreset(file);
+        ASSERT_TRUE(preset);
+        HDRPostProcessingDockWidget* p = panel();
+        for (int row = 0; row < p->StackList()->count(); ++row) {
+            p->StackList()->setCurrentRow(row);
+            const int index = p->FindOperatorListItemIdxByRow(unsigned(row));
+            const HDRPostProcessingDockWidget::SParameterSet& set = p->ParameterSet(index);
+            QWidget* page = p->PageStack()->currentWidget();
+            ASSERT_EQ(p->PageStack()->currentIndex(), index);
+            SOperator& op = preset->m_Operators[row];
+            QSignalSpy requests(p, &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
+            // the rows in order: sliders, positions, (lines), splines, colours
+            QVector<std::function<void()>> edits;
+            for (HDRSlider* slider : set.sliders)
+                edits << [slider] { uitest::userSets(slider, slider->GetValueF() < 0.5f ? 0.95f : 0.05f); };
+            for (HDRPositionPicker* picker : set.positions)
+                edits << [picker] { picker->m_apSpinBoxes[0]->setValue(picker->m_apSpinBoxes[0]->maximum() / 5); };
+            for (HDRPositionPicker* picker : set.splines)
+                edits << [picker] {
+                    QComboBox* combo = picker->m_pEffectCombo->isEnabled() ? picker->m_pEffectCombo : picker->m_pGradationCombo;
+                    combo->setCurrentIndex(combo->currentIndex() == 3 ? 4 : 3);
+                };
+            for (HDRPositionPicker* picker : set.colors)
+                edits << [picker] {
+                    picker->m_apSpinBoxes[0]->setValue(40);
+                    picker->m_apSpinBoxes[1]->setValue(200);
+                };
+            ASSERT_LE(edits.size(), op.parameters.size());
+            for (int k = 0; k < edits.size(); ++k) {
+                const auto stored = op.parameters;
+                const QImage before = shown();
+                requests.clear();
+                edits[k]();
+                EXPECT_GE(requests.count(), 1) << file << " row " << row << " parameter " << k;
+                // the edited row changes, and only that one
+                for (int other = 0; other < op.parameters.size(); ++other) {
+                    const bool same = std::memcmp(stored[other].pfValues, op.parameters[other].pfValues,
+                                                  sizeof(SParameter::pfValues)) == 0;
+                    EXPECT_EQ(same, other != k) << file << " row " << row << " parameter " << k << " / " << other;
+                }
+                EXPECT_NE(shown(), before) << file << " row " << row << " parameter " << k;
+            }
+            EXPECT_TRUE(apptest::saveScreenshot(page, QString("ppanel_page_%1_%2_%3")
+                                                          .arg(QFileInfo(file).baseName()).arg(row).arg(formName())));
+        }
+    }
+}
+
+TEST_P(PostProcessingPanelTest, RowsTheCatalogueDoesNotMatchNeverWriteOutsideTheirOperator) {
+    CPostProcessing* preset = choosePreset("pp_v0_natural_fresh.ini"); // TMsigmoid, LocalContrast, ColorIntensity
+    ASSERT_TRUE(preset);
+    HDRPostProcessingDockWidget* p = panel();
+    _QListWidget* stack = p->StackList();
+    ASSERT_EQ(stack->count(), 3);
+    EXPECT_EQ(stack->item(0)->text(), "TMsigmoid") << "an operator the catalogue does not admit keeps its name";
+    EXPECT_EQ(preset->m_Operators[0].kernel, "MP_calcPixelTMsigmoid");
+    stack->setCurrentRow(1);
+    stack->setCurrentRow(0);
+    EXPECT_FALSE(p->PageStack()->isVisible()) << "no page of another operator";
+    // the page that was shown before (or any page) must not write into the foreign operator
+    const QVector<SOperator> stored = preset->m_Operators;
+    QSignalSpy requests(p, &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
+    for (int i = 0; i < p->Catalogue().size(); ++i)
+        for (HDRSlider* slider : p->ParameterSet(i).sliders)
+            uitest::userSets(slider, 0.05f);
+    EXPECT_EQ(requests.count(), 0);
+    for (int r = 0; r < stored.size(); ++r)
+        for (int k = 0; k < stored[r].parameters.size(); ++k)
+            EXPECT_EQ(std::memcmp(stored[r].parameters[k].pfValues, preset->m_Operators[r].parameters[k].pfValues,
+                                  sizeof(SParameter::pfValues)),
+                      0)
+                << r << " " << k;
+    chooseFromMenu(stack, stack->item(0), stack->Action(_QListWidget::RESET));
+    EXPECT_EQ(std::memcmp(stored[0].parameters[0].pfValues, preset->m_Operators[0].parameters[0].pfValues,
+                          sizeof(SParameter::pfValues)),
+              0);
+
+    // a preset operator with fewer rows than its page: the blend row it lacks is not written
+    stack->setCurrentRow(1);
+    const int index = p->FindOperatorListItemIdxByRow(1);
+    ASSERT_EQ(p->ParameterSet(index).blendModes.size(), 1);
+    const int rows = preset->m_Operators[1].parameters.size();
+    ASSERT_LT(rows, p->ParameterSet(index).sliders.size() + p->ParameterSet(index).splines.size() + 1);
+    p->ParameterSet(index).blendModes[0]->setCurrentIndex(15);
+    p->ParameterSet(index).opacities[0]->setValue(40);
+    EXPECT_EQ(preset->m_Operators[1].parameters.size(), rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothForms, PostProcessingPanelTest,
+                         ::testing::Values(lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later),
+                         [](const ::testing::TestParamInfo<lumivo::BuildForm>& form) {
+                             return std::string(form.param == lumivo::BuildForm::Later ? "Later" : "Vantrel");
+                         });
+
+} // namespace
