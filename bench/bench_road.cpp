@@ -1,14 +1,21 @@
 // The photographer's road through the real main window (offscreen, no dialogs) on a 3 x 24 MP JPEG
 // bracket the benchmark writes first: opening it until the merged preview is painted, and one operator
-// slider change on the preview until the new picture is painted.
+// slider change on the preview until the new picture is painted, and one slider move of the expert
+// panel on a 1 MP preview until the preset's whole stack is recalculated and painted.
 #include "MP_state.h"
 #include "buildform.h"
 #include "exposureseries.h"
 #include "hdrmainwindow.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "hdrpostprocessinglists.h"
+#include "hdrpresetgroupbox.h"
+#include "hdrpresetsdockwidget.h"
 #include "hdrpreviewlabel.h"
 #include "hdrprogresswindow.h"
 #include "modelservices.h"
+#include "postprocessing.h"
 #include "rawdevoptions.h"
+#include "hdrslider.h"
 #include "jpegfile.h"
 #include "testimages.h"
 #include "widgetresources.h"
@@ -20,6 +27,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -80,8 +88,42 @@ void BM_SliderChangeOnPreview(benchmark::State& state) {
     g_window->m_OperatorChoice = nullptr;
 }
 
+void BM_PresetSliderOnPreview(benchmark::State& state) {
+    bench::QuietStdout quiet;
+    // the preview of the 24 MP bracket is 1 MP (the preview size set in main)
+    if (!g_window->ExposureSeries())
+        g_window->loadExposureLatitude(g_paths);
+    // a typical built-in preset: tone mapping, local contrast, grey scale and vignette
+    HDRPresetsDockWidget* dock = g_window->m_pPresetsDockWidget;
+    for (int i = 0; i < dock->GetPresetCount(); ++i) {
+        HDRPresetGroupBox* tile = dock->GetPresetGroupBox(unsigned(i));
+        if (QFileInfo(tile->m_pPostProcessing->GetSettingsPath()).fileName() == "pp_v0_monochrome_dramatic.ini")
+            dock->labelClicked(tile);
+    }
+    HDRPostProcessingDockWidget* panel = g_window->m_pPostProcessingDockWidget;
+    if (!panel->CurrentPostProcessing() || panel->StackList()->count() != 4) {
+        state.SkipWithError("the preset was not chosen");
+        return;
+    }
+    panel->StackList()->setCurrentRow(0);
+    HDRSlider* slider = panel->ParameterSet(panel->FindOperatorListItemIdxByRow(0)).sliders[1];
+    const int before = g_window->m_pImagePreview->PixmapCount();
+    for (auto _ : state) {
+        slider->SetValueF(slider->GetValueF() > 0.5f ? 0.3f : 0.7f); // the user leaves the slider here
+        emit slider->valueUpdated();
+        paintPreview();
+    }
+    if (g_window->m_pImagePreview->PixmapCount() - before != int(state.iterations()))
+        state.SkipWithError("a change was not shown");
+    const QSize size = CPostProcessing::GetBufferSize();
+    state.counters["previewMP"] = double(size.width()) * size.height() / 1e6;
+    state.counters["operators"] = double(panel->CurrentPostProcessing()->m_Operators.size());
+}
+
 BENCHMARK(BM_OpenToFirstPreview)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SliderChangeOnPreview)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+// target: under 100 ms on 8 threads
+BENCHMARK(BM_PresetSliderOnPreview)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

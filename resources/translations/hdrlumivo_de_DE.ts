@@ -102,6 +102,72 @@
         </message>
     </context>
     <context>
+        <name>CGeometryPainter</name>
+        <message>
+            <source>Geometry Painter</source>
+            <translation>Geometrie-Maler</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Exponent</source>
+            <translation>Form der gewählten Geometrie, von der Raute zum Rechteck</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Sharpness</source>
+            <translation>Wie scharf der Rand der gewählten Geometrie abfällt</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Intensity</source>
+            <translation>Wie stark der Effekt in der gewählten Geometrie wirkt</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Reset</source>
+            <translation>Alle Geometrien löschen</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Add Positive</source>
+            <translation>Geometrie hinzufügen, in der der Effekt wirkt</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Add Negative</source>
+            <translation>Geometrie hinzufügen, in der der Effekt zurückgenommen wird</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Invert Selected</source>
+            <translation>Gewählte Geometrie umkehren</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Duplicate Selected</source>
+            <translation>Gewählte Geometrie in die Bildmitte kopieren</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Delete Selected</source>
+            <translation>Gewählte Geometrie löschen</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Display Geometries None</source>
+            <translation>Bild ohne Geometrien zeigen</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Display Geometries Single</source>
+            <translation>Geometrie unter dem Mauszeiger und die gewählte zeigen</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Display Geometries All</source>
+            <translation>Alle Geometrien zeigen</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Beenden</source>
+            <translation>Geometrie-Maler schließen; jede Änderung ist bereits übernommen</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTextureSelector</name>
+        <message>
+            <source>Texture Selector</source>
+            <translation>Texturauswahl</translation>
+        </message>
+    </context>
+    <context>
         <name>HDRExposureDockWidget</name>
         <message>
             <source>HDR WeightPreset custom</source>

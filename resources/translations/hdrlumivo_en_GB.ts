@@ -280,6 +280,129 @@
         </message>
     </context>
     <context>
+        <name>CGeometryPainter</name>
+        <message>
+            <source>Geometry Painter</source>
+            <translation>Mask painter</translation>
+        </message>
+        <message>
+            <source>Rundung</source>
+            <translation>Roundness</translation>
+        </message>
+        <message>
+            <source>Raute</source>
+            <translation>Diamond</translation>
+        </message>
+        <message>
+            <source>Rechteck</source>
+            <translation>Rectangle</translation>
+        </message>
+        <message>
+            <source>Schärfe</source>
+            <translation>Sharpness</translation>
+        </message>
+        <message>
+            <source>Weich</source>
+            <translation>Soft</translation>
+        </message>
+        <message>
+            <source>Scharf</source>
+            <translation>Sharp</translation>
+        </message>
+        <message>
+            <source>Stärke</source>
+            <translation>Strength</translation>
+        </message>
+        <message>
+            <source>Gering</source>
+            <translation>Low</translation>
+        </message>
+        <message>
+            <source>Hoch</source>
+            <translation>High</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Exponent</source>
+            <translation>Shape of the selected mask, from diamond to rectangle</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Sharpness</source>
+            <translation>How sharply the selected mask's edge falls off</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Intensity</source>
+            <translation>How strongly the effect acts inside the selected mask</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Reset</source>
+            <translation>Delete all masks</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Add Positive</source>
+            <translation>Add a mask where the effect acts</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Add Negative</source>
+            <translation>Add a mask where the effect is taken away</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Invert Selected</source>
+            <translation>Turn the selected mask from adding to taking away, or back</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Duplicate Selected</source>
+            <translation>Copy the selected mask into the middle of the picture</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Delete Selected</source>
+            <translation>Delete the selected mask</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Display Geometries None</source>
+            <translation>Show the picture without masks</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Display Geometries Single</source>
+            <translation>Show the mask under the cursor and the selected one</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Display Geometries All</source>
+            <translation>Show all masks</translation>
+        </message>
+        <message>
+            <source>Beenden</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Beenden</source>
+            <translation>Close the mask painter; every change is already kept</translation>
+        </message>
+        <message>
+            <source>Gewählter Effekt</source>
+            <translation>Selected effect</translation>
+        </message>
+        <message>
+            <source>Alle Geometrien löschen</source>
+            <translation>Delete all masks</translation>
+        </message>
+        <message>
+            <source>Sollen alle Geometrien wirklich gelöscht werden?</source>
+            <translation>Do you really want to delete all masks?</translation>
+        </message>
+        <message>
+            <source>Ja</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Nein</source>
+            <translation>No</translation>
+        </message>
+    </context>
+    <context>
         <name>CImageLoader</name>
         <message>
             <source>Ladevorgang</source>
@@ -334,6 +457,13 @@
         <message>
             <source>Die Presetdatei enthält ungültige Werte; sie wurden als 0 gelesen.</source>
             <translation>The preset file holds invalid values; they were read as 0.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTextureSelector</name>
+        <message>
+            <source>Texture Selector</source>
+            <translation>Texture selector</translation>
         </message>
     </context>
     <context>

@@ -4,6 +4,10 @@
 #include "document_fixture.h"
 
 #include "hdrcollapsible.h"
+#include "hdrgeometrypainter.h"
+#include "hdrimagepreview.h"
+#include "hdrtextureselector.h"
+#include "options.h"
 #include "hdrpositionpicker.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpostprocessinglists.h"
@@ -14,8 +18,10 @@
 #include "ui_input.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -497,6 +503,205 @@ TEST_P(PostProcessingPanelTest, RowsTheCatalogueDoesNotMatchNeverWriteOutsideThe
     p->ParameterSet(index).blendModes[0]->setCurrentIndex(15);
     p->ParameterSet(index).opacities[0]->setValue(40);
     EXPECT_EQ(preset->m_Operators[1].parameters.size(), rows);
+}
+
+TEST_P(PostProcessingPanelTest, ProjectWithAnEditedStackOpensToTheSameStackAndResult) {
+    CPostProcessing* preset = choosePreset("pp_v0_monochrome_dramatic.ini");
+    ASSERT_TRUE(preset);
+    HDRPostProcessingDockWidget* p = panel();
+    p->StackList()->setCurrentRow(1);
+    uitest::userSets(p->ParameterSet(p->FindOperatorListItemIdxByRow(1)).sliders[1], 0.9f);
+    clickCheckBox(p->StackList(), 3);
+    const QVector<SOperator> edited = preset->m_Operators;
+    const QImage result = shown();
+    HDRFileDialog::SetHook(&choose);
+    g_chosen = m_dir.filePath("edited");
+    m_pWindow->saveProjectAs();
+    const QString project = m_dir.filePath("edited.hdrLumivo");
+    ASSERT_TRUE(QFileInfo(project).isFile());
+
+    m_pWindow->newProject();
+    m_pWindow->openProject(project);
+    ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
+    CPostProcessing* reopened = p->CurrentPostProcessing();
+    ASSERT_TRUE(reopened);
+    ASSERT_EQ(reopened->m_Operators.size(), edited.size());
+    for (int r = 0; r < edited.size(); ++r) {
+        EXPECT_EQ(reopened->m_Operators[r].kernel, edited[r].kernel);
+        EXPECT_EQ(reopened->m_Operators[r].bActive, edited[r].bActive) << r;
+        ASSERT_EQ(reopened->m_Operators[r].parameters.size(), edited[r].parameters.size());
+        for (int k = 0; k < edited[r].parameters.size(); ++k)
+            EXPECT_NEAR(reopened->m_Operators[r].parameters[k].pfValues[0], edited[r].parameters[k].pfValues[0], 1e-3)
+                << r << " " << k;
+    }
+    EXPECT_EQ(checks(), QVector<bool>({true, true, true, false}));
+    if (GetParam() == lumivo::BuildForm::Vantrel) {
+        EXPECT_EQ(shown(), result);
+    } else {
+        // the later form's project codes the series' buffers and keeps part of every value: its result is
+        // the one every open of the project gives
+        const QImage first = shown();
+        m_pWindow->newProject();
+        m_pWindow->openProject(project);
+        ASSERT_EQ(p->CurrentPostProcessing()->m_Operators.size(), edited.size());
+        EXPECT_FALSE(p->CurrentPostProcessing()->m_Operators[3].bActive);
+        EXPECT_EQ(shown(), first);
+    }
+    screenshot("reopened");
+}
+
+TEST_P(PostProcessingPanelTest, ProjectKeysComeBackAndMissingOnesGiveTheDefaults) {
+    ASSERT_TRUE(choosePreset("pp_v0_natural_balanced.ini"));
+    HDRPostProcessingDockWidget* p = panel();
+    HDRFileDialog::SetHook(&choose);
+    g_chosen = m_dir.filePath("keys");
+    m_pWindow->saveProjectAs();
+    const QString project = m_dir.filePath("keys.hdrLumivo");
+    {
+        QSettings file(project, QSettings::IniFormat);
+        EXPECT_TRUE(file.contains("PostProcessingDock/StructureDetectionRecoverTyp10/Value4"));
+        EXPECT_EQ(file.contains("PostProcessingDock/SplittedModeExpertChecked"), GetParam() == lumivo::BuildForm::Vantrel);
+        // what another session left in the file: the film type, its order and strength, the catalogue
+        // groups open, the panorama switches and the lighting mood
+        file.setValue("PostProcessingDock/FilmTyp", 3);
+        file.setValue("PostProcessingDock/FilmTypPrePost", 0);
+        file.setValue("PostProcessingDock/FilmTypIntensitySlider", 0.8f);
+        file.setValue("PostProcessingDock/ToneMapping", true);
+        file.setValue("PostProcessingDock/PostProcess", false);
+        file.setValue("PostProcessingDock/ParnoramaMode", true);
+        file.setValue("PostProcessingDock/PanoramaButton", true);
+        file.setValue("PostProcessingDock/TonemappingMultipleMode", 2);
+        file.setValue("PostProcessingDock/GreyScaleColor", 0.7f); // without its saturation: not taken
+        file.remove("PostProcessingDock/GreyScaleSaturation");
+    }
+    m_pWindow->newProject();
+    m_pWindow->openProject(project);
+    ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
+    EXPECT_EQ(p->AssistantValues().filmType, 3);
+    EXPECT_FLOAT_EQ(p->AssistantValues().filmIntensity, 0.8f);
+    EXPECT_EQ(MP_UI_GetFilmTypeAfterPPMode(), 0);
+    EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 2);
+    EXPECT_EQ(MP_UI_GetPanoramaMode(), 1);
+    EXPECT_TRUE(p->TonemappingCollapsible()->IsOpened());
+    EXPECT_FALSE(p->FilterCollapsible()->IsOpened());
+    EXPECT_TRUE(p->FilterButton(HDRPostProcessingDockWidget::FILTER_PANORAMA)->isChecked());
+    EXPECT_FLOAT_EQ(p->AssistantValues().greyScaleColor, 0.5f);
+    HDRPresetsDockWidget* dock = m_pWindow->m_pPresetsDockWidget;
+    for (int i = 0; i < dock->GetPresetCount(); ++i)
+        EXPECT_EQ(dock->GetPresetGroupBox(unsigned(i))->m_pPostProcessing->GetFilmTyp(), 3);
+    // saved again, the film type stays in the file
+    m_pWindow->saveProjectFile();
+    EXPECT_EQ(QSettings(project, QSettings::IniFormat).value("PostProcessingDock/FilmTyp").toInt(), 3);
+
+    // a project without any of the panel's keys: the defaults
+    {
+        QSettings file(project, QSettings::IniFormat);
+        file.remove("PostProcessingDock");
+    }
+    m_pWindow->newProject();
+    m_pWindow->openProject(project);
+    ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
+    EXPECT_FALSE(p->TonemappingCollapsible()->IsOpened());
+    for (int b = HDRPostProcessingDockWidget::FILTER_ENHANCE; b <= HDRPostProcessingDockWidget::FILTER_PANORAMA; ++b)
+        EXPECT_FALSE(p->FilterButton(b)->isChecked()) << b;
+    EXPECT_EQ(collapsibleHeader(p->FilterCollapsible()), panelText("Post-Processing Filter") + " (0/20)");
+    EXPECT_FALSE(p->PanoramaModeCheckBox()->isChecked());
+    EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
+    EXPECT_FALSE(p->RadiusDisplayButton()->isChecked());
+    EXPECT_EQ(p->AssistantValues().filmType, 0);
+    EXPECT_EQ(MP_UI_GetFilmTypeAfterPPMode(), 1);
+    EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 0);
+    EXPECT_FLOAT_EQ(p->AssistantValues().greyScaleSaturation, 0.0f);
+    EXPECT_EQ(p->AssistantValues().structureType, 0);
+    EXPECT_FLOAT_EQ(p->AssistantValues().structureSmooth, 0.25f);
+    EXPECT_FLOAT_EQ(p->AssistantValues().structureValues[3], 1.0f);
+    // a new document shows every category again
+    m_pWindow->newProject();
+    EXPECT_EQ(collapsibleHeader(p->FilterCollapsible()), panelText("Post-Processing Filter") + " (20/20)");
+}
+
+TEST_P(PostProcessingPanelTest, ModePairAndPanelWideSwitches) {
+    CPostProcessing* preset = choosePreset("pp_v0_natural_balanced.ini");
+    ASSERT_TRUE(preset);
+    HDRPostProcessingDockWidget* p = panel();
+    p->ModeFinishButton()->click();
+    EXPECT_TRUE(p->ModeFinishButton()->isChecked());
+    EXPECT_FALSE(p->ModeExpertButton()->isChecked());
+    p->ModeExpertButton()->click();
+    EXPECT_TRUE(p->ModeExpertButton()->isChecked());
+    EXPECT_FALSE(p->ModeFinishButton()->isChecked());
+
+    QSignalSpy requests(p, &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
+    p->PanoramaModeCheckBox()->click();
+    EXPECT_EQ(MP_UI_GetPanoramaMode(), 1);
+    p->PanoramaModeCheckBox()->click();
+    EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
+    p->RadiusDisplayButton()->click();
+    EXPECT_EQ(requests.count(), 3);
+    p->RadiusDisplayButton()->click();
+    EXPECT_FALSE(preset->m_bGlobalChange) << "the window took the panel-wide change";
+}
+
+TEST_P(PostProcessingPanelTest, TextureSliderAndMaskCommandsWriteThroughTheirTools) {
+    // a catalogue whose sharpening has a texture slider and a mask parameter, bound to a built-in preset
+    const QString path = writeCatalogue(
+        "<operator visible=\"1\" version=\"0\" name=\"Tonemapping\" kernel=\"MP_calcPixelTMmeanlog\" type=\"tonemapping\">"
+        "<slider visible=\"1\" version=\"0\" name=\"Radius\" min=\"1\" max=\"500\" default=\"0.5\"/></operator>\n"
+        "<operator visible=\"1\" version=\"0\" name=\"Schärfen\" kernel=\"MP_calcPixelSharpen\" type=\"enhance\">"
+        "<slider visible=\"1\" version=\"0\" name=\"Textur\" min=\"0\" max=\"7\" default=\"0.1\" hastexture=\"1\"/>"
+        "<geometry visible=\"1\" version=\"0\" name=\"Masken\"/></operator>\n");
+    HDRPostProcessingDockWidget::SetCatalogueFile(path);
+    CPostProcessing* preset = choosePreset("pp_v0_natural_balanced.ini");
+    ASSERT_TRUE(preset);
+    HDRPostProcessingDockWidget* p = panel();
+    p->StackList()->setCurrentRow(1);
+    const HDRPostProcessingDockWidget::SParameterSet& set = p->ParameterSet(1);
+    ASSERT_EQ(set.textureButtons.size(), 1);
+    ASSERT_EQ(set.geometries.size(), 1);
+    EXPECT_FALSE(set.sliders[0]->isVisibleTo(p->PageStack()->widget(1))) << "the texture button stands in its place";
+    EXPECT_TRUE(set.textureButtons[0]->isVisibleTo(p->PageStack()->widget(1)));
+    EXPECT_FALSE(set.geometryPaste[0]->isEnabled());
+    QSignalSpy requests(p, &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
+
+    // the texture chosen in the selector becomes the slider's value and row 0
+    CTextureSelector::SetDecisionHook([](CTextureSelector* selector) {
+        selector->OnTextureSelected(5);
+        return 1;
+    });
+    set.textureButtons[0]->click();
+    CTextureSelector::SetDecisionHook(nullptr);
+    EXPECT_EQ(set.sliders[0]->GetValueInt(), 5);
+    EXPECT_NEAR(preset->m_Operators[1].parameters[0].pfValues[0], 5.0f / 7.0f, 1e-6);
+    EXPECT_EQ(requests.count(), 1);
+
+    // the mask editor opens over the preview in preview mode and writes its masks into row 1
+    m_pWindow->m_pImagePreview->m_pPreviewModeButton->click();
+    ASSERT_FALSE(COptions::getInstance()->previewMode);
+    bool previewOnWhileEditing = false;
+    CGeometryPainter::SetDecisionHook([&](CGeometryPainter* painter) {
+        previewOnWhileEditing = COptions::getInstance()->previewMode;
+        painter->OnAddPos();
+        return int(QDialog::Accepted);
+    });
+    set.geometryEdit[0]->click();
+    CGeometryPainter::SetDecisionHook(nullptr);
+    EXPECT_TRUE(previewOnWhileEditing);
+    float masks[256];
+    set.geometries[0]->GetValues(masks);
+    EXPECT_EQ(std::memcmp(masks, preset->m_Operators[1].parameters[1].pfValues, sizeof masks), 0);
+    EXPECT_NE(masks[0] + masks[1] + masks[2] + masks[3], 0.0f) << "one mask added";
+
+    // copy enables every paste button; "Nein" to delete keeps the masks, "Ja" clears them; paste brings
+    // the copy back
+    set.geometryCopy[0]->click();
+    EXPECT_TRUE(set.geometryPaste[0]->isEnabled());
+    set.geometryDelete[0]->click();
+    EXPECT_EQ(std::memcmp(masks, preset->m_Operators[1].parameters[1].pfValues, sizeof masks), 0);
+    HDRMessageBox::SetDecisionHook([](HDRMessageBox* box) { return box->YesButton(); });
+    set.geometryDelete[0]->click();
+    EXPECT_NE(std::memcmp(masks, preset->m_Operators[1].parameters[1].pfValues, sizeof masks), 0);
+    set.geometryPaste[0]->click();
+    EXPECT_EQ(std::memcmp(masks, preset->m_Operators[1].parameters[1].pfValues, sizeof masks), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, PostProcessingPanelTest,

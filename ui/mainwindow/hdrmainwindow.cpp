@@ -8,11 +8,13 @@
 #include "hdrcursor.h"
 #include "hdrdocks.h"
 #include "hdrexifdockwidget.h"
+#include "hdrgeometrypainter.h"
 #include "hdrhistogramdockwidget.h"
 #include "hdroptionswindow.h"
 #include "hdrprogresswindow.h"
 #include "hdrstatistic.h"
 #include "hdrstyleselectwindow.h"
+#include "hdrtextureselector.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -135,8 +137,6 @@ void HDRMainWindow::createToolWindows() {
     // object name scripts and style sheets address it by.
     const char* const names[] = {"about_window",
                                  "panorama_window",
-                                 "geometry_painter_window",
-                                 "texture_selector_window",
                                  "statistic_window",
                                  "benchmark_window",
                                  "crop_window",
@@ -154,6 +154,12 @@ void HDRMainWindow::createToolWindows() {
     m_pCropWindow = new CCropWindow(this);
     m_pCropWindow->setObjectName("crop_window");
     m_pCropWindow->hide();
+    m_pGeometryPainter = new CGeometryPainter(this);
+    m_pGeometryPainter->setObjectName("geometry_painter_window");
+    m_pGeometryPainter->hide();
+    m_pTextureSelector = new CTextureSelector(this);
+    m_pTextureSelector->setObjectName("texture_selector_window");
+    m_pTextureSelector->hide();
     connectImageDocks();
 }
 

@@ -34,6 +34,8 @@ class HDRInfoDockWidget;
 class HDRHistogramDockWidget;
 class HDRExifDockwidget;
 class CCropWindow;
+class CGeometryPainter;
+class CTextureSelector;
 class HDROptionsWindow;
 class HDRStatistic;
 class HDRPresetsDockWidget;
@@ -167,6 +169,8 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     HDRExifDockwidget* m_pExifDock = nullptr;
     HDRHistogramDockWidget* m_pHistogramDock = nullptr;
     CCropWindow* m_pCropWindow = nullptr;
+    CGeometryPainter* m_pGeometryPainter = nullptr;
+    CTextureSelector* m_pTextureSelector = nullptr;
     HDRInfoDockWidget *m_pInfoDockWidget = nullptr, *m_pInfoDockWidgetStart = nullptr;
     HDROptionsWindow* m_pOptionsWindow = nullptr;
     HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;

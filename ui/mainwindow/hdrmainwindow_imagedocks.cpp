@@ -4,6 +4,7 @@
 
 #include "buildform.h"
 #include "hdrcropwindow.h"
+#include "hdrgeometrypainter.h"
 #include "hdrexifdockwidget.h"
 #include "hdrhistogramdockwidget.h"
 #include "resultwriter.h"
@@ -46,8 +47,10 @@ void HDRMainWindow::connectImageDocks() {
             if (painter.isActive())
                 crop->DrawText(painter, data);
         });
-    m_pCropWindow->SetResultSource([this](const unsigned short*& buffer, int& width, int& height) {
+    const auto result = [this](const unsigned short*& buffer, int& width, int& height) {
         buffer = GetActualResultBuffer(&width, &height);
         return buffer != nullptr;
-    });
+    };
+    m_pCropWindow->SetResultSource(result);
+    m_pGeometryPainter->SetResultSource(result);
 }

@@ -4,6 +4,11 @@
 
 #include "exposureseries.h"
 #include "hdrdialogs.h"
+#include "hdrgeometrypainter.h"
+#include "hdrimagepreview.h"
+#include "hdrslider.h"
+#include "hdrtextureselector.h"
+#include "options.h"
 #include "hdrpositionpicker.h"
 #include "hdrppcatalogue.h"
 #include "hdrpostprocessinglists.h"
@@ -163,7 +168,21 @@ void HDRPostProcessingDockWidget::bindPicker(HDRPositionPicker* picker, CPostPro
 }
 
 void HDRPostProcessingDockWidget::textureButtonPressed() {
-    // The texture choice comes with the texture selector; until then a texture slider keeps its value.
+    const int index = rowCatalogueIndex(m_pStackListWidget->currentRow());
+    if (index < 0)
+        return;
+    const SParameterSet& set = m_ParameterSets[index];
+    const int n = set.textureButtons.indexOf(qobject_cast<QPushButton*>(sender()));
+    HDRSlider* slider = set.sliders.value(n);
+    // the main window's texture selector
+    auto* selector = window()->findChild<CTextureSelector*>();
+    if (n < 0 || !slider || !selector)
+        return;
+    const int value = selector->Show(slider);
+    if (value < 0)
+        return;
+    slider->SetValueInt(value);
+    emit slider->valueUpdated();
 }
 
 void HDRPostProcessingDockWidget::geometryButtonPressed() {
@@ -174,6 +193,16 @@ void HDRPostProcessingDockWidget::geometryButtonPressed() {
     QObject* from = sender();
     for (int n = 0; n < set.geometries.size(); ++n) {
         HDRPositionPicker* picker = set.geometries[n];
+        if (from == set.geometryEdit.value(n)) {
+            std::printf("corresponding GeometryPicker found\n");
+            // the masks are drawn over the preview: preview mode goes on first, as its button does it
+            auto* preview = window()->findChild<HDRImagePreview*>();
+            if (!COptions::getInstance()->previewMode && preview && preview->m_pPreviewModeButton)
+                preview->m_pPreviewModeButton->toggle();
+            if (auto* painter = window()->findChild<CGeometryPainter*>())
+                painter->Show(picker, m_Catalogue[index].name);
+            return;
+        }
         if (from == set.geometryCopy.value(n)) {
             std::printf("corresponding GeometryPicker found\n");
             for (const SParameterSet& other : m_ParameterSets)
