@@ -6233,6 +6233,26 @@
             <source>tooltip Kratzer &amp; Sensorfehler</source>
             <translation>Correction of scratches and sensor dust</translation>
         </message>
+        <message>
+            <source>Korrektur aktivieren</source>
+            <translation>Enable correction</translation>
+        </message>
+        <message>
+            <source>Qualität</source>
+            <translation>Quality</translation>
+        </message>
+        <message>
+            <source>Helligkeit</source>
+            <translation>Brightness</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <translation>high</translation>
+        </message>
     </context>
     <context>
         <name>HDRTonemappingListWidget</name>

@@ -16,7 +16,7 @@ HDRPPStencilAssistant::HDRPPStencilAssistant(Values& values, PresetSource preset
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
     layout->addLayout(row);
-    m_pStencilOpenButton = new QPushButton(QStringLiteral("Korrektur aktivieren"), this);
+    m_pStencilOpenButton = new QPushButton(tr("Korrektur aktivieren"), this);
     m_pStencilOpenButton->setFixedHeight(22);
     m_pStencilVariationButton = new QPushButton(QStringLiteral("?"), this);
     m_pStencilVariationButton->setFixedSize(20, 22);
@@ -32,9 +32,9 @@ HDRPPStencilAssistant::HDRPPStencilAssistant(Values& values, PresetSource preset
             &HDRPPStencilAssistant::stencilVariationButtonClicked);
     connect(m_pStencilShowButton, &QPushButton::clicked, this, &HDRPPStencilAssistant::stencilShowButtonClicked);
 
-    const auto makeSlider = [&](const char* name) {
-        auto* slider = new HDRSlider(this, QString::fromUtf8(name), QStringLiteral("gering"),
-                                     QStringLiteral("hoch"), QStringLiteral(" "), 0, 100, 10, 1, false,
+    // The English window shows no German text, so these are translated too.
+    const auto makeSlider = [&](const QString& name) {
+        auto* slider = new HDRSlider(this, name, tr("gering"), tr("hoch"), QStringLiteral(" "), 0, 100, 10, 1, false,
                                      "stop:0 #1f1f1f, stop:1 #dfdfdf", false);
         layout->addWidget(slider);
         slider->hide();
@@ -42,8 +42,8 @@ HDRPPStencilAssistant::HDRPPStencilAssistant(Values& values, PresetSource preset
         slider->SetCenterValueF(0.5f);
         return slider;
     };
-    m_pStencilQualitySlider = makeSlider("Qualität");
-    m_pStencilVariationSlider = makeSlider("Helligkeit");
+    m_pStencilQualitySlider = makeSlider(tr("Qualität"));
+    m_pStencilVariationSlider = makeSlider(tr("Helligkeit"));
     connect(m_pStencilQualitySlider, &HDRSlider::valueUpdated, this,
             &HDRPPStencilAssistant::stencilQualitySliderChanged);
     connect(m_pStencilVariationSlider, &HDRSlider::valueUpdated, this,
