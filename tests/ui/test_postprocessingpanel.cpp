@@ -301,6 +301,15 @@ TEST_P(PostProcessingPanelTest, BrokenCatalogueLeavesAnEmptyCatalogueAndAWorking
     screenshot("empty_catalogue");
 }
 
+TEST_P(PostProcessingPanelTest, OpeningABracketShowsTheStackOfThePresetItApplies) {
+    open()->loadExposureLatitude(writeBracket());
+    ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
+    CPostProcessing* applied = m_pWindow->m_pCurrentPostProcessing;
+    ASSERT_TRUE(applied);
+    EXPECT_EQ(panel()->CurrentPostProcessing(), applied);
+    EXPECT_EQ(panel()->StackList()->count(), applied->m_Operators.size());
+}
+
 TEST_P(PostProcessingPanelTest, ChosenPresetFillsTheStackAndEachCheckBoxRecalculatesOnce) {
     CPostProcessing* preset = choosePreset("pp_v0_monochrome_dramatic.ini");
     ASSERT_TRUE(preset);

@@ -369,6 +369,7 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void enableImageActions(bool enabled);
     /// Runs the presets' full calculation of the working image and shows the result.
     void recalculatePreset(CPostProcessing* preset);
+    void bindExpertPanel(CPostProcessing* preset);
     void togglePreviewModeForSave();
     void ReadStyleColorSettings();
     QString ReplaceFreeStyleCodes(const QString& sheet) const;

@@ -352,6 +352,12 @@ void HDRMainWindow::postLoad(bool project, bool savedInToneMapping) {
 
 // --- tone mapping ---
 
+// The expert panel shows the stack of the preset that became current.
+void HDRMainWindow::bindExpertPanel(CPostProcessing* preset) {
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->SetCurrentPostProcessing(preset);
+}
+
 void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, HDRPresetGroupBox* tile) {
     HDRPresetTimerStopHelper hold; // no thumbnail starts inside a slot
     updateDockWidgets(DOCK_PRESETS);
@@ -360,9 +366,6 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, HDRPresetGroup
     CProgress progress(1, unsigned(getProgressThreadDelay()));
     CProgress::ToneMappingTexts();
     updatePostProcessing(preset, tile, false);
-    // the expert panel shows the stack of the preset that became current
-    if (m_pPostProcessingDockWidget && m_pCurrentPostProcessing == preset)
-        m_pPostProcessingDockWidget->SetCurrentPostProcessing(preset);
 }
 
 void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, HDRPresetGroupBox* tile, bool thumbnail) {
@@ -381,6 +384,7 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, HDRPresetGroup
                 m_PresetTiles.setCalculated(tile);
             m_pCurrentPostProcessing = preset;
             preset->m_bForceUpdate = false;
+            bindExpertPanel(preset);
         }
         return;
     }
@@ -410,6 +414,7 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, HDRPresetGroup
         if (tile && m_PresetTiles.setCalculated)
             m_PresetTiles.setCalculated(tile);
         m_pCurrentPostProcessing = preset;
+        bindExpertPanel(preset);
     }
     UpdateCompareWindow();
     if (!thumbnail && m_pImagePreview->IsHistogram())
