@@ -2729,6 +2729,228 @@
         </message>
     </context>
     <context>
+        <name>HDRPPGreyScaleAssistant</name>
+        <message>
+            <source>tooltip Greyscale Farbton Slider</source>
+            <translation>Farbton des Farbfilters der Grauwandlung</translation>
+        </message>
+        <message>
+            <source>tooltip Greyscale Intensity Slider</source>
+            <translation>Stärke des Farbfilters der Grauwandlung</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter weiss</source>
+            <translation>Kein Farbfilter</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter rot</source>
+            <translation>Rotfilter</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter orange</source>
+            <translation>Orangefilter</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter gelb</source>
+            <translation>Gelbfilter</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter grun</source>
+            <translation>Grünfilter</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter cyan</source>
+            <translation>Cyanfilter</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter blau</source>
+            <translation>Blaufilter</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter violett</source>
+            <translation>Violettfilter</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRPPFilmTypeAssistant</name>
+        <message>
+            <source>Tooltip Filmtyp</source>
+            <translation>Gibt dem Bild die Anmutung eines Films</translation>
+        </message>
+        <message>
+            <source>Tooltip Filmtyp PreButton</source>
+            <translation>Filmtyp vor den Filtern anwenden</translation>
+        </message>
+        <message>
+            <source>Tooltip Filmtyp PostButton</source>
+            <translation>Filmtyp nach den Filtern anwenden</translation>
+        </message>
+        <message>
+            <source>tooltip Filmtype Intensity Slider</source>
+            <translation>Wie stark der Filmtyp wirkt</translation>
+        </message>
+        <message>
+            <source>tooltip Filmtype Graining Slider</source>
+            <translation>Stärke der Filmkörnung</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRPPLightingMoodAssistant</name>
+        <message>
+            <source>tooltip Lichtwirkung im Tonemapping</source>
+            <translation>Wie stark das Tonemapping auf das Bild wirkt</translation>
+        </message>
+        <message>
+            <source>tooltip Lichtwirkung Tageslicht</source>
+            <translation>Tonemapping einfach angewandt</translation>
+        </message>
+        <message>
+            <source>tooltip Lichtwirkung Dämmerung</source>
+            <translation>Tonemapping zweifach angewandt</translation>
+        </message>
+        <message>
+            <source>tooltip Lichtwirkung Nacht</source>
+            <translation>Tonemapping dreifach angewandt</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRPPStructureAssistant</name>
+        <message>
+            <source>tooltip Struktur-Assistent</source>
+            <translation>Gewichtet die Strukturen einer Szene</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Zero</source>
+            <translation>Alle Gewichte auf 0 %</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Full</source>
+            <translation>Alle Gewichte auf 100 %</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur anzeigen</source>
+            <translation>Erkannte Strukturen anzeigen</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Slider</source>
+            <translation>Gewicht dieser Struktur</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Glättung Slider</source>
+            <translation>Glättung der Strukturerkennung</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ keiner</source>
+            <translation>Kein Strukturtyp</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Landschaft</source>
+            <translation>Wiese oder Landschaft</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Altstadt</source>
+            <translation>Altstadt</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Strand</source>
+            <translation>Strand</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Blumen</source>
+            <translation>Blumen</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Wald</source>
+            <translation>Wald</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Wüste</source>
+            <translation>Wüste</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Schneeberge</source>
+            <translation>Schneeberge</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Schärfe</source>
+            <translation>Schärfe</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Helligkeit</source>
+            <translation>Helligkeit</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Farbe</source>
+            <translation>Farbe</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRPPOptimizerAssistant</name>
+        <message>
+            <source>tooltip Optimierungs-Assistent</source>
+            <translation>Optimale Werte für Rauschen, Tonwert, Klarheit, Farbe und Schärfe</translation>
+        </message>
+        <message>
+            <source>tooltip Optimize Alle aktivieren</source>
+            <translation>Alle Optimierungen einschalten</translation>
+        </message>
+        <message>
+            <source>tooltip Optimize Alles abschalten</source>
+            <translation>Alle Optimierungen abschalten</translation>
+        </message>
+        <message>
+            <source>tooltip Gamma Optimal</source>
+            <translation>Optimales Gamma</translation>
+        </message>
+        <message>
+            <source>tooltip Entrauschen Optimal</source>
+            <translation>Optimale Entrauschung</translation>
+        </message>
+        <message>
+            <source>tooltip Entrauschen Slider</source>
+            <translation>Entrauschung schwächer oder stärker</translation>
+        </message>
+        <message>
+            <source>tooltip Tonwert Optimal</source>
+            <translation>Optimaler Tonwert</translation>
+        </message>
+        <message>
+            <source>tooltip Gamma Slider</source>
+            <translation>Tonwert dunkler oder heller</translation>
+        </message>
+        <message>
+            <source>tooltip Klarheit Optimal</source>
+            <translation>Optimale Klarheit</translation>
+        </message>
+        <message>
+            <source>tooltip Klarheit Slider</source>
+            <translation>Klarheit schwächer oder stärker</translation>
+        </message>
+        <message>
+            <source>tooltip Farbdynamik Optimal</source>
+            <translation>Optimale Farbdynamik</translation>
+        </message>
+        <message>
+            <source>tooltip Farbdynamik Slider</source>
+            <translation>Farbdynamik geringer oder höher</translation>
+        </message>
+        <message>
+            <source>tooltip Schärfen Optimal</source>
+            <translation>Optimale Schärfe</translation>
+        </message>
+        <message>
+            <source>tooltip Schärfen Slider</source>
+            <translation>Schärfe geringer oder höher</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRPPStencilAssistant</name>
+        <message>
+            <source>tooltip Kratzer &amp; Sensorfehler</source>
+            <translation>Korrektur von Kratzern und Sensorverunreinigungen</translation>
+        </message>
+    </context>
+    <context>
         <name>_QListWidget</name>
         <message>
             <source>m_pFilterAllActivateAct</source>

@@ -6796,6 +6796,500 @@
         </message>
     </context>
     <context>
+        <name>HDRPPGreyScaleAssistant</name>
+        <message>
+            <source>Grauwandlung</source>
+            <translation>Greyscale</translation>
+        </message>
+        <message>
+            <source>Farbton</source>
+            <translation>Hue</translation>
+        </message>
+        <message>
+            <source>-180°</source>
+            <translation>-180°</translation>
+        </message>
+        <message>
+            <source>180°</source>
+            <translation>180°</translation>
+        </message>
+        <message>
+            <source>tooltip Greyscale Farbton Slider</source>
+            <translation>Hue of the colour filter used for the greyscale conversion</translation>
+        </message>
+        <message>
+            <source>Intensität</source>
+            <translation>Intensity</translation>
+        </message>
+        <message>
+            <source>schwach</source>
+            <translation>weak</translation>
+        </message>
+        <message>
+            <source>stark</source>
+            <translation>strong</translation>
+        </message>
+        <message>
+            <source>tooltip Greyscale Intensity Slider</source>
+            <translation>Strength of the colour filter used for the greyscale conversion</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter weiss</source>
+            <translation>No colour filter</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter rot</source>
+            <translation>Red filter</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter orange</source>
+            <translation>Orange filter</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter gelb</source>
+            <translation>Yellow filter</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter grun</source>
+            <translation>Green filter</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter cyan</source>
+            <translation>Cyan filter</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter blau</source>
+            <translation>Blue filter</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter violett</source>
+            <translation>Violet filter</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRPPFilmTypeAssistant</name>
+        <message>
+            <source>Filmtyp</source>
+            <translation>Film type</translation>
+        </message>
+        <message>
+            <source>Tooltip Filmtyp</source>
+            <translation>Gives the picture the look of a film</translation>
+        </message>
+        <message>
+            <source>Tooltip Filmtyp PreButton</source>
+            <translation>Apply the film look before the filters</translation>
+        </message>
+        <message>
+            <source>Tooltip Filmtyp PostButton</source>
+            <translation>Apply the film look after the filters</translation>
+        </message>
+        <message>
+            <source>Intensität</source>
+            <translation>Intensity</translation>
+        </message>
+        <message>
+            <source>schwach</source>
+            <translation>weak</translation>
+        </message>
+        <message>
+            <source>stark</source>
+            <translation>strong</translation>
+        </message>
+        <message>
+            <source>tooltip Filmtype Intensity Slider</source>
+            <translation>How strongly the film look is applied</translation>
+        </message>
+        <message>
+            <source>Körnung</source>
+            <translation>Grain</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>tooltip Filmtype Graining Slider</source>
+            <translation>Amount of film grain</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRPPLightingMoodAssistant</name>
+        <message>
+            <source>Lichtwirkung</source>
+            <translation>Lighting mood</translation>
+        </message>
+        <message>
+            <source>tooltip Lichtwirkung im Tonemapping</source>
+            <translation>How strongly tone mapping acts on the picture</translation>
+        </message>
+        <message>
+            <source>Tageslicht</source>
+            <translation>Daylight</translation>
+        </message>
+        <message>
+            <source>tooltip Lichtwirkung Tageslicht</source>
+            <translation>Tone mapping applied once</translation>
+        </message>
+        <message>
+            <source>Dämmerung</source>
+            <translation>Dusk</translation>
+        </message>
+        <message>
+            <source>tooltip Lichtwirkung Dämmerung</source>
+            <translation>Tone mapping applied twice</translation>
+        </message>
+        <message>
+            <source>Nacht</source>
+            <translation>Night</translation>
+        </message>
+        <message>
+            <source>tooltip Lichtwirkung Nacht</source>
+            <translation>Tone mapping applied three times</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRPPStructureAssistant</name>
+        <message>
+            <source>Struktur-Assistent</source>
+            <translation>Structure assistant</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur-Assistent</source>
+            <translation>Weights the kinds of structure of a scene</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Zero</source>
+            <translation>Set all weights to 0 %</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Full</source>
+            <translation>Set all weights to 100 %</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur anzeigen</source>
+            <translation>Show the detected structures</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Slider</source>
+            <translation>Weight of this kind of structure</translation>
+        </message>
+        <message>
+            <source>Glättung</source>
+            <translation>Smoothing</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Glättung Slider</source>
+            <translation>Smoothing of the structure detection</translation>
+        </message>
+        <message>
+            <source>leer</source>
+            <translation>empty</translation>
+        </message>
+        <message>
+            <source>organisch</source>
+            <translation>organic</translation>
+        </message>
+        <message>
+            <source>blauer Himmel</source>
+            <translation>blue sky</translation>
+        </message>
+        <message>
+            <source>Wolken/Nebel</source>
+            <translation>clouds/fog</translation>
+        </message>
+        <message>
+            <source>andere</source>
+            <translation>other</translation>
+        </message>
+        <message>
+            <source>Himmel</source>
+            <translation>sky</translation>
+        </message>
+        <message>
+            <source>Holz/Steine</source>
+            <translation>wood/stone</translation>
+        </message>
+        <message>
+            <source>Beton/Wolken</source>
+            <translation>concrete/clouds</translation>
+        </message>
+        <message>
+            <source>Sand</source>
+            <translation>sand</translation>
+        </message>
+        <message>
+            <source>Wasser/Himmel</source>
+            <translation>water/sky</translation>
+        </message>
+        <message>
+            <source>Wolken/Gischt</source>
+            <translation>clouds/spray</translation>
+        </message>
+        <message>
+            <source>Blüten</source>
+            <translation>blossoms</translation>
+        </message>
+        <message>
+            <source>grünes Laub</source>
+            <translation>green leaves</translation>
+        </message>
+        <message>
+            <source>Herbstlaub</source>
+            <translation>autumn leaves</translation>
+        </message>
+        <message>
+            <source>Himmel/Wolken</source>
+            <translation>sky/clouds</translation>
+        </message>
+        <message>
+            <source>Sand/Steine</source>
+            <translation>sand/stones</translation>
+        </message>
+        <message>
+            <source>Schnee/Wolken</source>
+            <translation>snow/clouds</translation>
+        </message>
+        <message>
+            <source>hohe Schärfe</source>
+            <translation>high sharpness</translation>
+        </message>
+        <message>
+            <source>mittlere Schärfe</source>
+            <translation>medium sharpness</translation>
+        </message>
+        <message>
+            <source>geringe Schärfe</source>
+            <translation>low sharpness</translation>
+        </message>
+        <message>
+            <source>Lichter</source>
+            <translation>highlights</translation>
+        </message>
+        <message>
+            <source>Mitteltöne</source>
+            <translation>midtones</translation>
+        </message>
+        <message>
+            <source>Schatten</source>
+            <translation>shadows</translation>
+        </message>
+        <message>
+            <source>kräftige Farbe</source>
+            <translation>strong colour</translation>
+        </message>
+        <message>
+            <source>normale Farbe</source>
+            <translation>normal colour</translation>
+        </message>
+        <message>
+            <source>gringe Farbe</source>
+            <translation>weak colour</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ keiner</source>
+            <translation>No structure type</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Landschaft</source>
+            <translation>Meadow or landscape</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Altstadt</source>
+            <translation>Old town</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Strand</source>
+            <translation>Beach</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Blumen</source>
+            <translation>Flowers</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Wald</source>
+            <translation>Forest</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Wüste</source>
+            <translation>Desert</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Schneeberge</source>
+            <translation>Snowy mountains</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Schärfe</source>
+            <translation>Sharpness</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Helligkeit</source>
+            <translation>Luminance</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Farbe</source>
+            <translation>Saturation</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRPPOptimizerAssistant</name>
+        <message>
+            <source>Optimierungs-Assistent</source>
+            <translation>Optimisation assistant</translation>
+        </message>
+        <message>
+            <source>tooltip Optimierungs-Assistent</source>
+            <translation>Optimal values for noise, tone, clarity, colour and sharpness</translation>
+        </message>
+        <message>
+            <source>Alle aktivieren</source>
+            <translation>Enable all</translation>
+        </message>
+        <message>
+            <source>tooltip Optimize Alle aktivieren</source>
+            <translation>Enable all optimisations</translation>
+        </message>
+        <message>
+            <source>Alle abschalten</source>
+            <translation>Disable all</translation>
+        </message>
+        <message>
+            <source>tooltip Optimize Alles abschalten</source>
+            <translation>Disable all optimisations</translation>
+        </message>
+        <message>
+            <source>tooltip Gamma Optimal</source>
+            <translation>Optimal gamma</translation>
+        </message>
+        <message>
+            <source>optimale Entrauschung</source>
+            <translation>optimal noise reduction</translation>
+        </message>
+        <message>
+            <source>tooltip Entrauschen Optimal</source>
+            <translation>Optimal noise reduction</translation>
+        </message>
+        <message>
+            <source>schwächer</source>
+            <translation>weaker</translation>
+        </message>
+        <message>
+            <source>stärker</source>
+            <translation>stronger</translation>
+        </message>
+        <message>
+            <source>tooltip Entrauschen Slider</source>
+            <translation>Leans the noise reduction weaker or stronger</translation>
+        </message>
+        <message>
+            <source>optimaler Tonwert</source>
+            <translation>optimal tone value</translation>
+        </message>
+        <message>
+            <source>tooltip Tonwert Optimal</source>
+            <translation>Optimal tone value</translation>
+        </message>
+        <message>
+            <source>dunkel</source>
+            <translation>dark</translation>
+        </message>
+        <message>
+            <source>hell</source>
+            <translation>bright</translation>
+        </message>
+        <message>
+            <source>tooltip Gamma Slider</source>
+            <translation>Leans the tone value darker or brighter</translation>
+        </message>
+        <message>
+            <source>optimale Klarheit</source>
+            <translation>optimal clarity</translation>
+        </message>
+        <message>
+            <source>tooltip Klarheit Optimal</source>
+            <translation>Optimal clarity</translation>
+        </message>
+        <message>
+            <source>schwach</source>
+            <translation>weak</translation>
+        </message>
+        <message>
+            <source>stark</source>
+            <translation>strong</translation>
+        </message>
+        <message>
+            <source>tooltip Klarheit Slider</source>
+            <translation>Leans the clarity weaker or stronger</translation>
+        </message>
+        <message>
+            <source>optimale Dynamik</source>
+            <translation>optimal dynamics</translation>
+        </message>
+        <message>
+            <source>tooltip Farbdynamik Optimal</source>
+            <translation>Optimal colour dynamics</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>tooltip Farbdynamik Slider</source>
+            <translation>Leans the colour dynamics lower or higher</translation>
+        </message>
+        <message>
+            <source>optimale Schärfe</source>
+            <translation>optimal sharpness</translation>
+        </message>
+        <message>
+            <source>tooltip Schärfen Optimal</source>
+            <translation>Optimal sharpness</translation>
+        </message>
+        <message>
+            <source>tooltip Schärfen Slider</source>
+            <translation>Leans the sharpness lower or higher</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRPPStencilAssistant</name>
+        <message>
+            <source>Kratzer/Sensorverunreinigungen</source>
+            <translation>Scratches/sensor dust</translation>
+        </message>
+        <message>
+            <source>tooltip Kratzer &amp; Sensorfehler</source>
+            <translation>Correction of scratches and sensor dust</translation>
+        </message>
+        <message>
+            <source>Korrektur aktivieren</source>
+            <translation>Enable correction</translation>
+        </message>
+        <message>
+            <source>Qualität</source>
+            <translation>Quality</translation>
+        </message>
+        <message>
+            <source>Helligkeit</source>
+            <translation>Brightness</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <translation>high</translation>
+        </message>
+    </context>
+    <context>
         <name>HDRTonemappingListWidget</name>
         <message>
             <source>hinzufügen</source>

@@ -8,6 +8,7 @@
 #include "hdroperatordockwidget.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetsdockwidget.h"
+#include "ppassistant_filmtype.h"
 
 #include "buildform.h"
 #include "hdrstatistic.h"
@@ -120,6 +121,7 @@ void HDRMainWindow::createDocks() {
     createPresetsDock();
     connect(m_pPresetsDockWidget, &QDockWidget::visibilityChanged, this,
             &HDRMainWindow::dockVisibilityChanged);
+    HDRPPFilmTypeAssistant::SetInstallationFolder(InstallationFolder());
     m_pPostProcessingDockWidget = new HDRPostProcessingDockWidget(tr("Expertenmodus"), this);
     m_pPostProcessingDockWidget->setObjectName("m_pPostProcessingDockWidget");
     m_pPostProcessingDockWidget->hide();

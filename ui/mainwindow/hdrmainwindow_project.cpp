@@ -13,6 +13,7 @@
 #include "hdrexposuredockwidget.h"
 #include "hdroptionswindow.h"
 #include "hdrpostprocessingdockwidget.h"
+#include "ppassistant_filmtype.h"
 #include "hdrstatistic.h"
 #include "options.h"
 #include "hdrdocks.h"
@@ -95,6 +96,11 @@ class CWindowEnvironment : public IPostProcessingEnvironment {
     int FilmTypeIndex() const override { return panelValues().filmType; }
     float FilmIntensity() const override { return panelValues().filmIntensity; }
     float FilmGraining() const override { return panelValues().filmGraining; }
+    QVector<SFilmType> FilmTypes() const override {
+        if (!g_pHDRPostProcessingDockWidget || !g_pHDRPostProcessingDockWidget->FilmTypGroup())
+            return {};
+        return g_pHDRPostProcessingDockWidget->FilmTypGroup()->FilmTypes();
+    }
     QString Locale() const override { return COptions::getInstance()->GetLocale(); }
     void ProjectModified() override { markDocumentModified(); }
     void RaiseHighestCalcTime(int ms) override {

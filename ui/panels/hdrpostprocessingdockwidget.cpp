@@ -8,6 +8,12 @@
 #include "hdrdialogs.h"
 #include "hdrpostprocessinglists.h"
 #include "hdrppcatalogue.h"
+#include "ppassistant_filmtype.h"
+#include "ppassistant_greyscale.h"
+#include "ppassistant_lightingmood.h"
+#include "ppassistant_optimizer.h"
+#include "ppassistant_stencil.h"
+#include "ppassistant_structure.h"
 #include "MP_state.h"
 
 #include <QCheckBox>
@@ -87,6 +93,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
 
     buildCatalogueGroups();
     m_pContentLayout->addSpacing(14);
+    buildAssistants();
     buildStackGroup();
 
     m_pContentLayout->addSpacing(-14);
@@ -94,6 +101,22 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     m_pContentLayout->addWidget(m_pPageStack);
     buildCatalogue(operators);
     m_pContent->adjustSize();
+}
+
+void HDRPostProcessingDockWidget::buildAssistants() {
+    const auto add = [this](auto* group) {
+        m_pContentLayout->addWidget(group);
+        connect(group, &HDRPPAssistant::updateCurrentPostProcessing, this,
+                &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
+        return group;
+    };
+    const HDRPPAssistant::PresetSource preset = [this] { return m_pCurrentPostProcessing; };
+    m_pGreyScaleGroupBox = add(new HDRPPGreyScaleAssistant(m_Assistants, preset, m_pContent));
+    m_pFilmTypGroupBox = add(new HDRPPFilmTypeAssistant(m_Assistants, preset, m_pContent));
+    m_pTonemappingMultipleGroupBox = add(new HDRPPLightingMoodAssistant(m_Assistants, preset, m_pContent));
+    m_pStructureGroupBox = add(new HDRPPStructureAssistant(m_Assistants, preset, m_pContent));
+    m_pOptimizerGroupBox = add(new HDRPPOptimizerAssistant(m_Assistants, preset, m_pContent));
+    m_pStencilGroupBox = add(new HDRPPStencilAssistant(m_Assistants, preset, m_pContent));
 }
 
 HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget() {

@@ -15,6 +15,12 @@
 #include <QVector>
 
 class HDRCollapsible;
+class HDRPPFilmTypeAssistant;
+class HDRPPGreyScaleAssistant;
+class HDRPPLightingMoodAssistant;
+class HDRPPOptimizerAssistant;
+class HDRPPStencilAssistant;
+class HDRPPStructureAssistant;
 class HDRPositionPicker;
 class HDRPostProcessListWidget;
 class HDRSlider;
@@ -112,6 +118,13 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject {
     QPushButton* ModeExpertButton() const { return m_pModeExpertButton; }
     QCheckBox* PanoramaModeCheckBox() const { return m_pPanoramaModeCheckBox; }
     QPushButton* RadiusDisplayButton() const { return m_pRadiusDisplayButton; }
+    // the assistant groups, built hidden
+    HDRPPGreyScaleAssistant* GreyScaleGroup() const { return m_pGreyScaleGroupBox; }
+    HDRPPFilmTypeAssistant* FilmTypGroup() const { return m_pFilmTypGroupBox; }
+    HDRPPLightingMoodAssistant* TonemappingMultipleGroup() const { return m_pTonemappingMultipleGroupBox; }
+    HDRPPStructureAssistant* StructureGroup() const { return m_pStructureGroupBox; }
+    HDRPPOptimizerAssistant* OptimizerGroup() const { return m_pOptimizerGroupBox; }
+    HDRPPStencilAssistant* StencilGroup() const { return m_pStencilGroupBox; }
 
     /// The colour of each operator type's catalogue items (index 7 belongs to no type).
     static const QColor s_PPOperatorColors[8];
@@ -157,6 +170,7 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject {
     // construction, by concern
     void buildCatalogueGroups();
     void buildStackGroup();
+    void buildAssistants();
     void buildCatalogue(const QVector<SPPCatalogueOperator>& operators);
     void buildPage(const SPPCatalogueOperator& op);
     enum EPickerGroup { PICKERS_GEOMETRY, PICKERS_POINTS };
@@ -212,6 +226,12 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject {
     QCheckBox* m_pPanoramaModeCheckBox = nullptr;
     QPushButton* m_pRadiusDisplayButton = nullptr;
     QStackedWidget* m_pPageStack = nullptr;
+    HDRPPGreyScaleAssistant* m_pGreyScaleGroupBox = nullptr;
+    HDRPPFilmTypeAssistant* m_pFilmTypGroupBox = nullptr;
+    HDRPPLightingMoodAssistant* m_pTonemappingMultipleGroupBox = nullptr;
+    HDRPPStructureAssistant* m_pStructureGroupBox = nullptr;
+    HDRPPOptimizerAssistant* m_pOptimizerGroupBox = nullptr;
+    HDRPPStencilAssistant* m_pStencilGroupBox = nullptr;
 };
 
 /// The one post-processing panel (set at its construction).

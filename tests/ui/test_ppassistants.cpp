@@ -1,0 +1,467 @@
+// The post-processing panel's assistant groups: the shipped film-type file and its reader, and the
+// groups through the real main window (greyscale, film types, lighting mood, structure, optimisation,
+// sensor dust), with the kernels a recalculation runs recorded where the film chain matters.
+#include "document_fixture.h"
+
+#include "hdrpostprocessingdockwidget.h"
+#include "hdrpresetgroupbox.h"
+#include "hdrpresetsdockwidget.h"
+#include "hdrslider.h"
+#include "postprocessing.h"
+#include "ppassistant_filmtype.h"
+#include "ppassistant_greyscale.h"
+#include "ppassistant_lightingmood.h"
+#include "ppassistant_optimizer.h"
+#include "ppassistant_stencil.h"
+#include "ppassistant_structure.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using uitest::DocumentTest;
+
+namespace {
+
+/// Records the kernel names of every chain run instead of running them.
+class KernelNames : public IKernelRunner {
+  public:
+    std::vector<std::string> calls;
+    int Run(const char* kernel, unsigned int, unsigned int, unsigned short*, MP_Params*, int, float, float, bool,
+            bool) override {
+        calls.push_back(kernel);
+        return 0;
+    }
+};
+
+/// The calculation's view of a film choice, without a panel.
+class FilmEnvironment : public IPostProcessingEnvironment {
+  public:
+    QVector<SFilmType> films;
+    int film = 0;
+    float graining = 0.0f;
+    bool HasPanel() const override { return true; }
+    int FilmTypeIndex() const override { return film; }
+    float FilmIntensity() const override { return 1.0f; }
+    float FilmGraining() const override { return graining; }
+    QVector<SFilmType> FilmTypes() const override { return films; }
+};
+
+QString writeFile(const QString& path, const QByteArray& body) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(body);
+    return path;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The shipped file, read where each form reads it
+
+class FilmTypeFileTest : public ::testing::TestWithParam<lumivo::BuildForm> {
+  protected:
+    void SetUp() override {
+        lumivo::setBuildForm(GetParam());
+        m_Current = QDir::currentPath();
+    }
+    void TearDown() override {
+        QDir::setCurrent(m_Current);
+        HDRPPFilmTypeAssistant::SetInstallationFolder(QString());
+        CPostProcessing::SetEnvironment(nullptr);
+        CPostProcessing::DeleteBuffer();
+        lumivo::setBuildForm(lumivo::BuildForm::Vantrel);
+    }
+    QString m_Current;
+};
+
+TEST_P(FilmTypeFileTest, TheShippedFileParsesAndEveryFilmChangesATexturedPicture) {
+    // The first form reads from the installation folder, the later one from the current folder: point
+    // the other place at an empty folder, so only the right one can give the table.
+    QTemporaryDir empty;
+    const bool later = GetParam() == lumivo::BuildForm::Later;
+    HDRPPFilmTypeAssistant::SetInstallationFolder(later ? empty.path() : QString(LUMIVO_BUILD_ROOT));
+    QDir::setCurrent(later ? QString(LUMIVO_BUILD_ROOT) : empty.path());
+    const QString path = HDRPPFilmTypeAssistant::FilmTypesFile();
+    ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    const HDRPPFilmTypeAssistant::STable table = HDRPPFilmTypeAssistant::ReadFilmTypes(path);
+    EXPECT_TRUE(table.error.isEmpty()) << table.error.toStdString();
+    ASSERT_GE(table.rows.size(), 8);
+    ASSERT_EQ(table.names.size(), table.rows.size());
+    EXPECT_EQ(QSet<QString>(table.names.begin(), table.names.end()).size(), table.names.size());
+
+    FilmEnvironment env;
+    env.films = table.rows;
+    CPostProcessing::SetEnvironment(&env);
+    const testimg::Image16 texture = testimg::boxBlur3(testimg::seededNoise(48, 36, 7, 9000, 52000));
+    const auto develop = [&](int film) {
+        env.film = film;
+        env.graining = table.rows[film].grainstrength;
+        testimg::Image16 copy = texture;
+        CPostProcessing::InitBuffer(copy.data.data(), QSize(48, 36), QSize(48, 36), false);
+        CPostProcessing preset;
+        preset.Process(48, 36, false);
+        const unsigned short* out = CPostProcessing::GetBuffer();
+        return std::vector<unsigned short>(out, out + texture.data.size());
+    };
+    const std::vector<unsigned short> original(texture.data.begin(), texture.data.end());
+    EXPECT_EQ(develop(0), original) << "the first entry stands for no film";
+    for (int film = 1; film < table.rows.size(); ++film) {
+        const std::vector<unsigned short> developed = develop(film);
+        int changed = 0;
+        for (size_t i = 0; i < developed.size(); ++i)
+            changed += std::abs(int(developed[i]) - int(original[i])) > 256;
+        EXPECT_GT(changed, int(developed.size() / 10)) << table.names[film].toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothForms, FilmTypeFileTest,
+                         ::testing::Values(lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later),
+                         [](const ::testing::TestParamInfo<lumivo::BuildForm>& form) {
+                             return std::string(form.param == lumivo::BuildForm::Later ? "Later" : "Vantrel");
+                         });
+
+TEST(FilmTypeFile, AdmitsVisibleCurrentEntriesAtAnyDepthAndKeepsThoseBeforeAFault) {
+    QTemporaryDir dir;
+    const QString good = writeFile(dir.filePath("films.xml"), R"(<?xml version="1.0"?>
+<operator visible="1" name="document element">
+  <operator visible="1" name="none"/>
+  <group>
+    <operator visible="1" version="0" name="nested" contrast="0.7" pal_mag="0.25" infrared="x"/>
+  </group>
+  <operator visible="0" name="hidden"/>
+  <operator name="no visible"/>
+  <operator visible="1" version="1" name="newer"/>
+  <operator visible="1" version="-2" name="older" grainstrength="0.35" grainsize="0.6"/>
+  <operator visible=" 1" name="padded"/>
+</operator>
+)");
+    const HDRPPFilmTypeAssistant::STable table = HDRPPFilmTypeAssistant::ReadFilmTypes(good);
+    EXPECT_TRUE(table.error.isEmpty());
+    EXPECT_EQ(table.names, QStringList({"none", "nested", "older"}));
+    ASSERT_EQ(table.rows.size(), 3);
+    EXPECT_FLOAT_EQ(table.rows[1].contrast, 0.7f);
+    EXPECT_FLOAT_EQ(table.rows[1].palette[7], 0.25f);
+    EXPECT_FLOAT_EQ(table.rows[1].infrared, 0.0f); // unparsable reads as 0
+    EXPECT_FLOAT_EQ(table.rows[2].grainstrength, 0.35f);
+    EXPECT_FLOAT_EQ(table.rows[2].grainsize, 0.6f);
+
+    const QString broken = writeFile(dir.filePath("broken.xml"), R"(<films>
+  <operator visible="1" name="first"/>
+  <operator visible="1" name="second"/>
+  <operator visible="1" name="third" <oops/>
+</films>
+)");
+    const HDRPPFilmTypeAssistant::STable partial = HDRPPFilmTypeAssistant::ReadFilmTypes(broken);
+    EXPECT_EQ(partial.names, QStringList({"first", "second"}));
+    EXPECT_TRUE(partial.error.contains("line 4")) << partial.error.toStdString();
+
+    EXPECT_TRUE(HDRPPFilmTypeAssistant::ReadFilmTypes(dir.filePath("missing.xml")).rows.isEmpty());
+
+    QByteArray many = "<films>";
+    for (int i = 0; i < 520; ++i)
+        many += QByteArray("<operator visible=\"1\" name=\"f") + QByteArray::number(i) + "\"/>";
+    many += "</films>";
+    const HDRPPFilmTypeAssistant::STable full = HDRPPFilmTypeAssistant::ReadFilmTypes(writeFile(dir.filePath("many.xml"), many));
+    EXPECT_EQ(full.rows.size(), 512);
+    EXPECT_EQ(full.names.back(), "f511");
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The groups through the real window
+
+class AssistantTest : public DocumentTest {
+  protected:
+    void SetUp() override {
+        DocumentTest::SetUp();
+        // the later form reads the film types from the current folder, the program's own at start-up
+        m_Current = QDir::currentPath();
+        QDir::setCurrent(LUMIVO_BUILD_ROOT);
+    }
+    void TearDown() override {
+        CPostProcessing::SetKernelRunner(nullptr);
+        DocumentTest::TearDown();
+        QDir::setCurrent(m_Current);
+        HDRPPFilmTypeAssistant::SetFilmTypesFile(QString());
+        CPostProcessing::DeleteBuffer();
+        MP_UI_SetFilmTypeAfterPPMode(1);
+        MP_UI_SetTonemappingMultipleMode(0);
+    }
+    HDRPostProcessingDockWidget* panel() const { return m_pWindow->m_pPostProcessingDockWidget; }
+    /// The bracket loaded and a built-in preset chosen by a click on its tile, as the user starts.
+    CPostProcessing* choosePreset(const QString& file = "pp_v0_natural_balanced.ini") {
+        open()->loadExposureLatitude(writeBracketOf(testimg::evRampScene(320, 240, uitest::kBands, 0.004f), "b"));
+        m_pWindow->resize(1400, 1000);
+        m_pWindow->show();
+        HDRPresetsDockWidget* dock = m_pWindow->m_pPresetsDockWidget;
+        for (int i = 0; i < dock->GetPresetCount(); ++i) {
+            HDRPresetGroupBox* tile = dock->GetPresetGroupBox(unsigned(i));
+            if (QFileInfo(tile->m_pPostProcessing->GetSettingsPath()).fileName() == file) {
+                QTest::mouseClick(tile->m_pLabel, Qt::LeftButton);
+                QCoreApplication::processEvents();
+                return tile->m_pPostProcessing;
+            }
+        }
+        ADD_FAILURE() << "no tile for " << file.toStdString();
+        return nullptr;
+    }
+    QSettings* savedKeys() {
+        m_pSaved = std::make_unique<QSettings>(m_dir.filePath("keys.ini"), QSettings::IniFormat);
+        m_pSaved->clear();
+        panel()->SaveProject(*m_pSaved, m_dir.path());
+        return m_pSaved.get();
+    }
+    void screenshot(QWidget* group, const QString& name) {
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(apptest::saveScreenshot(group, "ppassistant_" + name + "_" + formName()));
+    }
+    std::unique_ptr<QSettings> m_pSaved;
+    QString m_Current;
+};
+
+TEST_P(AssistantTest, GreyScaleButtonsSetThePairEveryPresetAndTheProjectReceive) {
+    CPostProcessing* preset = choosePreset();
+    ASSERT_TRUE(preset);
+    HDRPPGreyScaleAssistant* group = panel()->GreyScaleGroup();
+    ASSERT_TRUE(group);
+    EXPECT_FALSE(group->isVisible());
+    screenshot(group, "greyscale");
+    QSignalSpy spy(panel(), &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
+    struct Case {
+        int button;
+        int hue, strength;
+    };
+    // blue, then white (the same hue as cyan with no strength), then white again: every click notifies
+    for (const Case& c : {Case{6, 240, 100}, Case{0, 180, 0}, Case{0, 180, 0}, Case{1, 0, 100}}) {
+        const int before = spy.count();
+        preset->m_bChanged = false;
+        QTest::mouseClick(group->FarbfilterButton(c.button), Qt::LeftButton);
+        EXPECT_EQ(spy.count(), before + 1) << c.button;
+        EXPECT_EQ(group->ColorSlider()->GetValueInt(), c.hue) << c.button;
+        EXPECT_EQ(group->SaturationSlider()->GetValueInt(), c.strength) << c.button;
+        QSettings* keys = savedKeys();
+        EXPECT_NEAR(keys->value("PostProcessingDock/GreyScaleColor").toFloat(), c.hue / 360.0f, 1e-4f);
+        EXPECT_NEAR(keys->value("PostProcessingDock/GreyScaleSaturation").toFloat(), c.strength / 300.0f, 1e-4f);
+    }
+    // the strength slider typed to its maximum hands on 1
+    group->SaturationSlider()->SpinBox()->setValue(300);
+    EXPECT_FLOAT_EQ(savedKeys()->value("PostProcessingDock/GreyScaleSaturation").toFloat(), 1.0f);
+}
+
+TEST_P(AssistantTest, LightingMoodRecalculatesOnceOnAChangeAndNotForTheCheckedButton) {
+    CPostProcessing* preset = choosePreset();
+    ASSERT_TRUE(preset);
+    HDRPPLightingMoodAssistant* group = panel()->TonemappingMultipleGroup();
+    screenshot(group, "lightingmood");
+    EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 0);
+    EXPECT_TRUE(group->DaylightButton()->isChecked());
+    QSignalSpy spy(panel(), &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
+    QTest::mouseClick(group->NightButton(), Qt::LeftButton);
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 2);
+    EXPECT_FALSE(group->DaylightButton()->isChecked());
+    EXPECT_FALSE(group->DuskButton()->isChecked());
+    EXPECT_TRUE(group->NightButton()->isChecked());
+    QTest::mouseClick(group->NightButton(), Qt::LeftButton);
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_TRUE(group->NightButton()->isChecked()) << "the checked button stays checked";
+    QTest::mouseClick(group->DuskButton(), Qt::LeftButton);
+    EXPECT_EQ(spy.count(), 2);
+    EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 1);
+    // a mode set from outside shows only when asked for; anything but 1 and 2 is daylight
+    MP_UI_SetTonemappingMultipleMode(5);
+    group->setTonemappingMultipleButtonStateByMode();
+    EXPECT_TRUE(group->DaylightButton()->isChecked());
+    EXPECT_FALSE(group->DuskButton()->isChecked());
+}
+
+TEST_P(AssistantTest, AFilmRunsItsChainAfterOrBeforeTheStackAndFilmZeroRunsNone) {
+    CPostProcessing* preset = choosePreset();
+    ASSERT_TRUE(preset);
+    HDRPPFilmTypeAssistant* group = panel()->FilmTypGroup();
+    screenshot(group, "filmtype");
+    ASSERT_GT(group->ComboBox()->count(), 2);
+    EXPECT_EQ(group->ComboBox()->currentIndex(), 0);
+    KernelNames names;
+    CPostProcessing::SetKernelRunner(&names);
+    // infrared, gradation, brightness and contrast, saturation, then the film's own grain
+    const std::vector<std::string> infrared = {"MP_calcPixelHueExpose", "MP_calcPixelGradationLagrange",
+                                               "MP_calcPixelBasicTools", "MP_calcPixelColorIntensity",
+                                               "MP_calcPixelAddGrain"};
+    const int film = group->ComboBox()->findText("Infrarot");
+    ASSERT_GT(film, 0);
+    // A recalculation runs the chain for the preview and the image (and the thumbnail): every run must
+    // be the same sequence of the first part and the second.
+    const auto runs = [&](const std::vector<std::string>& first, const std::vector<std::string>& second) {
+        std::vector<std::string> one = first;
+        one.insert(one.end(), second.begin(), second.end());
+        if (names.calls.empty() || names.calls.size() % one.size() != 0)
+            return false;
+        for (size_t i = 0; i < names.calls.size(); ++i)
+            if (names.calls[i] != one[i % one.size()])
+                return false;
+        return true;
+    };
+
+    QSignalSpy spy(panel(), &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
+    group->IntensitySlider()->SpinBox()->setValue(40);
+    names.calls.clear();
+    group->ComboBox()->setCurrentIndex(film); // as a choice from the list
+    EXPECT_EQ(spy.count(), 2);
+    EXPECT_EQ(group->IntensitySlider()->GetValueInt(), 100) << "a new film starts at full intensity";
+    EXPECT_EQ(group->GrainingSlider()->GetValueInt(), 20) << "and with its own grain";
+    EXPECT_EQ(preset->GetFilmTyp(), film);
+    const auto firstFilmStep = std::find(names.calls.begin(), names.calls.end(), infrared.front());
+    ASSERT_NE(firstFilmStep, names.calls.begin()) << "the preset's own stack runs first";
+    const std::vector<std::string> stack(names.calls.begin(), firstFilmStep);
+    EXPECT_TRUE(runs(stack, infrared)) << "after the stack";
+    for (int i = 0; i < m_pWindow->m_pPresetsDockWidget->GetPresetCount(); ++i)
+        EXPECT_EQ(m_pWindow->m_pPresetsDockWidget->GetPresetGroupBox(unsigned(i))->m_pPostProcessing->GetFilmTyp(),
+                  film);
+
+    names.calls.clear();
+    QTest::mouseClick(group->PreButton(), Qt::LeftButton);
+    EXPECT_EQ(MP_UI_GetFilmTypeAfterPPMode(), 0);
+    EXPECT_TRUE(group->PreButton()->isChecked());
+    EXPECT_FALSE(group->PostButton()->isChecked());
+    EXPECT_TRUE(runs(infrared, stack)) << "before the stack";
+    names.calls.clear();
+    QTest::mouseClick(group->PreButton(), Qt::LeftButton);
+    EXPECT_TRUE(group->PreButton()->isChecked()) << "the checked one stays";
+    EXPECT_TRUE(names.calls.empty());
+
+    // the grain slider set to zero drops the grain step
+    names.calls.clear();
+    group->GrainingSlider()->SpinBox()->setValue(0);
+    EXPECT_TRUE(runs(std::vector<std::string>(infrared.begin(), infrared.end() - 1), stack));
+
+    group->IntensitySlider()->SpinBox()->setValue(30);
+    names.calls.clear();
+    const int before = spy.count();
+    group->ComboBox()->setCurrentIndex(0);
+    EXPECT_EQ(spy.count(), before + 1);
+    EXPECT_EQ(group->IntensitySlider()->GetValueInt(), 100);
+    EXPECT_TRUE(runs(stack, {})) << "no film step for the first entry";
+    // the placement switched with no film chosen asks for nothing
+    QTest::mouseClick(group->PostButton(), Qt::LeftButton);
+    EXPECT_EQ(MP_UI_GetFilmTypeAfterPPMode(), 1);
+    EXPECT_EQ(spy.count(), before + 1);
+}
+
+TEST_P(AssistantTest, StructureOptimiserAndDustControlsRecalculateToTheSameImage) {
+    CPostProcessing* preset = choosePreset();
+    ASSERT_TRUE(preset);
+    QCoreApplication::processEvents();
+    const QImage before = shown();
+    ASSERT_FALSE(before.isNull());
+    HDRPPStructureAssistant* structure = panel()->StructureGroup();
+    HDRPPOptimizerAssistant* optimizer = panel()->OptimizerGroup();
+    HDRPPStencilAssistant* stencil = panel()->StencilGroup();
+    QSignalSpy spy(panel(), &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
+    const auto expectSame = [&](const char* what, int requests = 1) {
+        const int count = spy.count();
+        spy.clear();
+        EXPECT_EQ(count, requests) << what;
+        EXPECT_EQ(shown(), before) << what;
+    };
+    QTest::mouseClick(structure->TypButton(3), Qt::LeftButton);
+    expectSame("beach");
+    EXPECT_EQ(structure->getStructureType(), 3);
+    EXPECT_TRUE(structure->WeightSlider(3)->isVisibleTo(structure));
+    EXPECT_EQ(structure->Color(0), 0xdfbf1f);
+    structure->WeightSlider(0)->SpinBox()->setValue(30);
+    expectSame("sand weight");
+    QTest::mouseClick(structure->TypButton(5), Qt::LeftButton);
+    expectSame("forest");
+    EXPECT_EQ(structure->WeightSlider(0)->GetValueInt(), 100) << "forest has its own weights";
+    QTest::mouseClick(structure->ToZeroButton(), Qt::LeftButton);
+    expectSame("zero");
+    QTest::mouseClick(structure->ToZeroButton(), Qt::LeftButton);
+    expectSame("zero again", 0);
+    QTest::mouseClick(structure->TypButton(3), Qt::LeftButton);
+    expectSame("back to the beach");
+    EXPECT_EQ(structure->WeightSlider(0)->GetValueInt(), 30) << "the beach remembers its sand";
+    QTest::mouseClick(structure->ShowDetectionButton(), Qt::LeftButton);
+    expectSame("detection shown");
+    QTest::mouseClick(structure->TypButton(9), Qt::LeftButton);
+    expectSame("luminance");
+    EXPECT_FALSE(structure->WeightSlider(3)->isVisibleTo(structure)) << "three weights only";
+    structure->SmoothSlider()->SpinBox()->setValue(60);
+    expectSame("smoothing");
+    screenshot(structure, "structure");
+
+    QTest::mouseClick(optimizer->AllActiveButton(), Qt::LeftButton);
+    expectSame("all active");
+    for (int i = 0; i < HDRPPOptimizerAssistant::ENTRIES; ++i)
+        EXPECT_FALSE(optimizer->Optimizer(i).pButton->isChecked()) << "all active toggles nothing";
+    optimizer->Optimizer(2).pSlider->SpinBox()->setValue(100);
+    expectSame("clarity trend");
+    EXPECT_FLOAT_EQ(optimizer->Optimizer(2).fTrend, 0.5f);
+    QTest::mouseClick(optimizer->Optimizer(2).pButton, Qt::LeftButton);
+    expectSame("optimal clarity");
+    EXPECT_FLOAT_EQ(optimizer->Optimizer(2).fTrend, 0.0f) << "checking restores the neutral trend";
+    optimizer->Optimizer(0).pSlider->SpinBox()->setValue(0);
+    expectSame("denoise trend");
+    QTest::mouseClick(optimizer->AllInActiveButton(), Qt::LeftButton);
+    expectSame("all inactive");
+    QSettings* keys = savedKeys();
+    const struct {
+        const char* name;
+        float trend;
+        bool checked;
+    } saved[] = {{"DeNoise", -0.5f, false}, {"Gamma", 0.0f, false}, {"Contrast", 0.0f, true},
+                 {"Color", 0.0f, false},    {"Sharpen", 0.0f, false}};
+    for (const auto& s : saved) {
+        EXPECT_FLOAT_EQ(keys->value(QString("PostProcessingDock/Optimizer%1Trend").arg(s.name)).toFloat(), s.trend)
+            << s.name;
+        EXPECT_EQ(keys->value(QString("PostProcessingDock/Optimizer%1Checked").arg(s.name)).toBool(), s.checked)
+            << s.name;
+    }
+    screenshot(optimizer, "optimizer");
+
+    QTest::mouseClick(stencil->OpenButton(), Qt::LeftButton);
+    expectSame("correction on");
+    EXPECT_TRUE(stencil->QualitySlider()->isVisibleTo(stencil));
+    stencil->QualitySlider()->SpinBox()->setValue(80);
+    expectSame("quality");
+    QTest::mouseClick(stencil->OpenButton(), Qt::LeftButton);
+    expectSame("correction off");
+    EXPECT_FALSE(stencil->QualitySlider()->isVisibleTo(stencil));
+    EXPECT_EQ(stencil->QualitySlider()->GetValueInt(), 80);
+    screenshot(stencil, "stencil");
+}
+
+TEST_P(AssistantTest, WithoutAPresetOrAFilmListTheGroupsStillWork) {
+    // an unreadable film file, and no picture, so no preset is bound yet
+    HDRPPFilmTypeAssistant::SetFilmTypesFile(m_dir.filePath("missing/filmtypes.xml"));
+    open();
+    ASSERT_EQ(panel()->CurrentPostProcessing(), nullptr);
+    HDRPPFilmTypeAssistant* film = panel()->FilmTypGroup();
+    EXPECT_EQ(film->ComboBox()->count(), 0);
+    EXPECT_EQ(film->ComboBox()->currentIndex(), -1);
+    QSignalSpy spy(panel(), &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
+    QTest::mouseClick(film->PreButton(), Qt::LeftButton);
+    EXPECT_EQ(MP_UI_GetFilmTypeAfterPPMode(), 0);
+    EXPECT_EQ(spy.count(), 0) << "no film, nothing to recalculate";
+    QTest::mouseClick(panel()->GreyScaleGroup()->FarbfilterButton(3), Qt::LeftButton);
+    QTest::mouseClick(panel()->TonemappingMultipleGroup()->DuskButton(), Qt::LeftButton);
+    QTest::mouseClick(panel()->StencilGroup()->VariationButton(), Qt::LeftButton);
+    film->GrainingSlider()->SpinBox()->setValue(70);
+    EXPECT_EQ(spy.count(), 4);
+    EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothForms, AssistantTest,
+                         ::testing::Values(lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later),
+                         [](const ::testing::TestParamInfo<lumivo::BuildForm>& form) {
+                             return std::string(form.param == lumivo::BuildForm::Later ? "Later" : "Vantrel");
+                         });
+
+} // namespace
