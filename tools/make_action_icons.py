@@ -1052,6 +1052,49 @@ ICONS_WINDOWS.update({
 })
 
 
+# The crop window's caption buttons ---------------------------------------------------------------------
+
+def letter_a(d, cx, base, h, colour=PAPER):
+    """A capital A as strokes, h high, standing on base."""
+    w = h * 0.42
+    t = max(W * 1.4, h * 0.16)
+    d.line(cx - w, base, cx, base - h, t + 2 * W, INK)
+    d.line(cx + w, base, cx, base - h, t + 2 * W, INK)
+    d.line(cx - w * 0.5, base - h * 0.36, cx + w * 0.5, base - h * 0.36, t * 0.8 + 2 * W, INK)
+    d.line(cx - w, base, cx, base - h, t, colour)
+    d.line(cx + w, base, cx, base - h, t, colour)
+    d.line(cx - w * 0.5, base - h * 0.36, cx + w * 0.5, base - h * 0.36, t * 0.8, colour)
+
+
+def crop_text_size(h):
+    def draw(d):
+        letter_a(d, 0.5, 0.5 + h / 2, h)
+    return draw
+
+
+def i_CropTextBackground(d):  # the caption on a box of its own
+    d.rect(0.04, 0.18, 0.96, 0.82, INK, 0.06)
+    d.rect(0.04 + W, 0.18 + W, 0.96 - W, 0.82 - W, DARKGREY, 0.04)
+    letter_a(d, 0.5, 0.72, 0.44)
+
+
+def crop_text_place(top):
+    """The caption's place in the picture: a bar at the top or at the bottom of a frame."""
+    def draw(d):
+        picture(d, 0.04, 0.1, 0.96, 0.9)
+        y0 = 0.18 if top else 0.66
+        d.rect(0.14, y0, 0.86, y0 + 0.16, INK, 0.04)
+        d.rect(0.14 + W, y0 + W, 0.86 - W, y0 + 0.16 - W, PAPER, 0.03)
+    return draw
+
+
+ICONS_WINDOWS.update({
+    "CropTextSmall": crop_text_size(0.4), "CropTextMedium": crop_text_size(0.62),
+    "CropTextLarge": crop_text_size(0.86), "CropTextBackground": i_CropTextBackground,
+    "CropTextTop": crop_text_place(True), "CropTextBottom": crop_text_place(False),
+})
+
+
 ICONS_LATER_TOOLS = {
     "StencilPainter": i_StencilPainter, "StencilView": i_StencilView,
     "StencilShowVariation": i_StencilShowVariation, "StencilActive": i_StencilActive,

@@ -22,21 +22,28 @@ double coverage(const QImage& image) {
 }
 
 // The names the batch boxes' context menu, the compare dock (both sides and the three luminance modes),
-// the mask painter, the panorama view, the pickers, the options and raw windows and the progress window
-// load by name, each as a 16 and a 32 pixel drawing that covers a fair part of its square.
+// the mask painter, the crop window, the panorama view, the pickers, the options and raw windows and the
+// progress window load by name, each as a 16 and a 32 pixel drawing that covers a fair part of its square.
 TEST_P(IconThemeTest, EveryNameTheWindowsAskForIsDrawnAtBothSizes) {
+    // clang-format off
     const char* const names[] = {
         "BatchImageCut", "BatchImageDelete", "BatchImagePaste", "BatchSeriesDeactivate", "BatchSeriesDelete",
-        "BatchSeriesLoad", "BatchSeriesNew", "CompareBufferFlip", "CompareDiagonal1", "CompareDiagonal2",
-        "CompareHorizontal", "CompareVertikal", "CompareDiagonal1Flipped", "CompareDiagonal2Flipped",
-        "CompareHorizontalFlipped", "CompareVertikalFlipped", "CompareLuminanceSelect1",
-        "CompareLuminanceSelect2", "CompareLuminanceSelect3", "CompareLuminanceSelectOnOff", "Continue",
+        "BatchSeriesLoad", "BatchSeriesNew",
+        "CompareBufferFlip", "CompareDiagonal1", "CompareDiagonal2", "CompareHorizontal", "CompareVertikal",
+        "CompareDiagonal1Flipped", "CompareDiagonal2Flipped", "CompareHorizontalFlipped",
+        "CompareVertikalFlipped", "CompareLuminanceSelect1", "CompareLuminanceSelect2",
+        "CompareLuminanceSelect3", "CompareLuminanceSelectOnOff",
         "GeometryAddNegative", "GeometryAddPositive", "GeometryDuplicate", "GeometryInvert",
         "GeometryShowAll", "GeometryShowNone", "GeometryShowSingle", "GeometrySingleDelete",
-        "MouseInvertHorizontal", "MouseInvertVertikal", "PfeilRechts", "Pipette", "ProgressContinue",
-        "ProgressStop", "ProgressWait", "ProgrammSymbol", "ProgrammSmybol", "ImageType_01_Landschaft",
-        "ImageType_02_Architektur", "ImageType_03_Nachtaufnahme", "ImageType_04_Portrait", "ImageType_05_Gewoelbe",
-        "ImageType_06_Innenraum", "ImageType_07_Botanik", "ImageType_08_Gewaesser", "ImageType_09_Makroaufnahme"};
+        "CropTextSmall", "CropTextMedium", "CropTextLarge", "CropTextBackground", "CropTextTop",
+        "CropTextBottom",
+        "ImageType_01_Landschaft", "ImageType_02_Architektur", "ImageType_03_Nachtaufnahme",
+        "ImageType_04_Portrait", "ImageType_05_Gewoelbe", "ImageType_06_Innenraum", "ImageType_07_Botanik",
+        "ImageType_08_Gewaesser", "ImageType_09_Makroaufnahme",
+        "Continue", "MouseInvertHorizontal", "MouseInvertVertikal", "PfeilRechts", "Pipette",
+        "ProgressContinue", "ProgressStop", "ProgressWait", "ProgrammSymbol", "ProgrammSmybol"
+    };
+    // clang-format on
     for (const char* name : names) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(QIcon::hasThemeIcon(name));
