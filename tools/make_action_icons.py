@@ -866,22 +866,22 @@ def geometry_display(count):
 
 
 def mouse(d, cx, cy):
-    d.rect(cx - 0.17, cy - 0.26, cx + 0.17, cy + 0.26, INK, 0.17)
-    d.rect(cx - 0.17 + W, cy - 0.26 + W, cx + 0.17 - W, cy + 0.26 - W, PAPER, 0.14)
-    d.line(cx, cy - 0.26, cx, cy - 0.04, W * 0.8, INK)
-    d.line(cx - 0.17, cy - 0.04, cx + 0.17, cy - 0.04, W * 0.8, INK)
+    d.rect(cx - 0.2, cy - 0.28, cx + 0.2, cy + 0.28, INK, 0.2)
+    d.rect(cx - 0.2 + W, cy - 0.28 + W, cx + 0.2 - W, cy + 0.28 - W, PAPER, 0.17)
+    d.line(cx, cy - 0.28, cx, cy - 0.04, W, INK)
+    d.line(cx - 0.2, cy - 0.04, cx + 0.2, cy - 0.04, W, INK)
 
 
 def i_MouseInvertHorizontal(d):  # left and right of the mouse exchanged
-    mouse(d, 0.5, 0.34)
-    arrow(d, 0.5, 0.8, 0.96, 0.8, BLUE, 0.1, 0.16)
-    arrow(d, 0.5, 0.8, 0.04, 0.8, BLUE, 0.1, 0.16)
+    mouse(d, 0.5, 0.3)
+    arrow(d, 0.46, 0.8, 0.98, 0.8, LIGHTBLUE, 0.16, 0.24)
+    arrow(d, 0.54, 0.8, 0.02, 0.8, LIGHTBLUE, 0.16, 0.24)
 
 
 def i_MouseInvertVertikal(d):  # up and down of the mouse exchanged
-    mouse(d, 0.32, 0.5)
-    arrow(d, 0.78, 0.5, 0.78, 0.04, BLUE, 0.1, 0.16)
-    arrow(d, 0.78, 0.5, 0.78, 0.96, BLUE, 0.1, 0.16)
+    mouse(d, 0.3, 0.5)
+    arrow(d, 0.78, 0.54, 0.78, 0.02, LIGHTBLUE, 0.16, 0.24)
+    arrow(d, 0.78, 0.46, 0.78, 0.98, LIGHTBLUE, 0.16, 0.24)
 
 
 def i_PfeilRechts(d):
