@@ -694,6 +694,407 @@ def i_SetDefault(d):  # back to the start
     d.disc(0.5, 0.52, 0.09, INK)
 
 
+# The windows' own buttons: batch boxes, compare dock, geometry painter, panorama view, progress ----------
+
+def series(d, x0, y0, light=1.0):
+    """A bracket of three small pictures in a row, dark to light; light < 1 dims the whole row."""
+    for i, k in enumerate((0.4, 0.7, 1.0)):
+        picture(d, x0 + i * 0.2, y0 + i * 0.12, x0 + i * 0.2 + 0.46, y0 + i * 0.12 + 0.36, k * light)
+
+
+def minus(d, cx, cy, s, colour=RED):
+    d.rect(cx - s, cy - s * 0.38, cx + s, cy + s * 0.38, INK)
+    t = W * 0.8
+    d.rect(cx - s + t, cy - s * 0.38 + t, cx + s - t, cy + s * 0.38 - t, colour)
+
+
+def i_BatchSeriesLoad(d):  # the bracket opened as a project
+    folder(d, 0.3, 0.3, 0.98, 0.94, YELLOW, open_=True)
+    series(d, 0.02, 0.04)
+
+
+def i_BatchSeriesDeactivate(d):  # the bracket dimmed, with a "no" sign
+    series(d, 0.02, 0.04, 0.45)
+    d.disc(0.72, 0.72, 0.24, INK)
+    d.disc(0.72, 0.72, 0.24 - W, PAPER)
+    d.ring(0.72, 0.72, 0.24 - W, 0.07, DARKGREY)
+    d.line(0.58, 0.58, 0.86, 0.86, 0.07, DARKGREY)
+
+
+def i_BatchSeriesDelete(d):
+    series(d, 0.02, 0.04)
+    cross(d, 0.76, 0.76, 0.16)
+
+
+def i_BatchSeriesNew(d):  # one picture moved out into a row of its own
+    picture(d, 0.02, 0.06, 0.5, 0.44)
+    d.rect(0.5, 0.56, 0.98, 0.94, (0, 0, 0, 0))
+    d.frame(0.5, 0.56, 0.98, 0.94, W, DARKGREY)
+    arrow(d, 0.26, 0.5, 0.6, 0.8, GREEN, 0.12, 0.18)
+    plus(d, 0.8, 0.76, 0.12)
+
+
+def scissors(d, cx, cy, s):
+    """Open scissors, blades up, handles down."""
+    for sx in (-1, 1):
+        d.line(cx + sx * s * 0.8, cy - s, cx - sx * s * 0.35, cy + s * 0.45, 0.13, INK)
+        d.line(cx + sx * s * 0.8, cy - s, cx - sx * s * 0.35, cy + s * 0.45, 0.13 - 2 * W, GREY)
+    for sx in (-1, 1):
+        d.ring(cx + sx * s * 0.55, cy + s * 0.72, s * 0.36, s * 0.24, INK)
+        d.ring(cx + sx * s * 0.55, cy + s * 0.72, s * 0.36 - W, s * 0.24 - 2 * W, RED)
+
+
+def i_BatchImageCut(d):
+    picture(d, 0.02, 0.04, 0.64, 0.5)
+    scissors(d, 0.66, 0.6, 0.3)
+
+
+def i_BatchImagePaste(d):  # a clipboard with the picture on it
+    d.rect(0.1, 0.1, 0.82, 0.96, INK, 0.06)
+    d.rect(0.1 + W, 0.1 + W, 0.82 - W, 0.96 - W, (196, 150, 96), 0.04)
+    d.rect(0.3, 0.04, 0.62, 0.18, INK, 0.04)
+    d.rect(0.3 + W, 0.04 + W, 0.62 - W, 0.18 - W, GREY)
+    picture(d, 0.3, 0.38, 0.98, 0.9)
+
+
+def i_BatchImageDelete(d):
+    picture(d, 0.02, 0.14, 0.78, 0.72)
+    cross(d, 0.76, 0.74, 0.16)
+
+
+def split_frame(d, dark_side, light_side):
+    """The compare view: one frame, the part inside dark_side (a polygon) shown dark, the rest light."""
+    d.rect(0.04, 0.04, 0.96, 0.96, INK, 0.06)
+    d.rect(0.04 + W, 0.04 + W, 0.96 - W, 0.96 - W, vertical(SKY, PAPER, 0.04, 0.96), 0.04)
+    d.poly(dark_side, (70, 74, 84))
+    d.line(light_side[0][0], light_side[0][1], light_side[1][0], light_side[1][1], 0.07, YELLOW)
+
+
+def compare_split(kind, flipped):
+    """The four ways of dividing the compare view; flipped shows the two sides exchanged."""
+    a, b = 0.04 + W, 0.96 - W
+    halves = {
+        "Vertikal": ([(a, a), (0.5, a), (0.5, b), (a, b)], [(0.5, 0.02), (0.5, 0.98)],
+                     [(0.5, a), (b, a), (b, b), (0.5, b)]),
+        "Horizontal": ([(a, a), (b, a), (b, 0.5), (a, 0.5)], [(0.02, 0.5), (0.98, 0.5)],
+                       [(a, 0.5), (b, 0.5), (b, b), (a, b)]),
+        "Diagonal1": ([(a, a), (b, a), (a, b)], [(0.98, 0.02), (0.02, 0.98)], [(b, a), (b, b), (a, b)]),
+        "Diagonal2": ([(a, a), (b, b), (a, b)], [(0.02, 0.02), (0.98, 0.98)], [(a, a), (b, a), (b, b)]),
+    }
+    first, edge, second = halves[kind]
+
+    def draw(d):
+        split_frame(d, second if flipped else first, edge)
+    return draw
+
+
+def i_CompareBufferFlip(d):  # the two pictures exchange their places
+    d.rect(0.04, 0.22, 0.5, 0.78, (70, 74, 84))
+    d.rect(0.5, 0.22, 0.96, 0.78, SKY)
+    d.frame(0.04, 0.22, 0.96, 0.78, W, INK)
+    arrow(d, 0.2, 0.14, 0.84, 0.14, GREEN, 0.12, 0.16)
+    arrow(d, 0.8, 0.86, 0.16, 0.86, GREEN, 0.12, 0.16)
+
+
+def luminance_bar(d, lo, hi):
+    """A luminance wedge from black to white; the part lo..hi marked as selected."""
+    d.rect(0.04, 0.3, 0.96, 0.7, INK)
+    d.rect(0.04 + W, 0.3 + W, 0.96 - W, 0.7 - W,
+           lambda u, v: mix((10, 10, 10), (250, 250, 250), (u - 0.1) / 0.8))
+    x0, x1 = 0.04 + 0.92 * lo, 0.04 + 0.92 * hi
+    d.frame(x0, 0.18, x1, 0.82, W * 1.3, RED)
+
+
+def i_CompareLuminanceSelectOnOff(d):
+    luminance_bar(d, 0.3, 0.7)
+    d.disc(0.8, 0.8, 0.16, INK)
+    d.disc(0.8, 0.8, 0.16 - W, GREEN)
+
+
+def luminance_select(k):
+    lo = (0.0, 0.33, 0.66)[k]
+
+    def draw(d):
+        luminance_bar(d, lo, lo + 0.34)
+    return draw
+
+
+def shape_square(d, x0, y0, x1, y1, colour):
+    d.rect(x0, y0, x1, y1, INK, 0.04)
+    d.rect(x0 + W, y0 + W, x1 - W, y1 - W, colour, 0.03)
+
+
+def i_GeometryAddPositive(d):  # a shape that brings its area in
+    shape_square(d, 0.04, 0.16, 0.7, 0.82, mix(GREEN, PAPER, 0.4))
+    plus(d, 0.76, 0.76, 0.2)
+
+
+def i_GeometryAddNegative(d):  # a shape that keeps its area out
+    shape_square(d, 0.04, 0.16, 0.7, 0.82, mix(RED, PAPER, 0.4))
+    minus(d, 0.76, 0.76, 0.2)
+
+
+def i_GeometryDuplicate(d):
+    shape_square(d, 0.04, 0.04, 0.62, 0.62, mix(BLUE, PAPER, 0.5))
+    shape_square(d, 0.38, 0.38, 0.96, 0.96, LIGHTBLUE)
+
+
+def i_GeometryInvert(d):  # inside and outside exchange
+    d.rect(0.04, 0.04, 0.96, 0.96, INK)
+    d.rect(0.04 + W, 0.04 + W, 0.96 - W, 0.96 - W, mix(GREEN, PAPER, 0.3))
+    d.disc(0.5, 0.5, 0.3, INK)
+    d.disc(0.5, 0.5, 0.3 - W, mix(RED, PAPER, 0.3))
+    d.line(0.5, 0.2 + W, 0.5, 0.8 - W, W, INK)
+
+
+def i_GeometrySingleDelete(d):
+    shape_square(d, 0.04, 0.16, 0.7, 0.82, LIGHTBLUE)
+    cross(d, 0.76, 0.76, 0.16)
+
+
+def geometry_display(count):
+    """The shapes drawn over the picture: none, the selected one, or all."""
+    def draw(d):
+        d.rect(0.04, 0.1, 0.96, 0.9, INK, 0.06)
+        d.rect(0.04 + W, 0.1 + W, 0.96 - W, 0.9 - W, (70, 74, 84), 0.04)
+        spots = ((0.36, 0.44, YELLOW), (0.68, 0.36, LIGHTBLUE), (0.58, 0.68, LIGHTBLUE))
+        for cx, cy, c in spots[:count]:
+            d.frame(cx - 0.16, cy - 0.14, cx + 0.16, cy + 0.14, W * 1.2, c)
+        if count == 0:
+            d.line(0.2, 0.78, 0.8, 0.22, 0.07, GREY)
+    return draw
+
+
+def mouse(d, cx, cy):
+    d.rect(cx - 0.2, cy - 0.28, cx + 0.2, cy + 0.28, INK, 0.2)
+    d.rect(cx - 0.2 + W, cy - 0.28 + W, cx + 0.2 - W, cy + 0.28 - W, PAPER, 0.17)
+    d.line(cx, cy - 0.28, cx, cy - 0.04, W, INK)
+    d.line(cx - 0.2, cy - 0.04, cx + 0.2, cy - 0.04, W, INK)
+
+
+def i_MouseInvertHorizontal(d):  # left and right of the mouse exchanged
+    mouse(d, 0.5, 0.3)
+    arrow(d, 0.46, 0.8, 0.98, 0.8, LIGHTBLUE, 0.16, 0.24)
+    arrow(d, 0.54, 0.8, 0.02, 0.8, LIGHTBLUE, 0.16, 0.24)
+
+
+def i_MouseInvertVertikal(d):  # up and down of the mouse exchanged
+    mouse(d, 0.3, 0.5)
+    arrow(d, 0.78, 0.54, 0.78, 0.02, LIGHTBLUE, 0.16, 0.24)
+    arrow(d, 0.78, 0.46, 0.78, 0.98, LIGHTBLUE, 0.16, 0.24)
+
+
+def i_PfeilRechts(d):
+    arrow(d, 0.06, 0.5, 0.94, 0.5, LIGHTBLUE, 0.2, 0.3)
+
+
+def i_Pipette(d):  # an eyedropper lying from the lower left to the upper right
+    d.line(0.1, 0.9, 0.56, 0.44, 0.2, INK)
+    d.line(0.1, 0.9, 0.56, 0.44, 0.2 - 2 * W, (220, 235, 250))
+    d.line(0.24, 0.76, 0.5, 0.5, 0.2 - 2 * W, BLUE)
+    d.line(0.48, 0.52, 0.72, 0.28, 0.32, INK)
+    d.disc(0.76, 0.24, 0.2, INK)
+    d.disc(0.76, 0.24, 0.2 - W, DARKGREY)
+    d.disc(0.05, 0.95, 0.05, BLUE)
+
+
+def i_ProgressWait(d):  # a clock
+    d.disc(0.5, 0.5, 0.46, INK)
+    d.disc(0.5, 0.5, 0.46 - W, PAPER)
+    for k in range(12):
+        a = math.radians(k * 30)
+        d.line(0.5 + math.cos(a) * 0.32, 0.5 + math.sin(a) * 0.32, 0.5 + math.cos(a) * 0.36,
+               0.5 + math.sin(a) * 0.36, W, DARKGREY)
+    d.line(0.5, 0.5, 0.5, 0.2, 0.08, INK)
+    d.line(0.5, 0.5, 0.72, 0.5, 0.08, INK)
+    d.disc(0.5, 0.5, 0.06, RED)
+
+
+def i_ProgressContinue(d):
+    d.outlined_poly([(0.18, 0.08), (0.9, 0.5), (0.18, 0.92)], GREEN, INK, W)
+
+
+def i_ProgressStop(d):
+    d.rect(0.12, 0.12, 0.88, 0.88, INK, 0.08)
+    d.rect(0.12 + W, 0.12 + W, 0.88 - W, 0.88 - W, vertical((240, 130, 120), RED, 0.12, 0.88), 0.06)
+
+
+def glyph_forward(d, cx, cy, r):
+    arrow(d, cx - r * 0.55, cy, cx + r * 0.62, cy, PAPER, r * 0.34, r * 0.5)
+
+
+def i_Continue(d):  # go on with the settings made
+    badge(d, 0.5, 0.5, 0.46, GREEN, glyph_forward)
+
+
+def i_ProgrammSymbol(d):  # the program: a bracket's exposures rising from dark to light
+    d.rect(0.02, 0.02, 0.98, 0.98, INK, 0.16)
+    d.rect(0.02 + W, 0.02 + W, 0.98 - W, 0.98 - W, vertical(LIGHTBLUE, BLUE, 0.02, 0.98), 0.14)
+    for i in range(5):
+        x = 0.14 + i * 0.15
+        top = 0.7 - i * 0.12
+        d.rect(x, top, x + 0.11, 0.86, INK)
+        d.rect(x + W * 0.6, top + W * 0.6, x + 0.11 - W * 0.6, 0.86 - W * 0.6,
+               mix((40, 40, 50), SUN, i / 4))
+
+
+ICONS_WINDOWS = {
+    "BatchSeriesLoad": i_BatchSeriesLoad, "BatchSeriesDeactivate": i_BatchSeriesDeactivate,
+    "BatchSeriesDelete": i_BatchSeriesDelete, "BatchSeriesNew": i_BatchSeriesNew,
+    "BatchImageCut": i_BatchImageCut, "BatchImagePaste": i_BatchImagePaste,
+    "BatchImageDelete": i_BatchImageDelete,
+    "CompareBufferFlip": i_CompareBufferFlip, "CompareLuminanceSelectOnOff": i_CompareLuminanceSelectOnOff,
+    "GeometryAddPositive": i_GeometryAddPositive, "GeometryAddNegative": i_GeometryAddNegative,
+    "GeometryDuplicate": i_GeometryDuplicate, "GeometryInvert": i_GeometryInvert,
+    "GeometrySingleDelete": i_GeometrySingleDelete, "GeometryShowNone": geometry_display(0),
+    "GeometryShowSingle": geometry_display(1), "GeometryShowAll": geometry_display(3),
+    "MouseInvertHorizontal": i_MouseInvertHorizontal, "MouseInvertVertikal": i_MouseInvertVertikal,
+    "PfeilRechts": i_PfeilRechts, "Pipette": i_Pipette, "ProgressWait": i_ProgressWait,
+    "ProgressContinue": i_ProgressContinue, "ProgressStop": i_ProgressStop, "Continue": i_Continue,
+    "ProgrammSymbol": i_ProgrammSymbol, "ProgrammSmybol": i_ProgrammSymbol,
+}
+for _kind in ("Vertikal", "Horizontal", "Diagonal1", "Diagonal2"):
+    ICONS_WINDOWS["Compare" + _kind] = compare_split(_kind, False)
+    ICONS_WINDOWS["Compare" + _kind + "Flipped"] = compare_split(_kind, True)
+for _k in range(3):
+    ICONS_WINDOWS["CompareLuminanceSelect%d" % (_k + 1)] = luminance_select(_k)
+
+
+# The raw development window's picture kinds ---------------------------------------------------------------
+
+def scene(d, top, bottom):
+    """A rounded frame with a sky or room gradient the kind's motif is drawn on."""
+    d.rect(0.02, 0.08, 0.98, 0.92, INK, 0.08)
+    d.rect(0.02 + W, 0.08 + W, 0.98 - W, 0.92 - W, vertical(top, bottom, 0.08, 0.92), 0.06)
+
+
+def i_ImageTypeLandscape(d):
+    picture(d, 0.02, 0.08, 0.98, 0.92)
+
+
+def i_ImageTypeArchitecture(d):  # a house front with windows
+    scene(d, SKY, PAPER)
+    d.outlined_poly([(0.22, 0.86), (0.22, 0.4), (0.5, 0.18), (0.78, 0.4), (0.78, 0.86)], PAPER, INK, W)
+    for x in (0.3, 0.56):
+        for y in (0.46, 0.64):
+            d.rect(x, y, x + 0.14, y + 0.12, BLUE)
+
+
+def i_ImageTypeNight(d):  # the moon and stars over a dark hill
+    scene(d, (20, 26, 60), (50, 60, 110))
+    d.disc(0.66, 0.34, 0.18, SUN)
+    d.disc(0.74, 0.28, 0.16, (28, 34, 72))
+    for x, y in ((0.2, 0.24), (0.36, 0.4), (0.28, 0.56)):
+        d.disc(x, y, 0.035, PAPER)
+    d.poly([(0.02 + W, 0.92 - W), (0.02 + W, 0.74), (0.4, 0.64), (0.98 - W, 0.78), (0.98 - W, 0.92 - W)],
+           (24, 40, 30))
+
+
+def i_ImageTypePortrait(d):  # head and shoulders
+    scene(d, LIGHTBLUE, SKY)
+    d.disc(0.5, 0.38, 0.17, INK)
+    d.disc(0.5, 0.38, 0.17 - W, (236, 196, 160))
+    d.poly([(0.18, 0.92 - W), (0.26, 0.66), (0.5, 0.58), (0.74, 0.66), (0.82, 0.92 - W)], DARKYELLOW)
+
+
+def i_ImageTypeVaults(d):  # an old vault's round arches
+    scene(d, (90, 80, 70), (40, 36, 32))
+    for cx in (0.3, 0.7):
+        d.ring(cx, 0.5, 0.2, 0.07, (200, 180, 150), 0, 180)
+        d.rect(cx - 0.2, 0.5, cx - 0.13, 0.86, (200, 180, 150))
+        d.rect(cx + 0.13, 0.5, cx + 0.2, 0.86, (200, 180, 150))
+
+
+def i_ImageTypeInterior(d):  # a room with a window and a lamp
+    scene(d, PAPER, (196, 170, 130))
+    d.rect(0.14, 0.2, 0.5, 0.58, INK)
+    d.rect(0.14 + W, 0.2 + W, 0.5 - W, 0.58 - W, SKY)
+    d.line(0.32, 0.2, 0.32, 0.58, W, INK)
+    d.line(0.72, 0.08, 0.72, 0.3, W, INK)
+    d.outlined_poly([(0.6, 0.44), (0.66, 0.3), (0.78, 0.3), (0.84, 0.44)], SUN, INK, W)
+    d.rect(0.02 + W, 0.74, 0.98 - W, 0.92 - W, (120, 86, 56))
+
+
+def i_ImageTypePlants(d):  # a flower on its stem
+    scene(d, SKY, (200, 230, 200))
+    d.line(0.5, 0.5, 0.5, 0.9, 0.07, HILL)
+    d.poly([(0.5, 0.74), (0.74, 0.6), (0.66, 0.76)], HILL)
+    for k in range(6):
+        a = math.radians(k * 60)
+        d.disc(0.5 + math.cos(a) * 0.14, 0.36 + math.sin(a) * 0.14, 0.1, RED)
+    d.disc(0.5, 0.36, 0.08, SUN)
+
+
+def i_ImageTypeWater(d):  # waves
+    scene(d, SKY, (40, 90, 160))
+    for y in (0.46, 0.62, 0.78):
+        pts = [(0.06 + 0.88 * t / 12, y + 0.04 * math.sin(t * math.pi / 3)) for t in range(13)]
+        d.polyline(pts, 0.06, PAPER)
+
+
+def i_ImageTypeMacro(d):  # a magnifier over a small flower
+    scene(d, (200, 230, 200), HILL)
+    d.disc(0.4, 0.42, 0.28, INK)
+    d.disc(0.4, 0.42, 0.28 - W, (230, 240, 250))
+    for k in range(5):
+        a = math.radians(k * 72 - 90)
+        d.disc(0.4 + math.cos(a) * 0.1, 0.42 + math.sin(a) * 0.1, 0.07, RED)
+    d.disc(0.4, 0.42, 0.05, SUN)
+    d.line(0.6, 0.62, 0.88, 0.88, 0.12, INK)
+
+
+ICONS_WINDOWS.update({
+    "ImageType_01_Landschaft": i_ImageTypeLandscape, "ImageType_02_Architektur": i_ImageTypeArchitecture,
+    "ImageType_03_Nachtaufnahme": i_ImageTypeNight, "ImageType_04_Portrait": i_ImageTypePortrait,
+    "ImageType_05_Gewoelbe": i_ImageTypeVaults, "ImageType_06_Innenraum": i_ImageTypeInterior,
+    "ImageType_07_Botanik": i_ImageTypePlants, "ImageType_08_Gewaesser": i_ImageTypeWater,
+    "ImageType_09_Makroaufnahme": i_ImageTypeMacro,
+})
+
+
+# The crop window's caption buttons ---------------------------------------------------------------------
+
+def letter_a(d, cx, base, h, colour=PAPER):
+    """A capital A as strokes, h high, standing on base."""
+    w = h * 0.42
+    t = max(W * 1.4, h * 0.16)
+    d.line(cx - w, base, cx, base - h, t + 2 * W, INK)
+    d.line(cx + w, base, cx, base - h, t + 2 * W, INK)
+    d.line(cx - w * 0.5, base - h * 0.36, cx + w * 0.5, base - h * 0.36, t * 0.8 + 2 * W, INK)
+    d.line(cx - w, base, cx, base - h, t, colour)
+    d.line(cx + w, base, cx, base - h, t, colour)
+    d.line(cx - w * 0.5, base - h * 0.36, cx + w * 0.5, base - h * 0.36, t * 0.8, colour)
+
+
+def crop_text_size(h):
+    def draw(d):
+        letter_a(d, 0.5, 0.5 + h / 2, h)
+    return draw
+
+
+def i_CropTextBackground(d):  # the caption on a box of its own
+    d.rect(0.04, 0.18, 0.96, 0.82, INK, 0.06)
+    d.rect(0.04 + W, 0.18 + W, 0.96 - W, 0.82 - W, DARKGREY, 0.04)
+    letter_a(d, 0.5, 0.72, 0.44)
+
+
+def crop_text_place(top):
+    """The caption's place in the picture: a bar at the top or at the bottom of a frame."""
+    def draw(d):
+        picture(d, 0.04, 0.1, 0.96, 0.9)
+        y0 = 0.18 if top else 0.66
+        d.rect(0.14, y0, 0.86, y0 + 0.16, INK, 0.04)
+        d.rect(0.14 + W, y0 + W, 0.86 - W, y0 + 0.16 - W, PAPER, 0.03)
+    return draw
+
+
+ICONS_WINDOWS.update({
+    "CropTextSmall": crop_text_size(0.4), "CropTextMedium": crop_text_size(0.62),
+    "CropTextLarge": crop_text_size(0.86), "CropTextBackground": i_CropTextBackground,
+    "CropTextTop": crop_text_place(True), "CropTextBottom": crop_text_place(False),
+})
+
+
 ICONS_LATER_TOOLS = {
     "StencilPainter": i_StencilPainter, "StencilView": i_StencilView,
     "StencilShowVariation": i_StencilShowVariation, "StencilActive": i_StencilActive,
@@ -730,6 +1131,7 @@ ICONS = {
 for _k in range(7):
     ICONS["StyleSheet%d" % (_k + 1)] = theme_icon(_k)
 ICONS.update(ICONS_LATER_TOOLS)
+ICONS.update(ICONS_WINDOWS)
 
 
 def main(names=None):

@@ -151,22 +151,6 @@ def icons():
     c = Canvas(16, 16)
     c.poly([(3, 5), (13, 5), (8, 11)], (210, 210, 210, 255))
     c.save(base + "CollapsableArrowDown.png")
-    big = "icons/silk/32x32/"
-    c = Canvas(32, 32)
-    c.disc(15.5, 15.5, 13, (200, 200, 210, 255), ring=3)
-    c.rect(15, 6, 16, 16, (200, 200, 210, 255))
-    c.rect(15, 15, 23, 16, (200, 200, 210, 255))
-    c.save(big + "ProgressWait.png")
-    c = Canvas(32, 32)
-    c.poly([(9, 5), (26, 16), (9, 27)], GR)
-    c.save(big + "ProgressContinue.png")
-    c = Canvas(32, 32)
-    c.rect(8, 8, 23, 23, R)
-    c.save(big + "ProgressStop.png")
-    c = Canvas(32, 32)
-    for i in range(5):
-        c.rect(4 + i * 5, 24 - i * 4, 7 + i * 5, 27, (60 + i * 40, 60 + i * 40, 70 + i * 40, 255))
-    c.save(big + "ProgrammSmybol.png")
 
 
 def checkboxes():

@@ -165,6 +165,39 @@ TEST_P(CompareDockTest, LuminanceHandlesAndModes) {
     EXPECT_EQ(differing, 0);
 }
 
+// The buttons are known only by their pictures: each orientation shows another drawing once the sides are
+// exchanged, and each luminance mode its own one.
+TEST_P(CompareDockTest, ButtonPicturesFollowTheSideAndTheLuminanceMode) {
+    auto picture = [](const QPushButton* b) { return b->icon().pixmap(32, 32).toImage(); };
+    QImage plain[4];
+    for (int i = 0; i < 4; ++i) {
+        plain[i] = picture(m_pDock->m_apOrientationButtons[i]);
+        EXPECT_FALSE(plain[i].isNull()) << i;
+    }
+    EXPECT_FALSE(m_pDock->m_pFlipButton->icon().isNull());
+    m_pDock->m_pFlipButton->click();
+    for (int i = 0; i < 4; ++i) {
+        const QImage flipped = picture(m_pDock->m_apOrientationButtons[i]);
+        EXPECT_FALSE(flipped.isNull()) << i;
+        EXPECT_NE(flipped, plain[i]) << i;
+    }
+    m_pDock->m_pLuminanceToggle->click();
+    EXPECT_FALSE(m_pDock->m_pLuminanceToggle->icon().isNull());
+    QImage seen[3];
+    for (int mode = 0; mode < 3; ++mode) {
+        seen[mode] = picture(m_pDock->m_pLuminanceModeButton);
+        EXPECT_FALSE(seen[mode].isNull()) << mode;
+        for (int earlier = 0; earlier < mode; ++earlier)
+            EXPECT_NE(seen[mode], seen[earlier]) << mode;
+        send(m_pDock->m_pLuminanceModeButton, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton,
+             Qt::LeftButton);
+        send(m_pDock->m_pLuminanceModeButton, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::LeftButton,
+             Qt::NoButton);
+    }
+    EXPECT_EQ(picture(m_pDock->m_pLuminanceModeButton), seen[0]); // round to the first mode again
+    apptest::saveScreenshot(m_pDock, "comparedock_icons_flipped_" + formName());
+}
+
 // Flip and luminance mode switched on, then a new project: every button, flag and icon back at the start,
 // and a hidden dock does not render.
 TEST_P(CompareDockTest, ResetAndHiddenRefresh) {
