@@ -1095,6 +1095,55 @@ ICONS_WINDOWS.update({
 })
 
 
+
+# The post-processing panel's list commands: a filter list whose rows are switched on (green) or off.
+
+def filter_rows(d, states):
+    """A list of filter rows, each with its check box: True on, False off, None the selected row on."""
+    d.rect(0.06, 0.06, 0.94, 0.94, INK, 0.06)
+    d.rect(0.06 + W, 0.06 + W, 0.94 - W, 0.94 - W, PAPER, 0.04)
+    n = len(states)
+    step = (0.88 - 2 * W) / n
+    for i, on in enumerate(states):
+        y0 = 0.06 + W + i * step + 0.03
+        y1 = y0 + step - 0.06
+        if on is None:
+            d.rect(0.06 + W, y0 - 0.02, 0.94 - W, y1 + 0.02, LIGHTBLUE)
+        box = GREEN if on or on is None else GREY
+        d.rect(0.14, y0, 0.14 + (y1 - y0), y1, INK)
+        d.rect(0.14 + W * 0.7, y0 + W * 0.7, 0.14 + (y1 - y0) - W * 0.7, y1 - W * 0.7, box)
+        d.line(0.14 + (y1 - y0) + 0.08, (y0 + y1) / 2, 0.84, (y0 + y1) / 2, W * 1.2, DARKGREY)
+
+
+def i_FilterListAllActive(d):
+    filter_rows(d, [True, True, True, True])
+
+
+def i_FilterListAllInActive(d):
+    filter_rows(d, [False, False, False, False])
+
+
+def i_StacklistUptothis(d):  # every row down to the selected one
+    filter_rows(d, [True, True, None, False])
+
+
+def i_StacklistOnlythis(d):  # the selected row alone
+    filter_rows(d, [False, None, False, False])
+
+
+def i_RadiusDisplay(d):  # a circle with its radius drawn in
+    d.ring(0.5, 0.5, 0.4, W * 1.4, INK)
+    d.disc(0.5, 0.5, 0.08, RED)
+    d.line(0.5, 0.5, 0.86, 0.32, W * 1.4, RED)
+
+
+ICONS_WINDOWS.update({
+    "FilterListAllActive": i_FilterListAllActive, "FilterListAllInActive": i_FilterListAllInActive,
+    "StacklistAllActive": i_FilterListAllActive, "StacklistAllInActive": i_FilterListAllInActive,
+    "StacklistUptothis": i_StacklistUptothis, "StacklistOnlythis": i_StacklistOnlythis,
+    "RadiusDisplay": i_RadiusDisplay,
+})
+
 ICONS_LATER_TOOLS = {
     "StencilPainter": i_StencilPainter, "StencilView": i_StencilView,
     "StencilShowVariation": i_StencilShowVariation, "StencilActive": i_StencilActive,

@@ -22,8 +22,9 @@ double coverage(const QImage& image) {
 }
 
 // The names the batch boxes' context menu, the compare dock (both sides and the three luminance modes),
-// the mask painter, the crop window, the panorama view, the pickers, the options and raw windows and the
-// progress window load by name, each as a 16 and a 32 pixel drawing that covers a fair part of its square.
+// the mask painter, the crop window, the panorama view, the pickers, the options and raw windows, the
+// post-processing panel's list commands and the progress window load by name, each as a 16 and a 32
+// pixel drawing that covers a fair part of its square.
 TEST_P(IconThemeTest, EveryNameTheWindowsAskForIsDrawnAtBothSizes) {
     // clang-format off
     const char* const names[] = {
@@ -41,7 +42,9 @@ TEST_P(IconThemeTest, EveryNameTheWindowsAskForIsDrawnAtBothSizes) {
         "ImageType_04_Portrait", "ImageType_05_Gewoelbe", "ImageType_06_Innenraum", "ImageType_07_Botanik",
         "ImageType_08_Gewaesser", "ImageType_09_Makroaufnahme",
         "Continue", "MouseInvertHorizontal", "MouseInvertVertikal", "PfeilRechts", "Pipette",
-        "ProgressContinue", "ProgressStop", "ProgressWait", "ProgrammSymbol", "ProgrammSmybol"
+        "ProgressContinue", "ProgressStop", "ProgressWait", "ProgrammSymbol", "ProgrammSmybol",
+        "FilterListAllActive", "FilterListAllInActive", "StacklistAllActive", "StacklistUptothis",
+        "StacklistOnlythis", "StacklistAllInActive", "RadiusDisplay"
     };
     // clang-format on
     for (const char* name : names) {
@@ -56,11 +59,14 @@ TEST_P(IconThemeTest, EveryNameTheWindowsAskForIsDrawnAtBothSizes) {
 }
 
 // A button without a caption is known only by its picture: every one the main window and the windows
-// it owns create carries an icon the theme resolves.
+// it owns create carries an icon the theme resolves, or is a colour swatch (the post-processing
+// panel's category buttons show their category's colour).
 TEST_P(IconThemeTest, NoCaptionlessButtonIsBlank) {
     int checked = 0;
     for (QAbstractButton* button : m_pWindow->findChildren<QAbstractButton*>()) {
         if (!button->text().isEmpty() || button->toolTip().isEmpty())
+            continue;
+        if (button->styleSheet().contains("background"))
             continue;
         ++checked;
         EXPECT_FALSE(button->icon().isNull())
