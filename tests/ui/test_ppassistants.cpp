@@ -458,6 +458,137 @@ TEST_P(AssistantTest, WithoutAPresetOrAFilmListTheGroupsStillWork) {
     EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 1);
 }
 
+QString g_projectName;
+QStringList chooseProjectName(SFileDialogRequest&) { return QStringList{g_projectName}; }
+
+TEST_P(AssistantTest, AReopenedProjectShowsEveryGroupAsSavedAndGivesTheSavedResult) {
+    ASSERT_TRUE(choosePreset());
+    HDRPostProcessingDockWidget* p = panel();
+    HDRPPGreyScaleAssistant* grey = p->GreyScaleGroup();
+    HDRPPFilmTypeAssistant* film = p->FilmTypGroup();
+    HDRPPLightingMoodAssistant* mood = p->TonemappingMultipleGroup();
+    HDRPPStructureAssistant* structure = p->StructureGroup();
+    HDRPPOptimizerAssistant* optimizer = p->OptimizerGroup();
+    ASSERT_GT(film->ComboBox()->count(), 3);
+
+    // What the groups show, and what the window calculates from, after each step.
+    struct Shown {
+        int film, intensity, grain;
+        bool pre;
+        int mood, hue, strength;
+        bool clarity;
+        int dynamics, structureType, sand, smooth;
+    };
+    const auto shownNow = [&] {
+        const int moodButton = mood->DuskButton()->isChecked() ? 1 : mood->NightButton()->isChecked() ? 2 : 0;
+        return Shown{film->ComboBox()->currentIndex(), film->IntensitySlider()->GetValueInt(),
+                     film->GrainingSlider()->GetValueInt(), film->PreButton()->isChecked(), moodButton,
+                     grey->ColorSlider()->GetValueInt(), grey->SaturationSlider()->GetValueInt(),
+                     optimizer->Optimizer(2).pButton->isChecked(), optimizer->Optimizer(3).pSlider->GetValueInt(),
+                     structure->getStructureType(), structure->WeightSlider(0)->GetValueInt(),
+                     structure->SmoothSlider()->GetValueInt()};
+    };
+    const auto expectShown = [&](const Shown& want, const char* when) {
+        const Shown got = shownNow();
+        EXPECT_EQ(got.film, want.film) << when;
+        EXPECT_EQ(got.intensity, want.intensity) << when;
+        EXPECT_EQ(got.grain, want.grain) << when;
+        EXPECT_EQ(got.pre, want.pre) << when;
+        EXPECT_EQ(got.mood, want.mood) << when;
+        EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), want.mood) << when;
+        EXPECT_EQ(got.hue, want.hue) << when;
+        EXPECT_EQ(got.strength, want.strength) << when;
+        EXPECT_EQ(got.clarity, want.clarity) << when;
+        EXPECT_EQ(got.dynamics, want.dynamics) << when;
+        EXPECT_EQ(got.structureType, want.structureType) << when;
+        EXPECT_EQ(got.sand, want.sand) << when;
+        EXPECT_EQ(got.smooth, want.smooth) << when;
+        // the values the calculation reads agree with the widgets
+        const HDRPostProcessingDockWidget::SAssistantValues& v = p->AssistantValues();
+        EXPECT_EQ(v.filmType, want.film) << when;
+        EXPECT_NEAR(v.filmIntensity, want.intensity / 100.0f, 1e-3f) << when;
+        EXPECT_NEAR(v.filmGraining, want.grain / 100.0f, 1e-3f) << when;
+        EXPECT_NEAR(v.greyScaleColor, want.hue / 360.0f, 1e-3f) << when;
+        EXPECT_NEAR(v.greyScaleSaturation, want.strength / 300.0f, 1e-3f) << when;
+        EXPECT_EQ(v.optimizerChecked[2], want.clarity) << when;
+        EXPECT_NEAR(v.optimizerTrend[3], want.dynamics / 100.0f - 0.5f, 1e-3f) << when;
+        EXPECT_NEAR(optimizer->Optimizer(3).fTrend, v.optimizerTrend[3], 1e-6f) << when;
+        EXPECT_EQ(v.structureType, want.structureType) << when;
+    };
+    // the groups as the user sets them, in the order a photographer would
+    const auto userSets = [&](const Shown& s) {
+        film->ComboBox()->setCurrentIndex(s.film); // as a choice from the list
+        film->IntensitySlider()->SpinBox()->setValue(s.intensity);
+        QTest::mouseClick(s.pre ? film->PreButton() : film->PostButton(), Qt::LeftButton);
+        QPushButton* const moods[] = {mood->DaylightButton(), mood->DuskButton(), mood->NightButton()};
+        QTest::mouseClick(moods[s.mood], Qt::LeftButton);
+        grey->ColorSlider()->SpinBox()->setValue(s.hue);
+        grey->SaturationSlider()->SpinBox()->setValue(s.strength);
+        if (optimizer->Optimizer(2).pButton->isChecked() != s.clarity)
+            QTest::mouseClick(optimizer->Optimizer(2).pButton, Qt::LeftButton);
+        optimizer->Optimizer(3).pSlider->SpinBox()->setValue(s.dynamics);
+        QTest::mouseClick(structure->TypButton(s.structureType), Qt::LeftButton);
+        structure->WeightSlider(0)->SpinBox()->setValue(s.sand);
+        structure->SmoothSlider()->SpinBox()->setValue(s.smooth);
+        QCoreApplication::processEvents();
+    };
+
+    Shown saved{3, 40, 0, true, 1, 240, 100, true, 80, 3, 30, 60};
+    userSets(saved);
+    saved.grain = film->GrainingSlider()->GetValueInt(); // the film's own grain
+    expectShown(saved, "as set");
+    const QImage result = shown();
+    HDRFileDialog::SetHook(&chooseProjectName);
+    g_projectName = m_dir.filePath("groups");
+    m_pWindow->saveProjectAs();
+    const QString project = m_dir.filePath("groups.hdrLumivo");
+    ASSERT_TRUE(QFileInfo(project).isFile());
+
+    const Shown other{1, 70, 0, false, 2, 60, 200, false, 20, 5, 100, 10};
+    userSets(other);
+    EXPECT_NE(shown(), result) << "the changes must show for the reopened result to mean anything";
+
+    m_pWindow->newProject();
+    m_pWindow->openProject(project);
+    ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
+    QCoreApplication::processEvents();
+    expectShown(saved, "reopened");
+    const QImage reopened = shown();
+    // the later form's project codes the series' buffers and keeps part of every value, so only the
+    // first form gives back the very pixels
+    if (GetParam() == lumivo::BuildForm::Vantrel) {
+        EXPECT_EQ(reopened, result);
+    }
+    // the film group works on from what it shows: a move of the intensity hands on the combo box's film
+    // and the grain slider's amount with it, and back at 40 % the picture is the reopened one
+    film->IntensitySlider()->SpinBox()->setValue(50);
+    EXPECT_EQ(p->AssistantValues().filmType, 3);
+    EXPECT_NEAR(p->AssistantValues().filmIntensity, 0.5f, 1e-3f);
+    film->IntensitySlider()->SpinBox()->setValue(40);
+    EXPECT_EQ(shown(), reopened);
+
+    // the panel with its groups, for a look
+    const QList<QWidget*> groups = {grey, film, mood, structure, optimizer};
+    for (QWidget* group : groups)
+        group->show();
+    screenshot(p, "reopened");
+    for (QWidget* group : groups)
+        group->hide();
+
+    // a project without the panel's keys: every group shows what it showed when built
+    {
+        QSettings file(project, QSettings::IniFormat);
+        file.remove("PostProcessingDock");
+    }
+    m_pWindow->newProject();
+    m_pWindow->openProject(project);
+    ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
+    const Shown defaults{0, 100, 20, false, 0, 180, 0, false, 50, 0, 100, 25};
+    expectShown(defaults, "without keys");
+    for (int i = 0; i < HDRPPOptimizerAssistant::ENTRIES; ++i)
+        EXPECT_FLOAT_EQ(p->AssistantValues().optimizerTrend[i], 0.0f) << i;
+}
+
 INSTANTIATE_TEST_SUITE_P(BothForms, AssistantTest,
                          ::testing::Values(lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later),
                          [](const ::testing::TestParamInfo<lumivo::BuildForm>& form) {

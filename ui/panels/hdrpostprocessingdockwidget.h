@@ -85,14 +85,14 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject {
         float greyScaleColor = 0.5f;
         float greyScaleSaturation = 0.0f;
         int filmType = 0;
-        float filmIntensity = 0.5f;
-        float filmGraining = 0.5f;
+        float filmIntensity = 1.0f;
+        float filmGraining = 0.2f;
         int structureType = 0;
         float structureSmooth = 0.25f;
         float structureValues[4] = {1.0f, 1.0f, 1.0f, 1.0f};
         float structureRecover[11][4];
         bool optimizerChecked[5] = {false, false, false, false, false};
-        float optimizerTrend[5] = {0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
+        float optimizerTrend[5] = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
         SAssistantValues();
     };
     SAssistantValues& AssistantValues() { return m_Assistants; }

@@ -7,10 +7,18 @@
 #include "hdrcollapsible.h"
 #include "hdrpresetsdockwidget.h"
 #include "MP_state.h"
+#include "ppassistant_filmtype.h"
+#include "ppassistant_greyscale.h"
+#include "ppassistant_lightingmood.h"
+#include "ppassistant_optimizer.h"
+#include "ppassistant_stencil.h"
+#include "ppassistant_structure.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSettings>
+
+#include <initializer_list>
 
 namespace {
 
@@ -89,7 +97,7 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& settings, const QString
     a.greyScaleColor = greyScale ? settings.value("PostProcessingDock/GreyScaleColor").toFloat() : 0.5f;
     a.greyScaleSaturation = greyScale ? settings.value("PostProcessingDock/GreyScaleSaturation").toFloat() : 0.0f;
     a.filmType = qMax(0, settings.value("PostProcessingDock/FilmTyp", 0).toInt());
-    a.filmIntensity = readFloat(settings, "PostProcessingDock/FilmTypIntensitySlider", a.filmIntensity);
+    a.filmIntensity = readFloat(settings, "PostProcessingDock/FilmTypIntensitySlider", defaults.filmIntensity);
     a.filmGraining = readFloat(settings, "PostProcessingDock/FilmTypGrainingSlider", defaults.filmGraining);
     if (g_pHDRPresetsDockWidget) {
         g_pHDRPresetsDockWidget->SetAllGreyScale(a.greyScaleColor, a.greyScaleSaturation);
@@ -116,4 +124,10 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& settings, const QString
     const bool expert = flag("PostProcessingDock/SplittedModeExpertChecked");
     m_pModeExpertButton->setChecked(expert);
     m_pModeFinishButton->setChecked(!expert);
+    // the groups show what the calculation now uses
+    for (HDRPPAssistant* group : std::initializer_list<HDRPPAssistant*>{
+             m_pGreyScaleGroupBox, m_pFilmTypGroupBox, m_pTonemappingMultipleGroupBox, m_pStructureGroupBox,
+             m_pOptimizerGroupBox, m_pStencilGroupBox})
+        if (group)
+            group->ShowValues();
 }

@@ -18,6 +18,11 @@ class HDRPPAssistant : public QGroupBox {
 
     HDRPPAssistant(const QString& title, Values& values, PresetSource preset, QWidget* parent);
 
+    /// Sets the group's widgets from the panel's values (after a project opened) with their signals
+    /// blocked, so nothing is recalculated and no preset is written. A group that keeps nothing in the
+    /// values has nothing to show.
+    virtual void ShowValues() {}
+
   signals:
     /// The recalculation request; the panel passes it on as its own.
     void updateCurrentPostProcessing();

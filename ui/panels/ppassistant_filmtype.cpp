@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <QXmlStreamReader>
 
@@ -174,6 +175,23 @@ HDRPPFilmTypeAssistant::HDRPPFilmTypeAssistant(Values& values, PresetSource pres
 int HDRPPFilmTypeAssistant::FilmTypeIndex() const { return m_pFilmTypComboBox->currentIndex(); }
 float HDRPPFilmTypeAssistant::FilmIntensity() const { return m_pFilmTypIntensitySlider->GetValueF(); }
 float HDRPPFilmTypeAssistant::FilmGraining() const { return m_pFilmTypGrainingSlider->GetValueF(); }
+
+void HDRPPFilmTypeAssistant::ShowValues() {
+    const int index = m_Values.filmType;
+    const QSignalBlocker comboBlocker(m_pFilmTypComboBox);
+    const QSignalBlocker intensityBlocker(m_pFilmTypIntensitySlider);
+    const QSignalBlocker grainBlocker(m_pFilmTypGrainingSlider);
+    // an index past the table leaves the box empty; the model runs no film for it either
+    m_pFilmTypComboBox->setCurrentIndex(index < m_pFilmTypComboBox->count() ? index : -1);
+    // the grain's reset value is the film's own, as choosing the film sets it
+    if (index >= 0 && index < m_sFilmTypes.size())
+        m_pFilmTypGrainingSlider->SetCenterValueF(qBound(0.0f, m_sFilmTypes[index].grainstrength, 1.0f));
+    m_pFilmTypIntensitySlider->SetValueF(m_Values.filmIntensity);
+    m_pFilmTypGrainingSlider->SetValueF(m_Values.filmGraining);
+    const bool after = MP_UI_GetFilmTypeAfterPPMode() == 1;
+    m_pFilmTypPreButton->setChecked(!after);
+    m_pFilmTypPostButton->setChecked(after);
+}
 
 void HDRPPFilmTypeAssistant::storeValues() {
     m_Values.filmType = FilmTypeIndex();

@@ -16,6 +16,7 @@ class HDRPPFilmTypeAssistant : public HDRPPAssistant {
     Q_OBJECT
   public:
     HDRPPFilmTypeAssistant(Values& values, PresetSource preset, QWidget* parent);
+    void ShowValues() override;
 
     /// The admitted film types of a film-type file, in file order; row 0 stands for none.
     struct STable {

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -72,6 +73,13 @@ HDRPPGreyScaleAssistant::HDRPPGreyScaleAssistant(Values& values, PresetSource pr
     m_Values.greyScaleColor = m_pGreyScaleColorSlider->GetValueF();
     m_Values.greyScaleSaturation = m_pGreyScaleSaturationSlider->GetValueF();
     setVisible(false);
+}
+
+void HDRPPGreyScaleAssistant::ShowValues() {
+    const QSignalBlocker colourBlocker(m_pGreyScaleColorSlider);
+    const QSignalBlocker saturationBlocker(m_pGreyScaleSaturationSlider);
+    m_pGreyScaleColorSlider->SetValueF(m_Values.greyScaleColor);
+    m_pGreyScaleSaturationSlider->SetValueF(m_Values.greyScaleSaturation);
 }
 
 void HDRPPGreyScaleAssistant::farbfilterButtonClicked() {

@@ -11,6 +11,7 @@ class HDRPPGreyScaleAssistant : public HDRPPAssistant {
     Q_OBJECT
   public:
     HDRPPGreyScaleAssistant(Values& values, PresetSource preset, QWidget* parent);
+    void ShowValues() override;
 
     enum { FILTER_BUTTONS = 8 };
     QPushButton* FarbfilterButton(int i) const { return m_pFarbfilterButtons[i]; }

@@ -32,6 +32,11 @@ HDRPPLightingMoodAssistant::HDRPPLightingMoodAssistant(Values& values, PresetSou
     setVisible(false);
 }
 
+void HDRPPLightingMoodAssistant::ShowValues() {
+    // the mood lives in the calculation state, not in the panel's values; the buttons emit nothing here
+    setTonemappingMultipleButtonStateByMode();
+}
+
 void HDRPPLightingMoodAssistant::setTonemappingMultipleModeByButtonState() {
     const QPushButton* buttons[] = {m_pTonemappingMultipleDaylightButton, m_pTonemappingMultipleDuskButton,
                                     m_pTonemappingMultipleNightButton};

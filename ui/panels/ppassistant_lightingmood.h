@@ -10,6 +10,7 @@ class HDRPPLightingMoodAssistant : public HDRPPAssistant {
     Q_OBJECT
   public:
     HDRPPLightingMoodAssistant(Values& values, PresetSource preset, QWidget* parent);
+    void ShowValues() override;
 
     QPushButton* DaylightButton() const { return m_pTonemappingMultipleDaylightButton; }
     QPushButton* DuskButton() const { return m_pTonemappingMultipleDuskButton; }

@@ -7,6 +7,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -100,6 +101,17 @@ HDRPPOptimizerAssistant::HDRPPOptimizerAssistant(Values& values, PresetSource pr
         store(i);
     }
     setVisible(false);
+}
+
+void HDRPPOptimizerAssistant::ShowValues() {
+    for (int i = 0; i < ENTRIES; ++i) {
+        SOptimizer& entry = m_Optimizers[i];
+        const QSignalBlocker buttonBlocker(entry.pButton);
+        const QSignalBlocker sliderBlocker(entry.pSlider);
+        entry.pButton->setChecked(m_Values.optimizerChecked[i]);
+        entry.fTrend = m_Values.optimizerTrend[i];
+        entry.pSlider->SetValueF(entry.fValue + entry.fTrend);
+    }
 }
 
 void HDRPPOptimizerAssistant::store(int i) {

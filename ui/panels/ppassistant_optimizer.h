@@ -12,6 +12,7 @@ class HDRPPOptimizerAssistant : public HDRPPAssistant {
     Q_OBJECT
   public:
     HDRPPOptimizerAssistant(Values& values, PresetSource preset, QWidget* parent);
+    void ShowValues() override;
 
     enum { ENTRIES = 5 };
     struct SOptimizer {

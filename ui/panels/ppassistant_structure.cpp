@@ -184,6 +184,17 @@ HDRPPStructureAssistant::HDRPPStructureAssistant(Values& values, PresetSource pr
     setVisible(false);
 }
 
+void HDRPPStructureAssistant::ShowValues() {
+    // the type buttons answer clicks only, so checking them here starts nothing
+    setStructureType(m_Values.structureType);
+    const QSignalBlocker smoothBlocker(m_pStructureSmoothSlider);
+    m_pStructureSmoothSlider->SetValueF(m_Values.structureSmooth);
+    for (int i = 0; i < WEIGHTS; ++i) {
+        const QSignalBlocker blocker(m_pStructureSliders[i]);
+        m_pStructureSliders[i]->SetValueF(m_Values.structureValues[i]);
+    }
+}
+
 int HDRPPStructureAssistant::getStructureType() const {
     for (int type = TYPES - 1; type > 0; --type)
         if (m_pStructureTypButtons[type]->isChecked())

@@ -12,6 +12,7 @@ class HDRPPStructureAssistant : public HDRPPAssistant {
     Q_OBJECT
   public:
     HDRPPStructureAssistant(Values& values, PresetSource preset, QWidget* parent);
+    void ShowValues() override;
 
     enum { TYPES = 11, WEIGHTS = 4 };
     /// The highest checked type, 0 when none is checked.
