@@ -1,6 +1,7 @@
 // Running a preset as a chain of kernel calls. The calls are recorded by a fake runner; the upload and
 // download decisions come from the real policy tables.
 #include "calc_fixture.h"
+#include "operator_fixture.h"
 #include "testimages.h"
 
 #include "MP_policy.h"
@@ -59,16 +60,7 @@ class FakeEnvironment : public IPostProcessingEnvironment {
     void RaiseHighestCalcTime(int ms) override { highest = ms; }
 };
 
-SOperator op(const char* kernel, float p00, float p10 = 0.0f) {
-    SOperator o;
-    o.kernel = kernel;
-    SParameter row0, row1;
-    row0.pfValues[0] = p00;
-    row1.pfValues[0] = p10;
-    o.parameters.append(row0);
-    o.parameters.append(row1);
-    return o;
-}
+using testimg::op;
 
 class ChainTest : public testimg::CalcTest {
   protected:
