@@ -13,11 +13,14 @@
 #include "hdrdialogs.h"
 #include "hdrexposuredockwidget.h"
 #include "hdrmainwindow.h"
+#include "hdrpresetgroupbox.h"
+#include "hdrpresetsdockwidget.h"
 #include "hdroperatordockwidget.h"
 #include "hdrpreviewlabel.h"
 #include "hdrprogresswindow.h"
 #include "modelservices.h"
 #include "options.h"
+#include "postprocessing.h"
 #include "rawdevoptions.h"
 #include "jpegfile.h"
 #include "testimages.h"
@@ -27,6 +30,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -117,6 +121,17 @@ class DocumentTest : public ::testing::TestWithParam<lumivo::BuildForm> {
                  : std::vector<unsigned short>();
     }
     QString formName() const { return GetParam() == lumivo::BuildForm::Later ? "later" : "vantrel"; }
+    /// The presets dock's tile of a built-in preset, by its settings file name ("pp_v0_….ini").
+    HDRPresetGroupBox* presetTile(const QString& file) const {
+        HDRPresetsDockWidget* dock = m_pWindow->m_pPresetsDockWidget;
+        for (int i = 0; i < dock->GetPresetCount(); ++i) {
+            HDRPresetGroupBox* tile = dock->GetPresetGroupBox(unsigned(i));
+            if (QFileInfo(tile->m_pPostProcessing->GetSettingsPath()).fileName() == file)
+                return tile;
+        }
+        ADD_FAILURE() << "no tile for " << file.toStdString();
+        return nullptr;
+    }
 
     QTemporaryDir m_dir;
     std::unique_ptr<CRAWDevelopmentOptions> m_raw;

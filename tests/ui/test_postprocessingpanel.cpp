@@ -84,18 +84,13 @@ class PostProcessingPanelTest : public DocumentTest {
             m_pWindow->resize(1400, 1000);
             m_pWindow->show();
         }
-        HDRPresetsDockWidget* dock = m_pWindow->m_pPresetsDockWidget;
-        for (int i = 0; i < dock->GetPresetCount(); ++i) {
-            HDRPresetGroupBox* tile = dock->GetPresetGroupBox(unsigned(i));
-            if (QFileInfo(tile->m_pPostProcessing->GetSettingsPath()).fileName() == file) {
-                QTest::mouseClick(tile->m_pLabel, Qt::LeftButton);
-                m_pWindow->highlightPostProcessingDockWidget();
-                QCoreApplication::processEvents();
-                return tile->m_pPostProcessing;
-            }
-        }
-        ADD_FAILURE() << "no tile for " << file.toStdString();
-        return nullptr;
+        HDRPresetGroupBox* tile = presetTile(file);
+        if (!tile)
+            return nullptr;
+        QTest::mouseClick(tile->m_pLabel, Qt::LeftButton);
+        m_pWindow->highlightPostProcessingDockWidget();
+        QCoreApplication::processEvents();
+        return tile->m_pPostProcessing;
     }
     void screenshot(const QString& name) {
         QCoreApplication::processEvents();

@@ -200,17 +200,12 @@ class AssistantTest : public DocumentTest {
         open()->loadExposureLatitude(writeBracketOf(testimg::evRampScene(320, 240, uitest::kBands, 0.004f), "b"));
         m_pWindow->resize(1400, 1000);
         m_pWindow->show();
-        HDRPresetsDockWidget* dock = m_pWindow->m_pPresetsDockWidget;
-        for (int i = 0; i < dock->GetPresetCount(); ++i) {
-            HDRPresetGroupBox* tile = dock->GetPresetGroupBox(unsigned(i));
-            if (QFileInfo(tile->m_pPostProcessing->GetSettingsPath()).fileName() == file) {
-                QTest::mouseClick(tile->m_pLabel, Qt::LeftButton);
-                QCoreApplication::processEvents();
-                return tile->m_pPostProcessing;
-            }
-        }
-        ADD_FAILURE() << "no tile for " << file.toStdString();
-        return nullptr;
+        HDRPresetGroupBox* tile = presetTile(file);
+        if (!tile)
+            return nullptr;
+        QTest::mouseClick(tile->m_pLabel, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        return tile->m_pPostProcessing;
     }
     QSettings* savedKeys() {
         m_pSaved = std::make_unique<QSettings>(m_dir.filePath("keys.ini"), QSettings::IniFormat);
