@@ -8100,4 +8100,59 @@
             <translation>Lower and upper luminance threshold</translation>
         </message>
     </context>
+    <context>
+        <name>filmtypes.xml</name>
+        <message>
+            <source>kein Filmtyp</source>
+            <translation>No film type</translation>
+        </message>
+        <message>
+            <source>Diafilm brillant</source>
+            <translation>Brilliant slide film</translation>
+        </message>
+        <message>
+            <source>Negativfilm warm</source>
+            <translation>Warm negative film</translation>
+        </message>
+        <message>
+            <source>Negativfilm kühl</source>
+            <translation>Cool negative film</translation>
+        </message>
+        <message>
+            <source>Schwarzweiß klassisch</source>
+            <translation>Classic black and white</translation>
+        </message>
+        <message>
+            <source>Schwarzweiß Rotfilter</source>
+            <translation>Black and white, red filter</translation>
+        </message>
+        <message>
+            <source>Infrarot</source>
+            <translation>Infrared</translation>
+        </message>
+        <message>
+            <source>Sofortbild</source>
+            <translation>Instant picture</translation>
+        </message>
+        <message>
+            <source>Cross-Entwicklung</source>
+            <translation>Cross processing</translation>
+        </message>
+        <message>
+            <source>Kino Blaugrün und Orange</source>
+            <translation>Cinema teal and orange</translation>
+        </message>
+        <message>
+            <source>Verblasst</source>
+            <translation>Faded</translation>
+        </message>
+        <message>
+            <source>Reportage körnig</source>
+            <translation>Grainy reportage</translation>
+        </message>
+        <message>
+            <source>Portrait weich</source>
+            <translation>Soft portrait</translation>
+        </message>
+    </context>
 </TS>

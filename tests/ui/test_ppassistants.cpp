@@ -290,7 +290,7 @@ TEST_P(AssistantTest, AFilmRunsItsChainAfterOrBeforeTheStackAndFilmZeroRunsNone)
     const std::vector<std::string> infrared = {"MP_calcPixelHueExpose", "MP_calcPixelGradationLagrange",
                                                "MP_calcPixelBasicTools", "MP_calcPixelColorIntensity",
                                                "MP_calcPixelAddGrain"};
-    const int film = group->ComboBox()->findText("Infrarot");
+    const int film = group->ComboBox()->findText("Infrared"); // the shipped name in the English catalogue
     ASSERT_GT(film, 0);
     // A recalculation runs the chain for the preview and the image (and the thumbnail): every run must
     // be the same sequence of the first part and the second.

@@ -22,6 +22,25 @@
 #include <cstdio>
 
 namespace {
+// The names of the films in the shipped "filmtypes.xml", listed for the translation catalogues.
+[[maybe_unused]] const char* const kShippedFilmNames[] = {
+    QT_TRANSLATE_NOOP("filmtypes.xml", "kein Filmtyp"),
+    QT_TRANSLATE_NOOP("filmtypes.xml", "Diafilm brillant"),
+    QT_TRANSLATE_NOOP("filmtypes.xml", "Negativfilm warm"),
+    QT_TRANSLATE_NOOP("filmtypes.xml", "Negativfilm kühl"),
+    QT_TRANSLATE_NOOP("filmtypes.xml", "Schwarzweiß klassisch"),
+    QT_TRANSLATE_NOOP("filmtypes.xml", "Schwarzweiß Rotfilter"),
+    QT_TRANSLATE_NOOP("filmtypes.xml", "Infrarot"),
+    QT_TRANSLATE_NOOP("filmtypes.xml", "Sofortbild"),
+    QT_TRANSLATE_NOOP("filmtypes.xml", "Cross-Entwicklung"),
+    QT_TRANSLATE_NOOP("filmtypes.xml", "Kino Blaugrün und Orange"),
+    QT_TRANSLATE_NOOP("filmtypes.xml", "Verblasst"),
+    QT_TRANSLATE_NOOP("filmtypes.xml", "Reportage körnig"),
+    QT_TRANSLATE_NOOP("filmtypes.xml", "Portrait weich"),
+};
+} // namespace
+
+namespace {
 
 QString s_InstallationFolder;
 QString s_FilmTypesFile;
@@ -120,7 +139,8 @@ HDRPPFilmTypeAssistant::HDRPPFilmTypeAssistant(Values& values, PresetSource pres
     std::printf("filmtypes: ");
     m_sFilmTypes = table.rows;
     for (const QString& name : table.names) {
-        m_pFilmTypComboBox->addItem(name);
+        // the shipped films' names are German source texts with catalogue entries; a user's own stay as written
+        m_pFilmTypComboBox->addItem(QCoreApplication::translate("filmtypes.xml", name.toUtf8().constData()));
         std::printf("%s, ", name.toUtf8().constData());
     }
     std::printf("\n");
