@@ -1,4 +1,8158 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="de_DE">
+<context>
+    <name>Benchmark</name>
+    <message>
+        <source>Tonemapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geometrie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details extrahieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbtöne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skizze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCompareDockWidget</name>
+    <message>
+        <source>tooltip Compare Window Vertikal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCropWindow</name>
+    <message>
+        <source>Crop Window Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texteingabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window SubTitle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Small</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild wird vorbereitet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wurde erfolgreich ausgerichtet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nicht genug freier Speicher verfügbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>enthält einen Leerzeiger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>enthält zu wenig Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>benötigt keine Ausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erreichte keine Verbesserung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne Bildausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masterbild wird temporär umbelichtet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird temporär umbelichtet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne Rotate-Bildausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne Verschiebungs-Bildausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne Zoom-Bildausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne Detail-Bildausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne Mikrodetail-Bildausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unnötige Bereiche werden entfernt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masterbild wird wieder hergestellt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erstelle Preview Belichtungsreihe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ermittle Geisterbilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glätte Geisterbildbereiche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne HDR-Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erzeuge Gewichtungsmaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normalisiere Gewichtungsmaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glätte Gewichtungsmaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fusioniere Belichtungsreihe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrausche HDR-Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatischer Schwarz/Weißpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erzeuge Luminanz-Karte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR-Berechnung abgeschlossen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichere Projektdatei.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lade Projektdatei.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt could not be loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erzeuge Previewbilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erzeuge synthetische Bilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt geladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Bilddaten des Projekts sind mit einem unbekannten Verfahren kodiert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Bildgröße des Projekts ist ungültig.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht gelesen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei passt nicht zur Bildgröße des Projekts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte Geduld</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CGeometryPainter</name>
+    <message>
+        <source>Geometry Painter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rundung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Exponent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Sharpness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Positive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Duplicate Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Delete Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries Single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewählter Effekt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien wirklich gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CImageLoader</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lade Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prüfe Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Bild ist zu groß für den verfügbaren Arbeitsspeicher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei kann nicht gelesen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild ist verlustbehaftet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Bilddatei ist beschädigt oder unvollständig und wird nicht als Referenzbild verwendet. Das Bild kann in der Belichtungsreihe abgewählt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPostProcessing</name>
+    <message>
+        <source>Die Presetdatei konnte nicht geschrieben werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Presetdatei konnte nicht gelesen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Presetdatei enthält mehr Operatoren, Parameter oder Werte, als ein Preset fassen kann; der Rest wurde übergangen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Presetdatei enthält ungültige Werte; sie wurden als 0 gelesen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSequencePlayer</name>
+    <message>
+        <source>Sequence Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CStencilPainter</name>
+    <message>
+        <source>Stencil Painter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korrektureinheiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Korrekturen löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTextureSelector</name>
+    <message>
+        <source>Texture Selector</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRAboutWindow</name>
+    <message>
+        <source>Über HDR Lumivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Groupbox Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About copyright text &amp; links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Groupbox Credits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About credits Liste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Groupbox License</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About License Liste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About verlassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchExposureWidget</name>
+    <message>
+        <source>gefundene Belichtungsreihe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Als Projekt öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe deaktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild in neue Reihe verschieben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild ausschneiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild einfügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Berechnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Belichtungsreihe wird aus höchstens %1 Bildern berechnet; %2 von %3 Bildern bleiben unberücksichtigt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchWindow</name>
+    <message>
+        <source>abgeschlossen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quelldaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Quellpfad auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quellordner:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuordnungsverfahren wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatische Zuordnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2-Bilder Gruppierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3-Bilder Gruppierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4-Bilder Gruppierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5-Bilder Gruppierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6-Bilder Gruppierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7-Bilder Gruppierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8-Bilder Gruppierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9-Bilder Gruppierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuordnung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unterverzeichnisse einbeziehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checkbox rekursiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgabedaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zielordner:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speicherformat wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zielformat:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateien auf Festplatte umsortieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Dateien auf Festplatte umsortieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch HDR Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch PostProcessing Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Voreinstellung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PP Voreinstellung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatische Bildoptimierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip automatische Bildoptimierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch Belichtungsreihenbereich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button alle Reihen aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle Reihen aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button alle Reihen deaktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle Reihen deaktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button 1-Bild Reihen entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1-Bild Reihen entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung starten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batchbutton Beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browser beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen-Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDRBatchWindowBrowser Infotext</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDRBatchWindow Infotext</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quellpfad auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zielpfad auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch Dateisortierung wurde aktiviert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Quellordner wird nach Dateien durchsucht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order wird nach Belichtungsreihen durchsucht...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previews der gefundenen Belichtungsreihen werden erzeugt...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen anpassen oder Berechnung starten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>starte...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungültiger Name der Belichtungsreihe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht gespeichert werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRBenchmarkWindow</name>
+    <message>
+        <source>Benchmark Window Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benchmark Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ihr Ergebnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRExifDockwidget</name>
+    <message>
+        <source>Keine Metadaten in dieser Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR WeightPresets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDRExposureDockWidget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureGroupBox</name>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungswert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRFileDialog</name>
+    <message>
+        <source>Warnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 existiert bereits. Ersetzen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistogramDockWidget</name>
+    <message>
+        <source>Luminanz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRImagePreview</name>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>horizontal spiegeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>90 Grad nach links drehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>90 Grad nach rechts drehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRInfoDialog</name>
+    <message>
+        <source>Informationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Alle Dateien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR-Lumivo Projektdatei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startseite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt öffnen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt speichern unter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzelbild laden...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe laden...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen-Browser...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnisbild drucken...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;lumivo&apos;-Produktfamilie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie eine Anwendung der &apos;lumivo&apos;-Produktfamilie für die Übertragung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnisbild extern öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undopunkt setzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undopunkt holen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenster zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Lumivo Homepage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Lumivo updatePage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Über HDR Lumivo...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Informationsfenster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface ein/ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekte...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Styles...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildfunktionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exif-Informationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR-Histogramm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kratzer/Sensorverunreinigungen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korrekturen anwenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzelbild laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es können maximal %1 Bilder geladen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen kombinieren...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen importieren...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellung exportieren...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen für SendTo?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern wird vorbereitet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es ist kein externes Programm eingestellt. Bitte unter Einstellungen, &quot;Externe Programme&quot;, im Feld &quot;Bildbearbeiter&quot; ein Programm eintragen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App konnte nicht gestartet werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Exportordner konnte nicht angelegt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Ergebnisbild konnte nicht gespeichert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Lumivo Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuletzt verwendete Projekte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Ambient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Graukarte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HomepageURL HDR ZIZIZODORA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UpdatepageURL HDR ZIZIZODORA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homepage URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UpdatePage URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als HDR .hdr gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als OpenEXR .exr gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .tif32 gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .pfm gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hat keine bekannte Dateiendung (.tif, .jpg, .tiff, .hdr, .exr, .tif32, .pfm, .png, .jp2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern erfolgreich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Projekt wurde nicht gespeichert; das bisherige Projekt bleibt erhalten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDROperatorDockWidget</name>
+    <message>
+        <source>HDR Presets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip HDRPreset Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip HDRSmoothing Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Slider Tooltip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik Label Tooltip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik anzeige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDROperatorDockWidget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dynamik: nur im Vollbild-Modus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dynamik:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiefenkarte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiefenkarte invertieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte invertieren checkbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depthmap Glättung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Smooth Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte speichern button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>individuell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset Durchschintt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie sehr weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist sehr weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix sehr weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr sehr weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB sehr weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum sehr weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum sehr weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum sehr weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat sehr weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist sehr weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin sehr weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum sehr weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB sehr weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar sehr weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail sehr weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail sehr weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE sehr weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE sehr weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE sehr weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE sehr weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDROperators.xml</name>
+    <message>
+        <source>Durchschnitt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entropie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luminanz Distanz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halo-Anpassung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nacht-Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Halo Anpassung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Nacht-Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRaverage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFastHDRentropy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFastHDRdistance</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDROptionsWindow</name>
+    <message>
+        <source>Deutsch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English US</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Espanol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen auf Standardwerte zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standardpfade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PATH_PROJECTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PATH_SERIES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PATH_SINGLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PATH_RESULTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pfad auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Externe Programme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter CS6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter LR4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter ELE11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Optionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Gamma-Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR-Gamma in der Bildanzeige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzeigesprache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erfordert einen Neustart des Programms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU Beschleunigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpenCL verwenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpenCL nicht verfügbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groupbox ToolTips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ToolTips Aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Projektkompression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo-Speicherung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo Stufen in Projekten speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Undo in Projekten speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>maximale Undo-Stufen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>beliebig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pUndoMaxAmount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minimal freier Speicherplatz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip UndoSafetySpeicherplatz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groupbox Previewgröße</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previewgröße</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:1 Pixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip 1:1 Pixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Schnell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Preview Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warnung CalcOptions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechnungsqualität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>maximal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Superquadrik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ultra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Optionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trilinear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quadlinear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glättungsmodus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungskurve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonemapping Optionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luminanzkonvertierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SDTV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDTV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BundleIndentifier nicht gefuneden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Programm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Berechnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRPPFilmTypeAssistant</name>
+    <message>
+        <source>Filmtyp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Intensity Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Graining Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRPPGreyScaleAssistant</name>
+    <message>
+        <source>Tooltip Farbfilter weiss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter gelb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter grun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter violett</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grauwandlung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-180°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Farbton Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Intensity Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRPPLightingMoodAssistant</name>
+    <message>
+        <source>Lichtwirkung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tageslicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dämmerung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRPPOptimizerAssistant</name>
+    <message>
+        <source>optimale Entrauschung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Optimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schwächer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>optimaler Tonwert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Tonwert Optimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>optimale Klarheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Optimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>optimale Dynamik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Optimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>optimale Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Optimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Optimierungs-Assistent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alle aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle abschalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alles abschalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Optimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRPPStencilAssistant</name>
+    <message>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korrektur aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRPPStructureAssistant</name>
+    <message>
+        <source>organisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blauer Himmel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wolken/Nebel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>andere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Himmel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holz/Steine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beton/Wolken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wasser/Himmel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wolken/Gischt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blüten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grünes Laub</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Herbstlaub</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Himmel/Wolken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sand/Steine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schnee/Wolken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hohe Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mittlere Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geringe Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kräftige Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>normale Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gringe Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ keiner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Landschaft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Altstadt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Strand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Blumen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wald</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wüste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schneeberge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Helligkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur-Assistent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Struktur-Assistent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Struktur anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Glättung Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRPanoramaView</name>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panorama Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panorama Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panorama Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>Pipette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>Finalisieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kantenfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geometriefilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glättungsfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>künstlerische Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>360-Grad-Panoramafilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle deaktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle bis zum selektierten Filter einschalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nur selektierten Filter einschalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter deaktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expertenmodus Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Aufhellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Abdunkeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Durchschnitt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Multiplizieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Länge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Kubisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Euklidisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Überblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Negation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Ausschluss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Invers Addieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Weiches Licht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Hartes Licht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Lineares Licht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Lichtpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Linear abwedeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Reflektieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Leuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe expandieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Harte Mischung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Quadratische Division</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Phoenix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Division</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geometrien einfügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Operatoren entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetCombineWindow</name>
+    <message>
+        <source>Voreinstellungen kombinieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kombinieren abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDRPresetCombineWindow Addition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Duplizieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach oben schieben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach unten schieben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellung umbenennen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellung zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>Alle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surreal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Architektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monochrom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Künstlerisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Critical error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht kopiert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MyPreset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset exportieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presets importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importierte Presets:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bereits vorhandene Presets:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inkompatible Presets:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Presets:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressThread</name>
+    <message>
+        <source>Fortschritt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressWindow</name>
+    <message>
+        <source>Fortfahren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRRAWDevelopmentWindow</name>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ImageType</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Groupbox ImageType</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Landschaft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Architektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Nachtaufnahme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType alteGewölbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Innenaufnahmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Botanik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Gewaesser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Makroaufnahme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Spinbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1st order BSpline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bilinear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cubic bspline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cubic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O-Spline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sinc filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Methode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Listbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kerzenschein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glühbirne 100 Watt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halogenlampe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morgen-/Abendsonne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mittagssonne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bedeckter Himmel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blauer Himmel (Schatten)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Temperatur Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbraum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Farbraum Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colorspace sRGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colorspace ProPhoto RGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Farbraum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qualität normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qualität hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qualität ultra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality ultra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Slider Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkle Bilder stärker entrauschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeNoise dunklere Bilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotpixel korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeNoise HotPixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierung der Belichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Optimize Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtung optimieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Optimize Belichtung optimieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche farblich optimieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Optimize Darkgrey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Alignment Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qualität schnell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality high</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatischer Beschnitt ausgerichteter Bilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW automatischer Beschnitt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interpolation keine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interpolation linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interpolation quadratisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interpolation kubisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve quadratisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve kubisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verschiebung korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Verschiebung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kamerarotation korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kamerazoom korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Ghosting/Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mikrodetails korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Mikrodetails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Genauigkeit Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchradius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Suchradius Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>genetischen Algorithmus verwenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW genetischer Algorithmus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW auf Standardwerte zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Fenster immer anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Bestätigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow Topic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow VERSION_ZIZIZODORA</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRSlider</name>
+    <message>
+        <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRStatisticWindow</name>
+    <message>
+        <source>Statistic Window Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistic Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip StatistikWindow verlassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRStyleSelectWindow</name>
+    <message>
+        <source>Interface Stil anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stil anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>helles Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rundes Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Verwerfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotpixel werden entfernt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche werden optimiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weißabgleich wird berechnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen wird berechnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kritischer Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>Tonemapping Fattal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kantenverstärker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen (Median)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vignettierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graustufenumwandlung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chromatische Aberrationen korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbleuchtkraft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbton Sättigung Belichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>manueller Weißabgleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sepia Tönung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildleuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kantenerhaltende Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert-Exponent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonemapping Sigmoid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonemapping Surreal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonemapping Quotient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonemapping Gradient-Luminanz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonemapping Konstanter Gradient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert-Gradient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbton Kantenverstärker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfen Chrominance (HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen (Varianz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Himmel entrauschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen (Min-Max)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen (Iterativ)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen Chrominance (HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artefakte reduzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bewegungsunschärfe reduzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erosion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dilatation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doppler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizont ausrichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perspektive korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spiegelung horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spiegelung vertikal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Airbag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glasscheibe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verwirbeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Histogramm Abgleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licht/Schatten anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichttuner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percentile justieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Körnung hinzufügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veiling Glare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Contour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Stoffe)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Risse)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Papier)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Metalle)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Puzzle)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarz-Weiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zentrum belichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatischer lokaler Weißabgleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbkanal Gamma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbton hinzumischen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>graue Tinte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbtöne anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbtöne belichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licht/Schatten färben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negativ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foto-Reflektor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C64 Farben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbverlauf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tageszeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jahreszeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbkanal Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbton Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kreis-Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fokus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gerichtete Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gemälde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>künstlerischer Kantenverstärker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wachsbild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solarize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comic-Stil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bleistiftzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt Shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posterize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unter Wasser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wave Distort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sin City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sin City Invers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sternenhimmel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Würfel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linsenreflexion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regenbogen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bubble-Tea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinselzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barock Gemälde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mandelbrot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schnee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luftblasen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seifenblasen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polarlicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pop-Art</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Psychedelic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Superquadric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D-Depthmap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D-Licht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D-Raytracing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D-Stereo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D-Brennweite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D-Schärfentiefe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D-Tiefennebel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D-Struktur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D-Schneedecke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonemapping Intensiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rote Augen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>manueller RGB-Punkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neon Leuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensives Leuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Tonung)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Licht)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Doppelbelichtung)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Staub)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Filmrahmen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Projektion)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Vignette)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Stein)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weiches Relief</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chromatische Verschiebung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motiv verkleinern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichtkompression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geringer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grünanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blauanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>links drehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rechts drehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rundung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eckig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Randfarbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Himmelfarbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Streuung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dither</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bogenminuten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>200%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zentrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>anziehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>abstoßen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verzerrung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brechung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichtquelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>50% grau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichtschärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>33%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>67%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entfärbung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>farblos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>idx1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>idx7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feinheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prägung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ränder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aspekt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Rotanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Grünanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Blauanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bleichung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichter färben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schatten färben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyan-Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magenta-Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gelb-Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lila</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 Uhr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24 Uhr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Januar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dezember</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kurz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>matt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leuchtend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>solide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linienstärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solarisierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abstufungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wenige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linienhärte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfegrenze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wassertiefe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>50m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>horizontal Frequenz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vertikal Frequenz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>horizontal Amplitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vertikal Amplitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wellenreflektion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Himmelschärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizont</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zunehmend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neumond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bogen links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bogen rechts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relief</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>viele</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10000%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FarbOffset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fluktuation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbabstand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größe horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größe vertikal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z-UV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiefe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>flach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tief</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichtfarbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reflexion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glanz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>glänzend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brennweite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weitwinkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tele</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfentiefe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fokuspunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wenig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>viel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schneefarbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dunkelrot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hellrot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dunkelgrün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hellgrün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dunkelblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hellblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spreizung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Präzision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bleichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zufall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perspektive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spiegelung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbtonung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beugung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>halbiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip TM Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip TM Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip TM Lichtkompression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip TM Makrodetail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip TM Mikrodetail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip TM Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH Enhance Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH Enhance Makrodetail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH Enhance Mikrodetail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH Enhance Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO DeNoise Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO DeNoise Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE LensCorrection Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE LensCorrection position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI HKG Helligkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI HKG Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI HKG Gamma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI HKG Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette vignette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette Aspekt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Vignette Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Gradation spline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale yel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale grn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale cya</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale blu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Greyscale pur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContrast Glättung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContrast Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContrast Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO CA Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO CA Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbleuchtkraft Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbleuchtkraft Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI HSL Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI HSL Sättigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI HSL Belichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI HSL Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO manualWhiteBalance Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Sepia Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Sepia Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Bloom Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Bloom Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Bloom Temperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Bloom Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Smooth Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Smooth Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Smooth Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Border Rundung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Border Breite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Border Randfarbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorEnhance Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorEnhance Makrodetail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorEnhance Mikrodetail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH ColorEnhance Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH Sharpen Qualität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO DeNoise Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH SkySmooth Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH SkySmooth Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH SkySmooth Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO DeNoise Iterationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO DeNoise Qualität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH RemoveArtifacts Korrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH RemoveArtifacts Streuung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH RemoveArtifacts Dithering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH DirSharpen Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH DirSharpen Richtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH DirSharpen Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH Erode Qualität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH Erode Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH Erode Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH Dilate Qualität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH Dilate Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH Dilate Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH Doppler Qualität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH Doppler Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH Doppler Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Horizon Bogenminuten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Horizon Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Horizon Zentrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Rotate Winkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Rotate Twist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Rotate Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Rotate Zentrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspective Vertikal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspective Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspective Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspective Zentrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Größe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Zentrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Verzerrung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE GlasStruct Struktur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE GlasStruct Brechung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE GlasStruct Lichtquelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Twirl Größe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Twirl Twist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Twirl Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE Twirl Zentrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI HistogrammAbgleich Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI LS anpassen Licht abschneiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI LS anpassen Schatten abschneiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI LS anpassen Licht anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI LS anpassen Schatten anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Lichttuner Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Lichttuner Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Lichttuner position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI manualbw Schwarzpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI manualbw Weißpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI percentbw Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI percentbw Mitteltöne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI percentbw Lichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Körnung Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Körnung Glättung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Körnung Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI BleachBypass Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI BleachBypass Entfärbung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI BleachBypass Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI VeilGlare Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI VeilGlare Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI VeilGlare Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContour Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContour Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContour Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Typ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Feinheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Prägung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Unschärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Lichtquelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI BlackWhite Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI BlackWhite Weißpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI BlackWhite Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI CenterLight CenterLight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI CenterLight BorderLight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI CenterLight Aspekt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI CenterLight position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO localWhiteBalance Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO localWhiteBalance Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Kanalgamma Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Kanalgamma Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Kanalgamma Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtonhinzumischen Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtonhinzumischen Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtemperatur Temperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtemperatur Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO graueTinte Bleichung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO graueTinte Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI HueExpose Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO LS färben Lichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO LS färben Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbalance Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbalance Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbalance Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO AddReflector position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO AddReflector Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Gelb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Himmelblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Königsblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Lila</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbpalette Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO C64 Raster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO TiltColor Breite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO TiltColor Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO TiltColor Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO TiltColor Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Tageszeit Uhrzeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Tageszeit Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Jahreszeit Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorContrast Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorContrast Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorContrast Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO ChannelSmooth Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO ChannelSmooth Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO ChannelSmooth Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO ChannelSmooth Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorSmooth Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorSmooth Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorSmooth Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO RadialBlur Länge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO RadialBlur Winkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM Focus Smooth Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM Focus Vignette Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM Focus position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Länge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Leuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Zentrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM Warp Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM DirBlur Leuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM DirBlur Richtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM DirBlur Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR OilPaint Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR ArtworkEnhance Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR ArtworkEnhance Detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR waxpaint Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR waxpaint Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR waxpaint position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Transparenz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Solarize Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Linienstärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Solarizing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Abstufungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Comic Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Pencil Linienstärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Pencil Linienhärte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Pencil Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltShift Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltShift Breite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltShift Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltShift Schärfegrenze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Posterize Abstufungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR UnderWater Wassertiefe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort FrequenzX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort FrequenzY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort AmplitudeX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort AmplitudeY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR WaveDistort Wellenreflektion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Sincity gradation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Sincity Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR SincityInv gradation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR SincityInv Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltFog Breite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltFog Dichte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltFog Struktur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltFog Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR TiltFog Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Stars Dichte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Stars Größe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Stars Himmelschärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Stars Horizont</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Stars Skycolor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Moon Größe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Moon Phase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Moon Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Moon Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Moon Glow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Moon Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Transparenz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Rand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify gradation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR LensFlare Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR LensFlare Größe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR LensFlare Lichtquelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Rain Dichte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Rain Länge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Rain Richtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Rain Transparenz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Regenbogen Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Regenbogen Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Regenbogen Breite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Regenbogen Links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Regenbogen Rechts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Regenbogen Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Bubble Raster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Bubble Struktur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Bubble Lichtquelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Painting Pinsel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Painting Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Relief</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Pinsel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild lichtquelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Iterationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot FarbOffset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Snow Dichte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Snow Größe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Snow Intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Dichte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Größe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Ermitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Dichte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Größe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Ermitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR PolarLight Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR PolarLight Höhe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR PolarLight Fluktuation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR PolarLight Variante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR PolarLight Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR PolarLight Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Anzahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Sättigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Farbabstand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Abstufungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Psychedelic Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Psychedelic Sättigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Psychedelic Farbabstand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Psychedelic gradation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Superquadric GrößeX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Superquadric GrößeY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Superquadric Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Superquadric Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Superquadric Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Superquadric Zentrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR 3D Z-UV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR 3D Licht Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR 3D Licht Weichheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR 3D Tiefe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR 3D Lichtquelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR 3D Lichtfarbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR 3D Raytrace Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR 3D Raytrace Reflexion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR 3D Raytrace Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR 3D Raytrace Glanz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR 3D Raytrace Weichheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR 3D Stereo Abstand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR 3D Brennweite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR 3D Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR 3D DOF Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR 3D DOF Schärfentiefe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR 3D DOF Fokuspunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR 3D Nebel Dichte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR 3D Nebel Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR 3D Struktur Feinheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR 3D Struktur Prägung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR 3D Struktur Unschärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR 3D Struktur Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR 3D Schnee Menge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR 3D Schnee Höhe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR 3D Schnee Glättung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR 3D Schneefarbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO roteAugen Korrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO manualrgb SchwarzpunktR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO manualrgb WeißpunktR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO manualrgb SchwarzpunktG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO manualrgb WeißpunktG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO manualrgb SchwarzpunktB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO manualrgb WeißpunktB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Licht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI WeighedBW Spreizung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM NeonLight Intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM NeonLight Softness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM NeonLight Abdunkeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM NeonLight Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftRGBContrast Glättung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftRGBContrast Leuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftRGBContrast Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Typ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Unschärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Winkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Leuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Sättigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Präzision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Winkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureTone Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureTone Sättigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Lichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Sättigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Dichte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Größe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Zufall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Belichtungszeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Perspektive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI Structure Spiegelung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureVignette Vignette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureVignette Rundung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Glättung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Farbtonung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Lichtquelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE ChromatischeVerschiebung Beugung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE ChromatischeVerschiebung Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE ChromatischeVerschiebung Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE ChromatischeVerschiebung Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE ChromatischeVerschiebung position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE AddFrame Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GE AddFrame Zentrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Ausgewogen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klar und frisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detailreich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abendlicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klare Linien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Innenraum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kräftig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dramatisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klassisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starker Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgebleicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weicher Glanz</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>natural</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>surreal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>landscape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>architecture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>monochrome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>artistic</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>VERSION_NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VERSION_ZIZIZODORA</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Bilder laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Erzeugung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web-Animation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo-Daten bereinigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuberechnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ladevorgang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Initialisiere System</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Statistic</name>
+    <message>
+        <source>Megapixel/Sekunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programmstarts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laden &amp; Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzelbilder eingeladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen eingeladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder gespeichert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestehende Projekte eingeladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neue Projekte angelegt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Belichtungsreihen geladene Bilddateien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Durchschnittliche Anzahl Bilddateien pro Belichtungsreihe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Höchste Anzahl von Bilddateien in einer Belichtungsreihe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größte geladene Bilddatei (in Megapixel)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An Externe Programme übertragene Bilddateien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gesicherte Wiederherstellungspunkte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geladene Wiederherstellungspunkte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzelbilder per Drag &amp; Drop geladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen per Drag &amp; Drop geladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekte per Drag &amp; Drop geladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordner per Drag &amp; Drop geladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Processing &amp; Voreinstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufwendigste Berechnung (in Sekunden)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen erzeugt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen gelöscht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen umbenannt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modulnutzung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXIF-Informationen geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfe geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homepage aufgerufen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updatepage aufgerufen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Fenster angezeigt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenster zurückgesetzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe horizontal gespiegelt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe vertikal gespiegelt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach links rotiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach rechts rotiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <source>aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deaktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterAllActivateAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterAllToggleAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterAllSingleAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kopieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zum Listenanfang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zum Listenende</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <source>zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>filmtypes.xml</name>
+    <message>
+        <source>kein Filmtyp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diafilm brillant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negativfilm warm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negativfilm kühl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarzweiß klassisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarzweiß Rotfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infrarot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sofortbild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross-Entwicklung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kino Blaugrün und Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verblasst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reportage körnig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portrait weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>
