@@ -163,7 +163,7 @@ TEST_P(MainWindowLookTest, HelpOpensTheInstalledDocumentOfTheLanguage) {
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(HDRMainWindow::InstallationFolder() + "/help/help0_en_GB.pdf"));
     EXPECT_EQ(w->Statistic()->Value("m_iHelpOpened"), before + 1);
     EXPECT_EQ(opened[1].scheme(), "https");
-    for (const char* name : {"help0_en_GB.pdf", "help0_de_DE.pdf"}) {
+    for (const char* name : {"help0_en_GB.pdf", "help0_en_US.pdf", "help0_de_DE.pdf"}) {
         SCOPED_TRACE(name);
         QFile document(HDRMainWindow::InstallationFolder() + "/help/" + name);
         ASSERT_TRUE(document.open(QIODevice::ReadOnly));
