@@ -85,6 +85,21 @@ void HDRInfoDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
+void HDRInfoDialog::KeepInfoDockText() {
+    if (IHDRMainWindowLink* link = IHDRMainWindowLink::Get()) {
+        m_strKeptInfoDockText = link->InfoDockHtml();
+        m_bInfoDockTextKept = true;
+    }
+}
+
+void HDRInfoDialog::GiveBackInfoDockText() {
+    if (!m_bInfoDockTextKept)
+        return;
+    m_bInfoDockTextKept = false;
+    if (IHDRMainWindowLink* link = IHDRMainWindowLink::Get())
+        link->UpdateInfoText(m_strKeptInfoDockText);
+}
+
 void HDRInfoDialog::infoButtonClicked() {
     const bool checked = m_pInfoButton->isChecked();
     m_pInfoBrowser->setVisible(checked);

@@ -48,10 +48,19 @@ class HDRInfoDialog : public QDialog {
   protected:
     void showEvent(QShowEvent* event) override;
 
+    /// Remembers the text of the main window's info dock before the window writes its own help there.
+    void KeepInfoDockText();
+    /// Gives the info dock back the text kept by KeepInfoDockText (nothing when none was kept).
+    void GiveBackInfoDockText();
+
     QHBoxLayout* m_pMainRow = nullptr;
     QVBoxLayout* m_pInfoColumn = nullptr;
     QPushButton* m_pInfoButton = nullptr;
     _QTextBrowser* m_pInfoBrowser = nullptr;
+
+  private:
+    QString m_strKeptInfoDockText;
+    bool m_bInfoDockTextKept = false;
 };
 
 class HDRMessageBox : public QMessageBox {

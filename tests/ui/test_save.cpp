@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <memory>
 
@@ -262,6 +263,46 @@ TEST_F(SaveTest, OpeningExternallyWithoutAProgramNamesTheSettingToFill) {
                               "HDRMainWindow", "Es ist kein externes Programm eingestellt. Bitte unter "
                                                "Einstellungen, \"Externe Programme\", im Feld "
                                                "\"Bildbearbeiter\" ein Programm eintragen."));
+}
+
+// The later program asks for a missing editor on the spot, keeps the answer in the options and starts
+// it with the written file; cancelling the question starts nothing and says nothing.
+TEST_F(SaveTest, TheLaterProgramAsksForAMissingEditorAndKeepsIt) {
+    lumivo::setBuildForm(lumivo::BuildForm::Later);
+    m_window = std::make_unique<HDRMainWindow>(-1, QStringList());
+    m_window->updateDockWidgets(HDRMainWindow::DOCK_EXPOSURE);
+    HDRMessageBox::SetDecisionHook(answerNo);
+
+    s_question.clear();
+    m_window->sendResultImageTo(); // the chooser is cancelled
+    ASSERT_EQ(s_calls.size(), 1u);
+    EXPECT_EQ(s_calls[0].caption, QCoreApplication::translate("HDROptionsWindow", "Programm auswählen"));
+    EXPECT_TRUE(s_question.isEmpty());
+
+    // A small editor that notes the file it was handed.
+    const QString editor = file("editor.sh");
+    const QString noted = file("noted.txt");
+    {
+        QFile script(editor);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(("#!/bin/sh\necho \"$1\" > '" + noted + "'\n").toUtf8());
+    }
+    QFile::setPermissions(editor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    s_answer = editor;
+    m_window->sendResultImageTo();
+    EXPECT_EQ(s_calls.size(), 2u);
+    EXPECT_TRUE(s_question.isEmpty()) << qPrintable(s_question);
+    for (int wait = 0; wait < 100 && QFileInfo(noted).size() == 0; ++wait)
+        QThread::msleep(50);
+    QFile handed(noted);
+    ASSERT_TRUE(handed.open(QIODevice::ReadOnly));
+    const QString sent = QString::fromUtf8(handed.readAll()).trimmed();
+    EXPECT_TRUE(QFileInfo(sent).isFile()) << qPrintable(sent);
+
+    // Chosen once, asked never again: a second send goes straight to the editor.
+    s_answer.clear();
+    m_window->sendResultImageTo();
+    EXPECT_EQ(s_calls.size(), 2u);
 }
 
 TEST_F(SaveTest, ToneMappingStageWritesThePostProcessingResult) {

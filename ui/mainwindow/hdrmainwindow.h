@@ -136,6 +136,9 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     /// box, when it is missing, not executable or does not start.
     bool startExternalProgram(QString program, QStringList files);
     void saveResultImageAndSendTo(QString application);
+    /// The external editor chosen in the options; the later program asks for one when none is set.
+    /// *chosen is false when the user was asked and chose none (nothing is to be started then).
+    QString ExternalEditor(bool* chosen);
     /// Reads the product-family registry into the two family lists.
     void LoadAllLumivoSeriesIniInformation();
     void LoadSelectedLumivoVersionFromIni();

@@ -133,10 +133,30 @@ void HDRMainWindow::sendResultImageToLumivo() {
     saveResultImageAndSendTo(m_lstLumivoApplications[index]);
 }
 
+QString HDRMainWindow::ExternalEditor(bool* chosen) {
+    *chosen = true;
+    if (!m_pOptionsWindow)
+        return QString();
+    const auto editor = [this] {
+        return m_pOptionsWindow->GetExternal(
+            static_cast<HDROptionsWindow::EExternals>(m_pOptionsWindow->m_iExternalIndex));
+    };
+    QString external = editor();
+    if (external.isEmpty() && lumivo::isLaterForm()) {
+        // The later program asks for the editor on the spot and keeps the answer in the options.
+        m_pOptionsWindow->selectExternalClicked();
+        m_pOptionsWindow->applyClicked();
+        external = editor();
+        *chosen = !external.isEmpty();
+    }
+    return external;
+}
+
 void HDRMainWindow::sendResultImageTo() {
-    if (m_pOptionsWindow)
-        saveResultImageAndSendTo(m_pOptionsWindow->GetExternal(
-            static_cast<HDROptionsWindow::EExternals>(m_pOptionsWindow->m_iExternalIndex)));
+    bool chosen = false;
+    const QString external = ExternalEditor(&chosen);
+    if (chosen && m_pOptionsWindow)
+        saveResultImageAndSendTo(external);
 }
 
 void HDRMainWindow::saveResultImageAndSendTo(QString application) {
@@ -221,10 +241,10 @@ void HDRMainWindow::exportExposureSeries(QString path) {
         std::printf("Exportiere %s\n", qPrintable(file));
         written << QDir::toNativeSeparators(file);
     }
-    QString external;
-    if (m_pOptionsWindow)
-        external = m_pOptionsWindow->GetExternal(
-            static_cast<HDROptionsWindow::EExternals>(m_pOptionsWindow->m_iExternalIndex));
+    bool chosen = false;
+    const QString external = ExternalEditor(&chosen);
+    if (!chosen)
+        return;
     countStatistic("m_iExposureSeriesExported");
     startExternalProgram(QDir::toNativeSeparators(external), written);
 }

@@ -435,7 +435,13 @@ QString HDROptionsWindow::GetExternal(EExternals external) const {
     const QString text = m_pExternals[external]->text();
     if (!lumivo::isLaterForm())
         return text;
-    return QFileInfo(text).isFile() && text.right(4).toLower() == ".exe" ? text : QString();
+    // The later program names its editors by their executable file.
+    const QFileInfo program(text);
+#ifdef Q_OS_WIN
+    return program.isFile() && text.right(4).toLower() == ".exe" ? text : QString();
+#else
+    return program.isFile() && program.isExecutable() ? text : QString();
+#endif
 }
 
 int HDROptionsWindow::GetMaxUndoLevels() const {
@@ -614,7 +620,12 @@ void HDROptionsWindow::selectExternalClicked() {
     request.kind = SFileDialogRequest::OPEN_FILE;
     request.title = tr("Programm auswählen");
     request.start = m_pExternals[row]->text();
+#ifdef Q_OS_WIN
     request.filter = later ? ";;EXE (*.exe)" : ";;APP (*.app)";
+#else
+    // Executables carry no extension here: the later program offers every file.
+    request.filter = later ? QString() : ";;APP (*.app)";
+#endif
     const QString chosen = HDRFileDialog::AskOne(this, request);
     if (chosen.isEmpty())
         return;
@@ -678,8 +689,7 @@ void HDROptionsWindow::tabChanged(int index) {
 
 void HDROptionsWindow::showEvent(QShowEvent* event) {
     m_bSettingsApplied = false;
-    if (IHDRMainWindowLink* link = IHDRMainWindowLink::Get())
-        m_strSavedInfoText = link->InfoDockHtml();
+    KeepInfoDockText();
     if (m_pTabWidget->currentIndex() == 0)
         tabChanged(0);
     else
@@ -689,8 +699,7 @@ void HDROptionsWindow::showEvent(QShowEvent* event) {
 }
 
 void HDROptionsWindow::done(int r) {
-    if (IHDRMainWindowLink* link = IHDRMainWindowLink::Get())
-        link->UpdateInfoText(m_strSavedInfoText);
+    GiveBackInfoDockText();
     HDRInfoDialog::done(r);
 }
 

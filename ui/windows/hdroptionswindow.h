@@ -122,7 +122,6 @@ class HDROptionsWindow : public HDRInfoDialog {
     void showPicture(QLabel* label, int width, int height, const std::function<void(unsigned int*)>& paint);
 
     std::vector<unsigned int> m_pucColorCircle;
-    QString m_strSavedInfoText;
     bool m_bBuilt = false;
 };
 

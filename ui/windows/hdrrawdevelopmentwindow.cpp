@@ -636,9 +636,8 @@ void HDRRAWDevelopmentWindow::confirmClicked() {
 
 void HDRRAWDevelopmentWindow::showEvent(QShowEvent* event) {
     FromOptions();
-    IHDRMainWindowLink* link = IHDRMainWindowLink::Get();
-    if (link) {
-        m_strSavedInfoText = link->InfoDockHtml();
+    KeepInfoDockText();
+    if (IHDRMainWindowLink* link = IHDRMainWindowLink::Get()) {
         // The help text of this edition: the window's key followed by the edition key.
         link->UpdateInfoText(tr("HDRRAWDevelopmentWindow Topic") +
                              tr("HDRRAWDevelopmentWindow VERSION_ZIZIZODORA"));
@@ -652,8 +651,7 @@ void HDRRAWDevelopmentWindow::showEvent(QShowEvent* event) {
 }
 
 void HDRRAWDevelopmentWindow::done(int r) {
-    if (IHDRMainWindowLink* link = IHDRMainWindowLink::Get())
-        link->UpdateInfoText(m_strSavedInfoText);
+    GiveBackInfoDockText();
     HDRInfoDialog::done(r);
     emit closed();
 }

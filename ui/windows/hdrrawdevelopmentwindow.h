@@ -161,6 +161,5 @@ class HDRRAWDevelopmentWindow : public HDRInfoDialog {
     void setSpinBoxStyle(const QString& sheet);
 
     CRAWDevelopmentOptions m_Options;
-    QString m_strSavedInfoText;
     bool m_bSyncing = false;
 };
