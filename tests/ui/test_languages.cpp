@@ -1,10 +1,12 @@
-// The main window started under each of the six interface locales, as the program starts on a system set
-// to that language: it reads a real language everywhere, never a raw translation key.
+// The main window under each of the six interface locales: started on a system set to that language, and
+// chosen in the options as a user switches: it reads that language everywhere, never a raw translation
+// key nor a German text the catalogue translates; the options list every language, and each has its help.
 #include "app_fixture.h"
 
 #include "catalogue_texts.h"
 #include "hdrdocks.h"
 #include "hdrmainwindow.h"
+#include "hdroptionswindow.h"
 #include "options.h"
 #include "userfolder.h"
 
@@ -12,6 +14,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QHash>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -26,16 +30,24 @@ namespace {
 using lumivo::BuildForm;
 
 struct SLocaleRow {
-    const char* system; // the system's locale, no "language.ini" yet
-    const char* chosen; // the locale the program settles on
-    bool english;       // English texts, else German
+    const char* system; // the system's locale, no "language.ini" yet; every one has its catalogue
 };
 
-// Systems without a catalogue of their own get the first present one of the list: German.
-const SLocaleRow LOCALES[] = {
-    {"de_DE", "de_DE", false}, {"en_GB", "en_GB", true},  {"en_US", "en_US", true},
-    {"fr_FR", "de_DE", false}, {"it_IT", "de_DE", false}, {"es_ES", "de_DE", false},
-};
+const SLocaleRow LOCALES[] = {{"de_DE"}, {"en_GB"}, {"en_US"}, {"fr_FR"}, {"it_IT"}, {"es_ES"}};
+
+using SCatalogue = QHash<QPair<QString, QString>, QString>;
+
+/// The finished translations of a locale's source catalogue, by context and source text.
+SCatalogue catalogueOf(const QString& locale) {
+    QList<cataloguetest::SMessage> messages;
+    cataloguetest::readCatalogue(QString(LUMIVO_SOURCE_DIR) + "/resources/translations/hdrlumivo_" + locale + ".ts",
+                                 &messages);
+    SCatalogue result;
+    for (const cataloguetest::SMessage& m : messages)
+        if (!m.unfinished && !m.translation.isEmpty())
+            result.insert({m.context, m.source}, m.translation);
+    return result;
+}
 
 class LanguagesTest : public ::testing::TestWithParam<SLocaleRow> {
   protected:
@@ -45,6 +57,7 @@ class LanguagesTest : public ::testing::TestWithParam<SLocaleRow> {
             QFile::remove(lumivo::userFolder() + file);
         ASSERT_TRUE(cataloguetest::readCatalogue(
             QString(LUMIVO_SOURCE_DIR) + "/resources/translations/hdrlumivo_en_GB.ts", &m_English));
+        m_Catalogue = catalogueOf(GetParam().system);
         startOptions(GetParam().system);
     }
     void TearDown() override {
@@ -87,57 +100,108 @@ class LanguagesTest : public ::testing::TestWithParam<SLocaleRow> {
         return texts;
     }
 
+    /// The locale's text for a German source text; German itself keeps the source where it has no entry.
+    QString expected(const char* context, const char* source) const {
+        return m_Catalogue.value({context, source}, QString(source));
+    }
+
+    /// Checks the window speaks the locale: its own catalogue's texts, no raw key, and no German text its
+    /// catalogue translates (unless that text is also one of its own translations).
+    void expectLocaleTexts(const std::string& where) const {
+        const QString locale = GetParam().system;
+        HDRMainWindow* w = m_pWindow.get();
+        EXPECT_TRUE(w->windowTitle().startsWith("HDR Lumivo Zizizodora Edition")) << where;
+        const QString start = cataloguetest::plainText(w->m_pInfoDockWidgetStart->Text());
+        EXPECT_FALSE(w->m_pInfoDockWidgetStart->Text().contains("CODE_")) << where;
+        EXPECT_EQ(w->newProjectAct->text().toStdString(), expected("HDRMainWindow", "Startseite").toStdString())
+            << where;
+        EXPECT_EQ(w->updatePageAct->text().toStdString(),
+                  expected("HDRMainWindow", "HDR Lumivo updatePage").toStdString())
+            << where;
+        if (locale != "de_DE") {
+            EXPECT_NE(w->newProjectAct->text().toStdString(), "Startseite") << where << ": German in the menu";
+            EXPECT_FALSE(start.contains("Laden Sie eine Belichtungsreihe oder ein Einzelbild"))
+                << where << ": German start page " << qPrintable(start);
+        } else {
+            EXPECT_TRUE(start.contains("Laden Sie eine Belichtungsreihe oder ein Einzelbild")) << where;
+        }
+
+        // The keys of the catalogue, and the German texts this locale replaces.
+        QSet<QString> keys, german, own;
+        for (const cataloguetest::SMessage& m : m_English)
+            if (cataloguetest::looksLikeKey(m.source))
+                keys << cataloguetest::plainText(m.source);
+        for (auto it = m_Catalogue.cbegin(); it != m_Catalogue.cend(); ++it) {
+            own << cataloguetest::plainText(it.value());
+            if (locale != "de_DE" && !cataloguetest::looksLikeKey(it.key().second) &&
+                cataloguetest::plainText(it.value()) != cataloguetest::plainText(it.key().second))
+                german << cataloguetest::plainText(it.key().second);
+        }
+        ASSERT_FALSE(keys.isEmpty());
+        german.subtract(own);
+        for (const QString& text : readableTexts()) {
+            const QString plain = cataloguetest::plainText(text);
+            EXPECT_FALSE(cataloguetest::looksLikeRawKeyOnScreen(text) || keys.contains(plain))
+                << where << ": raw key \"" << qPrintable(plain) << "\"";
+            EXPECT_FALSE(german.contains(plain)) << where << ": German text \"" << qPrintable(plain) << "\"";
+        }
+    }
+
     QList<cataloguetest::SMessage> m_English;
+    SCatalogue m_Catalogue;
     std::unique_ptr<HDRMainWindow> m_pWindow;
 };
 
 TEST_P(LanguagesTest, WindowShowsARealLanguageAndNoRawKey) {
     const SLocaleRow& row = GetParam();
-    EXPECT_EQ(COptions::getInstance()->GetLocale(), row.chosen);
-    EXPECT_EQ(QSettings(lumivo::userFolder() + "language.ini", QSettings::IniFormat).value("locale"),
-              row.chosen);
-
-    // The keys of the catalogue, and (for English) the German texts English replaces.
-    QSet<QString> keys, german;
-    for (const cataloguetest::SMessage& m : m_English) {
-        if (cataloguetest::looksLikeKey(m.source))
-            keys << cataloguetest::plainText(m.source);
-        else if (cataloguetest::plainText(m.translation) != cataloguetest::plainText(m.source))
-            german << cataloguetest::plainText(m.source);
-    }
-    ASSERT_FALSE(keys.isEmpty());
+    EXPECT_EQ(COptions::getInstance()->GetLocale().toStdString(), row.system)
+        << "the system's language has its catalogue";
+    EXPECT_EQ(QSettings(lumivo::userFolder() + "language.ini", QSettings::IniFormat)
+                  .value("locale")
+                  .toString()
+                  .toStdString(),
+              row.system);
 
     for (BuildForm form : {BuildForm::Vantrel, BuildForm::Later}) {
         lumivo::setBuildForm(form);
         const std::string where =
             std::string(row.system) + (form == BuildForm::Later ? " (later form)" : " (first form)");
         m_pWindow = std::make_unique<HDRMainWindow>(-1, QStringList());
-        HDRMainWindow* w = m_pWindow.get();
-        apptest::saveScreenshot(
-            w, QString("languages_%1_%2").arg(row.system, form == BuildForm::Later ? "later" : "vantrel"));
-
-        EXPECT_TRUE(w->windowTitle().startsWith("HDR Lumivo Zizizodora Edition")) << where;
-        const QString start = cataloguetest::plainText(w->m_pInfoDockWidgetStart->Text());
-        EXPECT_TRUE(start.contains(row.english ? "Load an exposure series or a single image"
-                                               : "Laden Sie eine Belichtungsreihe oder ein Einzelbild"))
-            << where << ": " << qPrintable(start);
-        EXPECT_FALSE(w->m_pInfoDockWidgetStart->Text().contains("CODE_")) << where;
-        EXPECT_EQ(w->newProjectAct->text().toStdString(), row.english ? "Start page" : "Startseite") << where;
-        EXPECT_EQ(w->updatePageAct->text().toStdString(),
-                  row.english ? "HDR Lumivo update page" : "HDR Lumivo Aktualisierungsseite")
-            << where;
-
-        for (const QString& text : readableTexts()) {
-            const QString plain = cataloguetest::plainText(text);
-            EXPECT_FALSE(cataloguetest::looksLikeRawKeyOnScreen(text) || keys.contains(plain))
-                << where << ": raw key \"" << qPrintable(plain) << "\"";
-            if (row.english) {
-                EXPECT_FALSE(german.contains(plain))
-                    << where << ": German text \"" << qPrintable(plain) << "\"";
-            }
-        }
+        apptest::saveScreenshot(m_pWindow.get(), QString("languages_%1_%2")
+                                                     .arg(row.system, form == BuildForm::Later ? "later" : "vantrel"));
+        expectLocaleTexts(where);
         m_pWindow.reset();
     }
+}
+
+// A user on an English system chooses the language in the options: from the next start (the options'
+// init) a fresh window speaks it, its options list all six languages, and the help in that language is built.
+TEST_P(LanguagesTest, ChosenLanguageSwitchesTheWindow) {
+    const QString locale = GetParam().system;
+    QFile::remove(lumivo::userFolder() + "language.ini");
+    startOptions("en_GB");
+    COptions::getInstance()->SetLocale(locale);
+    startOptions("en_GB");
+    EXPECT_EQ(COptions::getInstance()->GetLocale().toStdString(), locale.toStdString())
+        << "the stored choice wins over the system's";
+
+    m_pWindow = std::make_unique<HDRMainWindow>(-1, QStringList());
+    m_pWindow->resize(800, 600);
+    m_pWindow->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(apptest::saveScreenshot(m_pWindow.get(), "mainwindow_" + locale));
+    expectLocaleTexts(locale.toStdString() + " (chosen)");
+
+    QComboBox* languages = g_pOptionsWindow->m_pLanguageCombo;
+    QStringList listed;
+    for (int i = 0; i < languages->count(); ++i)
+        listed << languages->itemData(i).toString();
+    EXPECT_EQ(listed.join(' ').toStdString(), COptions::Locales().join(' ').toStdString())
+        << qPrintable(locale) << ": every language has its catalogue";
+    EXPECT_EQ(languages->currentData().toString().toStdString(), locale.toStdString());
+
+    const QFileInfo help(QString(LUMIVO_BUILD_ROOT) + "/help/help0_" + locale + ".pdf");
+    EXPECT_TRUE(help.isFile() && help.size() > 0) << qPrintable(help.filePath());
 }
 
 INSTANTIATE_TEST_SUITE_P(SixLocales, LanguagesTest, ::testing::ValuesIn(LOCALES),
