@@ -1158,8 +1158,8 @@
     <message numerus="yes">
         <source>Belichtungsreihe mit %n Bild(ern)</source>
         <translation>
-            <numerusform>Série d&apos;expositions de %n image</numerusform>
-            <numerusform>Série d&apos;expositions de %n images</numerusform>
+            <numerusform>Série de %n image</numerusform>
+            <numerusform>Série de %n images</numerusform>
         </translation>
     </message>
 </context>
@@ -1207,7 +1207,7 @@
     </message>
     <message>
         <source>Belichtungswert</source>
-        <translation>Valeur d&apos;exposition</translation>
+        <translation>Exposition</translation>
     </message>
     <message>
         <source>dunkel</source>
@@ -1300,11 +1300,11 @@
     </message>
     <message>
         <source>kleiner</source>
-        <translation>plus petit</translation>
+        <translation>petit</translation>
     </message>
     <message>
         <source>größer</source>
-        <translation>plus grand</translation>
+        <translation>grand</translation>
     </message>
     <message>
         <source>passende Größe</source>
