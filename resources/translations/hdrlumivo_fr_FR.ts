@@ -1618,7 +1618,7 @@
     </message>
     <message>
         <source>MyProject</source>
-        <translation>MonProjet</translation>
+        <translation>MyProject</translation>
     </message>
     <message>
         <source>Projekt laden</source>
@@ -1630,7 +1630,7 @@
     </message>
     <message>
         <source>MyImage</source>
-        <translation>MonImage</translation>
+        <translation>MyImage</translation>
     </message>
     <message>
         <source>Ergebnisbild speichern</source>
@@ -3882,7 +3882,7 @@
     </message>
     <message>
         <source>MyPreset</source>
-        <translation>MonPréréglage</translation>
+        <translation>MyPreset</translation>
     </message>
     <message>
         <source>Preset exportieren</source>
@@ -4071,7 +4071,7 @@
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation>Température de couleur</translation>
+        <translation>Température</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Temperatur Slider</source>
