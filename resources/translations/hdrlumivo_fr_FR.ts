@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>Stärke</source>
-        <translation>Intensité</translation>
+        <translation>Force</translation>
     </message>
     <message>
         <source>Gering</source>
@@ -1320,7 +1320,7 @@
     </message>
     <message>
         <source>vertikal spiegeln</source>
-        <translation>Retourner verticalement</translation>
+        <translation>Miroir vertical</translation>
     </message>
     <message>
         <source>90 Grad nach links drehen</source>
@@ -2563,7 +2563,7 @@
     </message>
     <message>
         <source>normal</source>
-        <translation>normale</translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>ultra</source>
@@ -2935,11 +2935,11 @@
     </message>
     <message>
         <source>optimale Dynamik</source>
-        <translation>vibrance optimale</translation>
+        <translation>dynamique optimale</translation>
     </message>
     <message>
         <source>tooltip Farbdynamik Optimal</source>
-        <translation>Vibrance des couleurs optimale</translation>
+        <translation>Dynamique des couleurs optimale</translation>
     </message>
     <message>
         <source>gering</source>
@@ -2951,7 +2951,7 @@
     </message>
     <message>
         <source>tooltip Farbdynamik Slider</source>
-        <translation>Oriente la vibrance des couleurs vers plus faible ou plus élevée</translation>
+        <translation>Oriente la dynamique des couleurs vers plus faible ou plus élevée</translation>
     </message>
     <message>
         <source>optimale Schärfe</source>
@@ -3232,7 +3232,7 @@
     </message>
     <message>
         <source>Panorama Automatic</source>
-        <translation>Visite</translation>
+        <translation>Visite auto</translation>
     </message>
     <message>
         <source>tooltip Panoramaview automatic</source>
@@ -4557,7 +4557,7 @@
     </message>
     <message>
         <source>Gradationskurve</source>
-        <translation>Courbe de gradation</translation>
+        <translation>Courbe tonale</translation>
     </message>
     <message>
         <source>Graustufenumwandlung</source>
@@ -4593,7 +4593,7 @@
     </message>
     <message>
         <source>Bildleuchten</source>
-        <translation>Éclat de l&apos;image</translation>
+        <translation>Lueur de l&apos;image</translation>
     </message>
     <message>
         <source>kantenerhaltende Weichzeichnung</source>
@@ -4729,7 +4729,7 @@
     </message>
     <message>
         <source>Licht/Schatten anpassen</source>
-        <translation>Ajuster lumières/ombres</translation>
+        <translation>Hautes lumières/ombres</translation>
     </message>
     <message>
         <source>Lichttuner</source>
@@ -4805,7 +4805,7 @@
     </message>
     <message>
         <source>graue Tinte</source>
-        <translation>Teinte grise</translation>
+        <translation>Nuance de gris</translation>
     </message>
     <message>
         <source>Farbtöne anpassen</source>
@@ -4817,7 +4817,7 @@
     </message>
     <message>
         <source>Licht/Schatten färben</source>
-        <translation>Colorer lumières/ombres</translation>
+        <translation>Virage partiel</translation>
     </message>
     <message>
         <source>Negativ</source>
@@ -5453,7 +5453,7 @@
     </message>
     <message>
         <source>Lichter abschneiden</source>
-        <translation>Écrêter les lumières</translation>
+        <translation>Écrêter les hautes lumières</translation>
     </message>
     <message>
         <source>50% grau</source>
@@ -5473,7 +5473,7 @@
     </message>
     <message>
         <source>Lichter anpassen</source>
-        <translation>Ajuster les lumières</translation>
+        <translation>Ajuster les hautes lumières</translation>
     </message>
     <message>
         <source>dunkler</source>
@@ -5489,7 +5489,7 @@
     </message>
     <message>
         <source>Lichtschärfe</source>
-        <translation>Netteté des lumières</translation>
+        <translation>Netteté des hautes lumières</translation>
     </message>
     <message>
         <source>Schwarzpunkt</source>
@@ -5521,7 +5521,7 @@
     </message>
     <message>
         <source>Lichter</source>
-        <translation>Lumières</translation>
+        <translation>Hautes lumières</translation>
     </message>
     <message>
         <source>Körnung</source>
@@ -5621,7 +5621,7 @@
     </message>
     <message>
         <source>Lichter färben</source>
-        <translation>Colorer les lumières</translation>
+        <translation>Colorer les hautes lumières</translation>
     </message>
     <message>
         <source>Schatten färben</source>
@@ -6061,7 +6061,7 @@
     </message>
     <message>
         <source>Spiegelung</source>
-        <translation>Symétrie</translation>
+        <translation>Miroir</translation>
     </message>
     <message>
         <source>an</source>
@@ -6189,7 +6189,7 @@
     </message>
     <message>
         <source>tooltip LI Gradation spline</source>
-        <translation>Courbe de gradation : associe à chaque luminosité une nouvelle valeur.</translation>
+        <translation>Courbe tonale : associe à chaque luminosité une nouvelle valeur.</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale red</source>
@@ -6533,7 +6533,7 @@
     </message>
     <message>
         <source>tooltip LI LS anpassen Licht abschneiden</source>
-        <translation>Écrêter les lumières de « gris 50% » à « blanc » (50 à 100).</translation>
+        <translation>Écrêter les hautes lumières de « gris 50% » à « blanc » (50 à 100).</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Schatten abschneiden</source>
@@ -6541,7 +6541,7 @@
     </message>
     <message>
         <source>tooltip LI LS anpassen Licht anpassen</source>
-        <translation>Ajuster les lumières de « plus sombre » à « plus clair » (-100 à 100%).</translation>
+        <translation>Ajuster les hautes lumières de « plus sombre » à « plus clair » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Schatten anpassen</source>
@@ -6553,7 +6553,7 @@
     </message>
     <message>
         <source>tooltip LI Lichttuner Schärfe</source>
-        <translation>Netteté des lumières de « faible » à « élevé » (0 à 100).</translation>
+        <translation>Netteté des hautes lumières de « faible » à « élevé » (0 à 100).</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner position</source>
@@ -6577,7 +6577,7 @@
     </message>
     <message>
         <source>tooltip LI percentbw Lichter</source>
-        <translation>Lumières de « 67% » à « 100% » (67 à 100%).</translation>
+        <translation>Hautes lumières de « 67% » à « 100% » (67 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Körnung Stärke</source>
@@ -6729,7 +6729,7 @@
     </message>
     <message>
         <source>tooltip CO LS färben Lichter</source>
-        <translation>Colorer les lumières de « incolore » à « coloré » (0 à 200%).</translation>
+        <translation>Colorer les hautes lumières de « incolore » à « coloré » (0 à 200%).</translation>
     </message>
     <message>
         <source>tooltip CO LS färben Schatten</source>
@@ -7029,7 +7029,7 @@
     </message>
     <message>
         <source>tooltip AR Sincity gradation</source>
-        <translation>Courbe de gradation : associe à chaque luminosité une nouvelle valeur.</translation>
+        <translation>Courbe tonale : associe à chaque luminosité une nouvelle valeur.</translation>
     </message>
     <message>
         <source>tooltip AR Sincity Farbton</source>
@@ -7037,7 +7037,7 @@
     </message>
     <message>
         <source>tooltip AR SincityInv gradation</source>
-        <translation>Courbe de gradation : associe à chaque luminosité une nouvelle valeur.</translation>
+        <translation>Courbe tonale : associe à chaque luminosité une nouvelle valeur.</translation>
     </message>
     <message>
         <source>tooltip AR SincityInv Farbton</source>
@@ -7509,7 +7509,7 @@
     </message>
     <message>
         <source>tooltip CO Polfilter Licht</source>
-        <translation>Lumières de « normal » à « clair » (0 à 200%).</translation>
+        <translation>Hautes lumières de « normal » à « clair » (0 à 200%).</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Farbe</source>
@@ -7593,7 +7593,7 @@
     </message>
     <message>
         <source>tooltip LI Structure Lichter</source>
-        <translation>Lumières de « clair » à « blanchir » (0 à 100%).</translation>
+        <translation>Hautes lumières de « clair » à « blanchir » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Maskierung</source>
@@ -7637,7 +7637,7 @@
     </message>
     <message>
         <source>tooltip LI Structure Spiegelung</source>
-        <translation>Symétrie de « désactivé » à « activé » (0 à 1).</translation>
+        <translation>Miroir de « désactivé » à « activé » (0 à 1).</translation>
     </message>
     <message>
         <source>tooltip LI StructureVignette Vignette</source>

@@ -11,6 +11,7 @@
 #include "hdrhistogramdockwidget.h"
 #include "hdroptionswindow.h"
 #include "hdrpostprocessingdockwidget.h"
+#include "hdrpostprocessinglists.h"
 #include "options.h"
 #include "userfolder.h"
 
@@ -214,6 +215,14 @@ TEST_P(ChosenLanguageTest, EachLanguageSwitchesTheWindowAndHasItsHelp) {
         w->m_pPostProcessingDockWidget->raise();
         QCoreApplication::processEvents();
         EXPECT_TRUE(apptest::saveScreenshot(w, "mainwindow_" + locale + "_expert"));
+        // Each operator's page of the preset (its sliders and their end labels).
+        _QListWidget* stack = w->m_pPostProcessingDockWidget->StackList();
+        for (int row = 0; row < stack->count(); ++row) {
+            stack->setCurrentRow(row);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(apptest::saveScreenshot(w->m_pPostProcessingDockWidget,
+                                                QString("expert_%1_%2").arg(locale).arg(row)));
+        }
         for (QAction* view : {w->showHistogramAct, w->showExifAct, w->showInfoAct})
             view->trigger();
         QCoreApplication::processEvents();
