@@ -816,7 +816,7 @@
     </message>
     <message>
         <source>Automatische Zuordnung</source>
-        <translation>Regroupement automatique</translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Einzelbilder</source>
@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>PP Voreinstellung:</source>
-        <translation>Préréglage PT :</translation>
+        <translation>Post-traitement :</translation>
     </message>
     <message>
         <source>360 Grad Panorama mode</source>
