@@ -475,7 +475,9 @@ TEST_P(PostProcessingPanelTest, RowsTheCatalogueDoesNotMatchNeverWriteOutsideThe
     HDRPostProcessingDockWidget* p = panel();
     _QListWidget* stack = p->StackList();
     ASSERT_EQ(stack->count(), 3);
-    EXPECT_EQ(stack->item(0)->text(), "TMsigmoid") << "an operator the catalogue does not admit keeps its name";
+    // Not admitted, but named in the file: its translated catalogue name, on a grey row.
+    EXPECT_EQ(stack->item(0)->text(), QCoreApplication::translate("PPOperators.xml", "Tonemapping Sigmoid"));
+    EXPECT_NE(stack->item(0)->text(), "Tonemapping Sigmoid");
     EXPECT_EQ(preset->m_Operators[0].kernel, "MP_calcPixelTMsigmoid");
     stack->setCurrentRow(1);
     stack->setCurrentRow(0);

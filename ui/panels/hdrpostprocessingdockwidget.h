@@ -10,6 +10,7 @@
 #include "project.h"
 
 #include <QColor>
+#include <QHash>
 #include <QString>
 #include <QVarLengthArray>
 #include <QVector>
@@ -204,6 +205,8 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject {
 
     CPostProcessing* m_pCurrentPostProcessing = nullptr;
     QVector<SOperator> m_Catalogue;
+    /// The display name of every operator the catalogue file holds, admitted or not, by kernel.
+    QHash<QString, QString> m_CatalogueNames;
     QVector<QListWidgetItem*> m_Items;
     QVector<QListWidgetItem*> m_UnlistedItems; // items never placed into a list (owned here)
     QVector<SParameterSet> m_ParameterSets;

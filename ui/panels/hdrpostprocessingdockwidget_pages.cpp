@@ -75,6 +75,7 @@ void HDRPostProcessingDockWidget::buildCatalogue(const QVector<SPPCatalogueOpera
     QStringList typeWords;
     QVector<QVector<QListWidgetItem*>> groups;
     for (const SPPCatalogueOperator& element : operators) {
+        m_CatalogueNames.insert(element.kernel, catalogueText(element.name));
         if (!element.IsAdmitted())
             continue;
         SOperator entry;

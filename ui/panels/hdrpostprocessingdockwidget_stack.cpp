@@ -114,8 +114,10 @@ void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* pres
     QVector<SOperator>& ops = preset->m_Operators;
     for (int i = 0; i < ops.size(); ++i) {
         QListWidgetItem* source = stackRowFor(ops[i]);
-        // An operator the catalogue does not admit keeps its own name on a grey row, and no page.
-        QListWidgetItem stand(ops[i].kernel.mid(int(qstrlen("MP_calcPixel"))), nullptr, 0);
+        // An operator the catalogue does not admit stands on a grey row without a page, under the
+        // catalogue's name when the file has one and under its kernel's otherwise.
+        QListWidgetItem stand(m_CatalogueNames.value(ops[i].kernel, ops[i].kernel.mid(int(qstrlen("MP_calcPixel")))),
+                              nullptr, 0);
         if (!source) {
             stand.setData(Qt::UserRole, ops[i].id);
             stand.setBackground(s_PPOperatorColors[7]);
