@@ -21,7 +21,8 @@ QString s_MimeTool;
 QString s_DesktopTool;
 
 // The program's own icon, and the document icon the Windows build keeps at index 1 of its executable.
-const char* const kIcons[] = {":/icons/silk/32x32/ProgrammSymbol.png", ":/icons/silk/32x32/LumivoProjectFile.png"};
+const char* const kIcons[] = {":/icons/silk/32x32/ProgrammSymbol.png",
+                              ":/icons/silk/32x32/LumivoProjectFile.png"};
 
 // A value of a desktop entry: backslash and the control characters escaped.
 QString desktopString(const QString& text) {
@@ -227,7 +228,8 @@ bool WindowsRegistryHelper::RegisterDocumentType(const QString& documentId, cons
         return false;
 
     // the program with the command that opens a document
-    const QString name = documentId.section('.', 0, -2).isEmpty() ? documentId : documentId.section('.', 0, -2);
+    const QString name =
+        documentId.section('.', 0, -2).isEmpty() ? documentId : documentId.section('.', 0, -2);
     const QString entry = QStringLiteral("[Desktop Entry]\n"
                                          "Type=Application\n"
                                          "Version=1.0\n"

@@ -55,7 +55,8 @@ class FileTypeTest : public ::testing::Test {
         for (const char* name : {"mime-tool", "desktop-tool"}) {
             const QString script = m_dir.filePath(name);
             writeAll(script, QByteArray("#!/bin/sh\necho \"") + name + " $#\" >> \"" + m_log.toLocal8Bit() +
-                                 "\"\nfor a in \"$@\"; do echo \"$a\" >> \"" + m_log.toLocal8Bit() + "\"; done\n");
+                                 "\"\nfor a in \"$@\"; do echo \"$a\" >> \"" + m_log.toLocal8Bit() +
+                                 "\"; done\n");
             QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
         WindowsRegistryHelper::SetDatabaseTools(m_dir.filePath("mime-tool"), m_dir.filePath("desktop-tool"));
@@ -76,7 +77,8 @@ class FileTypeTest : public ::testing::Test {
     }
     bool registerAs(const QString& exe) {
         WindowsRegistryHelper helper(exe);
-        const bool ok = helper.RegisterDocumentType(kId, QStringLiteral("HDR Lumivo project file"), kExtension, 1);
+        const bool ok =
+            helper.RegisterDocumentType(kId, QStringLiteral("HDR Lumivo project file"), kExtension, 1);
         m_notes = helper.Notes();
         return ok;
     }
@@ -114,7 +116,8 @@ TEST_F(FileTypeTest, WritesTypeEntryAndIconsOnceAndRunsTheDatabasesWithTheFolder
     EXPECT_TRUE(text.contains("\nName=HDR Lumivo\n"));
     EXPECT_TRUE(text.contains("\nIcon=lumivo\n"));
     EXPECT_TRUE(text.contains("\nType=Application\n"));
-    EXPECT_FALSE(readAll(m_home + "/icons/hicolor/32x32/mimetypes/application-x-hdr-lumivo.project.png").isEmpty());
+    EXPECT_FALSE(
+        readAll(m_home + "/icons/hicolor/32x32/mimetypes/application-x-hdr-lumivo.project.png").isEmpty());
     EXPECT_FALSE(readAll(m_home + "/icons/hicolor/32x32/apps/lumivo.png").isEmpty());
     EXPECT_NE(readAll(m_home + "/icons/hicolor/32x32/mimetypes/application-x-hdr-lumivo.project.png"),
               readAll(m_home + "/icons/hicolor/32x32/apps/lumivo.png"))
@@ -143,9 +146,9 @@ TEST_F(FileTypeTest, WritesTypeEntryAndIconsOnceAndRunsTheDatabasesWithTheFolder
 TEST_F(FileTypeTest, AnExtensionAnotherTypeOwnsIsLeftAloneAndOurOwnIsKept) {
     struct Case {
         const char* what;
-        const char* file;   // below the data folder ("~" the user's, "/" the system's)
+        const char* file; // below the data folder ("~" the user's, "/" the system's)
         QByteArray content;
-        bool ours;          // whether the extension is ours afterwards
+        bool ours; // whether the extension is ours afterwards
     };
     const QByteArray other = R"(<?xml version="1.0"?>
 <mime-info xmlns="http://www.freedesktop.org/standards/shared-mime-info">
@@ -154,7 +157,8 @@ TEST_F(FileTypeTest, AnExtensionAnotherTypeOwnsIsLeftAloneAndOurOwnIsKept) {
 )";
     const Case cases[] = {
         {"another program's package of the user", "~/mime/packages/other.xml", other, false},
-        {"the system's database", "/mime/globs2", "# comment\n50:application/x-other-project:*.hdrlumivo\n", false},
+        {"the system's database", "/mime/globs2", "# comment\n50:application/x-other-project:*.hdrlumivo\n",
+         false},
         {"our own type in the database", "/mime/globs2", "50:" + kType.toUtf8() + ":*.hdrlumivo\n", true},
         {"another extension only", "/mime/globs2", "50:application/x-other-project:*.hdr\n", true},
     };
@@ -162,7 +166,7 @@ TEST_F(FileTypeTest, AnExtensionAnotherTypeOwnsIsLeftAloneAndOurOwnIsKept) {
         QDir(m_dir.filePath("home")).removeRecursively();
         QDir(m_dir.filePath("system")).removeRecursively();
         const QString file = QString(c.file).startsWith('~') ? m_home + QString(c.file).mid(1)
-                                                               : m_dir.filePath("system") + c.file;
+                                                             : m_dir.filePath("system") + c.file;
         writeAll(file, c.content);
         ASSERT_TRUE(registerAs("/usr/bin/lumivo")) << c.what;
         EXPECT_EQ(readAll(file), c.content) << c.what << ": the other file is untouched";

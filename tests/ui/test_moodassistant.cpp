@@ -131,7 +131,8 @@ TEST_F(MoodDevelopTest, EachPairOfMoodsLeansThePictureItsOwnWayAndNeutralLeavesI
     old[6] = 0.0f;
     m_Source.assign(m_Source.size(), 30000);
     const std::vector<unsigned short> grain = develop(old);
-    EXPECT_GT(*std::max_element(grain.begin(), grain.end()) - *std::min_element(grain.begin(), grain.end()), 1000);
+    EXPECT_GT(*std::max_element(grain.begin(), grain.end()) - *std::min_element(grain.begin(), grain.end()),
+              1000);
 }
 
 TEST_F(MoodDevelopTest, AMoodFromAnywhereIsClampedAndNotANumberIsNeutral) {
@@ -201,7 +202,8 @@ TEST_P(MoodAssistantTest, TheMenuShowsTheGroupAndAMoodChangesThePictureThePreset
     EXPECT_EQ(spy.count(), 1);
     const Mood expected = {0.25f, 0.8f, 0.5f, 0.4f, 0.6f, 0.5f, 0.5f};
     EXPECT_EQ(sliders(), expected);
-    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), preset->GetEmotion())) << "the preset has the mood";
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), preset->GetEmotion()))
+        << "the preset has the mood";
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), panel()->AssistantValues().emotion));
     const QImage wintry = shown();
     EXPECT_NE(wintry, before);
@@ -228,36 +230,66 @@ TEST_P(MoodAssistantTest, PresetsNudgesScalingAndRandomMoveTheSlidersAsTheirButt
     QSignalSpy spy(panel(), &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
     struct Case {
         const char* what;
-        Mood start;                      // dragged by hand (entry "Benutzer")
+        Mood start; // dragged by hand (entry "Benutzer")
         std::function<void()> action;
         Mood end;
-        int requests;                    // recalculations the action asks for
-        int entry;                       // the list entry afterwards
-        bool weaker, stronger;           // "<<" and ">>" enabled afterwards
+        int requests;          // recalculations the action asks for
+        int entry;             // the list entry afterwards
+        bool weaker, stronger; // "<<" and ">>" enabled afterwards
     };
     HDRPPEmotionAssistant* g = group();
     const auto click = [](QPushButton* b) { return [b] { QTest::mouseClick(b, Qt::LeftButton); }; };
     const Case cases[] = {
         {"stronger pulls the farthest slider to the end",
-         {0.9375f, 0.75f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, click(g->IncreaseButton()),
-         {1.0f, 0.78571f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, 1, 0, true, false},
+         {0.9375f, 0.75f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f},
+         click(g->IncreaseButton()),
+         {1.0f, 0.78571f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f},
+         1,
+         0,
+         true,
+         false},
         {"weaker scales the distance by three quarters",
-         {0.75f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, click(g->DecreaseButton()),
-         {0.6875f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, 1, 0, true, true},
+         {0.75f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f},
+         click(g->DecreaseButton()),
+         {0.6875f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f},
+         1,
+         0,
+         true,
+         true},
         {"a left button subtracts a sixth, clamped at 0",
-         {0.1f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, click(g->LeftButton(0)),
-         {0.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, 1, 0, true, false},
+         {0.1f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f},
+         click(g->LeftButton(0)),
+         {0.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f},
+         1,
+         0,
+         true,
+         false},
         {"a right button adds a sixth",
-         {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.3f}, click(g->RightButton(6)),
-         {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.46667f}, 1, 0, true, true},
+         {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.3f},
+         click(g->RightButton(6)),
+         {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.46667f},
+         1,
+         0,
+         true,
+         true},
         {"a slider at its end stays, and nothing is recalculated",
-         {0.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, click(g->LeftButton(0)),
-         {0.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, 0, 0, true, false},
-        {"the neutral entry for sliders moved back to neutral by hand changes nothing",
-         kNeutral, [this] { choose(1); }, kNeutral, 0, 1, false, false},
+         {0.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f},
+         click(g->LeftButton(0)),
+         {0.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f},
+         0,
+         0,
+         true,
+         false},
+        {"the neutral entry for sliders moved back to neutral by hand changes nothing", kNeutral,
+         [this] { choose(1); }, kNeutral, 0, 1, false, false},
         {"a preset sets all seven",
-         kNeutral, [this] { choose(kDreamyOld); },
-         {0.5f, 0.1f, 0.5f, 0.5f, 0.5f, 0.55f, 0.15f}, 1, 4, true, true},
+         kNeutral,
+         [this] { choose(kDreamyOld); },
+         {0.5f, 0.1f, 0.5f, 0.5f, 0.5f, 0.55f, 0.15f},
+         1,
+         4,
+         true,
+         true},
     };
     for (const Case& c : cases) {
         dragTo(c.start);
@@ -350,7 +382,9 @@ TEST_P(MoodAssistantTest, AReopenedProjectBringsTheMoodItsEntryAndItsPictureBack
 }
 
 INSTANTIATE_TEST_SUITE_P(LaterForm, MoodAssistantTest, ::testing::Values(lumivo::BuildForm::Later),
-                         [](const ::testing::TestParamInfo<lumivo::BuildForm>&) { return std::string("Later"); });
+                         [](const ::testing::TestParamInfo<lumivo::BuildForm>&) {
+                             return std::string("Later");
+                         });
 
 TEST(MoodAssistantFirstForm, TheFirstFormHasNoMoodAndReadsNoneFromAProject) {
     lumivo::setBuildForm(lumivo::BuildForm::Vantrel);

@@ -57,7 +57,8 @@ struct SPreset {
 
 const SPreset kPresets[HDRPPEmotionAssistant::PRESETS] = {
     {QT_TRANSLATE_NOOP("HDRPPEmotionAssistant", "Benutzer"), {}},
-    {QT_TRANSLATE_NOOP("HDRPPEmotionAssistant", "EM Preset: neutral"), {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}},
+    {QT_TRANSLATE_NOOP("HDRPPEmotionAssistant", "EM Preset: neutral"),
+     {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}},
     {QT_TRANSLATE_NOOP("HDRPPEmotionAssistant", "EM Preset: sommerlich & glamour"),
      {0.65f, 0.5f, 0.5f, 0.7f, 0.55f, 0.55f, 0.5f}},
     {QT_TRANSLATE_NOOP("HDRPPEmotionAssistant", "EM Preset: geheimnisvoll & dramatisch"),
@@ -120,8 +121,9 @@ QString HDRPPEmotionAssistant::CalcOptimizeSliderStylesheet(float value) {
     if (std::fabs(reach - 0.5f) < 0.001f)
         return QString::fromLatin1(kNeutralGroove);
     const float low = std::min(reach, 0.5f), high = std::max(reach, 0.5f);
-    return QStringLiteral("stop:0 #5f5f5f, stop:%1 #5f5f5f, stop:%2 #bfbfbf, stop:%3 #bfbfbf, stop:%4 #5f5f5f, "
-                          "stop:1 #5f5f5f")
+    return QStringLiteral(
+               "stop:0 #5f5f5f, stop:%1 #5f5f5f, stop:%2 #bfbfbf, stop:%3 #bfbfbf, stop:%4 #5f5f5f, "
+               "stop:1 #5f5f5f")
         .arg(std::max(0.0f, low - 0.001f), 0, 'f', 4)
         .arg(low, 0, 'f', 4)
         .arg(high, 0, 'f', 4)
@@ -174,7 +176,8 @@ HDRPPEmotionAssistant::HDRPPEmotionAssistant(Values& values, PresetSource preset
         line->addWidget(m_pEmotionLeftButtons[i]);
         line->addWidget(m_pEmotionSliders[i], 1);
         line->addWidget(m_pEmotionRightButtons[i]);
-        connect(m_pEmotionSliders[i], &HDRSlider::valueUpdated, this, &HDRPPEmotionAssistant::emotionSliderChanged);
+        connect(m_pEmotionSliders[i], &HDRSlider::valueUpdated, this,
+                &HDRPPEmotionAssistant::emotionSliderChanged);
     }
 
     auto* bottom = new QHBoxLayout;
@@ -198,10 +201,12 @@ HDRPPEmotionAssistant::HDRPPEmotionAssistant(Values& values, PresetSource preset
     m_pEmotionComboBox->setCurrentIndex(1);
     connect(m_pEmotionComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &HDRPPEmotionAssistant::emotionComboBoxIndexChanged);
-    connect(m_pEmotionResetButton, &QPushButton::clicked, this, &HDRPPEmotionAssistant::emotionResetButtonClicked);
+    connect(m_pEmotionResetButton, &QPushButton::clicked, this,
+            &HDRPPEmotionAssistant::emotionResetButtonClicked);
     connect(m_pDecreaseEmotionButton, &QPushButton::clicked, this,
             &HDRPPEmotionAssistant::decreaseEmotionButtonClicked);
-    connect(m_pRandomEmotionButton, &QPushButton::clicked, this, &HDRPPEmotionAssistant::randomEmotionButtonClicked);
+    connect(m_pRandomEmotionButton, &QPushButton::clicked, this,
+            &HDRPPEmotionAssistant::randomEmotionButtonClicked);
     connect(m_pIncreaseEmotionButton, &QPushButton::clicked, this,
             &HDRPPEmotionAssistant::increaseEmotionButtonClicked);
     UpdateEmotionSliderStylesheets();
