@@ -177,7 +177,7 @@ double warmth(const QImage& image) {
     return sum / double(image.width() * image.height());
 }
 
-TEST_P(MoodAssistantTest, TheMenuShowsTheGroupAndAMoodChangesThePictureThePresetAndTheThumbnails) {
+TEST_P(MoodAssistantTest, TheMenuShowsTheGroupAndAMoodChangesThePictureAndReachesThePreset) {
     CPostProcessing* preset = choosePreset();
     ASSERT_TRUE(preset);
     ASSERT_TRUE(group());
