@@ -14,6 +14,7 @@
 #include "startup_calc.h"
 #include "urlopener.h"
 #include "userfolder.h"
+#include "windowsregistryhelper.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -211,6 +212,13 @@ int lumivoMain(int argc, char** argv) {
 
     COptions::getInstance()->init();
     QCoreApplication::installTranslator(COptions::getInstance()->GetTranslator());
+    // The later form registers its project files for the user at every start, so a moved program
+    // (or an interrupted registration) is set right by the next start.
+    if (isLaterForm())
+        WindowsRegistryHelper().RegisterDocumentType(
+            QStringLiteral("HDR Lumivo.Project"),
+            QCoreApplication::translate("WindowsRegistryHelper", "HDR Lumivo Projektdatei"),
+            QStringLiteral(".hdrLumivo"), 1);
     std::printf("\n");
 
     auto splashPicture = std::make_unique<QPixmap>(installationFolder() + "/images/startupzizizodora.png");

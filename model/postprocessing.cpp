@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -55,6 +57,12 @@ void CPostProcessing::SetStructureData(int type, float v0, float v1, float v2, f
     m_bStructureFlag = flag;
     const int colours[4] = {c0, c1, c2, c3};
     std::memcpy(m_iStructureColors, colours, sizeof colours);
+}
+
+void CPostProcessing::SetEmotion(const float* values) {
+    // a value from a hand-edited project may be anything: out of range is clamped, not a number is neutral
+    for (int i = 0; i < EMOTIONS; ++i)
+        m_fEmotion[i] = std::isnan(values[i]) ? 0.5f : std::clamp(values[i], 0.0f, 1.0f);
 }
 
 // The category keys and the names of the shipped presets, marked here so that the translation tools

@@ -55,6 +55,8 @@ class IPostProcessingEnvironment {
     virtual float FilmGraining() const { return 0.0f; }
     /// The panel's film-type table.
     virtual QVector<SFilmType> FilmTypes() const { return {}; }
+    /// The mood assistant's seven values (0..1, 0.5 neutral) into `values`; false leaves them alone.
+    virtual bool Emotion(float* values) const { return false; }
     /// The options' locale ("de_DE", "en_GB", ...).
     virtual QString Locale() const { return QStringLiteral("en_GB"); }
     /// A full-size calculation changed the document: enable saving it and refresh the window title.
@@ -91,6 +93,10 @@ class CPostProcessing {
     void SetFilmTyp(int index) { m_iFilmType = index; }
     void SetGreyScaleColor(float value) { m_fGreyScaleColor = value; }
     void SetGreyScaleSaturation(float value) { m_fGreyScaleSaturation = value; }
+    /// The seven mood values (0..1 each, 0.5 neutral) that the image mood runs after the stack.
+    enum { EMOTIONS = 7 };
+    void SetEmotion(const float* values);
+    const float* GetEmotion() const { return m_fEmotion; }
     void SetStructureData(int type, float v0, float v1, float v2, float v3, float v4, bool flag, int c0,
                           int c1, int c2, int c3);
     void SetTimeStamp(quint32 stamp) { m_uiTimeStamp = stamp; }
@@ -137,6 +143,11 @@ class CPostProcessing {
     /// Runs the film-type passes on a buffer.
     void ProcessFilmType(unsigned int fullWidth, unsigned int fullHeight, bool preview,
                          unsigned short* buffer, QSize size);
+    /// Runs the image mood's passes on a buffer; a neutral mood runs none.
+    void ProcessEmotion(unsigned int fullWidth, unsigned int fullHeight, unsigned short* buffer, QSize size);
+    /// The mood as a film at full intensity: each pair of opposite moods leans the colour temperature,
+    /// contrast, brightness, saturation, gradation, softness or grain; `graining` receives the grain.
+    static SFilmType EmotionFilm(const float* mood, float* graining);
     bool IsMainKernelNeeded(const SOperator& op) const;
     bool IsNextKernelCPU(unsigned int index) const;
     bool IsLastKernelCPU(unsigned int index) const;
@@ -151,6 +162,9 @@ class CPostProcessing {
 
   private:
     bool readFile(const QString& path);
+    /// The film passes of a film at intensity f with the grain amount q.
+    void runFilmPasses(const SFilmType& film, float f, float q, unsigned int fullWidth, unsigned int fullHeight,
+                       unsigned short* buffer, QSize size);
     bool writeFile(const QString& path);
     void freshRecord(MP_Params& record, QSize size, unsigned int fullWidth, unsigned int fullHeight) const;
     int run(const char* kernel, unsigned short* buffer, QSize size, MP_Params& record, int category,
@@ -163,6 +177,7 @@ class CPostProcessing {
     quint32 m_uiTimeStamp = 0;
     float m_fGreyScaleColor = 0.0f;
     float m_fGreyScaleSaturation = 0.0f;
+    float m_fEmotion[EMOTIONS] = {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
     int m_iStructureType = 0;
     float m_fStructureValues[5] = {0.0f, 1.0f, 1.0f, 1.0f, 1.0f};
     bool m_bStructureFlag = false;

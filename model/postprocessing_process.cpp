@@ -120,6 +120,9 @@ void CPostProcessing::SetProcessData() {
     SetFilmTyp(env->FilmTypeIndex());
     m_fFilmIntensity = env->FilmIntensity();
     m_fFilmGraining = env->FilmGraining();
+    float mood[EMOTIONS];
+    if (env->Emotion(mood))
+        SetEmotion(mood);
 }
 
 void CPostProcessing::freshRecord(MP_Params& record, QSize size, unsigned int fullWidth,
@@ -292,6 +295,8 @@ void CPostProcessing::Process(unsigned int fullWidth, unsigned int fullHeight, b
             log("Prcoess Filmtype (Post) -------------------------------------------");
         ProcessFilmType(fullWidth, fullHeight, preview, buffer, size);
     }
+    // The mood colours the finished picture, film included, as the photographer sees it.
+    ProcessEmotion(fullWidth, fullHeight, buffer, size);
     // The stencil painter's repairs come last, on the finished picture the painter was shown.
     if (later)
         CStencilCorrection::Apply(buffer, size.width(), size.height());
@@ -311,13 +316,17 @@ void CPostProcessing::Process(unsigned int fullWidth, unsigned int fullHeight, b
 void CPostProcessing::ProcessFilmType(unsigned int fullWidth, unsigned int fullHeight, bool preview,
                                       unsigned short* buffer, QSize size) {
     const float f = m_fFilmIntensity;
-    const float h = 0.5f * (1.0f - f);
     IPostProcessingEnvironment* env = Environment();
     const QVector<SFilmType> table = env ? env->FilmTypes() : QVector<SFilmType>();
     // An index past the panel's table would read beyond it: such a film type runs nothing, as none does.
     if (m_iFilmType < 1 || m_iFilmType >= table.size() || !buffer || size.width() < 1 || size.height() < 1)
         return;
-    const SFilmType& film = table[m_iFilmType];
+    runFilmPasses(table[m_iFilmType], f, m_fFilmGraining, fullWidth, fullHeight, buffer, size);
+}
+
+void CPostProcessing::runFilmPasses(const SFilmType& film, float f, float q, unsigned int fullWidth,
+                                    unsigned int fullHeight, unsigned short* buffer, QSize size) {
+    const float h = 0.5f * (1.0f - f);
     float c[8];
     bool palette = false;
     for (int i = 0; i < 8; ++i) {
@@ -382,7 +391,6 @@ void CPostProcessing::ProcessFilmType(unsigned int fullWidth, unsigned int fullH
         setCurve(record.p[1], kFlatMask);
         pass("MP_calcPixelColorTemperature");
     }
-    const float q = m_fFilmGraining;
     if (std::fabs(q) >= 0.001f) {
         clearRows(record);
         record.p[0][0] = q;
@@ -390,4 +398,34 @@ void CPostProcessing::ProcessFilmType(unsigned int fullWidth, unsigned int fullH
         setCurve(record.p[2], kGrainCurve);
         pass("MP_calcPixelAddGrain");
     }
+}
+
+SFilmType CPostProcessing::EmotionFilm(const float* mood, float* graining) {
+    float d[EMOTIONS];
+    for (int i = 0; i < EMOTIONS; ++i)
+        d[i] = mood[i] - 0.5f; // -0.5 the left mood, +0.5 the right one
+    const float old = std::max(0.0f, -d[6]);
+    SFilmType film;
+    // the neutral film: no curve, mid brightness, contrast and saturation, the neutral temperature
+    film.brightness = 0.5f + 0.12f * d[3];
+    film.contrast = 0.5f + 0.3f * d[1] + 0.1f * d[6];
+    film.saturation = 0.5f + 0.2f * d[0] + 0.3f * d[2] + 0.3f * d[3] + 0.3f * d[6];
+    film.temperature = 0.36f + 0.16f * d[0] + 0.06f * d[2] + 0.08f * old; // summer, agitated and old warm
+    film.gradation = -0.2f * d[4];              // mysterious deepens the shadows, gentle flattens
+    film.denoisesharp = 0.6f * d[5] + 0.4f * std::min(0.0f, d[1]); // focused sharpens, dreamy softens
+    for (float& c : film.palette)
+        c = 0.5f;
+    film.grainsize = 0.5f;
+    if (graining)
+        *graining = 0.5f * old; // old film grain
+    return film;
+}
+
+void CPostProcessing::ProcessEmotion(unsigned int fullWidth, unsigned int fullHeight, unsigned short* buffer,
+                                     QSize size) {
+    if (!buffer || size.width() < 1 || size.height() < 1)
+        return;
+    float graining = 0.0f;
+    const SFilmType film = EmotionFilm(m_fEmotion, &graining);
+    runFilmPasses(film, 1.0f, graining, fullWidth, fullHeight, buffer, size);
 }

@@ -2951,6 +2951,149 @@
         </message>
     </context>
     <context>
+        <name>HDRPPEmotionAssistant</name>
+        <message>
+            <source>tooltip Emotions-Assistent</source>
+            <translation>Gibt dem Bild eine Stimmung: einen Regler zu einer seiner beiden Stimmungen schieben oder eine Stimmungsvorgabe wählen</translation>
+        </message>
+        <message>
+            <source>Tooltip Emotion Combobox</source>
+            <translation>Stimmungsvorgaben</translation>
+        </message>
+        <message>
+            <source>tooltip Emotion ResetButton</source>
+            <translation>Zurück zur neutralen Stimmung</translation>
+        </message>
+        <message>
+            <source>tooltip EmotionButton</source>
+            <translation>Schiebt den Regler einen Schritt zu dieser Stimmung</translation>
+        </message>
+        <message>
+            <source>tooltip Season Slider</source>
+            <translation>Von winterlich bis sommerlich: Farbtemperatur und Farbigkeit</translation>
+        </message>
+        <message>
+            <source>tooltip Dream Slider</source>
+            <translation>Von verträumt bis dramatisch: Weichheit und Kontrast</translation>
+        </message>
+        <message>
+            <source>tooltip Cool Slider</source>
+            <translation>Von cool bis aufgebracht: Farbigkeit und Wärme</translation>
+        </message>
+        <message>
+            <source>tooltip Happyness Slider</source>
+            <translation>Von trist bis glamourös: Helligkeit und Farbigkeit</translation>
+        </message>
+        <message>
+            <source>tooltip Secret Slider</source>
+            <translation>Von geheimnisvoll bis sanft: Tiefe der Schatten</translation>
+        </message>
+        <message>
+            <source>tooltip Focus Slider</source>
+            <translation>Von abschweifend bis konzentriert: Schärfe</translation>
+        </message>
+        <message>
+            <source>tooltip Age Slider</source>
+            <translation>Von alt bis modern: Filmkorn, Wärme und Farbigkeit</translation>
+        </message>
+        <message>
+            <source>tooltip Emotion Decrease</source>
+            <translation>Schwächt die Stimmung ab</translation>
+        </message>
+        <message>
+            <source>tooltip Emotion Random</source>
+            <translation>Eine zufällige Stimmung</translation>
+        </message>
+        <message>
+            <source>tooltip Emotion Increase</source>
+            <translation>Verstärkt die Stimmung</translation>
+        </message>
+        <message>
+            <source>EM Preset: neutral</source>
+            <translation>Neutral</translation>
+        </message>
+        <message>
+            <source>EM Preset: sommerlich &amp; glamour</source>
+            <translation>Sommerlich &amp; Glamour</translation>
+        </message>
+        <message>
+            <source>EM Preset: geheimnisvoll &amp; dramatisch</source>
+            <translation>Geheimnisvoll &amp; dramatisch</translation>
+        </message>
+        <message>
+            <source>EM Preset: verträumt &amp; alt</source>
+            <translation>Verträumt &amp; alt</translation>
+        </message>
+        <message>
+            <source>EM Preset: glamour &amp; sanft</source>
+            <translation>Glamour &amp; sanft</translation>
+        </message>
+        <message>
+            <source>EM Preset: winterlich &amp; dramatisch</source>
+            <translation>Winterlich &amp; dramatisch</translation>
+        </message>
+        <message>
+            <source>EM Preset: modern &amp; verträumt</source>
+            <translation>Modern &amp; verträumt</translation>
+        </message>
+        <message>
+            <source>EM Preset: alt &amp; geheimnisvoll</source>
+            <translation>Alt &amp; geheimnisvoll</translation>
+        </message>
+        <message>
+            <source>EM Preset: dramatisch &amp; trist</source>
+            <translation>Dramatisch &amp; trist</translation>
+        </message>
+        <message>
+            <source>EM Preset: sanft &amp; konzentriert</source>
+            <translation>Sanft &amp; konzentriert</translation>
+        </message>
+        <message>
+            <source>EM Preset: abschweifend &amp; geheimnisvoll</source>
+            <translation>Abschweifend &amp; geheimnisvoll</translation>
+        </message>
+        <message>
+            <source>EM Preset: geheimnisvoll &amp; verträumt</source>
+            <translation>Geheimnisvoll &amp; verträumt</translation>
+        </message>
+        <message>
+            <source>EM Preset: aufgebracht &amp; dramatisch</source>
+            <translation>Aufgebracht &amp; dramatisch</translation>
+        </message>
+        <message>
+            <source>EM Preset: sommerlich &amp; cool</source>
+            <translation>Sommerlich &amp; cool</translation>
+        </message>
+        <message>
+            <source>EM Preset: verträumt &amp; sommerlich</source>
+            <translation>Verträumt &amp; sommerlich</translation>
+        </message>
+        <message>
+            <source>EM Preset: modern &amp; trist</source>
+            <translation>Modern &amp; trist</translation>
+        </message>
+        <message>
+            <source>EM Preset: trist &amp; winterlich</source>
+            <translation>Trist &amp; winterlich</translation>
+        </message>
+        <message>
+            <source>EM Preset: cool &amp; glamour</source>
+            <translation>Cool &amp; Glamour</translation>
+        </message>
+        <message>
+            <source>EM Preset: abschweifend &amp; verträumt</source>
+            <translation>Abschweifend &amp; verträumt</translation>
+        </message>
+        <message>
+            <source>EM Preset: dramatisch &amp; alt</source>
+            <translation>Dramatisch &amp; alt</translation>
+        </message>
+        <message>
+            <source>EM Preset: verträumt &amp; abschweifend</source>
+            <translation>Verträumt &amp; abschweifend</translation>
+        </message>
+    </context>
+    <context>
         <name>_QListWidget</name>
         <message>
             <source>m_pFilterAllActivateAct</source>

@@ -1772,6 +1772,10 @@
         <source>Stapelverarbeitung...</source>
         <translation>Batch processing...</translation>
     </message>
+    <message>
+        <source>Bildstimmungs-Assistent</source>
+        <translation>Image mood assistant</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -3023,6 +3027,220 @@
     <message>
         <source>hoch</source>
         <translation>high</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPPEmotionAssistant</name>
+    <message>
+        <source>Bildstimmungs-Assistent</source>
+        <translation>Image mood assistant</translation>
+    </message>
+    <message>
+        <source>tooltip Emotions-Assistent</source>
+        <translation>Gives the picture a mood: move a slider towards one of its two moods or choose a mood preset</translation>
+    </message>
+    <message>
+        <source>Tooltip Emotion Combobox</source>
+        <translation>Mood presets</translation>
+    </message>
+    <message>
+        <source>tooltip Emotion ResetButton</source>
+        <translation>Back to a neutral mood</translation>
+    </message>
+    <message>
+        <source>tooltip EmotionButton</source>
+        <translation>Moves the slider a step towards this mood</translation>
+    </message>
+    <message>
+        <source>tooltip Season Slider</source>
+        <translation>From wintry to summery: color temperature and colorfulness</translation>
+    </message>
+    <message>
+        <source>tooltip Dream Slider</source>
+        <translation>From dreamy to dramatic: softness and contrast</translation>
+    </message>
+    <message>
+        <source>tooltip Cool Slider</source>
+        <translation>From cool to agitated: colorfulness and warmth</translation>
+    </message>
+    <message>
+        <source>tooltip Happyness Slider</source>
+        <translation>From sad to glamorous: brightness and colorfulness</translation>
+    </message>
+    <message>
+        <source>tooltip Secret Slider</source>
+        <translation>From mysterious to gentle: depth of the shadows</translation>
+    </message>
+    <message>
+        <source>tooltip Focus Slider</source>
+        <translation>From wandering to focused: sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip Age Slider</source>
+        <translation>From old to modern: film grain, warmth and colorfulness</translation>
+    </message>
+    <message>
+        <source>tooltip Emotion Decrease</source>
+        <translation>Weakens the mood</translation>
+    </message>
+    <message>
+        <source>tooltip Emotion Random</source>
+        <translation>A random mood</translation>
+    </message>
+    <message>
+        <source>tooltip Emotion Increase</source>
+        <translation>Strengthens the mood</translation>
+    </message>
+    <message>
+        <source>winterlich</source>
+        <translation>wintry</translation>
+    </message>
+    <message>
+        <source>sommerlich</source>
+        <translation>summery</translation>
+    </message>
+    <message>
+        <source>verträumt</source>
+        <translation>dreamy</translation>
+    </message>
+    <message>
+        <source>dramatisch</source>
+        <translation>dramatic</translation>
+    </message>
+    <message>
+        <source>cool</source>
+        <translation>cool</translation>
+    </message>
+    <message>
+        <source>aufgebracht</source>
+        <translation>agitated</translation>
+    </message>
+    <message>
+        <source>trist</source>
+        <translation>sad</translation>
+    </message>
+    <message>
+        <source>glamour</source>
+        <translation>glamour</translation>
+    </message>
+    <message>
+        <source>geheimnisvoll</source>
+        <translation>mysterious</translation>
+    </message>
+    <message>
+        <source>sanft</source>
+        <translation>gentle</translation>
+    </message>
+    <message>
+        <source>abschweifend</source>
+        <translation>wandering</translation>
+    </message>
+    <message>
+        <source>konzentriert</source>
+        <translation>focused</translation>
+    </message>
+    <message>
+        <source>alt</source>
+        <translation>old</translation>
+    </message>
+    <message>
+        <source>modern</source>
+        <translation>modern</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>EM Preset: neutral</source>
+        <translation>Neutral</translation>
+    </message>
+    <message>
+        <source>EM Preset: sommerlich &amp; glamour</source>
+        <translation>Summery &amp; glamour</translation>
+    </message>
+    <message>
+        <source>EM Preset: geheimnisvoll &amp; dramatisch</source>
+        <translation>Mysterious &amp; dramatic</translation>
+    </message>
+    <message>
+        <source>EM Preset: verträumt &amp; alt</source>
+        <translation>Dreamy &amp; old</translation>
+    </message>
+    <message>
+        <source>EM Preset: glamour &amp; sanft</source>
+        <translation>Glamour &amp; gentle</translation>
+    </message>
+    <message>
+        <source>EM Preset: winterlich &amp; dramatisch</source>
+        <translation>Wintry &amp; dramatic</translation>
+    </message>
+    <message>
+        <source>EM Preset: modern &amp; verträumt</source>
+        <translation>Modern &amp; dreamy</translation>
+    </message>
+    <message>
+        <source>EM Preset: alt &amp; geheimnisvoll</source>
+        <translation>Old &amp; mysterious</translation>
+    </message>
+    <message>
+        <source>EM Preset: dramatisch &amp; trist</source>
+        <translation>Dramatic &amp; sad</translation>
+    </message>
+    <message>
+        <source>EM Preset: sanft &amp; konzentriert</source>
+        <translation>Gentle &amp; focused</translation>
+    </message>
+    <message>
+        <source>EM Preset: abschweifend &amp; geheimnisvoll</source>
+        <translation>Wandering &amp; mysterious</translation>
+    </message>
+    <message>
+        <source>EM Preset: geheimnisvoll &amp; verträumt</source>
+        <translation>Mysterious &amp; dreamy</translation>
+    </message>
+    <message>
+        <source>EM Preset: aufgebracht &amp; dramatisch</source>
+        <translation>Agitated &amp; dramatic</translation>
+    </message>
+    <message>
+        <source>EM Preset: sommerlich &amp; cool</source>
+        <translation>Summery &amp; cool</translation>
+    </message>
+    <message>
+        <source>EM Preset: verträumt &amp; sommerlich</source>
+        <translation>Dreamy &amp; summery</translation>
+    </message>
+    <message>
+        <source>EM Preset: modern &amp; trist</source>
+        <translation>Modern &amp; sad</translation>
+    </message>
+    <message>
+        <source>EM Preset: trist &amp; winterlich</source>
+        <translation>Sad &amp; wintry</translation>
+    </message>
+    <message>
+        <source>EM Preset: cool &amp; glamour</source>
+        <translation>Cool &amp; glamour</translation>
+    </message>
+    <message>
+        <source>EM Preset: abschweifend &amp; verträumt</source>
+        <translation>Wandering &amp; dreamy</translation>
+    </message>
+    <message>
+        <source>EM Preset: dramatisch &amp; alt</source>
+        <translation>Dramatic &amp; old</translation>
+    </message>
+    <message>
+        <source>EM Preset: verträumt &amp; abschweifend</source>
+        <translation>Dreamy &amp; wandering</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsRegistryHelper</name>
+    <message>
+        <source>HDR Lumivo Projektdatei</source>
+        <translation>HDR Lumivo project file</translation>
     </message>
 </context>
 <context>

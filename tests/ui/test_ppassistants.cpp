@@ -1,7 +1,7 @@
 // The post-processing panel's assistant groups: the shipped film-type file and its reader, and the
 // groups through the real main window (greyscale, film types, lighting mood, structure, optimisation,
 // sensor dust), with the kernels a recalculation runs recorded where the film chain matters.
-#include "document_fixture.h"
+#include "ppassistant_fixture.h"
 
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetgroupbox.h"
@@ -177,49 +177,7 @@ TEST(FilmTypeFile, AdmitsVisibleCurrentEntriesAtAnyDepthAndKeepsThoseBeforeAFaul
 // ---------------------------------------------------------------------------------------------------------
 // The groups through the real window
 
-class AssistantTest : public DocumentTest {
-  protected:
-    void SetUp() override {
-        DocumentTest::SetUp();
-        // the later form reads the film types from the current folder, the program's own at start-up
-        m_Current = QDir::currentPath();
-        QDir::setCurrent(LUMIVO_BUILD_ROOT);
-    }
-    void TearDown() override {
-        CPostProcessing::SetKernelRunner(nullptr);
-        DocumentTest::TearDown();
-        QDir::setCurrent(m_Current);
-        HDRPPFilmTypeAssistant::SetFilmTypesFile(QString());
-        CPostProcessing::DeleteBuffer();
-        MP_UI_SetFilmTypeAfterPPMode(1);
-        MP_UI_SetTonemappingMultipleMode(0);
-    }
-    HDRPostProcessingDockWidget* panel() const { return m_pWindow->m_pPostProcessingDockWidget; }
-    /// The bracket loaded and a built-in preset chosen by a click on its tile, as the user starts.
-    CPostProcessing* choosePreset(const QString& file = "pp_v0_natural_balanced.ini") {
-        open()->loadExposureLatitude(writeBracketOf(testimg::evRampScene(320, 240, uitest::kBands, 0.004f), "b"));
-        m_pWindow->resize(1400, 1000);
-        m_pWindow->show();
-        HDRPresetGroupBox* tile = presetTile(file);
-        if (!tile)
-            return nullptr;
-        QTest::mouseClick(tile->m_pLabel, Qt::LeftButton);
-        QCoreApplication::processEvents();
-        return tile->m_pPostProcessing;
-    }
-    QSettings* savedKeys() {
-        m_pSaved = std::make_unique<QSettings>(m_dir.filePath("keys.ini"), QSettings::IniFormat);
-        m_pSaved->clear();
-        panel()->SaveProject(*m_pSaved, m_dir.path());
-        return m_pSaved.get();
-    }
-    void screenshot(QWidget* group, const QString& name) {
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(apptest::saveScreenshot(group, "ppassistant_" + name + "_" + formName()));
-    }
-    std::unique_ptr<QSettings> m_pSaved;
-    QString m_Current;
-};
+using uitest::AssistantTest;
 
 TEST_P(AssistantTest, GreyScaleButtonsSetThePairEveryPresetAndTheProjectReceive) {
     CPostProcessing* preset = choosePreset();

@@ -34,9 +34,11 @@ class StartupTest : public ::testing::TestWithParam<SForm> {
   protected:
     void SetUp() override { ASSERT_TRUE(m_Home.isValid()); }
     QString userFile(const QString& name) const { return m_Home.path() + "/HDR Lumivo Vantrel/" + name; }
+    QString dataHome() const { return m_Home.path() + "/data"; }
     void start(QProcess& process, const QStringList& arguments) const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", m_Home.path());
+        env.insert("XDG_DATA_HOME", dataHome()); // the later form registers its file type there
         env.insert("QT_QPA_PLATFORM", "offscreen");
         process.setProcessEnvironment(env);
         process.start(GetParam().exe, arguments);
@@ -53,6 +55,7 @@ class StartupTest : public ::testing::TestWithParam<SForm> {
         file.close();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", m_Home.path());
+        env.insert("XDG_DATA_HOME", dataHome());
         env.insert("QT_QPA_PLATFORM", "offscreen");
         process.setProcessEnvironment(env);
         process.start("/bin/sh", {file.fileName()});
@@ -136,6 +139,16 @@ TEST_P(StartupTest, NormalStartLogsInOrderAndEndsWithStarting) {
         at = std::max(at, next);
     }
     EXPECT_FALSE(log.contains("Startup-Time"));
+    // Only the later form registers its project files, at every start, for the program as it runs.
+    const QString entry = QString::fromUtf8([&] {
+        QFile file(dataHome() + "/applications/" + QFileInfo(GetParam().exe).fileName() + ".desktop");
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }());
+    if (QByteArray(GetParam().name) == "Later")
+        EXPECT_TRUE(entry.contains("\nExec=\"" + QFileInfo(GetParam().exe).absoluteFilePath() + "\" %f\n"))
+            << entry.toStdString();
+    else
+        EXPECT_TRUE(entry.isEmpty());
     // The later form holds no texture at start (it fills its slots on first use) and says so just before
     // its construction time; the first program loads its files instead.
     const qsizetype memory = log.indexOf("\nTexture Memory: 0 MB\n");

@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -50,6 +51,7 @@ class CRunEnvironment : public IPostProcessingEnvironment {
         m_fGraining = from->FilmGraining();
         m_Types = from->FilmTypes();
         m_Locale = from->Locale();
+        m_bEmotion = from->Emotion(m_fEmotion);
     }
     bool HasPanel() const override { return m_bPanel; }
     int FilmTypeIndex() const override { return m_iFilm; }
@@ -57,6 +59,11 @@ class CRunEnvironment : public IPostProcessingEnvironment {
     float FilmGraining() const override { return m_fGraining; }
     QVector<SFilmType> FilmTypes() const override { return m_Types; }
     QString Locale() const override { return m_Locale; }
+    bool Emotion(float* values) const override {
+        if (m_bEmotion)
+            std::copy(std::begin(m_fEmotion), std::end(m_fEmotion), values);
+        return m_bEmotion;
+    }
 
   private:
     bool m_bPanel = false;
@@ -64,6 +71,8 @@ class CRunEnvironment : public IPostProcessingEnvironment {
     float m_fIntensity = 0.0f, m_fGraining = 0.0f;
     QVector<SFilmType> m_Types;
     QString m_Locale = QStringLiteral("en_GB");
+    bool m_bEmotion = false;
+    float m_fEmotion[7] = {};
 };
 
 } // namespace

@@ -173,6 +173,8 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     // The later form's repair tools in the "Extras" menu: the stencil painter, and whether its repairs
     // apply to the result.
     QAction *stencilPainterAct = nullptr, *stencilActiveAct = nullptr;
+    // The later form's switch of the expert panel's image-mood group, in the "Bearbeiten" menu.
+    QAction* emotionAssistantAct = nullptr;
 
     QMenu *m_pFileMenu = nullptr, *m_pProjectMenu = nullptr, *m_pEditMenu = nullptr, *m_pViewMenu = nullptr,
           *m_pExtrasMenu = nullptr, *m_pInformationMenu = nullptr, *m_pStyleMenu = nullptr;
@@ -344,6 +346,8 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void stencilPainter();
     /// Later form: switches the painter's repairs of the result on or off and recalculates it.
     void setStencilActive(bool on);
+    /// Later form: shows or hides the expert panel's image-mood group (hdrmainwindow_mood.cpp).
+    void showEmotionAssistant(bool on);
     void frameColorClicked(bool ambient);
     void styleSheetActClicked();
     void showExifClicked();
@@ -389,6 +393,7 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void createToolWindows();
     void createLaterTools();
     void createLaterToolActions();
+    void createEmotionAssistantAction();
     void resetLaterTools();
     /// Runs the batch window in a mode and opens the series chosen there, else starts a new project.
     void runBatchWindow(int mode);

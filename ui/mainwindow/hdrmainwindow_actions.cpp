@@ -78,6 +78,7 @@ void HDRMainWindow::createActions() {
         sequencePlayerAct =
             makeAction("sequencePlayerAct", "SequencePlayer", tr("Bildsequenz Player"), false, false);
         createLaterToolActions();
+        createEmotionAssistantAction();
     }
     panoramaViewAct = makeAction("panoramaViewAct", "panorama", tr("Panorama Viewer"), true, false);
     connect(panoramaViewAct, &QAction::triggered, this, &HDRMainWindow::panoramaView);
@@ -157,6 +158,8 @@ void HDRMainWindow::createMenus() {
     m_pEditMenu = menuBar()->addMenu(tr("Bearbeiten"));
     m_pEditMenu->setObjectName("m_pEditMenu");
     m_pEditMenu->addActions({editExposureLatitudeAct, postProcessingAct});
+    if (emotionAssistantAct)
+        m_pEditMenu->addAction(emotionAssistantAct);
 
     m_pViewMenu = menuBar()->addMenu(tr("Ansicht"));
     m_pViewMenu->setObjectName("m_pViewMenu");

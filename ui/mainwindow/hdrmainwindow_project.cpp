@@ -30,6 +30,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace pf = projectfile;
@@ -100,6 +102,12 @@ class CWindowEnvironment : public IPostProcessingEnvironment {
         if (!g_pHDRPostProcessingDockWidget || !g_pHDRPostProcessingDockWidget->FilmTypGroup())
             return {};
         return g_pHDRPostProcessingDockWidget->FilmTypGroup()->FilmTypes();
+    }
+    bool Emotion(float* values) const override {
+        if (!g_pHDRPostProcessingDockWidget)
+            return false;
+        std::copy(std::begin(panelValues().emotion), std::end(panelValues().emotion), values);
+        return true;
     }
     QString Locale() const override { return COptions::getInstance()->GetLocale(); }
     void ProjectModified() override { markDocumentModified(); }

@@ -8,6 +8,7 @@
 #include "hdrdialogs.h"
 #include "hdrpostprocessinglists.h"
 #include "hdrppcatalogue.h"
+#include "ppassistant_emotion.h"
 #include "ppassistant_filmtype.h"
 #include "ppassistant_greyscale.h"
 #include "ppassistant_lightingmood.h"
@@ -117,6 +118,8 @@ void HDRPostProcessingDockWidget::buildAssistants() {
     m_pStructureGroupBox = add(new HDRPPStructureAssistant(m_Assistants, preset, m_pContent));
     m_pOptimizerGroupBox = add(new HDRPPOptimizerAssistant(m_Assistants, preset, m_pContent));
     m_pStencilGroupBox = add(new HDRPPStencilAssistant(m_Assistants, preset, m_pContent));
+    if (lumivo::isLaterForm())
+        m_pEmotionGroupBox = add(new HDRPPEmotionAssistant(m_Assistants, preset, m_pContent));
 }
 
 HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget() {

@@ -16,6 +16,7 @@
 #include <QVector>
 
 class HDRCollapsible;
+class HDRPPEmotionAssistant;
 class HDRPPFilmTypeAssistant;
 class HDRPPGreyScaleAssistant;
 class HDRPPLightingMoodAssistant;
@@ -94,6 +95,8 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject {
         float structureRecover[11][4];
         bool optimizerChecked[5] = {false, false, false, false, false};
         float optimizerTrend[5] = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+        float emotion[7] = {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}; ///< the image mood, 0.5 neutral
+        int emotionPreset = 1;                                         ///< its list entry, 0 "Benutzer"
         SAssistantValues();
     };
     SAssistantValues& AssistantValues() { return m_Assistants; }
@@ -126,6 +129,8 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject {
     HDRPPStructureAssistant* StructureGroup() const { return m_pStructureGroupBox; }
     HDRPPOptimizerAssistant* OptimizerGroup() const { return m_pOptimizerGroupBox; }
     HDRPPStencilAssistant* StencilGroup() const { return m_pStencilGroupBox; }
+    /// The later form's image-mood group (null in the first form).
+    HDRPPEmotionAssistant* EmotionGroup() const { return m_pEmotionGroupBox; }
 
     /// The colour of each operator type's catalogue items (index 7 belongs to no type).
     static const QColor s_PPOperatorColors[8];
@@ -235,6 +240,7 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject {
     HDRPPStructureAssistant* m_pStructureGroupBox = nullptr;
     HDRPPOptimizerAssistant* m_pOptimizerGroupBox = nullptr;
     HDRPPStencilAssistant* m_pStencilGroupBox = nullptr;
+    HDRPPEmotionAssistant* m_pEmotionGroupBox = nullptr;
 };
 
 /// The one post-processing panel (set at its construction).

@@ -7,6 +7,7 @@
 #include "hdrcollapsible.h"
 #include "hdrpresetsdockwidget.h"
 #include "MP_state.h"
+#include "ppassistant_emotion.h"
 #include "ppassistant_filmtype.h"
 #include "ppassistant_greyscale.h"
 #include "ppassistant_lightingmood.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QSettings>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -67,6 +69,11 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings& settings, const QString
     for (int i = 0; i < 5; ++i)
         settings.setValue(QStringLiteral("PostProcessingDock/Optimizer%1Trend").arg(kOptimizers[i]),
                           a.optimizerTrend[i]);
+    if (m_pEmotionGroupBox) {
+        for (int i = 0; i < 7; ++i)
+            settings.setValue(QStringLiteral("PostProcessingDock/Emotion%1").arg(i + 1), a.emotion[i]);
+        settings.setValue("PostProcessingDock/EmotionPreset", a.emotionPreset);
+    }
     if (!lumivo::isLaterForm()) {
         settings.setValue("PostProcessingDock/SplittedModeExpertChecked", m_pModeExpertButton->isChecked());
         settings.setValue("PostProcessingDock/SplittedModeFinishChecked", m_pModeFinishButton->isChecked());
@@ -121,13 +128,30 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& settings, const QString
         a.optimizerTrend[i] = readFloat(settings, "PostProcessingDock/Optimizer" + name + "Trend",
                                         defaults.optimizerTrend[i]);
     }
+    // Only the form with the mood group reads the mood, so no form calculates one it cannot show. A value
+    // out of range or unreadable counts as neutral; the list entry of a mood that does not match its
+    // preset row any more is "Benutzer".
+    for (int i = 0; i < 7; ++i) {
+        const float value =
+            m_pEmotionGroupBox ? readFloat(settings, QStringLiteral("PostProcessingDock/Emotion%1").arg(i + 1), 0.5f)
+                               : 0.5f;
+        a.emotion[i] = value >= 0.0f && value <= 1.0f ? value : 0.5f;
+    }
+    a.emotionPreset = m_pEmotionGroupBox
+                          ? settings.value("PostProcessingDock/EmotionPreset", defaults.emotionPreset).toInt()
+                          : defaults.emotionPreset;
+    const float* row = HDRPPEmotionAssistant::PresetValues(a.emotionPreset);
+    if (a.emotionPreset != 0 && (!row || !std::equal(row, row + 7, a.emotion)))
+        a.emotionPreset = 0;
+    if (m_pCurrentPostProcessing)
+        m_pCurrentPostProcessing->SetEmotion(a.emotion);
     const bool expert = flag("PostProcessingDock/SplittedModeExpertChecked");
     m_pModeExpertButton->setChecked(expert);
     m_pModeFinishButton->setChecked(!expert);
     // the groups show what the calculation now uses
     for (HDRPPAssistant* group : std::initializer_list<HDRPPAssistant*>{
              m_pGreyScaleGroupBox, m_pFilmTypGroupBox, m_pTonemappingMultipleGroupBox, m_pStructureGroupBox,
-             m_pOptimizerGroupBox, m_pStencilGroupBox})
+             m_pOptimizerGroupBox, m_pStencilGroupBox, m_pEmotionGroupBox})
         if (group)
             group->ShowValues();
 }

@@ -106,6 +106,7 @@ void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* pres
     preset->SetGreyScaleColor(m_Assistants.greyScaleColor);
     preset->SetGreyScaleSaturation(m_Assistants.greyScaleSaturation);
     preset->SetFilmTyp(m_Assistants.filmType);
+    preset->SetEmotion(m_Assistants.emotion);
 
     {
         const QSignalBlocker block(m_pStackListWidget);
