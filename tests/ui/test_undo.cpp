@@ -343,6 +343,51 @@ TEST_P(UndoTest, TimelineLoadsAndDeletesLevelsAndRenumbersTheRest) {
     pf::ClearRecoveryPoints();
 }
 
+// A project whose data folder holds undo levels and their "timeline.ini" (saved where the undo-save flag
+// was on) brings them back when opened: the folders, one entry per level with its thumbnail and time,
+// the newest highlighted, and "Undopunkt holen" loading the newest.
+TEST_P(UndoTest, AProjectWithLevelsBringsThemBackToTheTimeline) {
+    HDRMainWindow* w = openBracket();
+    std::vector<float> saved;
+    for (const float fraction : {0.2f, 0.6f, 0.9f}) {
+        setWeight(fraction);
+        saved.push_back(weight());
+        w->setUndoAct->trigger();
+    }
+    QStringList titles;
+    for (int i = 0; i < 3; ++i)
+        titles << timeline()->EntryBox(i)->title();
+    const QByteArray thumb1 = readFile(pf::UndoLevelFolder(1) + "/undo.dat");
+    const QString project = m_dir.filePath("with levels.hdrLumivo");
+    HDRFileDialog::SetHook([project](SFileDialogRequest&) { return QStringList{project}; });
+    w->saveProjectAsAct->trigger();
+    HDRFileDialog::SetHook(nullptr);
+    ASSERT_TRUE(QFileInfo(project).isFile());
+    ASSERT_TRUE(pf::SaveUndoLevels(pf::DataFolderOf(project), 2));
+
+    // a new document and a fresh start: no level anywhere
+    w->newProjectAct->trigger();
+    EXPECT_EQ(timeline()->EntryCount(), 0);
+    EXPECT_FALSE(w->getUndoAct->isEnabled());
+    pf::ClearRecoveryPoints();
+
+    w->openProject(project);
+    ASSERT_NE(w->ExposureSeries(), nullptr);
+    EXPECT_EQ(levelFolders(), QStringList({"temp0", "temp1", "temp2"}));
+    EXPECT_EQ(readFile(pf::UndoLevelFolder(1) + "/undo.dat"), thumb1);
+    EXPECT_EQ(w->UndoLevel(), 2);
+    EXPECT_EQ(getUndoIcon(), "UndoLaden03");
+    ASSERT_EQ(timeline()->EntryCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(timeline()->EntryBox(i)->title(), titles[i]);
+        EXPECT_FALSE(timeline()->EntryLabel(i)->pixmap().isNull());
+        EXPECT_EQ(timeline()->EntryLabel(i)->IsChecked(), i == 2);
+    }
+    w->getUndoAct->trigger();
+    EXPECT_FLOAT_EQ(weight(), saved[2]);
+    EXPECT_EQ(timeline()->EntryCount(), 2);
+}
+
 // A level folder that cannot be deleted (another program holds it) is reported, keeps its entry and
 // stops the clean-up instead of trying forever; at close the folders that stay are named.
 TEST_P(UndoTest, AFolderThatCannotBeDeletedIsReportedAndKept) {
