@@ -428,8 +428,12 @@ TEST_P(UndoTest, WindowResetDocksTheTimelineAndClosingItUnchecksTheAction) {
     HDRMainWindow* w = openBracket();
     w->show();
     w->setUndoAct->trigger();
+    const QRect before = w->frameGeometry();
     w->timelineWindowAct->trigger();
     ASSERT_TRUE(timeline()->isVisible());
+    QApplication::processEvents();
+    EXPECT_EQ(w->frameGeometry(), before) << "the strip fits into the window it is shown in";
+    EXPECT_TRUE(apptest::saveScreenshot(w, "undo_timeline_docked"));
     timeline()->setFloating(true);
     w->m_pPresetsDockWidget->setFloating(true);
     w->restoreDefaultWindowStateAct->trigger();

@@ -48,6 +48,11 @@ HDRTimelineDockWidget::HDRTimelineDockWidget(const QString& title, QWidget* pare
     m_pScrollArea->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     m_pScrollArea->setWidget(m_pContent);
     setWidget(m_pScrollArea);
+    // a floating strip has the whole screen: its own minimum again (the window limits a docked one)
+    connect(this, &QDockWidget::topLevelChanged, this, [this](bool floating) {
+        if (floating)
+            setMinimumWidth(640);
+    });
     for (auto* list : {&m_LoadButtons, &m_DeleteButtons})
         list->reserve(100);
     m_Labels.reserve(100);

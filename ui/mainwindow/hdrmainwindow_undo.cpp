@@ -22,6 +22,7 @@
 #include <QSettings>
 #include <QTime>
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <vector>
@@ -110,6 +111,10 @@ void HDRMainWindow::OnTimelineWindowAct() {
         return;
     if (dockWidgetArea(m_pTimelineDock) == Qt::NoDockWidgetArea)
         addDockWidget(Qt::BottomDockWidgetArea, m_pTimelineDock);
+    // Docked, the strip lies between the side docks (they own the bottom corners): it takes the room
+    // the picture has there instead of widening the window past the screen, and scrolls.
+    if (!m_pTimelineDock->isFloating() && centralWidget())
+        m_pTimelineDock->setMinimumWidth(std::clamp(centralWidget()->width(), 200, 640));
     m_pTimelineDock->setVisible(timelineWindowAct->isChecked());
 }
 
