@@ -352,7 +352,11 @@ bool SaveUndoLevels(const QString& dataFolder, int level) {
 }
 
 int RestoreUndoLevels(const QString& dataFolder, const std::function<void(int, int)>& progress) {
-    const int level = ReadUndoLevel(dataFolder);
+    // The newest level is the one recorded, but never beyond the level folders the project holds: a
+    // number read from a file makes no empty levels of its own.
+    int level = ReadUndoLevel(dataFolder);
+    while (level >= 0 && !QFileInfo(dataFolder + QStringLiteral("/temp%1").arg(level)).isDir())
+        --level;
     const QString user = lumivo::userFolder();
     for (int i = 0; i <= level; ++i) {
         const QString name = QStringLiteral("temp%1").arg(i);

@@ -70,8 +70,9 @@ int ReadUndoLevel(const QString& dataFolder);
 /// Copies the per-user undo levels 0..level into a project's data folder (replacing its older ones) and
 /// records the level; bounded by kMaxUndoLevels.
 bool SaveUndoLevels(const QString& dataFolder, int level);
-/// Copies a project's undo levels back into the per-user folder; the level restored, -1 for none. The
-/// progress receiver hears of each level copied (level, newest level).
+/// Copies a project's undo levels back into the per-user folder; the level restored (the recorded one, or
+/// the highest level folder the project holds if that is lower), -1 for none. A level missing below it
+/// becomes an empty one. The progress receiver hears of each level copied (level, newest level).
 int RestoreUndoLevels(const QString& dataFolder, const std::function<void(int, int)>& progress = {});
 
 // --- the later form's undo levels: folders "temp0" (oldest) to "temp<last>" (newest), without gaps ----

@@ -236,7 +236,11 @@ TEST_F(ProjectFileTest, UndoLevelFoldersAreTheProgramsOwnAndBounded) {
         EXPECT_EQ(pf::ReadUndoLevel(data), l.expected) << l.text;
     }
     QSettings(data + "/timeline.ini", QSettings::IniFormat).setValue("undolevel", "2147483647");
-    EXPECT_EQ(pf::RestoreUndoLevels(data), pf::kMaxUndoLevels - 1);
+    EXPECT_EQ(pf::RestoreUndoLevels(data), -1) << "no level folders, no levels";
+    QDir().mkpath(data + "/temp2");
+    EXPECT_EQ(pf::RestoreUndoLevels(data), 2) << "the highest folder bounds the level";
+    EXPECT_TRUE(QFileInfo(user + "temp0").isDir()) << "a gap below becomes an empty level";
+    QDir(data + "/temp2").removeRecursively();
     EXPECT_FALSE(pf::SaveUndoLevels(data, 2147483647));
 
     // levels round-trip through a data folder
