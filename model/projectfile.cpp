@@ -1,5 +1,6 @@
 #include "projectfile.h"
 
+#include "MP_later.h"
 #include "buildform.h"
 #include "project.h"
 #include "safefile.h"
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 
@@ -207,6 +209,17 @@ QString RecoveryPointPath(int level) {
     return WithExtension(lumivo::userFolder() + folder + QStringLiteral("undo"));
 }
 
+bool IsRecoveryPointPath(const QString& path) {
+    const QFileInfo info(path);
+    if (info.fileName() != WithExtension(QStringLiteral("undo")))
+        return false;
+    const QDir folder = info.absoluteDir();
+    const QString name = folder.dirName();
+    return (name == QLatin1String("temp") || IsUndoLevelFolder(name)) &&
+           QFileInfo(folder.absolutePath() + QStringLiteral("/..")).canonicalFilePath() ==
+               QFileInfo(lumivo::userFolder()).canonicalFilePath();
+}
+
 bool IsUndoLevelFolder(const QString& name, int* level) {
     static const QRegularExpression pattern(QStringLiteral("^temp(0|[1-9][0-9]{0,8})$"));
     const QRegularExpressionMatch match = pattern.match(name);
@@ -220,17 +233,19 @@ bool IsUndoLevelFolder(const QString& name, int* level) {
     return true;
 }
 
-void ClearRecoveryPoints() {
+QStringList ClearRecoveryPoints() {
     const QString user = lumivo::userFolder();
+    QStringList failed;
     if (lumivo::isLaterForm()) {
         const QStringList folders =
             QDir(user).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
         for (const QString& name : folders)
             if (IsUndoLevelFolder(name)) {
                 std::printf("removeDir: %s\n", qPrintable(user + name));
-                RemoveDir(user + name);
+                if (!RemoveDir(user + name))
+                    failed << user + name;
             }
-        return;
+        return failed;
     }
     for (const QString& folder : {user + QStringLiteral("temp/undo.data"), user + QStringLiteral("temp")}) {
         QDir dir(folder);
@@ -238,10 +253,64 @@ void ClearRecoveryPoints() {
             continue;
         for (const QString& file : dir.entryList({QStringLiteral("*.*")}, QDir::Files | QDir::Hidden)) {
             std::printf("Remove File: %s\n", qPrintable(dir.filePath(file)));
-            dir.remove(file);
+            if (!dir.remove(file))
+                failed << dir.filePath(file);
         }
         QDir().rmdir(folder);
     }
+    return failed;
+}
+
+QString UndoLevelFolder(int level) { return lumivo::userFolder() + QStringLiteral("temp%1").arg(level); }
+
+bool RemoveUndoLevel(int level, int lastLevel, QStringList* failed) {
+    if (level < 0 || level > lastLevel || lastLevel >= kMaxUndoLevels)
+        return false;
+    const QString gone = UndoLevelFolder(level);
+    if (!RemoveDir(gone)) {
+        // a level half deleted stays where it is: the later ones keep their numbers and entries
+        if (failed)
+            *failed << gone;
+        return false;
+    }
+    for (int j = level; j < lastLevel; ++j) {
+        const QString from = UndoLevelFolder(j + 1), to = UndoLevelFolder(j);
+        if (QFileInfo::exists(from) && !QDir().rename(from, to) && failed)
+            *failed << from;
+    }
+    return true;
+}
+
+double UndoLevelsSizeGB(int lastLevel) {
+    qint64 bytes = 0;
+    for (int i = 0; i <= lastLevel && i < kMaxUndoLevels; ++i) {
+        QDirIterator it(UndoLevelFolder(i), QDir::Files | QDir::Hidden | QDir::NoSymLinks,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            bytes += it.fileInfo().size();
+        }
+    }
+    return double(bytes) / (1024.0 * 1024.0 * 1024.0);
+}
+
+double UserFolderFreeGB() {
+    double total = -1.0, free = -1.0;
+    MP_UI_GetDiskFreeSpace(QFile::encodeName(lumivo::userFolder()).constData(), &total, &free);
+    return free;
+}
+
+bool UndoLimitsExceeded(int maxLevels, double minFreeGB, double sizeGB, double freeGB, int lastLevel) {
+    return sizeGB > 0.0 && freeGB > 0.0 && (minFreeGB > freeGB || lastLevel >= maxLevels) && lastLevel >= 1;
+}
+
+int CountUndoLevelsToRemove(int maxLevels, double minFreeGB, double sizeGB, double freeGB, int lastLevel) {
+    if (!UndoLimitsExceeded(maxLevels, minFreeGB, sizeGB, freeGB, lastLevel))
+        return -1;
+    const int beyond = lastLevel >= maxLevels ? lastLevel - maxLevels + 1 : 0;
+    // the newest level always stays, so no estimate goes beyond the others (nor overflows an int)
+    const double forSpace = minFreeGB > freeGB ? (minFreeGB - freeGB) / (sizeGB / (lastLevel + 1)) : 0.0;
+    return std::max(beyond, int(std::min(forSpace, double(lastLevel))));
 }
 
 int ReadUndoLevel(const QString& dataFolder) {
@@ -282,24 +351,41 @@ bool SaveUndoLevels(const QString& dataFolder, int level) {
     return ok && timeline.status() == QSettings::NoError;
 }
 
-int RestoreUndoLevels(const QString& dataFolder) {
-    const int level = ReadUndoLevel(dataFolder);
+int RestoreUndoLevels(const QString& dataFolder, const std::function<void(int, int)>& progress) {
+    // The newest level is the one recorded, but never beyond the level folders the project holds: a
+    // number read from a file makes no empty levels of its own.
+    int level = ReadUndoLevel(dataFolder);
+    while (level >= 0 && !QFileInfo(dataFolder + QStringLiteral("/temp%1").arg(level)).isDir())
+        --level;
     const QString user = lumivo::userFolder();
     for (int i = 0; i <= level; ++i) {
         const QString name = QStringLiteral("temp%1").arg(i);
         RemoveDir(user + name);
-        if (!QFileInfo(dataFolder + QLatin1Char('/') + name).isDir())
-            continue;
-        std::printf("copyDir: %s -> %s\n", qPrintable(dataFolder + '/' + name), qPrintable(user + name));
-        CopyDir(dataFolder + QLatin1Char('/') + name, user + name);
+        if (QFileInfo(dataFolder + QLatin1Char('/') + name).isDir()) {
+            std::printf("copyDir: %s -> %s\n", qPrintable(dataFolder + '/' + name), qPrintable(user + name));
+            CopyDir(dataFolder + QLatin1Char('/') + name, user + name);
+        } else {
+            // a level missing from the project stays an empty one, so the later levels keep their numbers
+            QDir().mkpath(user + name);
+        }
+        if (progress)
+            progress(i, level);
     }
     return level;
 }
 
+namespace {
+std::atomic<RemoveFailureHook> s_removeFailureHook{nullptr};
+} // namespace
+
+RemoveFailureHook SetRemoveFailureHook(RemoveFailureHook hook) { return s_removeFailureHook.exchange(hook); }
+
 bool RemoveDir(const QString& folder) {
+    if (const RemoveFailureHook fails = s_removeFailureHook.load(); fails && fails(folder))
+        return false;
     const QFileInfo info(folder);
-    if (info.isSymLink())
-        return QFile::remove(folder); // the link goes, never what it points to
+    if (info.isSymLink() || info.isFile())
+        return QFile::remove(folder); // a link goes, never what it points to; a stray file in its place too
     return !info.exists() || QDir(folder).removeRecursively();
 }
 

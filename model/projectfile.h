@@ -8,6 +8,9 @@
 // The recovery point is an ordinary project in the per-user folder.
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 namespace projectfile {
 
@@ -52,23 +55,54 @@ QString CheckMessage(EOpenCheck check);
 /// The project file of a recovery point: "temp/undo.hdrLumivo" in the per-user folder; in the later form
 /// the level's own folder "temp<level>/undo.hdrLumivo".
 QString RecoveryPointPath(int level = 0);
+/// Whether a project path is a recovery point or undo level of the per-user folder (never a user's project).
+bool IsRecoveryPointPath(const QString& path);
 /// Whether a folder name is one of the program's undo level folders ("temp" and a level number below
 /// kMaxUndoLevels, nothing else), and which level.
 bool IsUndoLevelFolder(const QString& name, int* level = nullptr);
 /// Deletes the recovery data: the Vantrel form's files in "temp/undo.data" and "temp/", the later form's
 /// undo level folders (only those; other folders of the per-user folder stay whatever their names).
-void ClearRecoveryPoints();
+/// Gives the folders that could not be removed (empty when all went).
+QStringList ClearRecoveryPoints();
 /// The "undolevel" of a data folder's "timeline.ini", -1 when missing or not a number; kept below
 /// kMaxUndoLevels.
 int ReadUndoLevel(const QString& dataFolder);
 /// Copies the per-user undo levels 0..level into a project's data folder (replacing its older ones) and
 /// records the level; bounded by kMaxUndoLevels.
 bool SaveUndoLevels(const QString& dataFolder, int level);
-/// Copies a project's undo levels back into the per-user folder; the level restored, -1 for none.
-int RestoreUndoLevels(const QString& dataFolder);
+/// Copies a project's undo levels back into the per-user folder; the level restored (the recorded one, or
+/// the highest level folder the project holds if that is lower), -1 for none. A level missing below it
+/// becomes an empty one. The progress receiver hears of each level copied (level, newest level).
+int RestoreUndoLevels(const QString& dataFolder, const std::function<void(int, int)>& progress = {});
+
+// --- the later form's undo levels: folders "temp0" (oldest) to "temp<last>" (newest), without gaps ----
+/// The folder of an undo level in the per-user folder ("…/temp<level>", no trailing "/").
+QString UndoLevelFolder(int level);
+/// Removes level `level` of the levels 0..lastLevel and renumbers the later ones down by one; true when
+/// the level's folder went. Nothing is touched when the level is out of range or its folder cannot be
+/// removed whole. Every path that failed (the folder, or a later level that could not be renamed) is
+/// added to `failed`.
+bool RemoveUndoLevel(int level, int lastLevel, QStringList* failed = nullptr);
+/// Size of all files below the level folders 0..lastLevel in GB (2^30 bytes); 0 for none.
+double UndoLevelsSizeGB(int lastLevel);
+/// Free space of the disk holding the per-user folder in GB; -1 when it cannot be measured.
+double UserFolderFreeGB();
+/// Whether the limits ask to remove the oldest level now: something stored, the free space known, more
+/// levels than the maximum or less free space than the minimum, and never the only (newest) level.
+bool UndoLimitsExceeded(int maxLevels, double minFreeGB, double sizeGB, double freeGB, int lastLevel);
+/// How many levels the limits ask to remove (the levels beyond the maximum, or the levels whose average
+/// size covers the missing space, whichever is more); -1 when the limits are kept.
+int CountUndoLevelsToRemove(int maxLevels, double minFreeGB, double sizeGB, double freeGB, int lastLevel);
+/// Undo level thumbnails: 160 x 120 pixels of 16-bit RGB, rows top-down, no header.
+constexpr int kUndoThumbWidth = 160, kUndoThumbHeight = 120;
+constexpr int kUndoThumbBytes = kUndoThumbWidth * kUndoThumbHeight * 3 * 2;
 
 /// Deletes a folder tree; copies one (replacing files of the same name). Links are not followed.
 bool RemoveDir(const QString& folder);
+/// Test hook: a removal of a path the hook answers true for fails before anything is deleted, as a
+/// folder another program holds open does; null: none. Returns the previous hook.
+using RemoveFailureHook = bool (*)(const QString& path);
+RemoveFailureHook SetRemoveFailureHook(RemoveFailureHook hook);
 bool CopyDir(const QString& source, const QString& destination);
 
 } // namespace projectfile

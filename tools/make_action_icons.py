@@ -265,6 +265,54 @@ def i_Timeline(d):
         d.outlined_poly([(x, 0.16), (x + 0.1, 0.3), (x, 0.44), (x - 0.1, 0.3)], YELLOW, INK, W)
 
 
+# Seven-segment numerals for the count on "Undopunkt holen": segments a..g of each digit.
+SEGMENTS = {"0": "abcdef", "1": "bc", "2": "abdeg", "3": "abcdg", "4": "bcfg", "5": "acdfg", "6": "acdefg",
+            "7": "abc", "8": "abcdefg", "9": "abcdfg", "+": "p"}
+
+
+def numerals(d, text, cx, y0, h, colour):
+    """The text in seven-segment numerals of height h, centred on cx, from y0 down."""
+    w, gap, lw = h * 0.55, h * 0.3, max(0.09, h * 0.22)
+    x = cx - (len(text) * w + (len(text) - 1) * gap) / 2
+    for ch in text:
+        ym, y1 = y0 + h / 2, y0 + h
+        seg = {"a": (x, y0, x + w, y0), "b": (x + w, y0, x + w, ym), "c": (x + w, ym, x + w, y1),
+               "d": (x, y1, x + w, y1), "e": (x, ym, x, y1), "f": (x, y0, x, ym), "g": (x, ym, x + w, ym)}
+        for name in SEGMENTS[ch]:
+            if name == "p":
+                d.line(x, ym, x + w, ym, lw, colour)
+                d.line(x + w / 2, ym - w / 2, x + w / 2, ym + w / 2, lw, colour)
+            else:
+                d.line(*seg[name], lw, colour)
+        x += w + gap
+
+
+def undo_count(text):
+    """Go back to a recovery point, with the number of points kept on a paper label."""
+    def draw(d):
+        curved_arrow(d, 0.3, 0.34, 0.26, 0, 160, BLUE, 0.1)
+        d.disc(0.3, 0.34, 0.07, RED)
+        d.rect(0.36, 0.36, 1.0, 1.0, INK, 0.06)
+        d.rect(0.36 + W, 0.36 + W, 1.0 - W, 1.0 - W, PAPER, 0.04)
+        numerals(d, text, 0.68, 0.48, 0.4 if len(text) < 3 else 0.3, INK)
+    return draw
+
+
+def i_TimelineLoad(d):  # a level of the timeline taken back into the window: an arrow into a picture
+    picture(d, 0.04, 0.36, 0.96, 0.96)
+    arrow(d, 0.5, 0.02, 0.5, 0.62, GREEN, 0.18, 0.26)
+
+
+def i_TimelineDelete(d):  # a level of the timeline removed
+    picture(d, 0.04, 0.3, 0.76, 0.9, 0.7)
+    cross(d, 0.72, 0.3, 0.2)
+
+
+ICONS_UNDO = {"UndoLaden%02d" % n: undo_count(str(n)) for n in range(1, 11)}
+ICONS_UNDO.update({"UndoLaden10p": undo_count("10+"), "TimelineLoad": i_TimelineLoad,
+                   "TimelineDelete": i_TimelineDelete})
+
+
 def i_SequencePlayer(d):  # a film strip with a play sign
     d.rect(0.04, 0.14, 0.96, 0.86, INK, 0.04)
     for i in range(5):
@@ -1181,6 +1229,7 @@ for _k in range(7):
     ICONS["StyleSheet%d" % (_k + 1)] = theme_icon(_k)
 ICONS.update(ICONS_LATER_TOOLS)
 ICONS.update(ICONS_WINDOWS)
+ICONS.update(ICONS_UNDO)
 
 
 def main(names=None):

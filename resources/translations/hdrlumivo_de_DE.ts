@@ -328,6 +328,17 @@
         </message>
     </context>
     <context>
+        <name>HDRTimelineDockWidget</name>
+        <message>
+            <source>tooltip Timeline-Punkt einladen</source>
+            <translation>Diesen Undo-Punkt laden</translation>
+        </message>
+        <message>
+            <source>tooltip Timeline-Punkt löschen</source>
+            <translation>Diesen Undo-Punkt löschen</translation>
+        </message>
+    </context>
+    <context>
         <name>HDRExposureDockWidget</name>
         <message>
             <source>HDR WeightPreset custom</source>

@@ -983,6 +983,49 @@
         </message>
     </context>
     <context>
+        <name>HDRTimelineDockWidget</name>
+        <message>
+            <source>tooltip Timeline-Punkt einladen</source>
+            <translation>Load this undo point</translation>
+        </message>
+        <message>
+            <source>tooltip Timeline-Punkt löschen</source>
+            <translation>Delete this undo point</translation>
+        </message>
+        <message>
+            <source>Undo-Eintrag</source>
+            <translation>undo entry</translation>
+        </message>
+        <message>
+            <source>Undo-Einträge</source>
+            <translation>undo entries</translation>
+        </message>
+        <message>
+            <source>verfügbar</source>
+            <translation>available</translation>
+        </message>
+        <message>
+            <source>Löschen eines Undo-Punktes</source>
+            <translation>Delete undo point</translation>
+        </message>
+        <message>
+            <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+            <translation>Do you really want to delete this undo point?</translation>
+        </message>
+        <message>
+            <source>Ja</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Nein</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>Undo-Daten konnten nicht gelöscht werden:</source>
+            <translation>Undo data could not be deleted:</translation>
+        </message>
+    </context>
+    <context>
         <name>HDRExposureDockWidget</name>
         <message>
             <source>HDR WeightPreset custom</source>
@@ -1651,6 +1694,14 @@
         <message>
             <source>Bildstimmungs-Assistent</source>
             <translation>Image mood assistant</translation>
+        </message>
+        <message>
+            <source>Timeline Window</source>
+            <translation>Timeline</translation>
+        </message>
+        <message>
+            <source>Undo recovery</source>
+            <translation>Restoring undo levels</translation>
         </message>
     </context>
     <context>

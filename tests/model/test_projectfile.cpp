@@ -236,7 +236,11 @@ TEST_F(ProjectFileTest, UndoLevelFoldersAreTheProgramsOwnAndBounded) {
         EXPECT_EQ(pf::ReadUndoLevel(data), l.expected) << l.text;
     }
     QSettings(data + "/timeline.ini", QSettings::IniFormat).setValue("undolevel", "2147483647");
-    EXPECT_EQ(pf::RestoreUndoLevels(data), pf::kMaxUndoLevels - 1);
+    EXPECT_EQ(pf::RestoreUndoLevels(data), -1) << "no level folders, no levels";
+    QDir().mkpath(data + "/temp2");
+    EXPECT_EQ(pf::RestoreUndoLevels(data), 2) << "the highest folder bounds the level";
+    EXPECT_TRUE(QFileInfo(user + "temp0").isDir()) << "a gap below becomes an empty level";
+    QDir(data + "/temp2").removeRecursively();
     EXPECT_FALSE(pf::SaveUndoLevels(data, 2147483647));
 
     // levels round-trip through a data folder
@@ -249,6 +253,97 @@ TEST_F(ProjectFileTest, UndoLevelFoldersAreTheProgramsOwnAndBounded) {
     pf::ClearRecoveryPoints();
     for (const char* f : {"templates", "my temp stuff", "temp5000"})
         QDir(user + f).removeRecursively();
+}
+
+// Levels 0..3 with a file naming each; removing one renumbers the later ones without a gap, and a level
+// out of range or a folder that stays leaves everything as it was.
+TEST_F(ProjectFileTest, RemovingAnUndoLevelRenumbersTheLaterOnes) {
+    lumivo::setBuildForm(lumivo::BuildForm::Later);
+    const auto makeLevels = [](int count) {
+        pf::ClearRecoveryPoints();
+        for (int i = 0; i < count; ++i) {
+            QDir().mkpath(pf::UndoLevelFolder(i) + "/undo.data");
+            modeltest::writeBytes(pf::UndoLevelFolder(i) + "/undo.data/x.dat", QByteArray::number(i));
+        }
+    };
+    const auto contents = []() {
+        QStringList shown;
+        for (int i = 0; QFileInfo(pf::UndoLevelFolder(i)).isDir(); ++i)
+            shown << QString::fromLatin1(modeltest::readBytes(pf::UndoLevelFolder(i) + "/undo.data/x.dat"));
+        return shown.join(',');
+    };
+    struct Case {
+        int level, last;
+        bool removed;
+        const char* after;
+    };
+    for (const Case& c : {Case{1, 3, true, "0,2,3"}, Case{0, 3, true, "1,2,3"}, Case{3, 3, true, "0,1,2"},
+                          Case{4, 3, false, "0,1,2,3"}, Case{-1, 3, false, "0,1,2,3"},
+                          Case{0, pf::kMaxUndoLevels, false, "0,1,2,3"}}) {
+        makeLevels(4);
+        QStringList failed;
+        EXPECT_EQ(pf::RemoveUndoLevel(c.level, c.last, &failed), c.removed) << c.level;
+        EXPECT_EQ(contents(), c.after) << c.level;
+        EXPECT_TRUE(failed.isEmpty());
+    }
+
+    // a level folder that cannot be deleted stays, and so do the later ones' numbers; it is named
+    makeLevels(3);
+    const auto failsOnOne = [](const QString& p) { return p == pf::UndoLevelFolder(1); };
+    pf::SetRemoveFailureHook(failsOnOne);
+    QStringList failed;
+    EXPECT_FALSE(pf::RemoveUndoLevel(1, 2, &failed));
+    EXPECT_EQ(failed, QStringList{pf::UndoLevelFolder(1)});
+    EXPECT_EQ(contents(), "0,1,2");
+    // clearing at close names what stayed and removes the rest
+    EXPECT_EQ(pf::ClearRecoveryPoints(), QStringList{pf::UndoLevelFolder(1)});
+    EXPECT_FALSE(QFileInfo::exists(pf::UndoLevelFolder(0)));
+    EXPECT_FALSE(QFileInfo::exists(pf::UndoLevelFolder(2)));
+    pf::SetRemoveFailureHook(nullptr);
+    EXPECT_TRUE(pf::ClearRecoveryPoints().isEmpty());
+
+    // a stray file in a level's place is removed as well, not reported gone while it stays
+    modeltest::writeBytes(pf::UndoLevelFolder(0), "stray");
+    EXPECT_TRUE(pf::RemoveDir(pf::UndoLevelFolder(0)));
+    EXPECT_FALSE(QFileInfo::exists(pf::UndoLevelFolder(0)));
+}
+
+// The clean-up's limits: s = size of the levels, g = free space, h = newest level.
+TEST_F(ProjectFileTest, UndoLimitsCountTheOldestLevelsToRemove) {
+    struct Case {
+        int maxLevels;
+        double minFree, size, free;
+        int last, expected;
+    };
+    for (const Case& c : {
+             Case{5, 1.0, 2.0, 100.0, 3, -1}, // within both limits
+             Case{1, 1.0, 2.0, 100.0, 3, 3},  // three levels beyond a maximum of one
+             Case{1, 1.0, 2.0, 100.0, 1, 1},
+             Case{1, 1.0, 2.0, 100.0, 0, -1},          // the only level always stays
+             Case{50, 10.0, 4.0, 7.0, 3, 3},           // 3 GB missing, 1 GB a level
+             Case{50, 10.0, 4.0, 9.5, 3, 0},           // half a level's worth missing
+             Case{5, 10.0, 4.0, 7.0, 9, 7},            // the larger of the two estimates: space
+             Case{5, 10.0, 4.0, 9.5, 9, 5},            // and: count
+             Case{5, 10.0, 0.0, 7.0, 9, -1},           // nothing stored yet
+             Case{5, 10.0, 4.0, -1.0, 9, -1},          // free space unknown
+             Case{50, 1000.0, 1e-9, 1.0, 3, 3},        // a huge estimate stops at the older levels
+         })
+        EXPECT_EQ(pf::CountUndoLevelsToRemove(c.maxLevels, c.minFree, c.size, c.free, c.last), c.expected)
+            << c.maxLevels << " " << c.minFree << " " << c.size << " " << c.free << " " << c.last;
+}
+
+// Recovery points never become recent projects: they are gone at the next start.
+TEST_F(ProjectFileTest, RecoveryPointPathsAreTheProgramsOwn) {
+    lumivo::setBuildForm(lumivo::BuildForm::Later);
+    QDir().mkpath(pf::UndoLevelFolder(2));
+    QDir().mkpath(lumivo::userFolder() + "temp");
+    QDir().mkpath(path("temp2"));
+    EXPECT_TRUE(pf::IsRecoveryPointPath(pf::RecoveryPointPath(2)));
+    EXPECT_TRUE(pf::IsRecoveryPointPath(lumivo::userFolder() + "temp/undo.hdrLumivo"));
+    EXPECT_FALSE(pf::IsRecoveryPointPath(path("temp2/undo.hdrLumivo")));
+    EXPECT_FALSE(pf::IsRecoveryPointPath(pf::UndoLevelFolder(2) + "/mine.hdrLumivo"));
+    pf::ClearRecoveryPoints();
+    QDir(lumivo::userFolder() + "temp").removeRecursively();
 }
 
 TEST_F(ProjectFileTest, VantrelRecoveryPointIsClearedFromTheUserFolder) {

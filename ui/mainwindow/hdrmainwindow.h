@@ -57,6 +57,7 @@ struct SCropData;
 class HDRStyleSelectWindow;
 class CStencilPainter;
 class CSequencePlayer;
+class HDRTimelineDockWidget;
 
 class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     Q_OBJECT
@@ -127,6 +128,21 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void SetExposureSeries(CExposureSeries* series);
     bool saveProjectFile();
     void openProjectFile();
+    // The later form's undo levels "temp<N>" and their timeline (hdrmainwindow_undo.cpp).
+    /// Writes a new newest level: the project, its display picture and thumbnail, its time.
+    void SaveUndoLevel();
+    /// Replaces the document by the state of a level (the level stays); false when it cannot be opened.
+    bool LoadUndoLevel(int level);
+    /// Sets the newest level (negative: none) with the enabled state and counting icon of "Undopunkt holen".
+    void UpdateUndoActions(int level);
+    /// Removes the oldest levels while the options' limits (count, free disk space) are exceeded.
+    void CleanupUndoData();
+    /// The size of a level's display picture: a third of the screen width and three quarters of that.
+    static void GetUndoPreviewSize(int& width, int& height);
+    int UndoLevel() const { return m_iUndoLevel; }
+    int ChangesSinceUndo() const { return m_iChangesSinceUndo; }
+    /// A calculation changed the document: counted for the timeline (its highlights go after the third).
+    void CountChangeSinceUndo();
     /// The installation folder of the running form (settings, help, images, textures).
     static QString InstallationFolder();
     /// Overrides the installation folder (tests run from their own build folder).
@@ -185,7 +201,7 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     HDRExposureDockWidget* m_pExposureSeriesDock = nullptr;
     HDROperatorDockWidget* m_pHDROperatorDock = nullptr;
     HDRPostProcessingDockWidget* m_pPostProcessingDockWidget = nullptr;
-    HDRStageDockWidget* m_pTimelineDock = nullptr;
+    HDRTimelineDockWidget* m_pTimelineDock = nullptr; // later form only
     CCompareDockWidget* m_pCompareDock = nullptr;
     HDRPresetsDockWidget* m_pPresetsDockWidget = nullptr;
     HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
@@ -310,6 +326,8 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void setUndo();
     void getUndo();
     void clearUndo();
+    /// Later form: the default arrangement of docks and tool bars, the timeline back at the bottom.
+    void resetWindowState();
 
   signals:
     /// A histogram picture for the histogram dock (large) and the histogram action's icon (small).
@@ -359,6 +377,8 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void infoDockClosed();
     void OnCompareWindowAct();
     void OnCompareWindowClosed();
+    void OnTimelineWindowAct();
+    void OnTimelineWindowClosed();
     void exit();
     void showFullscreenClicked() {}
 
@@ -433,7 +453,18 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     QList<QString> m_lstLumivoNames, m_lstLumivoApplications;
     QString m_strProjectPath;
     int m_iUndoLevel = -1; // the later form's newest undo level, -1 for none
+    int m_iChangesSinceUndo = 0; // calculations since the last undo level was set
     void connectProjectActions();
+    /// Writes the recovery point (the later form's level) as a project; the document's path and mark stay.
+    bool saveRecoveryPoint(int level);
+    /// Replaces the document by a recovery point, marked modified under the document's path; false, after
+    /// a warning and with the document kept, when the point cannot be opened.
+    bool openRecoveryPoint(int level);
+    void createTimelineDock();
+    /// The later form's part of a new project: no levels shown, the undo actions off, presets reread.
+    void resetUndoLevels();
+    /// Brings back the undo levels a project's data folder holds (its "timeline.ini").
+    void restoreUndoLevels(const QString& dataFolder);
     /// Starts (true) or ends listening to the merges and preset runs that change the document.
     void listenForDocumentChanges(bool listen);
     int m_iStyleCode = 2;

@@ -98,7 +98,7 @@ void HDRMainWindow::createActions() {
     restoreDefaultWindowStateAct = makeAction("restoreDefaultWindowStateAct", "ResetWindowPositions",
                                               tr("Fenster zurücksetzen"), true, false);
     connect(restoreDefaultWindowStateAct, &QAction::triggered, this,
-            &HDRMainWindow::restoreDefaultWindowState);
+            later ? &HDRMainWindow::resetWindowState : &HDRMainWindow::restoreDefaultWindowState);
     propertiesAct = makeAction("propertiesAct", "properties", tr("Einstellungen..."), true, false);
     connect(propertiesAct, &QAction::triggered, this, &HDRMainWindow::properties);
     homepageAct = makeAction("homepageAct", "Web", tr("HDR Lumivo Homepage"), true, false);
@@ -184,7 +184,7 @@ void HDRMainWindow::createMenus() {
     m_pExtrasMenu->addAction(propertiesAct);
     if (lumivo::isLaterForm()) {
         m_pExtrasMenu->addSeparator();
-        m_pExtrasMenu->addActions({setUndoAct, getUndoAct});
+        m_pExtrasMenu->addActions({setUndoAct, getUndoAct, timelineWindowAct});
         m_pExtrasMenu->addSeparator();
         m_pExtrasMenu->addActions({stencilPainterAct, stencilActiveAct, sequencePlayerAct});
     }

@@ -1,5 +1,6 @@
 // The docks of the two stages of work, the default layout, and the layout kept in "window.ini".
 #include "hdrdocks.h"
+#include "hdrtimelinedockwidget.h"
 #include "hdrcomparedockwidget.h"
 #include "hdrexifdockwidget.h"
 #include "hdrhistogramdockwidget.h"
@@ -158,11 +159,8 @@ void HDRMainWindow::createDocks() {
                                 [this](int* w, int* h) { return GetActualPPBuffer(w, h); }});
     connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this, &HDRMainWindow::OnCompareWindowClosed);
     connect(this, &HDRMainWindow::documentReset, m_pCompareDock, &CCompareDockWidget::Reset);
-    if (lumivo::isLaterForm()) {
-        m_pTimelineDock = new HDRStageDockWidget("Timeline Window", this);
-        m_pTimelineDock->setObjectName("timeline_window");
-        m_pTimelineDock->hide();
-    }
+    if (lumivo::isLaterForm())
+        createTimelineDock();
 }
 
 void HDRMainWindow::restoreDefaultWindowState() {

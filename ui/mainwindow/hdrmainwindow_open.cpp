@@ -194,6 +194,8 @@ void HDRMainWindow::resetDocument() {
     m_pPostProcessingDockWidget->ResetAllFilterButtons();
     resetHDRPanels();
     resetLaterTools();
+    if (lumivo::isLaterForm())
+        resetUndoLevels();
     emit documentReset();
 
     saveProjectAct->setEnabled(false);

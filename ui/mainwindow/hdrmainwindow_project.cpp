@@ -15,6 +15,7 @@
 #include "hdrpostprocessingdockwidget.h"
 #include "ppassistant_filmtype.h"
 #include "hdrstatistic.h"
+#include "hdrtimelinedockwidget.h"
 #include "options.h"
 #include "hdrdocks.h"
 #include "hdrprogresswindow.h"
@@ -282,24 +283,15 @@ void HDRMainWindow::openProjectFile() {
     saveProjectAct->setEnabled(false);
     updateWindowTitle();
     if (lumivo::isLaterForm())
-        m_iUndoLevel = std::max(m_iUndoLevel, pf::RestoreUndoLevels(pf::DataFolderOf(m_strProjectPath)));
+        restoreUndoLevels(pf::DataFolderOf(m_strProjectPath));
 }
 
 // --- recovery point -------------------------------------------------------------------------------------
 
-void HDRMainWindow::setUndo() {
-    if (!m_pExposureSeries)
-        return;
+bool HDRMainWindow::saveRecoveryPoint(int level) {
     const QString path = m_strProjectPath;
     const bool modified = saveProjectAct->isEnabled();
     const bool later = lumivo::isLaterForm();
-    int level = 0;
-    if (later) {
-        // the stack never grows past what a level number read back may name
-        if (m_iUndoLevel + 1 >= pf::kMaxUndoLevels)
-            return;
-        level = m_iUndoLevel + 1;
-    }
     bool saved;
     {
         // the Vantrel form writes its point plainly, the later form packed and in parallel
@@ -309,28 +301,21 @@ void HDRMainWindow::setUndo() {
         m_strProjectPath = pf::RecoveryPointPath(level);
         saved = saveProjectFile();
     }
-    if (saved && later)
-        m_iUndoLevel = level;
-    getUndoAct->setEnabled(saved || getUndoAct->isEnabled());
     saveProjectAct->setEnabled(modified);
-    countStatistic("m_iUndoSaved");
     m_strProjectPath = path;
-    updateWindowTitle();
+    return saved;
 }
 
-void HDRMainWindow::getUndo() {
+bool HDRMainWindow::openRecoveryPoint(int level) {
     const bool later = lumivo::isLaterForm();
-    if (later && m_iUndoLevel < 0)
-        return;
     const QString path = m_strProjectPath;
-    const int level = later ? m_iUndoLevel : 0;
     // A point that cannot be opened must not cost the document that is open now.
     const pf::EOpenCheck check = pf::Check(pf::RecoveryPointPath(level));
     if (check != pf::OPEN_OK) {
         HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), pf::CheckMessage(check), QString(),
                           tr("Abbrechen"));
         box.exec();
-        return;
+        return false;
     }
     {
         ModeScope ask(MP_UI_GetAskForSaveProjectMode, MP_UI_SetAskForSaveProjectMode, 0);
@@ -338,21 +323,62 @@ void HDRMainWindow::getUndo() {
         newProject();
         openProject(pf::RecoveryPointPath(level));
     }
-    if (later) {
-        // the newest level is handed back and leaves the stack
-        pf::RemoveDir(pf::FolderOf(pf::RecoveryPointPath(level)));
-        m_iUndoLevel = level - 1;
-    }
-    getUndoAct->setEnabled(!later || m_iUndoLevel >= 0);
     // The restored state is not on disk under the document's path: it counts as modified, so that
     // closing or opening something else asks before it is lost.
     saveProjectAct->setEnabled(m_pExposureSeries != nullptr);
     countStatistic("m_iUndoLoaded");
     m_strProjectPath = m_pExposureSeries ? path : QString();
     updateWindowTitle();
+    return true;
+}
+
+void HDRMainWindow::setUndo() {
+    if (!m_pExposureSeries)
+        return;
+    if (lumivo::isLaterForm()) {
+        SaveUndoLevel();
+        CleanupUndoData();
+        return;
+    }
+    const bool saved = saveRecoveryPoint(0);
+    getUndoAct->setEnabled(saved || getUndoAct->isEnabled());
+    countStatistic("m_iUndoSaved");
+    updateWindowTitle();
+}
+
+void HDRMainWindow::getUndo() {
+    if (lumivo::isLaterForm()) {
+        if (m_iUndoLevel < 0 || !m_pTimelineDock)
+            return;
+        // the newest level is handed back and leaves the stack
+        const int level = m_iUndoLevel;
+        m_pTimelineDock->m_bKeepEntries = true;
+        const bool loaded = LoadUndoLevel(level);
+        m_pTimelineDock->m_bKeepEntries = false;
+        if (loaded)
+            m_pTimelineDock->RemoveEntry(level);
+        return;
+    }
+    if (openRecoveryPoint(0))
+        getUndoAct->setEnabled(true);
 }
 
 void HDRMainWindow::clearUndo() {
-    pf::ClearRecoveryPoints();
-    m_iUndoLevel = -1;
+    if (!lumivo::isLaterForm()) {
+        pf::ClearRecoveryPoints();
+        m_iUndoLevel = -1;
+        return;
+    }
+    QStringList failed;
+    {
+        HDRProgressThread progress(1, 0);
+        HDRProgressThread::OpenCategory(PROGRESS_UNDO_CLEANUP, false);
+        HDRProgressThread::SetTitle(ProgressCategoryTitle(PROGRESS_UNDO_CLEANUP));
+        failed = pf::ClearRecoveryPoints();
+        HDRProgressThread::AddMessage(PROGRESS_UNDO_CLEANUP, 1.0f);
+    }
+    HDRTimelineDockWidget::ReportRemovalFailure(this, failed);
+    if (m_pTimelineDock)
+        m_pTimelineDock->Clear();
+    UpdateUndoActions(-1);
 }

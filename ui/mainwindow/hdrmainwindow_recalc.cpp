@@ -344,6 +344,8 @@ void HDRMainWindow::postLoad(bool project, bool savedInToneMapping) {
         setUndoAct->setEnabled(true);
         if (timelineWindowAct)
             timelineWindowAct->setEnabled(true);
+        if (m_pTimelineDock && timelineWindowAct->isChecked())
+            OnTimelineWindowAct();
         for (QAction* tool : {sequencePlayerAct, stencilPainterAct, stencilActiveAct})
             if (tool)
                 tool->setEnabled(true);

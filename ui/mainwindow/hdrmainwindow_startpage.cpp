@@ -4,6 +4,7 @@
 #include "hdrmainwindow.h"
 
 #include "buildform.h"
+#include "projectfile.h"
 #include "urlopener.h"
 #include "userfolder.h"
 
@@ -80,7 +81,8 @@ void HDRMainWindow::showStartPage() {
 }
 
 void HDRMainWindow::rememberRecentProject(const QString& path) {
-    if (path.isEmpty())
+    // the recovery points are projects of the program's own, gone at the next start
+    if (path.isEmpty() || projectfile::IsRecoveryPointPath(path))
         return;
     QSettings settings(lumivo::userFolder() + pcRECENT_FILE, QSettings::IniFormat);
     QStringList list = settings.value(pcRECENT_KEY).toStringList();

@@ -145,6 +145,8 @@ void HDRMainWindow::properties() {
             m_pCurrentPostProcessing->m_bForceUpdate = true;
             updateCurrentPostProcessing();
         }
+        if (lumivo::isLaterForm())
+            CleanupUndoData(); // the limits may have tightened
     }
 }
 

@@ -467,6 +467,13 @@ void HDRPresetsDockWidget::combineButtonClicked() {
 
 // --- preset files ---
 
+void HDRPresetsDockWidget::RereadAllPresets() {
+    for (HDRPresetGroupBox* tile : m_Tiles) {
+        tile->m_pPostProcessing->FromSettings();
+        tile->m_pResetButton->setEnabled(false);
+    }
+}
+
 QString HDRPresetsDockWidget::createNewPresetFilePath() {
     return CPresetFiles::NextUserPresetPath(lumivo::userFolder());
 }

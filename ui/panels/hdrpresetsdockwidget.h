@@ -46,6 +46,8 @@ class HDRPresetsDockWidget : public HDRDockWidget, public IProject {
     /// another one.
     void StopAllPreviews();
     void ClearAllPreviews();
+    /// A new document's presets: every tile's preset read again from its file, its reset button off.
+    void RereadAllPresets();
     void SetAllPresetsCalculated();
     HDRPresetGroupBox* GetPresetGroupBox(unsigned index) const { return m_Tiles[int(index)]; }
     HDRPresetGroupBox* GetSelectedPresetGroupBox() const;

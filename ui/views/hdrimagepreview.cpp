@@ -349,6 +349,7 @@ void HDRImagePreview::SetInitialButtonState() {
 void HDRImagePreview::SetRefreshButtonEnabled(bool enabled) {
     if (enabled && g_pHDRMainWindow) {
         g_pHDRMainWindow->saveProjectAct->setEnabled(true);
+        g_pHDRMainWindow->CountChangeSinceUndo();
         g_pHDRMainWindow->updateWindowTitle();
     }
     m_bIgnoreNextRefresh = false;
