@@ -21,6 +21,7 @@ class HDRPPLightingMoodAssistant;
 class HDRPPOptimizerAssistant;
 class HDRPPStencilAssistant;
 class HDRPPStructureAssistant;
+class HDRWebAnimationGroupBox;
 class HDRPositionPicker;
 class HDRPostProcessListWidget;
 class HDRSlider;
@@ -125,6 +126,8 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject {
     HDRPPStructureAssistant* StructureGroup() const { return m_pStructureGroupBox; }
     HDRPPOptimizerAssistant* OptimizerGroup() const { return m_pOptimizerGroupBox; }
     HDRPPStencilAssistant* StencilGroup() const { return m_pStencilGroupBox; }
+    /// The later form's web page and movie group (null in the first form).
+    HDRWebAnimationGroupBox* WebAnimGroup() const { return m_pWebAnimGroupBox; }
 
     /// The colour of each operator type's catalogue items (index 7 belongs to no type).
     static const QColor s_PPOperatorColors[8];
@@ -141,6 +144,9 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject {
 
   signals:
     void updateCurrentPostProcessing();
+    /// The web page or the movie of the current series, with the group's JPEG quality, author and title.
+    void webAnimationRequested(int jpegQuality, QString author, QString title);
+    void videoRequested(int jpegQuality, QString author, QString title);
 
   public slots:
     QListWidgetItem* addOperator(QListWidgetItem* pListWidgetItem, bool bSelect = true);
@@ -162,6 +168,8 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject {
     void panoramaModeClicked();
     void radiusDisplayClicked();
     void listItemEntered(QListWidgetItem* item);
+    void webAnimSaveButtonClicked();
+    void webAnimVideoSaveButtonClicked();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -171,6 +179,7 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject {
     void buildCatalogueGroups();
     void buildStackGroup();
     void buildAssistants();
+    void buildWebAnimationGroup();
     void buildCatalogue(const QVector<SPPCatalogueOperator>& operators);
     void buildPage(const SPPCatalogueOperator& op);
     enum EPickerGroup { PICKERS_GEOMETRY, PICKERS_POINTS };
@@ -232,6 +241,7 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject {
     HDRPPStructureAssistant* m_pStructureGroupBox = nullptr;
     HDRPPOptimizerAssistant* m_pOptimizerGroupBox = nullptr;
     HDRPPStencilAssistant* m_pStencilGroupBox = nullptr;
+    HDRWebAnimationGroupBox* m_pWebAnimGroupBox = nullptr;
 };
 
 /// The one post-processing panel (set at its construction).
