@@ -408,6 +408,7 @@ TEST_P(WebMovieTest, WebPageOfThreeLargeImages) {
 TEST_P(WebMovieTest, MovieOfTheSeriesAndAFailedRewrite) {
     ASSERT_NO_FATAL_FAILURE(openSeries(600, 300));
     typeCaption("", "");
+    const int before = m_pWindow->Statistic()->Value("m_iVideoCreated");
     answerDialogs(m_dir.filePath("Film"));
     QTest::mouseClick(group()->VideoButton(), Qt::LeftButton);
     ASSERT_EQ(m_asked.size(), 1);
@@ -451,6 +452,7 @@ TEST_P(WebMovieTest, MovieOfTheSeriesAndAFailedRewrite) {
     EXPECT_EQ(be32(movie, mdhd + 24), 8192u);
     ASSERT_EQ(m_opened.size(), 1);
     EXPECT_EQ(m_opened[0], QUrl::fromLocalFile(path));
+    EXPECT_EQ(m_pWindow->Statistic()->Value("m_iVideoCreated"), before + 1);
     // the frames were written aside and are gone
     EXPECT_TRUE(QDir(lumivo::userFolder()).entryList({"movie-*"}, QDir::Dirs).isEmpty());
 

@@ -7,6 +7,7 @@
 #include "MP_buffers.h"
 #include "MP_preview.h"
 #include "cropdata.h"
+#include "exposure.h"
 #include "exposureseries.h"
 #include "hdrdialogs.h"
 #include "hdroptionswindow.h"
@@ -84,8 +85,12 @@ bool CFrameExport::readSeries(HDRMainWindow* window) {
     if (m_iWidth <= 0 || m_iHeight <= 0)
         return false;
     for (int i = 0; i < int(series->Exposures().size()); ++i) {
+        const CExposure* exposure = series->Exposures()[size_t(i)];
+        // every image is read at the working size: one of another size is not read at all
+        const QSize size = preview ? QSize(exposure->GetPreviewWidth(), exposure->GetPreviewHeight())
+                                   : QSize(exposure->GetWidth(), exposure->GetHeight());
         const unsigned short* image = series->GetExposureBuffer(i);
-        if (!image)
+        if (!image || size != QSize(m_iWidth, m_iHeight))
             return false;
         m_Images.push_back(image);
     }
