@@ -542,10 +542,12 @@ TEST_P(WebMovieTest, ExportsFollowTheSeries) {
     }
     ASSERT_NE(group(), nullptr);
     EXPECT_EQ(group()->JpegQuality(), 80);
-    // a triggered export without a series asks nothing
+    // the panel's buttons without a series ask nothing and write nothing
     answerDialogs(m_dir.path());
-    m_pWindow->webAnimationAct->trigger();
+    group()->SaveButton()->click();
+    group()->VideoButton()->click();
     EXPECT_TRUE(m_asked.isEmpty());
+    EXPECT_TRUE(m_opened.isEmpty());
 
     m_pWindow->loadExposureLatitude(writeBracket("bracket", 320, 240));
     m_pWindow->postProcessingAct->trigger();
