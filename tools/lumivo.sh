@@ -20,6 +20,8 @@ PACKAGES=(
   libtiff-dev libimage-exiftool-perl libopenexr-dev
   opencl-headers ocl-icd-opencl-dev pocl-opencl-icd
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # the movie export's test plays its movie with a standard player's probe
+  ffmpeg
   # the fonts most desktops carry: "Arial" resolves to one of their faces, as captions meet it
   fonts-urw-base35
 )

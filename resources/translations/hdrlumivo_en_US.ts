@@ -1827,6 +1827,38 @@
         <source>Undo recovery</source>
         <translation>Restoring undo levels</translation>
     </message>
+        <message>
+        <source>Web-Animation speichern...</source>
+        <translation>Save web animation...</translation>
+    </message>
+        <message>
+        <source>Video speichern...</source>
+        <translation>Save video...</translation>
+    </message>
+        <message>
+        <source>Die Web-Animation konnte nicht gespeichert werden:</source>
+        <translation>The web animation could not be saved:</translation>
+    </message>
+        <message>
+        <source>Nicht genügend Arbeitsspeicher.</source>
+        <translation>Not enough memory.</translation>
+    </message>
+        <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choose a folder to save to</translation>
+    </message>
+        <message>
+        <source>Erstellt mit</source>
+        <translation>Created with</translation>
+    </message>
+        <message>
+        <source>Das Video konnte nicht gespeichert werden:</source>
+        <translation>The video could not be saved:</translation>
+    </message>
+        <message>
+        <source>Video speichern</source>
+        <translation>Save video</translation>
+    </message>
     </context>
     <context>
         <name>HDROperatorDockWidget</name>
@@ -4737,6 +4769,41 @@
         <message>
         <source>hinzufügen</source>
         <translation>Add</translation>
+    </message>
+    </context>
+    <context>
+        <name>HDRWebAnimationGroupBox</name>
+        <message>
+        <source>Web-Animationen</source>
+        <translation>Web animations</translation>
+    </message>
+        <message>
+        <source>Titel:</source>
+        <translation>Title:</translation>
+    </message>
+        <message>
+        <source>Autor:</source>
+        <translation>Author:</translation>
+    </message>
+        <message>
+        <source>Jpg-Qualität</source>
+        <translation>JPEG quality</translation>
+    </message>
+        <message>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+        <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+        <message>
+        <source>Web-Animation speichern</source>
+        <translation>Save web animation</translation>
+    </message>
+        <message>
+        <source>Video speichern</source>
+        <translation>Save video</translation>
     </message>
     </context>
     <context>

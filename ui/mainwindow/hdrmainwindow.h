@@ -191,6 +191,8 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     QAction *stencilPainterAct = nullptr, *stencilActiveAct = nullptr;
     // The later form's switch of the expert panel's image-mood group, in the "Bearbeiten" menu.
     QAction* emotionAssistantAct = nullptr;
+    // The later form's exports in the "Datei" menu: the web page and the movie of the series.
+    QAction *webAnimationAct = nullptr, *videoAct = nullptr;
 
     QMenu *m_pFileMenu = nullptr, *m_pProjectMenu = nullptr, *m_pEditMenu = nullptr, *m_pViewMenu = nullptr,
           *m_pExtrasMenu = nullptr, *m_pInformationMenu = nullptr, *m_pStyleMenu = nullptr;
@@ -257,6 +259,9 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void InterpretReceivedMessage(const QStringList& arguments);
     /// The paths a message text names, cut as the open step takes them; `series` tells a series.
     static QStringList SplitMessagePaths(const QString& text, bool* series);
+    // The later form's web page and movie of the current series (hdrmainwindow_webmovie.cpp).
+    void ExportWebAnimation(int jpegQuality, QString author, QString title);
+    void ExportVideo(int jpegQuality, QString author, QString title);
 
   public slots:
     // --- recalculation ---
@@ -414,6 +419,10 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void createLaterTools();
     void createLaterToolActions();
     void createEmotionAssistantAction();
+    void createExportActions();
+    void connectExports();
+    /// Opens what an export wrote, or reports why it failed.
+    void finishExport(const QString& failed, const QString& reason, const QString& written);
     void resetLaterTools();
     /// Runs the batch window in a mode and opens the series chosen there, else starts a new project.
     void runBatchWindow(int mode);

@@ -79,6 +79,7 @@ void HDRMainWindow::createActions() {
             makeAction("sequencePlayerAct", "SequencePlayer", tr("Bildsequenz Player"), false, false);
         createLaterToolActions();
         createEmotionAssistantAction();
+        createExportActions();
     }
     panoramaViewAct = makeAction("panoramaViewAct", "panorama", tr("Panorama Viewer"), true, false);
     connect(panoramaViewAct, &QAction::triggered, this, &HDRMainWindow::panoramaView);
@@ -148,6 +149,8 @@ void HDRMainWindow::createMenus() {
     m_pFileMenu->addActions({loadImageAct, loadExposureLatitudeAct, exposureSeriesBrowseAct, batchProcessingAct});
     m_pFileMenu->addSeparator();
     m_pFileMenu->addActions({saveResultImageAct, sendResultImageToAct});
+    if (lumivo::isLaterForm())
+        m_pFileMenu->addActions({webAnimationAct, videoAct});
     m_pFileMenu->addSeparator();
     m_pProjectMenu = m_pFileMenu->addMenu(QIcon::fromTheme("menuProject", QIcon()), tr("Projekte..."));
     m_pProjectMenu->setObjectName("m_pProjectMenu");

@@ -28,6 +28,7 @@ void HDRMainWindow::createLaterTools() {
     // that is gone hands out no stencils.
     const QPointer<CStencilPainter> painter(m_pStencilPainter);
     CStencilCorrection::SetSource([painter] { return painter ? painter->StencilList() : SStencilList(); });
+    connectExports();
 }
 
 void HDRMainWindow::createLaterToolActions() {

@@ -101,6 +101,8 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     m_pPageStack = new QStackedWidget(m_pContent);
     m_pContentLayout->addWidget(m_pPageStack);
     buildCatalogue(operators);
+    if (later)
+        buildWebAnimationGroup();
     m_pContent->adjustSize();
 }
 

@@ -23,6 +23,7 @@ class HDRPPLightingMoodAssistant;
 class HDRPPOptimizerAssistant;
 class HDRPPStencilAssistant;
 class HDRPPStructureAssistant;
+class HDRWebAnimationGroupBox;
 class HDRPositionPicker;
 class HDRPostProcessListWidget;
 class HDRSlider;
@@ -131,6 +132,8 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject {
     HDRPPStencilAssistant* StencilGroup() const { return m_pStencilGroupBox; }
     /// The later form's image-mood group (null in the first form).
     HDRPPEmotionAssistant* EmotionGroup() const { return m_pEmotionGroupBox; }
+    /// The later form's web page and movie group (null in the first form).
+    HDRWebAnimationGroupBox* WebAnimGroup() const { return m_pWebAnimGroupBox; }
 
     /// The colour of each operator type's catalogue items (index 7 belongs to no type).
     static const QColor s_PPOperatorColors[8];
@@ -147,6 +150,9 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject {
 
   signals:
     void updateCurrentPostProcessing();
+    /// The web page or the movie of the current series, with the group's JPEG quality, author and title.
+    void webAnimationRequested(int jpegQuality, QString author, QString title);
+    void videoRequested(int jpegQuality, QString author, QString title);
 
   public slots:
     QListWidgetItem* addOperator(QListWidgetItem* pListWidgetItem, bool bSelect = true);
@@ -168,6 +174,8 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject {
     void panoramaModeClicked();
     void radiusDisplayClicked();
     void listItemEntered(QListWidgetItem* item);
+    void webAnimSaveButtonClicked();
+    void webAnimVideoSaveButtonClicked();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -177,6 +185,7 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject {
     void buildCatalogueGroups();
     void buildStackGroup();
     void buildAssistants();
+    void buildWebAnimationGroup();
     void buildCatalogue(const QVector<SPPCatalogueOperator>& operators);
     void buildPage(const SPPCatalogueOperator& op);
     enum EPickerGroup { PICKERS_GEOMETRY, PICKERS_POINTS };
@@ -241,6 +250,7 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject {
     HDRPPOptimizerAssistant* m_pOptimizerGroupBox = nullptr;
     HDRPPStencilAssistant* m_pStencilGroupBox = nullptr;
     HDRPPEmotionAssistant* m_pEmotionGroupBox = nullptr;
+    HDRWebAnimationGroupBox* m_pWebAnimGroupBox = nullptr;
 };
 
 /// The one post-processing panel (set at its construction).
