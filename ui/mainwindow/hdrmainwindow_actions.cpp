@@ -46,6 +46,8 @@ void HDRMainWindow::createActions() {
     if (later)
         printResultImageAct = makeAction("printResultImageAct", "ErgebnisbildDrucken",
                                          tr("Ergebnisbild drucken..."), false, false);
+    if (later)
+        createExportActions();
 
     const QString sendText =
         tr("Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'lumivo'-Produktfamilie.");
@@ -147,6 +149,8 @@ void HDRMainWindow::createMenus() {
     m_pFileMenu->addActions({loadImageAct, loadExposureLatitudeAct, exposureSeriesBrowseAct, batchProcessingAct});
     m_pFileMenu->addSeparator();
     m_pFileMenu->addActions({saveResultImageAct, sendResultImageToAct});
+    if (lumivo::isLaterForm())
+        m_pFileMenu->addActions({printResultImageAct, createExposureSeriesAct, saveDepthMapAct});
     m_pFileMenu->addSeparator();
     m_pProjectMenu = m_pFileMenu->addMenu(QIcon::fromTheme("menuProject", QIcon()), tr("Projekte..."));
     m_pProjectMenu->setObjectName("m_pProjectMenu");
