@@ -118,8 +118,8 @@ void HDRMainWindow::createExposureSeries(QString path) {
                       QCoreApplication::translate("CExposureSeries", "Belichtungsreihe erzeugen"),
                       QCoreApplication::translate("CExposureSeries", kBrackets[0].text),
                       QCoreApplication::translate("CExposureSeries", kBrackets[1].text));
-    QPushButton* nine =
-        box.AddCancelButton(QCoreApplication::translate("CExposureSeries", kBrackets[2].text));
+    // "Neun" takes the box's third button; escape and the window's close button still give five.
+    box.AddCancelButton(QCoreApplication::translate("CExposureSeries", kBrackets[2].text));
     box.setEscapeButton(box.NoButton());
     box.setInformativeText(QCoreApplication::translate(
         "CExposureSeries", "Wie viele Belichtungen soll die Belichtungsreihe beinhalten?"));
@@ -138,7 +138,6 @@ void HDRMainWindow::createExposureSeries(QString path) {
     const SBracket& bracket = box.YesClicked()      ? kBrackets[0]
                               : box.CancelClicked() ? kBrackets[2]
                                                     : kBrackets[1];
-    (void)nine;
 
     if (path.isEmpty())
         path = askExportPath(tr("Belichtungsreihe exportieren"), QString(),
