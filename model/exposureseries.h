@@ -161,6 +161,13 @@ class CExposureSeries : public IExposure, public IProject {
     /// The image's file name without its folder; empty without images.
     QString GetExposureFileName(int index) const;
     CExposure* GetMaster() const { return m_pMaster; }
+    /// Later form: computes the depth map of the merged images at the working size from their weight maps
+    /// (exposureseries_depthmap.cpp); false, keeping no map, without merged images or memory.
+    bool CalcDepthMap(bool inverted);
+    /// The depth map (16-bit RGB, depth in green; null and 0 x 0 until one was computed).
+    const unsigned short* GetDepthMap() const { return m_DepthMap.empty() ? nullptr : m_DepthMap.data(); }
+    int GetDepthMapWidth() const { return m_iDepthMapWidth; }
+    int GetDepthMapHeight() const { return m_iDepthMapHeight; }
     float GetDynamicRange() const { return m_fDynamicRange; }
     SState const& State() const { return m_State; }
 
@@ -176,6 +183,9 @@ class CExposureSeries : public IExposure, public IProject {
 
   private:
     mutable bool m_bLastSaveOk = false;
+    std::vector<unsigned short> m_DepthMap;
+    int m_iDepthMapWidth = 0;
+    int m_iDepthMapHeight = 0;
     /// Add; tells whether the bitmap went into a preparation (which releases it).
     bool AddBitmap(const SExposure& exposure, bool* consumed);
     /// One merge pass at preview or full size; messages only when post is set.

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QHBoxLayout;
+class QPrinter;
 class QPushButton;
 class QVBoxLayout;
 
@@ -144,6 +145,17 @@ class HDRFileDialog {
     /// For a path the program completed after the dialog closed: true when it does not exist or the user
     /// agrees to replace it.
     static bool ConfirmOverwrite(QWidget* parent, const QString& path);
+};
+
+/// The print dialog of the program (hdrprintdialog.cpp), with the same kind of seam as the file dialogs.
+class HDRPrintDialog {
+  public:
+    /// Runs the system's print dialog for the printer; true when the user accepted it. With a hook set,
+    /// the hook sets the printer up as the user would (an output file, a resolution) and decides.
+    static bool Ask(QWidget* parent, QPrinter* printer);
+    using Hook = std::function<bool(QPrinter* printer)>;
+    /// Tests and unattended runs answer every print dialog here; null brings the real dialog back.
+    static void SetHook(Hook hook);
 };
 
 /// The tool-tip wrapping of the current form around a translated text.

@@ -278,6 +278,26 @@
             <source>Projekt geladen</source>
             <translation>Project loaded</translation>
         </message>
+        <message>
+            <source>Drei (-2, 0 EV, +2)</source>
+            <translation>Three (-2, 0 EV, +2)</translation>
+        </message>
+        <message>
+            <source>Fünf (-2 .. 0 EV .. +2)</source>
+            <translation>Five (-2 .. 0 EV .. +2)</translation>
+        </message>
+        <message>
+            <source>Neun (-4 .. 0 EV .. +4)</source>
+            <translation>Nine (-4 .. 0 EV .. +4)</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe erzeugen</source>
+            <translation>Create exposure series</translation>
+        </message>
+        <message>
+            <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+            <translation>How many exposures should the exposure series contain?</translation>
+        </message>
     </context>
     <context>
         <name>CGeometryPainter</name>
@@ -1734,6 +1754,46 @@
         <message>
             <source>Video speichern</source>
             <translation>Save video</translation>
+        </message>
+        <message>
+            <source>Synthetische Belichtungsreihe erzeugen...</source>
+            <translation>Create synthetic exposure series...</translation>
+        </message>
+        <message>
+            <source>Tiefenkarte speichern...</source>
+            <translation>Save depth map...</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe wird erzeugt.</source>
+            <translation>Creating the exposure series.</translation>
+        </message>
+        <message>
+            <source>Nicht genug RAM zum Speichern verfügbar.</source>
+            <translation>Not enough RAM available for saving.</translation>
+        </message>
+        <message>
+            <source>Tiefenkarte speichern</source>
+            <translation>Save depth map</translation>
+        </message>
+        <message>
+            <source>Tiefenkarte wird gespeichert</source>
+            <translation>Saving the depth map</translation>
+        </message>
+        <message>
+            <source>Die Tiefenkarte konnte nicht berechnet werden.</source>
+            <translation>The depth map could not be calculated.</translation>
+        </message>
+        <message>
+            <source>Es ist kein Ergebnisbild zum Drucken vorhanden.</source>
+            <translation>There is no result image to print.</translation>
+        </message>
+        <message>
+            <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+            <translation>Not enough memory available.</translation>
+        </message>
+        <message>
+            <source>Das Drucken konnte nicht gestartet werden.</source>
+            <translation>Printing could not be started.</translation>
         </message>
     </context>
     <context>
@@ -6563,6 +6623,10 @@
         <message>
             <source>Video</source>
             <translation>Video</translation>
+        </message>
+        <message>
+            <source>Tiefenkarte speichern</source>
+            <translation>Save depth map</translation>
         </message>
     </context>
     <context>

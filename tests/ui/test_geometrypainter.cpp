@@ -186,6 +186,55 @@ TEST_P(GeometryPainterTest, AFullListDisablesAdding) {
     });
 }
 
+// The later form's invert button turns the selected mask from positive to negative and back and leaves
+// its values, the other masks and the selection as they were; with nothing selected it is off and the
+// operator is not recomputed. The first form has no such button.
+TEST_P(GeometryPainterTest, InvertingTurnsTheSignOfTheSelectedMaskOnly) {
+    QSignalSpy updated(m_pPicker, &HDRPositionPicker::valueUpdated);
+    m_pPainter->OnInvertSelected(); // not opened on a picker yet
+    EXPECT_EQ(updated.count(), 0);
+    if (GetParam() == lumivo::BuildForm::Vantrel) {
+        EXPECT_EQ(m_pPainter->m_pInvertButton, nullptr);
+        return;
+    }
+    open([&] {
+        QPushButton* invert = m_pPainter->m_pInvertButton;
+        ASSERT_NE(invert, nullptr);
+        for (int i = 0; i < 3; ++i) {
+            (i == 1 ? m_pPainter->m_pAddNegButton : m_pPainter->m_pAddPosButton)->click();
+            drag(geometry(unsigned(i))->GetCenter(), corner() + QPoint(150 + 300 * i, 150 + 50 * i));
+        }
+        const QPoint second = geometry(1)->GetCenter();
+        click(second);
+        click(second);
+        ASSERT_EQ(geometry(1)->GetState(), CGeometry::eSelected);
+        ASSERT_TRUE(invert->isEnabled());
+        const Mask before[3] = {mask(0), mask(1), mask(2)};
+        ASSERT_EQ(before[1][0], 2.f);
+        const int writes = updated.count();
+
+        invert->click();
+        Mask positive = before[1];
+        positive[0] = 1.f;
+        EXPECT_EQ(mask(1), positive);
+        EXPECT_EQ(mask(0), before[0]);
+        EXPECT_EQ(mask(2), before[2]);
+        EXPECT_EQ(updated.count(), writes + 1) << "one write-back, one recalculation";
+        EXPECT_EQ(geometry(1)->GetState(), CGeometry::eSelected);
+        apptest::saveScreenshot(m_pPainter, "geometrypainter_inverted_later");
+
+        invert->click();
+        EXPECT_EQ(mask(1), before[1]) << "inverting twice restores the mask";
+
+        click(corner() + QPoint(5, 5)); // nothing selected
+        EXPECT_FALSE(invert->isEnabled());
+        const int idle = updated.count();
+        m_pPainter->OnInvertSelected();
+        EXPECT_EQ(updated.count(), idle);
+        EXPECT_EQ(mask(1), before[1]);
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, GeometryPainterTest,
                          ::testing::Values(lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later),
                          viewstest::formName);

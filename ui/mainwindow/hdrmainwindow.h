@@ -193,6 +193,11 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     QAction* emotionAssistantAct = nullptr;
     // The later form's exports in the "Datei" menu: the web page and the movie of the series.
     QAction *webAnimationAct = nullptr, *videoAct = nullptr;
+    // The later form's exports in the "Datei" menu beside printing: the synthetic bracket, the depth map.
+    QAction *createExposureSeriesAct = nullptr, *saveDepthMapAct = nullptr;
+    /// Tests: the largest buffer (bytes) the exports may allocate, to show what a machine short of memory
+    /// gets; 0 lifts the limit.
+    static void SetExportMemoryLimit(qint64 bytes);
 
     QMenu *m_pFileMenu = nullptr, *m_pProjectMenu = nullptr, *m_pEditMenu = nullptr, *m_pViewMenu = nullptr,
           *m_pExtrasMenu = nullptr, *m_pInformationMenu = nullptr, *m_pStyleMenu = nullptr;
@@ -320,6 +325,14 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void sendResultImageTo();
     void exportExposureSeries(QString path);
     void SelectedLumivoComboBoxChanged(int index);
+    // The later form's exports of the result (hdrmainwindow_export.cpp).
+    /// A synthetic bracket of the result, darkened and brightened by power curves, for the external
+    /// editor; an empty path asks for one.
+    void createExposureSeries(QString path = QString());
+    /// Prints the result on one page, as large as the page allows, with its proportions.
+    void printResultImage();
+    /// Saves the series' depth map as a grey picture.
+    void SaveDepthMap();
     void saveResultImage(QString path = QString(), bool sendTo = false);
     bool newProject();
     void openProject(QString path = QString());
@@ -419,10 +432,18 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void createLaterTools();
     void createLaterToolActions();
     void createEmotionAssistantAction();
-    void createExportActions();
+    /// The later form's web page and movie actions (hdrmainwindow_webmovie.cpp).
+    void createWebMovieActions();
     void connectExports();
     /// Opens what an export wrote, or reports why it failed.
     void finishExport(const QString& failed, const QString& reason, const QString& written);
+    /// The later form's export and print actions with their connections (hdrmainwindow_export.cpp).
+    void createExportActions();
+    /// The result picture as printing and the synthetic bracket take it, and its size; null without one.
+    const unsigned short* exportSourcePicture(int* width, int* height);
+    /// The save dialog of an export with its folder memory; empty when cancelled.
+    QString askExportPath(const QString& title, const QString& nameSuffix, const QString& filter,
+                          const QString& selectedFilter);
     void resetLaterTools();
     /// Runs the batch window in a mode and opens the series chosen there, else starts a new project.
     void runBatchWindow(int mode);

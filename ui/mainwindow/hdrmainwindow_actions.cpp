@@ -46,6 +46,8 @@ void HDRMainWindow::createActions() {
     if (later)
         printResultImageAct = makeAction("printResultImageAct", "ErgebnisbildDrucken",
                                          tr("Ergebnisbild drucken..."), false, false);
+    if (later)
+        createExportActions();
 
     const QString sendText =
         tr("Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'lumivo'-Produktfamilie.");
@@ -79,7 +81,7 @@ void HDRMainWindow::createActions() {
             makeAction("sequencePlayerAct", "SequencePlayer", tr("Bildsequenz Player"), false, false);
         createLaterToolActions();
         createEmotionAssistantAction();
-        createExportActions();
+        createWebMovieActions();
     }
     panoramaViewAct = makeAction("panoramaViewAct", "panorama", tr("Panorama Viewer"), true, false);
     connect(panoramaViewAct, &QAction::triggered, this, &HDRMainWindow::panoramaView);
@@ -151,6 +153,7 @@ void HDRMainWindow::createMenus() {
     m_pFileMenu->addActions({saveResultImageAct, sendResultImageToAct});
     if (lumivo::isLaterForm())
         m_pFileMenu->addActions({webAnimationAct, videoAct});
+        m_pFileMenu->addActions({printResultImageAct, createExposureSeriesAct, saveDepthMapAct});
     m_pFileMenu->addSeparator();
     m_pProjectMenu = m_pFileMenu->addMenu(QIcon::fromTheme("menuProject", QIcon()), tr("Projekte..."));
     m_pProjectMenu->setObjectName("m_pProjectMenu");

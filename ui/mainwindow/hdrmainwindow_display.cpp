@@ -165,7 +165,8 @@ void HDRMainWindow::updateHistogramDisplay(IExposure* image, bool preset, int wi
 void HDRMainWindow::enableImageActions(bool enabled) {
     for (QAction* action :
          {editExposureLatitudeAct, saveResultImageAct, sendResultImageToLumivoAct, sendResultImageToAct,
-          postProcessingAct, showExifAct, showHistogramAct, showHistogramMenuAct, showFullscreenAct})
+          postProcessingAct, showExifAct, showHistogramAct, showHistogramMenuAct, showFullscreenAct,
+          printResultImageAct, createExposureSeriesAct, saveDepthMapAct})
         if (action)
             action->setEnabled(enabled);
 }

@@ -39,6 +39,8 @@ void HDRMainWindow::createHDRPanels() {
             &HDRMainWindow::operatorUpdated);
     connect(m_pHDROperatorDock, &HDROperatorDockWidget::operatorUpdatedForced, this,
             &HDRMainWindow::operatorUpdatedForced);
+    connect(m_pHDROperatorDock, &HDROperatorDockWidget::saveDepthmapRequested, this,
+            &HDRMainWindow::SaveDepthMap);
     // The start-page state.
     m_pHDROperatorDock->ResetAllValues();
 }

@@ -154,7 +154,7 @@ bool CFrameExport::Run(const std::function<QString(int)>& path, const Placement&
 
 } // namespace
 
-void HDRMainWindow::createExportActions() {
+void HDRMainWindow::createWebMovieActions() {
     webAnimationAct = makeAction("webAnimationAct", "Web", tr("Web-Animation speichern..."), false, false);
     videoAct = makeAction("videoAct", "SequencePlay", tr("Video speichern..."), false, false);
     // The menu runs the panel's buttons, so that both take the group's title, author and quality.

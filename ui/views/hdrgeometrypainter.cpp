@@ -259,6 +259,17 @@ void CGeometryLabel::SelectOther(bool next) {
     SelectGeometry(i);
 }
 
+void CGeometryLabel::InvertSelectedGeometry() {
+    const unsigned s = GetSelected();
+    if (s == uiNONE)
+        return;
+    SGeometryData data = m_apGeometries[s]->GetData();
+    if (data.m_iKind != 1 && data.m_iKind != 2)
+        return;
+    data.m_iKind = data.m_iKind == 1 ? 2 : 1;
+    m_apGeometries[s]->SetData(data);
+}
+
 void CGeometryLabel::MoveSelectedGeometry(const QPoint& offset) {
     const unsigned s = GetSelected();
     if (s != uiNONE)
@@ -550,13 +561,10 @@ void CGeometryPainter::OnDeleteSelected() {
 }
 
 void CGeometryPainter::OnInvertSelected() {
+    // Nothing selected, nothing to write back: the operator is not recomputed for nothing.
     if (!m_pLabel->IsGeometrySelected())
         return;
-    edit([this] {
-        SGeometryData data = m_pLabel->GetSelectedData();
-        data.m_iKind = data.m_iKind == 1 ? 2 : data.m_iKind == 2 ? 1 : data.m_iKind;
-        m_pLabel->SetSelectedData(data);
-    });
+    edit([this] { m_pLabel->InvertSelectedGeometry(); });
 }
 
 void CGeometryPainter::OnFinish() { accept(); }

@@ -57,6 +57,8 @@ class CGeometryLabel : public _gui::CBaseLabel {
     void AddGeometry(bool positive);
     void DuplicateSelectedGeometry();
     void DeleteSelectedGeometry();
+    /// Turns the selected mask from positive into negative and back; its values and the selection stay.
+    void InvertSelectedGeometry();
     void SelectGeometry(unsigned i);
     void SelectOther(bool next);
     void MoveSelectedGeometry(const QPoint& offset);

@@ -1,0 +1,20 @@
+// The print dialog behind its seam.
+#include "hdrdialogs.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+HDRPrintDialog::Hook s_PrintDialogHook;
+}
+
+void HDRPrintDialog::SetHook(Hook hook) { s_PrintDialogHook = std::move(hook); }
+
+bool HDRPrintDialog::Ask(QWidget* parent, QPrinter* printer) {
+    if (!printer)
+        return false;
+    if (s_PrintDialogHook)
+        return s_PrintDialogHook(printer);
+    QPrintDialog dialog(printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
