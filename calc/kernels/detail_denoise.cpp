@@ -13,10 +13,12 @@
 #include "MP_policy.h"
 #include "MP_samplers.h"
 #include "MP_state.h"
+#include "window_lanes.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -53,6 +55,36 @@ inline uint16_t toChannel16(float v) {
         return 65535;
     return static_cast<uint16_t>(v);
 }
+
+#ifdef LUMIVO_LANES
+using mp_lanes::V4f;
+using mp_lanes::V4i;
+
+// toChannel16 per lane.
+inline V4i toChannel16(V4f v) {
+    const V4i below = v < 0.0f;
+    const V4i above = v > 65535.0f;
+    const V4f top = {65535.0f, 65535.0f, 65535.0f, 65535.0f};
+    v = (V4f)(((V4i)v & ~(below | above)) | ((V4i)top & above));
+    return __builtin_convertvector(v, V4i);
+}
+
+// Four pixels (pixel j in lane j) of three channels each into d, as 16-bit channels of v[c] scaled by f.
+inline void storeScaled4(const V4f v[3], V4f f, uint16_t* d) {
+    const V4i r = toChannel16(v[0] * f), g = toChannel16(v[1] * f), b = toChannel16(v[2] * f);
+    for (int j = 0; j < 4; ++j) {
+        d[3 * j] = uint16_t(r[j]);
+        d[3 * j + 1] = uint16_t(g[j]);
+        d[3 * j + 2] = uint16_t(b[j]);
+    }
+}
+
+// The channels of four neighbouring pixels, as floats in 16-bit units.
+inline void channels4(const uint16_t* s, V4f v[3]) {
+    for (int c = 0; c < 3; ++c)
+        v[c] = V4f{float(s[c]), float(s[3 + c]), float(s[6 + c]), float(s[9 + c])};
+}
+#endif
 
 // Bytes of a colour copy target: every kernel writes three 16-bit channels per pixel, whatever the
 // destination's byte count says, so the target never holds less than that.
@@ -158,6 +190,35 @@ void MP_Task_calcPixelSubSharpenReduced(TaskFuncParams tp) {
         const uint16_t* s = rowOf(b.src, y, w, 3);
         uint16_t* d = b.target + size_t(y) * size_t(w) * 3;
         for (int x = 0; x < w; ++x, s += 3, d += 3) {
+#ifdef LUMIVO_LANES
+            // Pixels x..x+3 with both column neighbours inside the row: the integer steps per pixel, the
+            // floating-point ones in lanes, each lane with the operations of the pixel walk below.
+            if (x >= 1 && x + 4 < w) {
+                V4i mn = mp_lanes::widen(mid + x), mx = mn;
+                for (const uint16_t* row : {up, mid, down})
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const V4i v = mp_lanes::widen(row + x + dx);
+                        mn = v < mn ? v : mn;
+                        mx = v > mx ? v : mx;
+                    }
+                float lo[4], hi[4], l0[4];
+                for (int j = 0; j < 4; ++j) {
+                    const int64_t hl = lw.of(s + 3 * j);
+                    lo[j] = float((16384 - k) * hl + k * mn[j]);
+                    hi[j] = float((16384 - k) * hl + k * mx[j]);
+                    l0[j] = float(hl);
+                }
+                const V4f lo4 = V4f{lo[0], lo[1], lo[2], lo[3]} * 4.656684e-10f;
+                const V4f hi4 = V4f{hi[0], hi[1], hi[2], hi[3]} * 4.656684e-10f + 0.5f;
+                const V4f l04 = V4f{l0[0], l0[1], l0[2], l0[3]} * kInv65535;
+                const V4f factor = 1.0f - i + (l04 - lo4) / ((hi4 - lo4) * (l04 + 0.001f)) * i;
+                V4f v[3];
+                channels4(s, v);
+                storeScaled4(v, factor, d);
+                x += 3, s += 9, d += 9;
+                continue;
+            }
+#endif
             int lmin, lmax;
             extremes3x3(up, mid, down, x, clampedColumns(x, w, b.panorama), lmin, lmax);
             const int64_t hl = lw.of(s);
@@ -506,13 +567,18 @@ struct SubAverageConsts {
 
 // One pixel of the internal average from the channel sums of its `count` samples. The sums stay in 64 bits:
 // nine channel values times a 14-bit weight exceed 32 bits for bright pixels.
-inline void subAveragePixel(const uint16_t* px, const int64_t* sum, int count, const SubAverageConsts& k,
-                            uint16_t* d) {
+// Its integer part: the distance of the pixel's luminance from the mixed mean, as a float.
+inline float subAverageSpread(const uint16_t* px, const int64_t* sum, int count, const SubAverageConsts& k) {
     const int64_t l0 = (px[0] * k.kr + px[1] * k.kg + px[2] * k.kb) >> 14;
     const int64_t la = divideByCount(sum[0] * k.kr + sum[1] * k.kg + sum[2] * k.kb, count) >> 14;
     const int64_t lm = (k.ks * la + (16384 - k.ks) * l0) >> 14;
     const int64_t dl = l0 - divideByCount(lm, count);
-    const float ls = float(dl < 0 ? -dl : dl) / float(count) / 65535.0f;
+    return float(dl < 0 ? -dl : dl);
+}
+
+inline void subAveragePixel(const uint16_t* px, const int64_t* sum, int count, const SubAverageConsts& k,
+                            uint16_t* d) {
+    const float ls = subAverageSpread(px, sum, count, k) / float(count) / 65535.0f;
     const float nw = k.s * (1.0f - ls) * k.in / float(count);
     const float mw = ((1.0f - k.s) * (1.0f - ls) + ls) * k.in + (1.0f - k.in);
     const uint16_t r = toChannel16(float(sum[0]) * nw + float(px[0]) * mw);
@@ -522,6 +588,33 @@ inline void subAveragePixel(const uint16_t* px, const int64_t* sum, int count, c
     d[1] = g;
     d[2] = bl;
 }
+
+#ifdef LUMIVO_LANES
+// Pixels x..x+3 of the internal average (pixel j in lane j) from the column sums v of their samples (v at
+// column x): the integer part per pixel, the rest in lanes with the operations of subAveragePixel.
+inline void subAverage4(const uint16_t* px, const int32_t* v, int count, const SubAverageConsts& k,
+                        uint16_t* d) {
+    float spread[4], sums[3][4];
+    for (int j = 0; j < 4; ++j) {
+        const int32_t* vj = v + 3 * j;
+        const int64_t sum[3] = {int64_t(vj[-3]) + vj[0] + vj[3], int64_t(vj[-2]) + vj[1] + vj[4],
+                                int64_t(vj[-1]) + vj[2] + vj[5]};
+        spread[j] = subAverageSpread(px + 3 * j, sum, count, k);
+        for (int c = 0; c < 3; ++c)
+            sums[c][j] = float(sum[c]);
+    }
+    const V4f ls = V4f{spread[0], spread[1], spread[2], spread[3]} / float(count) / 65535.0f;
+    const V4f nw = k.s * (1.0f - ls) * k.in / float(count);
+    const V4f mw = ((1.0f - k.s) * (1.0f - ls) + ls) * k.in + (1.0f - k.in);
+    V4f own[3];
+    channels4(px, own);
+    for (int c = 0; c < 3; ++c) {
+        const V4i out = toChannel16(V4f{sums[c][0], sums[c][1], sums[c][2], sums[c][3]} * nw + own[c] * mw);
+        for (int j = 0; j < 4; ++j)
+            d[3 * j + c] = uint16_t(out[j]);
+    }
+}
+#endif
 
 // The internal average at the first or last column: its columns are cut, or wrapped in panorama mode.
 void subAverageBorderPixel(const AverageBlock& b, const uint16_t* const* rows, int nRows, int x,
@@ -592,7 +685,12 @@ void MP_Task_calcPixelSubDeNoiseAverageReduced(TaskFuncParams tp) {
                     vsum[i] += rows[r][base + i];
             const int xa = x0 > 0 ? x0 : 1;
             const int xe = x1 < w - 1 ? x1 : w - 1;
-            for (int x = xa; x < xe; ++x) {
+            int x = xa;
+#ifdef LUMIVO_LANES
+            for (; x + 4 <= xe; x += 4)
+                subAverage4(cur + x * 3, vsum + (x - cs) * 3, nRows * 3, k, d + x * 3);
+#endif
+            for (; x < xe; ++x) {
                 const int32_t* v = vsum + (x - cs) * 3;
                 const int64_t sum[3] = {int64_t(v[-3]) + v[0] + v[3], int64_t(v[-2]) + v[1] + v[4],
                                         int64_t(v[-1]) + v[2] + v[5]};
