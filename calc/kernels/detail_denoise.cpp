@@ -15,10 +15,13 @@
 #include "MP_state.h"
 #include "window_lanes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -432,11 +435,30 @@ void MP_Task_calcPixelDeNoiseMedianReduced(TaskFuncParams tp) {
 // DeNoiseAverage
 // ---------------------------------------------------------------------------------------------------
 
+// Original rows on both sides of the main pass's band edges, taken before a pass that works in place:
+// edge[i] is a row where one band ends and the next begins; copy 2i holds row edge[i] - 1, copy 2i + 1
+// row edge[i].
+struct EdgeRows {
+    const int* edge = nullptr;
+    int count = 0;
+    const uint16_t* copies = nullptr;
+    size_t rowLength = 0; // channels of a row
+    const uint16_t* copy(int row, int side) const {
+        const int i = int(std::lower_bound(edge, edge + count, row) - edge);
+        return i < count && edge[i] == row ? copies + (2 * size_t(i) + size_t(side)) * rowLength : nullptr;
+    }
+    /// Row start - 1 as it was, for the band that begins at start.
+    const uint16_t* before(int start) const { return copy(start, 0); }
+    /// Row end as it was, for the band that ends at end.
+    const uint16_t* at(int end) const { return copy(end, 1); }
+};
+
 struct AverageBlock : mp::LaunchBlock {
     float exponent = 0.0f;  // DeNoiseAverage: p[0][0] + 0.005
     float intensity = 0.0f; // SubDeNoiseAverage: p[0][0]
     float scale = 0.0f;     // SubDeNoiseAverage: p[1][0]
     bool panorama = false;
+    EdgeRows edges; // SubDeNoiseAverage in place
 };
 
 void MP_TaskPre1_calcPixelDeNoiseAverage(TaskFuncParams tp) {
@@ -654,24 +676,42 @@ void MP_Task_calcPixelSubDeNoiseAverageReduced(TaskFuncParams tp) {
                              b.scale,
                              b.intensity};
     int32_t vsum[(kChunk + 2) * 3];
+    // In place the band reads the row it writes from a copy taken just before, the row above from the
+    // previous row's copy (at its first row: from the copies taken before the pass) and, at its last row,
+    // the row below from those copies too: the next band may have written it already.
+    const bool inPlace = b.target == b.src;
+    std::vector<uint16_t> copies(inPlace ? size_t(w) * 6 : 0);
+    uint16_t* previous = copies.data();
+    uint16_t* current = inPlace ? copies.data() + size_t(w) * 3 : nullptr;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
+        const uint16_t* self = rowOf(b.src, y, w, 3);
+        const uint16_t* above = y > 0 ? rowOf(b.src, y - 1, w, 3) : nullptr;
+        const uint16_t* below = y + 1 < h ? rowOf(b.src, y + 1, w, 3) : nullptr;
+        if (inPlace) {
+            std::memcpy(current, self, size_t(w) * 6);
+            self = current;
+            if (above)
+                above = y == tp.y_start ? b.edges.before(y) : previous;
+            if (below && y + 1 == tp.y_end)
+                below = b.edges.at(y + 1);
+        }
         // Outside panorama mode rows repeat at the top and bottom while columns are cut; in panorama mode
         // columns wrap while rows are cut.
         const uint16_t* rows[3];
         int nRows = 0;
         if (b.panorama) {
-            if (y > 0)
-                rows[nRows++] = rowOf(b.src, y - 1, w, 3);
-            rows[nRows++] = rowOf(b.src, y, w, 3);
-            if (y + 1 < h)
-                rows[nRows++] = rowOf(b.src, y + 1, w, 3);
+            if (above)
+                rows[nRows++] = above;
+            rows[nRows++] = self;
+            if (below)
+                rows[nRows++] = below;
         } else {
-            rows[0] = rowOf(b.src, clampRow(y - 1, h), w, 3);
-            rows[1] = rowOf(b.src, y, w, 3);
-            rows[2] = rowOf(b.src, clampRow(y + 1, h), w, 3);
+            rows[0] = above ? above : self;
+            rows[1] = self;
+            rows[2] = below ? below : self;
             nRows = 3;
         }
-        const uint16_t* cur = rowOf(b.src, y, w, 3);
+        const uint16_t* cur = self;
         uint16_t* d = b.target + size_t(y) * size_t(w) * 3;
         for (int x0 = 0; x0 < w; x0 += kChunk) {
             const int x1 = x0 + kChunk < w ? x0 + kChunk : w;
@@ -701,6 +741,7 @@ void MP_Task_calcPixelSubDeNoiseAverageReduced(TaskFuncParams tp) {
             if (x1 == w && w > 1)
                 subAverageBorderPixel(b, rows, nRows, w - 1, cur + (w - 1) * 3, k, d + (w - 1) * 3);
         }
+        std::swap(previous, current); // this row's copy is the next row's row above
     }
 }
 
@@ -820,10 +861,34 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, const unsigned short* s
                                   int dstBpp, MP_Params* params) {
     if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
         return c;
-    auto* target = static_cast<uint16_t*>(MP_UpdateBuffer(copyTargetBytes(width, height, dstBpp)));
+    const mp::MainPass pass = mp::mainPassOf("MP_calcPixelSubDeNoiseAverage");
+    // In place (the preset chain's case) the result needs no copy of the image: only the rows beside the
+    // band edges are kept as they were. Otherwise the result goes into a copy that reaches dst at the end.
+    const bool inPlace = src == dst && dstBpp == 6;
+    const mp::MainPassBands bands = mp::mainPassBands(height, pass);
+    const size_t rowBytes = size_t(width) * 6;
+    const size_t edgeBytes = (size_t(bands.count()) * sizeof(int) + 15) / 16 * 16;
+    auto* target = static_cast<uint16_t*>(MP_UpdateBuffer(
+        inPlace ? edgeBytes + 2 * size_t(bands.count()) * rowBytes : copyTargetBytes(width, height, dstBpp)));
     if (!target)
         return -1;
     AverageBlock block;
+    if (inPlace) {
+        int* edge = reinterpret_cast<int*>(target);
+        auto* copies = reinterpret_cast<uint16_t*>(reinterpret_cast<unsigned char*>(target) + edgeBytes);
+        int count = 0;
+        for (int i = 0; i < bands.count(); ++i) {
+            const int e = bands.end(i);
+            if (e <= 0 || e >= height || (count > 0 && edge[count - 1] == e))
+                continue;
+            edge[count] = e;
+            std::memcpy(copies + 2 * size_t(count) * size_t(width) * 3, rowOf(src, e - 1, width, 3), rowBytes);
+            std::memcpy(copies + (2 * size_t(count) + 1) * size_t(width) * 3, rowOf(src, e, width, 3), rowBytes);
+            ++count;
+        }
+        block.edges = EdgeRows{edge, count, copies, size_t(width) * 3};
+        target = dst;
+    }
     block.width = width;
     block.height = height;
     block.src = src;
@@ -832,9 +897,9 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, const unsigned short* s
     block.intensity = params->p[0][0];
     block.scale = params->p[1][0];
     block.panorama = MP_UI_GetPanoramaMode() != 0;
-    mp::runMainPass(MP_Task_calcPixelSubDeNoiseAverageReduced, block,
-                    mp::mainPassOf("MP_calcPixelSubDeNoiseAverage"));
-    copyToDestination(dst, target, width, height, dstBpp);
+    mp::runMainPass(MP_Task_calcPixelSubDeNoiseAverageReduced, block, pass);
+    if (!inPlace)
+        copyToDestination(dst, target, width, height, dstBpp);
     return 0;
 }
 
