@@ -72,6 +72,14 @@ inline V4i toChannel16(V4f v) {
     return __builtin_convertvector(v, V4i);
 }
 
+// mp::toChannel per lane: 0..1 to 16 bits, clamped.
+inline V4i toChannel(V4f v) {
+    const V4f one = {1.0f, 1.0f, 1.0f, 1.0f};
+    const V4i above = v > 1.0f;
+    v = (V4f)(((V4i)v & ~above) | ((V4i)one & above));
+    return toChannel16(v * 65535.0f);
+}
+
 // Four pixels (pixel j in lane j) of three channels each into d, as 16-bit channels of v[c] scaled by f.
 inline void storeScaled4(const V4f v[3], V4f f, uint16_t* d) {
     const V4i r = toChannel16(v[0] * f), g = toChannel16(v[1] * f), b = toChannel16(v[2] * f);
@@ -136,6 +144,22 @@ inline void extremes3x3(const uint16_t* up, const uint16_t* mid, const uint16_t*
     lmax = mx;
 }
 
+#ifdef LUMIVO_LANES
+// The extremes of pixels x..x+3 (pixel j in lane j), their column neighbours inside the row.
+inline void extremes3x3(const uint16_t* up, const uint16_t* mid, const uint16_t* down, int x, V4i& lmin,
+                        V4i& lmax) {
+    V4i mn = mp_lanes::widen(mid + x), mx = mn;
+    for (const uint16_t* row : {up, mid, down})
+        for (int dx = -1; dx <= 1; ++dx) {
+            const V4i v = mp_lanes::widen(row + x + dx);
+            mn = v < mn ? v : mn;
+            mx = v > mx ? v : mx;
+        }
+    lmin = mn;
+    lmax = mx;
+}
+#endif
+
 void MP_TaskPre2_calcPixelSharpen(TaskFuncParams tp) { mp::MP_TaskPre2_luminance(tp); }
 
 void MP_TaskPre1_calcPixelSharpen(TaskFuncParams tp) { fillCurveTable(tp, MP_temp2_table, 1); }
@@ -151,6 +175,36 @@ void MP_Task_calcPixelSharpenReduced(TaskFuncParams tp) {
         const uint16_t* s = rowOf(b.src, y, w, 3);
         uint16_t* d = b.target + size_t(y) * size_t(w) * 3;
         for (int x = 0; x < w; ++x, s += 3, d += 3) {
+#ifdef LUMIVO_LANES
+            // Pixels x..x+3 with both column neighbours inside the row, in lanes with the operations of the
+            // pixel walk below.
+            if (x >= 1 && x + 4 < w) {
+                V4i mn, mx;
+                extremes3x3(up, mid, down, x, mn, mx);
+                const V4i l0 = mp_lanes::widen(mid + x);
+                V4f q = __builtin_convertvector(mx - mn, V4f) * 0.00030518044f;
+                q = q > 1.0f ? V4f{1.0f, 1.0f, 1.0f, 1.0f} : q;
+                const V4f v = __builtin_convertvector(l0 - (mn >> 1), V4f) /
+                              __builtin_convertvector((mx >> 1) + 32768 - (mn >> 1), V4f);
+                const V4f lum0 = l0 == 0 ? V4f{0.001f, 0.001f, 0.001f, 0.001f}
+                                         : __builtin_convertvector(l0, V4f) * kInv65535;
+                const V4f g = v / lum0 * q + (1.0f - q);
+                const V4f gated = g * t + (1.0f - t);
+                const V4f factor = mx != mn ? gated : V4f{1.0f, 1.0f, 1.0f, 1.0f};
+                const V4f m = {MP_temp2_table[l0[0]], MP_temp2_table[l0[1]], MP_temp2_table[l0[2]],
+                               MP_temp2_table[l0[3]]};
+                V4f c0[3];
+                channels4(s, c0);
+                for (int c = 0; c < 3; ++c) {
+                    c0[c] = c0[c] * kInv65535;
+                    const V4i out = toChannel(c0[c] * (1.0f - m) + c0[c] * factor * m);
+                    for (int j = 0; j < 4; ++j)
+                        d[3 * j + c] = uint16_t(out[j]);
+                }
+                x += 3, s += 9, d += 9;
+                continue;
+            }
+#endif
             int lmin, lmax;
             extremes3x3(up, mid, down, x, clampedColumns(x, w, b.panorama), lmin, lmax);
             const int l0 = mid[x];
@@ -197,13 +251,8 @@ void MP_Task_calcPixelSubSharpenReduced(TaskFuncParams tp) {
             // Pixels x..x+3 with both column neighbours inside the row: the integer steps per pixel, the
             // floating-point ones in lanes, each lane with the operations of the pixel walk below.
             if (x >= 1 && x + 4 < w) {
-                V4i mn = mp_lanes::widen(mid + x), mx = mn;
-                for (const uint16_t* row : {up, mid, down})
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const V4i v = mp_lanes::widen(row + x + dx);
-                        mn = v < mn ? v : mn;
-                        mx = v > mx ? v : mx;
-                    }
+                V4i mn, mx;
+                extremes3x3(up, mid, down, x, mn, mx);
                 float lo[4], hi[4], l0[4];
                 for (int j = 0; j < 4; ++j) {
                     const int64_t hl = lw.of(s + 3 * j);
