@@ -94,7 +94,7 @@ inline void finishLocal(const LocalBlock& b, const float c[3], float l0, int i0,
 // The luminance sums of pixels x..x+3 of row y, pixel j in lane j, from the flat sample list: no column of
 // their windows leaves the image and the columns do not wrap. Per lane the operations of the scalar walk
 // in its order.
-void luminanceLanes(const LocalBlock& b, int x, int y, const int i0[4], float W[4], float Sl[4]) {
+void luminanceLanes(const LocalBlock& b, int x, int y, const int i0[4], mp_lanes::V4f& W, mp_lanes::V4f& Sl) {
     using mp_lanes::V4f;
     using mp_lanes::V4i;
     int y1 = -b.r;
@@ -123,9 +123,40 @@ void luminanceLanes(const LocalBlock& b, int x, int y, const int i0[4], float W[
         const V4f p = w * __builtin_convertvector(L, V4f);
         s4 += p;
     }
-    for (int j = 0; j < 4; ++j) {
-        W[j] = w4[j];
-        Sl[j] = s4[j];
+    W = w4;
+    Sl = s4;
+}
+
+// finishLocal for four pixels of a luminance effect (pixel j in lane j), with its operations per lane.
+template <Effect E>
+void finishLocal4(const LocalBlock& b, const float c[4][3], const float l0[4], const int i0[4],
+                  mp_lanes::V4f W, mp_lanes::V4f Sl, uint16_t* out) {
+    using mp_lanes::V4f;
+    using mp_lanes::V4i;
+    static_assert(E == Effect::Contrast || E == Effect::Contour, "the luminance effects only");
+    const V4f zero = {0.0f, 0.0f, 0.0f, 0.0f}, one = {1.0f, 1.0f, 1.0f, 1.0f};
+    const V4f L0 = {l0[0], l0[1], l0[2], l0[3]};
+    const V4f m = W > 0.0f ? Sl / W / 65535.0f : L0;
+    const V4f d = L0 - m;
+    const V4f distance = (V4f)((V4i)d & 0x7fffffff); // fabs
+    V4f lifted = zero;
+    if (E == Effect::Contrast) {
+        const V4f sign = d > 0.0f ? one : (d < 0.0f ? -one : zero);
+        V4i at = __builtin_convertvector(distance * 65535.0f, V4i);
+        at = at < 0 ? V4i{0, 0, 0, 0} : (at > 65535 ? V4i{65535, 65535, 65535, 65535} : at);
+        const V4f t = {MP_temp4_table[at[0]], MP_temp4_table[at[1]], MP_temp4_table[at[2]], MP_temp4_table[at[3]]};
+        lifted = L0 + sign * b.S * t;
+    }
+    const V4f q = {MP_temp2_table[unsigned(i0[0]) & 0xFFFFu], MP_temp2_table[unsigned(i0[1]) & 0xFFFFu],
+                   MP_temp2_table[unsigned(i0[2]) & 0xFFFFu], MP_temp2_table[unsigned(i0[3]) & 0xFFFFu]};
+    for (int i = 0; i < 3; ++i) {
+        const V4f ci = {c[0][i], c[1][i], c[2][i], c[3][i]};
+        const V4f v = E == Effect::Contrast ? ci * lifted / (L0 + 0.001f) : ci + 20.0f * b.S * distance * ci * ci;
+        V4f e = v > 0.0f ? v : zero;
+        e = e < 1.0f ? e : one;
+        const V4i o = __builtin_convertvector((ci * (1.0f - q) + e * q) * 65535.0f, V4i);
+        for (int j = 0; j < 4; ++j)
+            out[3 * j + i] = uint16_t(o[j]);
     }
 }
 #endif
@@ -145,23 +176,23 @@ void localRows(TaskFuncParams tp) {
             const uint16_t* in = row + size_t(x) * 3;
             uint16_t* out = outRow + size_t(x) * 3;
 #ifdef LUMIVO_LANES
-            if (lanes && x >= b.lxMax && x + 3 + b.lxMax <= b.width - 1) {
-                // all four pixels are read before the first is written: the kernel may work in place
-                float c[4][3], l0[4];
-                int i0[4];
-                for (int j = 0; j < 4; ++j) {
-                    for (int i = 0; i < 3; ++i)
-                        c[j][i] = ch(in[3 * j + i]);
-                    l0[j] = colour::lum(b.params, c[j][0], c[j][1], c[j][2]);
-                    i0[j] = int(l0[j] * 65535.0f);
+            if constexpr (!perChannel) {
+                if (lanes && x >= b.lxMax && x + 3 + b.lxMax <= b.width - 1) {
+                    // all four pixels are read before the first is written: the kernel may work in place
+                    float c[4][3], l0[4];
+                    int i0[4];
+                    for (int j = 0; j < 4; ++j) {
+                        for (int i = 0; i < 3; ++i)
+                            c[j][i] = ch(in[3 * j + i]);
+                        l0[j] = colour::lum(b.params, c[j][0], c[j][1], c[j][2]);
+                        i0[j] = int(l0[j] * 65535.0f);
+                    }
+                    mp_lanes::V4f W, Sl;
+                    luminanceLanes(b, x, y, i0, W, Sl);
+                    finishLocal4<E>(b, c, l0, i0, W, Sl, out);
+                    x += 4;
+                    continue;
                 }
-                float W[4], Sl[4];
-                luminanceLanes(b, x, y, i0, W, Sl);
-                const float none[3] = {0.0f, 0.0f, 0.0f};
-                for (int j = 0; j < 4; ++j)
-                    finishLocal<E>(b, c[j], l0[j], i0[j], W[j], Sl[j], none, out + 3 * j);
-                x += 4;
-                continue;
             }
 #endif
             const float c[3] = {ch(in[0]), ch(in[1]), ch(in[2])};
