@@ -152,19 +152,27 @@ void runWindowTablePass(LaunchBlock& block) {
     C_WaitTasks();
 }
 
+MainPassBands mainPassBands(int height, const MainPass& pass) {
+    MainPassBands bands;
+    bands.height = height;
+    bands.threads = threads();
+    bands.blocks = height / (bands.threads * (pass.rowsPerTask > 0 ? pass.rowsPerTask : 64));
+    if (bands.blocks < 1)
+        bands.blocks = 1;
+    return bands;
+}
+
 void runMainPass(MP_TaskFunc task, LaunchBlock& block, const MainPass& pass) {
-    const int n = threads();
+    const MainPassBands bands = mainPassBands(block.height, pass);
+    const int n = bands.threads;
     const int height = block.height;
-    int blocks = height / (n * (pass.rowsPerTask > 0 ? pass.rowsPerTask : 64));
-    if (blocks < 1)
-        blocks = 1;
     TaskFuncParams tp = taskParams(block);
     int start = 0;
-    for (int l = 0; l < blocks; ++l) {
+    for (int l = 0; l < bands.blocks; ++l) {
         int end = start;
-        for (int i = 1; i <= n; ++i) {
+        for (int i = 0; i < n; ++i) {
             // integer band ends: the last band of the last block ends exactly at the height
-            end = int((int64_t(l) * n + i) * height / (int64_t(blocks) * n));
+            end = bands.end(l * n + i);
             if (end > start)
                 queueBand(task, tp, start, end);
         }

@@ -95,6 +95,14 @@ struct MainPass {
 
 /// The main pass of a kernel as its policy row gives it (block size and progress period).
 MainPass mainPassOf(const char* name);
+/// The row bands a main pass over `height` rows queues, in that order: band i ends at row end(i) and
+/// starts where band i - 1 ends (band 0 at row 0); empty bands are not queued.
+struct MainPassBands {
+    int height = 0, threads = 1, blocks = 1;
+    int count() const { return threads * blocks; }
+    int end(int i) const { return int((int64_t(i) + 1) * height / (int64_t(blocks) * threads)); }
+};
+MainPassBands mainPassBands(int height, const MainPass& pass = MainPass());
 /// Copy-back of the frame: a main pass's target (the scratch copy) into the destination, in bands on the
 /// task pool; nothing when the two are one buffer.
 void copyBack(void* dst, const void* target, size_t bytes);

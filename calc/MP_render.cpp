@@ -91,14 +91,44 @@ struct Sampling {
 };
 
 template <typename F>
-void renderRows(const Sampling& s, int dstW, int dstPitch, const unsigned short* src, unsigned int* dst,
-                F&& pixel) {
-    for (int i = 0; i < s.dstH; ++i) {
-        const unsigned short* line = src + size_t(s.row(i)) * size_t(s.srcW) * 3;
-        unsigned int* out = dst + size_t(i) * size_t(dstPitch);
-        for (int j = 0; j < dstW; ++j)
-            out[j] = pixel(line + 3 * size_t(s.columns[size_t(j)]));
+struct RenderBlock {
+    const Sampling* s;
+    int dstW, dstPitch;
+    const unsigned short* src;
+    unsigned int* dst;
+    const F* pixel;
+};
+
+template <typename F>
+void renderBand(TaskFuncParams tp) {
+    const auto& b = *static_cast<const RenderBlock<F>*>(tp.params_v);
+    const Sampling& s = *b.s;
+    for (int i = tp.y_start; i < tp.y_end; ++i) {
+        const unsigned short* line = b.src + size_t(s.row(i)) * size_t(s.srcW) * 3;
+        unsigned int* out = b.dst + size_t(i) * size_t(b.dstPitch);
+        for (int j = 0; j < b.dstW; ++j)
+            out[j] = (*b.pixel)(line + 3 * size_t(s.columns[size_t(j)]));
     }
+}
+
+// A picture of this many pixels or more is drawn in bands on the task pool: a full-size picture is
+// otherwise the longest single-threaded step after a full-size calculation (the first touch of its fresh
+// memory included).
+constexpr int64_t kBandedPicture = int64_t(1) << 18;
+
+template <typename F>
+void renderRows(const Sampling& s, int dstW, int dstPitch, const unsigned short* src, unsigned int* dst,
+                const F& pixel) {
+    RenderBlock<F> block{&s, dstW, dstPitch, src, dst, &pixel};
+    if (int64_t(dstW) * int64_t(s.dstH) >= kBandedPicture) {
+        mp_render::runRowBands(renderBand<F>, 0, s.dstH, &block);
+        return;
+    }
+    TaskFuncParams tp;
+    tp.y_start = 0;
+    tp.y_end = s.dstH;
+    tp.params_v = &block;
+    renderBand<F>(tp);
 }
 
 inline uint32_t limitColour(const unsigned short* p) {
@@ -119,7 +149,7 @@ void MP_UI_previewColor(int dstW, int dstH, int dstPitch, int srcW, int srcH, fl
     if (!src || !dst || !s.init(dstW, dstH, srcW, srcH, x0, y0, x1, y1))
         return;
     if (MP_UI_GetLimitPixelMode()) {
-        renderRows(s, dstW, dstPitch, src, dst, limitColour);
+        renderRows(s, dstW, dstPitch, src, dst, [](const unsigned short* p) { return limitColour(p); });
     } else if (useGamma) {
         const auto table = mp_render::gammaBytes(MP_UI_GetHDRGammaValue());
         const uint8_t* t = table->data();

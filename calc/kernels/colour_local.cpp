@@ -5,6 +5,7 @@
 // tables), or with the luminance histogram of its window.
 
 #include "colour_common.h"
+#include "window_lanes.h"
 
 #include "MP_buffers.h"
 #include "MP_state.h"
@@ -22,6 +23,8 @@ struct LocalBlock : mp::LaunchBlock {
     float P = 0.0f; // chromatic aberration's power
     float F = 0.5f; // black-and-white threshold fraction
     bool lumFromBuffer = true;
+    int lxMax = 0;                // widest footprint row within the radius
+    mp_lanes::SampleList samples; // the whole window, for the four-lane walk away from the edges
 };
 
 enum class Effect { Contrast, Contour, ColorContrast, VeilingGlare };
@@ -53,15 +56,145 @@ void MP_TaskPre1_calcPixelVeilingGlare(TaskFuncParams tp) {
 
 // --- the four local-contrast kernels ----------------------------------------------------------------------
 
+// A pixel from its window's sums: weight W, weighted luminance Sl (16-bit units) or weighted channels Sc.
+template <Effect E>
+inline void finishLocal(const LocalBlock& b, const float c[3], float l0, int i0, float W, float Sl,
+                        const float Sc[3], uint16_t* out) {
+    // An empty window (a step wider than the clipped radius at the first row or column) has no mean: the
+    // pixel is its own mean.
+    const float m = W > 0.0f ? Sl / W / 65535.0f : l0;
+    float e[3];
+    for (int i = 0; i < 3; ++i) {
+        const float a = W > 0.0f ? Sc[i] / W / 65535.0f : c[i];
+        float v = 0.0f;
+        if (E == Effect::Contrast) {
+            const float d = l0 - m;
+            const float l1 = l0 + signOf(d) * b.S * MP_temp4_table[colour::indexClamped(std::fabs(d))];
+            v = c[i] * l1 / (l0 + 0.001f);
+        } else if (E == Effect::Contour) {
+            v = c[i] + 20.0f * b.S * std::fabs(l0 - m) * c[i] * c[i];
+        } else if (E == Effect::ColorContrast) {
+            const float k = b.S / 7.0f, d = c[i] - a;
+            const float t =
+                l0 * (1.0f - k) + k * a + signOf(d) * b.S * MP_temp4_table[colour::indexClamped(std::fabs(d))];
+            v = c[i] * t / (l0 + 0.001f);
+        } else {
+            const float d = a - c[i];
+            const float g = c[i] - signOf(d) * MP_temp_table[colour::indexClamped(std::fabs(d))];
+            v = b.S * g + (1.0f - b.S) * c[i];
+        }
+        e[i] = std::fmin(1.0f, std::fmax(0.0f, v));
+    }
+    const float q = MP_temp2_table[unsigned(i0) & 0xFFFFu];
+    for (int i = 0; i < 3; ++i)
+        out[i] = uint16_t(int((c[i] * (1.0f - q) + e[i] * q) * 65535.0f));
+}
+
+#ifdef LUMIVO_LANES
+// The luminance sums of pixels x..x+3 of row y, pixel j in lane j, from the flat sample list: no column of
+// their windows leaves the image and the columns do not wrap. Per lane the operations of the scalar walk
+// in its order.
+void luminanceLanes(const LocalBlock& b, int x, int y, const int i0[4], mp_lanes::V4f& W, mp_lanes::V4f& Sl) {
+    using mp_lanes::V4f;
+    using mp_lanes::V4i;
+    int y1 = -b.r;
+    if (y + y1 < 0)
+        y1 += ((-(y + y1)) + b.s - 1) / b.s * b.s;
+    const int y2 = b.r < b.height - 1 - y ? b.r : b.height - 1 - y;
+    int first, end;
+    b.samples.rows(b, y1, y2, &first, &end);
+    const uint16_t* base = b.lum + size_t(y) * size_t(b.width) + size_t(x);
+    const ptrdiff_t* offset = b.samples.offset;
+    const float* weight = b.samples.weight;
+    const float* table = MP_temp3_table;
+    const V4i centre = {i0[0], i0[1], i0[2], i0[3]};
+    const V4f zero = {0.0f, 0.0f, 0.0f, 0.0f};
+    V4f w4 = zero, s4 = zero;
+    for (int i = first; i < end; ++i) {
+        const V4i L = mp_lanes::widen(base + offset[i]);
+        V4i D = centre - L;
+        const V4i sign = D >> 31;
+        D = (D ^ sign) - sign;
+        const V4i over = D > 65535;
+        D = (D & ~over) | (over & 65535);
+        const V4f t = {table[D[0]], table[D[1]], table[D[2]], table[D[3]]};
+        const V4f w = weight[i] * t;
+        w4 += w;
+        const V4f p = w * __builtin_convertvector(L, V4f);
+        s4 += p;
+    }
+    W = w4;
+    Sl = s4;
+}
+
+// finishLocal for four pixels of a luminance effect (pixel j in lane j), with its operations per lane.
+template <Effect E>
+void finishLocal4(const LocalBlock& b, const float c[4][3], const float l0[4], const int i0[4],
+                  mp_lanes::V4f W, mp_lanes::V4f Sl, uint16_t* out) {
+    using mp_lanes::V4f;
+    using mp_lanes::V4i;
+    static_assert(E == Effect::Contrast || E == Effect::Contour, "the luminance effects only");
+    const V4f zero = {0.0f, 0.0f, 0.0f, 0.0f}, one = {1.0f, 1.0f, 1.0f, 1.0f};
+    const V4f L0 = {l0[0], l0[1], l0[2], l0[3]};
+    const V4f m = W > 0.0f ? Sl / W / 65535.0f : L0;
+    const V4f d = L0 - m;
+    const V4f distance = (V4f)((V4i)d & 0x7fffffff); // fabs
+    V4f lifted = zero;
+    if (E == Effect::Contrast) {
+        const V4f sign = d > 0.0f ? one : (d < 0.0f ? -one : zero);
+        V4i at = __builtin_convertvector(distance * 65535.0f, V4i);
+        at = at < 0 ? V4i{0, 0, 0, 0} : (at > 65535 ? V4i{65535, 65535, 65535, 65535} : at);
+        const V4f t = {MP_temp4_table[at[0]], MP_temp4_table[at[1]], MP_temp4_table[at[2]], MP_temp4_table[at[3]]};
+        lifted = L0 + sign * b.S * t;
+    }
+    const V4f q = {MP_temp2_table[unsigned(i0[0]) & 0xFFFFu], MP_temp2_table[unsigned(i0[1]) & 0xFFFFu],
+                   MP_temp2_table[unsigned(i0[2]) & 0xFFFFu], MP_temp2_table[unsigned(i0[3]) & 0xFFFFu]};
+    for (int i = 0; i < 3; ++i) {
+        const V4f ci = {c[0][i], c[1][i], c[2][i], c[3][i]};
+        const V4f v = E == Effect::Contrast ? ci * lifted / (L0 + 0.001f) : ci + 20.0f * b.S * distance * ci * ci;
+        V4f e = v > 0.0f ? v : zero;
+        e = e < 1.0f ? e : one;
+        const V4i o = __builtin_convertvector((ci * (1.0f - q) + e * q) * 65535.0f, V4i);
+        for (int j = 0; j < 4; ++j)
+            out[3 * j + i] = uint16_t(o[j]);
+    }
+}
+#endif
+
 template <Effect E>
 void localRows(TaskFuncParams tp) {
     const auto& b = *static_cast<const LocalBlock*>(tp.params_v);
     const mp::ColumnWrap wrap(b.width, MP_UI_GetPanoramaMode() != 0);
     constexpr bool perChannel = E == Effect::ColorContrast || E == Effect::VeilingGlare;
+#ifdef LUMIVO_LANES
+    const bool lanes = !perChannel && !wrap.active() && b.samples.offset;
+#endif
     for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const uint16_t* in = b.src + size_t(y) * size_t(b.width) * 3;
-        uint16_t* out = b.target + size_t(y) * size_t(b.width) * 3;
-        for (int x = 0; x < b.width; ++x, in += 3, out += 3) {
+        const uint16_t* row = b.src + size_t(y) * size_t(b.width) * 3;
+        uint16_t* outRow = b.target + size_t(y) * size_t(b.width) * 3;
+        for (int x = 0; x < b.width;) {
+            const uint16_t* in = row + size_t(x) * 3;
+            uint16_t* out = outRow + size_t(x) * 3;
+#ifdef LUMIVO_LANES
+            if constexpr (!perChannel) {
+                if (lanes && x >= b.lxMax && x + 3 + b.lxMax <= b.width - 1) {
+                    // all four pixels are read before the first is written: the kernel may work in place
+                    float c[4][3], l0[4];
+                    int i0[4];
+                    for (int j = 0; j < 4; ++j) {
+                        for (int i = 0; i < 3; ++i)
+                            c[j][i] = ch(in[3 * j + i]);
+                        l0[j] = colour::lum(b.params, c[j][0], c[j][1], c[j][2]);
+                        i0[j] = int(l0[j] * 65535.0f);
+                    }
+                    mp_lanes::V4f W, Sl;
+                    luminanceLanes(b, x, y, i0, W, Sl);
+                    finishLocal4<E>(b, c, l0, i0, W, Sl, out);
+                    x += 4;
+                    continue;
+                }
+            }
+#endif
             const float c[3] = {ch(in[0]), ch(in[1]), ch(in[2])};
             const float l0 = colour::lum(b.params, c[0], c[1], c[2]);
             const int i0 = int(l0 * 65535.0f);
@@ -79,35 +212,8 @@ void localRows(TaskFuncParams tp) {
                     Sl += w * float(l16);
                 }
             });
-            // An empty window (a step wider than the clipped radius at the first row or column) has no mean:
-            // the pixel is its own mean.
-            const float m = W > 0.0f ? Sl / W / 65535.0f : l0;
-            float e[3];
-            for (int i = 0; i < 3; ++i) {
-                const float a = W > 0.0f ? Sc[i] / W / 65535.0f : c[i];
-                float v = 0.0f;
-                if (E == Effect::Contrast) {
-                    const float d = l0 - m;
-                    const float l1 =
-                        l0 + signOf(d) * b.S * MP_temp4_table[colour::indexClamped(std::fabs(d))];
-                    v = c[i] * l1 / (l0 + 0.001f);
-                } else if (E == Effect::Contour) {
-                    v = c[i] + 20.0f * b.S * std::fabs(l0 - m) * c[i] * c[i];
-                } else if (E == Effect::ColorContrast) {
-                    const float k = b.S / 7.0f, d = c[i] - a;
-                    const float t = l0 * (1.0f - k) + k * a +
-                                    signOf(d) * b.S * MP_temp4_table[colour::indexClamped(std::fabs(d))];
-                    v = c[i] * t / (l0 + 0.001f);
-                } else {
-                    const float d = a - c[i];
-                    const float g = c[i] - signOf(d) * MP_temp_table[colour::indexClamped(std::fabs(d))];
-                    v = b.S * g + (1.0f - b.S) * c[i];
-                }
-                e[i] = std::fmin(1.0f, std::fmax(0.0f, v));
-            }
-            const float q = MP_temp2_table[unsigned(i0) & 0xFFFFu];
-            for (int i = 0; i < 3; ++i)
-                out[i] = uint16_t(int((c[i] * (1.0f - q) + e[i] * q) * 65535.0f));
+            finishLocal<E>(b, c, l0, i0, W, Sl, Sc, out);
+            ++x;
         }
     }
 }
@@ -138,6 +244,14 @@ int runLocal(const char* name, int width, int height, const unsigned short* src,
     mp::runRowPass(mp::MP_TaskPre2_luminance, b);
     mp::runWindowTablePass(b);
     mp::runTablePass(tables, b);
+    const auto footprint = [&b](int ky) { // the frame's window rows, see mp::forEachWindowRow
+        const int lx = b.params->lx[500 + ky];
+        return lx > 500 ? 500 : lx;
+    };
+    for (int ky = -b.r; ky <= b.r; ++ky)
+        b.lxMax = footprint(ky) > b.lxMax ? footprint(ky) : b.lxMax;
+    mp_lanes::SampleStore samples;
+    b.samples = samples.build(b, footprint);
     mp::runMainPass(localRows<E>, b, mp::mainPassOf(name));
     if (perChannel)
         mp::copyBack(dst, scratch + pixels, size_t(pixels) * 6);

@@ -13,10 +13,15 @@
 #include "MP_policy.h"
 #include "MP_samplers.h"
 #include "MP_state.h"
+#include "window_lanes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -53,6 +58,44 @@ inline uint16_t toChannel16(float v) {
         return 65535;
     return static_cast<uint16_t>(v);
 }
+
+#ifdef LUMIVO_LANES
+using mp_lanes::V4f;
+using mp_lanes::V4i;
+
+// toChannel16 per lane.
+inline V4i toChannel16(V4f v) {
+    const V4i below = v < 0.0f;
+    const V4i above = v > 65535.0f;
+    const V4f top = {65535.0f, 65535.0f, 65535.0f, 65535.0f};
+    v = (V4f)(((V4i)v & ~(below | above)) | ((V4i)top & above));
+    return __builtin_convertvector(v, V4i);
+}
+
+// mp::toChannel per lane: 0..1 to 16 bits, clamped.
+inline V4i toChannel(V4f v) {
+    const V4f one = {1.0f, 1.0f, 1.0f, 1.0f};
+    const V4i above = v > 1.0f;
+    v = (V4f)(((V4i)v & ~above) | ((V4i)one & above));
+    return toChannel16(v * 65535.0f);
+}
+
+// Four pixels (pixel j in lane j) of three channels each into d, as 16-bit channels of v[c] scaled by f.
+inline void storeScaled4(const V4f v[3], V4f f, uint16_t* d) {
+    const V4i r = toChannel16(v[0] * f), g = toChannel16(v[1] * f), b = toChannel16(v[2] * f);
+    for (int j = 0; j < 4; ++j) {
+        d[3 * j] = uint16_t(r[j]);
+        d[3 * j + 1] = uint16_t(g[j]);
+        d[3 * j + 2] = uint16_t(b[j]);
+    }
+}
+
+// The channels of four neighbouring pixels, as floats in 16-bit units.
+inline void channels4(const uint16_t* s, V4f v[3]) {
+    for (int c = 0; c < 3; ++c)
+        v[c] = V4f{float(s[c]), float(s[3 + c]), float(s[6 + c]), float(s[9 + c])};
+}
+#endif
 
 // Bytes of a colour copy target: every kernel writes three 16-bit channels per pixel, whatever the
 // destination's byte count says, so the target never holds less than that.
@@ -101,6 +144,22 @@ inline void extremes3x3(const uint16_t* up, const uint16_t* mid, const uint16_t*
     lmax = mx;
 }
 
+#ifdef LUMIVO_LANES
+// The extremes of pixels x..x+3 (pixel j in lane j), their column neighbours inside the row.
+inline void extremes3x3(const uint16_t* up, const uint16_t* mid, const uint16_t* down, int x, V4i& lmin,
+                        V4i& lmax) {
+    V4i mn = mp_lanes::widen(mid + x), mx = mn;
+    for (const uint16_t* row : {up, mid, down})
+        for (int dx = -1; dx <= 1; ++dx) {
+            const V4i v = mp_lanes::widen(row + x + dx);
+            mn = v < mn ? v : mn;
+            mx = v > mx ? v : mx;
+        }
+    lmin = mn;
+    lmax = mx;
+}
+#endif
+
 void MP_TaskPre2_calcPixelSharpen(TaskFuncParams tp) { mp::MP_TaskPre2_luminance(tp); }
 
 void MP_TaskPre1_calcPixelSharpen(TaskFuncParams tp) { fillCurveTable(tp, MP_temp2_table, 1); }
@@ -116,6 +175,36 @@ void MP_Task_calcPixelSharpenReduced(TaskFuncParams tp) {
         const uint16_t* s = rowOf(b.src, y, w, 3);
         uint16_t* d = b.target + size_t(y) * size_t(w) * 3;
         for (int x = 0; x < w; ++x, s += 3, d += 3) {
+#ifdef LUMIVO_LANES
+            // Pixels x..x+3 with both column neighbours inside the row, in lanes with the operations of the
+            // pixel walk below.
+            if (x >= 1 && x + 4 < w) {
+                V4i mn, mx;
+                extremes3x3(up, mid, down, x, mn, mx);
+                const V4i l0 = mp_lanes::widen(mid + x);
+                V4f q = __builtin_convertvector(mx - mn, V4f) * 0.00030518044f;
+                q = q > 1.0f ? V4f{1.0f, 1.0f, 1.0f, 1.0f} : q;
+                const V4f v = __builtin_convertvector(l0 - (mn >> 1), V4f) /
+                              __builtin_convertvector((mx >> 1) + 32768 - (mn >> 1), V4f);
+                const V4f lum0 = l0 == 0 ? V4f{0.001f, 0.001f, 0.001f, 0.001f}
+                                         : __builtin_convertvector(l0, V4f) * kInv65535;
+                const V4f g = v / lum0 * q + (1.0f - q);
+                const V4f gated = g * t + (1.0f - t);
+                const V4f factor = mx != mn ? gated : V4f{1.0f, 1.0f, 1.0f, 1.0f};
+                const V4f m = {MP_temp2_table[l0[0]], MP_temp2_table[l0[1]], MP_temp2_table[l0[2]],
+                               MP_temp2_table[l0[3]]};
+                V4f c0[3];
+                channels4(s, c0);
+                for (int c = 0; c < 3; ++c) {
+                    c0[c] = c0[c] * kInv65535;
+                    const V4i out = toChannel(c0[c] * (1.0f - m) + c0[c] * factor * m);
+                    for (int j = 0; j < 4; ++j)
+                        d[3 * j + c] = uint16_t(out[j]);
+                }
+                x += 3, s += 9, d += 9;
+                continue;
+            }
+#endif
             int lmin, lmax;
             extremes3x3(up, mid, down, x, clampedColumns(x, w, b.panorama), lmin, lmax);
             const int l0 = mid[x];
@@ -158,6 +247,30 @@ void MP_Task_calcPixelSubSharpenReduced(TaskFuncParams tp) {
         const uint16_t* s = rowOf(b.src, y, w, 3);
         uint16_t* d = b.target + size_t(y) * size_t(w) * 3;
         for (int x = 0; x < w; ++x, s += 3, d += 3) {
+#ifdef LUMIVO_LANES
+            // Pixels x..x+3 with both column neighbours inside the row: the integer steps per pixel, the
+            // floating-point ones in lanes, each lane with the operations of the pixel walk below.
+            if (x >= 1 && x + 4 < w) {
+                V4i mn, mx;
+                extremes3x3(up, mid, down, x, mn, mx);
+                float lo[4], hi[4], l0[4];
+                for (int j = 0; j < 4; ++j) {
+                    const int64_t hl = lw.of(s + 3 * j);
+                    lo[j] = float((16384 - k) * hl + k * mn[j]);
+                    hi[j] = float((16384 - k) * hl + k * mx[j]);
+                    l0[j] = float(hl);
+                }
+                const V4f lo4 = V4f{lo[0], lo[1], lo[2], lo[3]} * 4.656684e-10f;
+                const V4f hi4 = V4f{hi[0], hi[1], hi[2], hi[3]} * 4.656684e-10f + 0.5f;
+                const V4f l04 = V4f{l0[0], l0[1], l0[2], l0[3]} * kInv65535;
+                const V4f factor = 1.0f - i + (l04 - lo4) / ((hi4 - lo4) * (l04 + 0.001f)) * i;
+                V4f v[3];
+                channels4(s, v);
+                storeScaled4(v, factor, d);
+                x += 3, s += 9, d += 9;
+                continue;
+            }
+#endif
             int lmin, lmax;
             extremes3x3(up, mid, down, x, clampedColumns(x, w, b.panorama), lmin, lmax);
             const int64_t hl = lw.of(s);
@@ -371,11 +484,30 @@ void MP_Task_calcPixelDeNoiseMedianReduced(TaskFuncParams tp) {
 // DeNoiseAverage
 // ---------------------------------------------------------------------------------------------------
 
+// Original rows on both sides of the main pass's band edges, taken before a pass that works in place:
+// edge[i] is a row where one band ends and the next begins; copy 2i holds row edge[i] - 1, copy 2i + 1
+// row edge[i].
+struct EdgeRows {
+    const int* edge = nullptr;
+    int count = 0;
+    const uint16_t* copies = nullptr;
+    size_t rowLength = 0; // channels of a row
+    const uint16_t* copy(int row, int side) const {
+        const int i = int(std::lower_bound(edge, edge + count, row) - edge);
+        return i < count && edge[i] == row ? copies + (2 * size_t(i) + size_t(side)) * rowLength : nullptr;
+    }
+    /// Row start - 1 as it was, for the band that begins at start.
+    const uint16_t* before(int start) const { return copy(start, 0); }
+    /// Row end as it was, for the band that ends at end.
+    const uint16_t* at(int end) const { return copy(end, 1); }
+};
+
 struct AverageBlock : mp::LaunchBlock {
     float exponent = 0.0f;  // DeNoiseAverage: p[0][0] + 0.005
     float intensity = 0.0f; // SubDeNoiseAverage: p[0][0]
     float scale = 0.0f;     // SubDeNoiseAverage: p[1][0]
     bool panorama = false;
+    EdgeRows edges; // SubDeNoiseAverage in place
 };
 
 void MP_TaskPre1_calcPixelDeNoiseAverage(TaskFuncParams tp) {
@@ -506,13 +638,18 @@ struct SubAverageConsts {
 
 // One pixel of the internal average from the channel sums of its `count` samples. The sums stay in 64 bits:
 // nine channel values times a 14-bit weight exceed 32 bits for bright pixels.
-inline void subAveragePixel(const uint16_t* px, const int64_t* sum, int count, const SubAverageConsts& k,
-                            uint16_t* d) {
+// Its integer part: the distance of the pixel's luminance from the mixed mean, as a float.
+inline float subAverageSpread(const uint16_t* px, const int64_t* sum, int count, const SubAverageConsts& k) {
     const int64_t l0 = (px[0] * k.kr + px[1] * k.kg + px[2] * k.kb) >> 14;
     const int64_t la = divideByCount(sum[0] * k.kr + sum[1] * k.kg + sum[2] * k.kb, count) >> 14;
     const int64_t lm = (k.ks * la + (16384 - k.ks) * l0) >> 14;
     const int64_t dl = l0 - divideByCount(lm, count);
-    const float ls = float(dl < 0 ? -dl : dl) / float(count) / 65535.0f;
+    return float(dl < 0 ? -dl : dl);
+}
+
+inline void subAveragePixel(const uint16_t* px, const int64_t* sum, int count, const SubAverageConsts& k,
+                            uint16_t* d) {
+    const float ls = subAverageSpread(px, sum, count, k) / float(count) / 65535.0f;
     const float nw = k.s * (1.0f - ls) * k.in / float(count);
     const float mw = ((1.0f - k.s) * (1.0f - ls) + ls) * k.in + (1.0f - k.in);
     const uint16_t r = toChannel16(float(sum[0]) * nw + float(px[0]) * mw);
@@ -522,6 +659,33 @@ inline void subAveragePixel(const uint16_t* px, const int64_t* sum, int count, c
     d[1] = g;
     d[2] = bl;
 }
+
+#ifdef LUMIVO_LANES
+// Pixels x..x+3 of the internal average (pixel j in lane j) from the column sums v of their samples (v at
+// column x): the integer part per pixel, the rest in lanes with the operations of subAveragePixel.
+inline void subAverage4(const uint16_t* px, const int32_t* v, int count, const SubAverageConsts& k,
+                        uint16_t* d) {
+    float spread[4], sums[3][4];
+    for (int j = 0; j < 4; ++j) {
+        const int32_t* vj = v + 3 * j;
+        const int64_t sum[3] = {int64_t(vj[-3]) + vj[0] + vj[3], int64_t(vj[-2]) + vj[1] + vj[4],
+                                int64_t(vj[-1]) + vj[2] + vj[5]};
+        spread[j] = subAverageSpread(px + 3 * j, sum, count, k);
+        for (int c = 0; c < 3; ++c)
+            sums[c][j] = float(sum[c]);
+    }
+    const V4f ls = V4f{spread[0], spread[1], spread[2], spread[3]} / float(count) / 65535.0f;
+    const V4f nw = k.s * (1.0f - ls) * k.in / float(count);
+    const V4f mw = ((1.0f - k.s) * (1.0f - ls) + ls) * k.in + (1.0f - k.in);
+    V4f own[3];
+    channels4(px, own);
+    for (int c = 0; c < 3; ++c) {
+        const V4i out = toChannel16(V4f{sums[c][0], sums[c][1], sums[c][2], sums[c][3]} * nw + own[c] * mw);
+        for (int j = 0; j < 4; ++j)
+            d[3 * j + c] = uint16_t(out[j]);
+    }
+}
+#endif
 
 // The internal average at the first or last column: its columns are cut, or wrapped in panorama mode.
 void subAverageBorderPixel(const AverageBlock& b, const uint16_t* const* rows, int nRows, int x,
@@ -561,24 +725,42 @@ void MP_Task_calcPixelSubDeNoiseAverageReduced(TaskFuncParams tp) {
                              b.scale,
                              b.intensity};
     int32_t vsum[(kChunk + 2) * 3];
+    // In place the band reads the row it writes from a copy taken just before, the row above from the
+    // previous row's copy (at its first row: from the copies taken before the pass) and, at its last row,
+    // the row below from those copies too: the next band may have written it already.
+    const bool inPlace = b.target == b.src;
+    std::vector<uint16_t> copies(inPlace ? size_t(w) * 6 : 0);
+    uint16_t* previous = copies.data();
+    uint16_t* current = inPlace ? copies.data() + size_t(w) * 3 : nullptr;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
+        const uint16_t* self = rowOf(b.src, y, w, 3);
+        const uint16_t* above = y > 0 ? rowOf(b.src, y - 1, w, 3) : nullptr;
+        const uint16_t* below = y + 1 < h ? rowOf(b.src, y + 1, w, 3) : nullptr;
+        if (inPlace) {
+            std::memcpy(current, self, size_t(w) * 6);
+            self = current;
+            if (above)
+                above = y == tp.y_start ? b.edges.before(y) : previous;
+            if (below && y + 1 == tp.y_end)
+                below = b.edges.at(y + 1);
+        }
         // Outside panorama mode rows repeat at the top and bottom while columns are cut; in panorama mode
         // columns wrap while rows are cut.
         const uint16_t* rows[3];
         int nRows = 0;
         if (b.panorama) {
-            if (y > 0)
-                rows[nRows++] = rowOf(b.src, y - 1, w, 3);
-            rows[nRows++] = rowOf(b.src, y, w, 3);
-            if (y + 1 < h)
-                rows[nRows++] = rowOf(b.src, y + 1, w, 3);
+            if (above)
+                rows[nRows++] = above;
+            rows[nRows++] = self;
+            if (below)
+                rows[nRows++] = below;
         } else {
-            rows[0] = rowOf(b.src, clampRow(y - 1, h), w, 3);
-            rows[1] = rowOf(b.src, y, w, 3);
-            rows[2] = rowOf(b.src, clampRow(y + 1, h), w, 3);
+            rows[0] = above ? above : self;
+            rows[1] = self;
+            rows[2] = below ? below : self;
             nRows = 3;
         }
-        const uint16_t* cur = rowOf(b.src, y, w, 3);
+        const uint16_t* cur = self;
         uint16_t* d = b.target + size_t(y) * size_t(w) * 3;
         for (int x0 = 0; x0 < w; x0 += kChunk) {
             const int x1 = x0 + kChunk < w ? x0 + kChunk : w;
@@ -592,7 +774,12 @@ void MP_Task_calcPixelSubDeNoiseAverageReduced(TaskFuncParams tp) {
                     vsum[i] += rows[r][base + i];
             const int xa = x0 > 0 ? x0 : 1;
             const int xe = x1 < w - 1 ? x1 : w - 1;
-            for (int x = xa; x < xe; ++x) {
+            int x = xa;
+#ifdef LUMIVO_LANES
+            for (; x + 4 <= xe; x += 4)
+                subAverage4(cur + x * 3, vsum + (x - cs) * 3, nRows * 3, k, d + x * 3);
+#endif
+            for (; x < xe; ++x) {
                 const int32_t* v = vsum + (x - cs) * 3;
                 const int64_t sum[3] = {int64_t(v[-3]) + v[0] + v[3], int64_t(v[-2]) + v[1] + v[4],
                                         int64_t(v[-1]) + v[2] + v[5]};
@@ -603,6 +790,7 @@ void MP_Task_calcPixelSubDeNoiseAverageReduced(TaskFuncParams tp) {
             if (x1 == w && w > 1)
                 subAverageBorderPixel(b, rows, nRows, w - 1, cur + (w - 1) * 3, k, d + (w - 1) * 3);
         }
+        std::swap(previous, current); // this row's copy is the next row's row above
     }
 }
 
@@ -722,10 +910,34 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, const unsigned short* s
                                   int dstBpp, MP_Params* params) {
     if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
         return c;
-    auto* target = static_cast<uint16_t*>(MP_UpdateBuffer(copyTargetBytes(width, height, dstBpp)));
+    const mp::MainPass pass = mp::mainPassOf("MP_calcPixelSubDeNoiseAverage");
+    // In place (the preset chain's case) the result needs no copy of the image: only the rows beside the
+    // band edges are kept as they were. Otherwise the result goes into a copy that reaches dst at the end.
+    const bool inPlace = src == dst && dstBpp == 6;
+    const mp::MainPassBands bands = mp::mainPassBands(height, pass);
+    const size_t rowBytes = size_t(width) * 6;
+    const size_t edgeBytes = (size_t(bands.count()) * sizeof(int) + 15) / 16 * 16;
+    auto* target = static_cast<uint16_t*>(MP_UpdateBuffer(
+        inPlace ? edgeBytes + 2 * size_t(bands.count()) * rowBytes : copyTargetBytes(width, height, dstBpp)));
     if (!target)
         return -1;
     AverageBlock block;
+    if (inPlace) {
+        int* edge = reinterpret_cast<int*>(target);
+        auto* copies = reinterpret_cast<uint16_t*>(reinterpret_cast<unsigned char*>(target) + edgeBytes);
+        int count = 0;
+        for (int i = 0; i < bands.count(); ++i) {
+            const int e = bands.end(i);
+            if (e <= 0 || e >= height || (count > 0 && edge[count - 1] == e))
+                continue;
+            edge[count] = e;
+            std::memcpy(copies + 2 * size_t(count) * size_t(width) * 3, rowOf(src, e - 1, width, 3), rowBytes);
+            std::memcpy(copies + (2 * size_t(count) + 1) * size_t(width) * 3, rowOf(src, e, width, 3), rowBytes);
+            ++count;
+        }
+        block.edges = EdgeRows{edge, count, copies, size_t(width) * 3};
+        target = dst;
+    }
     block.width = width;
     block.height = height;
     block.src = src;
@@ -734,9 +946,9 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, const unsigned short* s
     block.intensity = params->p[0][0];
     block.scale = params->p[1][0];
     block.panorama = MP_UI_GetPanoramaMode() != 0;
-    mp::runMainPass(MP_Task_calcPixelSubDeNoiseAverageReduced, block,
-                    mp::mainPassOf("MP_calcPixelSubDeNoiseAverage"));
-    copyToDestination(dst, target, width, height, dstBpp);
+    mp::runMainPass(MP_Task_calcPixelSubDeNoiseAverageReduced, block, pass);
+    if (!inPlace)
+        copyToDestination(dst, target, width, height, dstBpp);
     return 0;
 }
 

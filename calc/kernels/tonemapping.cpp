@@ -557,50 +557,6 @@ struct Setup {
     MP_TaskFunc main;
 };
 
-// Storage of the run's flat sample list (see Block::SampleList).
-class SampleStore {
-  public:
-    SampleStore() = default;
-    SampleStore(const SampleStore&) = delete;
-    SampleStore& operator=(const SampleStore&) = delete;
-    ~SampleStore() {
-        std::free(m_offset);
-        std::free(m_weight);
-        std::free(m_rowStart);
-    }
-    // Lists the window's samples from localexp; leaves the list unset when memory is short (the main
-    // pass then walks the rows, with the same result).
-    void build(Block& b) {
-        const int rows = 2 * b.r / b.s + 1;
-        size_t count = 0; // at most 1001 rows of 1001 samples
-        for (int ky = -b.r; ky <= b.r; ky += b.s)
-            count += size_t(2 * mp_tm::footprintOf(b, ky) / b.s + 1);
-        m_offset = static_cast<ptrdiff_t*>(std::malloc(sizeof(ptrdiff_t) * count));
-        m_weight = static_cast<float*>(std::malloc(sizeof(float) * count));
-        m_rowStart = static_cast<int*>(std::malloc(sizeof(int) * size_t(rows + 1)));
-        if (!m_offset || !m_weight || !m_rowStart)
-            return;
-        int i = 0, row = 0;
-        for (int ky = -b.r; ky <= b.r; ky += b.s) {
-            m_rowStart[row++] = i;
-            const int lx = mp_tm::footprintOf(b, ky);
-            for (int kx = -lx; kx <= lx; kx += b.s, ++i) {
-                m_offset[i] = ptrdiff_t(ky) * b.width + kx;
-                m_weight[i] = localexp[500 + ky][500 + kx];
-            }
-        }
-        m_rowStart[row] = i;
-        b.samples.offset = m_offset;
-        b.samples.weight = m_weight;
-        b.samples.rowStart = m_rowStart;
-    }
-
-  private:
-    ptrdiff_t* m_offset = nullptr;
-    float* m_weight = nullptr;
-    int* m_rowStart = nullptr;
-};
-
 int runTonemapping(const Setup& setup, int width, int height, const unsigned short* src, unsigned short* dst,
                    int srcBpp, int dstBpp, MP_Params* params) {
     if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
@@ -659,8 +615,8 @@ int runTonemapping(const Setup& setup, int width, int height, const unsigned sho
         mp::runTablePass(setup.pre1, b);
     }
     MP_Pre_calcPixelLItable(b.licomp);
-    SampleStore samples;
-    samples.build(b);
+    mp_lanes::SampleStore samples;
+    b.samples = samples.build(b, [&b](int ky) { return mp_tm::footprintOf(b, ky); });
 
     mp::runMainPass(setup.main, b, mp::mainPassOf(setup.name));
     if (setup.meandiff)

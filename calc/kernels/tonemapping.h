@@ -13,6 +13,7 @@
 
 #include "MP_launch.h"
 #include "MP_params.h"
+#include "window_lanes.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -56,14 +57,7 @@ struct Block : mp::LaunchBlock {
     float exponent = 0.0f;    // TMmeanlog and TMmeanexp: 0.999 * strength
     float numerator = 0.0f;   // TMmeanlog: the log2 table at the exponent, raised to it
     int lxMax = 0;            // widest footprint row within the radius
-    /// The whole window's samples in visiting order (rows ky = -r, -r+s, ... and their columns), as
-    /// offsets in pixels from the window's centre and spatial weights; rowStart[i] is the first sample of
-    /// grid row i, rowStart[rows] the count. Null offset: not available, rows are walked instead.
-    struct SampleList {
-        const ptrdiff_t* offset = nullptr;
-        const float* weight = nullptr;
-        const int* rowStart = nullptr;
-    } samples;
+    mp_lanes::SampleList samples; // the whole window's samples, for the walk away from the edges
     Color lumkonv = {0.0f, 0.0f, 0.0f};
 };
 
@@ -155,30 +149,17 @@ void sumPixel(const Block& b, const mp::ColumnWrap& wrap, int x, int y, int y1, 
     }
 }
 
-// Four-lane vectors need the compiler's vector extensions with element shuffles and conversions, and a
-// little-endian layout (lanes are widened by interleaving with zeros). LUMIVO_TM_NO_LANES builds the
-// scalar walk alone, to compare the two.
-#if (defined(__clang__) || (defined(__GNUC__) && __GNUC__ >= 12)) && defined(__BYTE_ORDER__) &&              \
-    __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ && !defined(LUMIVO_TM_NO_LANES)
+// LUMIVO_TM_NO_LANES builds the scalar walk alone, to compare the two.
+#if defined(LUMIVO_LANES) && !defined(LUMIVO_TM_NO_LANES)
 #define LUMIVO_TM_LANES 1
 #endif
 
 #ifdef LUMIVO_TM_LANES
-typedef float V4f __attribute__((vector_size(16)));
-typedef int32_t V4i __attribute__((vector_size(16)));
-typedef uint16_t V4u16 __attribute__((vector_size(8)));
-typedef uint64_t V2u64 __attribute__((vector_size(16)));
-
-/// Four 16-bit values as 32-bit lanes.
-inline V4i widen(V4u16 v) {
-    const V4u16 zero = {0, 0, 0, 0};
-    return (V4i)__builtin_shufflevector(v, zero, 0, 4, 1, 5, 2, 6, 3, 7);
-}
-inline V4i widen(const uint16_t* p) {
-    V4u16 v;
-    std::memcpy(&v, p, sizeof v);
-    return widen(v);
-}
+using mp_lanes::V2u64;
+using mp_lanes::V4f;
+using mp_lanes::V4i;
+using mp_lanes::V4u16;
+using mp_lanes::widen;
 
 /// The channels of four contiguous RGB pixels as lanes.
 inline void loadColours(const uint16_t* p, V4i& r, V4i& g, V4i& b) {

@@ -6,6 +6,7 @@
 #include "MP_buffers.h"
 #include "MP_launch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -255,6 +256,35 @@ TEST_F(ColourLocalTest, EmptyWindowsHaveADefinedResult) {
     const Image16 contrast = testimg::runKernel("MP_calcPixelLocalContrast", src, q);
     MP_completeKernelParams("MP_calcPixelLocalContrast", 11, 9, &q);
     EXPECT_LE(testimg::maxAbsDiff(local<0>(q, src), contrast), 2);
+    MP_UI_SetLoopstep(1);
+}
+
+// A window that stays inside the image gives the same bits whether the columns would wrap or stop at the
+// edge, however the row is walked: the panorama rule only changes the pixels whose window reaches an edge.
+TEST_F(ColourLocalTest, InteriorPixelsDoNotDependOnTheColumnRule) {
+    const Image16 src = testImage(67, 31);
+    for (const char* kernel : {"MP_calcPixelLocalContrast", "MP_calcPixelLocalContour"})
+        for (int step : {1, 3}) {
+            SCOPED_TRACE(std::string(kernel) + " step " + std::to_string(step));
+            MP_UI_SetLoopstep(step);
+            MP_Params p = testimg::kernelParams();
+            localParams(p);
+            MP_UI_SetPanoramaMode(0);
+            const Image16 edged = testimg::runKernel(kernel, src, p);
+            MP_UI_SetPanoramaMode(1);
+            const Image16 wrapped = testimg::runKernel(kernel, src, p);
+            MP_UI_SetPanoramaMode(0);
+            MP_completeKernelParams(kernel, src.width, src.height, &p);
+            const int r = mp::windowFor(500.0f, p.p[0][0], &p).r;
+            const int reach = *std::max_element(p.lx + 500 - r, p.lx + 500 + r + 1); // widest window row
+            ASSERT_LT(2 * reach + 8, src.width);
+            int differing = 0;
+            for (int y = r; y < src.height - r; ++y)
+                for (int x = reach; x < src.width - reach; ++x)
+                    differing += !std::equal(edged.px(x, y), edged.px(x, y) + 3, wrapped.px(x, y));
+            EXPECT_EQ(differing, 0);
+            EXPECT_GT(testimg::maxAbsDiff(edged, src), 500); // the settings do change the picture
+        }
     MP_UI_SetLoopstep(1);
 }
 

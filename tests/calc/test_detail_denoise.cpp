@@ -6,6 +6,7 @@
 #include "MP_state.h"
 #include "testimages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -95,6 +96,26 @@ TEST_F(DetailDenoise, InPlaceEqualsTwoBuffersAndThreadCountDoesNotMatter) {
             const Image16 single = testimg::runKernel(k.name, noise, k.params);
             EXPECT_TRUE(inPlace == two) << k.name << " panorama " << panorama;
             EXPECT_TRUE(single == two) << k.name << " panorama " << panorama;
+        }
+    }
+}
+
+// A pixel's result depends on its neighbourhood only, not on where in the row it stands: the same columns
+// one place further right (a column put in front) give the same bits, for rows of every length modulo 4.
+TEST_F(DetailDenoise, APixelDoesNotDependOnItsPlaceInTheRow) {
+    for (int width = 9; width <= 13; ++width) {
+        const Image16 wide = testimg::seededNoise(width + 1, 400, 5, 0, 65535);
+        Image16 narrow(width, wide.height);
+        for (int y = 0; y < wide.height; ++y)
+            std::copy(wide.px(1, y), wide.px(1, y) + 3 * width, narrow.px(0, y));
+        for (const auto& k : allKernels()) {
+            const Image16 a = testimg::runKernel(k.name, narrow, k.params);
+            const Image16 b = testimg::runKernel(k.name, wide, k.params);
+            int differing = 0;
+            for (int y = 0; y < a.height; ++y)
+                for (int x = 1; x + 1 < width; ++x) // both column neighbours inside the narrow image
+                    differing += !std::equal(a.px(x, y), a.px(x, y) + 3, b.px(x + 1, y));
+            EXPECT_EQ(differing, 0) << k.name << " width " << width;
         }
     }
 }

@@ -78,6 +78,26 @@ TEST_F(CalcTest, PreviewLeavesThePitchGapAndSamplesNearest) {
     EXPECT_EQ(zoomed[5 * 12 + 7], render(img, 0)[2 * 6 + 3]);
 }
 
+// A picture large enough to be drawn in bands on several threads: every row lands in its own place, with
+// the source row and column it samples, and the pitch's padding stays untouched.
+TEST_F(CalcTest, LargePictureIsDrawnRowForRow) {
+    const int w = 731, h = 409, pitch = 740; // more than a quarter of a million pixels
+    const Image16 img = testimg::seededNoise(w, h, 17, 0, 65535);
+    MP_UI_SetIdealThreadCount(8);
+    const auto out = render(img, 0, pitch);
+    int wrong = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const uint16_t* p = img.px(x, y);
+            wrong += out[size_t(y) * pitch + x] != (0xff000000u | uint32_t(p[0] >> 8) << 16 |
+                                                    uint32_t(p[1] >> 8) << 8 | uint32_t(p[2] >> 8));
+        }
+        for (int x = w; x < pitch; ++x)
+            wrong += out[size_t(y) * pitch + x] != 0x12345678u;
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(CalcTest, WeightmapPreviewAddsTwiceTheManualWeight) {
     const std::vector<uint16_t> w = {100, 65535, 25600, 0};
     const std::vector<short> m = {-200, 1000, 1280, 32767};
