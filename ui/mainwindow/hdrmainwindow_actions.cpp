@@ -152,8 +152,8 @@ void HDRMainWindow::createMenus() {
     m_pFileMenu->addSeparator();
     m_pFileMenu->addActions({saveResultImageAct, sendResultImageToAct});
     if (lumivo::isLaterForm())
-        m_pFileMenu->addActions({webAnimationAct, videoAct});
-        m_pFileMenu->addActions({printResultImageAct, createExposureSeriesAct, saveDepthMapAct});
+        m_pFileMenu->addActions(
+            {webAnimationAct, videoAct, printResultImageAct, createExposureSeriesAct, saveDepthMapAct});
     m_pFileMenu->addSeparator();
     m_pProjectMenu = m_pFileMenu->addMenu(QIcon::fromTheme("menuProject", QIcon()), tr("Projekte..."));
     m_pProjectMenu->setObjectName("m_pProjectMenu");
