@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>wurde erfolgreich ausgerichtet</source>
-        <translation>è stata allineata correttamente</translation>
+        <translation>è stato allineato correttamente</translation>
     </message>
     <message>
         <source>nicht genug freier Speicher verfügbar</source>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>wird temporär umbelichtet</source>
-        <translation>viene riesposta temporaneamente</translation>
+        <translation>viene riesposto temporaneamente</translation>
     </message>
     <message>
         <source>Berechne Rotate-Bildausrichtung</source>
@@ -349,7 +349,7 @@
     <name>CGeometryPainter</name>
     <message>
         <source>Geometry Painter</source>
-        <translation>Pittore di geometrie</translation>
+        <translation>Editor delle maschere</translation>
     </message>
     <message>
         <source>Rundung</source>
@@ -584,7 +584,7 @@
     <name>CStencilPainter</name>
     <message>
         <source>Stencil Painter</source>
-        <translation>Pennello correttivo</translation>
+        <translation>Correttore macchie</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Show Variation</source>
@@ -667,7 +667,7 @@
     <name>CTextureSelector</name>
     <message>
         <source>Texture Selector</source>
-        <translation>Selettore di texture</translation>
+        <translation>Selettore texture</translation>
     </message>
 </context>
 <context>
@@ -1288,7 +1288,7 @@
     <name>HDRImagePreview</name>
     <message>
         <source>Vorschaumodus an/aus</source>
-        <translation>Modalità anteprima sì/no</translation>
+        <translation>Attiva/disattiva anteprima</translation>
     </message>
     <message>
         <source>Originalgröße</source>
@@ -1674,7 +1674,7 @@
     </message>
     <message>
         <source>konnte nicht erstellt werden</source>
-        <translation>non è stato possibile crearlo</translation>
+        <translation>non può essere creato</translation>
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
@@ -2435,7 +2435,7 @@
     </message>
     <message>
         <source>aus</source>
-        <translation>no</translation>
+        <translation>off</translation>
     </message>
     <message>
         <source>hoch</source>
@@ -2447,11 +2447,11 @@
     </message>
     <message>
         <source>Undo</source>
-        <translation>Annulla</translation>
+        <translation>Annullamento</translation>
     </message>
     <message>
         <source>Undo-Speicherung</source>
-        <translation>Salvataggio annullamenti</translation>
+        <translation>Salvataggio dati di annullamento</translation>
     </message>
     <message>
         <source>Undo Stufen in Projekten speichern</source>
@@ -2463,7 +2463,7 @@
     </message>
     <message>
         <source>maximale Undo-Stufen</source>
-        <translation>Livelli di annullamento max</translation>
+        <translation>Max livelli di annullamento</translation>
     </message>
     <message>
         <source>beliebig</source>
@@ -3565,11 +3565,11 @@
     </message>
     <message>
         <source>Blendmode Farbig abwedeln</source>
-        <translation>Colore brucia</translation>
+        <translation>Colore scherma</translation>
     </message>
     <message>
         <source>Blendmode Farbig nachbelichten</source>
-        <translation>Colore scherma</translation>
+        <translation>Colore brucia</translation>
     </message>
     <message>
         <source>Blendmode Linear abwedeln</source>
@@ -4283,11 +4283,11 @@
     </message>
     <message>
         <source>Bewegung/ Scherung/ Drehung korrigieren</source>
-        <translation>Correggi movimento/ taglio/ rotazione</translation>
+        <translation>Correggi movimento/ inclinazione/ rotazione</translation>
     </message>
     <message>
         <source>RAW Align Ghosting/Details</source>
-        <translation>Corregge parti in movimento, taglio e rotazione</translation>
+        <translation>Corregge parti in movimento, inclinazione e rotazione</translation>
     </message>
     <message>
         <source>Mikrodetails korrigieren</source>
@@ -4785,7 +4785,7 @@
     </message>
     <message>
         <source>Zentrum belichten</source>
-        <translation>Centro esposto</translation>
+        <translation>Esponi centro</translation>
     </message>
     <message>
         <source>automatischer lokaler Weißabgleich</source>
@@ -5449,7 +5449,7 @@
     </message>
     <message>
         <source>aus</source>
-        <translation>no</translation>
+        <translation>off</translation>
     </message>
     <message>
         <source>Lichter abschneiden</source>
@@ -6061,11 +6061,11 @@
     </message>
     <message>
         <source>Spiegelung</source>
-        <translation>Riflessione speculare</translation>
+        <translation>Specchiatura</translation>
     </message>
     <message>
         <source>an</source>
-        <translation>sì</translation>
+        <translation>on</translation>
     </message>
     <message>
         <source>Vignette</source>
@@ -6529,7 +6529,7 @@
     </message>
     <message>
         <source>tooltip LI HistogrammAbgleich Stärke</source>
-        <translation>Forza da “no” ad “alto” (da 0 a 100%).</translation>
+        <translation>Forza da “off” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Licht abschneiden</source>
@@ -6593,7 +6593,7 @@
     </message>
     <message>
         <source>tooltip LI BleachBypass Stärke</source>
-        <translation>Forza da “no” ad “alto” (da 0 a 100%).</translation>
+        <translation>Forza da “off” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Entfärbung</source>
@@ -7117,7 +7117,7 @@
     </message>
     <message>
         <source>tooltip AR Cubify Rand</source>
-        <translation>Bordo da “no” a “largo” (da 0 a 8 px).</translation>
+        <translation>Bordo da “off” a “largo” (da 0 a 8 px).</translation>
     </message>
     <message>
         <source>tooltip AR Cubify gradation</source>
@@ -7637,7 +7637,7 @@
     </message>
     <message>
         <source>tooltip LI Structure Spiegelung</source>
-        <translation>Riflessione speculare da “no” a “sì” (da 0 a 1).</translation>
+        <translation>Specchiatura da “off” a “on” (da 0 a 1).</translation>
     </message>
     <message>
         <source>tooltip LI StructureVignette Vignette</source>
