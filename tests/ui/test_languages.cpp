@@ -26,15 +26,25 @@ namespace {
 using lumivo::BuildForm;
 
 struct SLocaleRow {
-    const char* system; // the system's locale, no "language.ini" yet
-    const char* chosen; // the locale the program settles on
-    bool english;       // English texts, else German
+    const char* system;     // the system's locale, no "language.ini" yet
+    const char* chosen;     // the locale the program settles on
+    const char* start;      // a piece of the start page's text in that locale
+    const char* startPage;  // the start page action
+    const char* updatePage; // the update page action
 };
+
+const char* const GERMAN_START = "Laden Sie eine Belichtungsreihe oder ein Einzelbild";
+const char* const ENGLISH_START = "Load an exposure series or a single image";
 
 // Systems without a catalogue of their own get the first present one of the list: German.
 const SLocaleRow LOCALES[] = {
-    {"de_DE", "de_DE", false}, {"en_GB", "en_GB", true},  {"en_US", "en_US", true},
-    {"fr_FR", "de_DE", false}, {"it_IT", "de_DE", false}, {"es_ES", "de_DE", false},
+    {"de_DE", "de_DE", GERMAN_START, "Startseite", "HDR Lumivo Aktualisierungsseite"},
+    {"en_GB", "en_GB", ENGLISH_START, "Start page", "HDR Lumivo update page"},
+    {"en_US", "en_US", ENGLISH_START, "Start page", "HDR Lumivo update page"},
+    {"fr_FR", "de_DE", GERMAN_START, "Startseite", "HDR Lumivo Aktualisierungsseite"},
+    {"it_IT", "it_IT", "Carica una serie di esposizioni o un'immagine singola", "Pagina iniziale",
+     "Pagina aggiornamenti di HDR Lumivo"},
+    {"es_ES", "de_DE", GERMAN_START, "Startseite", "HDR Lumivo Aktualisierungsseite"},
 };
 
 class LanguagesTest : public ::testing::TestWithParam<SLocaleRow> {
@@ -97,7 +107,7 @@ TEST_P(LanguagesTest, WindowShowsARealLanguageAndNoRawKey) {
     EXPECT_EQ(QSettings(lumivo::userFolder() + "language.ini", QSettings::IniFormat).value("locale"),
               row.chosen);
 
-    // The keys of the catalogue, and (for English) the German texts English replaces.
+    // The keys of the catalogue, and (for a locale with a catalogue of its own) the German texts it replaces.
     QSet<QString> keys, german;
     for (const cataloguetest::SMessage& m : m_English) {
         if (cataloguetest::looksLikeKey(m.source))
@@ -118,20 +128,16 @@ TEST_P(LanguagesTest, WindowShowsARealLanguageAndNoRawKey) {
 
         EXPECT_TRUE(w->windowTitle().startsWith("HDR Lumivo Zizizodora Edition")) << where;
         const QString start = cataloguetest::plainText(w->m_pInfoDockWidgetStart->Text());
-        EXPECT_TRUE(start.contains(row.english ? "Load an exposure series or a single image"
-                                               : "Laden Sie eine Belichtungsreihe oder ein Einzelbild"))
-            << where << ": " << qPrintable(start);
+        EXPECT_TRUE(start.contains(QString::fromUtf8(row.start))) << where << ": " << qPrintable(start);
         EXPECT_FALSE(w->m_pInfoDockWidgetStart->Text().contains("CODE_")) << where;
-        EXPECT_EQ(w->newProjectAct->text().toStdString(), row.english ? "Start page" : "Startseite") << where;
-        EXPECT_EQ(w->updatePageAct->text().toStdString(),
-                  row.english ? "HDR Lumivo update page" : "HDR Lumivo Aktualisierungsseite")
-            << where;
+        EXPECT_EQ(w->newProjectAct->text().toStdString(), row.startPage) << where;
+        EXPECT_EQ(w->updatePageAct->text().toStdString(), row.updatePage) << where;
 
         for (const QString& text : readableTexts()) {
             const QString plain = cataloguetest::plainText(text);
             EXPECT_FALSE(cataloguetest::looksLikeRawKeyOnScreen(text) || keys.contains(plain))
                 << where << ": raw key \"" << qPrintable(plain) << "\"";
-            if (row.english) {
+            if (std::string(row.chosen) != "de_DE") {
                 EXPECT_FALSE(german.contains(plain))
                     << where << ": German text \"" << qPrintable(plain) << "\"";
             }
