@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>Rundung</source>
-        <translation>Arrotondamento</translation>
+        <translation>Forma</translation>
     </message>
     <message>
         <source>Raute</source>
@@ -808,7 +808,7 @@
     </message>
     <message>
         <source>Quellordner:</source>
-        <translation>Cartella di origine:</translation>
+        <translation>Cartella:</translation>
     </message>
     <message>
         <source>Zuordnungsverfahren wählen</source>
@@ -816,7 +816,7 @@
     </message>
     <message>
         <source>Automatische Zuordnung</source>
-        <translation>Raggruppamento automatico</translation>
+        <translation>Automatico</translation>
     </message>
     <message>
         <source>Einzelbilder</source>
@@ -876,7 +876,7 @@
     </message>
     <message>
         <source>Zielordner:</source>
-        <translation>Cartella di destinazione:</translation>
+        <translation>Cartella:</translation>
     </message>
     <message>
         <source>Speicherformat wählen</source>
@@ -1158,8 +1158,8 @@
     <message numerus="yes">
         <source>Belichtungsreihe mit %n Bild(ern)</source>
         <translation>
-            <numerusform>Serie di esposizioni con %n immagine</numerusform>
-            <numerusform>Serie di esposizioni con %n immagini</numerusform>
+            <numerusform>Serie con %n immagine</numerusform>
+            <numerusform>Serie con %n immagini</numerusform>
         </translation>
     </message>
 </context>
@@ -1300,11 +1300,11 @@
     </message>
     <message>
         <source>kleiner</source>
-        <translation>più piccolo</translation>
+        <translation>minore</translation>
     </message>
     <message>
         <source>größer</source>
-        <translation>più grande</translation>
+        <translation>maggiore</translation>
     </message>
     <message>
         <source>passende Größe</source>
@@ -3255,7 +3255,7 @@
     </message>
     <message>
         <source>eSplGradation custom</source>
-        <translation>Personalizzata</translation>
+        <translation>Manuale</translation>
     </message>
     <message>
         <source>eSplGradation linear</source>
@@ -3299,7 +3299,7 @@
     </message>
     <message>
         <source>eSplEffect custom</source>
-        <translation>Personalizzato</translation>
+        <translation>Manuale</translation>
     </message>
     <message>
         <source>eSplEffect flat</source>
@@ -3669,7 +3669,7 @@
     </message>
     <message>
         <source>Expertenmodus</source>
-        <translation>Modalità esperto</translation>
+        <translation>Esperto</translation>
     </message>
     <message>
         <source>Alle Operatoren entfernen</source>
@@ -5229,27 +5229,27 @@
     </message>
     <message>
         <source>Rotanteil</source>
-        <translation>Quota rosso</translation>
+        <translation>Rosso</translation>
     </message>
     <message>
         <source>Gelbanteil</source>
-        <translation>Quota giallo</translation>
+        <translation>Giallo</translation>
     </message>
     <message>
         <source>Grünanteil</source>
-        <translation>Quota verde</translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Cyananteil</source>
-        <translation>Quota ciano</translation>
+        <translation>Ciano</translation>
     </message>
     <message>
         <source>Blauanteil</source>
-        <translation>Quota blu</translation>
+        <translation>Blu</translation>
     </message>
     <message>
         <source>Violettanteil</source>
-        <translation>Quota viola</translation>
+        <translation>Viola</translation>
     </message>
     <message>
         <source>schwach</source>
@@ -5261,11 +5261,11 @@
     </message>
     <message>
         <source>links drehen</source>
-        <translation>ruota a sinistra</translation>
+        <translation>antiorario</translation>
     </message>
     <message>
         <source>rechts drehen</source>
-        <translation>ruota a destra</translation>
+        <translation>orario</translation>
     </message>
     <message>
         <source>Sättigung</source>
@@ -5293,7 +5293,7 @@
     </message>
     <message>
         <source>Rundung</source>
-        <translation>Arrotondamento</translation>
+        <translation>Angoli</translation>
     </message>
     <message>
         <source>eckig</source>
@@ -5581,15 +5581,15 @@
     </message>
     <message>
         <source>Gamma Rotanteil</source>
-        <translation>Gamma quota rosso</translation>
+        <translation>Gamma rosso</translation>
     </message>
     <message>
         <source>Gamma Grünanteil</source>
-        <translation>Gamma quota verde</translation>
+        <translation>Gamma verde</translation>
     </message>
     <message>
         <source>Gamma Blauanteil</source>
-        <translation>Gamma quota blu</translation>
+        <translation>Gamma blu</translation>
     </message>
     <message>
         <source>Bleichung</source>
@@ -6193,27 +6193,27 @@
     </message>
     <message>
         <source>tooltip LI Greyscale red</source>
-        <translation>Quota rosso da “basso” ad “alto” (da 0 a 200%).</translation>
+        <translation>Rosso da “basso” ad “alto” (da 0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale yel</source>
-        <translation>Quota giallo da “basso” ad “alto” (da 0 a 200%).</translation>
+        <translation>Giallo da “basso” ad “alto” (da 0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale grn</source>
-        <translation>Quota verde da “basso” ad “alto” (da 0 a 200%).</translation>
+        <translation>Verde da “basso” ad “alto” (da 0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale cya</source>
-        <translation>Quota ciano da “basso” ad “alto” (da 0 a 200%).</translation>
+        <translation>Ciano da “basso” ad “alto” (da 0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale blu</source>
-        <translation>Quota blu da “basso” ad “alto” (da 0 a 200%).</translation>
+        <translation>Blu da “basso” ad “alto” (da 0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale pur</source>
-        <translation>Quota viola da “basso” ad “alto” (da 0 a 200%).</translation>
+        <translation>Viola da “basso” ad “alto” (da 0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Radius</source>
@@ -6257,7 +6257,7 @@
     </message>
     <message>
         <source>tooltip LI HSL Farbton</source>
-        <translation>Tonalità da “ruota a sinistra” a “ruota a destra” (da -180 a 180 °).</translation>
+        <translation>Tonalità da “antiorario” a “orario” (da -180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip LI HSL Sättigung</source>
@@ -6313,7 +6313,7 @@
     </message>
     <message>
         <source>tooltip AR Border Rundung</source>
-        <translation>Arrotondamento da “squadrato” a “rotondo” (da 0 a 100%).</translation>
+        <translation>Angoli da “squadrato” a “rotondo” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Border Breite</source>
@@ -6689,15 +6689,15 @@
     </message>
     <message>
         <source>tooltip CO Kanalgamma Rot</source>
-        <translation>Gamma quota rosso da “meno” a “più” (da -100 a 100%).</translation>
+        <translation>Gamma rosso da “meno” a “più” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Grün</source>
-        <translation>Gamma quota verde da “meno” a “più” (da -100 a 100%).</translation>
+        <translation>Gamma verde da “meno” a “più” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Blau</source>
-        <translation>Gamma quota blu da “meno” a “più” (da -100 a 100%).</translation>
+        <translation>Gamma blu da “meno” a “più” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbtonhinzumischen Stärke</source>
@@ -6837,15 +6837,15 @@
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Red</source>
-        <translation>Quota rosso da “debole” a “forte” (da 0 a 100%).</translation>
+        <translation>Rosso da “debole” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Green</source>
-        <translation>Quota verde da “debole” a “forte” (da 0 a 100%).</translation>
+        <translation>Verde da “debole” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Blue</source>
-        <translation>Quota blu da “debole” a “forte” (da 0 a 100%).</translation>
+        <translation>Blu da “debole” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Radius</source>
@@ -7313,7 +7313,7 @@
     </message>
     <message>
         <source>tooltip AR Popart Farbton</source>
-        <translation>Tonalità da “ruota a sinistra” a “ruota a destra” (da -180 a 180 °).</translation>
+        <translation>Tonalità da “antiorario” a “orario” (da -180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip AR Popart Sättigung</source>
@@ -7329,7 +7329,7 @@
     </message>
     <message>
         <source>tooltip AR Psychedelic Farbton</source>
-        <translation>Tonalità da “ruota a sinistra” a “ruota a destra” (da -180 a 180 °).</translation>
+        <translation>Tonalità da “antiorario” a “orario” (da -180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Sättigung</source>
@@ -7581,7 +7581,7 @@
     </message>
     <message>
         <source>tooltip LI StructureTone Farbe</source>
-        <translation>Tonalità da “ruota a sinistra” a “ruota a destra” (da -180 a 180 °).</translation>
+        <translation>Tonalità da “antiorario” a “orario” (da -180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip LI StructureTone Sättigung</source>
@@ -7601,7 +7601,7 @@
     </message>
     <message>
         <source>tooltip LI Structure Farbe</source>
-        <translation>Tonalità da “ruota a sinistra” a “ruota a destra” (da -180 a 180 °).</translation>
+        <translation>Tonalità da “antiorario” a “orario” (da -180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Sättigung</source>
@@ -7645,7 +7645,7 @@
     </message>
     <message>
         <source>tooltip LI StructureVignette Rundung</source>
-        <translation>Arrotondamento da “normale” ad “alto” (da 0 a 100%).</translation>
+        <translation>Angoli da “normale” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Radius</source>
