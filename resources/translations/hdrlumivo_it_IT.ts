@@ -1207,7 +1207,7 @@
     </message>
     <message>
         <source>Belichtungswert</source>
-        <translation>Valore di esposizione</translation>
+        <translation>Esposizione</translation>
     </message>
     <message>
         <source>dunkel</source>
