@@ -1849,7 +1849,7 @@
     </message>
     <message>
         <source>Glättung</source>
-        <translation>ammorbidimento</translation>
+        <translation>(ammorbidimento)</translation>
     </message>
     <message>
         <source>individuell</source>
@@ -2192,7 +2192,7 @@
     </message>
     <message>
         <source>Glättung</source>
-        <translation>ammorbidimento</translation>
+        <translation>Ammorbidimento</translation>
     </message>
     <message>
         <source>hart</source>
