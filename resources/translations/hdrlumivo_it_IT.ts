@@ -5,1161 +5,1161 @@
     <name>Benchmark</name>
     <message>
         <source>Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping</translation>
     </message>
     <message>
         <source>Geometrie</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometria</translation>
     </message>
     <message>
         <source>Details extrahieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazione dettagli</translation>
     </message>
     <message>
         <source>Farbtöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Toni di colore</translation>
     </message>
     <message>
         <source>Skizze</source>
-        <translation type="unfinished"></translation>
+        <translation>Schizzo</translation>
     </message>
     <message>
         <source>Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark</translation>
     </message>
     <message>
         <source>Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio</translation>
     </message>
 </context>
 <context>
     <name>CCompareDockWidget</name>
     <message>
         <source>tooltip Compare Window Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisore verticale</translation>
     </message>
     <message>
         <source>tooltip Compare Window Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisore orizzontale</translation>
     </message>
     <message>
         <source>tooltip Compare Window Diagonal1</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisore diagonale dall&apos;alto a sinistra</translation>
     </message>
     <message>
         <source>tooltip Compare Window Diagonal2</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisore diagonale dal basso a sinistra</translation>
     </message>
     <message>
         <source>tooltip Compare Window Buffer Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Scambia le due immagini</translation>
     </message>
     <message>
         <source>tooltip Compare Window Luminance Toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenzia i pixel di una banda di luminanza</translation>
     </message>
     <message>
         <source>tooltip Compare Window Luminance Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Quale banda evidenziare: vicino alle soglie, tra di esse o al di fuori</translation>
     </message>
     <message>
         <source>tooltip Compare Window Luminance Thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia di luminanza inferiore e superiore</translation>
     </message>
 </context>
 <context>
     <name>CCropWindow</name>
     <message>
         <source>Crop Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritaglio e didascalia</translation>
     </message>
     <message>
         <source>Texteingabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Didascalia</translation>
     </message>
     <message>
         <source>tooltip Crop Window SubTitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo della didascalia disegnato sull&apos;immagine salvata</translation>
     </message>
     <message>
         <source>tooltip Crop Window Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Riquadro scuro dietro la didascalia</translation>
     </message>
     <message>
         <source>tooltip Crop Window Font Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Didascalia piccola</translation>
     </message>
     <message>
         <source>tooltip Crop Window Font Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Didascalia normale</translation>
     </message>
     <message>
         <source>tooltip Crop Window Font Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Didascalia grande</translation>
     </message>
     <message>
         <source>tooltip Crop Window Position Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Didascalia in basso</translation>
     </message>
     <message>
         <source>tooltip Crop Window Position Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Didascalia in alto</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>tooltip Crop Window Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuove la selezione e la didascalia</translation>
     </message>
     <message>
         <source>Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>tooltip Crop Window Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con questo ritaglio e questa didascalia</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>tooltip Crop Window Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva senza ritaglio e didascalia</translation>
     </message>
 </context>
 <context>
     <name>CExposureSeries</name>
     <message>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>È stato raggiunto il numero massimo di file immagine caricabili.</translation>
     </message>
     <message>
         <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file immagine caricato ha una risoluzione troppo bassa.</translation>
     </message>
     <message>
         <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file immagine caricato non ha la risoluzione corrispondente.</translation>
     </message>
     <message>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile caricare tutte le immagini.</translation>
     </message>
     <message>
         <source>Bild wird vorbereitet</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione immagine</translation>
     </message>
     <message>
         <source>wurde erfolgreich ausgerichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>è stato allineato correttamente</translation>
     </message>
     <message>
         <source>nicht genug freier Speicher verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>memoria libera insufficiente</translation>
     </message>
     <message>
         <source>enthält einen Leerzeiger</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene un puntatore nullo</translation>
     </message>
     <message>
         <source>enthält zu wenig Information</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene troppo poche informazioni</translation>
     </message>
     <message>
         <source>benötigt keine Ausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>non richiede allineamento</translation>
     </message>
     <message>
         <source>erreichte keine Verbesserung</source>
-        <translation type="unfinished"></translation>
+        <translation>non ha ottenuto alcun miglioramento</translation>
     </message>
     <message>
         <source>Berechne Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo dell&apos;allineamento immagini</translation>
     </message>
     <message>
         <source>Masterbild wird temporär umbelichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine master viene riesposta temporaneamente</translation>
     </message>
     <message>
         <source>wird temporär umbelichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>viene riesposto temporaneamente</translation>
     </message>
     <message>
         <source>Berechne Rotate-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo dell&apos;allineamento per rotazione</translation>
     </message>
     <message>
         <source>Berechne Verschiebungs-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo dell&apos;allineamento per spostamento</translation>
     </message>
     <message>
         <source>Berechne Zoom-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo dell&apos;allineamento per zoom</translation>
     </message>
     <message>
         <source>Berechne Detail-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo dell&apos;allineamento dei dettagli</translation>
     </message>
     <message>
         <source>Berechne Mikrodetail-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo dell&apos;allineamento dei microdettagli</translation>
     </message>
     <message>
         <source>Unnötige Bereiche werden entfernt</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimozione delle aree non necessarie</translation>
     </message>
     <message>
         <source>Masterbild wird wieder hergestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristino dell&apos;immagine master</translation>
     </message>
     <message>
         <source>Erstelle Preview Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione anteprima della serie di esposizioni</translation>
     </message>
     <message>
         <source>Berechne Belichtungsreihen Optimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo dell&apos;ottimizzazione della serie di esposizioni</translation>
     </message>
     <message>
         <source>Belichtungen werden ermittelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Determinazione delle esposizioni</translation>
     </message>
     <message>
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizzazione della serie di esposizioni completata</translation>
     </message>
     <message>
         <source>Ermittle Geisterbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento dei fantasmi</translation>
     </message>
     <message>
         <source>Glätte Geisterbildbereiche</source>
-        <translation type="unfinished"></translation>
+        <translation>Ammorbidimento delle aree fantasma</translation>
     </message>
     <message>
         <source>Berechne HDR-Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo dell&apos;immagine HDR</translation>
     </message>
     <message>
         <source>Erzeuge Gewichtungsmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione delle mappe dei pesi</translation>
     </message>
     <message>
         <source>Normalisiere Gewichtungsmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizzazione delle mappe dei pesi</translation>
     </message>
     <message>
         <source>Glätte Gewichtungsmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ammorbidimento delle mappe dei pesi</translation>
     </message>
     <message>
         <source>Fusioniere Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusione della serie di esposizioni</translation>
     </message>
     <message>
         <source>Entrausche HDR-Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduzione del rumore dell&apos;immagine HDR</translation>
     </message>
     <message>
         <source>Automatischer Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto del nero/bianco automatico</translation>
     </message>
     <message>
         <source>Erzeuge Luminanz-Karte</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione della mappa di luminanza</translation>
     </message>
     <message>
         <source>HDR-Berechnung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo HDR completato</translation>
     </message>
     <message>
         <source>Eine Datei konnte nicht geschrieben werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile scrivere un file</translation>
     </message>
     <message>
         <source>Speichere Projektdatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio del file di progetto.</translation>
     </message>
     <message>
         <source>Lade Projektdatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento del file di progetto.</translation>
     </message>
     <message>
         <source>Projekt could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare il progetto</translation>
     </message>
     <message>
         <source>Erzeuge Previewbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione delle immagini di anteprima</translation>
     </message>
     <message>
         <source>Erzeuge synthetische Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione delle immagini sintetiche</translation>
     </message>
     <message>
         <source>Projekt geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetto caricato</translation>
     </message>
     <message>
         <source>Die Bilddaten des Projekts sind mit einem unbekannten Verfahren kodiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati immagine del progetto sono codificati con un metodo sconosciuto.</translation>
     </message>
     <message>
         <source>Die Bildgröße des Projekts ist ungültig.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dimensione dell&apos;immagine del progetto non è valida.</translation>
     </message>
     <message>
         <source>Eine Datei konnte nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere un file</translation>
     </message>
     <message>
         <source>Die Datei passt nicht zur Bildgröße des Projekts</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non corrisponde alla dimensione dell&apos;immagine del progetto</translation>
     </message>
     <message>
         <source>Die Datei ist beschädigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è danneggiato</translation>
     </message>
     <message>
         <source>Belichtungsreihenbild wird komprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressione dell&apos;immagine della serie</translation>
     </message>
     <message>
         <source>Bitte Geduld</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendere prego</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore del file:</translation>
     </message>
     <message>
         <source>Projekt gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetto salvato</translation>
     </message>
     <message>
         <source>Belichtungsreihenbild wird dekomprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Decompressione dell&apos;immagine della serie</translation>
     </message>
 </context>
 <context>
     <name>CGeometryPainter</name>
     <message>
         <source>Geometry Painter</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor delle maschere</translation>
     </message>
     <message>
         <source>Rundung</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma</translation>
     </message>
     <message>
         <source>Raute</source>
-        <translation type="unfinished"></translation>
+        <translation>Rombo</translation>
     </message>
     <message>
         <source>Rechteck</source>
-        <translation type="unfinished"></translation>
+        <translation>Rettangolo</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma della maschera selezionata, dal rombo al rettangolo</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza</translation>
     </message>
     <message>
         <source>Weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Morbido</translation>
     </message>
     <message>
         <source>Scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Netto</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto nettamente sfuma il bordo della maschera selezionata</translation>
     </message>
     <message>
         <source>Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità</translation>
     </message>
     <message>
         <source>Gering</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassa</translation>
     </message>
     <message>
         <source>Hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto agisce l&apos;effetto all&apos;interno della maschera selezionata</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina tutte le maschere</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Add Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunge una maschera in cui l&apos;effetto agisce</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Add Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunge una maschera in cui l&apos;effetto viene tolto</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Invert Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasforma la maschera selezionata da additiva a sottrattiva, o viceversa</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Duplicate Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia la maschera selezionata al centro dell&apos;immagine</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Delete Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina la maschera selezionata</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Display Geometries None</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;immagine senza maschere</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Display Geometries Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la maschera sotto il cursore e quella selezionata</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Display Geometries All</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra tutte le maschere</translation>
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiude l&apos;editor delle maschere; ogni modifica è già conservata</translation>
     </message>
     <message>
         <source>Gewählter Effekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Effetto selezionato</translation>
     </message>
     <message>
         <source>Alle Geometrien löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina tutte le maschere</translation>
     </message>
     <message>
         <source>Sollen alle Geometrien wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero tutte le maschere?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>CImageLoader</name>
     <message>
         <source>Ladevorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento</translation>
     </message>
     <message>
         <source>Lade Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento immagine</translation>
     </message>
     <message>
         <source>Prüfe Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica del file</translation>
     </message>
 </context>
 <context>
     <name>CLoadThread</name>
     <message>
         <source>Bild ist zu groß für den verfügbaren Arbeitsspeicher</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine è troppo grande per la memoria disponibile</translation>
     </message>
     <message>
         <source>Datei kann nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file</translation>
     </message>
     <message>
         <source>Datei ist kein Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non è un&apos;immagine</translation>
     </message>
     <message>
         <source>Bild ist verlustbehaftet</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine è compressa con perdita</translation>
     </message>
     <message>
         <source>Die Bilddatei ist beschädigt oder unvollständig und wird nicht als Referenzbild verwendet. Das Bild kann in der Belichtungsreihe abgewählt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file immagine è danneggiato o incompleto e non viene usato come immagine di riferimento. L&apos;immagine può essere deselezionata nella serie di esposizioni.</translation>
     </message>
 </context>
 <context>
     <name>CPostProcessing</name>
     <message>
         <source>Die Presetdatei konnte nicht geschrieben werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file del preset.</translation>
     </message>
     <message>
         <source>Die Presetdatei konnte nicht gelesen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file del preset.</translation>
     </message>
     <message>
         <source>Die Presetdatei enthält mehr Operatoren, Parameter oder Werte, als ein Preset fassen kann; der Rest wurde übergangen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file del preset contiene più operatori, parametri o valori di quanti un preset ne possa contenere; il resto è stato ignorato.</translation>
     </message>
     <message>
         <source>Die Presetdatei enthält ungültige Werte; sie wurden als 0 gelesen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file del preset contiene valori non validi; sono stati letti come 0.</translation>
     </message>
 </context>
 <context>
     <name>CSequencePlayer</name>
     <message>
         <source>Sequence Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettore di sequenze</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Enable Image Blend</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissolvenza incrociata tra immagini vicine</translation>
     </message>
     <message>
         <source>Gewichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponderazione</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Weight Blend</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto i pesi ombreggiano le immagini</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Mode PingPong</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci alternando avanti e indietro</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Mode Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci in avanti</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Mode Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci all&apos;indietro</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Play Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci o metti in pausa</translation>
     </message>
     <message>
         <source>Geschwindigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità di riproduzione</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina le impostazioni predefinite</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiude il lettore di sequenze</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>CStencilPainter</name>
     <message>
         <source>Stencil Painter</source>
-        <translation type="unfinished"></translation>
+        <translation>Correttore macchie</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Show Variation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la struttura locale dell&apos;immagine, dove risaltano macchie e graffi</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Variation Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità della vista della struttura</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Stencil Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;immagine con o senza le correzioni</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Show Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il cerchio di origine di ogni correzione</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Recalc All</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca di nuovo l&apos;origine migliore per ogni correzione automatica</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina tutte le correzioni</translation>
     </message>
     <message>
         <source>tooltip Stencil Window New Stencil</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova correzione: fai clic sulla macchia da riparare</translation>
     </message>
     <message>
         <source>Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <source>tooltip Stencil Window New Stencil Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione delle nuove correzioni</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Stencil Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione della correzione selezionata</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Best Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Lascia che il programma trovi l&apos;origine migliore per la correzione selezionata</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina la correzione selezionata</translation>
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiude la finestra e applica le correzioni al risultato</translation>
     </message>
     <message>
         <source>Korrektureinheiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzioni</translation>
     </message>
     <message>
         <source>Alle Korrekturen löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina tutte le correzioni</translation>
     </message>
     <message>
         <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero tutte le correzioni?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>CTextureSelector</name>
     <message>
         <source>Texture Selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Selettore texture</translation>
     </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>
     <message>
         <source>Über HDR Lumivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su HDR Lumivo</translation>
     </message>
     <message>
         <source>About Groupbox Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione</translation>
     </message>
     <message>
         <source>About copyright text &amp; links</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright del team di HDR Lumivo. Tutti i diritti riservati.&lt;br/&gt;Sito web: &lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
     </message>
     <message>
         <source>About Groupbox Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconoscimenti</translation>
     </message>
     <message>
         <source>About credits Liste</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura delle immagini: FreeImage e libjpeg, libtiff, OpenEXR.&lt;br/&gt;Interfaccia: il toolkit Qt.&lt;br/&gt;Calcolo sulle schede grafiche: OpenCL.&lt;br/&gt;Icone: il set di icone Silk.</translation>
     </message>
     <message>
         <source>About Groupbox License</source>
-        <translation type="unfinished"></translation>
+        <translation>Licenza</translation>
     </message>
     <message>
         <source>About License Liste</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo programma è concesso in licenza al suo utente per uso personale e commerciale. La ridistribuzione del programma non è consentita.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiude la finestra delle informazioni</translation>
     </message>
 </context>
 <context>
     <name>HDRBatchExposureWidget</name>
     <message>
         <source>gefundene Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie di esposizioni trovata nella cartella. Togli la spunta per escluderla dall&apos;elaborazione in batch; clic destro per altre opzioni.</translation>
     </message>
     <message>
         <source>gefundene Belichtungsreihe Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie di esposizioni trovata nella cartella. Clic destro e scegli &quot;Apri come progetto&quot; per caricarla.</translation>
     </message>
     <message>
         <source>Als Projekt öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri come progetto</translation>
     </message>
     <message>
         <source>Belichtungsreihe deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva serie di esposizioni</translation>
     </message>
     <message>
         <source>Belichtungsreihe entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi serie di esposizioni</translation>
     </message>
     <message>
         <source>Bild in neue Reihe verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta immagine in una nuova serie</translation>
     </message>
     <message>
         <source>Bild ausschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia immagine</translation>
     </message>
     <message>
         <source>Bild einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla immagine</translation>
     </message>
     <message>
         <source>Bild entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi immagine</translation>
     </message>
     <message>
         <source>HDR Berechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo HDR</translation>
     </message>
     <message>
         <source>Eine Belichtungsreihe wird aus höchstens %1 Bildern berechnet; %2 von %3 Bildern bleiben unberücksichtigt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una serie di esposizioni viene calcolata da al massimo %1 immagini; %2 di %3 immagini vengono escluse.</translation>
     </message>
     <message>
         <source>Belichtungsreihe konnte nicht geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare la serie di esposizioni.</translation>
     </message>
     <message>
         <source>Post Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-produzione</translation>
     </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
     <message>
         <source>abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>completato</translation>
     </message>
     <message>
         <source>geschätze Restzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>tempo residuo stimato</translation>
     </message>
     <message>
         <source>Minuten</source>
-        <translation type="unfinished"></translation>
+        <translation>minuti</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>minuto</translation>
     </message>
     <message>
         <source>Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>secondi</translation>
     </message>
     <message>
         <source>Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>secondo</translation>
     </message>
     <message>
         <source>Stapelverarbeitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione in batch</translation>
     </message>
     <message>
         <source>Belichtungsreihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie di esposizioni</translation>
     </message>
     <message>
         <source>Quelldaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <source>Tooltip Quellpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la cartella che contiene le immagini</translation>
     </message>
     <message>
         <source>Quellordner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella:</translation>
     </message>
     <message>
         <source>Zuordnungsverfahren wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli come raggruppare le immagini in serie</translation>
     </message>
     <message>
         <source>Automatische Zuordnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatico</translation>
     </message>
     <message>
         <source>Einzelbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini singole</translation>
     </message>
     <message>
         <source>2-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi di 2 immagini</translation>
     </message>
     <message>
         <source>3-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi di 3 immagini</translation>
     </message>
     <message>
         <source>4-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi di 4 immagini</translation>
     </message>
     <message>
         <source>5-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi di 5 immagini</translation>
     </message>
     <message>
         <source>6-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi di 6 immagini</translation>
     </message>
     <message>
         <source>7-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi di 7 immagini</translation>
     </message>
     <message>
         <source>8-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi di 8 immagini</translation>
     </message>
     <message>
         <source>9-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi di 9 immagini</translation>
     </message>
     <message>
         <source>Zuordnung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggruppamento:</translation>
     </message>
     <message>
         <source>Unterverzeichnisse einbeziehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi sottocartelle</translation>
     </message>
     <message>
         <source>Checkbox rekursiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca anche nelle cartelle all&apos;interno della cartella di origine</translation>
     </message>
     <message>
         <source>Ausgabedaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazione</translation>
     </message>
     <message>
         <source>Tooltip Ausgabepfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la cartella in cui salvare i risultati</translation>
     </message>
     <message>
         <source>Zielordner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella:</translation>
     </message>
     <message>
         <source>Speicherformat wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli il formato di file dei risultati</translation>
     </message>
     <message>
         <source>TIF 8-Bit (*.tif)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIF 8 bit (*.tif)</translation>
     </message>
     <message>
         <source>Jpeg 8-Bit (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 8 bit (*.jpg)</translation>
     </message>
     <message>
         <source>TIFF 16-Bit (*.tiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 16 bit (*.tiff)</translation>
     </message>
     <message>
         <source>PNG 16-Bit (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 16 bit (*.png)</translation>
     </message>
     <message>
         <source>Jpeg 16-Bit (*.jp2)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 16 bit (*.jp2)</translation>
     </message>
     <message>
         <source>Zielformat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>Dateien auf Festplatte umsortieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina i file in cartelle sul disco</translation>
     </message>
     <message>
         <source>tooltip Dateien auf Festplatte umsortieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta i file di ogni serie attiva in una cartella con il nome della serie, senza calcolare</translation>
     </message>
     <message>
         <source>Verarbeitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione</translation>
     </message>
     <message>
         <source>Batch HDR Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Il preset HDR con cui viene unita ogni serie</translation>
     </message>
     <message>
         <source>Batch PostProcessing Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Il preset di post-produzione con cui viene rifinita ogni serie</translation>
     </message>
     <message>
         <source>HDR Voreinstellung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset HDR:</translation>
     </message>
     <message>
         <source>PP Voreinstellung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset PP:</translation>
     </message>
     <message>
         <source>360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità panorama a 360 gradi</translation>
     </message>
     <message>
         <source>tooltip 360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tratta ogni serie come un panorama a 360 gradi</translation>
     </message>
     <message>
         <source>automatische Bildoptimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizzazione automatica dell&apos;immagine</translation>
     </message>
     <message>
         <source>tooltip automatische Bildoptimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizza automaticamente ogni risultato</translation>
     </message>
     <message>
         <source>Batch Belichtungsreihenbereich</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serie di esposizioni trovate nella cartella di origine</translation>
     </message>
     <message>
         <source>Button alle Reihen aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva tutte le serie</translation>
     </message>
     <message>
         <source>alle Reihen aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Include ogni serie nell&apos;elaborazione in batch</translation>
     </message>
     <message>
         <source>Button alle Reihen deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva tutte le serie</translation>
     </message>
     <message>
         <source>alle Reihen deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Esclude ogni serie dall&apos;elaborazione in batch</translation>
     </message>
     <message>
         <source>Button 1-Bild Reihen entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi serie di 1 immagine</translation>
     </message>
     <message>
         <source>1-Bild Reihen entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuove ogni serie che contiene una sola immagine</translation>
     </message>
     <message>
         <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina i valori predefiniti dell&apos;elaborazione in batch</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Stapelverarbeitung Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiude l&apos;elaborazione in batch</translation>
     </message>
     <message>
         <source>Stapelverarbeitung starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia l&apos;elaborazione in batch</translation>
     </message>
     <message>
         <source>Batchbutton Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Browser beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiude il browser delle serie</translation>
     </message>
     <message>
         <source>Belichtungsreihen-Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser delle serie di esposizioni</translation>
     </message>
     <message>
         <source>HDRBatchWindowBrowser Infotext</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Browser delle serie di esposizioni&lt;/b&gt;&lt;br&gt;Scegli una cartella: le sue immagini vengono raggruppate in serie di esposizioni. Clic destro su una serie e scegli &quot;Apri come progetto&quot; per caricarla.</translation>
     </message>
     <message>
         <source>HDRBatchWindow Infotext</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Elaborazione in batch&lt;/b&gt;&lt;br&gt;Scegli una cartella di origine, una cartella di destinazione, un formato e i preset. Ogni serie attiva viene unita, rifinita con il preset di post-produzione e salvata nella cartella di destinazione.</translation>
     </message>
     <message>
         <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli una cartella di origine e di destinazione valida...</translation>
     </message>
     <message>
         <source>Starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia</translation>
     </message>
     <message>
         <source>Quellpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la cartella di origine</translation>
     </message>
     <message>
         <source>Zielpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la cartella di destinazione</translation>
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Batch Dateisortierung wurde aktiviert.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordinamento dei file sul disco è stato attivato.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Der Quellordner wird nach Dateien durchsucht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca di file nella cartella di origine.</translation>
     </message>
     <message>
         <source>Der Quellordner enthält keine Bilddateien.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella di origine non contiene file immagine.</translation>
     </message>
     <message>
         <source>Order wird nach Belichtungsreihen durchsucht...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca di serie di esposizioni nella cartella...</translation>
     </message>
     <message>
         <source>Previews der gefundenen Belichtungsreihen werden erzeugt...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione delle anteprime delle serie di esposizioni trovate...</translation>
     </message>
     <message>
         <source>Belichtungsreihen anpassen oder Berechnung starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica le serie di esposizioni o avvia il calcolo</translation>
     </message>
     <message>
         <source>starte...</source>
-        <translation type="unfinished"></translation>
+        <translation>avvio...</translation>
     </message>
     <message>
         <source>Progress Stapelverarbeitung starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio dell&apos;elaborazione in batch</translation>
     </message>
     <message>
         <source>Ungültiger Name der Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della serie di esposizioni non valido</translation>
     </message>
     <message>
         <source>Speichere</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio</translation>
     </message>
     <message>
         <source>Die Datei konnte nicht gespeichert werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file</translation>
     </message>
     <message>
         <source>Wird abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullamento in corso</translation>
     </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>
     <message>
         <source>Benchmark Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark</translation>
     </message>
     <message>
         <source>Benchmark Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>tooltip BenchnarkWindow verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiude la finestra del benchmark</translation>
     </message>
     <message>
         <source>Ihr Ergebnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo risultato</translation>
     </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
     <message>
         <source>Keine Metadaten in dieser Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun metadato in questo file</translation>
     </message>
 </context>
 <context>
     <name>HDRExposureDockWidget</name>
     <message>
         <source>HDR WeightPreset custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizzato</translation>
     </message>
     <message>
         <source>HDR WeightPreset equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesi uguali</translation>
     </message>
     <message>
         <source>HDR WeightPreset Luminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Per luminanza</translation>
     </message>
     <message>
         <source>HDR WeightPreset Congruence</source>
-        <translation type="unfinished"></translation>
+        <translation>Per congruenza</translation>
     </message>
     <message>
         <source>HDR WeightPreset LuminanceCongruence</source>
-        <translation type="unfinished"></translation>
+        <translation>Per luminanza e congruenza</translation>
     </message>
     <message>
         <source>HDR WeightPresets</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset dei pesi</translation>
     </message>
     <message>
         <source>tooltip HDRWeightPreset Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesi globali predefiniti delle esposizioni.</translation>
     </message>
     <message>
         <source>tooltip Belichtungsreihenbild an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Spunta per usare questa immagine nella fusione, togli la spunta per escluderla.</translation>
     </message>
     <message>
         <source>HDRExposureDockWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Serie di esposizioni&lt;/b&gt;&lt;br&gt;Le immagini della serie, i loro pesi e le mappe dei pesi.</translation>
     </message>
     <message>
         <source>Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie di esposizioni</translation>
     </message>
     <message numerus="yes">
         <source>Belichtungsreihe mit %n Bild(ern)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Serie con %n immagine</numerusform>
+            <numerusform>Serie con %n immagini</numerusform>
         </translation>
     </message>
 </context>
@@ -1167,6992 +1167,6992 @@
     <name>HDRExposureGroupBox</name>
     <message>
         <source>tooltip Belichtungsreihenbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic per mostrare questa immagine nell&apos;anteprima.</translation>
     </message>
     <message>
         <source>tooltip Gewichtungsbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic per mostrare la mappa dei pesi di questa immagine.</translation>
     </message>
     <message>
         <source>Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Master</translation>
     </message>
     <message>
         <source>Synthetisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Sintetica</translation>
     </message>
     <message>
         <source>tooltip Synthetisch checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un&apos;esposizione sintetica dall&apos;immagine master.</translation>
     </message>
     <message>
         <source>Bild entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi immagine</translation>
     </message>
     <message>
         <source>Globales Gewicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso globale</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>debole</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>forte</translation>
     </message>
     <message>
         <source>tooltip Global weight slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso dell&apos;intera immagine nella fusione.</translation>
     </message>
     <message>
         <source>Belichtungswert</source>
-        <translation type="unfinished"></translation>
+        <translation>Esposizione</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation>scuro</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished"></translation>
+        <translation>chiaro</translation>
     </message>
     <message>
         <source>tooltip EV slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore di esposizione di un&apos;immagine sintetica.</translation>
     </message>
 </context>
 <context>
     <name>HDRFileDialog</name>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>%1 existiert bereits. Ersetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 esiste già. Sostituirlo?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>HDRHistogramDockWidget</name>
     <message>
         <source>Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanza</translation>
     </message>
     <message>
         <source>tooltip Histogramm Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la curva della luminanza</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>tooltip Histogramm Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il canale rosso</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>tooltip Histogramm Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il canale verde</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>tooltip Histogramm Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il canale blu</translation>
     </message>
     <message>
         <source>kumulativ</source>
-        <translation type="unfinished"></translation>
+        <translation>cumulativo</translation>
     </message>
     <message>
         <source>tooltip Histogramm kumulativ</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra le curve in forma cumulativa</translation>
     </message>
 </context>
 <context>
     <name>HDRImagePreview</name>
     <message>
         <source>Vorschaumodus an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva anteprima</translation>
     </message>
     <message>
         <source>Originalgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni reali</translation>
     </message>
     <message>
         <source>Zoomfaktor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>kleiner</source>
-        <translation type="unfinished"></translation>
+        <translation>minore</translation>
     </message>
     <message>
         <source>größer</source>
-        <translation type="unfinished"></translation>
+        <translation>maggiore</translation>
     </message>
     <message>
         <source>passende Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatta alla vista</translation>
     </message>
     <message>
         <source>Zusatzfunktionen ein-/ausblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra/nascondi funzioni aggiuntive</translation>
     </message>
     <message>
         <source>horizontal spiegeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifletti orizzontalmente</translation>
     </message>
     <message>
         <source>vertikal spiegeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Capovolgi verticalmente</translation>
     </message>
     <message>
         <source>90 Grad nach links drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota di 90° a sinistra</translation>
     </message>
     <message>
         <source>90 Grad nach rechts drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota di 90° a destra</translation>
     </message>
     <message>
         <source>Abkürzung Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>MP</translation>
     </message>
     <message>
         <source>Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>pixel</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione</translation>
     </message>
 </context>
 <context>
     <name>HDRInfoDialog</name>
     <message>
         <source>Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
 </context>
 <context>
     <name>HDRMainWindow</name>
     <message>
         <source>Alle Dateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file</translation>
     </message>
     <message>
         <source>HDR-Lumivo Projektdatei</source>
-        <translation type="unfinished"></translation>
+        <translation>File di progetto HDR-Lumivo</translation>
     </message>
     <message>
         <source>Startseite</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina iniziale</translation>
     </message>
     <message>
         <source>Projekt öffnen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri progetto...</translation>
     </message>
     <message>
         <source>Projekt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva progetto</translation>
     </message>
     <message>
         <source>Projekt speichern unter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva progetto con nome...</translation>
     </message>
     <message>
         <source>Einzelbild laden...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica immagine singola...</translation>
     </message>
     <message>
         <source>Belichtungsreihe laden...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica serie di esposizioni...</translation>
     </message>
     <message>
         <source>Belichtungsreihen-Browser...</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser delle serie di esposizioni...</translation>
     </message>
     <message>
         <source>Stapelverarbeitung...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione in batch...</translation>
     </message>
     <message>
         <source>Ergebnisbild speichern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva immagine risultato...</translation>
     </message>
     <message>
         <source>Ergebnisbild drucken...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa immagine risultato...</translation>
     </message>
     <message>
         <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;lumivo&apos;-Produktfamilie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia l&apos;immagine corrente all&apos;applicazione selezionata della famiglia di prodotti &apos;lumivo&apos;.</translation>
     </message>
     <message>
         <source>Wählen Sie eine Anwendung der &apos;lumivo&apos;-Produktfamilie für die Übertragung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un&apos;applicazione della famiglia di prodotti &apos;lumivo&apos; a cui inviare.</translation>
     </message>
     <message>
         <source>Ergebnisbild extern öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri immagine risultato esternamente</translation>
     </message>
     <message>
         <source>Undopunkt setzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta punto di ripristino</translation>
     </message>
     <message>
         <source>Undopunkt holen</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna al punto di ripristino</translation>
     </message>
     <message>
         <source>Bildsequenz Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettore di sequenze di immagini</translation>
     </message>
     <message>
         <source>Panorama Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzatore panorami</translation>
     </message>
     <message>
         <source>Compare Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra di confronto</translation>
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Belichtungsreihe bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica serie di esposizioni</translation>
     </message>
     <message>
         <source>Tonemapping/Post-Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping/Post-produzione</translation>
     </message>
     <message>
         <source>RAW-Entwicklung...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sviluppo RAW...</translation>
     </message>
     <message>
         <source>Fenster zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina finestre</translation>
     </message>
     <message>
         <source>Einstellungen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni...</translation>
     </message>
     <message>
         <source>HDR Lumivo Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito web di HDR Lumivo</translation>
     </message>
     <message>
         <source>HDR Lumivo updatePage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina aggiornamenti di HDR Lumivo</translation>
     </message>
     <message>
         <source>Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida</translation>
     </message>
     <message>
         <source>Statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche</translation>
     </message>
     <message>
         <source>Über HDR Lumivo...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su HDR Lumivo...</translation>
     </message>
     <message>
         <source>Informationsfenster</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra informazioni</translation>
     </message>
     <message>
         <source>Histogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Istogramma</translation>
     </message>
     <message>
         <source>Interface ein/ausblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra/nascondi interfaccia</translation>
     </message>
     <message>
         <source>Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Projekte...</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetti...</translation>
     </message>
     <message>
         <source>Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Ansicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza</translation>
     </message>
     <message>
         <source>Styles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stili...</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumenti</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Werkzeugleiste</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra degli strumenti</translation>
     </message>
     <message>
         <source>Bildfunktionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Funzioni immagine</translation>
     </message>
     <message>
         <source>Exif-Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni Exif</translation>
     </message>
     <message>
         <source>HDR-Histogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Istogramma HDR</translation>
     </message>
     <message>
         <source>Expertenmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità esperto</translation>
     </message>
     <message>
         <source>Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Kratzer/Sensorverunreinigungen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Graffi/polvere sul sensore...</translation>
     </message>
     <message>
         <source>Korrekturen anwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica correzioni</translation>
     </message>
     <message>
         <source>Projekt nicht gespeichert. Speichern?</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetto non salvato. Salvarlo?</translation>
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Einzelbild laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica immagine singola</translation>
     </message>
     <message>
         <source>Belichtungsreihe laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica serie di esposizioni</translation>
     </message>
     <message>
         <source>Hinweis</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Es können maximal %1 Bilder geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si possono caricare al massimo %1 immagini.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie di esposizioni</translation>
     </message>
     <message>
         <source>HDR Algorithmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Algoritmi HDR</translation>
     </message>
     <message>
         <source>Voreinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset</translation>
     </message>
     <message>
         <source>Voreinstellungen kombinieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Combina preset...</translation>
     </message>
     <message>
         <source>Voreinstellungen importieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa preset...</translation>
     </message>
     <message>
         <source>Voreinstellung exportieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta preset...</translation>
     </message>
     <message>
         <source>MyProject</source>
-        <translation type="unfinished"></translation>
+        <translation>MioProgetto</translation>
     </message>
     <message>
         <source>Projekt laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica progetto</translation>
     </message>
     <message>
         <source>Berechne Post Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo della post-produzione</translation>
     </message>
     <message>
         <source>MyImage</source>
-        <translation type="unfinished"></translation>
+        <translation>MiaImmagine</translation>
     </message>
     <message>
         <source>Ergebnisbild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva immagine risultato</translation>
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen für SendTo?</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità anteprima! Ricalcolare prima dell&apos;invio?</translation>
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità anteprima! Ricalcolare?</translation>
     </message>
     <message>
         <source>Speichern wird vorbereitet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione del salvataggio.</translation>
     </message>
     <message>
         <source>Es ist kein externes Programm eingestellt. Bitte unter Einstellungen, &quot;Externe Programme&quot;, im Feld &quot;Bildbearbeiter&quot; ein Programm eintragen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun programma esterno impostato. Inseriscine uno in Impostazioni, &quot;Programmi esterni&quot;, nel campo &quot;Editor di immagini&quot;.</translation>
     </message>
     <message>
         <source>App konnte nicht gestartet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare l&apos;applicazione.</translation>
     </message>
     <message>
         <source>Der Exportordner konnte nicht angelegt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella di esportazione.</translation>
     </message>
     <message>
         <source>Das Ergebnisbild konnte nicht gespeichert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l&apos;immagine risultato.</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente per il salvataggio.</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore del file:</translation>
     </message>
     <message>
         <source>konnte nicht erstellt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>non può essere creato</translation>
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta serie di esposizioni</translation>
     </message>
     <message>
         <source>HDR Lumivo Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;img src=&quot;images/startup.png&quot; width=&quot;400&quot;&gt;&lt;/p&gt;&lt;h2 align=&quot;center&quot;&gt;HDR Lumivo&lt;/h2&gt;&lt;p align=&quot;center&quot;&gt;Carica una serie di esposizioni o un&apos;immagine singola, oppure apri un progetto, per iniziare.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Zuletzt verwendete Projekte</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetti recenti</translation>
     </message>
     <message>
         <source>Rahmenfarbe: Ambient</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore cornice: ambiente</translation>
     </message>
     <message>
         <source>Rahmenfarbe: Graukarte</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore cornice: cartoncino grigio</translation>
     </message>
     <message>
         <source>HomepageURL HDR ZIZIZODORA</source>
-        <translation type="unfinished"></translation>
+        <translation>https://www.example.org/hdrlumivo/</translation>
     </message>
     <message>
         <source>UpdatepageURL HDR ZIZIZODORA</source>
-        <translation type="unfinished"></translation>
+        <translation>https://www.example.org/hdrlumivo/update/</translation>
     </message>
     <message>
         <source>Homepage URL</source>
-        <translation type="unfinished"></translation>
+        <translation>CODE_HOMEPAGEURL</translation>
     </message>
     <message>
         <source>UpdatePage URL</source>
-        <translation type="unfinished"></translation>
+        <translation>CODE_UPDATEPAGEURL</translation>
     </message>
     <message>
         <source>wird als 8-Bit .tif gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>viene salvato come .tif a 8 bit.</translation>
     </message>
     <message>
         <source>wird als 8-Bit .jpg gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>viene salvato come .jpg a 8 bit.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .tiff gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>viene salvato come .tiff a 16 bit.</translation>
     </message>
     <message>
         <source>wird als HDR .hdr gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>viene salvato come HDR .hdr.</translation>
     </message>
     <message>
         <source>wird als OpenEXR .exr gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>viene salvato come OpenEXR .exr.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .tif32 gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>viene salvato come .tif32 a 32 bit.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .pfm gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>viene salvato come .pfm a 32 bit.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .png gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>viene salvato come .png a 16 bit.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .jp2 gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>viene salvato come .jp2 a 16 bit.</translation>
     </message>
     <message>
         <source>hat keine bekannte Dateiendung (.tif, .jpg, .tiff, .hdr, .exr, .tif32, .pfm, .png, .jp2)</source>
-        <translation type="unfinished"></translation>
+        <translation>non ha un&apos;estensione di file nota (.tif, .jpg, .tiff, .hdr, .exr, .tif32, .pfm, .png, .jp2)</translation>
     </message>
     <message>
         <source>Speichern erfolgreich</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio riuscito</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente per ritagliare l&apos;immagine.</translation>
     </message>
     <message>
         <source>Das Projekt wurde nicht gespeichert; das bisherige Projekt bleibt erhalten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il progetto non è stato salvato; il progetto precedente viene conservato.</translation>
     </message>
     <message>
         <source>Projektdateien unvollständig.</source>
-        <translation type="unfinished"></translation>
+        <translation>File di progetto incompleti.</translation>
     </message>
     <message>
         <source>Projektdateien sind nicht kompatibel.</source>
-        <translation type="unfinished"></translation>
+        <translation>File di progetto non compatibili.</translation>
     </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
     <message>
         <source>HDR Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset HDR</translation>
     </message>
     <message>
         <source>tooltip HDRPreset Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinazioni predefinite di operatore e valori.</translation>
     </message>
     <message>
         <source>tooltip HDRSmoothing Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Scelta rapida dell&apos;ammorbidimento dell&apos;operatore.</translation>
     </message>
     <message>
         <source>HDR-Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinamica HDR</translation>
     </message>
     <message>
         <source>Kompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressione</translation>
     </message>
     <message>
         <source>HDR Dynamik Slider Tooltip</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprime la gamma dinamica dell&apos;immagine unita.</translation>
     </message>
     <message>
         <source>tooltip HDR Dynamik Label Tooltip</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva della compressione della gamma dinamica.</translation>
     </message>
     <message>
         <source>tooltip HDR Dynamik anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma dinamica dell&apos;immagine unita.</translation>
     </message>
     <message>
         <source>HDROperatorDockWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Algoritmi HDR&lt;/b&gt;&lt;br&gt;Scegli come vengono pesate le esposizioni nella fusione e i valori dell&apos;operatore.</translation>
     </message>
     <message>
         <source>Dynamik: nur im Vollbild-Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma dinamica: solo a piena risoluzione</translation>
     </message>
     <message>
         <source>Dynamik:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma dinamica:</translation>
     </message>
     <message>
         <source>Tiefenkarte</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa di profondità</translation>
     </message>
     <message>
         <source>Tiefenkarte invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti mappa di profondità</translation>
     </message>
     <message>
         <source>tooltip Tiefenkarte invertieren checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Scambia vicino e lontano nella mappa di profondità.</translation>
     </message>
     <message>
         <source>Depthmap Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ammorbidimento mappa di profondità</translation>
     </message>
     <message>
         <source>Tooltip Depthmap Smooth Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Ammorbidisce la mappa di profondità.</translation>
     </message>
     <message>
         <source>Tiefenkarte speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva mappa di profondità</translation>
     </message>
     <message>
         <source>tooltip Tiefenkarte speichern button</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva la mappa di profondità come immagine.</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>(ammorbidimento)</translation>
     </message>
     <message>
         <source>individuell</source>
-        <translation type="unfinished"></translation>
+        <translation>personalizzato</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>netto</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normale</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
+        <translation>morbido</translation>
     </message>
     <message>
         <source>sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>molto morbido</translation>
     </message>
     <message>
         <source>HDR Preset custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizzato</translation>
     </message>
     <message>
         <source>HDR Preset Durchschintt</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>HDR Preset Entropie scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropia netta</translation>
     </message>
     <message>
         <source>HDR Preset Entropie normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropia normale</translation>
     </message>
     <message>
         <source>HDR Preset Entropie weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropia morbida</translation>
     </message>
     <message>
         <source>HDR Preset Entropie sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropia molto morbida</translation>
     </message>
     <message>
         <source>HDR Preset LumDist scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza luminanza netta</translation>
     </message>
     <message>
         <source>HDR Preset LumDist normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza luminanza normale</translation>
     </message>
     <message>
         <source>HDR Preset LumDist weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza luminanza morbida</translation>
     </message>
     <message>
         <source>HDR Preset LumDist sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza luminanza molto morbida</translation>
     </message>
     <message>
         <source>HDR Preset Farbmix scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix colori netto</translation>
     </message>
     <message>
         <source>HDR Preset Farbmix weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix colori morbido</translation>
     </message>
     <message>
         <source>HDR Preset Farbmix sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix colori molto morbido</translation>
     </message>
     <message>
         <source>HDR Preset LumEntr scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropia luminanza netta</translation>
     </message>
     <message>
         <source>HDR Preset LumEntr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropia luminanza morbida</translation>
     </message>
     <message>
         <source>HDR Preset LumEntr sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropia luminanza molto morbida</translation>
     </message>
     <message>
         <source>HDR Preset LumRGB scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanza RGB netta</translation>
     </message>
     <message>
         <source>HDR Preset LumRGB weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanza RGB morbida</translation>
     </message>
     <message>
         <source>HDR Preset LumRGB sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanza RGB molto morbida</translation>
     </message>
     <message>
         <source>HDR Preset linLum scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanza lineare netta</translation>
     </message>
     <message>
         <source>HDR Preset linLum weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanza lineare morbida</translation>
     </message>
     <message>
         <source>HDR Preset linLum sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanza lineare molto morbida</translation>
     </message>
     <message>
         <source>HDR Preset logLum scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanza logaritmica netta</translation>
     </message>
     <message>
         <source>HDR Preset logLum weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanza logaritmica morbida</translation>
     </message>
     <message>
         <source>HDR Preset logLum sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanza logaritmica molto morbida</translation>
     </message>
     <message>
         <source>HDR Preset quadLum scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanza quadratica netta</translation>
     </message>
     <message>
         <source>HDR Preset quadLum weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanza quadratica morbida</translation>
     </message>
     <message>
         <source>HDR Preset quadLum sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanza quadratica molto morbida</translation>
     </message>
     <message>
         <source>HDR Preset Sat scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturazione netta</translation>
     </message>
     <message>
         <source>HDR Preset Sat weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturazione morbida</translation>
     </message>
     <message>
         <source>HDR Preset Sat sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturazione molto morbida</translation>
     </message>
     <message>
         <source>HDR Preset absDist scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza assoluta netta</translation>
     </message>
     <message>
         <source>HDR Preset absDist normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza assoluta normale</translation>
     </message>
     <message>
         <source>HDR Preset absDist weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza assoluta morbida</translation>
     </message>
     <message>
         <source>HDR Preset absDist sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza assoluta molto morbida</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLin scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking lineare netto</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLin weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking lineare morbido</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLin sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking lineare molto morbido</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLum scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking luminanza netto</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLum weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking luminanza morbido</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLum sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking luminanza molto morbido</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackRGB scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking RGB netto</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackRGB weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking RGB morbido</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackRGB sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking RGB molto morbido</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackVar scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking varianza netto</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackVar weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking varianza morbido</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackVar sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking varianza molto morbido</translation>
     </message>
     <message>
         <source>HDR Preset Detail scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza luminanza netta</translation>
     </message>
     <message>
         <source>HDR Preset Detail weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza luminanza morbida</translation>
     </message>
     <message>
         <source>HDR Preset Detail sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza luminanza molto morbida</translation>
     </message>
     <message>
         <source>HDR Preset rgbDetail scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza colore netta</translation>
     </message>
     <message>
         <source>HDR Preset rgbDetail weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza colore morbida</translation>
     </message>
     <message>
         <source>HDR Preset rgbDetail sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza colore molto morbida</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMSE scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking MSE netto</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMSE weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking MSE morbido</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMSE sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking MSE molto morbido</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMCE scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking MCE netto</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMCE weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking MCE morbido</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMCE sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking MCE molto morbido</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMSE scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking MSE piramidale netto</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMSE weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking MSE piramidale morbido</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMSE sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking MSE piramidale molto morbido</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMCE scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking MCE piramidale netto</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMCE weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking MCE piramidale morbido</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMCE sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking MCE piramidale molto morbido</translation>
     </message>
 </context>
 <context>
     <name>HDROperators.xml</name>
     <message>
         <source>Durchschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Entropie</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropia</translation>
     </message>
     <message>
         <source>Luminanz Distanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza luminanza</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio</translation>
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>basso</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>alto</translation>
     </message>
     <message>
         <source>Halo-Anpassung</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione aloni</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>basso</translation>
     </message>
     <message>
         <source>Entrauschung</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduzione rumore</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>netto</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
+        <translation>morbido</translation>
     </message>
     <message>
         <source>Nacht-Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Notte-giorno</translation>
     </message>
     <message>
         <source>Nacht</source>
-        <translation type="unfinished"></translation>
+        <translation>Notte</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorno</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ammorbidimento</translation>
     </message>
     <message>
         <source>hart</source>
-        <translation type="unfinished"></translation>
+        <translation>duro</translation>
     </message>
     <message>
         <source>tooltip Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio dell&apos;area pesata attorno a ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip Halo Anpassung</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduce gli aloni chiari e scuri lungo i bordi marcati.</translation>
     </message>
     <message>
         <source>tooltip Entrauschung</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduce il rumore nell&apos;immagine unita.</translation>
     </message>
     <message>
         <source>tooltip Nacht-Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta la ponderazione verso le esposizioni più scure (notte) o più chiare (giorno).</translation>
     </message>
     <message>
         <source>tooltip Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ammorbidisce le mappe dei pesi: duro conserva i dettagli fini, morbido dà transizioni uniformi.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDRaverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Media: pesa ogni esposizione in base a quanto è ben esposto ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFastHDRentropy</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropia: preferisce l&apos;esposizione con più dettagli attorno a ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFastHDRdistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza luminanza: preferisce l&apos;esposizione più vicina al grigio medio.</translation>
     </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedesco</translation>
     </message>
     <message>
         <source>English GB</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglese GB</translation>
     </message>
     <message>
         <source>English US</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglese US</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francese</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>Espanol</source>
-        <translation type="unfinished"></translation>
+        <translation>Spagnolo</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Programm</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma</translation>
     </message>
     <message>
         <source>Einstellungen auf Standardwerte zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina le impostazioni predefinite</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Einstellungen Bestätigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica le impostazioni e chiudi</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Einstellungen Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarta le modifiche</translation>
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica</translation>
     </message>
     <message>
         <source>Einstellungen Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica le impostazioni</translation>
     </message>
     <message>
         <source>Standardpfade</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartelle predefinite</translation>
     </message>
     <message>
         <source>Projekte</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetti</translation>
     </message>
     <message>
         <source>Belichtungsreihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie di esposizioni</translation>
     </message>
     <message>
         <source>Einzelbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini singole</translation>
     </message>
     <message>
         <source>Ergebnisbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini risultato</translation>
     </message>
     <message>
         <source>PATH_PROJECTS</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella predefinita per i progetti</translation>
     </message>
     <message>
         <source>PATH_SERIES</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella predefinita per le serie di esposizioni</translation>
     </message>
     <message>
         <source>PATH_SINGLE</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella predefinita per le immagini singole</translation>
     </message>
     <message>
         <source>PATH_RESULTS</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella predefinita per le immagini risultato</translation>
     </message>
     <message>
         <source>Pfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli una cartella</translation>
     </message>
     <message>
         <source>Externe Programme</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmi esterni</translation>
     </message>
     <message>
         <source>Bildbearbeiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor di immagini</translation>
     </message>
     <message>
         <source>Bildbearbeiter CS6</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor di immagini CS6</translation>
     </message>
     <message>
         <source>Bildbearbeiter LR4</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor di immagini LR4</translation>
     </message>
     <message>
         <source>Bildbearbeiter ELE11</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor di immagini ELE11</translation>
     </message>
     <message>
         <source>Programm auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un programma</translation>
     </message>
     <message>
         <source>EXTERNAL_EDITOR</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma che apre l&apos;immagine risultato</translation>
     </message>
     <message>
         <source>Gamma Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni gamma</translation>
     </message>
     <message>
         <source>HDR Gamma-Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore gamma HDR</translation>
     </message>
     <message>
         <source>Tooltip HDR Gamma Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma dei risultati in virgola mobile</translation>
     </message>
     <message>
         <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usato solo per i formati immagine in virgola mobile.</translation>
     </message>
     <message>
         <source>HDR-Gamma in der Bildanzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma HDR nella visualizzazione</translation>
     </message>
     <message>
         <source>Tooltip HDR Gamma View</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa la gamma HDR nella visualizzazione dell&apos;immagine</translation>
     </message>
     <message>
         <source>Sprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>Anzeigesprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua dell&apos;interfaccia</translation>
     </message>
     <message>
         <source>Erfordert einen Neustart des Programms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha effetto dopo il riavvio del programma.</translation>
     </message>
     <message>
         <source>GPU Beschleunigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Accelerazione GPU</translation>
     </message>
     <message>
         <source>OpenCL verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa OpenCL</translation>
     </message>
     <message>
         <source>OpenCL aktivieren/deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva o disattiva OpenCL</translation>
     </message>
     <message>
         <source>OpenCL nicht verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenCL non disponibile</translation>
     </message>
     <message>
         <source>Groupbox ToolTips</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimenti</translation>
     </message>
     <message>
         <source>ToolTips Aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra i suggerimenti</translation>
     </message>
     <message>
         <source>ToolTips aktivieren/deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva o disattiva i suggerimenti</translation>
     </message>
     <message>
         <source>Kompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressione</translation>
     </message>
     <message>
         <source>Stufe</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello</translation>
     </message>
     <message>
         <source>aus</source>
-        <translation type="unfinished"></translation>
+        <translation>off</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>alto</translation>
     </message>
     <message>
         <source>Tooltip Projektkompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressione dei file di progetto</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullamento</translation>
     </message>
     <message>
         <source>Undo-Speicherung</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio dati di annullamento</translation>
     </message>
     <message>
         <source>Undo Stufen in Projekten speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva i livelli di annullamento nei progetti</translation>
     </message>
     <message>
         <source>Tooltip Undo in Projekten speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva i livelli di annullamento nei progetti salvati</translation>
     </message>
     <message>
         <source>maximale Undo-Stufen</source>
-        <translation type="unfinished"></translation>
+        <translation>Max livelli di annullamento</translation>
     </message>
     <message>
         <source>beliebig</source>
-        <translation type="unfinished"></translation>
+        <translation>illimitati</translation>
     </message>
     <message>
         <source>tooltip m_pUndoMaxAmount</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero massimo di livelli di annullamento conservati</translation>
     </message>
     <message>
         <source>minimal freier Speicherplatz</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio libero minimo</translation>
     </message>
     <message>
         <source>Tooltip UndoSafetySpeicherplatz</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio libero su disco che i dati di annullamento lasciano sempre</translation>
     </message>
     <message>
         <source>Groupbox Previewgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione anteprima</translation>
     </message>
     <message>
         <source>Previewgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione anteprima</translation>
     </message>
     <message>
         <source>1:1 Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel 1:1</translation>
     </message>
     <message>
         <source>schnell</source>
-        <translation type="unfinished"></translation>
+        <translation>veloce</translation>
     </message>
     <message>
         <source>Tooltip 1:1 Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima con i pixel dell&apos;immagine stessa</translation>
     </message>
     <message>
         <source>Tooltip Schnell</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima veloce</translation>
     </message>
     <message>
         <source>Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>megapixel</translation>
     </message>
     <message>
         <source>Tooltip HDR Preview Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione dell&apos;anteprima in megapixel</translation>
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità</translation>
     </message>
     <message>
         <source>Warnung CalcOptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Queste impostazioni modificano notevolmente i tempi di calcolo.</translation>
     </message>
     <message>
         <source>Berechnungsqualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità di calcolo</translation>
     </message>
     <message>
         <source>minimal</source>
-        <translation type="unfinished"></translation>
+        <translation>minima</translation>
     </message>
     <message>
         <source>maximal</source>
-        <translation type="unfinished"></translation>
+        <translation>massima</translation>
     </message>
     <message>
         <source>m_pQualitySlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità di calcolo</translation>
     </message>
     <message>
         <source>Superquadrik</source>
-        <translation type="unfinished"></translation>
+        <translation>Superquadrica</translation>
     </message>
     <message>
         <source>klein</source>
-        <translation type="unfinished"></translation>
+        <translation>piccolo</translation>
     </message>
     <message>
         <source>groß</source>
-        <translation type="unfinished"></translation>
+        <translation>grande</translation>
     </message>
     <message>
         <source>m_pSuperquadricSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Esponente superquadrico</translation>
     </message>
     <message>
         <source>m_pQualityLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del kernel</translation>
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>bassa</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normale</translation>
     </message>
     <message>
         <source>ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>ultra</translation>
     </message>
     <message>
         <source>Tooltip Abtastrate low</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza di campionamento</translation>
     </message>
     <message>
         <source>HDR Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni HDR</translation>
     </message>
     <message>
         <source>m_pBlurModeComboBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Ammorbidimento della fusione</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineare</translation>
     </message>
     <message>
         <source>Bilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilineare</translation>
     </message>
     <message>
         <source>Trilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Trilineare</translation>
     </message>
     <message>
         <source>Quadlinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrilineare</translation>
     </message>
     <message>
         <source>Glättungsmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità ammorbidimento</translation>
     </message>
     <message>
         <source>Belichtungskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva di esposizione</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation>scuro</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished"></translation>
+        <translation>chiaro</translation>
     </message>
     <message>
         <source>m_pOptimizeSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva di esposizione</translation>
     </message>
     <message>
         <source>m_pOptimizeLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva di esposizione</translation>
     </message>
     <message>
         <source>Tonemapping Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni tone mapping</translation>
     </message>
     <message>
         <source>Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Iterazioni</translation>
     </message>
     <message>
         <source>keine</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna</translation>
     </message>
     <message>
         <source>Tooltip Options m_pTM3dRSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di iterazioni del tone mapping</translation>
     </message>
     <message>
         <source>Luminanzkonvertierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione luminanza</translation>
     </message>
     <message>
         <source>Voreinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset</translation>
     </message>
     <message>
         <source>m_pLuminancePresetsComboBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesi della luminanza</translation>
     </message>
     <message>
         <source>Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Utente</translation>
     </message>
     <message>
         <source>SDTV</source>
-        <translation type="unfinished"></translation>
+        <translation>SDTV</translation>
     </message>
     <message>
         <source>HDTV</source>
-        <translation type="unfinished"></translation>
+        <translation>HDTV</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso</translation>
     </message>
     <message>
         <source>m_pLuminanceRSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso del rosso</translation>
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>m_pLuminanceGSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso del verde</translation>
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu</translation>
     </message>
     <message>
         <source>m_pLuminanceBSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso del blu</translation>
     </message>
     <message>
         <source>m_pLuminanceColorLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerchio cromatico</translation>
     </message>
     <message>
         <source>m_pLuminanceGrayLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerchio cromatico in grigio</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>BundleIndentifier nicht gefuneden</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificatore del bundle non trovato</translation>
     </message>
     <message>
         <source>HDROptionsWindow Programm</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Impostazioni&lt;/h3&gt;&lt;p&gt;Cartelle predefinite per progetti, serie, immagini singole e risultati, l&apos;editor di immagini esterno e la lingua dell&apos;interfaccia.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDROptionsWindow Berechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Calcolo&lt;/h3&gt;&lt;p&gt;Opzioni del calcolo.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>HDRPPFilmTypeAssistant</name>
     <message>
         <source>Filmtyp</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di pellicola</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp</source>
-        <translation type="unfinished"></translation>
+        <translation>Dà all&apos;immagine l&apos;aspetto di una pellicola</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp PreButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica l&apos;effetto pellicola prima dei filtri</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp PostButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica l&apos;effetto pellicola dopo i filtri</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>debole</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>forte</translation>
     </message>
     <message>
         <source>tooltip Filmtype Intensity Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto viene applicato l&apos;effetto pellicola</translation>
     </message>
     <message>
         <source>Körnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grana</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>bassa</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>alta</translation>
     </message>
     <message>
         <source>tooltip Filmtype Graining Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità di grana della pellicola</translation>
     </message>
 </context>
 <context>
     <name>HDRPPGreyScaleAssistant</name>
     <message>
         <source>Tooltip Farbfilter weiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun filtro colorato</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro rosso</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro arancione</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro giallo</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter grun</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro verde</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro ciano</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro blu</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro viola</translation>
     </message>
     <message>
         <source>Grauwandlung</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala di grigi</translation>
     </message>
     <message>
         <source>Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità</translation>
     </message>
     <message>
         <source>-180°</source>
-        <translation type="unfinished"></translation>
+        <translation>-180°</translation>
     </message>
     <message>
         <source>180°</source>
-        <translation type="unfinished"></translation>
+        <translation>180°</translation>
     </message>
     <message>
         <source>tooltip Greyscale Farbton Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità del filtro colorato usato per la conversione in scala di grigi</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>debole</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>forte</translation>
     </message>
     <message>
         <source>tooltip Greyscale Intensity Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità del filtro colorato usato per la conversione in scala di grigi</translation>
     </message>
 </context>
 <context>
     <name>HDRPPLightingMoodAssistant</name>
     <message>
         <source>Lichtwirkung</source>
-        <translation type="unfinished"></translation>
+        <translation>Atmosfera luminosa</translation>
     </message>
     <message>
         <source>tooltip Lichtwirkung im Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto agisce il tone mapping sull&apos;immagine</translation>
     </message>
     <message>
         <source>Tageslicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce diurna</translation>
     </message>
     <message>
         <source>tooltip Lichtwirkung Tageslicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping applicato una volta</translation>
     </message>
     <message>
         <source>Dämmerung</source>
-        <translation type="unfinished"></translation>
+        <translation>Crepuscolo</translation>
     </message>
     <message>
         <source>tooltip Lichtwirkung Dämmerung</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping applicato due volte</translation>
     </message>
     <message>
         <source>Nacht</source>
-        <translation type="unfinished"></translation>
+        <translation>Notte</translation>
     </message>
     <message>
         <source>tooltip Lichtwirkung Nacht</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping applicato tre volte</translation>
     </message>
 </context>
 <context>
     <name>HDRPPOptimizerAssistant</name>
     <message>
         <source>optimale Entrauschung</source>
-        <translation type="unfinished"></translation>
+        <translation>riduzione rumore ottimale</translation>
     </message>
     <message>
         <source>tooltip Entrauschen Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduzione del rumore ottimale</translation>
     </message>
     <message>
         <source>schwächer</source>
-        <translation type="unfinished"></translation>
+        <translation>più debole</translation>
     </message>
     <message>
         <source>stärker</source>
-        <translation type="unfinished"></translation>
+        <translation>più forte</translation>
     </message>
     <message>
         <source>tooltip Entrauschen Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta la riduzione del rumore verso più debole o più forte</translation>
     </message>
     <message>
         <source>optimaler Tonwert</source>
-        <translation type="unfinished"></translation>
+        <translation>tono ottimale</translation>
     </message>
     <message>
         <source>tooltip Tonwert Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore tonale ottimale</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation>scuro</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished"></translation>
+        <translation>chiaro</translation>
     </message>
     <message>
         <source>tooltip Gamma Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta il valore tonale verso più scuro o più chiaro</translation>
     </message>
     <message>
         <source>optimale Klarheit</source>
-        <translation type="unfinished"></translation>
+        <translation>chiarezza ottimale</translation>
     </message>
     <message>
         <source>tooltip Klarheit Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiarezza ottimale</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>debole</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>forte</translation>
     </message>
     <message>
         <source>tooltip Klarheit Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta la chiarezza verso più debole o più forte</translation>
     </message>
     <message>
         <source>optimale Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>vividezza ottimale</translation>
     </message>
     <message>
         <source>tooltip Farbdynamik Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vividezza dei colori ottimale</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>bassa</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>alta</translation>
     </message>
     <message>
         <source>tooltip Farbdynamik Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta la vividezza dei colori verso più bassa o più alta</translation>
     </message>
     <message>
         <source>optimale Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>nitidezza ottimale</translation>
     </message>
     <message>
         <source>tooltip Schärfen Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza ottimale</translation>
     </message>
     <message>
         <source>tooltip Schärfen Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta la nitidezza verso più bassa o più alta</translation>
     </message>
     <message>
         <source>Optimierungs-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistente ottimizzazione</translation>
     </message>
     <message>
         <source>tooltip Optimierungs-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori ottimali per rumore, tono, chiarezza, colore e nitidezza</translation>
     </message>
     <message>
         <source>Alle aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva tutto</translation>
     </message>
     <message>
         <source>tooltip Optimize Alle aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva tutte le ottimizzazioni</translation>
     </message>
     <message>
         <source>Alle abschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva tutto</translation>
     </message>
     <message>
         <source>tooltip Optimize Alles abschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva tutte le ottimizzazioni</translation>
     </message>
     <message>
         <source>tooltip Gamma Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma ottimale</translation>
     </message>
 </context>
 <context>
     <name>HDRPPStencilAssistant</name>
     <message>
         <source>Kratzer/Sensorverunreinigungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Graffi/polvere sul sensore</translation>
     </message>
     <message>
         <source>tooltip Kratzer &amp; Sensorfehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione di graffi e polvere sul sensore</translation>
     </message>
     <message>
         <source>Korrektur aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva correzione</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>bassa</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>alta</translation>
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità</translation>
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità</translation>
     </message>
 </context>
 <context>
     <name>HDRPPStructureAssistant</name>
     <message>
         <source>organisch</source>
-        <translation type="unfinished"></translation>
+        <translation>organico</translation>
     </message>
     <message>
         <source>blauer Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>cielo blu</translation>
     </message>
     <message>
         <source>Wolken/Nebel</source>
-        <translation type="unfinished"></translation>
+        <translation>nuvole/nebbia</translation>
     </message>
     <message>
         <source>andere</source>
-        <translation type="unfinished"></translation>
+        <translation>altro</translation>
     </message>
     <message>
         <source>Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>cielo</translation>
     </message>
     <message>
         <source>Holz/Steine</source>
-        <translation type="unfinished"></translation>
+        <translation>legno/pietra</translation>
     </message>
     <message>
         <source>Beton/Wolken</source>
-        <translation type="unfinished"></translation>
+        <translation>cemento/nuvole</translation>
     </message>
     <message>
         <source>Sand</source>
-        <translation type="unfinished"></translation>
+        <translation>sabbia</translation>
     </message>
     <message>
         <source>Wasser/Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>acqua/cielo</translation>
     </message>
     <message>
         <source>Wolken/Gischt</source>
-        <translation type="unfinished"></translation>
+        <translation>nuvole/spruzzi</translation>
     </message>
     <message>
         <source>Blüten</source>
-        <translation type="unfinished"></translation>
+        <translation>fiori</translation>
     </message>
     <message>
         <source>grünes Laub</source>
-        <translation type="unfinished"></translation>
+        <translation>foglie verdi</translation>
     </message>
     <message>
         <source>Herbstlaub</source>
-        <translation type="unfinished"></translation>
+        <translation>foglie autunnali</translation>
     </message>
     <message>
         <source>Himmel/Wolken</source>
-        <translation type="unfinished"></translation>
+        <translation>cielo/nuvole</translation>
     </message>
     <message>
         <source>Sand/Steine</source>
-        <translation type="unfinished"></translation>
+        <translation>sabbia/pietre</translation>
     </message>
     <message>
         <source>Schnee/Wolken</source>
-        <translation type="unfinished"></translation>
+        <translation>neve/nuvole</translation>
     </message>
     <message>
         <source>hohe Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>nitidezza alta</translation>
     </message>
     <message>
         <source>mittlere Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>nitidezza media</translation>
     </message>
     <message>
         <source>geringe Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>nitidezza bassa</translation>
     </message>
     <message>
         <source>leer</source>
-        <translation type="unfinished"></translation>
+        <translation>vuoto</translation>
     </message>
     <message>
         <source>Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>luci</translation>
     </message>
     <message>
         <source>Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>mezzitoni</translation>
     </message>
     <message>
         <source>Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>ombre</translation>
     </message>
     <message>
         <source>kräftige Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>colore intenso</translation>
     </message>
     <message>
         <source>normale Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>colore normale</translation>
     </message>
     <message>
         <source>gringe Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>colore debole</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ keiner</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun tipo di struttura</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Landschaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Prato o paesaggio</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Altstadt</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro storico</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Strand</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiaggia</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Blumen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiori</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Wald</source>
-        <translation type="unfinished"></translation>
+        <translation>Bosco</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Wüste</source>
-        <translation type="unfinished"></translation>
+        <translation>Deserto</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Schneeberge</source>
-        <translation type="unfinished"></translation>
+        <translation>Montagne innevate</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanza</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturazione</translation>
     </message>
     <message>
         <source>Struktur-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistente struttura</translation>
     </message>
     <message>
         <source>tooltip Struktur-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesa i tipi di struttura di una scena</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta tutti i pesi a 0 %</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta tutti i pesi a 100 %</translation>
     </message>
     <message>
         <source>tooltip Struktur anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra le strutture rilevate</translation>
     </message>
     <message>
         <source>tooltip Struktur Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso di questo tipo di struttura</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ammorbidimento</translation>
     </message>
     <message>
         <source>tooltip Struktur Glättung Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Ammorbidimento del rilevamento delle strutture</translation>
     </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>
     <message>
         <source>Panorama Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzatore panorami</translation>
     </message>
     <message>
         <source>Panorama Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>tooltip Panoramaview reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna alla vista iniziale</translation>
     </message>
     <message>
         <source>tooltip Panoramaview MouseVertikalInvert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverte la direzione verticale del mouse</translation>
     </message>
     <message>
         <source>tooltip Panoramaview MouseHorizontalInvert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverte la direzione orizzontale del mouse</translation>
     </message>
     <message>
         <source>Panorama Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tour</translation>
     </message>
     <message>
         <source>tooltip Panoramaview automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Lascia che la vista percorra il panorama da sola</translation>
     </message>
     <message>
         <source>Panorama Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>tooltip Panoramaview verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiude il visualizzatore panorami</translation>
     </message>
 </context>
 <context>
     <name>HDRPositionPicker</name>
     <message>
         <source>Pipette</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagocce</translation>
     </message>
     <message>
         <source>eSplGradation custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuale</translation>
     </message>
     <message>
         <source>eSplGradation linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineare</translation>
     </message>
     <message>
         <source>eSplGradation over exposed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovraesposta</translation>
     </message>
     <message>
         <source>eSplGradation under exposed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottoesposta</translation>
     </message>
     <message>
         <source>eSplGradation compress</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimi</translation>
     </message>
     <message>
         <source>eSplGradation expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Espandi</translation>
     </message>
     <message>
         <source>eSplGradation compress intense</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimi molto</translation>
     </message>
     <message>
         <source>eSplGradation overexpand</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovraespandi</translation>
     </message>
     <message>
         <source>eSplGradation bright light</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce intensa</translation>
     </message>
     <message>
         <source>eSplGradation deep shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombra profonda</translation>
     </message>
     <message>
         <source>eSplGradation Artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Artistica</translation>
     </message>
     <message>
         <source>eSplEffect custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuale</translation>
     </message>
     <message>
         <source>eSplEffect flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Piatto</translation>
     </message>
     <message>
         <source>eSplEffect lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Luci</translation>
     </message>
     <message>
         <source>eSplEffect midtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezzitoni</translation>
     </message>
     <message>
         <source>eSplEffect shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombre</translation>
     </message>
     <message>
         <source>eSplEffect extremes</source>
-        <translation type="unfinished"></translation>
+        <translation>Estremi</translation>
     </message>
     <message>
         <source>eSplEffect constant low</source>
-        <translation type="unfinished"></translation>
+        <translation>Costante basso</translation>
     </message>
     <message>
         <source>eSplEffect cut extremes</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia estremi</translation>
     </message>
     <message>
         <source>eSplEffect protect light</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteggi luci</translation>
     </message>
     <message>
         <source>eSplEffect protect shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteggi ombre</translation>
     </message>
     <message>
         <source>eSplEffect protect light&amp;shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteggi luci e ombre</translation>
     </message>
 </context>
 <context>
     <name>HDRPostProcessListWidget</name>
     <message>
         <source>m_pFilterAllAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra tutte le categorie</translation>
     </message>
     <message>
         <source>m_pFilterEnhanceAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtri bordi</translation>
     </message>
     <message>
         <source>m_pFilterGeometryAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtri geometria</translation>
     </message>
     <message>
         <source>m_pFilterExposureAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtri esposizione</translation>
     </message>
     <message>
         <source>m_pFilterColorizeAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtri colore</translation>
     </message>
     <message>
         <source>m_pFilterSmoothAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtri ammorbidimento</translation>
     </message>
     <message>
         <source>m_pFilterArtisticAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtri artistici</translation>
     </message>
     <message>
         <source>m_pFilterPanoramaAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo filtri per panorami a 360°</translation>
     </message>
     <message>
         <source>m_pFilterNoneAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi tutte le categorie</translation>
     </message>
 </context>
 <context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
         <source>Finalisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifinitura</translation>
     </message>
     <message>
         <source>Experte</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperto</translation>
     </message>
     <message>
         <source>Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping</translation>
     </message>
     <message>
         <source>tooltip Tonemapping groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli operatori di tone mapping del catalogo.</translation>
     </message>
     <message>
         <source>Post-Processing Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtri di post-produzione</translation>
     </message>
     <message>
         <source>tooltip Post-Processing Filter groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli operatori di post-produzione del catalogo, filtrati per categoria.</translation>
     </message>
     <message>
         <source>alle aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra tutte le categorie</translation>
     </message>
     <message>
         <source>Kantenfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtri bordi</translation>
     </message>
     <message>
         <source>Geometriefilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtri geometria</translation>
     </message>
     <message>
         <source>Belichtungsfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtri esposizione</translation>
     </message>
     <message>
         <source>Farbfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtri colore</translation>
     </message>
     <message>
         <source>Glättungsfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtri ammorbidimento</translation>
     </message>
     <message>
         <source>künstlerische Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtri artistici</translation>
     </message>
     <message>
         <source>360-Grad-Panoramafilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo filtri adatti ai panorami a 360°</translation>
     </message>
     <message>
         <source>alle deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi tutte le categorie</translation>
     </message>
     <message>
         <source>gewählte Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtri scelti</translation>
     </message>
     <message>
         <source>tooltip gewählte Filter groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli operatori del preset corrente nell&apos;ordine di esecuzione. La casella di controllo attiva o disattiva un operatore.</translation>
     </message>
     <message>
         <source>alle gewählten Filter aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva tutti i filtri scelti</translation>
     </message>
     <message>
         <source>alle bis zum selektierten Filter einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva tutti i filtri fino a quello selezionato</translation>
     </message>
     <message>
         <source>nur selektierten Filter einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva solo il filtro selezionato</translation>
     </message>
     <message>
         <source>alle gewählten Filter deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva tutti i filtri scelti</translation>
     </message>
     <message>
         <source>360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità panorama a 360°</translation>
     </message>
     <message>
         <source>tooltip 360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine prosegue oltre i bordi sinistro e destro.</translation>
     </message>
     <message>
         <source>Tooltip Radiusanzeige ein/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nasconde il raggio nell&apos;anteprima.</translation>
     </message>
     <message>
         <source>Expertenmodus Info</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Modalità esperto&lt;/b&gt;&lt;br&gt;Gli operatori del preset corrente. Attiva o disattiva un operatore con la sua casella di controllo e modificane i valori nella pagina sotto l&apos;elenco; l&apos;anteprima segue ogni modifica.</translation>
     </message>
     <message>
         <source>Blendmode Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Blendmode Aufhellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schiarisci</translation>
     </message>
     <message>
         <source>Blendmode Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Scurisci</translation>
     </message>
     <message>
         <source>Blendmode Durchschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Blendmode Multiplizieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Moltiplica</translation>
     </message>
     <message>
         <source>Blendmode Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza</translation>
     </message>
     <message>
         <source>Blendmode Doppelte Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppia intensità</translation>
     </message>
     <message>
         <source>Blendmode Kubisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubico</translation>
     </message>
     <message>
         <source>Blendmode Euklidisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Euclideo</translation>
     </message>
     <message>
         <source>Blendmode Überblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrapponi</translation>
     </message>
     <message>
         <source>Blendmode Differenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenza</translation>
     </message>
     <message>
         <source>Blendmode Negation</source>
-        <translation type="unfinished"></translation>
+        <translation>Negazione</translation>
     </message>
     <message>
         <source>Blendmode Ausschluss</source>
-        <translation type="unfinished"></translation>
+        <translation>Esclusione</translation>
     </message>
     <message>
         <source>Blendmode Invers Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Addizione inversa</translation>
     </message>
     <message>
         <source>Blendmode Negativ Multiplizieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Scolora</translation>
     </message>
     <message>
         <source>Blendmode Weiches Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce soffusa</translation>
     </message>
     <message>
         <source>Blendmode Hartes Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce intensa</translation>
     </message>
     <message>
         <source>Blendmode Lineares Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce lineare</translation>
     </message>
     <message>
         <source>Blendmode Strahlendes Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce vivida</translation>
     </message>
     <message>
         <source>Blendmode Lichtpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce puntiforme</translation>
     </message>
     <message>
         <source>Blendmode Farbig abwedeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore scherma</translation>
     </message>
     <message>
         <source>Blendmode Farbig nachbelichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore brucia</translation>
     </message>
     <message>
         <source>Blendmode Linear abwedeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherma lineare</translation>
     </message>
     <message>
         <source>Blendmode Linear nachbelichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Brucia lineare</translation>
     </message>
     <message>
         <source>Blendmode Reflektieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Riflesso</translation>
     </message>
     <message>
         <source>Blendmode Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagliore</translation>
     </message>
     <message>
         <source>Blendmode Farbe expandieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Espandi colore</translation>
     </message>
     <message>
         <source>Blendmode Farbe komprimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimi colore</translation>
     </message>
     <message>
         <source>Blendmode Harte Mischung</source>
-        <translation type="unfinished"></translation>
+        <translation>Miscela dura</translation>
     </message>
     <message>
         <source>Blendmode Quadratische Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisione quadratica</translation>
     </message>
     <message>
         <source>Blendmode Phoenix</source>
-        <translation type="unfinished"></translation>
+        <translation>Phoenix</translation>
     </message>
     <message>
         <source>Blendmode Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividi</translation>
     </message>
     <message>
         <source>Deckkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacità</translation>
     </message>
     <message>
         <source>Tooltip LayerEffekt SpinBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacità del livello dell&apos;operatore.</translation>
     </message>
     <message>
         <source>Tooltip SliderButton Texture Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli una texture.</translation>
     </message>
     <message>
         <source>keine Parameter verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun parametro disponibile</translation>
     </message>
     <message>
         <source>Tooltip GeometryButton Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica le maschere di questo effetto.</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonCopy Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia tutte le maschere.</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonPaste Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla le maschere copiate.</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonClear Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuove tutte le maschere di questo effetto.</translation>
     </message>
     <message>
         <source>Geometrien einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla maschere</translation>
     </message>
     <message>
         <source>Alle Geometrien löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi tutte le maschere</translation>
     </message>
     <message>
         <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Incollare tutte le maschere dagli appunti?</translation>
     </message>
     <message>
         <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere tutte le maschere di questo effetto?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Expertenmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperto</translation>
     </message>
     <message>
         <source>Alle Operatoren entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi tutti gli operatori</translation>
     </message>
     <message>
         <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere tutti gli operatori dall&apos;elenco?</translation>
     </message>
 </context>
 <context>
     <name>HDRPresetCombineWindow</name>
     <message>
         <source>Voreinstellungen kombinieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Combina preset</translation>
     </message>
     <message>
         <source>PostProcessing Preset A</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset A</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox A</source>
-        <translation type="unfinished"></translation>
+        <translation>Il primo preset; i suoi operatori vengono per primi.</translation>
     </message>
     <message>
         <source>PostProcessing Preset B</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset B</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox B</source>
-        <translation type="unfinished"></translation>
+        <translation>Il secondo preset; i suoi operatori seguono quelli di A.</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox Result</source>
-        <translation type="unfinished"></translation>
+        <translation>La combinazione di A e B sull&apos;immagine corrente.</translation>
     </message>
     <message>
         <source>Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Kombinieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Combina</translation>
     </message>
     <message>
         <source>Kombinieren ausführen</source>
-        <translation type="unfinished"></translation>
+        <translation>Combina i due preset</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Kombinieren abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla la combinazione</translation>
     </message>
     <message>
         <source>HDRPresetCombineWindow Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Combina preset&lt;/b&gt;&lt;br&gt;Gli operatori di A seguiti da quelli di B diventano un nuovo preset utente.</translation>
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un nome:</translation>
     </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>
     <message>
         <source>Duplizieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplica</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Einstellungen speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva impostazioni</translation>
     </message>
     <message>
         <source>Umbenennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Nach oben schieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta su</translation>
     </message>
     <message>
         <source>Nach unten schieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta giù</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Voreinstellung umbenennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina preset</translation>
     </message>
     <message>
         <source>Vergeben sie einen neuen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un nuovo nome:</translation>
     </message>
     <message>
         <source>Voreinstellung zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina preset</translation>
     </message>
     <message>
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristinare davvero il preset &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Kopie</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Voreinstellung kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia preset</translation>
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un nome:</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Voreinstellung löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina preset</translation>
     </message>
     <message>
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero il preset &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
     <name>HDRPresetsDockWidget</name>
     <message>
         <source>Alle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Utente</translation>
     </message>
     <message>
         <source>Natürlich</source>
-        <translation type="unfinished"></translation>
+        <translation>Naturale</translation>
     </message>
     <message>
         <source>Surreal</source>
-        <translation type="unfinished"></translation>
+        <translation>Surreale</translation>
     </message>
     <message>
         <source>Landschaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Paesaggio</translation>
     </message>
     <message>
         <source>Architektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Architettura</translation>
     </message>
     <message>
         <source>Monochrom</source>
-        <translation type="unfinished"></translation>
+        <translation>Monocromatico</translation>
     </message>
     <message>
         <source>Künstlerisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Artistico</translation>
     </message>
     <message>
         <source>Critical error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore critico</translation>
     </message>
     <message>
         <source>No post-processing presets found! Please reinstall...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun preset di post-produzione trovato! Reinstallare il programma...</translation>
     </message>
     <message>
         <source>HDRPresetsDockWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Preset&lt;/b&gt;&lt;br&gt;Scegli un look per l&apos;immagine unita; fai clic su una miniatura per applicarlo.</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic per applicare questo preset all&apos;immagine.</translation>
     </message>
     <message>
         <source>Voreinstellung kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia preset</translation>
     </message>
     <message>
         <source>Die Voreinstellung konnte nicht kopiert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare il preset.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>MyPreset</source>
-        <translation type="unfinished"></translation>
+        <translation>MioPreset</translation>
     </message>
     <message>
         <source>Preset exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta preset</translation>
     </message>
     <message>
         <source>Presets importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa preset</translation>
     </message>
     <message>
         <source>Preset Import Messagetitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione preset</translation>
     </message>
     <message>
         <source>Importierte Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset importati:</translation>
     </message>
     <message>
         <source>Bereits vorhandene Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset già presenti:</translation>
     </message>
     <message>
         <source>Inkompatible Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset incompatibili:</translation>
     </message>
     <message>
         <source>Fehlerhafte Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset difettosi:</translation>
     </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
     <message>
         <source>Fortschritt</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento</translation>
     </message>
 </context>
 <context>
     <name>HDRProgressWindow</name>
     <message>
         <source>Fortfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore, controlla il registro o continua</translation>
     </message>
 </context>
 <context>
     <name>HDRRAWDevelopmentWindow</name>
     <message>
         <source>RAW-Entwicklung</source>
-        <translation type="unfinished"></translation>
+        <translation>Sviluppo RAW</translation>
     </message>
     <message>
         <source>ImageType</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di immagine</translation>
     </message>
     <message>
         <source>Tooltip Groupbox ImageType</source>
-        <translation type="unfinished"></translation>
+        <translation>Genere di immagine</translation>
     </message>
     <message>
         <source>Tooltip ImageType Landschaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Paesaggio</translation>
     </message>
     <message>
         <source>Tooltip ImageType Architektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Architettura</translation>
     </message>
     <message>
         <source>Tooltip ImageType Nachtaufnahme</source>
-        <translation type="unfinished"></translation>
+        <translation>Notturno</translation>
     </message>
     <message>
         <source>Tooltip ImageType Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritratto</translation>
     </message>
     <message>
         <source>Tooltip ImageType alteGewölbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Volte antiche</translation>
     </message>
     <message>
         <source>Tooltip ImageType Innenaufnahmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Interni</translation>
     </message>
     <message>
         <source>Tooltip ImageType Botanik</source>
-        <translation type="unfinished"></translation>
+        <translation>Piante</translation>
     </message>
     <message>
         <source>Tooltip ImageType Gewaesser</source>
-        <translation type="unfinished"></translation>
+        <translation>Acqua</translation>
     </message>
     <message>
         <source>Tooltip ImageType Makroaufnahme</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro</translation>
     </message>
     <message>
         <source>Skalierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ridimensionamento</translation>
     </message>
     <message>
         <source>RAW Skalierung Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Ridimensiona le immagini caricate</translation>
     </message>
     <message>
         <source>RAW Skalierung Spinbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione in percentuale dell&apos;area dell&apos;immagine</translation>
     </message>
     <message>
         <source>1st order BSpline</source>
-        <translation type="unfinished"></translation>
+        <translation>B-spline del 1° ordine</translation>
     </message>
     <message>
         <source>bilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>bilineare</translation>
     </message>
     <message>
         <source>cubic bspline</source>
-        <translation type="unfinished"></translation>
+        <translation>B-spline cubica</translation>
     </message>
     <message>
         <source>cubic</source>
-        <translation type="unfinished"></translation>
+        <translation>bicubica</translation>
     </message>
     <message>
         <source>O-Spline</source>
-        <translation type="unfinished"></translation>
+        <translation>Spline di Catmull-Rom</translation>
     </message>
     <message>
         <source>sinc filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanczos (sinc)</translation>
     </message>
     <message>
         <source>RAW Skalierung Methode</source>
-        <translation type="unfinished"></translation>
+        <translation>Metodo di ridimensionamento</translation>
     </message>
     <message>
         <source>Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilanciamento del bianco</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica un bilanciamento del bianco</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Listbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente luminosa della scena</translation>
     </message>
     <message>
         <source>automatisch</source>
-        <translation type="unfinished"></translation>
+        <translation>automatico</translation>
     </message>
     <message>
         <source>Kerzenschein</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce di candela</translation>
     </message>
     <message>
         <source>Glühbirne 100 Watt</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampadina 100 watt</translation>
     </message>
     <message>
         <source>Halogenlampe</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampada alogena</translation>
     </message>
     <message>
         <source>Morgen-/Abendsonne</source>
-        <translation type="unfinished"></translation>
+        <translation>Sole del mattino/della sera</translation>
     </message>
     <message>
         <source>Mittagssonne</source>
-        <translation type="unfinished"></translation>
+        <translation>Sole di mezzogiorno</translation>
     </message>
     <message>
         <source>bedeckter Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cielo coperto</translation>
     </message>
     <message>
         <source>Blauer Himmel (Schatten)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cielo blu (ombra)</translation>
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura colore</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Temperatur Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura colore in kelvin</translation>
     </message>
     <message>
         <source>Farbraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio colore</translation>
     </message>
     <message>
         <source>RAW Farbraum Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Converte le immagini in uno spazio colore</translation>
     </message>
     <message>
         <source>Colorspace sRGB</source>
-        <translation type="unfinished"></translation>
+        <translation>sRGB</translation>
     </message>
     <message>
         <source>Colorspace Adobe RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe RGB</translation>
     </message>
     <message>
         <source>Colorspace ProPhoto RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>ProPhoto RGB</translation>
     </message>
     <message>
         <source>RAW Farbraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio colore delle immagini preparate</translation>
     </message>
     <message>
         <source>Entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduzione rumore</translation>
     </message>
     <message>
         <source>RAW DeNoise Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduce il rumore delle esposizioni</translation>
     </message>
     <message>
         <source>Qualität normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità normale</translation>
     </message>
     <message>
         <source>Qualität hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità alta</translation>
     </message>
     <message>
         <source>Qualität ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità ultra</translation>
     </message>
     <message>
         <source>Tooltip DeNoise Quality normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità normale della riduzione del rumore</translation>
     </message>
     <message>
         <source>Tooltip DeNoise Quality hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità alta della riduzione del rumore</translation>
     </message>
     <message>
         <source>Tooltip DeNoise Quality ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità ultra della riduzione del rumore</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>netto</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
+        <translation>morbido</translation>
     </message>
     <message>
         <source>RAW DeNoise Slider Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità della riduzione del rumore</translation>
     </message>
     <message>
         <source>dunkle Bilder stärker entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci di più il rumore delle immagini scure</translation>
     </message>
     <message>
         <source>RAW DeNoise dunklere Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduce di più il rumore delle immagini scure</translation>
     </message>
     <message>
         <source>Hotpixel korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Correggi pixel caldi</translation>
     </message>
     <message>
         <source>RAW DeNoise HotPixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuove i pixel caldi</translation>
     </message>
     <message>
         <source>Optimierung der Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizzazione dell&apos;esposizione</translation>
     </message>
     <message>
         <source>RAW Optimize Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizza le esposizioni</translation>
     </message>
     <message>
         <source>Belichtung optimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizza esposizione</translation>
     </message>
     <message>
         <source>RAW Optimize Belichtung optimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizza le distanze tra le esposizioni</translation>
     </message>
     <message>
         <source>dunkle Bereiche farblich optimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizza il colore delle aree scure</translation>
     </message>
     <message>
         <source>RAW Optimize Darkgrey</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizza il colore delle aree scure</translation>
     </message>
     <message>
         <source>Ausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Allineamento</translation>
     </message>
     <message>
         <source>RAW Alignment Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea le esposizioni tra loro</translation>
     </message>
     <message>
         <source>Qualität schnell</source>
-        <translation type="unfinished"></translation>
+        <translation>Veloce</translation>
     </message>
     <message>
         <source>Tooltip Align Quality low</source>
-        <translation type="unfinished"></translation>
+        <translation>Allineamento veloce</translation>
     </message>
     <message>
         <source>Tooltip Align Quality normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità normale dell&apos;allineamento</translation>
     </message>
     <message>
         <source>Tooltip Align Quality high</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità alta dell&apos;allineamento</translation>
     </message>
     <message>
         <source>Tooltip Align Quality Ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità ultra dell&apos;allineamento</translation>
     </message>
     <message>
         <source>automatischer Beschnitt ausgerichteter Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritaglia automaticamente le immagini allineate</translation>
     </message>
     <message>
         <source>RAW automatischer Beschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritaglia automaticamente le immagini allineate</translation>
     </message>
     <message>
         <source>Interpolation keine</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna interpolazione</translation>
     </message>
     <message>
         <source>Interpolation linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineare</translation>
     </message>
     <message>
         <source>Interpolation quadratisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratica</translation>
     </message>
     <message>
         <source>Interpolation kubisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubica</translation>
     </message>
     <message>
         <source>Interpolation S-Kurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva a S</translation>
     </message>
     <message>
         <source>Interpolation S-Kurve quadratisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva a S quadratica</translation>
     </message>
     <message>
         <source>Interpolation S-Kurve kubisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva a S cubica</translation>
     </message>
     <message>
         <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduce gli artefatti di allineamento</translation>
     </message>
     <message>
         <source>Verschiebung korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Correggi spostamento</translation>
     </message>
     <message>
         <source>RAW Align Verschiebung</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregge una fotocamera spostata</translation>
     </message>
     <message>
         <source>Kamerarotation korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Correggi rotazione fotocamera</translation>
     </message>
     <message>
         <source>RAW Align Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregge una fotocamera ruotata</translation>
     </message>
     <message>
         <source>Kamerazoom korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Correggi zoom fotocamera</translation>
     </message>
     <message>
         <source>RAW Align Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregge uno zoom modificato</translation>
     </message>
     <message>
         <source>Bewegung/ Scherung/ Drehung korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Correggi movimento/ inclinazione/ rotazione</translation>
     </message>
     <message>
         <source>RAW Align Ghosting/Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregge parti in movimento, inclinazione e rotazione</translation>
     </message>
     <message>
         <source>Mikrodetails korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Correggi microdettagli</translation>
     </message>
     <message>
         <source>RAW Align Mikrodetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregge gli spostamenti più piccoli</translation>
     </message>
     <message>
         <source>Genauigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisione</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>bassa</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>alta</translation>
     </message>
     <message>
         <source>RAW Align Genauigkeit Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisione dell&apos;allineamento</translation>
     </message>
     <message>
         <source>Suchradius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio di ricerca</translation>
     </message>
     <message>
         <source>RAW Align Suchradius Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto lontano cerca l&apos;allineamento</translation>
     </message>
     <message>
         <source>genetischen Algorithmus verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa l&apos;algoritmo genetico</translation>
     </message>
     <message>
         <source>RAW genetischer Algorithmus</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa l&apos;algoritmo genetico</translation>
     </message>
     <message>
         <source>Geisterbildkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimozione fantasmi</translation>
     </message>
     <message>
         <source>RAW DeGhost Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuove i fantasmi degli oggetti in movimento</translation>
     </message>
     <message>
         <source>use local MTB</source>
-        <translation type="unfinished"></translation>
+        <translation>usa MTB locale</translation>
     </message>
     <message>
         <source>tooltip use local MTB</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa bitmap locali dei fantasmi</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>debole</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>forte</translation>
     </message>
     <message>
         <source>RAW DeGhost Slider Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità della rimozione fantasmi</translation>
     </message>
     <message>
         <source>panorama checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama a 360°</translation>
     </message>
     <message>
         <source>tooltip panorama checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisce un panorama a 360°</translation>
     </message>
     <message>
         <source>RAW auf Standardwerte zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina i valori predefiniti</translation>
     </message>
     <message>
         <source>Fenster immer anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra sempre questa finestra</translation>
     </message>
     <message>
         <source>Tooltip Fenster immer anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra questa finestra prima di ogni nuova serie di esposizioni</translation>
     </message>
     <message>
         <source>RAW Bestätigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma</translation>
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Sviluppo RAW&lt;/h3&gt;</translation>
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow VERSION_ZIZIZODORA</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Scegli come preparare le immagini caricate: spazio colore, bilanciamento del bianco, riduzione del rumore, allineamento e rimozione fantasmi. Le impostazioni valgono per ogni serie caricata in seguito.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>HDRSlider</name>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
 </context>
 <context>
     <name>HDRStatisticWindow</name>
     <message>
         <source>Statistic Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche</translation>
     </message>
     <message>
         <source>Statistic Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>tooltip StatistikWindow verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiude la finestra delle statistiche</translation>
     </message>
 </context>
 <context>
     <name>HDRStyleSelectWindow</name>
     <message>
         <source>Interface Stil anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatta lo stile dell&apos;interfaccia</translation>
     </message>
     <message>
         <source>Stil anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatta stile</translation>
     </message>
     <message>
         <source>Tooltip ColorSelectLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic o trascina nel campo per scegliere il colore base dell&apos;interfaccia.</translation>
     </message>
     <message>
         <source>Tooltip ColorLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Il colore base scelto.</translation>
     </message>
     <message>
         <source>helles Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Design chiaro</translation>
     </message>
     <message>
         <source>Tooltip helles Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli tra colori chiari; senza, tra colori scuri.</translation>
     </message>
     <message>
         <source>rundes Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Design arrotondato</translation>
     </message>
     <message>
         <source>Tooltip rundes Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Angoli arrotondati su pulsanti e cornici; senza, angoli squadrati.</translation>
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica</translation>
     </message>
     <message>
         <source>tooltip Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa il colore e gli angoli scelti per l&apos;interfaccia.</translation>
     </message>
     <message>
         <source>Verwerfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarta</translation>
     </message>
     <message>
         <source>tooltip Verwerfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiude la finestra e mantiene lo stile corrente.</translation>
     </message>
 </context>
 <context>
     <name>HDRTonemappingListWidget</name>
     <message>
         <source>hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
 </context>
 <context>
     <name>IExposure</name>
     <message>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria disponibile insufficiente.</translation>
     </message>
     <message>
         <source>Datei konnte nicht geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare il file.</translation>
     </message>
     <message>
         <source>Hotpixel werden entfernt</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimozione dei pixel caldi</translation>
     </message>
     <message>
         <source>dunkle Bereiche werden optimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizzazione delle aree scure</translation>
     </message>
     <message>
         <source>Weißabgleich wird berechnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo del bilanciamento del bianco</translation>
     </message>
     <message>
         <source>Entrauschen wird berechnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo della riduzione del rumore</translation>
     </message>
     <message>
         <source>Die Bilddatei konnte nicht neu geladen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ricaricare il file immagine</translation>
     </message>
     <message>
         <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file immagine ricaricato non ha la risoluzione corrispondente</translation>
     </message>
     <message>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria disponibile insufficiente.</translation>
     </message>
     <message>
         <source>Kritischer Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore critico</translation>
     </message>
 </context>
 <context>
     <name>PPOperators.xml</name>
     <message>
         <source>Tonemapping Fattal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping Fattal</translation>
     </message>
     <message>
         <source>Tonemapping Mittelwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping media</translation>
     </message>
     <message>
         <source>Kantenverstärker</source>
-        <translation type="unfinished"></translation>
+        <translation>Esalta bordi</translation>
     </message>
     <message>
         <source>Schärfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza</translation>
     </message>
     <message>
         <source>Entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduzione rumore</translation>
     </message>
     <message>
         <source>Entrauschen (Median)</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduzione rumore (mediana)</translation>
     </message>
     <message>
         <source>Linsenkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione obiettivo</translation>
     </message>
     <message>
         <source>automatischer Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto nero/bianco auto</translation>
     </message>
     <message>
         <source>Helligkeit Kontrast Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità contrasto gamma</translation>
     </message>
     <message>
         <source>Vignettierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Vignettatura</translation>
     </message>
     <message>
         <source>Gradationskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva di gradazione</translation>
     </message>
     <message>
         <source>Graustufenumwandlung</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala di grigi</translation>
     </message>
     <message>
         <source>Local Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrasto locale</translation>
     </message>
     <message>
         <source>Weicher Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrasto morbido</translation>
     </message>
     <message>
         <source>chromatische Aberrationen korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Correggi aberrazioni cromatiche</translation>
     </message>
     <message>
         <source>Farbleuchtkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Vividezza</translation>
     </message>
     <message>
         <source>Farbton Sättigung Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità saturazione esposizione</translation>
     </message>
     <message>
         <source>manueller Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilanciamento bianco manuale</translation>
     </message>
     <message>
         <source>Sepia Tönung</source>
-        <translation type="unfinished"></translation>
+        <translation>Viraggio seppia</translation>
     </message>
     <message>
         <source>Bildleuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagliore immagine</translation>
     </message>
     <message>
         <source>kantenerhaltende Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfocatura che preserva i bordi</translation>
     </message>
     <message>
         <source>Rahmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cornice</translation>
     </message>
     <message>
         <source>Tonemapping Mittelwert-Exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping esponente medio</translation>
     </message>
     <message>
         <source>Tonemapping Sigmoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping sigmoide</translation>
     </message>
     <message>
         <source>Tonemapping Surreal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping surreale</translation>
     </message>
     <message>
         <source>Tonemapping Quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping quoziente</translation>
     </message>
     <message>
         <source>Tonemapping Gradient-Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping luminanza gradiente</translation>
     </message>
     <message>
         <source>Tonemapping Konstanter Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping gradiente costante</translation>
     </message>
     <message>
         <source>Tonemapping Mittelwert-Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping gradiente medio</translation>
     </message>
     <message>
         <source>Farbton Kantenverstärker</source>
-        <translation type="unfinished"></translation>
+        <translation>Esalta bordi tonalità</translation>
     </message>
     <message>
         <source>Schärfen Chrominance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza crominanza (HD)</translation>
     </message>
     <message>
         <source>Schärfen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza luminanza (HD)</translation>
     </message>
     <message>
         <source>Entrauschen (Varianz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduzione rumore (varianza)</translation>
     </message>
     <message>
         <source>Himmel entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduzione rumore cielo</translation>
     </message>
     <message>
         <source>Entrauschen (Min-Max)</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduzione rumore (min-max)</translation>
     </message>
     <message>
         <source>Entrauschen (Iterativ)</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduzione rumore (iterativa)</translation>
     </message>
     <message>
         <source>Entrauschen Chrominance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduzione rumore crominanza (HD)</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduzione rumore luminanza (HD)</translation>
     </message>
     <message>
         <source>Artefakte reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci artefatti</translation>
     </message>
     <message>
         <source>Bewegungsunschärfe reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci mosso</translation>
     </message>
     <message>
         <source>Erosion</source>
-        <translation type="unfinished"></translation>
+        <translation>Erosione</translation>
     </message>
     <message>
         <source>Dilatation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilatazione</translation>
     </message>
     <message>
         <source>Doppler</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppler</translation>
     </message>
     <message>
         <source>Horizont ausrichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Raddrizza orizzonte</translation>
     </message>
     <message>
         <source>Drehung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotazione</translation>
     </message>
     <message>
         <source>Perspektive korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Correggi prospettiva</translation>
     </message>
     <message>
         <source>Magnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnete</translation>
     </message>
     <message>
         <source>Spiegelung horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifletti orizzontalmente</translation>
     </message>
     <message>
         <source>Spiegelung vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifletti verticalmente</translation>
     </message>
     <message>
         <source>Airbag</source>
-        <translation type="unfinished"></translation>
+        <translation>Airbag</translation>
     </message>
     <message>
         <source>Glasscheibe</source>
-        <translation type="unfinished"></translation>
+        <translation>Lastra di vetro</translation>
     </message>
     <message>
         <source>Verwirbeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Vortice</translation>
     </message>
     <message>
         <source>Histogramm Abgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Equalizzazione istogramma</translation>
     </message>
     <message>
         <source>Licht/Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Regola luci/ombre</translation>
     </message>
     <message>
         <source>Lichttuner</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolatore luci</translation>
     </message>
     <message>
         <source>manueller Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto nero/bianco manuale</translation>
     </message>
     <message>
         <source>Percentile justieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Regola percentili</translation>
     </message>
     <message>
         <source>Körnung hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi grana</translation>
     </message>
     <message>
         <source>Bleach Bypass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleach bypass</translation>
     </message>
     <message>
         <source>Veiling Glare</source>
-        <translation type="unfinished"></translation>
+        <translation>Velatura</translation>
     </message>
     <message>
         <source>Local Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno locale</translation>
     </message>
     <message>
         <source>Struktur (Stoffe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (tessuti)</translation>
     </message>
     <message>
         <source>Struktur (Risse)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (crepe)</translation>
     </message>
     <message>
         <source>Struktur (Papier)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (carta)</translation>
     </message>
     <message>
         <source>Struktur (Metalle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (metalli)</translation>
     </message>
     <message>
         <source>Struktur (Puzzle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (puzzle)</translation>
     </message>
     <message>
         <source>Schwarz-Weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Bianco e nero</translation>
     </message>
     <message>
         <source>Zentrum belichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Esponi centro</translation>
     </message>
     <message>
         <source>automatischer lokaler Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilanciamento bianco locale auto</translation>
     </message>
     <message>
         <source>Farbkanal Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma canali colore</translation>
     </message>
     <message>
         <source>Farbton hinzumischen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mescola tonalità</translation>
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura colore</translation>
     </message>
     <message>
         <source>graue Tinte</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinta grigia</translation>
     </message>
     <message>
         <source>Farbtöne anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Regola tonalità</translation>
     </message>
     <message>
         <source>Farbtöne belichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Esponi tonalità</translation>
     </message>
     <message>
         <source>Licht/Schatten färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Colora luci/ombre</translation>
     </message>
     <message>
         <source>Negativ</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativo</translation>
     </message>
     <message>
         <source>Farbbalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilanciamento colore</translation>
     </message>
     <message>
         <source>Foto-Reflektor</source>
-        <translation type="unfinished"></translation>
+        <translation>Pannello riflettente</translation>
     </message>
     <message>
         <source>Farbpalette</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavolozza colori</translation>
     </message>
     <message>
         <source>C64 Farben</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori C64</translation>
     </message>
     <message>
         <source>Farbverlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfumatura di colore</translation>
     </message>
     <message>
         <source>Tageszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora del giorno</translation>
     </message>
     <message>
         <source>Jahreszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Stagione</translation>
     </message>
     <message>
         <source>Color Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrasto colore</translation>
     </message>
     <message>
         <source>Farbkanal Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfocatura canali colore</translation>
     </message>
     <message>
         <source>Farbton Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfocatura tonalità</translation>
     </message>
     <message>
         <source>Kreis-Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfocatura circolare</translation>
     </message>
     <message>
         <source>Fokus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuoco</translation>
     </message>
     <message>
         <source>Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Warp</translation>
     </message>
     <message>
         <source>gerichtete Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfocatura direzionale</translation>
     </message>
     <message>
         <source>Gemälde</source>
-        <translation type="unfinished"></translation>
+        <translation>Dipinto</translation>
     </message>
     <message>
         <source>künstlerischer Kantenverstärker</source>
-        <translation type="unfinished"></translation>
+        <translation>Esalta bordi artistico</translation>
     </message>
     <message>
         <source>Wachsbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine a cera</translation>
     </message>
     <message>
         <source>Folie</source>
-        <translation type="unfinished"></translation>
+        <translation>Plastica</translation>
     </message>
     <message>
         <source>Solarize</source>
-        <translation type="unfinished"></translation>
+        <translation>Solarizza</translation>
     </message>
     <message>
         <source>Comic-Stil</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile fumetto</translation>
     </message>
     <message>
         <source>Bleistiftzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegno a matita</translation>
     </message>
     <message>
         <source>Tilt Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilt-shift</translation>
     </message>
     <message>
         <source>Posterize</source>
-        <translation type="unfinished"></translation>
+        <translation>Posterizza</translation>
     </message>
     <message>
         <source>Unter Wasser</source>
-        <translation type="unfinished"></translation>
+        <translation>Sott&apos;acqua</translation>
     </message>
     <message>
         <source>Wave Distort</source>
-        <translation type="unfinished"></translation>
+        <translation>Distorsione a onde</translation>
     </message>
     <message>
         <source>Sin City</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin City</translation>
     </message>
     <message>
         <source>Sin City Invers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin City inverso</translation>
     </message>
     <message>
         <source>Nebel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebbia</translation>
     </message>
     <message>
         <source>Sternenhimmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cielo stellato</translation>
     </message>
     <message>
         <source>Mond</source>
-        <translation type="unfinished"></translation>
+        <translation>Luna</translation>
     </message>
     <message>
         <source>Würfel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubi</translation>
     </message>
     <message>
         <source>Linsenreflexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Riflesso obiettivo</translation>
     </message>
     <message>
         <source>Regen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pioggia</translation>
     </message>
     <message>
         <source>Regenbogen</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcobaleno</translation>
     </message>
     <message>
         <source>Bubble-Tea</source>
-        <translation type="unfinished"></translation>
+        <translation>Bubble tea</translation>
     </message>
     <message>
         <source>Pinselzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegno a pennello</translation>
     </message>
     <message>
         <source>Barock Gemälde</source>
-        <translation type="unfinished"></translation>
+        <translation>Dipinto barocco</translation>
     </message>
     <message>
         <source>Mandelbrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandelbrot</translation>
     </message>
     <message>
         <source>Schnee</source>
-        <translation type="unfinished"></translation>
+        <translation>Neve</translation>
     </message>
     <message>
         <source>Luftblasen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolle d&apos;aria</translation>
     </message>
     <message>
         <source>Seifenblasen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolle di sapone</translation>
     </message>
     <message>
         <source>Polarlicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Aurora boreale</translation>
     </message>
     <message>
         <source>Pop-Art</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop art</translation>
     </message>
     <message>
         <source>Psychedelic</source>
-        <translation type="unfinished"></translation>
+        <translation>Psichedelico</translation>
     </message>
     <message>
         <source>Superquadric</source>
-        <translation type="unfinished"></translation>
+        <translation>Superquadrica</translation>
     </message>
     <message>
         <source>3D-Depthmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa profondità 3D</translation>
     </message>
     <message>
         <source>3D-Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce 3D</translation>
     </message>
     <message>
         <source>3D-Raytracing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ray tracing 3D</translation>
     </message>
     <message>
         <source>3D-Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo 3D</translation>
     </message>
     <message>
         <source>3D-Brennweite</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza focale 3D</translation>
     </message>
     <message>
         <source>3D-Schärfentiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondità di campo 3D</translation>
     </message>
     <message>
         <source>3D-Tiefennebel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebbia di profondità 3D</translation>
     </message>
     <message>
         <source>3D-Struktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture 3D</translation>
     </message>
     <message>
         <source>3D-Schneedecke</source>
-        <translation type="unfinished"></translation>
+        <translation>Manto nevoso 3D</translation>
     </message>
     <message>
         <source>Tonemapping Intensiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping intenso</translation>
     </message>
     <message>
         <source>Rote Augen</source>
-        <translation type="unfinished"></translation>
+        <translation>Occhi rossi</translation>
     </message>
     <message>
         <source>manueller RGB-Punkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto RGB manuale</translation>
     </message>
     <message>
         <source>Polfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro polarizzatore</translation>
     </message>
     <message>
         <source>gewogener Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto nero/bianco pesato</translation>
     </message>
     <message>
         <source>Neon Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagliore neon</translation>
     </message>
     <message>
         <source>Intensives Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagliore intenso</translation>
     </message>
     <message>
         <source>Bokeh</source>
-        <translation type="unfinished"></translation>
+        <translation>Bokeh</translation>
     </message>
     <message>
         <source>Struktur (Tonung)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (viraggio)</translation>
     </message>
     <message>
         <source>Struktur (Licht)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (luce)</translation>
     </message>
     <message>
         <source>Struktur (Doppelbelichtung)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (doppia esposizione)</translation>
     </message>
     <message>
         <source>Struktur (Staub)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (polvere)</translation>
     </message>
     <message>
         <source>Struktur (Filmrahmen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (fotogramma)</translation>
     </message>
     <message>
         <source>Struktur (Projektion)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (proiezione)</translation>
     </message>
     <message>
         <source>Struktur (Vignette)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (vignetta)</translation>
     </message>
     <message>
         <source>Struktur (Stein)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (pietra)</translation>
     </message>
     <message>
         <source>Weiches Relief</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilievo morbido</translation>
     </message>
     <message>
         <source>Chromatische Verschiebung</source>
-        <translation type="unfinished"></translation>
+        <translation>Spostamento cromatico</translation>
     </message>
     <message>
         <source>Motiv verkleinern</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimpicciolisci soggetto</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio</translation>
     </message>
     <message>
         <source>klein</source>
-        <translation type="unfinished"></translation>
+        <translation>piccolo</translation>
     </message>
     <message>
         <source>groß</source>
-        <translation type="unfinished"></translation>
+        <translation>grande</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità</translation>
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>basso</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>alto</translation>
     </message>
     <message>
         <source>Lichtkompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressione luci</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>basso</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>forte</translation>
     </message>
     <message>
         <source>Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Macrodettaglio</translation>
     </message>
     <message>
         <source>Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Microdettaglio</translation>
     </message>
     <message>
         <source>Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascheratura</translation>
     </message>
     <message>
         <source>Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Forza</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>netto</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
+        <translation>morbido</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione</translation>
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità</translation>
     </message>
     <message>
         <source>Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrasto</translation>
     </message>
     <message>
         <source>Gamma Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione gamma</translation>
     </message>
     <message>
         <source>geringer</source>
-        <translation type="unfinished"></translation>
+        <translation>meno</translation>
     </message>
     <message>
         <source>stärker</source>
-        <translation type="unfinished"></translation>
+        <translation>più</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation>scuro</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished"></translation>
+        <translation>chiaro</translation>
     </message>
     <message>
         <source>Seitenverhältnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporzioni</translation>
     </message>
     <message>
         <source>Kreis</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerchio</translation>
     </message>
     <message>
         <source>Motiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Soggetto</translation>
     </message>
     <message>
         <source>Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità</translation>
     </message>
     <message>
         <source>Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso</translation>
     </message>
     <message>
         <source>Gelbanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Giallo</translation>
     </message>
     <message>
         <source>Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Cyananteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciano</translation>
     </message>
     <message>
         <source>Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu</translation>
     </message>
     <message>
         <source>Violettanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Viola</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>debole</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ammorbidimento</translation>
     </message>
     <message>
         <source>links drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>antiorario</translation>
     </message>
     <message>
         <source>rechts drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>orario</translation>
     </message>
     <message>
         <source>Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturazione</translation>
     </message>
     <message>
         <source>Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Esposizione</translation>
     </message>
     <message>
         <source>Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore</translation>
     </message>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>kalt</source>
-        <translation type="unfinished"></translation>
+        <translation>freddo</translation>
     </message>
     <message>
         <source>warm</source>
-        <translation type="unfinished"></translation>
+        <translation>caldo</translation>
     </message>
     <message>
         <source>Rundung</source>
-        <translation type="unfinished"></translation>
+        <translation>Angoli</translation>
     </message>
     <message>
         <source>eckig</source>
-        <translation type="unfinished"></translation>
+        <translation>squadrato</translation>
     </message>
     <message>
         <source>rund</source>
-        <translation type="unfinished"></translation>
+        <translation>rotondo</translation>
     </message>
     <message>
         <source>Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza</translation>
     </message>
     <message>
         <source>schmal</source>
-        <translation type="unfinished"></translation>
+        <translation>stretto</translation>
     </message>
     <message>
         <source>breit</source>
-        <translation type="unfinished"></translation>
+        <translation>largo</translation>
     </message>
     <message>
         <source>Randfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore bordo</translation>
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished"></translation>
+        <translation>10</translation>
     </message>
     <message>
         <source>Himmelfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore cielo</translation>
     </message>
     <message>
         <source>Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Iterazioni</translation>
     </message>
     <message>
         <source>Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione</translation>
     </message>
     <message>
         <source>Streuung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersione</translation>
     </message>
     <message>
         <source>Dither</source>
-        <translation type="unfinished"></translation>
+        <translation>Dither</translation>
     </message>
     <message>
         <source>Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione</translation>
     </message>
     <message>
         <source>Bogenminuten</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuti d&apos;arco</translation>
     </message>
     <message>
         <source>links</source>
-        <translation type="unfinished"></translation>
+        <translation>sinistra</translation>
     </message>
     <message>
         <source>rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>destra</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>200%</source>
-        <translation type="unfinished"></translation>
+        <translation>200%</translation>
     </message>
     <message>
         <source>Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <source>Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo</translation>
     </message>
     <message>
         <source>Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Torsione</translation>
     </message>
     <message>
         <source>Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Verticale</translation>
     </message>
     <message>
         <source>oben</source>
-        <translation type="unfinished"></translation>
+        <translation>alto</translation>
     </message>
     <message>
         <source>unten</source>
-        <translation type="unfinished"></translation>
+        <translation>basso</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Orizzontale</translation>
     </message>
     <message>
         <source>anziehen</source>
-        <translation type="unfinished"></translation>
+        <translation>attrai</translation>
     </message>
     <message>
         <source>abstoßen</source>
-        <translation type="unfinished"></translation>
+        <translation>respingi</translation>
     </message>
     <message>
         <source>Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <source>Verzerrung</source>
-        <translation type="unfinished"></translation>
+        <translation>Distorsione</translation>
     </message>
     <message>
         <source>keine</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna</translation>
     </message>
     <message>
         <source>Struktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Struttura</translation>
     </message>
     <message>
         <source>grob</source>
-        <translation type="unfinished"></translation>
+        <translation>grossa</translation>
     </message>
     <message>
         <source>fein</source>
-        <translation type="unfinished"></translation>
+        <translation>fine</translation>
     </message>
     <message>
         <source>Brechung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifrazione</translation>
     </message>
     <message>
         <source>Lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente luminosa</translation>
     </message>
     <message>
         <source>aus</source>
-        <translation type="unfinished"></translation>
+        <translation>off</translation>
     </message>
     <message>
         <source>Lichter abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia luci</translation>
     </message>
     <message>
         <source>50% grau</source>
-        <translation type="unfinished"></translation>
+        <translation>grigio 50%</translation>
     </message>
     <message>
         <source>weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>bianco</translation>
     </message>
     <message>
         <source>Schatten abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia ombre</translation>
     </message>
     <message>
         <source>schwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>nero</translation>
     </message>
     <message>
         <source>Lichter anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Regola luci</translation>
     </message>
     <message>
         <source>dunkler</source>
-        <translation type="unfinished"></translation>
+        <translation>più scuro</translation>
     </message>
     <message>
         <source>heller</source>
-        <translation type="unfinished"></translation>
+        <translation>più chiaro</translation>
     </message>
     <message>
         <source>Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Regola ombre</translation>
     </message>
     <message>
         <source>Lichtschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza luci</translation>
     </message>
     <message>
         <source>Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto del nero</translation>
     </message>
     <message>
         <source>Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto del bianco</translation>
     </message>
     <message>
         <source>Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombre</translation>
     </message>
     <message>
         <source>0%</source>
-        <translation type="unfinished"></translation>
+        <translation>0%</translation>
     </message>
     <message>
         <source>33%</source>
-        <translation type="unfinished"></translation>
+        <translation>33%</translation>
     </message>
     <message>
         <source>Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezzitoni</translation>
     </message>
     <message>
         <source>67%</source>
-        <translation type="unfinished"></translation>
+        <translation>67%</translation>
     </message>
     <message>
         <source>Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Luci</translation>
     </message>
     <message>
         <source>Körnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grana</translation>
     </message>
     <message>
         <source>Entfärbung</source>
-        <translation type="unfinished"></translation>
+        <translation>Decolorazione</translation>
     </message>
     <message>
         <source>farbig</source>
-        <translation type="unfinished"></translation>
+        <translation>colorato</translation>
     </message>
     <message>
         <source>farblos</source>
-        <translation type="unfinished"></translation>
+        <translation>incolore</translation>
     </message>
     <message>
         <source>Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>idx1</source>
-        <translation type="unfinished"></translation>
+        <translation>idx1</translation>
     </message>
     <message>
         <source>idx7</source>
-        <translation type="unfinished"></translation>
+        <translation>idx7</translation>
     </message>
     <message>
         <source>Feinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Finezza</translation>
     </message>
     <message>
         <source>Prägung</source>
-        <translation type="unfinished"></translation>
+        <translation>Goffratura</translation>
     </message>
     <message>
         <source>Unschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfocatura</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1</translation>
     </message>
     <message>
         <source>Mitte</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <source>Ränder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordi</translation>
     </message>
     <message>
         <source>Aspekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspetto</translation>
     </message>
     <message>
         <source>Gamma Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma rosso</translation>
     </message>
     <message>
         <source>Gamma Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma verde</translation>
     </message>
     <message>
         <source>Gamma Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma blu</translation>
     </message>
     <message>
         <source>Bleichung</source>
-        <translation type="unfinished"></translation>
+        <translation>Sbiancamento</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso</translation>
     </message>
     <message>
         <source>Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Giallo</translation>
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciano</translation>
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu</translation>
     </message>
     <message>
         <source>Violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Viola</translation>
     </message>
     <message>
         <source>Lichter färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Colora luci</translation>
     </message>
     <message>
         <source>Schatten färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Colora ombre</translation>
     </message>
     <message>
         <source>Cyan-Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciano-rosso</translation>
     </message>
     <message>
         <source>Magenta-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta-verde</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Gelb-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Giallo-blu</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Arancione</translation>
     </message>
     <message>
         <source>Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzurro cielo</translation>
     </message>
     <message>
         <source>Königsblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu reale</translation>
     </message>
     <message>
         <source>Lila</source>
-        <translation type="unfinished"></translation>
+        <translation>Lilla</translation>
     </message>
     <message>
         <source>Raster</source>
-        <translation type="unfinished"></translation>
+        <translation>Griglia</translation>
     </message>
     <message>
         <source>Uhrzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>0 Uhr</source>
-        <translation type="unfinished"></translation>
+        <translation>0:00</translation>
     </message>
     <message>
         <source>24 Uhr</source>
-        <translation type="unfinished"></translation>
+        <translation>24:00</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorno</translation>
     </message>
     <message>
         <source>Januar</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennaio</translation>
     </message>
     <message>
         <source>Dezember</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicembre</translation>
     </message>
     <message>
         <source>Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza</translation>
     </message>
     <message>
         <source>kurz</source>
-        <translation type="unfinished"></translation>
+        <translation>corto</translation>
     </message>
     <message>
         <source>lang</source>
-        <translation type="unfinished"></translation>
+        <translation>lungo</translation>
     </message>
     <message>
         <source>Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfocatura</translation>
     </message>
     <message>
         <source>Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagliore</translation>
     </message>
     <message>
         <source>matt</source>
-        <translation type="unfinished"></translation>
+        <translation>opaco</translation>
     </message>
     <message>
         <source>leuchtend</source>
-        <translation type="unfinished"></translation>
+        <translation>luminoso</translation>
     </message>
     <message>
         <source>Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettaglio</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli</translation>
     </message>
     <message>
         <source>Transparenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasparenza</translation>
     </message>
     <message>
         <source>solide</source>
-        <translation type="unfinished"></translation>
+        <translation>pieno</translation>
     </message>
     <message>
         <source>Linienstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Spessore linea</translation>
     </message>
     <message>
         <source>Solarisierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Solarizzazione</translation>
     </message>
     <message>
         <source>Abstufungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Livelli</translation>
     </message>
     <message>
         <source>wenige</source>
-        <translation type="unfinished"></translation>
+        <translation>pochi</translation>
     </message>
     <message>
         <source>alle</source>
-        <translation type="unfinished"></translation>
+        <translation>tutti</translation>
     </message>
     <message>
         <source>Linienhärte</source>
-        <translation type="unfinished"></translation>
+        <translation>Durezza linea</translation>
     </message>
     <message>
         <source>hart</source>
-        <translation type="unfinished"></translation>
+        <translation>duro</translation>
     </message>
     <message>
         <source>blass</source>
-        <translation type="unfinished"></translation>
+        <translation>pallido</translation>
     </message>
     <message>
         <source>Schärfegrenze</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite nitidezza</translation>
     </message>
     <message>
         <source>Wassertiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondità acqua</translation>
     </message>
     <message>
         <source>0m</source>
-        <translation type="unfinished"></translation>
+        <translation>0m</translation>
     </message>
     <message>
         <source>50m</source>
-        <translation type="unfinished"></translation>
+        <translation>50m</translation>
     </message>
     <message>
         <source>horizontal Frequenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza orizzontale</translation>
     </message>
     <message>
         <source>vertikal Frequenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza verticale</translation>
     </message>
     <message>
         <source>horizontal Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampiezza orizzontale</translation>
     </message>
     <message>
         <source>vertikal Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampiezza verticale</translation>
     </message>
     <message>
         <source>Wellenreflektion</source>
-        <translation type="unfinished"></translation>
+        <translation>Riflesso delle onde</translation>
     </message>
     <message>
         <source>Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità</translation>
     </message>
     <message>
         <source>Himmelschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza cielo</translation>
     </message>
     <message>
         <source>Horizont</source>
-        <translation type="unfinished"></translation>
+        <translation>Orizzonte</translation>
     </message>
     <message>
         <source>Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase</translation>
     </message>
     <message>
         <source>zunehmend</source>
-        <translation type="unfinished"></translation>
+        <translation>crescente</translation>
     </message>
     <message>
         <source>Neumond</source>
-        <translation type="unfinished"></translation>
+        <translation>luna nuova</translation>
     </message>
     <message>
         <source>Weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Bianco</translation>
     </message>
     <message>
         <source>Rand</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordo</translation>
     </message>
     <message>
         <source>Bogen links</source>
-        <translation type="unfinished"></translation>
+        <translation>Arco sinistro</translation>
     </message>
     <message>
         <source>Bogen rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Arco destro</translation>
     </message>
     <message>
         <source>Pinsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pennello</translation>
     </message>
     <message>
         <source>Relief</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilievo</translation>
     </message>
     <message>
         <source>viele</source>
-        <translation type="unfinished"></translation>
+        <translation>molti</translation>
     </message>
     <message>
         <source>10000%</source>
-        <translation type="unfinished"></translation>
+        <translation>10000%</translation>
     </message>
     <message>
         <source>FarbOffset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset colore</translation>
     </message>
     <message>
         <source>Emitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Emettitore</translation>
     </message>
     <message>
         <source>Höhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza</translation>
     </message>
     <message>
         <source>Fluktuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluttuazione</translation>
     </message>
     <message>
         <source>Variante</source>
-        <translation type="unfinished"></translation>
+        <translation>Variante</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished"></translation>
+        <translation>100</translation>
     </message>
     <message>
         <source>Anzahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero</translation>
     </message>
     <message>
         <source>Farbabstand</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza colori</translation>
     </message>
     <message>
         <source>Größe horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione orizzontale</translation>
     </message>
     <message>
         <source>Größe vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione verticale</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma</translation>
     </message>
     <message>
         <source>Raute</source>
-        <translation type="unfinished"></translation>
+        <translation>Rombo</translation>
     </message>
     <message>
         <source>Rechteck</source>
-        <translation type="unfinished"></translation>
+        <translation>Rettangolo</translation>
     </message>
     <message>
         <source>Z-UV</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-UV</translation>
     </message>
     <message>
         <source>Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z</translation>
     </message>
     <message>
         <source>UV</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>Weichheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Morbidezza</translation>
     </message>
     <message>
         <source>Tiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondità</translation>
     </message>
     <message>
         <source>flach</source>
-        <translation type="unfinished"></translation>
+        <translation>piatto</translation>
     </message>
     <message>
         <source>tief</source>
-        <translation type="unfinished"></translation>
+        <translation>profondo</translation>
     </message>
     <message>
         <source>Lichtfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore luce</translation>
     </message>
     <message>
         <source>Reflexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Riflessione</translation>
     </message>
     <message>
         <source>Glanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Lucentezza</translation>
     </message>
     <message>
         <source>glänzend</source>
-        <translation type="unfinished"></translation>
+        <translation>lucido</translation>
     </message>
     <message>
         <source>Abstand</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza</translation>
     </message>
     <message>
         <source>Brennweite</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza focale</translation>
     </message>
     <message>
         <source>Weitwinkel</source>
-        <translation type="unfinished"></translation>
+        <translation>grandangolo</translation>
     </message>
     <message>
         <source>Tele</source>
-        <translation type="unfinished"></translation>
+        <translation>tele</translation>
     </message>
     <message>
         <source>Schärfentiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondità di campo</translation>
     </message>
     <message>
         <source>Fokuspunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto di messa a fuoco</translation>
     </message>
     <message>
         <source>Menge</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità</translation>
     </message>
     <message>
         <source>wenig</source>
-        <translation type="unfinished"></translation>
+        <translation>poco</translation>
     </message>
     <message>
         <source>viel</source>
-        <translation type="unfinished"></translation>
+        <translation>molto</translation>
     </message>
     <message>
         <source>Schneefarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore neve</translation>
     </message>
     <message>
         <source>Dunkelrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso scuro</translation>
     </message>
     <message>
         <source>50%</source>
-        <translation type="unfinished"></translation>
+        <translation>50%</translation>
     </message>
     <message>
         <source>Hellrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso chiaro</translation>
     </message>
     <message>
         <source>Dunkelgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde scuro</translation>
     </message>
     <message>
         <source>Hellgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde chiaro</translation>
     </message>
     <message>
         <source>Dunkelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu scuro</translation>
     </message>
     <message>
         <source>Hellblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzurro</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normale</translation>
     </message>
     <message>
         <source>Spreizung</source>
-        <translation type="unfinished"></translation>
+        <translation>Estensione</translation>
     </message>
     <message>
         <source>Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Scurisci</translation>
     </message>
     <message>
         <source>Präzision</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisione</translation>
     </message>
     <message>
         <source>bleichen</source>
-        <translation type="unfinished"></translation>
+        <translation>sbianca</translation>
     </message>
     <message>
         <source>Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Casualità</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Perspektive</source>
-        <translation type="unfinished"></translation>
+        <translation>Prospettiva</translation>
     </message>
     <message>
         <source>Spiegelung</source>
-        <translation type="unfinished"></translation>
+        <translation>Specchiatura</translation>
     </message>
     <message>
         <source>an</source>
-        <translation type="unfinished"></translation>
+        <translation>on</translation>
     </message>
     <message>
         <source>Vignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Vignetta</translation>
     </message>
     <message>
         <source>Farbtonung</source>
-        <translation type="unfinished"></translation>
+        <translation>Viraggio</translation>
     </message>
     <message>
         <source>Beugung</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffrazione</translation>
     </message>
     <message>
         <source>halbiert</source>
-        <translation type="unfinished"></translation>
+        <translation>dimezzato</translation>
     </message>
     <message>
         <source>tooltip TM Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio da “piccolo” a “grande” (da 1 a 500 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip TM Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip TM Lichtkompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressione luci da “basso” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip TM Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Macrodettaglio da “basso” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip TM Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Microdettaglio da “basso” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip TM Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascheratura: la curva pesa l&apos;effetto in base alla luminosità di ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip LayerEffekt Combo</source>
-        <translation type="unfinished"></translation>
+        <translation>Come il livello dell&apos;operatore viene fuso con l&apos;immagine sottostante.</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio da “piccolo” a “grande” (da 1 a 500 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Macrodettaglio da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Microdettaglio da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascheratura: la curva pesa l&apos;effetto in base alla luminosità di ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip EH Sharpen Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Forza da “basso” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Sharpen Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascheratura: la curva pesa l&apos;effetto in base alla luminosità di ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza da “netto” a “morbido” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascheratura: la curva pesa l&apos;effetto in base alla luminosità di ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip GE LensCorrection Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Forza da “basso” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE LensCorrection position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione: fai clic nell&apos;immagine per impostare il punto.</translation>
     </message>
     <message>
         <source>tooltip LI HKG Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità da “basso” ad “alto” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI HKG Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrasto da “basso” ad “alto” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI HKG Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione gamma da “meno” a “più” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI HKG Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascheratura: la curva pesa l&apos;effetto in base alla luminosità di ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip LI Vignette vignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità da “scuro” a “chiaro” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Vignette schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Vignette Aspekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporzioni da “Cerchio” a “Soggetto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Vignette position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione: fai clic nell&apos;immagine per impostare il punto.</translation>
     </message>
     <message>
         <source>tooltip LI Vignette Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità: scegli il colore.</translation>
     </message>
     <message>
         <source>tooltip LI Gradation spline</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva di gradazione: assegna a ogni luminosità un nuovo valore.</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso da “basso” ad “alto” (da 0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale yel</source>
-        <translation type="unfinished"></translation>
+        <translation>Giallo da “basso” ad “alto” (da 0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale grn</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde da “basso” ad “alto” (da 0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale cya</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciano da “basso” ad “alto” (da 0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale blu</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu da “basso” ad “alto” (da 0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale pur</source>
-        <translation type="unfinished"></translation>
+        <translation>Viola da “basso” ad “alto” (da 0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio da “basso” ad “alto” (da 1 a 500 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Forza da “debole” a “forte” (da -100 a 300%).</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascheratura: la curva pesa l&apos;effetto in base alla luminosità di ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip LI SoftContrast Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ammorbidimento da “debole” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI SoftContrast Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Forza da “chiaro” a “scuro” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI SoftContrast Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascheratura: la curva pesa l&apos;effetto in base alla luminosità di ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip CO CA Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio da “basso” ad “alto” (da 1 a 50 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip CO CA Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza da “debole” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbleuchtkraft Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Forza da “basso” ad “alto” (da -100 a 300%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbleuchtkraft Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascheratura: la curva pesa l&apos;effetto in base alla luminosità di ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip LI HSL Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità da “antiorario” a “orario” (da -180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip LI HSL Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturazione da “basso” ad “alto” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI HSL Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Esposizione da “basso” ad “alto” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI HSL Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascheratura: la curva pesa l&apos;effetto in base alla luminosità di ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip CO manualWhiteBalance Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore: scegli il colore.</translation>
     </message>
     <message>
         <source>tooltip CO Sepia Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascheratura: la curva pesa l&apos;effetto in base alla luminosità di ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip CO Sepia Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità: scegli il colore.</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio da “basso” ad “alto” (da 0 a 500 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Forza da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura da “freddo” a “caldo” (da 1000 a 14500 K).</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascheratura: la curva pesa l&apos;effetto in base alla luminosità di ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio da “basso” ad “alto” (da 1 a 500 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza da “netto” a “morbido” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascheratura: la curva pesa l&apos;effetto in base alla luminosità di ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip AR Border Rundung</source>
-        <translation type="unfinished"></translation>
+        <translation>Angoli da “squadrato” a “rotondo” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Border Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza da “stretto” a “largo” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Border Randfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore bordo: scegli il colore.</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio da “piccolo” a “grande” (da 1 a 500 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Macrodettaglio da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Microdettaglio da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità: scegli il colore.</translation>
     </message>
     <message>
         <source>tooltip EH Sharpen Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità da “1” a “10” (da 1 a 10).</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio da “basso” ad “alto” (da 1 a 50 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio da “basso” ad “alto” (da 1 a 500 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza da “netto” a “morbido” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore cielo: scegli il colore.</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Iterazioni da “1” a “10” (da 1 a 10).</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità da “1” a “10” (da 1 a 10).</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione da “basso” a “forte” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Streuung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersione da “basso” ad “alto” (da 1 a 9).</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Dithering</source>
-        <translation type="unfinished"></translation>
+        <translation>Dither da “basso” a “forte” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Forza da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione: traccia una linea nell&apos;immagine.</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascheratura: la curva pesa l&apos;effetto in base alla luminosità di ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip EH Erode Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità da “1” a “10” (da 1 a 10).</translation>
     </message>
     <message>
         <source>tooltip EH Erode Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza da “netto” a “morbido” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Erode Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascheratura: la curva pesa l&apos;effetto in base alla luminosità di ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità da “1” a “10” (da 1 a 10).</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza da “netto” a “morbido” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascheratura: la curva pesa l&apos;effetto in base alla luminosità di ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità da “1” a “10” (da 1 a 10).</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza da “netto” a “morbido” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascheratura: la curva pesa l&apos;effetto in base alla luminosità di ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Bogenminuten</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuti d&apos;arco da “sinistra” a “destra” (da -600 a 600 &apos;).</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom da “100%” a “200%” (da 100 a 200%).</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro: fai clic nell&apos;immagine per impostare il punto.</translation>
     </message>
     <message>
         <source>tooltip GE Rotate Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo da “sinistra” a “destra” (da -180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip GE Rotate Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Torsione da “sinistra” a “destra” (da -180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip GE Rotate Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom da “100%” a “200%” (da 100 a 200%).</translation>
     </message>
     <message>
         <source>tooltip GE Rotate Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro: fai clic nell&apos;immagine per impostare il punto.</translation>
     </message>
     <message>
         <source>tooltip GE Perspective Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Verticale da “alto” a “basso” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE Perspective Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Orizzontale da “sinistra” a “destra” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE Perspective Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom da “100%” a “200%” (da 100 a 200%).</translation>
     </message>
     <message>
         <source>tooltip GE Perspective Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro: fai clic nell&apos;immagine per impostare il punto.</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Forza da “attrai” a “respingi” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione da “piccolo” a “grande” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom da “100%” a “200%” (da 100 a 200%).</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro: fai clic nell&apos;immagine per impostare il punto.</translation>
     </message>
     <message>
         <source>tooltip GE Airbag Verzerrung</source>
-        <translation type="unfinished"></translation>
+        <translation>Distorsione da “nessuna” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE Airbag Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom da “100%” a “200%” (da 100 a 200%).</translation>
     </message>
     <message>
         <source>tooltip GE Airbag position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione: fai clic nell&apos;immagine per impostare il punto.</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Struktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Struttura da “grossa” a “fine” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Brechung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifrazione da “basso” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente luminosa: fai clic nell&apos;immagine per impostare il punto.</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione da “piccolo” a “grande” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Torsione da “sinistra” a “destra” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom da “100%” a “200%” (da 100 a 200%).</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro: fai clic nell&apos;immagine per impostare il punto.</translation>
     </message>
     <message>
         <source>tooltip LI HistogrammAbgleich Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Forza da “off” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Licht abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia luci da “grigio 50%” a “bianco” (da 50 a 100).</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Schatten abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia ombre da “nero” a “grigio 50%” (da 0 a 50).</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Licht anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Regola luci da “più scuro” a “più chiaro” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Regola ombre da “più scuro” a “più chiaro” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio da “piccolo” a “grande” (da 1 a 50 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza luci da “basso” ad “alto” (da 0 a 100).</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione: fai clic nell&apos;immagine per impostare il punto.</translation>
     </message>
     <message>
         <source>tooltip LI manualbw Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto del nero da “nero” a “grigio 50%” (da 0 a 50%).</translation>
     </message>
     <message>
         <source>tooltip LI manualbw Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto del bianco da “grigio 50%” a “bianco” (da 50 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI percentbw Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombre da “0%” a “33%” (da 0 a 33%).</translation>
     </message>
     <message>
         <source>tooltip LI percentbw Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezzitoni da “33%” a “67%” (da 33 a 67%).</translation>
     </message>
     <message>
         <source>tooltip LI percentbw Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Luci da “67%” a “100%” (da 67 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Körnung Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Grana da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Körnung Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ammorbidimento da “debole” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Körnung Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascheratura: la curva pesa l&apos;effetto in base alla luminosità di ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Forza da “off” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Entfärbung</source>
-        <translation type="unfinished"></translation>
+        <translation>Decolorazione da “colorato” a “incolore” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascheratura: la curva pesa l&apos;effetto in base alla luminosità di ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip LI VeilGlare Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio da “basso” ad “alto” (da 1 a 500 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip LI VeilGlare Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Forza da “debole” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI VeilGlare Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascheratura: la curva pesa l&apos;effetto in base alla luminosità di ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContour Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio da “basso” ad “alto” (da 1 a 500 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContour Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Forza da “scuro” a “chiaro” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI LocalContour Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascheratura: la curva pesa l&apos;effetto in base alla luminosità di ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo: sceglie la texture dell&apos;operatore “Texture (tessuti)”.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Feinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Finezza da “grossa” a “fine” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Prägung</source>
-        <translation type="unfinished"></translation>
+        <translation>Goffratura da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Unschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfocatura da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità: scegli il colore.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente luminosa: fai clic nell&apos;immagine per impostare il punto.</translation>
     </message>
     <message>
         <source>tooltip LI BlackWhite Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio da “piccolo” a “grande” (da 1 a 500 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip LI BlackWhite Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto del bianco da “nero” a “bianco” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI BlackWhite Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascheratura: la curva pesa l&apos;effetto in base alla luminosità di ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight CenterLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro da “scuro” a “chiaro” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight BorderLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordi da “scuro” a “chiaro” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight Aspekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspetto da “Cerchio” a “Soggetto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione: fai clic nell&apos;immagine per impostare il punto.</translation>
     </message>
     <message>
         <source>tooltip CO localWhiteBalance Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio da “basso” ad “alto” (da 1 a 500 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip CO localWhiteBalance Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Forza da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma rosso da “meno” a “più” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma verde da “meno” a “più” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma blu da “meno” a “più” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbtonhinzumischen Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Forza da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbtonhinzumischen Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità: scegli il colore.</translation>
     </message>
     <message>
         <source>tooltip CO Farbtemperatur Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura da “freddo” a “caldo” (da 1000 a 14500 K).</translation>
     </message>
     <message>
         <source>tooltip CO Farbtemperatur Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascheratura: la curva pesa l&apos;effetto in base alla luminosità di ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip CO graueTinte Bleichung</source>
-        <translation type="unfinished"></translation>
+        <translation>Sbiancamento da “basso” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO graueTinte Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascheratura: la curva pesa l&apos;effetto in base alla luminosità di ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip LI HueExpose Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso da “scuro” a “chiaro” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO LS färben Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Colora luci da “incolore” a “colorato” (da 0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip CO LS färben Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Colora ombre da “incolore” a “colorato” (da 0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciano-rosso da “Ciano” a “Rosso” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta-verde da “Magenta” a “Verde” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Giallo-blu da “Giallo” a “Blu” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO AddReflector position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione: fai clic nell&apos;immagine per impostare il punto.</translation>
     </message>
     <message>
         <source>tooltip CO AddReflector Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore: scegli il colore.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso da “debole” a “forte” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Arancione da “debole” a “forte” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Giallo da “debole” a “forte” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde da “debole” a “forte” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzurro cielo da “debole” a “forte” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Königsblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu reale da “debole” a “forte” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Lila</source>
-        <translation type="unfinished"></translation>
+        <translation>Lilla da “debole” a “forte” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta da “debole” a “forte” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO C64 Raster</source>
-        <translation type="unfinished"></translation>
+        <translation>Griglia da “fine” a “grossa” (da 1 a 10 px).</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza da “stretto” a “largo” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità da “basso” ad “alto” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione: traccia una linea nell&apos;immagine.</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità: scegli il colore.</translation>
     </message>
     <message>
         <source>tooltip CO Tageszeit Uhrzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora da “0:00” a “24:00” (da 0 a 24 h).</translation>
     </message>
     <message>
         <source>tooltip CO Tageszeit Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascheratura: la curva pesa l&apos;effetto in base alla luminosità di ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip CO Jahreszeit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorno da “Gennaio” a “Dicembre” (da 1 a 365).</translation>
     </message>
     <message>
         <source>tooltip CO ColorContrast Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio da “basso” ad “alto” (da 1 a 500 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip CO ColorContrast Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Forza da “debole” a “forte” (da -100 a 300%).</translation>
     </message>
     <message>
         <source>tooltip CO ColorContrast Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascheratura: la curva pesa l&apos;effetto in base alla luminosità di ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio da “basso” ad “alto” (da 1 a 500 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso da “debole” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde da “debole” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu da “debole” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio da “basso” ad “alto” (da 1 a 500 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza da “netto” a “morbido” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità: scegli il colore.</translation>
     </message>
     <message>
         <source>tooltip CO RadialBlur Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza da “corto” a “lungo” (da 0 a 200 px).</translation>
     </message>
     <message>
         <source>tooltip CO RadialBlur Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo da “sinistra” a “destra” (da -30 a 30 °).</translation>
     </message>
     <message>
         <source>tooltip SM Focus Smooth Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfocatura da “debole” a “forte” (da 1 a 500 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip SM Focus Vignette Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio da “piccolo” a “grande” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM Focus position</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro: fai clic nell&apos;immagine per impostare il punto.</translation>
     </message>
     <message>
         <source>tooltip SM Warp Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza da “corto” a “lungo” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM Warp Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagliore da “opaco” a “luminoso” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM Warp Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro: fai clic nell&apos;immagine per impostare il punto.</translation>
     </message>
     <message>
         <source>tooltip SM Warp Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascheratura: la curva pesa l&apos;effetto in base alla luminosità di ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip SM DirBlur Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagliore da “opaco” a “luminoso” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM DirBlur Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione: traccia una linea nell&apos;immagine.</translation>
     </message>
     <message>
         <source>tooltip SM DirBlur Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascheratura: la curva pesa l&apos;effetto in base alla luminosità di ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip AR OilPaint Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio da “piccolo” a “grande” (da 0 a 500 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip AR ArtworkEnhance Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio da “piccolo” a “grande” (da 1 a 500 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip AR ArtworkEnhance Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettaglio da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR waxpaint Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio da “piccolo” a “grande” (da 1 a 50 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip AR waxpaint Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza da “basso” ad “alto” (da 0 a 100).</translation>
     </message>
     <message>
         <source>tooltip AR waxpaint position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione: fai clic nell&apos;immagine per impostare il punto.</translation>
     </message>
     <message>
         <source>tooltip AR Plastics Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli da “fine” a “grossa” (da 1 a 50 px).</translation>
     </message>
     <message>
         <source>tooltip AR Plastics Transparenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasparenza da “pieno” a “Pellicola” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Plastics position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione: fai clic nell&apos;immagine per impostare il punto.</translation>
     </message>
     <message>
         <source>tooltip AR Solarize Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Forza da “basso” a “forte” (da 0 a 500%).</translation>
     </message>
     <message>
         <source>tooltip AR Comic Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio da “basso” ad “alto” (da 1 a 50 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip AR Comic Linienstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Spessore linea da “stretto” a “largo” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Comic Solarizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Solarizzazione da “debole” a “forte” (da 0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip AR Comic Abstufungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Livelli da “pochi” a “tutti” (da 5 a 100).</translation>
     </message>
     <message>
         <source>tooltip AR Comic Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore: scegli il colore.</translation>
     </message>
     <message>
         <source>tooltip AR Pencil Linienstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Spessore linea da “stretto” a “largo” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Pencil Linienhärte</source>
-        <translation type="unfinished"></translation>
+        <translation>Durezza linea da “morbido” a “duro” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Pencil Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascheratura: la curva pesa l&apos;effetto in base alla luminosità di ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio da “piccolo” a “grande” (da 1 a 500 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza da “stretto” a “largo” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore da “pallido” a “colorato” (da -100 a 300%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Schärfegrenze</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite nitidezza: traccia una linea nell&apos;immagine.</translation>
     </message>
     <message>
         <source>tooltip AR Posterize Abstufungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Livelli da “pochi” a “tutti” (da 5 a 100).</translation>
     </message>
     <message>
         <source>tooltip AR UnderWater Wassertiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondità acqua da “0m” a “50m” (da 0 a 50 m).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort FrequenzX</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza orizzontale da “basso” ad “alto” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort FrequenzY</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza verticale da “basso” ad “alto” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort AmplitudeX</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampiezza orizzontale da “basso” ad “alto” (da 1 a 30%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort AmplitudeY</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampiezza verticale da “basso” ad “alto” (da 1 a 30%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom da “100%” a “200%” (da 100 a 200%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Wellenreflektion</source>
-        <translation type="unfinished"></translation>
+        <translation>Riflesso delle onde: la curva pesa l&apos;effetto in base alla luminosità di ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip AR Sincity gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva di gradazione: assegna a ogni luminosità un nuovo valore.</translation>
     </message>
     <message>
         <source>tooltip AR Sincity Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità: scegli il colore.</translation>
     </message>
     <message>
         <source>tooltip AR SincityInv gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva di gradazione: assegna a ogni luminosità un nuovo valore.</translation>
     </message>
     <message>
         <source>tooltip AR SincityInv Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità: scegli il colore.</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza da “stretto” a “largo” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Struktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Struttura da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione: traccia una linea nell&apos;immagine.</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità: scegli il colore.</translation>
     </message>
     <message>
         <source>tooltip AR Stars Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Stars Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione da “piccolo” a “grande” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Stars Himmelschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza cielo da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Stars Horizont</source>
-        <translation type="unfinished"></translation>
+        <translation>Orizzonte: fai clic nell&apos;immagine per impostare il punto.</translation>
     </message>
     <message>
         <source>tooltip AR Stars Skycolor</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore cielo: scegli il colore.</translation>
     </message>
     <message>
         <source>tooltip AR Moon Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione da “piccolo” a “grande” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase da “crescente” a “luna nuova” (da -180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore da “Bianco” a “Rosso” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Glow</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagliore da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione: fai clic nell&apos;immagine per impostare il punto.</translation>
     </message>
     <message>
         <source>tooltip AR Cubify Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione da “piccolo” a “grande” (da 1 a 8 px).</translation>
     </message>
     <message>
         <source>tooltip AR Cubify Transparenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasparenza da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Cubify Rand</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordo da “off” a “largo” (da 0 a 8 px).</translation>
     </message>
     <message>
         <source>tooltip AR Cubify gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascheratura: la curva pesa l&apos;effetto in base alla luminosità di ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione da “piccolo” a “grande” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente luminosa: fai clic nell&apos;immagine per impostare il punto.</translation>
     </message>
     <message>
         <source>tooltip AR Rain Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità da “basso” ad “alto” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Rain Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza da “corto” a “lungo” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Rain Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione da “sinistra” a “destra” (da -45 a 45 °).</translation>
     </message>
     <message>
         <source>tooltip AR Rain Transparenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasparenza da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio da “piccolo” a “grande” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza da “stretto” a “largo” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Arco sinistro da “lungo” a “corto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Arco destro da “corto” a “lungo” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione: fai clic nell&apos;immagine per impostare il punto.</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Raster</source>
-        <translation type="unfinished"></translation>
+        <translation>Griglia da “fine” a “grossa” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Struktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Struttura da “morbido” a “netto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente luminosa: fai clic nell&apos;immagine per impostare il punto.</translation>
     </message>
     <message>
         <source>tooltip AR Painting Pinsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pennello da “piccolo” a “grande” (da 1 a 100 px).</translation>
     </message>
     <message>
         <source>tooltip AR Painting Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza da “fine” a “grossa” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild Relief</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilievo da “piccolo” a “grande” (da 1 a 50 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild Pinsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pennello da “piccolo” a “grande” (da 1 a 100 px).</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza da “fine” a “grossa” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente luminosa: fai clic nell&apos;immagine per impostare il punto.</translation>
     </message>
     <message>
         <source>tooltip AR Mandelbrot Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Iterazioni da “pochi” a “molti” (da 16 a 10000).</translation>
     </message>
     <message>
         <source>tooltip AR Mandelbrot Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom da “100%” a “10000%” (da 100 a 10000%).</translation>
     </message>
     <message>
         <source>tooltip AR Mandelbrot FarbOffset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset colore da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Mandelbrot Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione: fai clic nell&apos;immagine per impostare il punto.</translation>
     </message>
     <message>
         <source>tooltip AR Mandelbrot Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità: scegli il colore.</translation>
     </message>
     <message>
         <source>tooltip AR Snow Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità da “basso” ad “alto” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Snow Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione da “piccolo” a “grande” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Snow Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità da “basso” ad “alto” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione da “piccolo” a “grande” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Ermitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Emettitore da “piccolo” a “grande” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione: fai clic nell&apos;immagine per impostare il punto.</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità da “basso” ad “alto” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione da “piccolo” a “grande” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Ermitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Emettitore da “piccolo” a “grande” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione: fai clic nell&apos;immagine per impostare il punto.</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Höhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Fluktuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluttuazione da “debole” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Variante</source>
-        <translation type="unfinished"></translation>
+        <translation>Variante da “0” a “100” (da 0 a 100).</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione: traccia una linea nell&apos;immagine.</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità: scegli il colore.</translation>
     </message>
     <message>
         <source>tooltip AR Popart Anzahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero da “1” a “10” (da 1 a 10).</translation>
     </message>
     <message>
         <source>tooltip AR Popart Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità da “antiorario” a “orario” (da -180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip AR Popart Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturazione da “basso” ad “alto” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Popart Farbabstand</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza colori da “basso” ad “alto” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Popart Abstufungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Livelli da “pochi” a “tutti” (da 5 a 100).</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità da “antiorario” a “orario” (da -180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturazione da “basso” ad “alto” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Farbabstand</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza colori da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascheratura: la curva pesa l&apos;effetto in base alla luminosità di ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric GrößeX</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione orizzontale da “piccolo” a “grande” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric GrößeY</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione verticale da “piccolo” a “grande” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza da “morbido” a “duro” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma da “Rombo” a “Rettangolo” (da 0 a 100).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro: fai clic nell&apos;immagine per impostare il punto.</translation>
     </message>
     <message>
         <source>tooltip AR 3D Z-UV</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-UV da “Z” a “UV” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Licht Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Licht Weichheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Morbidezza da “duro” a “morbido” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Tiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondità da “piatto” a “profondo” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente luminosa: fai clic nell&apos;immagine per impostare il punto.</translation>
     </message>
     <message>
         <source>tooltip AR 3D Lichtfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore luce: scegli il colore.</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Reflexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Riflessione da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombre da “chiaro” a “scuro” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Glanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Lucentezza da “opaco” a “lucido” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Weichheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Morbidezza da “duro” a “morbido” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Stereo Abstand</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Brennweite</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza focale da “grandangolo” a “tele” (da 10 a 500 mm).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom da “100%” a “200%” (da 100 a 200%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D DOF Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio da “piccolo” a “grande” (da 1 a 500 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip AR 3D DOF Schärfentiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondità di campo da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D DOF Fokuspunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto di messa a fuoco: fai clic nell&apos;immagine per impostare il punto.</translation>
     </message>
     <message>
         <source>tooltip AR 3D Nebel Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Nebel Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità: scegli il colore.</translation>
     </message>
     <message>
         <source>tooltip AR 3D Struktur Feinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Finezza da “grossa” a “fine” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Struktur Prägung</source>
-        <translation type="unfinished"></translation>
+        <translation>Goffratura da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Struktur Unschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfocatura da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Struktur Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascheratura: la curva pesa l&apos;effetto in base alla luminosità di ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip AR 3D Schnee Menge</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità da “poco” a “molto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Schnee Höhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Schnee Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ammorbidimento da “duro” a “morbido” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Schneefarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore neve: scegli il colore.</translation>
     </message>
     <message>
         <source>tooltip CO roteAugen Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione da “debole” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktR</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso scuro da “nero” a “50%” (da 0 a 50%).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktR</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso chiaro da “50%” a “Rosso” (da 50 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktG</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde scuro da “nero” a “50%” (da 0 a 50%).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktG</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde chiaro da “50%” a “Verde” (da 50 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktB</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu scuro da “nero” a “50%” (da 0 a 50%).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktB</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzurro da “50%” a “Blu” (da 50 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli da “basso” ad “alto” (da 0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Luci da “normale” a “chiaro” (da 0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore da “basso” ad “alto” (da 0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI WeighedBW Spreizung</source>
-        <translation type="unfinished"></translation>
+        <translation>Estensione da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Forza da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Softness</source>
-        <translation type="unfinished"></translation>
+        <translation>Morbidezza da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Scurisci da “chiaro” a “scuro” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità: scegli il colore.</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ammorbidimento da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagliore da “debole” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascheratura: la curva pesa l&apos;effetto in base alla luminosità di ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo: sceglie la texture dell&apos;operatore “Bokeh”.</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Unschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfocatura da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo da “sinistra” a “destra” (da -180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagliore da “debole” a “forte” (da 0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturazione da “basso” ad “alto” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Präzision</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisione da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo da “sinistra” a “destra” (da -180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip LI StructureTone Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità da “antiorario” a “orario” (da -180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip LI StructureTone Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturazione da “basso” ad “alto” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombre da “profondo” a “sbianca” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Luci da “chiaro” a “sbianca” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mascheratura: la curva pesa l&apos;effetto in base alla luminosità di ogni pixel.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità da “antiorario” a “orario” (da -180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturazione da “basso” ad “alto” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione: fai clic nell&apos;immagine per impostare il punto.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrasto da “basso” ad “alto” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità da “basso” ad “alto” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Casualità da “-” a “+” (da 0 a 1000).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Belichtungszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esposizione da “corto” a “lungo” (da 1 a 120 s).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Perspektive</source>
-        <translation type="unfinished"></translation>
+        <translation>Prospettiva da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Spiegelung</source>
-        <translation type="unfinished"></translation>
+        <translation>Specchiatura da “off” a “on” (da 0 a 1).</translation>
     </message>
     <message>
         <source>tooltip LI StructureVignette Vignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Vignetta da “chiaro” a “scuro” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI StructureVignette Rundung</source>
-        <translation type="unfinished"></translation>
+        <translation>Angoli da “normale” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio da “piccolo” a “grande” (da 1 a 50 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza da “basso” ad “alto” (da 0 a 100).</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ammorbidimento da “basso” ad “alto” (da 0 a 100).</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Farbtonung</source>
-        <translation type="unfinished"></translation>
+        <translation>Viraggio da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente luminosa: fai clic nell&apos;immagine per impostare il punto.</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità: scegli il colore.</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung Beugung</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffrazione da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu da “basso” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione: fai clic nell&apos;immagine per impostare il punto.</translation>
     </message>
     <message>
         <source>tooltip GE AddFrame Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom da “dimezzato” a “1:1” (da 50 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE AddFrame Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro: fai clic nell&apos;immagine per impostare il punto.</translation>
     </message>
 </context>
 <context>
     <name>PPPreset</name>
     <message>
         <source>Ausgewogen</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrato</translation>
     </message>
     <message>
         <source>Weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Morbido</translation>
     </message>
     <message>
         <source>Klar und frisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitido e fresco</translation>
     </message>
     <message>
         <source>Detailreich</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricco di dettagli</translation>
     </message>
     <message>
         <source>Abendlicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce della sera</translation>
     </message>
     <message>
         <source>Klare Linien</source>
-        <translation type="unfinished"></translation>
+        <translation>Linee nette</translation>
     </message>
     <message>
         <source>Innenraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Interni</translation>
     </message>
     <message>
         <source>Kräftig</source>
-        <translation type="unfinished"></translation>
+        <translation>Vivace</translation>
     </message>
     <message>
         <source>Dramatisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Drammatico</translation>
     </message>
     <message>
         <source>Klassisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Classico</translation>
     </message>
     <message>
         <source>Starker Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrasto forte</translation>
     </message>
     <message>
         <source>Sepia</source>
-        <translation type="unfinished"></translation>
+        <translation>Seppia</translation>
     </message>
     <message>
         <source>Ausgebleicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Sbiadito</translation>
     </message>
     <message>
         <source>Weicher Glanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagliore morbido</translation>
     </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
     <message>
         <source>user</source>
-        <translation type="unfinished"></translation>
+        <translation>Utente</translation>
     </message>
     <message>
         <source>natural</source>
-        <translation type="unfinished"></translation>
+        <translation>Naturale</translation>
     </message>
     <message>
         <source>surreal</source>
-        <translation type="unfinished"></translation>
+        <translation>Surreale</translation>
     </message>
     <message>
         <source>landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Paesaggio</translation>
     </message>
     <message>
         <source>architecture</source>
-        <translation type="unfinished"></translation>
+        <translation>Architettura</translation>
     </message>
     <message>
         <source>monochrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Monocromatico</translation>
     </message>
     <message>
         <source>artistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Artistico</translation>
     </message>
 </context>
 <context>
     <name>Program</name>
     <message>
         <source>VERSION_NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR Lumivo</translation>
     </message>
     <message>
         <source>VERSION_ZIZIZODORA</source>
-        <translation type="unfinished"></translation>
+        <translation>Zizizodora Edition</translation>
     </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
     <message>
         <source>Bilder laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento immagini</translation>
     </message>
     <message>
         <source>Bildvorbereitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione immagini</translation>
     </message>
     <message>
         <source>HDR Erzeugung</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione HDR</translation>
     </message>
     <message>
         <source>Bild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio immagine</translation>
     </message>
     <message>
         <source>Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping</translation>
     </message>
     <message>
         <source>Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Allineamento immagini</translation>
     </message>
     <message>
         <source>Belichtungsoptimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizzazione esposizione</translation>
     </message>
     <message>
         <source>Geisterbildkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione fantasmi</translation>
     </message>
     <message>
         <source>Projekt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio progetto</translation>
     </message>
     <message>
         <source>Projekt laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento progetto</translation>
     </message>
     <message>
         <source>Stapelverarbeitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione in batch</translation>
     </message>
     <message>
         <source>Web-Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animazione web</translation>
     </message>
     <message>
         <source>Undo-Daten bereinigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulizia dati di annullamento</translation>
     </message>
     <message>
         <source>Belichtungsreihe erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione serie di esposizioni</translation>
     </message>
     <message>
         <source>Neuberechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricalcolo</translation>
     </message>
     <message>
         <source>Ladevorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento</translation>
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione serie di esposizioni</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
 </context>
 <context>
     <name>SplashScreen</name>
     <message>
         <source>Initialisiere System</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizializzazione del sistema</translation>
     </message>
 </context>
 <context>
     <name>Statistic</name>
     <message>
         <source>Megapixel/Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>megapixel/secondo</translation>
     </message>
     <message>
         <source>Statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche</translation>
     </message>
     <message>
         <source>Programmstarts</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvii del programma</translation>
     </message>
     <message>
         <source>Laden &amp; Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento e salvataggio</translation>
     </message>
     <message>
         <source>Einzelbilder eingeladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini singole caricate</translation>
     </message>
     <message>
         <source>Belichtungsreihen eingeladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie di esposizioni caricate</translation>
     </message>
     <message>
         <source>Ergebnisbilder gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini risultato salvate</translation>
     </message>
     <message>
         <source>Bestehende Projekte eingeladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetti esistenti caricati</translation>
     </message>
     <message>
         <source>Neue Projekte angelegt</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovi progetti creati</translation>
     </message>
     <message>
         <source>In Belichtungsreihen geladene Bilddateien</source>
-        <translation type="unfinished"></translation>
+        <translation>File immagine caricati nelle serie di esposizioni</translation>
     </message>
     <message>
         <source>Durchschnittliche Anzahl Bilddateien pro Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero medio di file immagine per serie di esposizioni</translation>
     </message>
     <message>
         <source>Höchste Anzahl von Bilddateien in einer Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero massimo di file immagine in una serie di esposizioni</translation>
     </message>
     <message>
         <source>Größte geladene Bilddatei (in Megapixel)</source>
-        <translation type="unfinished"></translation>
+        <translation>File immagine più grande caricato (in megapixel)</translation>
     </message>
     <message>
         <source>An Externe Programme übertragene Bilddateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini inviate a programmi esterni</translation>
     </message>
     <message>
         <source>Gesicherte Wiederherstellungspunkte</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti di ripristino salvati</translation>
     </message>
     <message>
         <source>Geladene Wiederherstellungspunkte</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti di ripristino caricati</translation>
     </message>
     <message>
         <source>Einzelbilder per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini singole caricate con trascinamento</translation>
     </message>
     <message>
         <source>Belichtungsreihen per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie di esposizioni caricate con trascinamento</translation>
     </message>
     <message>
         <source>Projekte per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetti caricati con trascinamento</translation>
     </message>
     <message>
         <source>Ordner per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartelle caricate con trascinamento</translation>
     </message>
     <message>
         <source>Post-Processing &amp; Voreinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-produzione e preset</translation>
     </message>
     <message>
         <source>Aufwendigste Berechnung (in Sekunden)</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo più lungo (in secondi)</translation>
     </message>
     <message>
         <source>Voreinstellungen erzeugt</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset creati</translation>
     </message>
     <message>
         <source>Voreinstellungen gelöscht</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset eliminati</translation>
     </message>
     <message>
         <source>Voreinstellungen umbenannt</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset rinominati</translation>
     </message>
     <message>
         <source>Modulnutzung</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso dei moduli</translation>
     </message>
     <message>
         <source>Bilddaten-Browser geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser immagini aperto</translation>
     </message>
     <message>
         <source>EXIF-Informationen geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni EXIF aperte</translation>
     </message>
     <message>
         <source>Einstellungen geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni aperte</translation>
     </message>
     <message>
         <source>Hilfe geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida aperta</translation>
     </message>
     <message>
         <source>Homepage aufgerufen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito web visitato</translation>
     </message>
     <message>
         <source>Updatepage aufgerufen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina aggiornamenti visitata</translation>
     </message>
     <message>
         <source>About Fenster angezeigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra informazioni mostrata</translation>
     </message>
     <message>
         <source>Fenster zurückgesetzt</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestre ripristinate</translation>
     </message>
     <message>
         <source>Zusatzfunktionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Funzioni aggiuntive</translation>
     </message>
     <message>
         <source>Belichtungsreihe horizontal gespiegelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie di esposizioni riflessa orizzontalmente</translation>
     </message>
     <message>
         <source>Belichtungsreihe vertikal gespiegelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie di esposizioni capovolta verticalmente</translation>
     </message>
     <message>
         <source>Belichtungsreihe nach links rotiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie di esposizioni ruotata a sinistra</translation>
     </message>
     <message>
         <source>Belichtungsreihe nach rechts rotiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie di esposizioni ruotata a destra</translation>
     </message>
 </context>
 <context>
     <name>_QListWidget</name>
     <message>
         <source>aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva</translation>
     </message>
     <message>
         <source>deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva</translation>
     </message>
     <message>
         <source>m_pFilterAllActivateAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva tutti</translation>
     </message>
     <message>
         <source>m_pFilterAllToggleAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva tutti fino a questo</translation>
     </message>
     <message>
         <source>m_pFilterAllSingleAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva solo questo</translation>
     </message>
     <message>
         <source>m_pFilterAllDeactivateAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva tutti</translation>
     </message>
     <message>
         <source>kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>zum Listenanfang</source>
-        <translation type="unfinished"></translation>
+        <translation>In cima all&apos;elenco</translation>
     </message>
     <message>
         <source>zum Listenende</source>
-        <translation type="unfinished"></translation>
+        <translation>In fondo all&apos;elenco</translation>
     </message>
     <message>
         <source>entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>alle entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi tutti</translation>
     </message>
 </context>
 <context>
     <name>_QListWidgetWithContextMenu</name>
     <message>
         <source>zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
 </context>
 <context>
     <name>filmtypes.xml</name>
     <message>
         <source>kein Filmtyp</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna pellicola</translation>
     </message>
     <message>
         <source>Diafilm brillant</source>
-        <translation type="unfinished"></translation>
+        <translation>Diapositiva brillante</translation>
     </message>
     <message>
         <source>Negativfilm warm</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativo caldo</translation>
     </message>
     <message>
         <source>Negativfilm kühl</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativo freddo</translation>
     </message>
     <message>
         <source>Schwarzweiß klassisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Bianco e nero classico</translation>
     </message>
     <message>
         <source>Schwarzweiß Rotfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>B/N filtro rosso</translation>
     </message>
     <message>
         <source>Infrarot</source>
-        <translation type="unfinished"></translation>
+        <translation>Infrarosso</translation>
     </message>
     <message>
         <source>Sofortbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea</translation>
     </message>
     <message>
         <source>Cross-Entwicklung</source>
-        <translation type="unfinished"></translation>
+        <translation>Cross processing</translation>
     </message>
     <message>
         <source>Kino Blaugrün und Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinema teal e arancio</translation>
     </message>
     <message>
         <source>Verblasst</source>
-        <translation type="unfinished"></translation>
+        <translation>Sbiadito</translation>
     </message>
     <message>
         <source>Reportage körnig</source>
-        <translation type="unfinished"></translation>
+        <translation>Reportage granuloso</translation>
     </message>
     <message>
         <source>Portrait weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritratto morbido</translation>
     </message>
 </context>
 </TS>
