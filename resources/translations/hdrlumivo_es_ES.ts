@@ -5,1161 +5,1161 @@
     <name>Benchmark</name>
     <message>
         <source>Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal</translation>
     </message>
     <message>
         <source>Geometrie</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometría</translation>
     </message>
     <message>
         <source>Details extrahieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Extracción de detalles</translation>
     </message>
     <message>
         <source>Farbtöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonos de color</translation>
     </message>
     <message>
         <source>Skizze</source>
-        <translation type="unfinished"></translation>
+        <translation>Boceto</translation>
     </message>
     <message>
         <source>Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark</translation>
     </message>
     <message>
         <source>Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos</translation>
     </message>
 </context>
 <context>
     <name>CCompareDockWidget</name>
     <message>
         <source>tooltip Compare Window Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisor vertical</translation>
     </message>
     <message>
         <source>tooltip Compare Window Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisor horizontal</translation>
     </message>
     <message>
         <source>tooltip Compare Window Diagonal1</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisor diagonal desde arriba a la izquierda</translation>
     </message>
     <message>
         <source>tooltip Compare Window Diagonal2</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisor diagonal desde abajo a la izquierda</translation>
     </message>
     <message>
         <source>tooltip Compare Window Buffer Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar las dos imágenes</translation>
     </message>
     <message>
         <source>tooltip Compare Window Luminance Toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar los píxeles de una banda de luminancia</translation>
     </message>
     <message>
         <source>tooltip Compare Window Luminance Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué banda se marca: cerca de los umbrales, entre ellos o fuera de ellos</translation>
     </message>
     <message>
         <source>tooltip Compare Window Luminance Thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral de luminancia inferior y superior</translation>
     </message>
 </context>
 <context>
     <name>CCropWindow</name>
     <message>
         <source>Crop Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar y rotular</translation>
     </message>
     <message>
         <source>Texteingabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda</translation>
     </message>
     <message>
         <source>tooltip Crop Window SubTitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de la leyenda dibujado en la imagen guardada</translation>
     </message>
     <message>
         <source>tooltip Crop Window Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuadro oscuro tras la leyenda</translation>
     </message>
     <message>
         <source>tooltip Crop Window Font Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda pequeña</translation>
     </message>
     <message>
         <source>tooltip Crop Window Font Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda normal</translation>
     </message>
     <message>
         <source>tooltip Crop Window Font Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda grande</translation>
     </message>
     <message>
         <source>tooltip Crop Window Position Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda abajo</translation>
     </message>
     <message>
         <source>tooltip Crop Window Position Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda arriba</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>tooltip Crop Window Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar la selección y la leyenda</translation>
     </message>
     <message>
         <source>Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>tooltip Crop Window Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar con este recorte y esta leyenda</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>tooltip Crop Window Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar sin recorte ni leyenda</translation>
     </message>
 </context>
 <context>
     <name>CExposureSeries</name>
     <message>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha alcanzado el número máximo de archivos de imagen que se pueden cargar.</translation>
     </message>
     <message>
         <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de imagen cargado tiene una resolución demasiado baja.</translation>
     </message>
     <message>
         <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de imagen cargado no tiene la resolución correspondiente.</translation>
     </message>
     <message>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido cargar todas las imágenes.</translation>
     </message>
     <message>
         <source>Bild wird vorbereitet</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando la imagen</translation>
     </message>
     <message>
         <source>wurde erfolgreich ausgerichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>se ha alineado correctamente</translation>
     </message>
     <message>
         <source>nicht genug freier Speicher verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay suficiente memoria libre</translation>
     </message>
     <message>
         <source>enthält einen Leerzeiger</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene un puntero nulo</translation>
     </message>
     <message>
         <source>enthält zu wenig Information</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene muy poca información</translation>
     </message>
     <message>
         <source>benötigt keine Ausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>no necesita alineación</translation>
     </message>
     <message>
         <source>erreichte keine Verbesserung</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha logrado ninguna mejora</translation>
     </message>
     <message>
         <source>Berechne Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando la alineación de las imágenes</translation>
     </message>
     <message>
         <source>Masterbild wird temporär umbelichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen maestra se reexpone temporalmente</translation>
     </message>
     <message>
         <source>wird temporär umbelichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>se reexpone temporalmente</translation>
     </message>
     <message>
         <source>Berechne Rotate-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando la alineación de rotación</translation>
     </message>
     <message>
         <source>Berechne Verschiebungs-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando la alineación de desplazamiento</translation>
     </message>
     <message>
         <source>Berechne Zoom-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando la alineación de zoom</translation>
     </message>
     <message>
         <source>Berechne Detail-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando la alineación de detalles</translation>
     </message>
     <message>
         <source>Berechne Mikrodetail-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando la alineación de microdetalles</translation>
     </message>
     <message>
         <source>Unnötige Bereiche werden entfernt</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminando zonas innecesarias</translation>
     </message>
     <message>
         <source>Masterbild wird wieder hergestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurando la imagen maestra</translation>
     </message>
     <message>
         <source>Erstelle Preview Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando la serie de exposiciones de vista previa</translation>
     </message>
     <message>
         <source>Berechne Belichtungsreihen Optimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando la optimización de la serie de exposiciones</translation>
     </message>
     <message>
         <source>Belichtungen werden ermittelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Determinando las exposiciones</translation>
     </message>
     <message>
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimización de la serie de exposiciones terminada</translation>
     </message>
     <message>
         <source>Ermittle Geisterbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectando fantasmas</translation>
     </message>
     <message>
         <source>Glätte Geisterbildbereiche</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavizando las zonas con fantasmas</translation>
     </message>
     <message>
         <source>Berechne HDR-Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando la imagen HDR</translation>
     </message>
     <message>
         <source>Erzeuge Gewichtungsmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando los mapas de pesos</translation>
     </message>
     <message>
         <source>Normalisiere Gewichtungsmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizando los mapas de pesos</translation>
     </message>
     <message>
         <source>Glätte Gewichtungsmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavizando los mapas de pesos</translation>
     </message>
     <message>
         <source>Fusioniere Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionando la serie de exposiciones</translation>
     </message>
     <message>
         <source>Entrausche HDR-Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduciendo el ruido de la imagen HDR</translation>
     </message>
     <message>
         <source>Automatischer Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto negro/blanco automático</translation>
     </message>
     <message>
         <source>Erzeuge Luminanz-Karte</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando el mapa de luminancia</translation>
     </message>
     <message>
         <source>HDR-Berechnung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo HDR terminado</translation>
     </message>
     <message>
         <source>Eine Datei konnte nicht geschrieben werden</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir un archivo</translation>
     </message>
     <message>
         <source>Speichere Projektdatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando el archivo de proyecto.</translation>
     </message>
     <message>
         <source>Lade Projektdatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando el archivo de proyecto.</translation>
     </message>
     <message>
         <source>Projekt could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido cargar el proyecto</translation>
     </message>
     <message>
         <source>Erzeuge Previewbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando imágenes de vista previa</translation>
     </message>
     <message>
         <source>Erzeuge synthetische Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando imágenes sintéticas</translation>
     </message>
     <message>
         <source>Projekt geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto cargado</translation>
     </message>
     <message>
         <source>Die Bilddaten des Projekts sind mit einem unbekannten Verfahren kodiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos de imagen del proyecto están codificados con un método desconocido.</translation>
     </message>
     <message>
         <source>Die Bildgröße des Projekts ist ungültig.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño de imagen del proyecto no es válido.</translation>
     </message>
     <message>
         <source>Eine Datei konnte nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer un archivo</translation>
     </message>
     <message>
         <source>Die Datei passt nicht zur Bildgröße des Projekts</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no coincide con el tamaño de imagen del proyecto</translation>
     </message>
     <message>
         <source>Die Datei ist beschädigt</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo está dañado</translation>
     </message>
     <message>
         <source>Belichtungsreihenbild wird komprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimiendo la imagen de exposición</translation>
     </message>
     <message>
         <source>Bitte Geduld</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenga paciencia, por favor</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de archivo:</translation>
     </message>
     <message>
         <source>Projekt gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto guardado</translation>
     </message>
     <message>
         <source>Belichtungsreihenbild wird dekomprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Descomprimiendo la imagen de exposición</translation>
     </message>
 </context>
 <context>
     <name>CGeometryPainter</name>
     <message>
         <source>Geometry Painter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincel de geometría</translation>
     </message>
     <message>
         <source>Rundung</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondez</translation>
     </message>
     <message>
         <source>Raute</source>
-        <translation type="unfinished"></translation>
+        <translation>Rombo</translation>
     </message>
     <message>
         <source>Rechteck</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma de la máscara seleccionada, de rombo a rectángulo</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez</translation>
     </message>
     <message>
         <source>Weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Suave</translation>
     </message>
     <message>
         <source>Scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Nítido</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Con qué nitidez cae el borde de la máscara seleccionada</translation>
     </message>
     <message>
         <source>Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad</translation>
     </message>
     <message>
         <source>Gering</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <source>Hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Con qué intensidad actúa el efecto dentro de la máscara seleccionada</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todas las máscaras</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Add Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una máscara donde actúa el efecto</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Add Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una máscara donde se retira el efecto</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Invert Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar la máscara seleccionada de añadir a retirar, o al revés</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Duplicate Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la máscara seleccionada en el centro de la imagen</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Delete Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar la máscara seleccionada</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Display Geometries None</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la imagen sin máscaras</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Display Geometries Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la máscara bajo el cursor y la seleccionada</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Display Geometries All</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todas las máscaras</translation>
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el pincel de máscaras; todos los cambios ya se conservan</translation>
     </message>
     <message>
         <source>Gewählter Effekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto seleccionado</translation>
     </message>
     <message>
         <source>Alle Geometrien löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todas las máscaras</translation>
     </message>
     <message>
         <source>Sollen alle Geometrien wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea eliminar realmente todas las máscaras?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>CImageLoader</name>
     <message>
         <source>Ladevorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando</translation>
     </message>
     <message>
         <source>Lade Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando la imagen</translation>
     </message>
     <message>
         <source>Prüfe Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando el archivo</translation>
     </message>
 </context>
 <context>
     <name>CLoadThread</name>
     <message>
         <source>Bild ist zu groß für den verfügbaren Arbeitsspeicher</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen es demasiado grande para la memoria disponible</translation>
     </message>
     <message>
         <source>Datei kann nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo</translation>
     </message>
     <message>
         <source>Datei ist kein Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es una imagen</translation>
     </message>
     <message>
         <source>Bild ist verlustbehaftet</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen tiene compresión con pérdida</translation>
     </message>
     <message>
         <source>Die Bilddatei ist beschädigt oder unvollständig und wird nicht als Referenzbild verwendet. Das Bild kann in der Belichtungsreihe abgewählt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de imagen está dañado o incompleto y no se usa como imagen de referencia. La imagen se puede deseleccionar en la serie de exposiciones.</translation>
     </message>
 </context>
 <context>
     <name>CPostProcessing</name>
     <message>
         <source>Die Presetdatei konnte nicht geschrieben werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir el archivo de preajuste.</translation>
     </message>
     <message>
         <source>Die Presetdatei konnte nicht gelesen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el archivo de preajuste.</translation>
     </message>
     <message>
         <source>Die Presetdatei enthält mehr Operatoren, Parameter oder Werte, als ein Preset fassen kann; der Rest wurde übergangen.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de preajuste contiene más operadores, parámetros o valores de los que admite un preajuste; el resto se ha omitido.</translation>
     </message>
     <message>
         <source>Die Presetdatei enthält ungültige Werte; sie wurden als 0 gelesen.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de preajuste contiene valores no válidos; se han leído como 0.</translation>
     </message>
 </context>
 <context>
     <name>CSequencePlayer</name>
     <message>
         <source>Sequence Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproductor de secuencias</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Enable Image Blend</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundir las imágenes vecinas</translation>
     </message>
     <message>
         <source>Gewichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponderación</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Weight Blend</source>
-        <translation type="unfinished"></translation>
+        <translation>Con qué intensidad sombrean los pesos las imágenes</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Mode PingPong</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir hacia delante y hacia atrás alternativamente</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Mode Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir hacia delante</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Mode Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir hacia atrás</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Play Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir o pausar</translation>
     </message>
     <message>
         <source>Geschwindigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de reproducción</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer los ajustes predeterminados</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el reproductor de secuencias</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>CStencilPainter</name>
     <message>
         <source>Stencil Painter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincel de plantilla</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Show Variation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la estructura local de la imagen, donde destacan las manchas y los arañazos</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Variation Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de la vista de estructura</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Stencil Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la imagen con o sin las correcciones</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Show Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el círculo de origen de cada corrección</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Recalc All</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar de nuevo el mejor origen para cada corrección automática</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todas las correcciones</translation>
     </message>
     <message>
         <source>tooltip Stencil Window New Stencil</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva corrección: haga clic en la mancha que desea reparar</translation>
     </message>
     <message>
         <source>Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>tooltip Stencil Window New Stencil Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de las nuevas correcciones</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Stencil Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de la corrección seleccionada</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Best Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar que el programa busque el mejor origen para la corrección seleccionada</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar la corrección seleccionada</translation>
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la ventana y aplicar las correcciones al resultado</translation>
     </message>
     <message>
         <source>Korrektureinheiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcciones</translation>
     </message>
     <message>
         <source>Alle Korrekturen löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todas las correcciones</translation>
     </message>
     <message>
         <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea eliminar realmente todas las correcciones?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>CTextureSelector</name>
     <message>
         <source>Texture Selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Selector de texturas</translation>
     </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>
     <message>
         <source>Über HDR Lumivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de HDR Lumivo</translation>
     </message>
     <message>
         <source>About Groupbox Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>About copyright text &amp; links</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright del equipo de HDR Lumivo. Reservados todos los derechos.&lt;br/&gt;Página web: &lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
     </message>
     <message>
         <source>About Groupbox Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Créditos</translation>
     </message>
     <message>
         <source>About credits Liste</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura de imágenes: FreeImage y libjpeg, libtiff, OpenEXR.&lt;br/&gt;Interfaz: el kit de herramientas Qt.&lt;br/&gt;Cálculo en tarjetas gráficas: OpenCL.&lt;br/&gt;Iconos: el conjunto de iconos Silk.</translation>
     </message>
     <message>
         <source>About Groupbox License</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencia</translation>
     </message>
     <message>
         <source>About License Liste</source>
-        <translation type="unfinished"></translation>
+        <translation>Este programa se cede a su usuario para uso personal y comercial. No se permite redistribuir el programa.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>About verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la ventana Acerca de</translation>
     </message>
 </context>
 <context>
     <name>HDRBatchExposureWidget</name>
     <message>
         <source>gefundene Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie de exposiciones encontrada en la carpeta. Desmárquela para excluirla del procesamiento por lotes; haga clic con el botón derecho para más opciones.</translation>
     </message>
     <message>
         <source>gefundene Belichtungsreihe Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie de exposiciones encontrada en la carpeta. Haga clic con el botón derecho y elija &quot;Abrir como proyecto&quot; para cargarla.</translation>
     </message>
     <message>
         <source>Als Projekt öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir como proyecto</translation>
     </message>
     <message>
         <source>Belichtungsreihe deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar la serie de exposiciones</translation>
     </message>
     <message>
         <source>Belichtungsreihe entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar la serie de exposiciones</translation>
     </message>
     <message>
         <source>Bild in neue Reihe verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover la imagen a una serie nueva</translation>
     </message>
     <message>
         <source>Bild ausschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar imagen</translation>
     </message>
     <message>
         <source>Bild einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar imagen</translation>
     </message>
     <message>
         <source>Bild entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar imagen</translation>
     </message>
     <message>
         <source>HDR Berechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo HDR</translation>
     </message>
     <message>
         <source>Eine Belichtungsreihe wird aus höchstens %1 Bildern berechnet; %2 von %3 Bildern bleiben unberücksichtigt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una serie de exposiciones se calcula con %1 imágenes como máximo; se omiten %2 de %3 imágenes.</translation>
     </message>
     <message>
         <source>Belichtungsreihe konnte nicht geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido cargar la serie de exposiciones.</translation>
     </message>
     <message>
         <source>Post Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Posprocesado</translation>
     </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
     <message>
         <source>abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>completado</translation>
     </message>
     <message>
         <source>geschätze Restzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>tiempo restante estimado</translation>
     </message>
     <message>
         <source>Minuten</source>
-        <translation type="unfinished"></translation>
+        <translation>minutos</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>minuto</translation>
     </message>
     <message>
         <source>Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>segundos</translation>
     </message>
     <message>
         <source>Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>segundo</translation>
     </message>
     <message>
         <source>Stapelverarbeitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesamiento por lotes</translation>
     </message>
     <message>
         <source>Belichtungsreihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie de exposiciones</translation>
     </message>
     <message>
         <source>Quelldaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen</translation>
     </message>
     <message>
         <source>Tooltip Quellpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la carpeta que contiene las imágenes</translation>
     </message>
     <message>
         <source>Quellordner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de origen:</translation>
     </message>
     <message>
         <source>Zuordnungsverfahren wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir cómo se agrupan las imágenes en series</translation>
     </message>
     <message>
         <source>Automatische Zuordnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupación automática</translation>
     </message>
     <message>
         <source>Einzelbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes sueltas</translation>
     </message>
     <message>
         <source>2-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de 2 imágenes</translation>
     </message>
     <message>
         <source>3-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de 3 imágenes</translation>
     </message>
     <message>
         <source>4-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de 4 imágenes</translation>
     </message>
     <message>
         <source>5-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de 5 imágenes</translation>
     </message>
     <message>
         <source>6-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de 6 imágenes</translation>
     </message>
     <message>
         <source>7-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de 7 imágenes</translation>
     </message>
     <message>
         <source>8-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de 8 imágenes</translation>
     </message>
     <message>
         <source>9-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de 9 imágenes</translation>
     </message>
     <message>
         <source>Zuordnung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupación:</translation>
     </message>
     <message>
         <source>Unterverzeichnisse einbeziehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir subcarpetas</translation>
     </message>
     <message>
         <source>Checkbox rekursiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar también en las carpetas dentro de la carpeta de origen</translation>
     </message>
     <message>
         <source>Ausgabedaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida</translation>
     </message>
     <message>
         <source>Tooltip Ausgabepfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la carpeta donde se guardan los resultados</translation>
     </message>
     <message>
         <source>Zielordner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de destino:</translation>
     </message>
     <message>
         <source>Speicherformat wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el formato de archivo de los resultados</translation>
     </message>
     <message>
         <source>TIF 8-Bit (*.tif)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIF 8 bits (*.tif)</translation>
     </message>
     <message>
         <source>Jpeg 8-Bit (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 8 bits (*.jpg)</translation>
     </message>
     <message>
         <source>TIFF 16-Bit (*.tiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 16 bits (*.tiff)</translation>
     </message>
     <message>
         <source>PNG 16-Bit (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 16 bits (*.png)</translation>
     </message>
     <message>
         <source>Jpeg 16-Bit (*.jp2)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 16 bits (*.jp2)</translation>
     </message>
     <message>
         <source>Zielformat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>Dateien auf Festplatte umsortieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar los archivos en carpetas del disco</translation>
     </message>
     <message>
         <source>tooltip Dateien auf Festplatte umsortieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueve los archivos de cada serie activa a una carpeta con el nombre de la serie, sin calcular</translation>
     </message>
     <message>
         <source>Verarbeitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesamiento</translation>
     </message>
     <message>
         <source>Batch HDR Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>El preajuste HDR con el que se fusiona cada serie</translation>
     </message>
     <message>
         <source>Batch PostProcessing Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>El preajuste de posprocesado con el que se termina cada serie</translation>
     </message>
     <message>
         <source>HDR Voreinstellung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajuste HDR:</translation>
     </message>
     <message>
         <source>PP Voreinstellung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajuste PP:</translation>
     </message>
     <message>
         <source>360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo panorama de 360 grados</translation>
     </message>
     <message>
         <source>tooltip 360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Trata cada serie como un panorama de 360 grados</translation>
     </message>
     <message>
         <source>automatische Bildoptimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimización automática de la imagen</translation>
     </message>
     <message>
         <source>tooltip automatische Bildoptimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiza cada resultado automáticamente</translation>
     </message>
     <message>
         <source>Batch Belichtungsreihenbereich</source>
-        <translation type="unfinished"></translation>
+        <translation>Las series de exposiciones encontradas en la carpeta de origen</translation>
     </message>
     <message>
         <source>Button alle Reihen aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar todas las series</translation>
     </message>
     <message>
         <source>alle Reihen aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluye todas las series en el procesamiento por lotes</translation>
     </message>
     <message>
         <source>Button alle Reihen deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar todas las series</translation>
     </message>
     <message>
         <source>alle Reihen deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluye todas las series del procesamiento por lotes</translation>
     </message>
     <message>
         <source>Button 1-Bild Reihen entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar series de 1 imagen</translation>
     </message>
     <message>
         <source>1-Bild Reihen entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita todas las series que contienen una sola imagen</translation>
     </message>
     <message>
         <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer el procesamiento por lotes a sus valores predeterminados</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Stapelverarbeitung Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el procesamiento por lotes</translation>
     </message>
     <message>
         <source>Stapelverarbeitung starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar el procesamiento por lotes</translation>
     </message>
     <message>
         <source>Batchbutton Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Browser beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el explorador de series</translation>
     </message>
     <message>
         <source>Belichtungsreihen-Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorador de series de exposiciones</translation>
     </message>
     <message>
         <source>HDRBatchWindowBrowser Infotext</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Explorador de series de exposiciones&lt;/b&gt;&lt;br&gt;Elija una carpeta: sus imágenes se agrupan en series de exposiciones. Haga clic con el botón derecho en una serie y elija &quot;Abrir como proyecto&quot; para cargarla.</translation>
     </message>
     <message>
         <source>HDRBatchWindow Infotext</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Procesamiento por lotes&lt;/b&gt;&lt;br&gt;Elija una carpeta de origen, una carpeta de destino, un formato y los preajustes. Cada serie activa se fusiona, se termina con el preajuste de posprocesado y se guarda en la carpeta de destino.</translation>
     </message>
     <message>
         <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una carpeta de origen y una de destino válidas...</translation>
     </message>
     <message>
         <source>Starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Quellpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la carpeta de origen</translation>
     </message>
     <message>
         <source>Zielpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la carpeta de destino</translation>
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Batch Dateisortierung wurde aktiviert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha activado la ordenación de archivos en el disco.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Der Quellordner wird nach Dateien durchsucht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando archivos en la carpeta de origen.</translation>
     </message>
     <message>
         <source>Der Quellordner enthält keine Bilddateien.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de origen no contiene archivos de imagen.</translation>
     </message>
     <message>
         <source>Order wird nach Belichtungsreihen durchsucht...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando series de exposiciones en la carpeta...</translation>
     </message>
     <message>
         <source>Previews der gefundenen Belichtungsreihen werden erzeugt...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando vistas previas de las series de exposiciones encontradas...</translation>
     </message>
     <message>
         <source>Belichtungsreihen anpassen oder Berechnung starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste las series de exposiciones o inicie el cálculo</translation>
     </message>
     <message>
         <source>starte...</source>
-        <translation type="unfinished"></translation>
+        <translation>iniciando...</translation>
     </message>
     <message>
         <source>Progress Stapelverarbeitung starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando el procesamiento por lotes</translation>
     </message>
     <message>
         <source>Ungültiger Name der Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de serie de exposiciones no válido</translation>
     </message>
     <message>
         <source>Speichere</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando</translation>
     </message>
     <message>
         <source>Die Datei konnte nicht gespeichert werden</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el archivo</translation>
     </message>
     <message>
         <source>Wird abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelando</translation>
     </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>
     <message>
         <source>Benchmark Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark</translation>
     </message>
     <message>
         <source>Benchmark Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>tooltip BenchnarkWindow verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la ventana de benchmark</translation>
     </message>
     <message>
         <source>Ihr Ergebnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Su resultado</translation>
     </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
     <message>
         <source>Keine Metadaten in dieser Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo no tiene metadatos</translation>
     </message>
 </context>
 <context>
     <name>HDRExposureDockWidget</name>
     <message>
         <source>HDR WeightPreset custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>HDR WeightPreset equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesos iguales</translation>
     </message>
     <message>
         <source>HDR WeightPreset Luminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Por luminancia</translation>
     </message>
     <message>
         <source>HDR WeightPreset Congruence</source>
-        <translation type="unfinished"></translation>
+        <translation>Por congruencia</translation>
     </message>
     <message>
         <source>HDR WeightPreset LuminanceCongruence</source>
-        <translation type="unfinished"></translation>
+        <translation>Por luminancia y congruencia</translation>
     </message>
     <message>
         <source>HDR WeightPresets</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajustes de pesos</translation>
     </message>
     <message>
         <source>tooltip HDRWeightPreset Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesos globales predefinidos de las exposiciones.</translation>
     </message>
     <message>
         <source>tooltip Belichtungsreihenbild an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Márquela para usar esta imagen en la fusión; desmárquela para excluirla.</translation>
     </message>
     <message>
         <source>HDRExposureDockWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Serie de exposiciones&lt;/b&gt;&lt;br&gt;Las imágenes de la serie, sus pesos y sus mapas de pesos.</translation>
     </message>
     <message>
         <source>Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie de exposiciones</translation>
     </message>
     <message numerus="yes">
         <source>Belichtungsreihe mit %n Bild(ern)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Serie de exposiciones con %n imagen</numerusform>
+            <numerusform>Serie de exposiciones con %n imágenes</numerusform>
         </translation>
     </message>
 </context>
@@ -1167,610 +1167,610 @@
     <name>HDRExposureGroupBox</name>
     <message>
         <source>tooltip Belichtungsreihenbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic para mostrar esta imagen en la vista previa.</translation>
     </message>
     <message>
         <source>tooltip Gewichtungsbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic para mostrar el mapa de pesos de esta imagen.</translation>
     </message>
     <message>
         <source>Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Maestra</translation>
     </message>
     <message>
         <source>Synthetisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Sintética</translation>
     </message>
     <message>
         <source>tooltip Synthetisch checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea una exposición sintética a partir de la imagen maestra.</translation>
     </message>
     <message>
         <source>Bild entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar imagen</translation>
     </message>
     <message>
         <source>Globales Gewicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso global</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>débil</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>fuerte</translation>
     </message>
     <message>
         <source>tooltip Global weight slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso de toda la imagen en la fusión.</translation>
     </message>
     <message>
         <source>Belichtungswert</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de exposición</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation>oscuro</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished"></translation>
+        <translation>claro</translation>
     </message>
     <message>
         <source>tooltip EV slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de exposición de una imagen sintética.</translation>
     </message>
 </context>
 <context>
     <name>HDRFileDialog</name>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>%1 existiert bereits. Ersetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe. ¿Desea reemplazarlo?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>HDRHistogramDockWidget</name>
     <message>
         <source>Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminancia</translation>
     </message>
     <message>
         <source>tooltip Histogramm Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la curva de luminancia</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>tooltip Histogramm Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el canal rojo</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>tooltip Histogramm Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el canal verde</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>tooltip Histogramm Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el canal azul</translation>
     </message>
     <message>
         <source>kumulativ</source>
-        <translation type="unfinished"></translation>
+        <translation>acumulado</translation>
     </message>
     <message>
         <source>tooltip Histogramm kumulativ</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar las curvas acumuladas</translation>
     </message>
 </context>
 <context>
     <name>HDRImagePreview</name>
     <message>
         <source>Vorschaumodus an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de vista previa sí/no</translation>
     </message>
     <message>
         <source>Originalgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño real</translation>
     </message>
     <message>
         <source>Zoomfaktor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>kleiner</source>
-        <translation type="unfinished"></translation>
+        <translation>menor</translation>
     </message>
     <message>
         <source>größer</source>
-        <translation type="unfinished"></translation>
+        <translation>mayor</translation>
     </message>
     <message>
         <source>passende Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a la vista</translation>
     </message>
     <message>
         <source>Zusatzfunktionen ein-/ausblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar funciones adicionales</translation>
     </message>
     <message>
         <source>horizontal spiegeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejar horizontalmente</translation>
     </message>
     <message>
         <source>vertikal spiegeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear verticalmente</translation>
     </message>
     <message>
         <source>90 Grad nach links drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar 90° a la izquierda</translation>
     </message>
     <message>
         <source>90 Grad nach rechts drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar 90° a la derecha</translation>
     </message>
     <message>
         <source>Abkürzung Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>MP</translation>
     </message>
     <message>
         <source>Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>píxeles</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
 </context>
 <context>
     <name>HDRInfoDialog</name>
     <message>
         <source>Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
 </context>
 <context>
     <name>HDRMainWindow</name>
     <message>
         <source>Alle Dateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos</translation>
     </message>
     <message>
         <source>HDR-Lumivo Projektdatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de proyecto de HDR-Lumivo</translation>
     </message>
     <message>
         <source>Startseite</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de inicio</translation>
     </message>
     <message>
         <source>Projekt öffnen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir proyecto...</translation>
     </message>
     <message>
         <source>Projekt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar proyecto</translation>
     </message>
     <message>
         <source>Projekt speichern unter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar proyecto como...</translation>
     </message>
     <message>
         <source>Einzelbild laden...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar imagen individual...</translation>
     </message>
     <message>
         <source>Belichtungsreihe laden...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar serie de exposiciones...</translation>
     </message>
     <message>
         <source>Belichtungsreihen-Browser...</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorador de series de exposiciones...</translation>
     </message>
     <message>
         <source>Stapelverarbeitung...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesamiento por lotes...</translation>
     </message>
     <message>
         <source>Ergebnisbild speichern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen resultante...</translation>
     </message>
     <message>
         <source>Ergebnisbild drucken...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir imagen resultante...</translation>
     </message>
     <message>
         <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;lumivo&apos;-Produktfamilie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envía la imagen actual a la aplicación seleccionada de la familia de productos &apos;lumivo&apos;.</translation>
     </message>
     <message>
         <source>Wählen Sie eine Anwendung der &apos;lumivo&apos;-Produktfamilie für die Übertragung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una aplicación de la familia de productos &apos;lumivo&apos; a la que enviar.</translation>
     </message>
     <message>
         <source>Ergebnisbild extern öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la imagen resultante externamente</translation>
     </message>
     <message>
         <source>Undopunkt setzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar punto de restauración</translation>
     </message>
     <message>
         <source>Undopunkt holen</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar punto de restauración</translation>
     </message>
     <message>
         <source>Bildsequenz Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproductor de secuencias de imágenes</translation>
     </message>
     <message>
         <source>Panorama Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visor de panoramas</translation>
     </message>
     <message>
         <source>Compare Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana de comparación</translation>
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Belichtungsreihe bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar serie de exposiciones</translation>
     </message>
     <message>
         <source>Tonemapping/Post-Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal/Posprocesado</translation>
     </message>
     <message>
         <source>RAW-Entwicklung...</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelado RAW...</translation>
     </message>
     <message>
         <source>Fenster zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer ventanas</translation>
     </message>
     <message>
         <source>Einstellungen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración...</translation>
     </message>
     <message>
         <source>HDR Lumivo Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Página web de HDR Lumivo</translation>
     </message>
     <message>
         <source>HDR Lumivo updatePage</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de actualizaciones de HDR Lumivo</translation>
     </message>
     <message>
         <source>Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <source>Über HDR Lumivo...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de HDR Lumivo...</translation>
     </message>
     <message>
         <source>Informationsfenster</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana de información</translation>
     </message>
     <message>
         <source>Histogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Histograma</translation>
     </message>
     <message>
         <source>Interface ein/ausblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar la interfaz</translation>
     </message>
     <message>
         <source>Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Projekte...</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyectos...</translation>
     </message>
     <message>
         <source>Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición</translation>
     </message>
     <message>
         <source>Ansicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>Styles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilos...</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Werkzeugleiste</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas</translation>
     </message>
     <message>
         <source>Bildfunktionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones de imagen</translation>
     </message>
     <message>
         <source>Exif-Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Información Exif</translation>
     </message>
     <message>
         <source>HDR-Histogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Histograma HDR</translation>
     </message>
     <message>
         <source>Expertenmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo experto</translation>
     </message>
     <message>
         <source>Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Kratzer/Sensorverunreinigungen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Arañazos/polvo del sensor...</translation>
     </message>
     <message>
         <source>Korrekturen anwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar correcciones</translation>
     </message>
     <message>
         <source>Projekt nicht gespeichert. Speichern?</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyecto no se ha guardado. ¿Desea guardarlo?</translation>
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Einzelbild laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar imagen individual</translation>
     </message>
     <message>
         <source>Belichtungsreihe laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar serie de exposiciones</translation>
     </message>
     <message>
         <source>Hinweis</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Es können maximal %1 Bilder geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se pueden cargar %1 imágenes como máximo.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie de exposiciones</translation>
     </message>
     <message>
         <source>HDR Algorithmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Algoritmos HDR</translation>
     </message>
     <message>
         <source>Voreinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajustes</translation>
     </message>
     <message>
         <source>Voreinstellungen kombinieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar preajustes...</translation>
     </message>
     <message>
         <source>Voreinstellungen importieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar preajustes...</translation>
     </message>
     <message>
         <source>Voreinstellung exportieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar preajuste...</translation>
     </message>
     <message>
         <source>MyProject</source>
-        <translation type="unfinished"></translation>
+        <translation>MiProyecto</translation>
     </message>
     <message>
         <source>Projekt laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar proyecto</translation>
     </message>
     <message>
         <source>Berechne Post Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando el posprocesado</translation>
     </message>
     <message>
         <source>MyImage</source>
-        <translation type="unfinished"></translation>
+        <translation>MiImagen</translation>
     </message>
     <message>
         <source>Ergebnisbild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen resultante</translation>
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen für SendTo?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Modo de vista previa! ¿Recalcular antes de enviar?</translation>
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Modo de vista previa! ¿Recalcular?</translation>
     </message>
     <message>
         <source>Speichern wird vorbereitet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando el guardado.</translation>
     </message>
     <message>
         <source>Es ist kein externes Programm eingestellt. Bitte unter Einstellungen, &quot;Externe Programme&quot;, im Feld &quot;Bildbearbeiter&quot; ein Programm eintragen.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún programa externo configurado. Indique uno en Configuración, &quot;Programas externos&quot;, en el campo &quot;Editor de imágenes&quot;.</translation>
     </message>
     <message>
         <source>App konnte nicht gestartet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido iniciar la aplicación.</translation>
     </message>
     <message>
         <source>Der Exportordner konnte nicht angelegt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear la carpeta de exportación.</translation>
     </message>
     <message>
         <source>Das Ergebnisbild konnte nicht gespeichert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar la imagen resultante.</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay suficiente memoria para guardar.</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de archivo:</translation>
     </message>
     <message>
         <source>konnte nicht erstellt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha podido crear</translation>
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar serie de exposiciones</translation>
     </message>
     <message>
         <source>HDR Lumivo Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;img src=&quot;images/startup.png&quot; width=&quot;400&quot;&gt;&lt;/p&gt;&lt;h2 align=&quot;center&quot;&gt;HDR Lumivo&lt;/h2&gt;&lt;p align=&quot;center&quot;&gt;Cargue una serie de exposiciones o una imagen individual, o abra un proyecto, para empezar.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Zuletzt verwendete Projekte</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyectos recientes</translation>
     </message>
     <message>
         <source>Rahmenfarbe: Ambient</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del marco: ambiente</translation>
     </message>
     <message>
         <source>Rahmenfarbe: Graukarte</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del marco: tarjeta gris</translation>
     </message>
     <message>
         <source>HomepageURL HDR ZIZIZODORA</source>
-        <translation type="unfinished"></translation>
+        <translation>https://www.example.org/hdrlumivo/</translation>
     </message>
     <message>
         <source>UpdatepageURL HDR ZIZIZODORA</source>
-        <translation type="unfinished"></translation>
+        <translation>https://www.example.org/hdrlumivo/update/</translation>
     </message>
     <message>
         <source>Homepage URL</source>
-        <translation type="unfinished"></translation>
+        <translation>CODE_HOMEPAGEURL</translation>
     </message>
     <message>
         <source>UpdatePage URL</source>
-        <translation type="unfinished"></translation>
+        <translation>CODE_UPDATEPAGEURL</translation>
     </message>
     <message>
         <source>wird als 8-Bit .tif gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>se guarda como .tif de 8 bits.</translation>
     </message>
     <message>
         <source>wird als 8-Bit .jpg gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>se guarda como .jpg de 8 bits.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .tiff gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>se guarda como .tiff de 16 bits.</translation>
     </message>
     <message>
         <source>wird als HDR .hdr gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>se guarda como HDR .hdr.</translation>
     </message>
     <message>
         <source>wird als OpenEXR .exr gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>se guarda como OpenEXR .exr.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .tif32 gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>se guarda como .tif32 de 32 bits.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .pfm gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>se guarda como .pfm de 32 bits.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .png gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>se guarda como .png de 16 bits.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .jp2 gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>se guarda como .jp2 de 16 bits.</translation>
     </message>
     <message>
         <source>hat keine bekannte Dateiendung (.tif, .jpg, .tiff, .hdr, .exr, .tif32, .pfm, .png, .jp2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene ninguna extensión de archivo conocida (.tif, .jpg, .tiff, .hdr, .exr, .tif32, .pfm, .png, .jp2)</translation>
     </message>
     <message>
         <source>Speichern erfolgreich</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado correctamente</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay suficiente memoria para recortar la imagen.</translation>
     </message>
     <message>
         <source>Das Projekt wurde nicht gespeichert; das bisherige Projekt bleibt erhalten.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyecto no se ha guardado; se conserva el proyecto anterior.</translation>
     </message>
     <message>
         <source>Projektdateien unvollständig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de proyecto incompletos.</translation>
     </message>
     <message>
         <source>Projektdateien sind nicht kompatibel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos de proyecto no son compatibles.</translation>
     </message>
 </context>
 <context>
