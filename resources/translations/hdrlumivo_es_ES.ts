@@ -1777,2740 +1777,2740 @@
     <name>HDROperatorDockWidget</name>
     <message>
         <source>HDR Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajustes HDR</translation>
     </message>
     <message>
         <source>tooltip HDRPreset Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaciones predefinidas de operador y valores.</translation>
     </message>
     <message>
         <source>tooltip HDRSmoothing Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Elección rápida del suavizado del operador.</translation>
     </message>
     <message>
         <source>HDR-Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango dinámico HDR</translation>
     </message>
     <message>
         <source>Kompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresión</translation>
     </message>
     <message>
         <source>HDR Dynamik Slider Tooltip</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprime el rango dinámico de la imagen fusionada.</translation>
     </message>
     <message>
         <source>tooltip HDR Dynamik Label Tooltip</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva de la compresión del rango dinámico.</translation>
     </message>
     <message>
         <source>tooltip HDR Dynamik anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango dinámico de la imagen fusionada.</translation>
     </message>
     <message>
         <source>HDROperatorDockWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Algoritmos HDR&lt;/b&gt;&lt;br&gt;Elija cómo se ponderan las exposiciones al fusionarlas y los valores del operador.</translation>
     </message>
     <message>
         <source>Dynamik: nur im Vollbild-Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango dinámico: solo en tamaño completo</translation>
     </message>
     <message>
         <source>Dynamik:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango dinámico:</translation>
     </message>
     <message>
         <source>Tiefenkarte</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de profundidad</translation>
     </message>
     <message>
         <source>Tiefenkarte invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir el mapa de profundidad</translation>
     </message>
     <message>
         <source>tooltip Tiefenkarte invertieren checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambia cerca y lejos en el mapa de profundidad.</translation>
     </message>
     <message>
         <source>Depthmap Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavizado del mapa de profundidad</translation>
     </message>
     <message>
         <source>Tooltip Depthmap Smooth Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Suaviza el mapa de profundidad.</translation>
     </message>
     <message>
         <source>Tiefenkarte speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el mapa de profundidad</translation>
     </message>
     <message>
         <source>tooltip Tiefenkarte speichern button</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda el mapa de profundidad como imagen.</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>suavizado</translation>
     </message>
     <message>
         <source>individuell</source>
-        <translation type="unfinished"></translation>
+        <translation>personalizado</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>nítido</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
+        <translation>suave</translation>
     </message>
     <message>
         <source>sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>muy suave</translation>
     </message>
     <message>
         <source>HDR Preset custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>HDR Preset Durchschintt</source>
-        <translation type="unfinished"></translation>
+        <translation>Promedio</translation>
     </message>
     <message>
         <source>HDR Preset Entropie scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropía nítida</translation>
     </message>
     <message>
         <source>HDR Preset Entropie normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropía normal</translation>
     </message>
     <message>
         <source>HDR Preset Entropie weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropía suave</translation>
     </message>
     <message>
         <source>HDR Preset Entropie sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropía muy suave</translation>
     </message>
     <message>
         <source>HDR Preset LumDist scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia de luminancia nítida</translation>
     </message>
     <message>
         <source>HDR Preset LumDist normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia de luminancia normal</translation>
     </message>
     <message>
         <source>HDR Preset LumDist weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia de luminancia suave</translation>
     </message>
     <message>
         <source>HDR Preset LumDist sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia de luminancia muy suave</translation>
     </message>
     <message>
         <source>HDR Preset Farbmix scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezcla de color nítida</translation>
     </message>
     <message>
         <source>HDR Preset Farbmix weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezcla de color suave</translation>
     </message>
     <message>
         <source>HDR Preset Farbmix sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezcla de color muy suave</translation>
     </message>
     <message>
         <source>HDR Preset LumEntr scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropía de luminancia nítida</translation>
     </message>
     <message>
         <source>HDR Preset LumEntr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropía de luminancia suave</translation>
     </message>
     <message>
         <source>HDR Preset LumEntr sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropía de luminancia muy suave</translation>
     </message>
     <message>
         <source>HDR Preset LumRGB scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminancia RGB nítida</translation>
     </message>
     <message>
         <source>HDR Preset LumRGB weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminancia RGB suave</translation>
     </message>
     <message>
         <source>HDR Preset LumRGB sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminancia RGB muy suave</translation>
     </message>
     <message>
         <source>HDR Preset linLum scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminancia lineal nítida</translation>
     </message>
     <message>
         <source>HDR Preset linLum weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminancia lineal suave</translation>
     </message>
     <message>
         <source>HDR Preset linLum sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminancia lineal muy suave</translation>
     </message>
     <message>
         <source>HDR Preset logLum scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminancia logarítmica nítida</translation>
     </message>
     <message>
         <source>HDR Preset logLum weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminancia logarítmica suave</translation>
     </message>
     <message>
         <source>HDR Preset logLum sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminancia logarítmica muy suave</translation>
     </message>
     <message>
         <source>HDR Preset quadLum scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminancia cuadrática nítida</translation>
     </message>
     <message>
         <source>HDR Preset quadLum weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminancia cuadrática suave</translation>
     </message>
     <message>
         <source>HDR Preset quadLum sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminancia cuadrática muy suave</translation>
     </message>
     <message>
         <source>HDR Preset Sat scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación nítida</translation>
     </message>
     <message>
         <source>HDR Preset Sat weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación suave</translation>
     </message>
     <message>
         <source>HDR Preset Sat sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación muy suave</translation>
     </message>
     <message>
         <source>HDR Preset absDist scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia absoluta nítida</translation>
     </message>
     <message>
         <source>HDR Preset absDist normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia absoluta normal</translation>
     </message>
     <message>
         <source>HDR Preset absDist weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia absoluta suave</translation>
     </message>
     <message>
         <source>HDR Preset absDist sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia absoluta muy suave</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLin scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque lineal nítido</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLin weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque lineal suave</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLin sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque lineal muy suave</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLum scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque luminancia nítido</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLum weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque luminancia suave</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLum sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque luminancia muy suave</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackRGB scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque RGB nítido</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackRGB weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque RGB suave</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackRGB sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque RGB muy suave</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackVar scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque varianza nítido</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackVar weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque varianza suave</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackVar sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque varianza muy suave</translation>
     </message>
     <message>
         <source>HDR Preset Detail scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de luminancia nítida</translation>
     </message>
     <message>
         <source>HDR Preset Detail weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de luminancia suave</translation>
     </message>
     <message>
         <source>HDR Preset Detail sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de luminancia muy suave</translation>
     </message>
     <message>
         <source>HDR Preset rgbDetail scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de color nítida</translation>
     </message>
     <message>
         <source>HDR Preset rgbDetail weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de color suave</translation>
     </message>
     <message>
         <source>HDR Preset rgbDetail sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de color muy suave</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMSE scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque MSE nítido</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMSE weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque MSE suave</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMSE sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque MSE muy suave</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMCE scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque MCE nítido</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMCE weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque MCE suave</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMCE sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque MCE muy suave</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMSE scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque pirámide MSE nítido</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMSE weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque pirámide MSE suave</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMSE sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque pirámide MSE muy suave</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMCE scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque pirámide MCE nítido</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMCE weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque pirámide MCE suave</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMCE sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque pirámide MCE muy suave</translation>
     </message>
 </context>
 <context>
     <name>HDROperators.xml</name>
     <message>
         <source>Durchschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation>Promedio</translation>
     </message>
     <message>
         <source>Entropie</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropía</translation>
     </message>
     <message>
         <source>Luminanz Distanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia de luminancia</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>bajo</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>alto</translation>
     </message>
     <message>
         <source>Halo-Anpassung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de halos</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>bajo</translation>
     </message>
     <message>
         <source>Entrauschung</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducción de ruido</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>nítido</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
+        <translation>suave</translation>
     </message>
     <message>
         <source>Nacht-Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Noche-día</translation>
     </message>
     <message>
         <source>Nacht</source>
-        <translation type="unfinished"></translation>
+        <translation>Noche</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Día</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>suavizado</translation>
     </message>
     <message>
         <source>hart</source>
-        <translation type="unfinished"></translation>
+        <translation>duro</translation>
     </message>
     <message>
         <source>tooltip Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de la zona ponderada alrededor de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip Halo Anpassung</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce los halos claros y oscuros a lo largo de bordes marcados.</translation>
     </message>
     <message>
         <source>tooltip Entrauschung</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce el ruido de la imagen fusionada.</translation>
     </message>
     <message>
         <source>tooltip Nacht-Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplaza la ponderación hacia las exposiciones más oscuras (noche) o más claras (día).</translation>
     </message>
     <message>
         <source>tooltip Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Suaviza los mapas de pesos: duro conserva el detalle fino, suave da transiciones uniformes.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDRaverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Promedio: pondera cada exposición según lo bien expuesto que está cada píxel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFastHDRentropy</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropía: prefiere la exposición con más detalle alrededor de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFastHDRdistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia de luminancia: prefiere la exposición más cercana al gris medio.</translation>
     </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Alemán</translation>
     </message>
     <message>
         <source>English GB</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés GB</translation>
     </message>
     <message>
         <source>English US</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés EE. UU.</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francés</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>Espanol</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Programm</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa</translation>
     </message>
     <message>
         <source>Einstellungen auf Standardwerte zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer la configuración predeterminada</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Einstellungen Bestätigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar la configuración y cerrar</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Einstellungen Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar los cambios</translation>
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Einstellungen Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar la configuración</translation>
     </message>
     <message>
         <source>Standardpfade</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas predeterminadas</translation>
     </message>
     <message>
         <source>Projekte</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyectos</translation>
     </message>
     <message>
         <source>Belichtungsreihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Series de exposiciones</translation>
     </message>
     <message>
         <source>Einzelbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes individuales</translation>
     </message>
     <message>
         <source>Ergebnisbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes resultantes</translation>
     </message>
     <message>
         <source>PATH_PROJECTS</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta predeterminada para proyectos</translation>
     </message>
     <message>
         <source>PATH_SERIES</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta predeterminada para series de exposiciones</translation>
     </message>
     <message>
         <source>PATH_SINGLE</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta predeterminada para imágenes individuales</translation>
     </message>
     <message>
         <source>PATH_RESULTS</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta predeterminada para imágenes resultantes</translation>
     </message>
     <message>
         <source>Pfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir una carpeta</translation>
     </message>
     <message>
         <source>Externe Programme</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas externos</translation>
     </message>
     <message>
         <source>Bildbearbeiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de imágenes</translation>
     </message>
     <message>
         <source>Bildbearbeiter CS6</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de imágenes CS6</translation>
     </message>
     <message>
         <source>Bildbearbeiter LR4</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de imágenes LR4</translation>
     </message>
     <message>
         <source>Bildbearbeiter ELE11</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de imágenes ELE11</translation>
     </message>
     <message>
         <source>Programm auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir un programa</translation>
     </message>
     <message>
         <source>EXTERNAL_EDITOR</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa que abre la imagen resultante</translation>
     </message>
     <message>
         <source>Gamma Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de gamma</translation>
     </message>
     <message>
         <source>HDR Gamma-Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor gamma HDR</translation>
     </message>
     <message>
         <source>Tooltip HDR Gamma Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma de los resultados en coma flotante</translation>
     </message>
     <message>
         <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se usa para formatos de imagen en coma flotante.</translation>
     </message>
     <message>
         <source>HDR-Gamma in der Bildanzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma HDR en la visualización</translation>
     </message>
     <message>
         <source>Tooltip HDR Gamma View</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar la gamma HDR en la visualización de la imagen</translation>
     </message>
     <message>
         <source>Sprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Anzeigesprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma de la interfaz</translation>
     </message>
     <message>
         <source>Erfordert einen Neustart des Programms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Surte efecto tras reiniciar el programa.</translation>
     </message>
     <message>
         <source>GPU Beschleunigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceleración por GPU</translation>
     </message>
     <message>
         <source>OpenCL verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar OpenCL</translation>
     </message>
     <message>
         <source>OpenCL aktivieren/deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar o desactivar OpenCL</translation>
     </message>
     <message>
         <source>OpenCL nicht verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenCL no disponible</translation>
     </message>
     <message>
         <source>Groupbox ToolTips</source>
-        <translation type="unfinished"></translation>
+        <translation>Información sobre herramientas</translation>
     </message>
     <message>
         <source>ToolTips Aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar información sobre herramientas</translation>
     </message>
     <message>
         <source>ToolTips aktivieren/deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar o desactivar la información sobre herramientas</translation>
     </message>
     <message>
         <source>Kompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresión</translation>
     </message>
     <message>
         <source>Stufe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
     <message>
         <source>aus</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>alta</translation>
     </message>
     <message>
         <source>Tooltip Projektkompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresión de los archivos de proyecto</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Undo-Speicherung</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar deshacer</translation>
     </message>
     <message>
         <source>Undo Stufen in Projekten speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar niveles de deshacer en proyectos</translation>
     </message>
     <message>
         <source>Tooltip Undo in Projekten speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar los niveles de deshacer en los proyectos guardados</translation>
     </message>
     <message>
         <source>maximale Undo-Stufen</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. niveles de deshacer</translation>
     </message>
     <message>
         <source>beliebig</source>
-        <translation type="unfinished"></translation>
+        <translation>cualquiera</translation>
     </message>
     <message>
         <source>tooltip m_pUndoMaxAmount</source>
-        <translation type="unfinished"></translation>
+        <translation>Número máximo de niveles de deshacer conservados</translation>
     </message>
     <message>
         <source>minimal freier Speicherplatz</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín. espacio libre en disco</translation>
     </message>
     <message>
         <source>Tooltip UndoSafetySpeicherplatz</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio libre en disco que los datos de deshacer siempre dejan</translation>
     </message>
     <message>
         <source>Groupbox Previewgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de vista previa</translation>
     </message>
     <message>
         <source>Previewgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de vista previa</translation>
     </message>
     <message>
         <source>1:1 Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Píxeles 1:1</translation>
     </message>
     <message>
         <source>schnell</source>
-        <translation type="unfinished"></translation>
+        <translation>rápida</translation>
     </message>
     <message>
         <source>Tooltip 1:1 Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa con los píxeles propios de la imagen</translation>
     </message>
     <message>
         <source>Tooltip Schnell</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa rápida</translation>
     </message>
     <message>
         <source>Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>megapíxeles</translation>
     </message>
     <message>
         <source>Tooltip HDR Preview Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de la vista previa en megapíxeles</translation>
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad</translation>
     </message>
     <message>
         <source>Warnung CalcOptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos ajustes cambian considerablemente los tiempos de cálculo.</translation>
     </message>
     <message>
         <source>Berechnungsqualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de cálculo</translation>
     </message>
     <message>
         <source>minimal</source>
-        <translation type="unfinished"></translation>
+        <translation>mínima</translation>
     </message>
     <message>
         <source>maximal</source>
-        <translation type="unfinished"></translation>
+        <translation>máxima</translation>
     </message>
     <message>
         <source>m_pQualitySlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de cálculo</translation>
     </message>
     <message>
         <source>Superquadrik</source>
-        <translation type="unfinished"></translation>
+        <translation>Supercuádrica</translation>
     </message>
     <message>
         <source>klein</source>
-        <translation type="unfinished"></translation>
+        <translation>pequeño</translation>
     </message>
     <message>
         <source>groß</source>
-        <translation type="unfinished"></translation>
+        <translation>grande</translation>
     </message>
     <message>
         <source>m_pSuperquadricSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponente supercuádrico</translation>
     </message>
     <message>
         <source>m_pQualityLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del núcleo</translation>
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>baja</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>ultra</translation>
     </message>
     <message>
         <source>Tooltip Abtastrate low</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia de muestreo</translation>
     </message>
     <message>
         <source>HDR Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones HDR</translation>
     </message>
     <message>
         <source>m_pBlurModeComboBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavizado de la fusión</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineal</translation>
     </message>
     <message>
         <source>Bilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilineal</translation>
     </message>
     <message>
         <source>Trilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Trilineal</translation>
     </message>
     <message>
         <source>Quadlinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrilineal</translation>
     </message>
     <message>
         <source>Glättungsmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de suavizado</translation>
     </message>
     <message>
         <source>Belichtungskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva de exposición</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation>oscura</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished"></translation>
+        <translation>clara</translation>
     </message>
     <message>
         <source>m_pOptimizeSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva de exposición</translation>
     </message>
     <message>
         <source>m_pOptimizeLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva de exposición</translation>
     </message>
     <message>
         <source>Tonemapping Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de mapeo tonal</translation>
     </message>
     <message>
         <source>Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Iteraciones</translation>
     </message>
     <message>
         <source>keine</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>Tooltip Options m_pTM3dRSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de iteraciones del mapeo tonal</translation>
     </message>
     <message>
         <source>Luminanzkonvertierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión de luminancia</translation>
     </message>
     <message>
         <source>Voreinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajustes</translation>
     </message>
     <message>
         <source>m_pLuminancePresetsComboBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesos de luminancia</translation>
     </message>
     <message>
         <source>Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>SDTV</source>
-        <translation type="unfinished"></translation>
+        <translation>SDTV</translation>
     </message>
     <message>
         <source>HDTV</source>
-        <translation type="unfinished"></translation>
+        <translation>HDTV</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>m_pLuminanceRSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso del rojo</translation>
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>m_pLuminanceGSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso del verde</translation>
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>m_pLuminanceBSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso del azul</translation>
     </message>
     <message>
         <source>m_pLuminanceColorLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo cromático</translation>
     </message>
     <message>
         <source>m_pLuminanceGrayLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo cromático en gris</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>BundleIndentifier nicht gefuneden</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado el identificador del paquete</translation>
     </message>
     <message>
         <source>HDROptionsWindow Programm</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Configuración&lt;/h3&gt;&lt;p&gt;Carpetas predeterminadas para proyectos, series, imágenes individuales y resultados, el editor de imágenes externo y el idioma de la interfaz.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDROptionsWindow Berechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Cálculo&lt;/h3&gt;&lt;p&gt;Opciones del cálculo.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>HDRPPFilmTypeAssistant</name>
     <message>
         <source>Filmtyp</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de película</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp</source>
-        <translation type="unfinished"></translation>
+        <translation>Da a la imagen el aspecto de una película</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp PreButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar el aspecto de película antes de los filtros</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp PostButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar el aspecto de película después de los filtros</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>débil</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>fuerte</translation>
     </message>
     <message>
         <source>tooltip Filmtype Intensity Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Con qué intensidad se aplica el aspecto de película</translation>
     </message>
     <message>
         <source>Körnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grano</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>poco</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>mucho</translation>
     </message>
     <message>
         <source>tooltip Filmtype Graining Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad de grano de película</translation>
     </message>
 </context>
 <context>
     <name>HDRPPGreyScaleAssistant</name>
     <message>
         <source>Tooltip Farbfilter weiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin filtro de color</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro rojo</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro naranja</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro amarillo</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter grun</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro verde</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro cian</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro azul</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro violeta</translation>
     </message>
     <message>
         <source>Grauwandlung</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de grises</translation>
     </message>
     <message>
         <source>Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono</translation>
     </message>
     <message>
         <source>-180°</source>
-        <translation type="unfinished"></translation>
+        <translation>-180°</translation>
     </message>
     <message>
         <source>180°</source>
-        <translation type="unfinished"></translation>
+        <translation>180°</translation>
     </message>
     <message>
         <source>tooltip Greyscale Farbton Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono del filtro de color usado en la conversión a escala de grises</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>débil</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>fuerte</translation>
     </message>
     <message>
         <source>tooltip Greyscale Intensity Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad del filtro de color usado en la conversión a escala de grises</translation>
     </message>
 </context>
 <context>
     <name>HDRPPLightingMoodAssistant</name>
     <message>
         <source>Lichtwirkung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambiente de luz</translation>
     </message>
     <message>
         <source>tooltip Lichtwirkung im Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Con qué intensidad actúa el mapeo tonal sobre la imagen</translation>
     </message>
     <message>
         <source>Tageslicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz diurna</translation>
     </message>
     <message>
         <source>tooltip Lichtwirkung Tageslicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal aplicado una vez</translation>
     </message>
     <message>
         <source>Dämmerung</source>
-        <translation type="unfinished"></translation>
+        <translation>Crepúsculo</translation>
     </message>
     <message>
         <source>tooltip Lichtwirkung Dämmerung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal aplicado dos veces</translation>
     </message>
     <message>
         <source>Nacht</source>
-        <translation type="unfinished"></translation>
+        <translation>Noche</translation>
     </message>
     <message>
         <source>tooltip Lichtwirkung Nacht</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal aplicado tres veces</translation>
     </message>
 </context>
 <context>
     <name>HDRPPOptimizerAssistant</name>
     <message>
         <source>optimale Entrauschung</source>
-        <translation type="unfinished"></translation>
+        <translation>reducción de ruido óptima</translation>
     </message>
     <message>
         <source>tooltip Entrauschen Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducción de ruido óptima</translation>
     </message>
     <message>
         <source>schwächer</source>
-        <translation type="unfinished"></translation>
+        <translation>más débil</translation>
     </message>
     <message>
         <source>stärker</source>
-        <translation type="unfinished"></translation>
+        <translation>más fuerte</translation>
     </message>
     <message>
         <source>tooltip Entrauschen Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclina la reducción de ruido hacia más débil o más fuerte</translation>
     </message>
     <message>
         <source>optimaler Tonwert</source>
-        <translation type="unfinished"></translation>
+        <translation>valor tonal óptimo</translation>
     </message>
     <message>
         <source>tooltip Tonwert Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor tonal óptimo</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation>oscuro</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished"></translation>
+        <translation>claro</translation>
     </message>
     <message>
         <source>tooltip Gamma Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclina el valor tonal hacia más oscuro o más claro</translation>
     </message>
     <message>
         <source>optimale Klarheit</source>
-        <translation type="unfinished"></translation>
+        <translation>claridad óptima</translation>
     </message>
     <message>
         <source>tooltip Klarheit Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Claridad óptima</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>débil</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>fuerte</translation>
     </message>
     <message>
         <source>tooltip Klarheit Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclina la claridad hacia más débil o más fuerte</translation>
     </message>
     <message>
         <source>optimale Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>intensidad óptima</translation>
     </message>
     <message>
         <source>tooltip Farbdynamik Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de color óptima</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>baja</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>alta</translation>
     </message>
     <message>
         <source>tooltip Farbdynamik Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclina la intensidad de color hacia más baja o más alta</translation>
     </message>
     <message>
         <source>optimale Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>nitidez óptima</translation>
     </message>
     <message>
         <source>tooltip Schärfen Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez óptima</translation>
     </message>
     <message>
         <source>tooltip Schärfen Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclina la nitidez hacia más baja o más alta</translation>
     </message>
     <message>
         <source>Optimierungs-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente de optimización</translation>
     </message>
     <message>
         <source>tooltip Optimierungs-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores óptimos de ruido, tono, claridad, color y nitidez</translation>
     </message>
     <message>
         <source>Alle aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar todo</translation>
     </message>
     <message>
         <source>tooltip Optimize Alle aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar todas las optimizaciones</translation>
     </message>
     <message>
         <source>Alle abschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar todo</translation>
     </message>
     <message>
         <source>tooltip Optimize Alles abschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar todas las optimizaciones</translation>
     </message>
     <message>
         <source>tooltip Gamma Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma óptima</translation>
     </message>
 </context>
 <context>
     <name>HDRPPStencilAssistant</name>
     <message>
         <source>Kratzer/Sensorverunreinigungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Arañazos/polvo del sensor</translation>
     </message>
     <message>
         <source>tooltip Kratzer &amp; Sensorfehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de arañazos y polvo del sensor</translation>
     </message>
     <message>
         <source>Korrektur aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar la corrección</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>baja</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>alta</translation>
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad</translation>
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo</translation>
     </message>
 </context>
 <context>
     <name>HDRPPStructureAssistant</name>
     <message>
         <source>organisch</source>
-        <translation type="unfinished"></translation>
+        <translation>orgánico</translation>
     </message>
     <message>
         <source>blauer Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>cielo azul</translation>
     </message>
     <message>
         <source>Wolken/Nebel</source>
-        <translation type="unfinished"></translation>
+        <translation>nubes/niebla</translation>
     </message>
     <message>
         <source>andere</source>
-        <translation type="unfinished"></translation>
+        <translation>otros</translation>
     </message>
     <message>
         <source>Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>cielo</translation>
     </message>
     <message>
         <source>Holz/Steine</source>
-        <translation type="unfinished"></translation>
+        <translation>madera/piedra</translation>
     </message>
     <message>
         <source>Beton/Wolken</source>
-        <translation type="unfinished"></translation>
+        <translation>hormigón/nubes</translation>
     </message>
     <message>
         <source>Sand</source>
-        <translation type="unfinished"></translation>
+        <translation>arena</translation>
     </message>
     <message>
         <source>Wasser/Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>agua/cielo</translation>
     </message>
     <message>
         <source>Wolken/Gischt</source>
-        <translation type="unfinished"></translation>
+        <translation>nubes/espuma</translation>
     </message>
     <message>
         <source>Blüten</source>
-        <translation type="unfinished"></translation>
+        <translation>flores</translation>
     </message>
     <message>
         <source>grünes Laub</source>
-        <translation type="unfinished"></translation>
+        <translation>hojas verdes</translation>
     </message>
     <message>
         <source>Herbstlaub</source>
-        <translation type="unfinished"></translation>
+        <translation>hojas otoñales</translation>
     </message>
     <message>
         <source>Himmel/Wolken</source>
-        <translation type="unfinished"></translation>
+        <translation>cielo/nubes</translation>
     </message>
     <message>
         <source>Sand/Steine</source>
-        <translation type="unfinished"></translation>
+        <translation>arena/piedras</translation>
     </message>
     <message>
         <source>Schnee/Wolken</source>
-        <translation type="unfinished"></translation>
+        <translation>nieve/nubes</translation>
     </message>
     <message>
         <source>hohe Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>nitidez alta</translation>
     </message>
     <message>
         <source>mittlere Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>nitidez media</translation>
     </message>
     <message>
         <source>geringe Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>nitidez baja</translation>
     </message>
     <message>
         <source>leer</source>
-        <translation type="unfinished"></translation>
+        <translation>vacío</translation>
     </message>
     <message>
         <source>Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>luces</translation>
     </message>
     <message>
         <source>Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>medios tonos</translation>
     </message>
     <message>
         <source>Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>sombras</translation>
     </message>
     <message>
         <source>kräftige Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>color intenso</translation>
     </message>
     <message>
         <source>normale Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>color normal</translation>
     </message>
     <message>
         <source>gringe Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>color débil</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ keiner</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin tipo de estructura</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Landschaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Prado o paisaje</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Altstadt</source>
-        <translation type="unfinished"></translation>
+        <translation>Casco antiguo</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Strand</source>
-        <translation type="unfinished"></translation>
+        <translation>Playa</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Blumen</source>
-        <translation type="unfinished"></translation>
+        <translation>Flores</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Wald</source>
-        <translation type="unfinished"></translation>
+        <translation>Bosque</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Wüste</source>
-        <translation type="unfinished"></translation>
+        <translation>Desierto</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Schneeberge</source>
-        <translation type="unfinished"></translation>
+        <translation>Montañas nevadas</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminancia</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación</translation>
     </message>
     <message>
         <source>Struktur-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente de estructura</translation>
     </message>
     <message>
         <source>tooltip Struktur-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pondera los tipos de estructura de una escena</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner todos los pesos al 0 %</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner todos los pesos al 100 %</translation>
     </message>
     <message>
         <source>tooltip Struktur anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar las estructuras detectadas</translation>
     </message>
     <message>
         <source>tooltip Struktur Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso de este tipo de estructura</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavizado</translation>
     </message>
     <message>
         <source>tooltip Struktur Glättung Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavizado de la detección de estructuras</translation>
     </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>
     <message>
         <source>Panorama Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visor de panoramas</translation>
     </message>
     <message>
         <source>Panorama Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>tooltip Panoramaview reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a la vista inicial</translation>
     </message>
     <message>
         <source>tooltip Panoramaview MouseVertikalInvert</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir la dirección vertical del ratón</translation>
     </message>
     <message>
         <source>tooltip Panoramaview MouseHorizontalInvert</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir la dirección horizontal del ratón</translation>
     </message>
     <message>
         <source>Panorama Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Recorrido</translation>
     </message>
     <message>
         <source>tooltip Panoramaview automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar que la vista recorra el panorama por sí sola</translation>
     </message>
     <message>
         <source>Panorama Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>tooltip Panoramaview verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el visor de panoramas</translation>
     </message>
 </context>
 <context>
     <name>HDRPositionPicker</name>
     <message>
         <source>Pipette</source>
-        <translation type="unfinished"></translation>
+        <translation>Selector de color</translation>
     </message>
     <message>
         <source>eSplGradation custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>eSplGradation linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineal</translation>
     </message>
     <message>
         <source>eSplGradation over exposed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobreexpuesto</translation>
     </message>
     <message>
         <source>eSplGradation under exposed</source>
-        <translation type="unfinished"></translation>
+        <translation>Subexpuesto</translation>
     </message>
     <message>
         <source>eSplGradation compress</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimir</translation>
     </message>
     <message>
         <source>eSplGradation expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir</translation>
     </message>
     <message>
         <source>eSplGradation compress intense</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimir mucho</translation>
     </message>
     <message>
         <source>eSplGradation overexpand</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobreexpandir</translation>
     </message>
     <message>
         <source>eSplGradation bright light</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz intensa</translation>
     </message>
     <message>
         <source>eSplGradation deep shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombra profunda</translation>
     </message>
     <message>
         <source>eSplGradation Artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Obra artística</translation>
     </message>
     <message>
         <source>eSplEffect custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>eSplEffect flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano</translation>
     </message>
     <message>
         <source>eSplEffect lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Luces</translation>
     </message>
     <message>
         <source>eSplEffect midtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Medios tonos</translation>
     </message>
     <message>
         <source>eSplEffect shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombras</translation>
     </message>
     <message>
         <source>eSplEffect extremes</source>
-        <translation type="unfinished"></translation>
+        <translation>Extremos</translation>
     </message>
     <message>
         <source>eSplEffect constant low</source>
-        <translation type="unfinished"></translation>
+        <translation>Constante baja</translation>
     </message>
     <message>
         <source>eSplEffect cut extremes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar extremos</translation>
     </message>
     <message>
         <source>eSplEffect protect light</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteger luces</translation>
     </message>
     <message>
         <source>eSplEffect protect shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteger sombras</translation>
     </message>
     <message>
         <source>eSplEffect protect light&amp;shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteger luces y sombras</translation>
     </message>
 </context>
 <context>
     <name>HDRPostProcessListWidget</name>
     <message>
         <source>m_pFilterAllAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todas las categorías</translation>
     </message>
     <message>
         <source>m_pFilterEnhanceAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de bordes</translation>
     </message>
     <message>
         <source>m_pFilterGeometryAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de geometría</translation>
     </message>
     <message>
         <source>m_pFilterExposureAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de exposición</translation>
     </message>
     <message>
         <source>m_pFilterColorizeAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de color</translation>
     </message>
     <message>
         <source>m_pFilterSmoothAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de suavizado</translation>
     </message>
     <message>
         <source>m_pFilterArtisticAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros artísticos</translation>
     </message>
     <message>
         <source>m_pFilterPanoramaAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo filtros para panoramas de 360°</translation>
     </message>
     <message>
         <source>m_pFilterNoneAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar todas las categorías</translation>
     </message>
 </context>
 <context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
         <source>Finalisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Acabado</translation>
     </message>
     <message>
         <source>Experte</source>
-        <translation type="unfinished"></translation>
+        <translation>Experto</translation>
     </message>
     <message>
         <source>Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal</translation>
     </message>
     <message>
         <source>tooltip Tonemapping groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Los operadores de mapeo tonal del catálogo.</translation>
     </message>
     <message>
         <source>Post-Processing Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de posprocesado</translation>
     </message>
     <message>
         <source>tooltip Post-Processing Filter groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Los operadores de posprocesado del catálogo, filtrados por categoría.</translation>
     </message>
     <message>
         <source>alle aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todas las categorías</translation>
     </message>
     <message>
         <source>Kantenfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de bordes</translation>
     </message>
     <message>
         <source>Geometriefilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de geometría</translation>
     </message>
     <message>
         <source>Belichtungsfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de exposición</translation>
     </message>
     <message>
         <source>Farbfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de color</translation>
     </message>
     <message>
         <source>Glättungsfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de suavizado</translation>
     </message>
     <message>
         <source>künstlerische Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros artísticos</translation>
     </message>
     <message>
         <source>360-Grad-Panoramafilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo filtros aptos para panoramas de 360°</translation>
     </message>
     <message>
         <source>alle deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar todas las categorías</translation>
     </message>
     <message>
         <source>gewählte Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros elegidos</translation>
     </message>
     <message>
         <source>tooltip gewählte Filter groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Los operadores del preajuste actual en el orden en que se ejecutan. La casilla activa o desactiva un operador.</translation>
     </message>
     <message>
         <source>alle gewählten Filter aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar todos los filtros elegidos</translation>
     </message>
     <message>
         <source>alle bis zum selektierten Filter einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar todos los filtros hasta el seleccionado</translation>
     </message>
     <message>
         <source>nur selektierten Filter einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar solo el filtro seleccionado</translation>
     </message>
     <message>
         <source>alle gewählten Filter deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar todos los filtros elegidos</translation>
     </message>
     <message>
         <source>360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo panorama de 360°</translation>
     </message>
     <message>
         <source>tooltip 360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen da la vuelta en sus bordes izquierdo y derecho.</translation>
     </message>
     <message>
         <source>Tooltip Radiusanzeige ein/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar el radio en la vista previa.</translation>
     </message>
     <message>
         <source>Expertenmodus Info</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Modo experto&lt;/b&gt;&lt;br&gt;Los operadores del preajuste actual. Active o desactive un operador con su casilla y cambie sus valores en la página bajo la lista; la vista previa sigue cada cambio.</translation>
     </message>
     <message>
         <source>Blendmode Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Blendmode Aufhellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aclarar</translation>
     </message>
     <message>
         <source>Blendmode Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscurecer</translation>
     </message>
     <message>
         <source>Blendmode Durchschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation>Promedio</translation>
     </message>
     <message>
         <source>Blendmode Multiplizieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicar</translation>
     </message>
     <message>
         <source>Blendmode Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud</translation>
     </message>
     <message>
         <source>Blendmode Doppelte Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad doble</translation>
     </message>
     <message>
         <source>Blendmode Kubisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cúbico</translation>
     </message>
     <message>
         <source>Blendmode Euklidisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Euclídeo</translation>
     </message>
     <message>
         <source>Blendmode Überblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Superponer</translation>
     </message>
     <message>
         <source>Blendmode Differenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia</translation>
     </message>
     <message>
         <source>Blendmode Negation</source>
-        <translation type="unfinished"></translation>
+        <translation>Negación</translation>
     </message>
     <message>
         <source>Blendmode Ausschluss</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclusión</translation>
     </message>
     <message>
         <source>Blendmode Invers Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma inversa</translation>
     </message>
     <message>
         <source>Blendmode Negativ Multiplizieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Trama</translation>
     </message>
     <message>
         <source>Blendmode Weiches Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz suave</translation>
     </message>
     <message>
         <source>Blendmode Hartes Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz fuerte</translation>
     </message>
     <message>
         <source>Blendmode Lineares Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz lineal</translation>
     </message>
     <message>
         <source>Blendmode Strahlendes Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz intensa</translation>
     </message>
     <message>
         <source>Blendmode Lichtpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz focal</translation>
     </message>
     <message>
         <source>Blendmode Farbig abwedeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobreexponer color</translation>
     </message>
     <message>
         <source>Blendmode Farbig nachbelichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Subexponer color</translation>
     </message>
     <message>
         <source>Blendmode Linear abwedeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobreexponer lineal</translation>
     </message>
     <message>
         <source>Blendmode Linear nachbelichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Subexponer lineal</translation>
     </message>
     <message>
         <source>Blendmode Reflektieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejar</translation>
     </message>
     <message>
         <source>Blendmode Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Resplandor</translation>
     </message>
     <message>
         <source>Blendmode Farbe expandieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir color</translation>
     </message>
     <message>
         <source>Blendmode Farbe komprimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimir color</translation>
     </message>
     <message>
         <source>Blendmode Harte Mischung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezcla definida</translation>
     </message>
     <message>
         <source>Blendmode Quadratische Division</source>
-        <translation type="unfinished"></translation>
+        <translation>División cuadrada</translation>
     </message>
     <message>
         <source>Blendmode Phoenix</source>
-        <translation type="unfinished"></translation>
+        <translation>Fénix</translation>
     </message>
     <message>
         <source>Blendmode Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividir</translation>
     </message>
     <message>
         <source>Deckkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidad</translation>
     </message>
     <message>
         <source>Tooltip LayerEffekt SpinBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidad de la capa del operador.</translation>
     </message>
     <message>
         <source>Tooltip SliderButton Texture Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una textura.</translation>
     </message>
     <message>
         <source>keine Parameter verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay parámetros disponibles</translation>
     </message>
     <message>
         <source>Tooltip GeometryButton Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar las máscaras de este efecto.</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonCopy Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar todas las máscaras.</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonPaste Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar las máscaras copiadas.</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonClear Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar todas las máscaras de este efecto.</translation>
     </message>
     <message>
         <source>Geometrien einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar máscaras</translation>
     </message>
     <message>
         <source>Alle Geometrien löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar todas las máscaras</translation>
     </message>
     <message>
         <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Pegar todas las máscaras del portapapeles?</translation>
     </message>
     <message>
         <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quitar todas las máscaras de este efecto?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Expertenmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo experto</translation>
     </message>
     <message>
         <source>Alle Operatoren entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar todos los operadores</translation>
     </message>
     <message>
         <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quitar todos los operadores de la lista?</translation>
     </message>
 </context>
 <context>
     <name>HDRPresetCombineWindow</name>
     <message>
         <source>Voreinstellungen kombinieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar preajustes</translation>
     </message>
     <message>
         <source>PostProcessing Preset A</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajuste A</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox A</source>
-        <translation type="unfinished"></translation>
+        <translation>El primer preajuste; sus operadores van primero.</translation>
     </message>
     <message>
         <source>PostProcessing Preset B</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajuste B</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox B</source>
-        <translation type="unfinished"></translation>
+        <translation>El segundo preajuste; sus operadores siguen a los de A.</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox Result</source>
-        <translation type="unfinished"></translation>
+        <translation>La combinación de A y B sobre la imagen actual.</translation>
     </message>
     <message>
         <source>Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Kombinieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar</translation>
     </message>
     <message>
         <source>Kombinieren ausführen</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar los dos preajustes</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Kombinieren abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar la combinación</translation>
     </message>
     <message>
         <source>HDRPresetCombineWindow Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Combinar preajustes&lt;/b&gt;&lt;br&gt;Los operadores de A seguidos de los de B forman un nuevo preajuste de usuario.</translation>
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un nombre:</translation>
     </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>
     <message>
         <source>Duplizieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Einstellungen speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ajustes</translation>
     </message>
     <message>
         <source>Umbenennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Nach oben schieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Nach unten schieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Voreinstellung umbenennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el nombre del preajuste</translation>
     </message>
     <message>
         <source>Vergeben sie einen neuen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un nombre nuevo:</translation>
     </message>
     <message>
         <source>Voreinstellung zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer preajuste</translation>
     </message>
     <message>
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea restablecer realmente el preajuste &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Kopie</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Voreinstellung kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar preajuste</translation>
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un nombre:</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Voreinstellung löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar preajuste</translation>
     </message>
     <message>
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea eliminar realmente el preajuste &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
     <name>HDRPresetsDockWidget</name>
     <message>
         <source>Alle</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>Natürlich</source>
-        <translation type="unfinished"></translation>
+        <translation>Natural</translation>
     </message>
     <message>
         <source>Surreal</source>
-        <translation type="unfinished"></translation>
+        <translation>Surrealista</translation>
     </message>
     <message>
         <source>Landschaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Paisaje</translation>
     </message>
     <message>
         <source>Architektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquitectura</translation>
     </message>
     <message>
         <source>Monochrom</source>
-        <translation type="unfinished"></translation>
+        <translation>Monocromo</translation>
     </message>
     <message>
         <source>Künstlerisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Artístico</translation>
     </message>
     <message>
         <source>Critical error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error crítico</translation>
     </message>
     <message>
         <source>No post-processing presets found! Please reinstall...</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se han encontrado preajustes de posprocesado! Vuelva a instalar el programa...</translation>
     </message>
     <message>
         <source>HDRPresetsDockWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Preajustes&lt;/b&gt;&lt;br&gt;Elija un aspecto para la imagen fusionada; haga clic en una miniatura para aplicarlo.</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic para aplicar este preajuste a la imagen.</translation>
     </message>
     <message>
         <source>Voreinstellung kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar preajuste</translation>
     </message>
     <message>
         <source>Die Voreinstellung konnte nicht kopiert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido copiar el preajuste.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>MyPreset</source>
-        <translation type="unfinished"></translation>
+        <translation>MiPreajuste</translation>
     </message>
     <message>
         <source>Preset exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar preajuste</translation>
     </message>
     <message>
         <source>Presets importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar preajustes</translation>
     </message>
     <message>
         <source>Preset Import Messagetitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Importación de preajustes</translation>
     </message>
     <message>
         <source>Importierte Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajustes importados:</translation>
     </message>
     <message>
         <source>Bereits vorhandene Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajustes ya existentes:</translation>
     </message>
     <message>
         <source>Inkompatible Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajustes incompatibles:</translation>
     </message>
     <message>
         <source>Fehlerhafte Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajustes defectuosos:</translation>
     </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
     <message>
         <source>Fortschritt</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
 </context>
 <context>
     <name>HDRProgressWindow</name>
     <message>
         <source>Fortfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error; consulte el registro o continúe</translation>
     </message>
 </context>
 <context>
     <name>HDRRAWDevelopmentWindow</name>
     <message>
         <source>RAW-Entwicklung</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelado RAW</translation>
     </message>
     <message>
         <source>ImageType</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de imagen</translation>
     </message>
     <message>
         <source>Tooltip Groupbox ImageType</source>
-        <translation type="unfinished"></translation>
+        <translation>Clase de imagen</translation>
     </message>
     <message>
         <source>Tooltip ImageType Landschaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Paisaje</translation>
     </message>
     <message>
         <source>Tooltip ImageType Architektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquitectura</translation>
     </message>
     <message>
         <source>Tooltip ImageType Nachtaufnahme</source>
-        <translation type="unfinished"></translation>
+        <translation>Noche</translation>
     </message>
     <message>
         <source>Tooltip ImageType Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrato</translation>
     </message>
     <message>
         <source>Tooltip ImageType alteGewölbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Bóvedas antiguas</translation>
     </message>
     <message>
         <source>Tooltip ImageType Innenaufnahmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Interiores</translation>
     </message>
     <message>
         <source>Tooltip ImageType Botanik</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantas</translation>
     </message>
     <message>
         <source>Tooltip ImageType Gewaesser</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua</translation>
     </message>
     <message>
         <source>Tooltip ImageType Makroaufnahme</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro</translation>
     </message>
     <message>
         <source>Skalierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalado</translation>
     </message>
     <message>
         <source>RAW Skalierung Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalar las imágenes cargadas</translation>
     </message>
     <message>
         <source>RAW Skalierung Spinbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño en porcentaje de la superficie de la imagen</translation>
     </message>
     <message>
         <source>1st order BSpline</source>
-        <translation type="unfinished"></translation>
+        <translation>B-spline de 1.er orden</translation>
     </message>
     <message>
         <source>bilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>bilineal</translation>
     </message>
     <message>
         <source>cubic bspline</source>
-        <translation type="unfinished"></translation>
+        <translation>B-spline cúbico</translation>
     </message>
     <message>
         <source>cubic</source>
-        <translation type="unfinished"></translation>
+        <translation>bicúbico</translation>
     </message>
     <message>
         <source>O-Spline</source>
-        <translation type="unfinished"></translation>
+        <translation>Spline de Catmull-Rom</translation>
     </message>
     <message>
         <source>sinc filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanczos (sinc)</translation>
     </message>
     <message>
         <source>RAW Skalierung Methode</source>
-        <translation type="unfinished"></translation>
+        <translation>Método de escalado</translation>
     </message>
     <message>
         <source>Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance de blancos</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar un balance de blancos</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Listbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de luz de la escena</translation>
     </message>
     <message>
         <source>automatisch</source>
-        <translation type="unfinished"></translation>
+        <translation>automático</translation>
     </message>
     <message>
         <source>Kerzenschein</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz de vela</translation>
     </message>
     <message>
         <source>Glühbirne 100 Watt</source>
-        <translation type="unfinished"></translation>
+        <translation>Bombilla de 100 vatios</translation>
     </message>
     <message>
         <source>Halogenlampe</source>
-        <translation type="unfinished"></translation>
+        <translation>Lámpara halógena</translation>
     </message>
     <message>
         <source>Morgen-/Abendsonne</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol de mañana/tarde</translation>
     </message>
     <message>
         <source>Mittagssonne</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol de mediodía</translation>
     </message>
     <message>
         <source>bedeckter Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cielo nublado</translation>
     </message>
     <message>
         <source>Blauer Himmel (Schatten)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cielo azul (sombra)</translation>
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de color</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Temperatur Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de color en kelvin</translation>
     </message>
     <message>
         <source>Farbraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio de color</translation>
     </message>
     <message>
         <source>RAW Farbraum Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir las imágenes a un espacio de color</translation>
     </message>
     <message>
         <source>Colorspace sRGB</source>
-        <translation type="unfinished"></translation>
+        <translation>sRGB</translation>
     </message>
     <message>
         <source>Colorspace Adobe RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe RGB</translation>
     </message>
     <message>
         <source>Colorspace ProPhoto RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>ProPhoto RGB</translation>
     </message>
     <message>
         <source>RAW Farbraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio de color de las imágenes preparadas</translation>
     </message>
     <message>
         <source>Entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducción de ruido</translation>
     </message>
     <message>
         <source>RAW DeNoise Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir el ruido de las exposiciones</translation>
     </message>
     <message>
         <source>Qualität normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad normal</translation>
     </message>
     <message>
         <source>Qualität hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad alta</translation>
     </message>
     <message>
         <source>Qualität ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad ultra</translation>
     </message>
     <message>
         <source>Tooltip DeNoise Quality normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad normal de reducción de ruido</translation>
     </message>
     <message>
         <source>Tooltip DeNoise Quality hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad alta de reducción de ruido</translation>
     </message>
     <message>
         <source>Tooltip DeNoise Quality ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad ultra de reducción de ruido</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>nítido</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
+        <translation>suave</translation>
     </message>
     <message>
         <source>RAW DeNoise Slider Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de la reducción de ruido</translation>
     </message>
     <message>
         <source>dunkle Bilder stärker entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir más el ruido de imágenes oscuras</translation>
     </message>
     <message>
         <source>RAW DeNoise dunklere Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir más el ruido de las imágenes oscuras</translation>
     </message>
     <message>
         <source>Hotpixel korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir píxeles calientes</translation>
     </message>
     <message>
         <source>RAW DeNoise HotPixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar los píxeles calientes</translation>
     </message>
     <message>
         <source>Optimierung der Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimización de la exposición</translation>
     </message>
     <message>
         <source>RAW Optimize Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizar las exposiciones</translation>
     </message>
     <message>
         <source>Belichtung optimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizar la exposición</translation>
     </message>
     <message>
         <source>RAW Optimize Belichtung optimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizar las distancias de exposición</translation>
     </message>
     <message>
         <source>dunkle Bereiche farblich optimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizar el color de zonas oscuras</translation>
     </message>
     <message>
         <source>RAW Optimize Darkgrey</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizar el color de las zonas oscuras</translation>
     </message>
     <message>
         <source>Ausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineación</translation>
     </message>
     <message>
         <source>RAW Alignment Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear las exposiciones entre sí</translation>
     </message>
     <message>
         <source>Qualität schnell</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápida</translation>
     </message>
     <message>
         <source>Tooltip Align Quality low</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineación rápida</translation>
     </message>
     <message>
         <source>Tooltip Align Quality normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad normal de alineación</translation>
     </message>
     <message>
         <source>Tooltip Align Quality high</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad alta de alineación</translation>
     </message>
     <message>
         <source>Tooltip Align Quality Ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad ultra de alineación</translation>
     </message>
     <message>
         <source>automatischer Beschnitt ausgerichteter Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar automáticamente las imágenes alineadas</translation>
     </message>
     <message>
         <source>RAW automatischer Beschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar automáticamente las imágenes alineadas</translation>
     </message>
     <message>
         <source>Interpolation keine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin interpolación</translation>
     </message>
     <message>
         <source>Interpolation linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineal</translation>
     </message>
     <message>
         <source>Interpolation quadratisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrática</translation>
     </message>
     <message>
         <source>Interpolation kubisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cúbica</translation>
     </message>
     <message>
         <source>Interpolation S-Kurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva S</translation>
     </message>
     <message>
         <source>Interpolation S-Kurve quadratisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva S cuadrática</translation>
     </message>
     <message>
         <source>Interpolation S-Kurve kubisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva S cúbica</translation>
     </message>
     <message>
         <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir artefactos de alineación</translation>
     </message>
     <message>
         <source>Verschiebung korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir desplazamiento</translation>
     </message>
     <message>
         <source>RAW Align Verschiebung</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir una cámara desplazada</translation>
     </message>
     <message>
         <source>Kamerarotation korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir la rotación de la cámara</translation>
     </message>
     <message>
         <source>RAW Align Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir una cámara girada</translation>
     </message>
     <message>
         <source>Kamerazoom korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir el zoom de la cámara</translation>
     </message>
     <message>
         <source>RAW Align Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir un zoom cambiado</translation>
     </message>
     <message>
         <source>Bewegung/ Scherung/ Drehung korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir movimiento/ cizalla/ rotación</translation>
     </message>
     <message>
         <source>RAW Align Ghosting/Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir partes móviles, cizalla y rotación</translation>
     </message>
     <message>
         <source>Mikrodetails korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir microdetalles</translation>
     </message>
     <message>
         <source>RAW Align Mikrodetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir los desplazamientos más pequeños</translation>
     </message>
     <message>
         <source>Genauigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>baja</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>alta</translation>
     </message>
     <message>
         <source>RAW Align Genauigkeit Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión de la alineación</translation>
     </message>
     <message>
         <source>Suchradius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de búsqueda</translation>
     </message>
     <message>
         <source>RAW Align Suchradius Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta dónde busca la alineación</translation>
     </message>
     <message>
         <source>genetischen Algorithmus verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el algoritmo genético</translation>
     </message>
     <message>
         <source>RAW genetischer Algorithmus</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el algoritmo genético</translation>
     </message>
     <message>
         <source>Geisterbildkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminación de fantasmas</translation>
     </message>
     <message>
         <source>RAW DeGhost Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar los fantasmas de objetos en movimiento</translation>
     </message>
     <message>
         <source>use local MTB</source>
-        <translation type="unfinished"></translation>
+        <translation>usar MTB local</translation>
     </message>
     <message>
         <source>tooltip use local MTB</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar mapas de bits de fantasmas locales</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>débil</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>fuerte</translation>
     </message>
     <message>
         <source>RAW DeGhost Slider Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de la eliminación de fantasmas</translation>
     </message>
     <message>
         <source>panorama checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama de 360°</translation>
     </message>
     <message>
         <source>tooltip panorama checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionar un panorama de 360°</translation>
     </message>
     <message>
         <source>RAW auf Standardwerte zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer los valores predeterminados</translation>
     </message>
     <message>
         <source>Fenster immer anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar siempre esta ventana</translation>
     </message>
     <message>
         <source>Tooltip Fenster immer anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar esta ventana antes de cada serie de exposiciones nueva</translation>
     </message>
     <message>
         <source>RAW Bestätigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Revelado RAW&lt;/h3&gt;</translation>
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow VERSION_ZIZIZODORA</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Elija cómo se preparan las imágenes cargadas: espacio de color, balance de blancos, reducción de ruido, alineación y eliminación de fantasmas. Los ajustes se aplican a todas las series que se carguen después.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>HDRSlider</name>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
 </context>
 <context>
     <name>HDRStatisticWindow</name>
     <message>
         <source>Statistic Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <source>Statistic Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>tooltip StatistikWindow verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la ventana de estadísticas</translation>
     </message>
 </context>
 <context>
     <name>HDRStyleSelectWindow</name>
     <message>
         <source>Interface Stil anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar el estilo de la interfaz</translation>
     </message>
     <message>
         <source>Stil anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar estilo</translation>
     </message>
     <message>
         <source>Tooltip ColorSelectLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic o arrastre en el campo para elegir el color base de la interfaz.</translation>
     </message>
     <message>
         <source>Tooltip ColorLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>El color base elegido.</translation>
     </message>
     <message>
         <source>helles Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseño claro</translation>
     </message>
     <message>
         <source>Tooltip helles Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir entre colores claros; si no, entre oscuros.</translation>
     </message>
     <message>
         <source>rundes Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseño redondeado</translation>
     </message>
     <message>
         <source>Tooltip rundes Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquinas redondeadas en botones y marcos; si no, esquinas rectas.</translation>
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>tooltip Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el color y las esquinas elegidos para la interfaz.</translation>
     </message>
     <message>
         <source>Verwerfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>tooltip Verwerfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la ventana y conservar el estilo actual.</translation>
     </message>
 </context>
 <context>
     <name>HDRTonemappingListWidget</name>
     <message>
         <source>hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
 </context>
 <context>
     <name>IExposure</name>
     <message>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay suficiente memoria disponible.</translation>
     </message>
     <message>
         <source>Datei konnte nicht geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido cargar el archivo.</translation>
     </message>
     <message>
         <source>Hotpixel werden entfernt</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminando píxeles calientes</translation>
     </message>
     <message>
         <source>dunkle Bereiche werden optimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizando las zonas oscuras</translation>
     </message>
     <message>
         <source>Weißabgleich wird berechnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando el balance de blancos</translation>
     </message>
     <message>
         <source>Entrauschen wird berechnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando la reducción de ruido</translation>
     </message>
     <message>
         <source>Die Bilddatei konnte nicht neu geladen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido volver a cargar el archivo de imagen</translation>
     </message>
     <message>
         <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de imagen recargado no tiene la resolución correspondiente</translation>
     </message>
     <message>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay suficiente memoria disponible.</translation>
     </message>
     <message>
         <source>Kritischer Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Error crítico</translation>
     </message>
 </context>
 <context>
