@@ -4517,3642 +4517,3642 @@
     <name>PPOperators.xml</name>
     <message>
         <source>Tonemapping Fattal</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal Fattal</translation>
     </message>
     <message>
         <source>Tonemapping Mittelwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal medio</translation>
     </message>
     <message>
         <source>Kantenverstärker</source>
-        <translation type="unfinished"></translation>
+        <translation>Realce de bordes</translation>
     </message>
     <message>
         <source>Schärfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfocar</translation>
     </message>
     <message>
         <source>Entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducción de ruido</translation>
     </message>
     <message>
         <source>Entrauschen (Median)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducción de ruido (mediana)</translation>
     </message>
     <message>
         <source>Linsenkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de lente</translation>
     </message>
     <message>
         <source>automatischer Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto negro/blanco automático</translation>
     </message>
     <message>
         <source>Helligkeit Kontrast Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo Contraste Gamma</translation>
     </message>
     <message>
         <source>Vignettierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Viñeteo</translation>
     </message>
     <message>
         <source>Gradationskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva de tonos</translation>
     </message>
     <message>
         <source>Graustufenumwandlung</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión a grises</translation>
     </message>
     <message>
         <source>Local Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste local</translation>
     </message>
     <message>
         <source>Weicher Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste suave</translation>
     </message>
     <message>
         <source>chromatische Aberrationen korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir aberraciones cromáticas</translation>
     </message>
     <message>
         <source>Farbleuchtkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de color</translation>
     </message>
     <message>
         <source>Farbton Sättigung Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono Saturación Exposición</translation>
     </message>
     <message>
         <source>manueller Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance de blancos manual</translation>
     </message>
     <message>
         <source>Sepia Tönung</source>
-        <translation type="unfinished"></translation>
+        <translation>Virado sepia</translation>
     </message>
     <message>
         <source>Bildleuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Resplandor de imagen</translation>
     </message>
     <message>
         <source>kantenerhaltende Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenfoque con bordes</translation>
     </message>
     <message>
         <source>Rahmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Marco</translation>
     </message>
     <message>
         <source>Tonemapping Mittelwert-Exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal exponente medio</translation>
     </message>
     <message>
         <source>Tonemapping Sigmoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal sigmoide</translation>
     </message>
     <message>
         <source>Tonemapping Surreal</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal surrealista</translation>
     </message>
     <message>
         <source>Tonemapping Quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal cociente</translation>
     </message>
     <message>
         <source>Tonemapping Gradient-Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal gradiente luminancia</translation>
     </message>
     <message>
         <source>Tonemapping Konstanter Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal gradiente constante</translation>
     </message>
     <message>
         <source>Tonemapping Mittelwert-Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal gradiente medio</translation>
     </message>
     <message>
         <source>Farbton Kantenverstärker</source>
-        <translation type="unfinished"></translation>
+        <translation>Realce de bordes de tono</translation>
     </message>
     <message>
         <source>Schärfen Chrominance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfocar crominancia (HD)</translation>
     </message>
     <message>
         <source>Schärfen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfocar luminancia (HD)</translation>
     </message>
     <message>
         <source>Entrauschen (Varianz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducción de ruido (varianza)</translation>
     </message>
     <message>
         <source>Himmel entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducción de ruido del cielo</translation>
     </message>
     <message>
         <source>Entrauschen (Min-Max)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducción de ruido (mín-máx)</translation>
     </message>
     <message>
         <source>Entrauschen (Iterativ)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducción de ruido (iterativa)</translation>
     </message>
     <message>
         <source>Entrauschen Chrominance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducción de ruido crominancia (HD)</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducción de ruido luminancia (HD)</translation>
     </message>
     <message>
         <source>Artefakte reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir artefactos</translation>
     </message>
     <message>
         <source>Bewegungsunschärfe reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir desenfoque de movimiento</translation>
     </message>
     <message>
         <source>Erosion</source>
-        <translation type="unfinished"></translation>
+        <translation>Erosión</translation>
     </message>
     <message>
         <source>Dilatation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilatación</translation>
     </message>
     <message>
         <source>Doppler</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppler</translation>
     </message>
     <message>
         <source>Horizont ausrichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Enderezar horizonte</translation>
     </message>
     <message>
         <source>Drehung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación</translation>
     </message>
     <message>
         <source>Perspektive korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir perspectiva</translation>
     </message>
     <message>
         <source>Magnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Imán</translation>
     </message>
     <message>
         <source>Spiegelung horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejar horizontalmente</translation>
     </message>
     <message>
         <source>Spiegelung vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejar verticalmente</translation>
     </message>
     <message>
         <source>Airbag</source>
-        <translation type="unfinished"></translation>
+        <translation>Airbag</translation>
     </message>
     <message>
         <source>Glasscheibe</source>
-        <translation type="unfinished"></translation>
+        <translation>Cristal</translation>
     </message>
     <message>
         <source>Verwirbeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Remolino</translation>
     </message>
     <message>
         <source>Histogramm Abgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecualización de histograma</translation>
     </message>
     <message>
         <source>Licht/Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar luces/sombras</translation>
     </message>
     <message>
         <source>Lichttuner</source>
-        <translation type="unfinished"></translation>
+        <translation>Afinador de luz</translation>
     </message>
     <message>
         <source>manueller Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto negro/blanco manual</translation>
     </message>
     <message>
         <source>Percentile justieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar percentiles</translation>
     </message>
     <message>
         <source>Körnung hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir grano</translation>
     </message>
     <message>
         <source>Bleach Bypass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleach bypass</translation>
     </message>
     <message>
         <source>Veiling Glare</source>
-        <translation type="unfinished"></translation>
+        <translation>Velo de luz</translation>
     </message>
     <message>
         <source>Local Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno local</translation>
     </message>
     <message>
         <source>Struktur (Stoffe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura (tejidos)</translation>
     </message>
     <message>
         <source>Struktur (Risse)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura (grietas)</translation>
     </message>
     <message>
         <source>Struktur (Papier)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura (papel)</translation>
     </message>
     <message>
         <source>Struktur (Metalle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura (metales)</translation>
     </message>
     <message>
         <source>Struktur (Puzzle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura (puzle)</translation>
     </message>
     <message>
         <source>Schwarz-Weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco y negro</translation>
     </message>
     <message>
         <source>Zentrum belichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponer el centro</translation>
     </message>
     <message>
         <source>automatischer lokaler Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance de blancos local automático</translation>
     </message>
     <message>
         <source>Farbkanal Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma por canal de color</translation>
     </message>
     <message>
         <source>Farbton hinzumischen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezclar tono</translation>
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de color</translation>
     </message>
     <message>
         <source>graue Tinte</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinte gris</translation>
     </message>
     <message>
         <source>Farbtöne anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar tonos</translation>
     </message>
     <message>
         <source>Farbtöne belichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponer tonos</translation>
     </message>
     <message>
         <source>Licht/Schatten färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de luces/sombras</translation>
     </message>
     <message>
         <source>Negativ</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativo</translation>
     </message>
     <message>
         <source>Farbbalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio de color</translation>
     </message>
     <message>
         <source>Foto-Reflektor</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflector fotográfico</translation>
     </message>
     <message>
         <source>Farbpalette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta de colores</translation>
     </message>
     <message>
         <source>C64 Farben</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores C64</translation>
     </message>
     <message>
         <source>Farbverlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Degradado de color</translation>
     </message>
     <message>
         <source>Tageszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora del día</translation>
     </message>
     <message>
         <source>Jahreszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Estación del año</translation>
     </message>
     <message>
         <source>Color Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste de color</translation>
     </message>
     <message>
         <source>Farbkanal Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenfoque por canal</translation>
     </message>
     <message>
         <source>Farbton Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenfoque de tono</translation>
     </message>
     <message>
         <source>Kreis-Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenfoque circular</translation>
     </message>
     <message>
         <source>Fokus</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque</translation>
     </message>
     <message>
         <source>Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Deformar</translation>
     </message>
     <message>
         <source>gerichtete Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenfoque direccional</translation>
     </message>
     <message>
         <source>Gemälde</source>
-        <translation type="unfinished"></translation>
+        <translation>Pintura</translation>
     </message>
     <message>
         <source>künstlerischer Kantenverstärker</source>
-        <translation type="unfinished"></translation>
+        <translation>Realce artístico de bordes</translation>
     </message>
     <message>
         <source>Wachsbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de cera</translation>
     </message>
     <message>
         <source>Folie</source>
-        <translation type="unfinished"></translation>
+        <translation>Lámina</translation>
     </message>
     <message>
         <source>Solarize</source>
-        <translation type="unfinished"></translation>
+        <translation>Solarizar</translation>
     </message>
     <message>
         <source>Comic-Stil</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo cómic</translation>
     </message>
     <message>
         <source>Bleistiftzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo a lápiz</translation>
     </message>
     <message>
         <source>Tilt Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilt-shift</translation>
     </message>
     <message>
         <source>Posterize</source>
-        <translation type="unfinished"></translation>
+        <translation>Posterizar</translation>
     </message>
     <message>
         <source>Unter Wasser</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo el agua</translation>
     </message>
     <message>
         <source>Wave Distort</source>
-        <translation type="unfinished"></translation>
+        <translation>Distorsión en ondas</translation>
     </message>
     <message>
         <source>Sin City</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin City</translation>
     </message>
     <message>
         <source>Sin City Invers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin City inverso</translation>
     </message>
     <message>
         <source>Nebel</source>
-        <translation type="unfinished"></translation>
+        <translation>Niebla</translation>
     </message>
     <message>
         <source>Sternenhimmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cielo estrellado</translation>
     </message>
     <message>
         <source>Mond</source>
-        <translation type="unfinished"></translation>
+        <translation>Luna</translation>
     </message>
     <message>
         <source>Würfel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubos</translation>
     </message>
     <message>
         <source>Linsenreflexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Destello de lente</translation>
     </message>
     <message>
         <source>Regen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lluvia</translation>
     </message>
     <message>
         <source>Regenbogen</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcoíris</translation>
     </message>
     <message>
         <source>Bubble-Tea</source>
-        <translation type="unfinished"></translation>
+        <translation>Bubble tea</translation>
     </message>
     <message>
         <source>Pinselzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo a pincel</translation>
     </message>
     <message>
         <source>Barock Gemälde</source>
-        <translation type="unfinished"></translation>
+        <translation>Pintura barroca</translation>
     </message>
     <message>
         <source>Mandelbrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandelbrot</translation>
     </message>
     <message>
         <source>Schnee</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieve</translation>
     </message>
     <message>
         <source>Luftblasen</source>
-        <translation type="unfinished"></translation>
+        <translation>Burbujas de aire</translation>
     </message>
     <message>
         <source>Seifenblasen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pompas de jabón</translation>
     </message>
     <message>
         <source>Polarlicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Aurora boreal</translation>
     </message>
     <message>
         <source>Pop-Art</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop art</translation>
     </message>
     <message>
         <source>Psychedelic</source>
-        <translation type="unfinished"></translation>
+        <translation>Psicodélico</translation>
     </message>
     <message>
         <source>Superquadric</source>
-        <translation type="unfinished"></translation>
+        <translation>Supercuádrica</translation>
     </message>
     <message>
         <source>3D-Depthmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de profundidad 3D</translation>
     </message>
     <message>
         <source>3D-Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz 3D</translation>
     </message>
     <message>
         <source>3D-Raytracing</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazado de rayos 3D</translation>
     </message>
     <message>
         <source>3D-Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Estéreo 3D</translation>
     </message>
     <message>
         <source>3D-Brennweite</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia focal 3D</translation>
     </message>
     <message>
         <source>3D-Schärfentiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad de campo 3D</translation>
     </message>
     <message>
         <source>3D-Tiefennebel</source>
-        <translation type="unfinished"></translation>
+        <translation>Niebla de profundidad 3D</translation>
     </message>
     <message>
         <source>3D-Struktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura 3D</translation>
     </message>
     <message>
         <source>3D-Schneedecke</source>
-        <translation type="unfinished"></translation>
+        <translation>Capa de nieve 3D</translation>
     </message>
     <message>
         <source>Tonemapping Intensiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal intenso</translation>
     </message>
     <message>
         <source>Rote Augen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ojos rojos</translation>
     </message>
     <message>
         <source>manueller RGB-Punkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto RGB manual</translation>
     </message>
     <message>
         <source>Polfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro polarizador</translation>
     </message>
     <message>
         <source>gewogener Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto negro/blanco ponderado</translation>
     </message>
     <message>
         <source>Neon Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Resplandor neón</translation>
     </message>
     <message>
         <source>Intensives Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Resplandor intenso</translation>
     </message>
     <message>
         <source>Bokeh</source>
-        <translation type="unfinished"></translation>
+        <translation>Bokeh</translation>
     </message>
     <message>
         <source>Struktur (Tonung)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura (virado)</translation>
     </message>
     <message>
         <source>Struktur (Licht)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura (luz)</translation>
     </message>
     <message>
         <source>Struktur (Doppelbelichtung)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura (doble exposición)</translation>
     </message>
     <message>
         <source>Struktur (Staub)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura (polvo)</translation>
     </message>
     <message>
         <source>Struktur (Filmrahmen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura (fotograma)</translation>
     </message>
     <message>
         <source>Struktur (Projektion)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura (proyección)</translation>
     </message>
     <message>
         <source>Struktur (Vignette)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura (viñeta)</translation>
     </message>
     <message>
         <source>Struktur (Stein)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura (piedra)</translation>
     </message>
     <message>
         <source>Weiches Relief</source>
-        <translation type="unfinished"></translation>
+        <translation>Relieve suave</translation>
     </message>
     <message>
         <source>Chromatische Verschiebung</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento cromático</translation>
     </message>
     <message>
         <source>Motiv verkleinern</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoger sujeto</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>klein</source>
-        <translation type="unfinished"></translation>
+        <translation>pequeño</translation>
     </message>
     <message>
         <source>groß</source>
-        <translation type="unfinished"></translation>
+        <translation>grande</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad</translation>
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>bajo</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>alto</translation>
     </message>
     <message>
         <source>Lichtkompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresión de luces</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>bajo</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>fuerte</translation>
     </message>
     <message>
         <source>Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Macrodetalle</translation>
     </message>
     <message>
         <source>Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Microdetalle</translation>
     </message>
     <message>
         <source>Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado</translation>
     </message>
     <message>
         <source>Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>nítido</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
+        <translation>suave</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo</translation>
     </message>
     <message>
         <source>Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Gamma Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección gamma</translation>
     </message>
     <message>
         <source>geringer</source>
-        <translation type="unfinished"></translation>
+        <translation>menos</translation>
     </message>
     <message>
         <source>stärker</source>
-        <translation type="unfinished"></translation>
+        <translation>más</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation>oscuro</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished"></translation>
+        <translation>claro</translation>
     </message>
     <message>
         <source>Seitenverhältnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción</translation>
     </message>
     <message>
         <source>Kreis</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>Motiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujeto</translation>
     </message>
     <message>
         <source>Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono</translation>
     </message>
     <message>
         <source>Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de rojo</translation>
     </message>
     <message>
         <source>Gelbanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de amarillo</translation>
     </message>
     <message>
         <source>Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de verde</translation>
     </message>
     <message>
         <source>Cyananteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de cian</translation>
     </message>
     <message>
         <source>Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de azul</translation>
     </message>
     <message>
         <source>Violettanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de violeta</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>débil</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavizado</translation>
     </message>
     <message>
         <source>links drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>girar a la izq.</translation>
     </message>
     <message>
         <source>rechts drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>girar a la der.</translation>
     </message>
     <message>
         <source>Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación</translation>
     </message>
     <message>
         <source>Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposición</translation>
     </message>
     <message>
         <source>Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>kalt</source>
-        <translation type="unfinished"></translation>
+        <translation>frío</translation>
     </message>
     <message>
         <source>warm</source>
-        <translation type="unfinished"></translation>
+        <translation>cálido</translation>
     </message>
     <message>
         <source>Rundung</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondeo</translation>
     </message>
     <message>
         <source>eckig</source>
-        <translation type="unfinished"></translation>
+        <translation>cuadrado</translation>
     </message>
     <message>
         <source>rund</source>
-        <translation type="unfinished"></translation>
+        <translation>redondo</translation>
     </message>
     <message>
         <source>Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura</translation>
     </message>
     <message>
         <source>schmal</source>
-        <translation type="unfinished"></translation>
+        <translation>estrecho</translation>
     </message>
     <message>
         <source>breit</source>
-        <translation type="unfinished"></translation>
+        <translation>ancho</translation>
     </message>
     <message>
         <source>Randfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del borde</translation>
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished"></translation>
+        <translation>10</translation>
     </message>
     <message>
         <source>Himmelfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del cielo</translation>
     </message>
     <message>
         <source>Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Iteraciones</translation>
     </message>
     <message>
         <source>Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección</translation>
     </message>
     <message>
         <source>Streuung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersión</translation>
     </message>
     <message>
         <source>Dither</source>
-        <translation type="unfinished"></translation>
+        <translation>Tramado</translation>
     </message>
     <message>
         <source>Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>Bogenminuten</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos de arco</translation>
     </message>
     <message>
         <source>links</source>
-        <translation type="unfinished"></translation>
+        <translation>izquierda</translation>
     </message>
     <message>
         <source>rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>derecha</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>200%</source>
-        <translation type="unfinished"></translation>
+        <translation>200%</translation>
     </message>
     <message>
         <source>Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <source>Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo</translation>
     </message>
     <message>
         <source>Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Torsión</translation>
     </message>
     <message>
         <source>Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>oben</source>
-        <translation type="unfinished"></translation>
+        <translation>arriba</translation>
     </message>
     <message>
         <source>unten</source>
-        <translation type="unfinished"></translation>
+        <translation>abajo</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>anziehen</source>
-        <translation type="unfinished"></translation>
+        <translation>atraer</translation>
     </message>
     <message>
         <source>abstoßen</source>
-        <translation type="unfinished"></translation>
+        <translation>repeler</translation>
     </message>
     <message>
         <source>Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Verzerrung</source>
-        <translation type="unfinished"></translation>
+        <translation>Distorsión</translation>
     </message>
     <message>
         <source>keine</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>Struktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura</translation>
     </message>
     <message>
         <source>grob</source>
-        <translation type="unfinished"></translation>
+        <translation>grueso</translation>
     </message>
     <message>
         <source>fein</source>
-        <translation type="unfinished"></translation>
+        <translation>fino</translation>
     </message>
     <message>
         <source>Brechung</source>
-        <translation type="unfinished"></translation>
+        <translation>Refracción</translation>
     </message>
     <message>
         <source>Lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de luz</translation>
     </message>
     <message>
         <source>aus</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>Lichter abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar luces</translation>
     </message>
     <message>
         <source>50% grau</source>
-        <translation type="unfinished"></translation>
+        <translation>gris 50%</translation>
     </message>
     <message>
         <source>weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>blanco</translation>
     </message>
     <message>
         <source>Schatten abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar sombras</translation>
     </message>
     <message>
         <source>schwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>negro</translation>
     </message>
     <message>
         <source>Lichter anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar luces</translation>
     </message>
     <message>
         <source>dunkler</source>
-        <translation type="unfinished"></translation>
+        <translation>más oscuro</translation>
     </message>
     <message>
         <source>heller</source>
-        <translation type="unfinished"></translation>
+        <translation>más claro</translation>
     </message>
     <message>
         <source>Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar sombras</translation>
     </message>
     <message>
         <source>Lichtschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de luces</translation>
     </message>
     <message>
         <source>Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto negro</translation>
     </message>
     <message>
         <source>Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto blanco</translation>
     </message>
     <message>
         <source>Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombras</translation>
     </message>
     <message>
         <source>0%</source>
-        <translation type="unfinished"></translation>
+        <translation>0%</translation>
     </message>
     <message>
         <source>33%</source>
-        <translation type="unfinished"></translation>
+        <translation>33%</translation>
     </message>
     <message>
         <source>Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Medios tonos</translation>
     </message>
     <message>
         <source>67%</source>
-        <translation type="unfinished"></translation>
+        <translation>67%</translation>
     </message>
     <message>
         <source>Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Luces</translation>
     </message>
     <message>
         <source>Körnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grano</translation>
     </message>
     <message>
         <source>Entfärbung</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoloración</translation>
     </message>
     <message>
         <source>farbig</source>
-        <translation type="unfinished"></translation>
+        <translation>colorido</translation>
     </message>
     <message>
         <source>farblos</source>
-        <translation type="unfinished"></translation>
+        <translation>incoloro</translation>
     </message>
     <message>
         <source>Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>idx1</source>
-        <translation type="unfinished"></translation>
+        <translation>idx1</translation>
     </message>
     <message>
         <source>idx7</source>
-        <translation type="unfinished"></translation>
+        <translation>idx7</translation>
     </message>
     <message>
         <source>Feinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Finura</translation>
     </message>
     <message>
         <source>Prägung</source>
-        <translation type="unfinished"></translation>
+        <translation>Relieve</translation>
     </message>
     <message>
         <source>Unschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenfoque</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1</translation>
     </message>
     <message>
         <source>Mitte</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <source>Ränder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordes</translation>
     </message>
     <message>
         <source>Aspekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspecto</translation>
     </message>
     <message>
         <source>Gamma Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma parte de rojo</translation>
     </message>
     <message>
         <source>Gamma Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma parte de verde</translation>
     </message>
     <message>
         <source>Gamma Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma parte de azul</translation>
     </message>
     <message>
         <source>Bleichung</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanqueo</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo</translation>
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cian</translation>
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Violeta</translation>
     </message>
     <message>
         <source>Lichter färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de luces</translation>
     </message>
     <message>
         <source>Schatten färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de sombras</translation>
     </message>
     <message>
         <source>Cyan-Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Cian-rojo</translation>
     </message>
     <message>
         <source>Magenta-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta-verde</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Gelb-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo-azul</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Naranja</translation>
     </message>
     <message>
         <source>Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul cielo</translation>
     </message>
     <message>
         <source>Königsblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul real</translation>
     </message>
     <message>
         <source>Lila</source>
-        <translation type="unfinished"></translation>
+        <translation>Púrpura</translation>
     </message>
     <message>
         <source>Raster</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula</translation>
     </message>
     <message>
         <source>Uhrzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>0 Uhr</source>
-        <translation type="unfinished"></translation>
+        <translation>0 h</translation>
     </message>
     <message>
         <source>24 Uhr</source>
-        <translation type="unfinished"></translation>
+        <translation>24 h</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Día</translation>
     </message>
     <message>
         <source>Januar</source>
-        <translation type="unfinished"></translation>
+        <translation>enero</translation>
     </message>
     <message>
         <source>Dezember</source>
-        <translation type="unfinished"></translation>
+        <translation>diciembre</translation>
     </message>
     <message>
         <source>Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud</translation>
     </message>
     <message>
         <source>kurz</source>
-        <translation type="unfinished"></translation>
+        <translation>corto</translation>
     </message>
     <message>
         <source>lang</source>
-        <translation type="unfinished"></translation>
+        <translation>largo</translation>
     </message>
     <message>
         <source>Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenfoque</translation>
     </message>
     <message>
         <source>Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Resplandor</translation>
     </message>
     <message>
         <source>matt</source>
-        <translation type="unfinished"></translation>
+        <translation>mate</translation>
     </message>
     <message>
         <source>leuchtend</source>
-        <translation type="unfinished"></translation>
+        <translation>brillante</translation>
     </message>
     <message>
         <source>Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalle</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <source>Transparenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparencia</translation>
     </message>
     <message>
         <source>solide</source>
-        <translation type="unfinished"></translation>
+        <translation>sólido</translation>
     </message>
     <message>
         <source>Linienstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor de línea</translation>
     </message>
     <message>
         <source>Solarisierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Solarización</translation>
     </message>
     <message>
         <source>Abstufungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos</translation>
     </message>
     <message>
         <source>wenige</source>
-        <translation type="unfinished"></translation>
+        <translation>pocos</translation>
     </message>
     <message>
         <source>alle</source>
-        <translation type="unfinished"></translation>
+        <translation>todos</translation>
     </message>
     <message>
         <source>Linienhärte</source>
-        <translation type="unfinished"></translation>
+        <translation>Dureza de línea</translation>
     </message>
     <message>
         <source>hart</source>
-        <translation type="unfinished"></translation>
+        <translation>duro</translation>
     </message>
     <message>
         <source>blass</source>
-        <translation type="unfinished"></translation>
+        <translation>pálido</translation>
     </message>
     <message>
         <source>Schärfegrenze</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de nitidez</translation>
     </message>
     <message>
         <source>Wassertiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad del agua</translation>
     </message>
     <message>
         <source>0m</source>
-        <translation type="unfinished"></translation>
+        <translation>0m</translation>
     </message>
     <message>
         <source>50m</source>
-        <translation type="unfinished"></translation>
+        <translation>50m</translation>
     </message>
     <message>
         <source>horizontal Frequenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia horizontal</translation>
     </message>
     <message>
         <source>vertikal Frequenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia vertical</translation>
     </message>
     <message>
         <source>horizontal Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitud horizontal</translation>
     </message>
     <message>
         <source>vertikal Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitud vertical</translation>
     </message>
     <message>
         <source>Wellenreflektion</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejo de ondas</translation>
     </message>
     <message>
         <source>Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad</translation>
     </message>
     <message>
         <source>Himmelschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez del cielo</translation>
     </message>
     <message>
         <source>Horizont</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizonte</translation>
     </message>
     <message>
         <source>Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase</translation>
     </message>
     <message>
         <source>zunehmend</source>
-        <translation type="unfinished"></translation>
+        <translation>creciente</translation>
     </message>
     <message>
         <source>Neumond</source>
-        <translation type="unfinished"></translation>
+        <translation>luna nueva</translation>
     </message>
     <message>
         <source>Weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco</translation>
     </message>
     <message>
         <source>Rand</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde</translation>
     </message>
     <message>
         <source>Bogen links</source>
-        <translation type="unfinished"></translation>
+        <translation>Arco izquierdo</translation>
     </message>
     <message>
         <source>Bogen rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Arco derecho</translation>
     </message>
     <message>
         <source>Pinsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincel</translation>
     </message>
     <message>
         <source>Relief</source>
-        <translation type="unfinished"></translation>
+        <translation>Relieve</translation>
     </message>
     <message>
         <source>viele</source>
-        <translation type="unfinished"></translation>
+        <translation>muchos</translation>
     </message>
     <message>
         <source>10000%</source>
-        <translation type="unfinished"></translation>
+        <translation>10000%</translation>
     </message>
     <message>
         <source>FarbOffset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfase de color</translation>
     </message>
     <message>
         <source>Emitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Emisor</translation>
     </message>
     <message>
         <source>Höhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Fluktuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluctuación</translation>
     </message>
     <message>
         <source>Variante</source>
-        <translation type="unfinished"></translation>
+        <translation>Variante</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished"></translation>
+        <translation>100</translation>
     </message>
     <message>
         <source>Anzahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Número</translation>
     </message>
     <message>
         <source>Farbabstand</source>
-        <translation type="unfinished"></translation>
+        <translation>Separación de colores</translation>
     </message>
     <message>
         <source>Größe horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño horizontal</translation>
     </message>
     <message>
         <source>Größe vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño vertical</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma</translation>
     </message>
     <message>
         <source>Raute</source>
-        <translation type="unfinished"></translation>
+        <translation>Rombo</translation>
     </message>
     <message>
         <source>Rechteck</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>Z-UV</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-UV</translation>
     </message>
     <message>
         <source>Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z</translation>
     </message>
     <message>
         <source>UV</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>Weichheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavidad</translation>
     </message>
     <message>
         <source>Tiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad</translation>
     </message>
     <message>
         <source>flach</source>
-        <translation type="unfinished"></translation>
+        <translation>plano</translation>
     </message>
     <message>
         <source>tief</source>
-        <translation type="unfinished"></translation>
+        <translation>profundo</translation>
     </message>
     <message>
         <source>Lichtfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de la luz</translation>
     </message>
     <message>
         <source>Reflexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflexión</translation>
     </message>
     <message>
         <source>Glanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Lustre</translation>
     </message>
     <message>
         <source>glänzend</source>
-        <translation type="unfinished"></translation>
+        <translation>brillante</translation>
     </message>
     <message>
         <source>Abstand</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia</translation>
     </message>
     <message>
         <source>Brennweite</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia focal</translation>
     </message>
     <message>
         <source>Weitwinkel</source>
-        <translation type="unfinished"></translation>
+        <translation>gran angular</translation>
     </message>
     <message>
         <source>Tele</source>
-        <translation type="unfinished"></translation>
+        <translation>teleobjetivo</translation>
     </message>
     <message>
         <source>Schärfentiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad de campo</translation>
     </message>
     <message>
         <source>Fokuspunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de enfoque</translation>
     </message>
     <message>
         <source>Menge</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <source>wenig</source>
-        <translation type="unfinished"></translation>
+        <translation>poco</translation>
     </message>
     <message>
         <source>viel</source>
-        <translation type="unfinished"></translation>
+        <translation>mucho</translation>
     </message>
     <message>
         <source>Schneefarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de la nieve</translation>
     </message>
     <message>
         <source>Dunkelrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo oscuro</translation>
     </message>
     <message>
         <source>50%</source>
-        <translation type="unfinished"></translation>
+        <translation>50%</translation>
     </message>
     <message>
         <source>Hellrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo claro</translation>
     </message>
     <message>
         <source>Dunkelgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde oscuro</translation>
     </message>
     <message>
         <source>Hellgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde claro</translation>
     </message>
     <message>
         <source>Dunkelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul oscuro</translation>
     </message>
     <message>
         <source>Hellblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul claro</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>Spreizung</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensión</translation>
     </message>
     <message>
         <source>Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscurecer</translation>
     </message>
     <message>
         <source>Präzision</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión</translation>
     </message>
     <message>
         <source>bleichen</source>
-        <translation type="unfinished"></translation>
+        <translation>blanquear</translation>
     </message>
     <message>
         <source>Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Aleatoriedad</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Perspektive</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspectiva</translation>
     </message>
     <message>
         <source>Spiegelung</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejo</translation>
     </message>
     <message>
         <source>an</source>
-        <translation type="unfinished"></translation>
+        <translation>sí</translation>
     </message>
     <message>
         <source>Vignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Viñeta</translation>
     </message>
     <message>
         <source>Farbtonung</source>
-        <translation type="unfinished"></translation>
+        <translation>Virado</translation>
     </message>
     <message>
         <source>Beugung</source>
-        <translation type="unfinished"></translation>
+        <translation>Difracción</translation>
     </message>
     <message>
         <source>halbiert</source>
-        <translation type="unfinished"></translation>
+        <translation>mitad</translation>
     </message>
     <message>
         <source>tooltip TM Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “pequeño” a “grande” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip TM Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip TM Lichtkompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresión de luces de “bajo” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip TM Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Macrodetalle de “bajo” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip TM Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Microdetalle de “bajo” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip TM Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip LayerEffekt Combo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se funde la capa del operador con la imagen que tiene debajo.</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “pequeño” a “grande” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Macrodetalle de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Microdetalle de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip EH Sharpen Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de “bajo” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Sharpen Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de “nítido” a “suave” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip GE LensCorrection Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de “bajo” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE LensCorrection position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip LI HKG Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo de “bajo” a “alto” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI HKG Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste de “bajo” a “alto” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI HKG Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección gamma de “menos” a “más” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI HKG Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip LI Vignette vignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de “oscuro” a “claro” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Vignette schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Vignette Aspekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción de “Círculo” a “Sujeto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Vignette position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip LI Vignette Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono: elija el color.</translation>
     </message>
     <message>
         <source>tooltip LI Gradation spline</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva de tonos: asigna a cada brillo uno nuevo.</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale red</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de rojo de “bajo” a “alto” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale yel</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de amarillo de “bajo” a “alto” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale grn</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de verde de “bajo” a “alto” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale cya</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de cian de “bajo” a “alto” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale blu</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de azul de “bajo” a “alto” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale pur</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de violeta de “bajo” a “alto” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “bajo” a “alto” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de “débil” a “fuerte” (-100 a 300%).</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip LI SoftContrast Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavizado de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI SoftContrast Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de “claro” a “oscuro” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI SoftContrast Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip CO CA Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “bajo” a “alto” (1 a 50 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip CO CA Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbleuchtkraft Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de “bajo” a “alto” (-100 a 300%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbleuchtkraft Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip LI HSL Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono de “girar a la izq.” a “girar a la der.” (-180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip LI HSL Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación de “bajo” a “alto” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI HSL Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposición de “bajo” a “alto” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI HSL Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip CO manualWhiteBalance Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Color: elija el color.</translation>
     </message>
     <message>
         <source>tooltip CO Sepia Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip CO Sepia Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono: elija el color.</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “bajo” a “alto” (0 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de “frío” a “cálido” (1000 a 14500 K).</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “bajo” a “alto” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de “nítido” a “suave” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip AR Border Rundung</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondeo de “cuadrado” a “redondo” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Border Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura de “estrecho” a “ancho” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Border Randfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del borde: elija el color.</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “pequeño” a “grande” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Macrodetalle de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Microdetalle de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono: elija el color.</translation>
     </message>
     <message>
         <source>tooltip EH Sharpen Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de “1” a “10” (1 a 10).</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “bajo” a “alto” (1 a 50 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “bajo” a “alto” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de “nítido” a “suave” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del cielo: elija el color.</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Iteraciones de “1” a “10” (1 a 10).</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de “1” a “10” (1 a 10).</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de “bajo” a “fuerte” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Streuung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersión de “bajo” a “alto” (1 a 9).</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Dithering</source>
-        <translation type="unfinished"></translation>
+        <translation>Tramado de “bajo” a “fuerte” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección: trace una línea en la imagen.</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip EH Erode Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de “1” a “10” (1 a 10).</translation>
     </message>
     <message>
         <source>tooltip EH Erode Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de “nítido” a “suave” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Erode Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de “1” a “10” (1 a 10).</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de “nítido” a “suave” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de “1” a “10” (1 a 10).</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de “nítido” a “suave” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Bogenminuten</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos de arco de “izquierda” a “derecha” (-600 a 600 &apos;).</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de “100%” a “200%” (100 a 200%).</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip GE Rotate Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo de “izquierda” a “derecha” (-180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip GE Rotate Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Torsión de “izquierda” a “derecha” (-180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip GE Rotate Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de “100%” a “200%” (100 a 200%).</translation>
     </message>
     <message>
         <source>tooltip GE Rotate Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip GE Perspective Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical de “arriba” a “abajo” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE Perspective Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal de “izquierda” a “derecha” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE Perspective Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de “100%” a “200%” (100 a 200%).</translation>
     </message>
     <message>
         <source>tooltip GE Perspective Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de “atraer” a “repeler” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de “pequeño” a “grande” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de “100%” a “200%” (100 a 200%).</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip GE Airbag Verzerrung</source>
-        <translation type="unfinished"></translation>
+        <translation>Distorsión de “ninguna” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE Airbag Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de “100%” a “200%” (100 a 200%).</translation>
     </message>
     <message>
         <source>tooltip GE Airbag position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Struktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura de “grueso” a “fino” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Brechung</source>
-        <translation type="unfinished"></translation>
+        <translation>Refracción de “bajo” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de luz: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de “pequeño” a “grande” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Torsión de “izquierda” a “derecha” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de “100%” a “200%” (100 a 200%).</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip LI HistogrammAbgleich Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de “no” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Licht abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar luces de “gris 50%” a “blanco” (50 a 100).</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Schatten abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar sombras de “negro” a “gris 50%” (0 a 50).</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Licht anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar luces de “más oscuro” a “más claro” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar sombras de “más oscuro” a “más claro” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “pequeño” a “grande” (1 a 50 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de luces de “bajo” a “alto” (0 a 100).</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip LI manualbw Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto negro de “negro” a “gris 50%” (0 a 50%).</translation>
     </message>
     <message>
         <source>tooltip LI manualbw Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto blanco de “gris 50%” a “blanco” (50 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI percentbw Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombras de “0%” a “33%” (0 a 33%).</translation>
     </message>
     <message>
         <source>tooltip LI percentbw Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Medios tonos de “33%” a “67%” (33 a 67%).</translation>
     </message>
     <message>
         <source>tooltip LI percentbw Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Luces de “67%” a “100%” (67 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Körnung Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Grano de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Körnung Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavizado de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Körnung Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de “no” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Entfärbung</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoloración de “colorido” a “incoloro” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip LI VeilGlare Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “bajo” a “alto” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip LI VeilGlare Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI VeilGlare Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContour Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “bajo” a “alto” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContour Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de “oscuro” a “claro” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI LocalContour Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo: elige la textura del operador “Textura (tejidos)”.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Feinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Finura de “grueso” a “fino” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Prägung</source>
-        <translation type="unfinished"></translation>
+        <translation>Relieve de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Unschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenfoque de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono: elija el color.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de luz: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip LI BlackWhite Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “pequeño” a “grande” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip LI BlackWhite Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto blanco de “negro” a “blanco” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI BlackWhite Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight CenterLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro de “oscuro” a “claro” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight BorderLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordes de “oscuro” a “claro” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight Aspekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspecto de “Círculo” a “Sujeto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip CO localWhiteBalance Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “bajo” a “alto” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip CO localWhiteBalance Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma parte de rojo de “menos” a “más” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma parte de verde de “menos” a “más” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma parte de azul de “menos” a “más” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbtonhinzumischen Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbtonhinzumischen Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono: elija el color.</translation>
     </message>
     <message>
         <source>tooltip CO Farbtemperatur Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de “frío” a “cálido” (1000 a 14500 K).</translation>
     </message>
     <message>
         <source>tooltip CO Farbtemperatur Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip CO graueTinte Bleichung</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanqueo de “bajo” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO graueTinte Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip LI HueExpose Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo de “oscuro” a “claro” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO LS färben Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de luces de “incoloro” a “colorido” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip CO LS färben Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de sombras de “incoloro” a “colorido” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Cian-rojo de “Cian” a “Rojo” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta-verde de “Magenta” a “Verde” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo-azul de “Amarillo” a “Azul” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO AddReflector position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip CO AddReflector Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Color: elija el color.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo de “débil” a “fuerte” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Naranja de “débil” a “fuerte” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo de “débil” a “fuerte” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde de “débil” a “fuerte” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul cielo de “débil” a “fuerte” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Königsblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul real de “débil” a “fuerte” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Lila</source>
-        <translation type="unfinished"></translation>
+        <translation>Púrpura de “débil” a “fuerte” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta de “débil” a “fuerte” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO C64 Raster</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula de “fino” a “grueso” (1 a 10 px).</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura de “estrecho” a “ancho” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de “bajo” a “alto” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición: trace una línea en la imagen.</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono: elija el color.</translation>
     </message>
     <message>
         <source>tooltip CO Tageszeit Uhrzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de “0 h” a “24 h” (0 a 24 h).</translation>
     </message>
     <message>
         <source>tooltip CO Tageszeit Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip CO Jahreszeit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Día de “enero” a “diciembre” (1 a 365).</translation>
     </message>
     <message>
         <source>tooltip CO ColorContrast Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “bajo” a “alto” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip CO ColorContrast Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de “débil” a “fuerte” (-100 a 300%).</translation>
     </message>
     <message>
         <source>tooltip CO ColorContrast Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “bajo” a “alto” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de rojo de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de verde de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de azul de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “bajo” a “alto” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de “nítido” a “suave” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono: elija el color.</translation>
     </message>
     <message>
         <source>tooltip CO RadialBlur Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de “corto” a “largo” (0 a 200 px).</translation>
     </message>
     <message>
         <source>tooltip CO RadialBlur Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo de “izquierda” a “derecha” (-30 a 30 °).</translation>
     </message>
     <message>
         <source>tooltip SM Focus Smooth Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenfoque de “débil” a “fuerte” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip SM Focus Vignette Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “pequeño” a “grande” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM Focus position</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip SM Warp Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de “corto” a “largo” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM Warp Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Resplandor de “mate” a “brillante” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM Warp Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip SM Warp Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip SM DirBlur Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Resplandor de “mate” a “brillante” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM DirBlur Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección: trace una línea en la imagen.</translation>
     </message>
     <message>
         <source>tooltip SM DirBlur Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip AR OilPaint Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “pequeño” a “grande” (0 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip AR ArtworkEnhance Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “pequeño” a “grande” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip AR ArtworkEnhance Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalle de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR waxpaint Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “pequeño” a “grande” (1 a 50 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip AR waxpaint Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de “bajo” a “alto” (0 a 100).</translation>
     </message>
     <message>
         <source>tooltip AR waxpaint position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip AR Plastics Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles de “fino” a “grueso” (1 a 50 px).</translation>
     </message>
     <message>
         <source>tooltip AR Plastics Transparenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparencia de “sólido” a “Lámina” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Plastics position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip AR Solarize Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de “bajo” a “fuerte” (0 a 500%).</translation>
     </message>
     <message>
         <source>tooltip AR Comic Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “bajo” a “alto” (1 a 50 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip AR Comic Linienstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor de línea de “estrecho” a “ancho” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Comic Solarizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Solarización de “débil” a “fuerte” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip AR Comic Abstufungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos de “pocos” a “todos” (5 a 100).</translation>
     </message>
     <message>
         <source>tooltip AR Comic Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color: elija el color.</translation>
     </message>
     <message>
         <source>tooltip AR Pencil Linienstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor de línea de “estrecho” a “ancho” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Pencil Linienhärte</source>
-        <translation type="unfinished"></translation>
+        <translation>Dureza de línea de “suave” a “duro” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Pencil Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “pequeño” a “grande” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura de “estrecho” a “ancho” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de “pálido” a “colorido” (-100 a 300%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Schärfegrenze</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de nitidez: trace una línea en la imagen.</translation>
     </message>
     <message>
         <source>tooltip AR Posterize Abstufungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos de “pocos” a “todos” (5 a 100).</translation>
     </message>
     <message>
         <source>tooltip AR UnderWater Wassertiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad del agua de “0m” a “50m” (0 a 50 m).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort FrequenzX</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia horizontal de “bajo” a “alto” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort FrequenzY</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia vertical de “bajo” a “alto” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort AmplitudeX</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitud horizontal de “bajo” a “alto” (1 a 30%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort AmplitudeY</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitud vertical de “bajo” a “alto” (1 a 30%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de “100%” a “200%” (100 a 200%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Wellenreflektion</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejo de ondas: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip AR Sincity gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva de tonos: asigna a cada brillo uno nuevo.</translation>
     </message>
     <message>
         <source>tooltip AR Sincity Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono: elija el color.</translation>
     </message>
     <message>
         <source>tooltip AR SincityInv gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva de tonos: asigna a cada brillo uno nuevo.</translation>
     </message>
     <message>
         <source>tooltip AR SincityInv Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono: elija el color.</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura de “estrecho” a “ancho” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Struktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición: trace una línea en la imagen.</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono: elija el color.</translation>
     </message>
     <message>
         <source>tooltip AR Stars Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Stars Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de “pequeño” a “grande” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Stars Himmelschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez del cielo de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Stars Horizont</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizonte: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip AR Stars Skycolor</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del cielo: elija el color.</translation>
     </message>
     <message>
         <source>tooltip AR Moon Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de “pequeño” a “grande” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase de “creciente” a “luna nueva” (-180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de “Blanco” a “Rojo” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Glow</source>
-        <translation type="unfinished"></translation>
+        <translation>Resplandor de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip AR Cubify Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de “pequeño” a “grande” (1 a 8 px).</translation>
     </message>
     <message>
         <source>tooltip AR Cubify Transparenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparencia de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Cubify Rand</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde de “no” a “ancho” (0 a 8 px).</translation>
     </message>
     <message>
         <source>tooltip AR Cubify gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de “pequeño” a “grande” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de luz: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip AR Rain Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad de “bajo” a “alto” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Rain Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de “corto” a “largo” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Rain Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de “izquierda” a “derecha” (-45 a 45 °).</translation>
     </message>
     <message>
         <source>tooltip AR Rain Transparenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparencia de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “pequeño” a “grande” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura de “estrecho” a “ancho” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Arco izquierdo de “largo” a “corto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Arco derecho de “corto” a “largo” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Raster</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula de “fino” a “grueso” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Struktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura de “suave” a “nítido” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de luz: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip AR Painting Pinsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincel de “pequeño” a “grande” (1 a 100 px).</translation>
     </message>
     <message>
         <source>tooltip AR Painting Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de “fino” a “grueso” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild Relief</source>
-        <translation type="unfinished"></translation>
+        <translation>Relieve de “pequeño” a “grande” (1 a 50 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild Pinsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincel de “pequeño” a “grande” (1 a 100 px).</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de “fino” a “grueso” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de luz: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip AR Mandelbrot Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Iteraciones de “pocos” a “muchos” (16 a 10000).</translation>
     </message>
     <message>
         <source>tooltip AR Mandelbrot Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de “100%” a “10000%” (100 a 10000%).</translation>
     </message>
     <message>
         <source>tooltip AR Mandelbrot FarbOffset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfase de color de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Mandelbrot Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip AR Mandelbrot Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono: elija el color.</translation>
     </message>
     <message>
         <source>tooltip AR Snow Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad de “bajo” a “alto” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Snow Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de “pequeño” a “grande” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Snow Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad de “bajo” a “alto” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de “pequeño” a “grande” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Ermitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Emisor de “pequeño” a “grande” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad de “bajo” a “alto” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de “pequeño” a “grande” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Ermitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Emisor de “pequeño” a “grande” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Höhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Fluktuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluctuación de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Variante</source>
-        <translation type="unfinished"></translation>
+        <translation>Variante de “0” a “100” (0 a 100).</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición: trace una línea en la imagen.</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono: elija el color.</translation>
     </message>
     <message>
         <source>tooltip AR Popart Anzahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de “1” a “10” (1 a 10).</translation>
     </message>
     <message>
         <source>tooltip AR Popart Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono de “girar a la izq.” a “girar a la der.” (-180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip AR Popart Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación de “bajo” a “alto” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Popart Farbabstand</source>
-        <translation type="unfinished"></translation>
+        <translation>Separación de colores de “bajo” a “alto” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Popart Abstufungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos de “pocos” a “todos” (5 a 100).</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono de “girar a la izq.” a “girar a la der.” (-180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación de “bajo” a “alto” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Farbabstand</source>
-        <translation type="unfinished"></translation>
+        <translation>Separación de colores de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric GrößeX</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño horizontal de “pequeño” a “grande” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric GrößeY</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño vertical de “pequeño” a “grande” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de “suave” a “duro” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma de “Rombo” a “Rectángulo” (0 a 100).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip AR 3D Z-UV</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-UV de “Z” a “UV” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Licht Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Licht Weichheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavidad de “duro” a “suave” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Tiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad de “plano” a “profundo” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de luz: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip AR 3D Lichtfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de la luz: elija el color.</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Reflexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflexión de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombras de “claro” a “oscuro” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Glanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Lustre de “mate” a “brillante” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Weichheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavidad de “duro” a “suave” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Stereo Abstand</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Brennweite</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia focal de “gran angular” a “teleobjetivo” (10 a 500 mm).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de “100%” a “200%” (100 a 200%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D DOF Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “pequeño” a “grande” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip AR 3D DOF Schärfentiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad de campo de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D DOF Fokuspunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de enfoque: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip AR 3D Nebel Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Nebel Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono: elija el color.</translation>
     </message>
     <message>
         <source>tooltip AR 3D Struktur Feinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Finura de “grueso” a “fino” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Struktur Prägung</source>
-        <translation type="unfinished"></translation>
+        <translation>Relieve de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Struktur Unschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenfoque de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Struktur Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip AR 3D Schnee Menge</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad de “poco” a “mucho” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Schnee Höhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Schnee Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavizado de “duro” a “suave” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Schneefarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de la nieve: elija el color.</translation>
     </message>
     <message>
         <source>tooltip CO roteAugen Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktR</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo oscuro de “negro” a “50%” (0 a 50%).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktR</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo claro de “50%” a “Rojo” (50 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktG</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde oscuro de “negro” a “50%” (0 a 50%).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktG</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde claro de “50%” a “Verde” (50 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktB</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul oscuro de “negro” a “50%” (0 a 50%).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktB</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul claro de “50%” a “Azul” (50 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles de “bajo” a “alto” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Luces de “normal” a “claro” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de “bajo” a “alto” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI WeighedBW Spreizung</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensión de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Softness</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavidad de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscurecer de “claro” a “oscuro” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono: elija el color.</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavizado de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Resplandor de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo: elige la textura del operador “Bokeh”.</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Unschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenfoque de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo de “izquierda” a “derecha” (-180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Resplandor de “débil” a “fuerte” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación de “bajo” a “alto” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Präzision</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo de “izquierda” a “derecha” (-180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip LI StructureTone Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono de “girar a la izq.” a “girar a la der.” (-180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip LI StructureTone Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación de “bajo” a “alto” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombras de “profundo” a “blanquear” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Luces de “claro” a “blanquear” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono de “girar a la izq.” a “girar a la der.” (-180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación de “bajo” a “alto” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste de “bajo” a “alto” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad de “bajo” a “alto” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Aleatoriedad de “-” a “+” (0 a 1000).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Belichtungszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposición de “corto” a “largo” (1 a 120 s).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Perspektive</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspectiva de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Spiegelung</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejo de “no” a “sí” (0 a 1).</translation>
     </message>
     <message>
         <source>tooltip LI StructureVignette Vignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Viñeta de “claro” a “oscuro” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI StructureVignette Rundung</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondeo de “normal” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “pequeño” a “grande” (1 a 50 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de “bajo” a “alto” (0 a 100).</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavizado de “bajo” a “alto” (0 a 100).</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Farbtonung</source>
-        <translation type="unfinished"></translation>
+        <translation>Virado de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de luz: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono: elija el color.</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung Beugung</source>
-        <translation type="unfinished"></translation>
+        <translation>Difracción de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip GE AddFrame Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de “mitad” a “1:1” (50 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE AddFrame Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro: haga clic en la imagen para fijar el punto.</translation>
     </message>
 </context>
 <context>
     <name>PPPreset</name>
     <message>
         <source>Ausgewogen</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrado</translation>
     </message>
     <message>
         <source>Weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Suave</translation>
     </message>
     <message>
         <source>Klar und frisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Claro y fresco</translation>
     </message>
     <message>
         <source>Detailreich</source>
-        <translation type="unfinished"></translation>
+        <translation>Rico en detalles</translation>
     </message>
     <message>
         <source>Abendlicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz de tarde</translation>
     </message>
     <message>
         <source>Klare Linien</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas claras</translation>
     </message>
     <message>
         <source>Innenraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Interior</translation>
     </message>
     <message>
         <source>Kräftig</source>
-        <translation type="unfinished"></translation>
+        <translation>Vivo</translation>
     </message>
     <message>
         <source>Dramatisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Dramático</translation>
     </message>
     <message>
         <source>Klassisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Clásico</translation>
     </message>
     <message>
         <source>Starker Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste fuerte</translation>
     </message>
     <message>
         <source>Sepia</source>
-        <translation type="unfinished"></translation>
+        <translation>Sepia</translation>
     </message>
     <message>
         <source>Ausgebleicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanqueado</translation>
     </message>
     <message>
         <source>Weicher Glanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Resplandor suave</translation>
     </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
     <message>
         <source>user</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>natural</source>
-        <translation type="unfinished"></translation>
+        <translation>Natural</translation>
     </message>
     <message>
         <source>surreal</source>
-        <translation type="unfinished"></translation>
+        <translation>Surrealista</translation>
     </message>
     <message>
         <source>landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Paisaje</translation>
     </message>
     <message>
         <source>architecture</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquitectura</translation>
     </message>
     <message>
         <source>monochrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Monocromo</translation>
     </message>
     <message>
         <source>artistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Artístico</translation>
     </message>
 </context>
 <context>
     <name>Program</name>
     <message>
         <source>VERSION_NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR Lumivo</translation>
     </message>
     <message>
         <source>VERSION_ZIZIZODORA</source>
-        <translation type="unfinished"></translation>
+        <translation>Zizizodora Edition</translation>
     </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
     <message>
         <source>Bilder laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando imágenes</translation>
     </message>
     <message>
         <source>Bildvorbereitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando imágenes</translation>
     </message>
     <message>
         <source>HDR Erzeugung</source>
-        <translation type="unfinished"></translation>
+        <translation>Creación HDR</translation>
     </message>
     <message>
         <source>Bild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando imagen</translation>
     </message>
     <message>
         <source>Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal</translation>
     </message>
     <message>
         <source>Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineación de imágenes</translation>
     </message>
     <message>
         <source>Belichtungsoptimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimización de la exposición</translation>
     </message>
     <message>
         <source>Geisterbildkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de fantasmas</translation>
     </message>
     <message>
         <source>Projekt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando proyecto</translation>
     </message>
     <message>
         <source>Projekt laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando proyecto</translation>
     </message>
     <message>
         <source>Stapelverarbeitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesamiento por lotes</translation>
     </message>
     <message>
         <source>Web-Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animación web</translation>
     </message>
     <message>
         <source>Undo-Daten bereinigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiando los datos de deshacer</translation>
     </message>
     <message>
         <source>Belichtungsreihe erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando serie de exposiciones</translation>
     </message>
     <message>
         <source>Neuberechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Recálculo</translation>
     </message>
     <message>
         <source>Ladevorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando</translation>
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando serie de exposiciones</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
 </context>
 <context>
     <name>SplashScreen</name>
     <message>
         <source>Initialisiere System</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializando el sistema</translation>
     </message>
 </context>
 <context>
     <name>Statistic</name>
     <message>
         <source>Megapixel/Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>megapíxeles/segundo</translation>
     </message>
     <message>
         <source>Statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <source>Programmstarts</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicios del programa</translation>
     </message>
     <message>
         <source>Laden &amp; Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga y guardado</translation>
     </message>
     <message>
         <source>Einzelbilder eingeladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes individuales cargadas</translation>
     </message>
     <message>
         <source>Belichtungsreihen eingeladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Series de exposiciones cargadas</translation>
     </message>
     <message>
         <source>Ergebnisbilder gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes resultantes guardadas</translation>
     </message>
     <message>
         <source>Bestehende Projekte eingeladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyectos existentes cargados</translation>
     </message>
     <message>
         <source>Neue Projekte angelegt</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyectos nuevos creados</translation>
     </message>
     <message>
         <source>In Belichtungsreihen geladene Bilddateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de imagen cargados en series de exposiciones</translation>
     </message>
     <message>
         <source>Durchschnittliche Anzahl Bilddateien pro Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Número medio de archivos de imagen por serie de exposiciones</translation>
     </message>
     <message>
         <source>Höchste Anzahl von Bilddateien in einer Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo de archivos de imagen en una serie de exposiciones</translation>
     </message>
     <message>
         <source>Größte geladene Bilddatei (in Megapixel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayor archivo de imagen cargado (en megapíxeles)</translation>
     </message>
     <message>
         <source>An Externe Programme übertragene Bilddateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes enviadas a programas externos</translation>
     </message>
     <message>
         <source>Gesicherte Wiederherstellungspunkte</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos de restauración guardados</translation>
     </message>
     <message>
         <source>Geladene Wiederherstellungspunkte</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos de restauración cargados</translation>
     </message>
     <message>
         <source>Einzelbilder per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes individuales cargadas arrastrando y soltando</translation>
     </message>
     <message>
         <source>Belichtungsreihen per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Series de exposiciones cargadas arrastrando y soltando</translation>
     </message>
     <message>
         <source>Projekte per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyectos cargados arrastrando y soltando</translation>
     </message>
     <message>
         <source>Ordner per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas cargadas arrastrando y soltando</translation>
     </message>
     <message>
         <source>Post-Processing &amp; Voreinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Posprocesado y preajustes</translation>
     </message>
     <message>
         <source>Aufwendigste Berechnung (in Sekunden)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo más largo (en segundos)</translation>
     </message>
     <message>
         <source>Voreinstellungen erzeugt</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajustes creados</translation>
     </message>
     <message>
         <source>Voreinstellungen gelöscht</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajustes eliminados</translation>
     </message>
     <message>
         <source>Voreinstellungen umbenannt</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajustes renombrados</translation>
     </message>
     <message>
         <source>Modulnutzung</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso de módulos</translation>
     </message>
     <message>
         <source>Bilddaten-Browser geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorador de imágenes abierto</translation>
     </message>
     <message>
         <source>EXIF-Informationen geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Información EXIF abierta</translation>
     </message>
     <message>
         <source>Einstellungen geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración abierta</translation>
     </message>
     <message>
         <source>Hilfe geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda abierta</translation>
     </message>
     <message>
         <source>Homepage aufgerufen</source>
-        <translation type="unfinished"></translation>
+        <translation>Página web visitada</translation>
     </message>
     <message>
         <source>Updatepage aufgerufen</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de actualizaciones visitada</translation>
     </message>
     <message>
         <source>About Fenster angezeigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana Acerca de mostrada</translation>
     </message>
     <message>
         <source>Fenster zurückgesetzt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventanas restablecidas</translation>
     </message>
     <message>
         <source>Zusatzfunktionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones adicionales</translation>
     </message>
     <message>
         <source>Belichtungsreihe horizontal gespiegelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Series de exposiciones reflejadas horizontalmente</translation>
     </message>
     <message>
         <source>Belichtungsreihe vertikal gespiegelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Series de exposiciones reflejadas verticalmente</translation>
     </message>
     <message>
         <source>Belichtungsreihe nach links rotiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Series de exposiciones giradas a la izquierda</translation>
     </message>
     <message>
         <source>Belichtungsreihe nach rechts rotiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Series de exposiciones giradas a la derecha</translation>
     </message>
 </context>
 <context>
     <name>_QListWidget</name>
     <message>
         <source>aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar</translation>
     </message>
     <message>
         <source>deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar</translation>
     </message>
     <message>
         <source>m_pFilterAllActivateAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar todos</translation>
     </message>
     <message>
         <source>m_pFilterAllToggleAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar todos hasta este</translation>
     </message>
     <message>
         <source>m_pFilterAllSingleAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar solo este</translation>
     </message>
     <message>
         <source>m_pFilterAllDeactivateAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar todos</translation>
     </message>
     <message>
         <source>kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>zum Listenanfang</source>
-        <translation type="unfinished"></translation>
+        <translation>Al principio</translation>
     </message>
     <message>
         <source>zum Listenende</source>
-        <translation type="unfinished"></translation>
+        <translation>Al final</translation>
     </message>
     <message>
         <source>entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>alle entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar todos</translation>
     </message>
 </context>
 <context>
     <name>_QListWidgetWithContextMenu</name>
     <message>
         <source>zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
 </context>
 <context>
     <name>filmtypes.xml</name>
     <message>
         <source>kein Filmtyp</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin tipo de película</translation>
     </message>
     <message>
         <source>Diafilm brillant</source>
-        <translation type="unfinished"></translation>
+        <translation>Diapositiva brillante</translation>
     </message>
     <message>
         <source>Negativfilm warm</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativo cálido</translation>
     </message>
     <message>
         <source>Negativfilm kühl</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativo frío</translation>
     </message>
     <message>
         <source>Schwarzweiß klassisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco y negro clásico</translation>
     </message>
     <message>
         <source>Schwarzweiß Rotfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>B/N, filtro rojo</translation>
     </message>
     <message>
         <source>Infrarot</source>
-        <translation type="unfinished"></translation>
+        <translation>Infrarrojo</translation>
     </message>
     <message>
         <source>Sofortbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantánea</translation>
     </message>
     <message>
         <source>Cross-Entwicklung</source>
-        <translation type="unfinished"></translation>
+        <translation>Proceso cruzado</translation>
     </message>
     <message>
         <source>Kino Blaugrün und Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Cine turquesa y naranja</translation>
     </message>
     <message>
         <source>Verblasst</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvaído</translation>
     </message>
     <message>
         <source>Reportage körnig</source>
-        <translation type="unfinished"></translation>
+        <translation>Reportaje con grano</translation>
     </message>
     <message>
         <source>Portrait weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrato suave</translation>
     </message>
 </context>
 </TS>
