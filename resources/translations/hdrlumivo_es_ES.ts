@@ -796,7 +796,7 @@
     </message>
     <message>
         <source>Belichtungsreihen</source>
-        <translation>Serie de exposiciones</translation>
+        <translation>Series de exposiciones</translation>
     </message>
     <message>
         <source>Quelldaten</source>
@@ -820,7 +820,7 @@
     </message>
     <message>
         <source>Einzelbilder</source>
-        <translation>Imágenes sueltas</translation>
+        <translation>Imágenes individuales</translation>
     </message>
     <message>
         <source>2-Bilder Gruppierung</source>
@@ -1288,7 +1288,7 @@
     <name>HDRImagePreview</name>
     <message>
         <source>Vorschaumodus an/aus</source>
-        <translation>Modo de vista previa sí/no</translation>
+        <translation>Activar/desactivar vista previa</translation>
     </message>
     <message>
         <source>Originalgröße</source>
