@@ -1158,8 +1158,8 @@
     <message numerus="yes">
         <source>Belichtungsreihe mit %n Bild(ern)</source>
         <translation>
-            <numerusform>Serie de exposiciones con %n imagen</numerusform>
-            <numerusform>Serie de exposiciones con %n imágenes</numerusform>
+            <numerusform>Serie de %n exposición</numerusform>
+            <numerusform>Serie de %n exposiciones</numerusform>
         </translation>
     </message>
 </context>
@@ -1849,7 +1849,7 @@
     </message>
     <message>
         <source>Glättung</source>
-        <translation>suavizado</translation>
+        <translation>(suavizado)</translation>
     </message>
     <message>
         <source>individuell</source>
@@ -3669,7 +3669,7 @@
     </message>
     <message>
         <source>Expertenmodus</source>
-        <translation>Modo experto</translation>
+        <translation>Experto</translation>
     </message>
     <message>
         <source>Alle Operatoren entfernen</source>
@@ -4071,7 +4071,7 @@
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation>Temperatura de color</translation>
+        <translation>Temp. de color</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Temperatur Slider</source>
