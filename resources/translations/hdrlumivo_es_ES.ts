@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Restablecer</translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>tooltip Crop Window Reset</source>
@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Restablecer</translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Reset</source>
@@ -3216,7 +3216,7 @@
     </message>
     <message>
         <source>Panorama Reset</source>
-        <translation>Restablecer</translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>tooltip Panoramaview reset</source>
