@@ -1618,7 +1618,7 @@
     </message>
     <message>
         <source>MyProject</source>
-        <translation>MiProyecto</translation>
+        <translation>MyProject</translation>
     </message>
     <message>
         <source>Projekt laden</source>
@@ -1630,7 +1630,7 @@
     </message>
     <message>
         <source>MyImage</source>
-        <translation>MiImagen</translation>
+        <translation>MyImage</translation>
     </message>
     <message>
         <source>Ergebnisbild speichern</source>
@@ -3882,7 +3882,7 @@
     </message>
     <message>
         <source>MyPreset</source>
-        <translation>MiPreajuste</translation>
+        <translation>MyPreset</translation>
     </message>
     <message>
         <source>Preset exportieren</source>
