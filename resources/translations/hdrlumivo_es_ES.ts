@@ -1320,7 +1320,7 @@
     </message>
     <message>
         <source>vertikal spiegeln</source>
-        <translation>Voltear verticalmente</translation>
+        <translation>Reflejar verticalmente</translation>
     </message>
     <message>
         <source>90 Grad nach links drehen</source>
@@ -2935,7 +2935,7 @@
     </message>
     <message>
         <source>optimale Dynamik</source>
-        <translation>intensidad óptima</translation>
+        <translation>intensidad de color óptima</translation>
     </message>
     <message>
         <source>tooltip Farbdynamik Optimal</source>
