@@ -3791,7 +3791,7 @@
     </message>
     <message>
         <source>Kopie</source>
-        <translation>Copiar</translation>
+        <translation>copia</translation>
     </message>
     <message>
         <source>Voreinstellung kopieren</source>
