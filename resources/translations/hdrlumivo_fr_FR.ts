@@ -5,1161 +5,1161 @@
     <name>Benchmark</name>
     <message>
         <source>Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappage de tons</translation>
     </message>
     <message>
         <source>Geometrie</source>
-        <translation type="unfinished"></translation>
+        <translation>Géométrie</translation>
     </message>
     <message>
         <source>Details extrahieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction des détails</translation>
     </message>
     <message>
         <source>Farbtöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons de couleur</translation>
     </message>
     <message>
         <source>Skizze</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquisse</translation>
     </message>
     <message>
         <source>Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark</translation>
     </message>
     <message>
         <source>Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Points</translation>
     </message>
 </context>
 <context>
     <name>CCompareDockWidget</name>
     <message>
         <source>tooltip Compare Window Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparation verticale</translation>
     </message>
     <message>
         <source>tooltip Compare Window Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparation horizontale</translation>
     </message>
     <message>
         <source>tooltip Compare Window Diagonal1</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparation diagonale depuis le haut à gauche</translation>
     </message>
     <message>
         <source>tooltip Compare Window Diagonal2</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparation diagonale depuis le bas à gauche</translation>
     </message>
     <message>
         <source>tooltip Compare Window Buffer Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervertir les deux images</translation>
     </message>
     <message>
         <source>tooltip Compare Window Luminance Toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer les pixels d&apos;une plage de luminance</translation>
     </message>
     <message>
         <source>tooltip Compare Window Luminance Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage marquée : près des seuils, entre eux ou en dehors</translation>
     </message>
     <message>
         <source>tooltip Compare Window Luminance Thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil de luminance inférieur et supérieur</translation>
     </message>
 </context>
 <context>
     <name>CCropWindow</name>
     <message>
         <source>Crop Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Recadrer et légender</translation>
     </message>
     <message>
         <source>Texteingabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende</translation>
     </message>
     <message>
         <source>tooltip Crop Window SubTitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de légende inscrit sur l&apos;image enregistrée</translation>
     </message>
     <message>
         <source>tooltip Crop Window Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadre sombre derrière la légende</translation>
     </message>
     <message>
         <source>tooltip Crop Window Font Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Petite légende</translation>
     </message>
     <message>
         <source>tooltip Crop Window Font Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende normale</translation>
     </message>
     <message>
         <source>tooltip Crop Window Font Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande légende</translation>
     </message>
     <message>
         <source>tooltip Crop Window Position Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende en bas</translation>
     </message>
     <message>
         <source>tooltip Crop Window Position Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende en haut</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>tooltip Crop Window Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la sélection et la légende</translation>
     </message>
     <message>
         <source>Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>tooltip Crop Window Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer avec ce recadrage et cette légende</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>tooltip Crop Window Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sans recadrage ni légende</translation>
     </message>
 </context>
 <context>
     <name>CExposureSeries</name>
     <message>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre maximal de fichiers image chargeables est atteint.</translation>
     </message>
     <message>
         <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
-        <translation type="unfinished"></translation>
+        <translation>La résolution du fichier image chargé est trop faible.</translation>
     </message>
     <message>
         <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier image chargé n&apos;a pas la résolution correspondante.</translation>
     </message>
     <message>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les images n&apos;ont pas pu être chargées.</translation>
     </message>
     <message>
         <source>Bild wird vorbereitet</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de l&apos;image</translation>
     </message>
     <message>
         <source>wurde erfolgreich ausgerichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>a été aligné avec succès</translation>
     </message>
     <message>
         <source>nicht genug freier Speicher verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>mémoire libre insuffisante</translation>
     </message>
     <message>
         <source>enthält einen Leerzeiger</source>
-        <translation type="unfinished"></translation>
+        <translation>contient un pointeur nul</translation>
     </message>
     <message>
         <source>enthält zu wenig Information</source>
-        <translation type="unfinished"></translation>
+        <translation>contient trop peu d&apos;informations</translation>
     </message>
     <message>
         <source>benötigt keine Ausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>ne nécessite pas d&apos;alignement</translation>
     </message>
     <message>
         <source>erreichte keine Verbesserung</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;a apporté aucune amélioration</translation>
     </message>
     <message>
         <source>Berechne Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de l&apos;alignement des images</translation>
     </message>
     <message>
         <source>Masterbild wird temporär umbelichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image maître est réexposée temporairement</translation>
     </message>
     <message>
         <source>wird temporär umbelichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>est réexposé temporairement</translation>
     </message>
     <message>
         <source>Berechne Rotate-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de l&apos;alignement en rotation</translation>
     </message>
     <message>
         <source>Berechne Verschiebungs-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de l&apos;alignement en décalage</translation>
     </message>
     <message>
         <source>Berechne Zoom-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de l&apos;alignement en zoom</translation>
     </message>
     <message>
         <source>Berechne Detail-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de l&apos;alignement des détails</translation>
     </message>
     <message>
         <source>Berechne Mikrodetail-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de l&apos;alignement des micro-détails</translation>
     </message>
     <message>
         <source>Unnötige Bereiche werden entfernt</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression des zones inutiles</translation>
     </message>
     <message>
         <source>Masterbild wird wieder hergestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauration de l&apos;image maître</translation>
     </message>
     <message>
         <source>Erstelle Preview Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Création de la série d&apos;expositions d&apos;aperçu</translation>
     </message>
     <message>
         <source>Berechne Belichtungsreihen Optimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de l&apos;optimisation de la série d&apos;expositions</translation>
     </message>
     <message>
         <source>Belichtungen werden ermittelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Détermination des expositions</translation>
     </message>
     <message>
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation de la série d&apos;expositions terminée</translation>
     </message>
     <message>
         <source>Ermittle Geisterbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection des fantômes</translation>
     </message>
     <message>
         <source>Glätte Geisterbildbereiche</source>
-        <translation type="unfinished"></translation>
+        <translation>Lissage des zones de fantômes</translation>
     </message>
     <message>
         <source>Berechne HDR-Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de l&apos;image HDR</translation>
     </message>
     <message>
         <source>Erzeuge Gewichtungsmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Création des cartes de pondération</translation>
     </message>
     <message>
         <source>Normalisiere Gewichtungsmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalisation des cartes de pondération</translation>
     </message>
     <message>
         <source>Glätte Gewichtungsmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Lissage des cartes de pondération</translation>
     </message>
     <message>
         <source>Fusioniere Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusion de la série d&apos;expositions</translation>
     </message>
     <message>
         <source>Entrausche HDR-Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduction du bruit de l&apos;image HDR</translation>
     </message>
     <message>
         <source>Automatischer Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Point noir/blanc automatique</translation>
     </message>
     <message>
         <source>Erzeuge Luminanz-Karte</source>
-        <translation type="unfinished"></translation>
+        <translation>Création de la carte de luminance</translation>
     </message>
     <message>
         <source>HDR-Berechnung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul HDR terminé</translation>
     </message>
     <message>
         <source>Eine Datei konnte nicht geschrieben werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier n&apos;a pas pu être écrit</translation>
     </message>
     <message>
         <source>Speichere Projektdatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement du fichier de projet.</translation>
     </message>
     <message>
         <source>Lade Projektdatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement du fichier de projet.</translation>
     </message>
     <message>
         <source>Projekt could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projet n&apos;a pas pu être chargé</translation>
     </message>
     <message>
         <source>Erzeuge Previewbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Création des images d&apos;aperçu</translation>
     </message>
     <message>
         <source>Erzeuge synthetische Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Création des images synthétiques</translation>
     </message>
     <message>
         <source>Projekt geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet chargé</translation>
     </message>
     <message>
         <source>Die Bilddaten des Projekts sind mit einem unbekannten Verfahren kodiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données d&apos;image du projet sont codées selon une méthode inconnue.</translation>
     </message>
     <message>
         <source>Die Bildgröße des Projekts ist ungültig.</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille d&apos;image du projet n&apos;est pas valide.</translation>
     </message>
     <message>
         <source>Eine Datei konnte nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier n&apos;a pas pu être lu</translation>
     </message>
     <message>
         <source>Die Datei passt nicht zur Bildgröße des Projekts</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne correspond pas à la taille d&apos;image du projet</translation>
     </message>
     <message>
         <source>Die Datei ist beschädigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est endommagé</translation>
     </message>
     <message>
         <source>Belichtungsreihenbild wird komprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression de l&apos;image de la série</translation>
     </message>
     <message>
         <source>Bitte Geduld</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de fichier :</translation>
     </message>
     <message>
         <source>Projekt gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet enregistré</translation>
     </message>
     <message>
         <source>Belichtungsreihenbild wird dekomprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Décompression de l&apos;image de la série</translation>
     </message>
 </context>
 <context>
     <name>CGeometryPainter</name>
     <message>
         <source>Geometry Painter</source>
-        <translation type="unfinished"></translation>
+        <translation>Masques géométriques</translation>
     </message>
     <message>
         <source>Rundung</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrondi</translation>
     </message>
     <message>
         <source>Raute</source>
-        <translation type="unfinished"></translation>
+        <translation>Losange</translation>
     </message>
     <message>
         <source>Rechteck</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme du masque sélectionné, du losange au rectangle</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté</translation>
     </message>
     <message>
         <source>Weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Doux</translation>
     </message>
     <message>
         <source>Scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Net</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté du bord du masque sélectionné</translation>
     </message>
     <message>
         <source>Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Force</translation>
     </message>
     <message>
         <source>Gering</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <source>Hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Force de l&apos;effet à l&apos;intérieur du masque sélectionné</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer tous les masques</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Add Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un masque où l&apos;effet agit</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Add Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un masque où l&apos;effet est retiré</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Invert Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire passer le masque sélectionné d&apos;ajout à retrait, ou inversement</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Duplicate Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le masque sélectionné au centre de l&apos;image</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Delete Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le masque sélectionné</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Display Geometries None</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;image sans masques</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Display Geometries Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le masque sous le curseur et le masque sélectionné</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Display Geometries All</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher tous les masques</translation>
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer l&apos;éditeur de masques ; chaque modification est déjà conservée</translation>
     </message>
     <message>
         <source>Gewählter Effekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet choisi</translation>
     </message>
     <message>
         <source>Alle Geometrien löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer tous les masques</translation>
     </message>
     <message>
         <source>Sollen alle Geometrien wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer tous les masques ?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
 </context>
 <context>
     <name>CImageLoader</name>
     <message>
         <source>Ladevorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement</translation>
     </message>
     <message>
         <source>Lade Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de l&apos;image</translation>
     </message>
     <message>
         <source>Prüfe Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du fichier</translation>
     </message>
 </context>
 <context>
     <name>CLoadThread</name>
     <message>
         <source>Bild ist zu groß für den verfügbaren Arbeitsspeicher</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image est trop grande pour la mémoire disponible</translation>
     </message>
     <message>
         <source>Datei kann nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être lu</translation>
     </message>
     <message>
         <source>Datei ist kein Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;est pas une image</translation>
     </message>
     <message>
         <source>Bild ist verlustbehaftet</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image est compressée avec pertes</translation>
     </message>
     <message>
         <source>Die Bilddatei ist beschädigt oder unvollständig und wird nicht als Referenzbild verwendet. Das Bild kann in der Belichtungsreihe abgewählt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier image est endommagé ou incomplet et n&apos;est pas utilisé comme image de référence. L&apos;image peut être désélectionnée dans la série d&apos;expositions.</translation>
     </message>
 </context>
 <context>
     <name>CPostProcessing</name>
     <message>
         <source>Die Presetdatei konnte nicht geschrieben werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de préréglage n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
         <source>Die Presetdatei konnte nicht gelesen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de préréglage n&apos;a pas pu être lu.</translation>
     </message>
     <message>
         <source>Die Presetdatei enthält mehr Operatoren, Parameter oder Werte, als ein Preset fassen kann; der Rest wurde übergangen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de préréglage contient plus d&apos;opérateurs, de paramètres ou de valeurs qu&apos;un préréglage ne peut en contenir ; le reste a été ignoré.</translation>
     </message>
     <message>
         <source>Die Presetdatei enthält ungültige Werte; sie wurden als 0 gelesen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de préréglage contient des valeurs non valides ; elles ont été lues comme 0.</translation>
     </message>
 </context>
 <context>
     <name>CSequencePlayer</name>
     <message>
         <source>Sequence Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur de séquence</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Enable Image Blend</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondu enchaîné entre images voisines</translation>
     </message>
     <message>
         <source>Gewichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Pondération</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Weight Blend</source>
-        <translation type="unfinished"></translation>
+        <translation>Force avec laquelle les poids ombrent les images</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Mode PingPong</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire alternativement en avant et en arrière</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Mode Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire en avant</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Mode Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire en arrière</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Play Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture ou pause</translation>
     </message>
     <message>
         <source>Geschwindigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de lecture</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les réglages par défaut</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le lecteur de séquence</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>CStencilPainter</name>
     <message>
         <source>Stencil Painter</source>
-        <translation type="unfinished"></translation>
+        <translation>Retouche au tampon</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Show Variation</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la structure locale de l&apos;image, où taches et rayures ressortent</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Variation Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de la vue de structure</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Stencil Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;image avec ou sans les corrections</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Show Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le cercle source de chaque correction</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Recalc All</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher à nouveau la meilleure source pour chaque correction automatique</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer toutes les corrections</translation>
     </message>
     <message>
         <source>tooltip Stencil Window New Stencil</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle correction : cliquez sur le défaut à réparer</translation>
     </message>
     <message>
         <source>Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>tooltip Stencil Window New Stencil Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des nouvelles corrections</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Stencil Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de la correction sélectionnée</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Best Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Laisser le programme trouver la meilleure source pour la correction sélectionnée</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la correction sélectionnée</translation>
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la fenêtre et appliquer les corrections au résultat</translation>
     </message>
     <message>
         <source>Korrektureinheiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrections</translation>
     </message>
     <message>
         <source>Alle Korrekturen löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer toutes les corrections</translation>
     </message>
     <message>
         <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer toutes les corrections ?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
 </context>
 <context>
     <name>CTextureSelector</name>
     <message>
         <source>Texture Selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélecteur de textures</translation>
     </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>
     <message>
         <source>Über HDR Lumivo</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de HDR Lumivo</translation>
     </message>
     <message>
         <source>About Groupbox Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>About copyright text &amp; links</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright l&apos;équipe HDR Lumivo. Tous droits réservés.&lt;br/&gt;Site web : &lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
     </message>
     <message>
         <source>About Groupbox Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Remerciements</translation>
     </message>
     <message>
         <source>About credits Liste</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des images : FreeImage et libjpeg, libtiff, OpenEXR.&lt;br/&gt;Interface : la bibliothèque Qt.&lt;br/&gt;Calcul sur carte graphique : OpenCL.&lt;br/&gt;Icônes : le jeu d&apos;icônes Silk.</translation>
     </message>
     <message>
         <source>About Groupbox License</source>
-        <translation type="unfinished"></translation>
+        <translation>Licence</translation>
     </message>
     <message>
         <source>About License Liste</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce programme est concédé sous licence à son utilisateur pour un usage personnel et commercial. La redistribution du programme n&apos;est pas autorisée.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la fenêtre À propos</translation>
     </message>
 </context>
 <context>
     <name>HDRBatchExposureWidget</name>
     <message>
         <source>gefundene Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Série d&apos;expositions trouvée dans le dossier. Décochez-la pour l&apos;exclure du traitement par lots ; clic droit pour plus d&apos;options.</translation>
     </message>
     <message>
         <source>gefundene Belichtungsreihe Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Série d&apos;expositions trouvée dans le dossier. Clic droit puis « Ouvrir comme projet » pour la charger.</translation>
     </message>
     <message>
         <source>Als Projekt öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir comme projet</translation>
     </message>
     <message>
         <source>Belichtungsreihe deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver la série d&apos;expositions</translation>
     </message>
     <message>
         <source>Belichtungsreihe entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer la série d&apos;expositions</translation>
     </message>
     <message>
         <source>Bild in neue Reihe verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer l&apos;image dans une nouvelle série</translation>
     </message>
     <message>
         <source>Bild ausschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper l&apos;image</translation>
     </message>
     <message>
         <source>Bild einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller l&apos;image</translation>
     </message>
     <message>
         <source>Bild entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer l&apos;image</translation>
     </message>
     <message>
         <source>HDR Berechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul HDR</translation>
     </message>
     <message>
         <source>Eine Belichtungsreihe wird aus höchstens %1 Bildern berechnet; %2 von %3 Bildern bleiben unberücksichtigt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une série d&apos;expositions est calculée à partir de %1 images au plus ; %2 images sur %3 sont ignorées.</translation>
     </message>
     <message>
         <source>Belichtungsreihe konnte nicht geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>La série d&apos;expositions n&apos;a pas pu être chargée.</translation>
     </message>
     <message>
         <source>Post Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-traitement</translation>
     </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
     <message>
         <source>abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>terminé</translation>
     </message>
     <message>
         <source>geschätze Restzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>temps restant estimé</translation>
     </message>
     <message>
         <source>Minuten</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>minute</translation>
     </message>
     <message>
         <source>Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>secondes</translation>
     </message>
     <message>
         <source>Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>seconde</translation>
     </message>
     <message>
         <source>Stapelverarbeitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement par lots</translation>
     </message>
     <message>
         <source>Belichtungsreihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Séries d&apos;expositions</translation>
     </message>
     <message>
         <source>Quelldaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>Tooltip Quellpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier qui contient les images</translation>
     </message>
     <message>
         <source>Quellordner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier source :</translation>
     </message>
     <message>
         <source>Zuordnungsverfahren wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir comment les images sont regroupées en séries</translation>
     </message>
     <message>
         <source>Automatische Zuordnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Einzelbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Images uniques</translation>
     </message>
     <message>
         <source>2-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes de 2 images</translation>
     </message>
     <message>
         <source>3-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes de 3 images</translation>
     </message>
     <message>
         <source>4-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes de 4 images</translation>
     </message>
     <message>
         <source>5-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes de 5 images</translation>
     </message>
     <message>
         <source>6-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes de 6 images</translation>
     </message>
     <message>
         <source>7-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes de 7 images</translation>
     </message>
     <message>
         <source>8-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes de 8 images</translation>
     </message>
     <message>
         <source>9-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes de 9 images</translation>
     </message>
     <message>
         <source>Zuordnung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Regroupement :</translation>
     </message>
     <message>
         <source>Unterverzeichnisse einbeziehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les sous-dossiers</translation>
     </message>
     <message>
         <source>Checkbox rekursiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher aussi dans les dossiers du dossier source</translation>
     </message>
     <message>
         <source>Ausgabedaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie</translation>
     </message>
     <message>
         <source>Tooltip Ausgabepfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier où les résultats sont enregistrés</translation>
     </message>
     <message>
         <source>Zielordner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier cible :</translation>
     </message>
     <message>
         <source>Speicherformat wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le format de fichier des résultats</translation>
     </message>
     <message>
         <source>TIF 8-Bit (*.tif)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIF 8 bits (*.tif)</translation>
     </message>
     <message>
         <source>Jpeg 8-Bit (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 8 bits (*.jpg)</translation>
     </message>
     <message>
         <source>TIFF 16-Bit (*.tiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 16 bits (*.tiff)</translation>
     </message>
     <message>
         <source>PNG 16-Bit (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 16 bits (*.png)</translation>
     </message>
     <message>
         <source>Jpeg 16-Bit (*.jp2)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 16 bits (*.jp2)</translation>
     </message>
     <message>
         <source>Zielformat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format :</translation>
     </message>
     <message>
         <source>Dateien auf Festplatte umsortieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier les fichiers en dossiers sur le disque</translation>
     </message>
     <message>
         <source>tooltip Dateien auf Festplatte umsortieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplace les fichiers de chaque série active dans un dossier portant le nom de la série, sans calcul</translation>
     </message>
     <message>
         <source>Verarbeitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement</translation>
     </message>
     <message>
         <source>Batch HDR Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Le préréglage HDR avec lequel chaque série est fusionnée</translation>
     </message>
     <message>
         <source>Batch PostProcessing Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Le préréglage de post-traitement avec lequel chaque série est finalisée</translation>
     </message>
     <message>
         <source>HDR Voreinstellung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage HDR :</translation>
     </message>
     <message>
         <source>PP Voreinstellung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-traitement :</translation>
     </message>
     <message>
         <source>360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode panorama 360 degrés</translation>
     </message>
     <message>
         <source>tooltip 360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Traite chaque série comme un panorama à 360 degrés</translation>
     </message>
     <message>
         <source>automatische Bildoptimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation automatique de l&apos;image</translation>
     </message>
     <message>
         <source>tooltip automatische Bildoptimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimise automatiquement chaque résultat</translation>
     </message>
     <message>
         <source>Batch Belichtungsreihenbereich</source>
-        <translation type="unfinished"></translation>
+        <translation>Les séries d&apos;expositions trouvées dans le dossier source</translation>
     </message>
     <message>
         <source>Button alle Reihen aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer toutes les séries</translation>
     </message>
     <message>
         <source>alle Reihen aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclut chaque série dans le traitement par lots</translation>
     </message>
     <message>
         <source>Button alle Reihen deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver toutes les séries</translation>
     </message>
     <message>
         <source>alle Reihen deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclut chaque série du traitement par lots</translation>
     </message>
     <message>
         <source>Button 1-Bild Reihen entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer les séries d&apos;une image</translation>
     </message>
     <message>
         <source>1-Bild Reihen entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Retire chaque série qui ne contient qu&apos;une seule image</translation>
     </message>
     <message>
         <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les valeurs par défaut du traitement par lots</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Stapelverarbeitung Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le traitement par lots</translation>
     </message>
     <message>
         <source>Stapelverarbeitung starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le traitement par lots</translation>
     </message>
     <message>
         <source>Batchbutton Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Browser beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer l&apos;explorateur de séries</translation>
     </message>
     <message>
         <source>Belichtungsreihen-Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorateur de séries</translation>
     </message>
     <message>
         <source>HDRBatchWindowBrowser Infotext</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Explorateur de séries&lt;/b&gt;&lt;br&gt;Choisissez un dossier : ses images sont regroupées en séries d&apos;expositions. Clic droit sur une série puis « Ouvrir comme projet » pour la charger.</translation>
     </message>
     <message>
         <source>HDRBatchWindow Infotext</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Traitement par lots&lt;/b&gt;&lt;br&gt;Choisissez un dossier source, un dossier cible, un format et les préréglages. Chaque série active est fusionnée, finalisée avec le préréglage de post-traitement et enregistrée dans le dossier cible.</translation>
     </message>
     <message>
         <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir un dossier source et un dossier cible valides...</translation>
     </message>
     <message>
         <source>Starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer</translation>
     </message>
     <message>
         <source>Quellpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier source</translation>
     </message>
     <message>
         <source>Zielpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier cible</translation>
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Batch Dateisortierung wurde aktiviert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tri des fichiers sur le disque a été activé.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Der Quellordner wird nach Dateien durchsucht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de fichiers dans le dossier source.</translation>
     </message>
     <message>
         <source>Der Quellordner enthält keine Bilddateien.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier source ne contient aucun fichier image.</translation>
     </message>
     <message>
         <source>Order wird nach Belichtungsreihen durchsucht...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de séries d&apos;expositions dans le dossier...</translation>
     </message>
     <message>
         <source>Previews der gefundenen Belichtungsreihen werden erzeugt...</source>
-        <translation type="unfinished"></translation>
+        <translation>Création des aperçus des séries d&apos;expositions trouvées...</translation>
     </message>
     <message>
         <source>Belichtungsreihen anpassen oder Berechnung starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustez les séries d&apos;expositions ou lancez le calcul</translation>
     </message>
     <message>
         <source>starte...</source>
-        <translation type="unfinished"></translation>
+        <translation>démarrage...</translation>
     </message>
     <message>
         <source>Progress Stapelverarbeitung starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage du traitement par lots</translation>
     </message>
     <message>
         <source>Ungültiger Name der Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de série d&apos;expositions non valide</translation>
     </message>
     <message>
         <source>Speichere</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Die Datei konnte nicht gespeichert werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas pu être enregistré</translation>
     </message>
     <message>
         <source>Wird abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation en cours</translation>
     </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>
     <message>
         <source>Benchmark Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark</translation>
     </message>
     <message>
         <source>Benchmark Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>tooltip BenchnarkWindow verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la fenêtre de benchmark</translation>
     </message>
     <message>
         <source>Ihr Ergebnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre résultat</translation>
     </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
     <message>
         <source>Keine Metadaten in dieser Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune métadonnée dans ce fichier</translation>
     </message>
 </context>
 <context>
     <name>HDRExposureDockWidget</name>
     <message>
         <source>HDR WeightPreset custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <source>HDR WeightPreset equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids égaux</translation>
     </message>
     <message>
         <source>HDR WeightPreset Luminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Selon la luminance</translation>
     </message>
     <message>
         <source>HDR WeightPreset Congruence</source>
-        <translation type="unfinished"></translation>
+        <translation>Selon la congruence</translation>
     </message>
     <message>
         <source>HDR WeightPreset LuminanceCongruence</source>
-        <translation type="unfinished"></translation>
+        <translation>Selon la luminance et la congruence</translation>
     </message>
     <message>
         <source>HDR WeightPresets</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages de poids</translation>
     </message>
     <message>
         <source>tooltip HDRWeightPreset Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids globaux prédéfinis des expositions.</translation>
     </message>
     <message>
         <source>tooltip Belichtungsreihenbild an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez pour utiliser cette image dans la fusion, décochez pour l&apos;exclure.</translation>
     </message>
     <message>
         <source>HDRExposureDockWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Série d&apos;expositions&lt;/b&gt;&lt;br&gt;Les images de la série, leurs poids et leurs cartes de pondération.</translation>
     </message>
     <message>
         <source>Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Série d&apos;expositions</translation>
     </message>
     <message numerus="yes">
         <source>Belichtungsreihe mit %n Bild(ern)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Série de %n image</numerusform>
+            <numerusform>Série de %n images</numerusform>
         </translation>
     </message>
 </context>
@@ -1167,6992 +1167,6992 @@
     <name>HDRExposureGroupBox</name>
     <message>
         <source>tooltip Belichtungsreihenbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour afficher cette image dans l&apos;aperçu.</translation>
     </message>
     <message>
         <source>tooltip Gewichtungsbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour afficher la carte de pondération de cette image.</translation>
     </message>
     <message>
         <source>Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Maître</translation>
     </message>
     <message>
         <source>Synthetisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Synthétique</translation>
     </message>
     <message>
         <source>tooltip Synthetisch checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Crée une exposition synthétique à partir de l&apos;image maître.</translation>
     </message>
     <message>
         <source>Bild entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer l&apos;image</translation>
     </message>
     <message>
         <source>Globales Gewicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids global</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>faible</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>fort</translation>
     </message>
     <message>
         <source>tooltip Global weight slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids de l&apos;image entière dans la fusion.</translation>
     </message>
     <message>
         <source>Belichtungswert</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposition</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation>sombre</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished"></translation>
+        <translation>clair</translation>
     </message>
     <message>
         <source>tooltip EV slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur d&apos;exposition d&apos;une image synthétique.</translation>
     </message>
 </context>
 <context>
     <name>HDRFileDialog</name>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>%1 existiert bereits. Ersetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà. Le remplacer ?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
 </context>
 <context>
     <name>HDRHistogramDockWidget</name>
     <message>
         <source>Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance</translation>
     </message>
     <message>
         <source>tooltip Histogramm Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la courbe de luminance</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>tooltip Histogramm Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le canal rouge</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>tooltip Histogramm Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le canal vert</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>tooltip Histogramm Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le canal bleu</translation>
     </message>
     <message>
         <source>kumulativ</source>
-        <translation type="unfinished"></translation>
+        <translation>cumulé</translation>
     </message>
     <message>
         <source>tooltip Histogramm kumulativ</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les courbes en cumulé</translation>
     </message>
 </context>
 <context>
     <name>HDRImagePreview</name>
     <message>
         <source>Vorschaumodus an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode aperçu activé/désactivé</translation>
     </message>
     <message>
         <source>Originalgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille réelle</translation>
     </message>
     <message>
         <source>Zoomfaktor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>kleiner</source>
-        <translation type="unfinished"></translation>
+        <translation>petit</translation>
     </message>
     <message>
         <source>größer</source>
-        <translation type="unfinished"></translation>
+        <translation>grand</translation>
     </message>
     <message>
         <source>passende Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Adapter à la vue</translation>
     </message>
     <message>
         <source>Zusatzfunktionen ein-/ausblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer les fonctions supplémentaires</translation>
     </message>
     <message>
         <source>horizontal spiegeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Miroir horizontal</translation>
     </message>
     <message>
         <source>vertikal spiegeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Miroir vertical</translation>
     </message>
     <message>
         <source>90 Grad nach links drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation de 90° à gauche</translation>
     </message>
     <message>
         <source>90 Grad nach rechts drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation de 90° à droite</translation>
     </message>
     <message>
         <source>Abkürzung Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>MP</translation>
     </message>
     <message>
         <source>Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>pixels</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
 </context>
 <context>
     <name>HDRInfoDialog</name>
     <message>
         <source>Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations</translation>
     </message>
 </context>
 <context>
     <name>HDRMainWindow</name>
     <message>
         <source>Alle Dateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers</translation>
     </message>
     <message>
         <source>HDR-Lumivo Projektdatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de projet HDR-Lumivo</translation>
     </message>
     <message>
         <source>Startseite</source>
-        <translation type="unfinished"></translation>
+        <translation>Page d&apos;accueil</translation>
     </message>
     <message>
         <source>Projekt öffnen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un projet...</translation>
     </message>
     <message>
         <source>Projekt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le projet</translation>
     </message>
     <message>
         <source>Projekt speichern unter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le projet sous...</translation>
     </message>
     <message>
         <source>Einzelbild laden...</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une image unique...</translation>
     </message>
     <message>
         <source>Belichtungsreihe laden...</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une série d&apos;expositions...</translation>
     </message>
     <message>
         <source>Belichtungsreihen-Browser...</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorateur de séries...</translation>
     </message>
     <message>
         <source>Stapelverarbeitung...</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement par lots...</translation>
     </message>
     <message>
         <source>Ergebnisbild speichern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;image finale...</translation>
     </message>
     <message>
         <source>Ergebnisbild drucken...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer l&apos;image finale...</translation>
     </message>
     <message>
         <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;lumivo&apos;-Produktfamilie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfère l&apos;image actuelle vers l&apos;application choisie de la famille de produits &apos;lumivo&apos;.</translation>
     </message>
     <message>
         <source>Wählen Sie eine Anwendung der &apos;lumivo&apos;-Produktfamilie für die Übertragung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une application de la famille de produits &apos;lumivo&apos; pour le transfert.</translation>
     </message>
     <message>
         <source>Ergebnisbild extern öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l&apos;image finale dans un programme externe</translation>
     </message>
     <message>
         <source>Undopunkt setzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un point de restauration</translation>
     </message>
     <message>
         <source>Undopunkt holen</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir au point de restauration</translation>
     </message>
     <message>
         <source>Bildsequenz Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur de séquence d&apos;images</translation>
     </message>
     <message>
         <source>Panorama Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visionneuse de panorama</translation>
     </message>
     <message>
         <source>Compare Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre de comparaison</translation>
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Belichtungsreihe bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la série d&apos;expositions</translation>
     </message>
     <message>
         <source>Tonemapping/Post-Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappage de tons/Post-traitement</translation>
     </message>
     <message>
         <source>RAW-Entwicklung...</source>
-        <translation type="unfinished"></translation>
+        <translation>Développement RAW...</translation>
     </message>
     <message>
         <source>Fenster zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les fenêtres</translation>
     </message>
     <message>
         <source>Einstellungen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres...</translation>
     </message>
     <message>
         <source>HDR Lumivo Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web de HDR Lumivo</translation>
     </message>
     <message>
         <source>HDR Lumivo updatePage</source>
-        <translation type="unfinished"></translation>
+        <translation>Page de mise à jour de HDR Lumivo</translation>
     </message>
     <message>
         <source>Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>Über HDR Lumivo...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de HDR Lumivo...</translation>
     </message>
     <message>
         <source>Informationsfenster</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre d&apos;information</translation>
     </message>
     <message>
         <source>Histogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramme</translation>
     </message>
     <message>
         <source>Interface ein/ausblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer l&apos;interface</translation>
     </message>
     <message>
         <source>Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Projekte...</source>
-        <translation type="unfinished"></translation>
+        <translation>Projets...</translation>
     </message>
     <message>
         <source>Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition</translation>
     </message>
     <message>
         <source>Ansicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Styles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles...</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Werkzeugleiste</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <source>Bildfunktionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctions d&apos;image</translation>
     </message>
     <message>
         <source>Exif-Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations Exif</translation>
     </message>
     <message>
         <source>HDR-Histogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramme HDR</translation>
     </message>
     <message>
         <source>Expertenmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode expert</translation>
     </message>
     <message>
         <source>Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations</translation>
     </message>
     <message>
         <source>Kratzer/Sensorverunreinigungen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayures/poussières du capteur...</translation>
     </message>
     <message>
         <source>Korrekturen anwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer les corrections</translation>
     </message>
     <message>
         <source>Projekt nicht gespeichert. Speichern?</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet non enregistré. L&apos;enregistrer ?</translation>
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Einzelbild laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une image unique</translation>
     </message>
     <message>
         <source>Belichtungsreihe laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une série d&apos;expositions</translation>
     </message>
     <message>
         <source>Hinweis</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>Es können maximal %1 Bilder geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 images au maximum peuvent être chargées.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Série d&apos;expositions</translation>
     </message>
     <message>
         <source>HDR Algorithmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Algorithmes HDR</translation>
     </message>
     <message>
         <source>Voreinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages</translation>
     </message>
     <message>
         <source>Voreinstellungen kombinieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Combiner des préréglages...</translation>
     </message>
     <message>
         <source>Voreinstellungen importieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des préréglages...</translation>
     </message>
     <message>
         <source>Voreinstellung exportieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le préréglage...</translation>
     </message>
     <message>
         <source>MyProject</source>
-        <translation type="unfinished"></translation>
+        <translation>MyProject</translation>
     </message>
     <message>
         <source>Projekt laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un projet</translation>
     </message>
     <message>
         <source>Berechne Post Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul du post-traitement</translation>
     </message>
     <message>
         <source>MyImage</source>
-        <translation type="unfinished"></translation>
+        <translation>MyImage</translation>
     </message>
     <message>
         <source>Ergebnisbild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;image finale</translation>
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen für SendTo?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode aperçu ! Recalculer avant l&apos;envoi ?</translation>
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode aperçu ! Recalculer ?</translation>
     </message>
     <message>
         <source>Speichern wird vorbereitet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de l&apos;enregistrement.</translation>
     </message>
     <message>
         <source>Es ist kein externes Programm eingestellt. Bitte unter Einstellungen, &quot;Externe Programme&quot;, im Feld &quot;Bildbearbeiter&quot; ein Programm eintragen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme externe n&apos;est défini. Veuillez en indiquer un sous Paramètres, « Programmes externes », dans le champ « Éditeur d&apos;images ».</translation>
     </message>
     <message>
         <source>App konnte nicht gestartet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;application n&apos;a pas pu être lancée.</translation>
     </message>
     <message>
         <source>Der Exportordner konnte nicht angelegt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier d&apos;exportation n&apos;a pas pu être créé.</translation>
     </message>
     <message>
         <source>Das Ergebnisbild konnte nicht gespeichert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image finale n&apos;a pas pu être enregistrée.</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante pour l&apos;enregistrement.</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de fichier :</translation>
     </message>
     <message>
         <source>konnte nicht erstellt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;a pas pu être créé</translation>
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la série d&apos;expositions</translation>
     </message>
     <message>
         <source>HDR Lumivo Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;img src=&quot;images/startup.png&quot; width=&quot;400&quot;&gt;&lt;/p&gt;&lt;h2 align=&quot;center&quot;&gt;HDR Lumivo&lt;/h2&gt;&lt;p align=&quot;center&quot;&gt;Chargez une série d&apos;expositions ou une image unique, ou ouvrez un projet, pour commencer.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Zuletzt verwendete Projekte</source>
-        <translation type="unfinished"></translation>
+        <translation>Projets récents</translation>
     </message>
     <message>
         <source>Rahmenfarbe: Ambient</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du cadre : ambiante</translation>
     </message>
     <message>
         <source>Rahmenfarbe: Graukarte</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du cadre : carte grise</translation>
     </message>
     <message>
         <source>HomepageURL HDR ZIZIZODORA</source>
-        <translation type="unfinished"></translation>
+        <translation>https://www.example.org/hdrlumivo/</translation>
     </message>
     <message>
         <source>UpdatepageURL HDR ZIZIZODORA</source>
-        <translation type="unfinished"></translation>
+        <translation>https://www.example.org/hdrlumivo/update/</translation>
     </message>
     <message>
         <source>Homepage URL</source>
-        <translation type="unfinished"></translation>
+        <translation>CODE_HOMEPAGEURL</translation>
     </message>
     <message>
         <source>UpdatePage URL</source>
-        <translation type="unfinished"></translation>
+        <translation>CODE_UPDATEPAGEURL</translation>
     </message>
     <message>
         <source>wird als 8-Bit .tif gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>est enregistré en .tif 8 bits.</translation>
     </message>
     <message>
         <source>wird als 8-Bit .jpg gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>est enregistré en .jpg 8 bits.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .tiff gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>est enregistré en .tiff 16 bits.</translation>
     </message>
     <message>
         <source>wird als HDR .hdr gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>est enregistré en HDR .hdr.</translation>
     </message>
     <message>
         <source>wird als OpenEXR .exr gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>est enregistré en OpenEXR .exr.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .tif32 gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>est enregistré en .tif32 32 bits.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .pfm gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>est enregistré en .pfm 32 bits.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .png gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>est enregistré en .png 16 bits.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .jp2 gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>est enregistré en .jp2 16 bits.</translation>
     </message>
     <message>
         <source>hat keine bekannte Dateiendung (.tif, .jpg, .tiff, .hdr, .exr, .tif32, .pfm, .png, .jp2)</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;a pas d&apos;extension de fichier connue (.tif, .jpg, .tiff, .hdr, .exr, .tif32, .pfm, .png, .jp2)</translation>
     </message>
     <message>
         <source>Speichern erfolgreich</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement réussi</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante pour recadrer l&apos;image.</translation>
     </message>
     <message>
         <source>Das Projekt wurde nicht gespeichert; das bisherige Projekt bleibt erhalten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projet n&apos;a pas été enregistré ; le projet précédent est conservé.</translation>
     </message>
     <message>
         <source>Projektdateien unvollständig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de projet incomplets.</translation>
     </message>
     <message>
         <source>Projektdateien sind nicht kompatibel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers de projet ne sont pas compatibles.</translation>
     </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
     <message>
         <source>HDR Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages HDR</translation>
     </message>
     <message>
         <source>tooltip HDRPreset Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaisons prédéfinies d&apos;opérateur et de valeurs.</translation>
     </message>
     <message>
         <source>tooltip HDRSmoothing Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix rapide du lissage de l&apos;opérateur.</translation>
     </message>
     <message>
         <source>HDR-Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamique HDR</translation>
     </message>
     <message>
         <source>Kompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression</translation>
     </message>
     <message>
         <source>HDR Dynamik Slider Tooltip</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresse la plage dynamique de l&apos;image fusionnée.</translation>
     </message>
     <message>
         <source>tooltip HDR Dynamik Label Tooltip</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe de la compression de la dynamique.</translation>
     </message>
     <message>
         <source>tooltip HDR Dynamik anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage dynamique de l&apos;image fusionnée.</translation>
     </message>
     <message>
         <source>HDROperatorDockWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Algorithmes HDR&lt;/b&gt;&lt;br&gt;Choisissez comment les expositions sont pondérées lors de la fusion, et les valeurs de l&apos;opérateur.</translation>
     </message>
     <message>
         <source>Dynamik: nur im Vollbild-Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamique : en pleine taille uniquement</translation>
     </message>
     <message>
         <source>Dynamik:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamique :</translation>
     </message>
     <message>
         <source>Tiefenkarte</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte de profondeur</translation>
     </message>
     <message>
         <source>Tiefenkarte invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser la carte de profondeur</translation>
     </message>
     <message>
         <source>tooltip Tiefenkarte invertieren checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervertit proche et lointain dans la carte de profondeur.</translation>
     </message>
     <message>
         <source>Depthmap Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Lissage de la carte de profondeur</translation>
     </message>
     <message>
         <source>Tooltip Depthmap Smooth Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisse la carte de profondeur.</translation>
     </message>
     <message>
         <source>Tiefenkarte speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la carte de profondeur</translation>
     </message>
     <message>
         <source>tooltip Tiefenkarte speichern button</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistre la carte de profondeur comme image.</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>lissage</translation>
     </message>
     <message>
         <source>individuell</source>
-        <translation type="unfinished"></translation>
+        <translation>personnalisé</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>net</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
+        <translation>doux</translation>
     </message>
     <message>
         <source>sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>très doux</translation>
     </message>
     <message>
         <source>HDR Preset custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <source>HDR Preset Durchschintt</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>HDR Preset Entropie scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropie net</translation>
     </message>
     <message>
         <source>HDR Preset Entropie normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropie normal</translation>
     </message>
     <message>
         <source>HDR Preset Entropie weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropie doux</translation>
     </message>
     <message>
         <source>HDR Preset Entropie sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropie très doux</translation>
     </message>
     <message>
         <source>HDR Preset LumDist scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance de luminance net</translation>
     </message>
     <message>
         <source>HDR Preset LumDist normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance de luminance normal</translation>
     </message>
     <message>
         <source>HDR Preset LumDist weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance de luminance doux</translation>
     </message>
     <message>
         <source>HDR Preset LumDist sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance de luminance très doux</translation>
     </message>
     <message>
         <source>HDR Preset Farbmix scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélange de couleurs net</translation>
     </message>
     <message>
         <source>HDR Preset Farbmix weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélange de couleurs doux</translation>
     </message>
     <message>
         <source>HDR Preset Farbmix sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélange de couleurs très doux</translation>
     </message>
     <message>
         <source>HDR Preset LumEntr scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropie de luminance net</translation>
     </message>
     <message>
         <source>HDR Preset LumEntr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropie de luminance doux</translation>
     </message>
     <message>
         <source>HDR Preset LumEntr sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropie de luminance très doux</translation>
     </message>
     <message>
         <source>HDR Preset LumRGB scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance RVB net</translation>
     </message>
     <message>
         <source>HDR Preset LumRGB weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance RVB doux</translation>
     </message>
     <message>
         <source>HDR Preset LumRGB sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance RVB très doux</translation>
     </message>
     <message>
         <source>HDR Preset linLum scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance linéaire net</translation>
     </message>
     <message>
         <source>HDR Preset linLum weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance linéaire doux</translation>
     </message>
     <message>
         <source>HDR Preset linLum sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance linéaire très doux</translation>
     </message>
     <message>
         <source>HDR Preset logLum scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance logarithmique net</translation>
     </message>
     <message>
         <source>HDR Preset logLum weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance logarithmique doux</translation>
     </message>
     <message>
         <source>HDR Preset logLum sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance logarithmique très doux</translation>
     </message>
     <message>
         <source>HDR Preset quadLum scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance quadratique net</translation>
     </message>
     <message>
         <source>HDR Preset quadLum weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance quadratique doux</translation>
     </message>
     <message>
         <source>HDR Preset quadLum sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance quadratique très doux</translation>
     </message>
     <message>
         <source>HDR Preset Sat scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation net</translation>
     </message>
     <message>
         <source>HDR Preset Sat weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation doux</translation>
     </message>
     <message>
         <source>HDR Preset Sat sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation très doux</translation>
     </message>
     <message>
         <source>HDR Preset absDist scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance absolue net</translation>
     </message>
     <message>
         <source>HDR Preset absDist normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance absolue normal</translation>
     </message>
     <message>
         <source>HDR Preset absDist weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance absolue doux</translation>
     </message>
     <message>
         <source>HDR Preset absDist sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance absolue très doux</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLin scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking linéaire net</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLin weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking linéaire doux</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLin sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking linéaire très doux</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLum scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking luminance net</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLum weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking luminance doux</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLum sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking luminance très doux</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackRGB scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking RVB net</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackRGB weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking RVB doux</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackRGB sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking RVB très doux</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackVar scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking variance net</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackVar weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking variance doux</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackVar sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking variance très doux</translation>
     </message>
     <message>
         <source>HDR Preset Detail scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté de luminance net</translation>
     </message>
     <message>
         <source>HDR Preset Detail weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté de luminance doux</translation>
     </message>
     <message>
         <source>HDR Preset Detail sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté de luminance très doux</translation>
     </message>
     <message>
         <source>HDR Preset rgbDetail scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté des couleurs net</translation>
     </message>
     <message>
         <source>HDR Preset rgbDetail weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté des couleurs doux</translation>
     </message>
     <message>
         <source>HDR Preset rgbDetail sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté des couleurs très doux</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMSE scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking MSE net</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMSE weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking MSE doux</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMSE sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking MSE très doux</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMCE scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking MCE net</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMCE weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking MCE doux</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMCE sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking MCE très doux</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMSE scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking pyramide MSE net</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMSE weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking pyramide MSE doux</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMSE sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking pyramide MSE très doux</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMCE scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking pyramide MCE net</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMCE weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking pyramide MCE doux</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMCE sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus stacking pyramide MCE très doux</translation>
     </message>
 </context>
 <context>
     <name>HDROperators.xml</name>
     <message>
         <source>Durchschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Entropie</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropie</translation>
     </message>
     <message>
         <source>Luminanz Distanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance de luminance</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon</translation>
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>faible</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>élevé</translation>
     </message>
     <message>
         <source>Halo-Anpassung</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction des halos</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>faible</translation>
     </message>
     <message>
         <source>Entrauschung</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduction du bruit</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>net</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
+        <translation>doux</translation>
     </message>
     <message>
         <source>Nacht-Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuit-jour</translation>
     </message>
     <message>
         <source>Nacht</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuit</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>lissage</translation>
     </message>
     <message>
         <source>hart</source>
-        <translation type="unfinished"></translation>
+        <translation>dur</translation>
     </message>
     <message>
         <source>tooltip Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon de la zone pondérée autour de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip Halo Anpassung</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduit les halos clairs et sombres le long des bords marqués.</translation>
     </message>
     <message>
         <source>tooltip Entrauschung</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduit le bruit dans l&apos;image fusionnée.</translation>
     </message>
     <message>
         <source>tooltip Nacht-Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplace la pondération vers les expositions plus sombres (nuit) ou plus claires (jour).</translation>
     </message>
     <message>
         <source>tooltip Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisse les cartes de pondération : dur préserve les détails fins, doux donne des transitions régulières.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDRaverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne : pondère chaque exposition selon la qualité d&apos;exposition de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFastHDRentropy</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropie : privilégie l&apos;exposition la plus riche en détails autour de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFastHDRdistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance de luminance : privilégie l&apos;exposition la plus proche du gris moyen.</translation>
     </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Allemand</translation>
     </message>
     <message>
         <source>English GB</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglais GB</translation>
     </message>
     <message>
         <source>English US</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglais US</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italien</translation>
     </message>
     <message>
         <source>Espanol</source>
-        <translation type="unfinished"></translation>
+        <translation>Espagnol</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Programm</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme</translation>
     </message>
     <message>
         <source>Einstellungen auf Standardwerte zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les paramètres par défaut</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Einstellungen Bestätigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer les paramètres et fermer</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Einstellungen Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner les modifications</translation>
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <source>Einstellungen Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer les paramètres</translation>
     </message>
     <message>
         <source>Standardpfade</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers par défaut</translation>
     </message>
     <message>
         <source>Projekte</source>
-        <translation type="unfinished"></translation>
+        <translation>Projets</translation>
     </message>
     <message>
         <source>Belichtungsreihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Séries d&apos;expositions</translation>
     </message>
     <message>
         <source>Einzelbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Images uniques</translation>
     </message>
     <message>
         <source>Ergebnisbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Images finales</translation>
     </message>
     <message>
         <source>PATH_PROJECTS</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier par défaut des projets</translation>
     </message>
     <message>
         <source>PATH_SERIES</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier par défaut des séries d&apos;expositions</translation>
     </message>
     <message>
         <source>PATH_SINGLE</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier par défaut des images uniques</translation>
     </message>
     <message>
         <source>PATH_RESULTS</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier par défaut des images finales</translation>
     </message>
     <message>
         <source>Pfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un dossier</translation>
     </message>
     <message>
         <source>Externe Programme</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes externes</translation>
     </message>
     <message>
         <source>Bildbearbeiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur d&apos;images</translation>
     </message>
     <message>
         <source>Bildbearbeiter CS6</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur d&apos;images CS6</translation>
     </message>
     <message>
         <source>Bildbearbeiter LR4</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur d&apos;images LR4</translation>
     </message>
     <message>
         <source>Bildbearbeiter ELE11</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur d&apos;images ELE11</translation>
     </message>
     <message>
         <source>Programm auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un programme</translation>
     </message>
     <message>
         <source>EXTERNAL_EDITOR</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme qui ouvre l&apos;image finale</translation>
     </message>
     <message>
         <source>Gamma Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Options gamma</translation>
     </message>
     <message>
         <source>HDR Gamma-Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur gamma HDR</translation>
     </message>
     <message>
         <source>Tooltip HDR Gamma Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma des résultats en virgule flottante</translation>
     </message>
     <message>
         <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisé uniquement pour les formats d&apos;image en virgule flottante.</translation>
     </message>
     <message>
         <source>HDR-Gamma in der Bildanzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma HDR dans l&apos;affichage de l&apos;image</translation>
     </message>
     <message>
         <source>Tooltip HDR Gamma View</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le gamma HDR dans l&apos;affichage de l&apos;image</translation>
     </message>
     <message>
         <source>Sprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Anzeigesprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue d&apos;affichage</translation>
     </message>
     <message>
         <source>Erfordert einen Neustart des Programms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prend effet après un redémarrage du programme.</translation>
     </message>
     <message>
         <source>GPU Beschleunigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Accélération GPU</translation>
     </message>
     <message>
         <source>OpenCL verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser OpenCL</translation>
     </message>
     <message>
         <source>OpenCL aktivieren/deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer ou désactiver OpenCL</translation>
     </message>
     <message>
         <source>OpenCL nicht verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenCL non disponible</translation>
     </message>
     <message>
         <source>Groupbox ToolTips</source>
-        <translation type="unfinished"></translation>
+        <translation>Infobulles</translation>
     </message>
     <message>
         <source>ToolTips Aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les infobulles</translation>
     </message>
     <message>
         <source>ToolTips aktivieren/deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer ou désactiver les infobulles</translation>
     </message>
     <message>
         <source>Kompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression</translation>
     </message>
     <message>
         <source>Stufe</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>aus</source>
-        <translation type="unfinished"></translation>
+        <translation>désactivée</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>élevée</translation>
     </message>
     <message>
         <source>Tooltip Projektkompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression des fichiers de projet</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation</translation>
     </message>
     <message>
         <source>Undo-Speicherung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement des annulations</translation>
     </message>
     <message>
         <source>Undo Stufen in Projekten speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les niveaux d&apos;annulation dans les projets</translation>
     </message>
     <message>
         <source>Tooltip Undo in Projekten speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver les niveaux d&apos;annulation dans les projets enregistrés</translation>
     </message>
     <message>
         <source>maximale Undo-Stufen</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux d&apos;annulation max.</translation>
     </message>
     <message>
         <source>beliebig</source>
-        <translation type="unfinished"></translation>
+        <translation>illimité</translation>
     </message>
     <message>
         <source>tooltip m_pUndoMaxAmount</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre maximal de niveaux d&apos;annulation conservés</translation>
     </message>
     <message>
         <source>minimal freier Speicherplatz</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace disque libre min.</translation>
     </message>
     <message>
         <source>Tooltip UndoSafetySpeicherplatz</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace disque libre que les données d&apos;annulation laissent toujours</translation>
     </message>
     <message>
         <source>Groupbox Previewgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de l&apos;aperçu</translation>
     </message>
     <message>
         <source>Previewgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de l&apos;aperçu</translation>
     </message>
     <message>
         <source>1:1 Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixels 1:1</translation>
     </message>
     <message>
         <source>schnell</source>
-        <translation type="unfinished"></translation>
+        <translation>rapide</translation>
     </message>
     <message>
         <source>Tooltip 1:1 Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu aux pixels propres de l&apos;image</translation>
     </message>
     <message>
         <source>Tooltip Schnell</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu rapide</translation>
     </message>
     <message>
         <source>Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>mégapixels</translation>
     </message>
     <message>
         <source>Tooltip HDR Preview Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de l&apos;aperçu en mégapixels</translation>
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité</translation>
     </message>
     <message>
         <source>Warnung CalcOptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces paramètres modifient considérablement les temps de calcul.</translation>
     </message>
     <message>
         <source>Berechnungsqualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité de calcul</translation>
     </message>
     <message>
         <source>minimal</source>
-        <translation type="unfinished"></translation>
+        <translation>minimale</translation>
     </message>
     <message>
         <source>maximal</source>
-        <translation type="unfinished"></translation>
+        <translation>maximale</translation>
     </message>
     <message>
         <source>m_pQualitySlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité de calcul</translation>
     </message>
     <message>
         <source>Superquadrik</source>
-        <translation type="unfinished"></translation>
+        <translation>Superquadrique</translation>
     </message>
     <message>
         <source>klein</source>
-        <translation type="unfinished"></translation>
+        <translation>petit</translation>
     </message>
     <message>
         <source>groß</source>
-        <translation type="unfinished"></translation>
+        <translation>grand</translation>
     </message>
     <message>
         <source>m_pSuperquadricSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposant superquadrique</translation>
     </message>
     <message>
         <source>m_pQualityLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme du noyau</translation>
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>faible</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>ultra</translation>
     </message>
     <message>
         <source>Tooltip Abtastrate low</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux d&apos;échantillonnage</translation>
     </message>
     <message>
         <source>HDR Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Options HDR</translation>
     </message>
     <message>
         <source>m_pBlurModeComboBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Lissage de la fusion</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linéaire</translation>
     </message>
     <message>
         <source>Bilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinéaire</translation>
     </message>
     <message>
         <source>Trilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Trilinéaire</translation>
     </message>
     <message>
         <source>Quadlinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrilinéaire</translation>
     </message>
     <message>
         <source>Glättungsmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de lissage</translation>
     </message>
     <message>
         <source>Belichtungskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe d&apos;exposition</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation>sombre</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished"></translation>
+        <translation>clair</translation>
     </message>
     <message>
         <source>m_pOptimizeSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe d&apos;exposition</translation>
     </message>
     <message>
         <source>m_pOptimizeLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe d&apos;exposition</translation>
     </message>
     <message>
         <source>Tonemapping Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de mappage de tons</translation>
     </message>
     <message>
         <source>Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Itérations</translation>
     </message>
     <message>
         <source>keine</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <source>Tooltip Options m_pTM3dRSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;itérations du mappage de tons</translation>
     </message>
     <message>
         <source>Luminanzkonvertierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion de luminance</translation>
     </message>
     <message>
         <source>Voreinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages</translation>
     </message>
     <message>
         <source>m_pLuminancePresetsComboBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids de luminance</translation>
     </message>
     <message>
         <source>Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <source>SDTV</source>
-        <translation type="unfinished"></translation>
+        <translation>SDTV</translation>
     </message>
     <message>
         <source>HDTV</source>
-        <translation type="unfinished"></translation>
+        <translation>HDTV</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>m_pLuminanceRSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids du rouge</translation>
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>m_pLuminanceGSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids du vert</translation>
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>m_pLuminanceBSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids du bleu</translation>
     </message>
     <message>
         <source>m_pLuminanceColorLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercle chromatique</translation>
     </message>
     <message>
         <source>m_pLuminanceGrayLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercle chromatique en gris</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>BundleIndentifier nicht gefuneden</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant de bundle introuvable</translation>
     </message>
     <message>
         <source>HDROptionsWindow Programm</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Paramètres&lt;/h3&gt;&lt;p&gt;Dossiers par défaut des projets, séries, images uniques et résultats, l&apos;éditeur d&apos;images externe et la langue d&apos;affichage.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDROptionsWindow Berechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Calcul&lt;/h3&gt;&lt;p&gt;Choix concernant le calcul.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>HDRPPFilmTypeAssistant</name>
     <message>
         <source>Filmtyp</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de film</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp</source>
-        <translation type="unfinished"></translation>
+        <translation>Donne à l&apos;image l&apos;aspect d&apos;un film</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp PreButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer l&apos;aspect film avant les filtres</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp PostButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer l&apos;aspect film après les filtres</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>faible</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>forte</translation>
     </message>
     <message>
         <source>tooltip Filmtype Intensity Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de l&apos;aspect film</translation>
     </message>
     <message>
         <source>Körnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>faible</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>fort</translation>
     </message>
     <message>
         <source>tooltip Filmtype Graining Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité de grain argentique</translation>
     </message>
 </context>
 <context>
     <name>HDRPPGreyScaleAssistant</name>
     <message>
         <source>Tooltip Farbfilter weiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans filtre de couleur</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre rouge</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre orange</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre jaune</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter grun</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre vert</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre cyan</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre bleu</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre violet</translation>
     </message>
     <message>
         <source>Grauwandlung</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir et blanc</translation>
     </message>
     <message>
         <source>Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte</translation>
     </message>
     <message>
         <source>-180°</source>
-        <translation type="unfinished"></translation>
+        <translation>-180°</translation>
     </message>
     <message>
         <source>180°</source>
-        <translation type="unfinished"></translation>
+        <translation>180°</translation>
     </message>
     <message>
         <source>tooltip Greyscale Farbton Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte du filtre de couleur utilisé pour la conversion en noir et blanc</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>faible</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>forte</translation>
     </message>
     <message>
         <source>tooltip Greyscale Intensity Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Force du filtre de couleur utilisé pour la conversion en noir et blanc</translation>
     </message>
 </context>
 <context>
     <name>HDRPPLightingMoodAssistant</name>
     <message>
         <source>Lichtwirkung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambiance lumineuse</translation>
     </message>
     <message>
         <source>tooltip Lichtwirkung im Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Force avec laquelle le mappage de tons agit sur l&apos;image</translation>
     </message>
     <message>
         <source>Tageslicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière du jour</translation>
     </message>
     <message>
         <source>tooltip Lichtwirkung Tageslicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappage de tons appliqué une fois</translation>
     </message>
     <message>
         <source>Dämmerung</source>
-        <translation type="unfinished"></translation>
+        <translation>Crépuscule</translation>
     </message>
     <message>
         <source>tooltip Lichtwirkung Dämmerung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappage de tons appliqué deux fois</translation>
     </message>
     <message>
         <source>Nacht</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuit</translation>
     </message>
     <message>
         <source>tooltip Lichtwirkung Nacht</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappage de tons appliqué trois fois</translation>
     </message>
 </context>
 <context>
     <name>HDRPPOptimizerAssistant</name>
     <message>
         <source>optimale Entrauschung</source>
-        <translation type="unfinished"></translation>
+        <translation>réduction du bruit optimale</translation>
     </message>
     <message>
         <source>tooltip Entrauschen Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduction du bruit optimale</translation>
     </message>
     <message>
         <source>schwächer</source>
-        <translation type="unfinished"></translation>
+        <translation>plus faible</translation>
     </message>
     <message>
         <source>stärker</source>
-        <translation type="unfinished"></translation>
+        <translation>plus forte</translation>
     </message>
     <message>
         <source>tooltip Entrauschen Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Oriente la réduction du bruit vers plus faible ou plus forte</translation>
     </message>
     <message>
         <source>optimaler Tonwert</source>
-        <translation type="unfinished"></translation>
+        <translation>tonalité optimale</translation>
     </message>
     <message>
         <source>tooltip Tonwert Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalité optimale</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation>sombre</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished"></translation>
+        <translation>clair</translation>
     </message>
     <message>
         <source>tooltip Gamma Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Oriente la tonalité vers plus sombre ou plus clair</translation>
     </message>
     <message>
         <source>optimale Klarheit</source>
-        <translation type="unfinished"></translation>
+        <translation>clarté optimale</translation>
     </message>
     <message>
         <source>tooltip Klarheit Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Clarté optimale</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>faible</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>forte</translation>
     </message>
     <message>
         <source>tooltip Klarheit Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Oriente la clarté vers plus faible ou plus forte</translation>
     </message>
     <message>
         <source>optimale Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>dynamique optimale</translation>
     </message>
     <message>
         <source>tooltip Farbdynamik Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamique des couleurs optimale</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>faible</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>élevée</translation>
     </message>
     <message>
         <source>tooltip Farbdynamik Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Oriente la dynamique des couleurs vers plus faible ou plus élevée</translation>
     </message>
     <message>
         <source>optimale Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>netteté optimale</translation>
     </message>
     <message>
         <source>tooltip Schärfen Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté optimale</translation>
     </message>
     <message>
         <source>tooltip Schärfen Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Oriente la netteté vers plus faible ou plus élevée</translation>
     </message>
     <message>
         <source>Optimierungs-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant d&apos;optimisation</translation>
     </message>
     <message>
         <source>tooltip Optimierungs-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs optimales pour le bruit, la tonalité, la clarté, la couleur et la netteté</translation>
     </message>
     <message>
         <source>Alle aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout activer</translation>
     </message>
     <message>
         <source>tooltip Optimize Alle aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer toutes les optimisations</translation>
     </message>
     <message>
         <source>Alle abschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout désactiver</translation>
     </message>
     <message>
         <source>tooltip Optimize Alles abschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver toutes les optimisations</translation>
     </message>
     <message>
         <source>tooltip Gamma Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma optimal</translation>
     </message>
 </context>
 <context>
     <name>HDRPPStencilAssistant</name>
     <message>
         <source>Kratzer/Sensorverunreinigungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayures/poussières du capteur</translation>
     </message>
     <message>
         <source>tooltip Kratzer &amp; Sensorfehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction des rayures et des poussières du capteur</translation>
     </message>
     <message>
         <source>Korrektur aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la correction</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>faible</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>élevée</translation>
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité</translation>
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité</translation>
     </message>
 </context>
 <context>
     <name>HDRPPStructureAssistant</name>
     <message>
         <source>organisch</source>
-        <translation type="unfinished"></translation>
+        <translation>organique</translation>
     </message>
     <message>
         <source>blauer Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>ciel bleu</translation>
     </message>
     <message>
         <source>Wolken/Nebel</source>
-        <translation type="unfinished"></translation>
+        <translation>nuages/brume</translation>
     </message>
     <message>
         <source>andere</source>
-        <translation type="unfinished"></translation>
+        <translation>autre</translation>
     </message>
     <message>
         <source>Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>ciel</translation>
     </message>
     <message>
         <source>Holz/Steine</source>
-        <translation type="unfinished"></translation>
+        <translation>bois/pierre</translation>
     </message>
     <message>
         <source>Beton/Wolken</source>
-        <translation type="unfinished"></translation>
+        <translation>béton/nuages</translation>
     </message>
     <message>
         <source>Sand</source>
-        <translation type="unfinished"></translation>
+        <translation>sable</translation>
     </message>
     <message>
         <source>Wasser/Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>eau/ciel</translation>
     </message>
     <message>
         <source>Wolken/Gischt</source>
-        <translation type="unfinished"></translation>
+        <translation>nuages/embruns</translation>
     </message>
     <message>
         <source>Blüten</source>
-        <translation type="unfinished"></translation>
+        <translation>fleurs</translation>
     </message>
     <message>
         <source>grünes Laub</source>
-        <translation type="unfinished"></translation>
+        <translation>feuillage vert</translation>
     </message>
     <message>
         <source>Herbstlaub</source>
-        <translation type="unfinished"></translation>
+        <translation>feuillage d&apos;automne</translation>
     </message>
     <message>
         <source>Himmel/Wolken</source>
-        <translation type="unfinished"></translation>
+        <translation>ciel/nuages</translation>
     </message>
     <message>
         <source>Sand/Steine</source>
-        <translation type="unfinished"></translation>
+        <translation>sable/pierres</translation>
     </message>
     <message>
         <source>Schnee/Wolken</source>
-        <translation type="unfinished"></translation>
+        <translation>neige/nuages</translation>
     </message>
     <message>
         <source>hohe Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>netteté élevée</translation>
     </message>
     <message>
         <source>mittlere Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>netteté moyenne</translation>
     </message>
     <message>
         <source>geringe Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>netteté faible</translation>
     </message>
     <message>
         <source>leer</source>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <source>Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>hautes lumières</translation>
     </message>
     <message>
         <source>Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>tons moyens</translation>
     </message>
     <message>
         <source>Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>ombres</translation>
     </message>
     <message>
         <source>kräftige Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>couleur intense</translation>
     </message>
     <message>
         <source>normale Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>couleur normale</translation>
     </message>
     <message>
         <source>gringe Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>couleur faible</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ keiner</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun type de structure</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Landschaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Prairie ou paysage</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Altstadt</source>
-        <translation type="unfinished"></translation>
+        <translation>Vieille ville</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Strand</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Blumen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fleurs</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Wald</source>
-        <translation type="unfinished"></translation>
+        <translation>Forêt</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Wüste</source>
-        <translation type="unfinished"></translation>
+        <translation>Désert</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Schneeberge</source>
-        <translation type="unfinished"></translation>
+        <translation>Montagnes enneigées</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation</translation>
     </message>
     <message>
         <source>Struktur-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant de structure</translation>
     </message>
     <message>
         <source>tooltip Struktur-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pondère les types de structure d&apos;une scène</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre tous les poids à 0 %</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre tous les poids à 100 %</translation>
     </message>
     <message>
         <source>tooltip Struktur anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les structures détectées</translation>
     </message>
     <message>
         <source>tooltip Struktur Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids de ce type de structure</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Lissage</translation>
     </message>
     <message>
         <source>tooltip Struktur Glättung Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Lissage de la détection des structures</translation>
     </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>
     <message>
         <source>Panorama Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visionneuse de panorama</translation>
     </message>
     <message>
         <source>Panorama Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>tooltip Panoramaview reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir à la vue de départ</translation>
     </message>
     <message>
         <source>tooltip Panoramaview MouseVertikalInvert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser le sens vertical de la souris</translation>
     </message>
     <message>
         <source>tooltip Panoramaview MouseHorizontalInvert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser le sens horizontal de la souris</translation>
     </message>
     <message>
         <source>Panorama Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Visite auto</translation>
     </message>
     <message>
         <source>tooltip Panoramaview automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Laisser la vue parcourir le panorama toute seule</translation>
     </message>
     <message>
         <source>Panorama Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>tooltip Panoramaview verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la visionneuse de panorama</translation>
     </message>
 </context>
 <context>
     <name>HDRPositionPicker</name>
     <message>
         <source>Pipette</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipette</translation>
     </message>
     <message>
         <source>eSplGradation custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <source>eSplGradation linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linéaire</translation>
     </message>
     <message>
         <source>eSplGradation over exposed</source>
-        <translation type="unfinished"></translation>
+        <translation>Surexposé</translation>
     </message>
     <message>
         <source>eSplGradation under exposed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-exposé</translation>
     </message>
     <message>
         <source>eSplGradation compress</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresser</translation>
     </message>
     <message>
         <source>eSplGradation expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Étendre</translation>
     </message>
     <message>
         <source>eSplGradation compress intense</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresser fortement</translation>
     </message>
     <message>
         <source>eSplGradation overexpand</source>
-        <translation type="unfinished"></translation>
+        <translation>Surétendre</translation>
     </message>
     <message>
         <source>eSplGradation bright light</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière vive</translation>
     </message>
     <message>
         <source>eSplGradation deep shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombre profonde</translation>
     </message>
     <message>
         <source>eSplGradation Artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Artistique</translation>
     </message>
     <message>
         <source>eSplEffect custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <source>eSplEffect flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Plat</translation>
     </message>
     <message>
         <source>eSplEffect lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautes lumières</translation>
     </message>
     <message>
         <source>eSplEffect midtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons moyens</translation>
     </message>
     <message>
         <source>eSplEffect shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombres</translation>
     </message>
     <message>
         <source>eSplEffect extremes</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrêmes</translation>
     </message>
     <message>
         <source>eSplEffect constant low</source>
-        <translation type="unfinished"></translation>
+        <translation>Constante faible</translation>
     </message>
     <message>
         <source>eSplEffect cut extremes</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper les extrêmes</translation>
     </message>
     <message>
         <source>eSplEffect protect light</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéger les hautes lumières</translation>
     </message>
     <message>
         <source>eSplEffect protect shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéger les ombres</translation>
     </message>
     <message>
         <source>eSplEffect protect light&amp;shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéger hautes lumières et ombres</translation>
     </message>
 </context>
 <context>
     <name>HDRPostProcessListWidget</name>
     <message>
         <source>m_pFilterAllAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher toutes les catégories</translation>
     </message>
     <message>
         <source>m_pFilterEnhanceAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres de contours</translation>
     </message>
     <message>
         <source>m_pFilterGeometryAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres de géométrie</translation>
     </message>
     <message>
         <source>m_pFilterExposureAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres d&apos;exposition</translation>
     </message>
     <message>
         <source>m_pFilterColorizeAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres de couleur</translation>
     </message>
     <message>
         <source>m_pFilterSmoothAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres de lissage</translation>
     </message>
     <message>
         <source>m_pFilterArtisticAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres artistiques</translation>
     </message>
     <message>
         <source>m_pFilterPanoramaAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres panorama 360° uniquement</translation>
     </message>
     <message>
         <source>m_pFilterNoneAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer toutes les catégories</translation>
     </message>
 </context>
 <context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
         <source>Finalisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Finaliser</translation>
     </message>
     <message>
         <source>Experte</source>
-        <translation type="unfinished"></translation>
+        <translation>Expert</translation>
     </message>
     <message>
         <source>Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappage de tons</translation>
     </message>
     <message>
         <source>tooltip Tonemapping groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Les opérateurs de mappage de tons du catalogue.</translation>
     </message>
     <message>
         <source>Post-Processing Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres de post-traitement</translation>
     </message>
     <message>
         <source>tooltip Post-Processing Filter groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Les opérateurs de post-traitement du catalogue, filtrés par catégorie.</translation>
     </message>
     <message>
         <source>alle aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher toutes les catégories</translation>
     </message>
     <message>
         <source>Kantenfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres de contours</translation>
     </message>
     <message>
         <source>Geometriefilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres de géométrie</translation>
     </message>
     <message>
         <source>Belichtungsfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres d&apos;exposition</translation>
     </message>
     <message>
         <source>Farbfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres de couleur</translation>
     </message>
     <message>
         <source>Glättungsfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres de lissage</translation>
     </message>
     <message>
         <source>künstlerische Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres artistiques</translation>
     </message>
     <message>
         <source>360-Grad-Panoramafilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Uniquement les filtres adaptés aux panoramas 360°</translation>
     </message>
     <message>
         <source>alle deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer toutes les catégories</translation>
     </message>
     <message>
         <source>gewählte Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres choisis</translation>
     </message>
     <message>
         <source>tooltip gewählte Filter groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Les opérateurs du préréglage actuel dans leur ordre d&apos;exécution. La case à cocher active ou désactive un opérateur.</translation>
     </message>
     <message>
         <source>alle gewählten Filter aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer tous les filtres choisis</translation>
     </message>
     <message>
         <source>alle bis zum selektierten Filter einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer tous les filtres jusqu&apos;au filtre sélectionné</translation>
     </message>
     <message>
         <source>nur selektierten Filter einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer uniquement le filtre sélectionné</translation>
     </message>
     <message>
         <source>alle gewählten Filter deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver tous les filtres choisis</translation>
     </message>
     <message>
         <source>360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode panorama 360°</translation>
     </message>
     <message>
         <source>tooltip 360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image se raccorde entre ses bords gauche et droit.</translation>
     </message>
     <message>
         <source>Tooltip Radiusanzeige ein/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer le rayon dans l&apos;aperçu.</translation>
     </message>
     <message>
         <source>Expertenmodus Info</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Mode expert&lt;/b&gt;&lt;br&gt;Les opérateurs du préréglage actuel. Activez ou désactivez un opérateur avec sa case à cocher et modifiez ses valeurs dans la page sous la liste ; l&apos;aperçu suit chaque modification.</translation>
     </message>
     <message>
         <source>Blendmode Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Blendmode Aufhellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclaircir</translation>
     </message>
     <message>
         <source>Blendmode Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Obscurcir</translation>
     </message>
     <message>
         <source>Blendmode Durchschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Blendmode Multiplizieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Produit</translation>
     </message>
     <message>
         <source>Blendmode Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur</translation>
     </message>
     <message>
         <source>Blendmode Doppelte Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Double intensité</translation>
     </message>
     <message>
         <source>Blendmode Kubisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubique</translation>
     </message>
     <message>
         <source>Blendmode Euklidisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Euclidien</translation>
     </message>
     <message>
         <source>Blendmode Überblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Incrustation</translation>
     </message>
     <message>
         <source>Blendmode Differenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Différence</translation>
     </message>
     <message>
         <source>Blendmode Negation</source>
-        <translation type="unfinished"></translation>
+        <translation>Négation</translation>
     </message>
     <message>
         <source>Blendmode Ausschluss</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclusion</translation>
     </message>
     <message>
         <source>Blendmode Invers Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Addition inverse</translation>
     </message>
     <message>
         <source>Blendmode Negativ Multiplizieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Superposition</translation>
     </message>
     <message>
         <source>Blendmode Weiches Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière tamisée</translation>
     </message>
     <message>
         <source>Blendmode Hartes Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière crue</translation>
     </message>
     <message>
         <source>Blendmode Lineares Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière linéaire</translation>
     </message>
     <message>
         <source>Blendmode Strahlendes Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière vive</translation>
     </message>
     <message>
         <source>Blendmode Lichtpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière ponctuelle</translation>
     </message>
     <message>
         <source>Blendmode Farbig abwedeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité couleur -</translation>
     </message>
     <message>
         <source>Blendmode Farbig nachbelichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité couleur +</translation>
     </message>
     <message>
         <source>Blendmode Linear abwedeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité linéaire -</translation>
     </message>
     <message>
         <source>Blendmode Linear nachbelichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité linéaire +</translation>
     </message>
     <message>
         <source>Blendmode Reflektieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Réflexion</translation>
     </message>
     <message>
         <source>Blendmode Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lueur</translation>
     </message>
     <message>
         <source>Blendmode Farbe expandieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Expansion couleur</translation>
     </message>
     <message>
         <source>Blendmode Farbe komprimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression couleur</translation>
     </message>
     <message>
         <source>Blendmode Harte Mischung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélange maximal</translation>
     </message>
     <message>
         <source>Blendmode Quadratische Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Division quadratique</translation>
     </message>
     <message>
         <source>Blendmode Phoenix</source>
-        <translation type="unfinished"></translation>
+        <translation>Phénix</translation>
     </message>
     <message>
         <source>Blendmode Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Division</translation>
     </message>
     <message>
         <source>Deckkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacité</translation>
     </message>
     <message>
         <source>Tooltip LayerEffekt SpinBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacité du calque de l&apos;opérateur.</translation>
     </message>
     <message>
         <source>Tooltip SliderButton Texture Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une texture.</translation>
     </message>
     <message>
         <source>keine Parameter verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun paramètre disponible</translation>
     </message>
     <message>
         <source>Tooltip GeometryButton Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les masques de cet effet.</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonCopy Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier tous les masques.</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonPaste Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller les masques copiés.</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonClear Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer tous les masques de cet effet.</translation>
     </message>
     <message>
         <source>Geometrien einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller les masques</translation>
     </message>
     <message>
         <source>Alle Geometrien löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer tous les masques</translation>
     </message>
     <message>
         <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller tous les masques du presse-papiers ?</translation>
     </message>
     <message>
         <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer tous les masques de cet effet ?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Expertenmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode expert</translation>
     </message>
     <message>
         <source>Alle Operatoren entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer tous les opérateurs</translation>
     </message>
     <message>
         <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer tous les opérateurs de la liste ?</translation>
     </message>
 </context>
 <context>
     <name>HDRPresetCombineWindow</name>
     <message>
         <source>Voreinstellungen kombinieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Combiner des préréglages</translation>
     </message>
     <message>
         <source>PostProcessing Preset A</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage A</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox A</source>
-        <translation type="unfinished"></translation>
+        <translation>Le premier préréglage ; ses opérateurs viennent en premier.</translation>
     </message>
     <message>
         <source>PostProcessing Preset B</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage B</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox B</source>
-        <translation type="unfinished"></translation>
+        <translation>Le second préréglage ; ses opérateurs suivent ceux de A.</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox Result</source>
-        <translation type="unfinished"></translation>
+        <translation>La combinaison de A et B sur l&apos;image actuelle.</translation>
     </message>
     <message>
         <source>Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Kombinieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Combiner</translation>
     </message>
     <message>
         <source>Kombinieren ausführen</source>
-        <translation type="unfinished"></translation>
+        <translation>Combiner les deux préréglages</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Kombinieren abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la combinaison</translation>
     </message>
     <message>
         <source>HDRPresetCombineWindow Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Combiner des préréglages&lt;/b&gt;&lt;br&gt;Les opérateurs de A suivis de ceux de B forment un nouveau préréglage utilisateur.</translation>
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nom :</translation>
     </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>
     <message>
         <source>Duplizieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Einstellungen speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les réglages</translation>
     </message>
     <message>
         <source>Umbenennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Nach oben schieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Nach unten schieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Voreinstellung umbenennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le préréglage</translation>
     </message>
     <message>
         <source>Vergeben sie einen neuen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nouveau nom :</translation>
     </message>
     <message>
         <source>Voreinstellung zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le préréglage</translation>
     </message>
     <message>
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment réinitialiser le préréglage « %1 » ?</translation>
     </message>
     <message>
         <source>Kopie</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie</translation>
     </message>
     <message>
         <source>Voreinstellung kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le préréglage</translation>
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nom :</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Voreinstellung löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le préréglage</translation>
     </message>
     <message>
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer le préréglage « %1 » ?</translation>
     </message>
 </context>
 <context>
     <name>HDRPresetsDockWidget</name>
     <message>
         <source>Alle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <source>Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <source>Natürlich</source>
-        <translation type="unfinished"></translation>
+        <translation>Naturel</translation>
     </message>
     <message>
         <source>Surreal</source>
-        <translation type="unfinished"></translation>
+        <translation>Surréaliste</translation>
     </message>
     <message>
         <source>Landschaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Paysage</translation>
     </message>
     <message>
         <source>Architektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Architecture</translation>
     </message>
     <message>
         <source>Monochrom</source>
-        <translation type="unfinished"></translation>
+        <translation>Monochrome</translation>
     </message>
     <message>
         <source>Künstlerisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Artistique</translation>
     </message>
     <message>
         <source>Critical error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur critique</translation>
     </message>
     <message>
         <source>No post-processing presets found! Please reinstall...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun préréglage de post-traitement trouvé ! Veuillez réinstaller...</translation>
     </message>
     <message>
         <source>HDRPresetsDockWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Préréglages&lt;/b&gt;&lt;br&gt;Choisissez un rendu pour l&apos;image fusionnée ; cliquez sur une vignette pour l&apos;appliquer.</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour appliquer ce préréglage à l&apos;image.</translation>
     </message>
     <message>
         <source>Voreinstellung kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le préréglage</translation>
     </message>
     <message>
         <source>Die Voreinstellung konnte nicht kopiert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le préréglage n&apos;a pas pu être copié.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>MyPreset</source>
-        <translation type="unfinished"></translation>
+        <translation>MyPreset</translation>
     </message>
     <message>
         <source>Preset exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le préréglage</translation>
     </message>
     <message>
         <source>Presets importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des préréglages</translation>
     </message>
     <message>
         <source>Preset Import Messagetitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation de préréglages</translation>
     </message>
     <message>
         <source>Importierte Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages importés :</translation>
     </message>
     <message>
         <source>Bereits vorhandene Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages déjà présents :</translation>
     </message>
     <message>
         <source>Inkompatible Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages incompatibles :</translation>
     </message>
     <message>
         <source>Fehlerhafte Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages défectueux :</translation>
     </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
     <message>
         <source>Fortschritt</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
 </context>
 <context>
     <name>HDRProgressWindow</name>
     <message>
         <source>Fortfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite, consultez le journal ou continuez</translation>
     </message>
 </context>
 <context>
     <name>HDRRAWDevelopmentWindow</name>
     <message>
         <source>RAW-Entwicklung</source>
-        <translation type="unfinished"></translation>
+        <translation>Développement RAW</translation>
     </message>
     <message>
         <source>ImageType</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;image</translation>
     </message>
     <message>
         <source>Tooltip Groupbox ImageType</source>
-        <translation type="unfinished"></translation>
+        <translation>Genre de photo</translation>
     </message>
     <message>
         <source>Tooltip ImageType Landschaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Paysage</translation>
     </message>
     <message>
         <source>Tooltip ImageType Architektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Architecture</translation>
     </message>
     <message>
         <source>Tooltip ImageType Nachtaufnahme</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuit</translation>
     </message>
     <message>
         <source>Tooltip ImageType Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Portrait</translation>
     </message>
     <message>
         <source>Tooltip ImageType alteGewölbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Voûtes anciennes</translation>
     </message>
     <message>
         <source>Tooltip ImageType Innenaufnahmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Intérieurs</translation>
     </message>
     <message>
         <source>Tooltip ImageType Botanik</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantes</translation>
     </message>
     <message>
         <source>Tooltip ImageType Gewaesser</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau</translation>
     </message>
     <message>
         <source>Tooltip ImageType Makroaufnahme</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro</translation>
     </message>
     <message>
         <source>Skalierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à l&apos;échelle</translation>
     </message>
     <message>
         <source>RAW Skalierung Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensionner les images chargées</translation>
     </message>
     <message>
         <source>RAW Skalierung Spinbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille en pourcentage de la surface de l&apos;image</translation>
     </message>
     <message>
         <source>1st order BSpline</source>
-        <translation type="unfinished"></translation>
+        <translation>B-spline d&apos;ordre 1</translation>
     </message>
     <message>
         <source>bilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>bilinéaire</translation>
     </message>
     <message>
         <source>cubic bspline</source>
-        <translation type="unfinished"></translation>
+        <translation>B-spline cubique</translation>
     </message>
     <message>
         <source>cubic</source>
-        <translation type="unfinished"></translation>
+        <translation>bicubique</translation>
     </message>
     <message>
         <source>O-Spline</source>
-        <translation type="unfinished"></translation>
+        <translation>Spline de Catmull-Rom</translation>
     </message>
     <message>
         <source>sinc filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanczos (sinc)</translation>
     </message>
     <message>
         <source>RAW Skalierung Methode</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode de mise à l&apos;échelle</translation>
     </message>
     <message>
         <source>Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance des blancs</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer une balance des blancs</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Listbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Source lumineuse de la scène</translation>
     </message>
     <message>
         <source>automatisch</source>
-        <translation type="unfinished"></translation>
+        <translation>automatique</translation>
     </message>
     <message>
         <source>Kerzenschein</source>
-        <translation type="unfinished"></translation>
+        <translation>Bougie</translation>
     </message>
     <message>
         <source>Glühbirne 100 Watt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampoule 100 watts</translation>
     </message>
     <message>
         <source>Halogenlampe</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampe halogène</translation>
     </message>
     <message>
         <source>Morgen-/Abendsonne</source>
-        <translation type="unfinished"></translation>
+        <translation>Soleil du matin/du soir</translation>
     </message>
     <message>
         <source>Mittagssonne</source>
-        <translation type="unfinished"></translation>
+        <translation>Soleil de midi</translation>
     </message>
     <message>
         <source>bedeckter Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciel couvert</translation>
     </message>
     <message>
         <source>Blauer Himmel (Schatten)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciel bleu (ombre)</translation>
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Température</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Temperatur Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Température de couleur en kelvins</translation>
     </message>
     <message>
         <source>Farbraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace colorimétrique</translation>
     </message>
     <message>
         <source>RAW Farbraum Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir les images dans un espace colorimétrique</translation>
     </message>
     <message>
         <source>Colorspace sRGB</source>
-        <translation type="unfinished"></translation>
+        <translation>sRGB</translation>
     </message>
     <message>
         <source>Colorspace Adobe RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe RGB</translation>
     </message>
     <message>
         <source>Colorspace ProPhoto RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>ProPhoto RGB</translation>
     </message>
     <message>
         <source>RAW Farbraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace colorimétrique des images préparées</translation>
     </message>
     <message>
         <source>Entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduction du bruit</translation>
     </message>
     <message>
         <source>RAW DeNoise Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire le bruit des expositions</translation>
     </message>
     <message>
         <source>Qualität normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité normale</translation>
     </message>
     <message>
         <source>Qualität hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité élevée</translation>
     </message>
     <message>
         <source>Qualität ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité ultra</translation>
     </message>
     <message>
         <source>Tooltip DeNoise Quality normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité normale de réduction du bruit</translation>
     </message>
     <message>
         <source>Tooltip DeNoise Quality hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité élevée de réduction du bruit</translation>
     </message>
     <message>
         <source>Tooltip DeNoise Quality ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité ultra de réduction du bruit</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>net</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
+        <translation>doux</translation>
     </message>
     <message>
         <source>RAW DeNoise Slider Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de la réduction du bruit</translation>
     </message>
     <message>
         <source>dunkle Bilder stärker entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Débruiter davantage les images sombres</translation>
     </message>
     <message>
         <source>RAW DeNoise dunklere Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire davantage le bruit des images sombres</translation>
     </message>
     <message>
         <source>Hotpixel korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger les pixels chauds</translation>
     </message>
     <message>
         <source>RAW DeNoise HotPixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les pixels chauds</translation>
     </message>
     <message>
         <source>Optimierung der Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation de l&apos;exposition</translation>
     </message>
     <message>
         <source>RAW Optimize Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiser les expositions</translation>
     </message>
     <message>
         <source>Belichtung optimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiser l&apos;exposition</translation>
     </message>
     <message>
         <source>RAW Optimize Belichtung optimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiser les écarts d&apos;exposition</translation>
     </message>
     <message>
         <source>dunkle Bereiche farblich optimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiser la couleur des zones sombres</translation>
     </message>
     <message>
         <source>RAW Optimize Darkgrey</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiser la couleur des zones sombres</translation>
     </message>
     <message>
         <source>Ausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignement</translation>
     </message>
     <message>
         <source>RAW Alignment Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner les expositions entre elles</translation>
     </message>
     <message>
         <source>Qualität schnell</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <source>Tooltip Align Quality low</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignement rapide</translation>
     </message>
     <message>
         <source>Tooltip Align Quality normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité d&apos;alignement normale</translation>
     </message>
     <message>
         <source>Tooltip Align Quality high</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité d&apos;alignement élevée</translation>
     </message>
     <message>
         <source>Tooltip Align Quality Ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité d&apos;alignement ultra</translation>
     </message>
     <message>
         <source>automatischer Beschnitt ausgerichteter Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Recadrer automatiquement les images alignées</translation>
     </message>
     <message>
         <source>RAW automatischer Beschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation>Recadrer automatiquement les images alignées</translation>
     </message>
     <message>
         <source>Interpolation keine</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d&apos;interpolation</translation>
     </message>
     <message>
         <source>Interpolation linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linéaire</translation>
     </message>
     <message>
         <source>Interpolation quadratisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratique</translation>
     </message>
     <message>
         <source>Interpolation kubisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubique</translation>
     </message>
     <message>
         <source>Interpolation S-Kurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe en S</translation>
     </message>
     <message>
         <source>Interpolation S-Kurve quadratisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe en S quadratique</translation>
     </message>
     <message>
         <source>Interpolation S-Kurve kubisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe en S cubique</translation>
     </message>
     <message>
         <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire les artefacts d&apos;alignement</translation>
     </message>
     <message>
         <source>Verschiebung korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger le décalage</translation>
     </message>
     <message>
         <source>RAW Align Verschiebung</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger un décalage de l&apos;appareil</translation>
     </message>
     <message>
         <source>Kamerarotation korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger la rotation de l&apos;appareil</translation>
     </message>
     <message>
         <source>RAW Align Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger une rotation de l&apos;appareil</translation>
     </message>
     <message>
         <source>Kamerazoom korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger le zoom de l&apos;appareil</translation>
     </message>
     <message>
         <source>RAW Align Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger un changement de zoom</translation>
     </message>
     <message>
         <source>Bewegung/ Scherung/ Drehung korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger mouvement/ cisaillement/ rotation</translation>
     </message>
     <message>
         <source>RAW Align Ghosting/Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger les parties mobiles, le cisaillement et la rotation</translation>
     </message>
     <message>
         <source>Mikrodetails korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger les micro-détails</translation>
     </message>
     <message>
         <source>RAW Align Mikrodetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger les plus petits décalages</translation>
     </message>
     <message>
         <source>Genauigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>faible</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>élevée</translation>
     </message>
     <message>
         <source>RAW Align Genauigkeit Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision de l&apos;alignement</translation>
     </message>
     <message>
         <source>Suchradius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon de recherche</translation>
     </message>
     <message>
         <source>RAW Align Suchradius Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance de recherche de l&apos;alignement</translation>
     </message>
     <message>
         <source>genetischen Algorithmus verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser l&apos;algorithme génétique</translation>
     </message>
     <message>
         <source>RAW genetischer Algorithmus</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser l&apos;algorithme génétique</translation>
     </message>
     <message>
         <source>Geisterbildkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression des fantômes</translation>
     </message>
     <message>
         <source>RAW DeGhost Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les fantômes des objets en mouvement</translation>
     </message>
     <message>
         <source>use local MTB</source>
-        <translation type="unfinished"></translation>
+        <translation>MTB local</translation>
     </message>
     <message>
         <source>tooltip use local MTB</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser des bitmaps de fantômes locaux</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>faible</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>forte</translation>
     </message>
     <message>
         <source>RAW DeGhost Slider Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de la suppression des fantômes</translation>
     </message>
     <message>
         <source>panorama checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama 360°</translation>
     </message>
     <message>
         <source>tooltip panorama checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner un panorama à 360°</translation>
     </message>
     <message>
         <source>RAW auf Standardwerte zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les valeurs par défaut</translation>
     </message>
     <message>
         <source>Fenster immer anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours afficher cette fenêtre</translation>
     </message>
     <message>
         <source>Tooltip Fenster immer anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher cette fenêtre avant chaque nouvelle série d&apos;expositions</translation>
     </message>
     <message>
         <source>RAW Bestätigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer</translation>
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Développement RAW&lt;/h3&gt;</translation>
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow VERSION_ZIZIZODORA</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Choisissez comment les images chargées sont préparées : espace colorimétrique, balance des blancs, réduction du bruit, alignement et suppression des fantômes. Les réglages s&apos;appliquent à chaque série chargée ensuite.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>HDRSlider</name>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
 </context>
 <context>
     <name>HDRStatisticWindow</name>
     <message>
         <source>Statistic Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>Statistic Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>tooltip StatistikWindow verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la fenêtre des statistiques</translation>
     </message>
 </context>
 <context>
     <name>HDRStyleSelectWindow</name>
     <message>
         <source>Interface Stil anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Adapter le style de l&apos;interface</translation>
     </message>
     <message>
         <source>Stil anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Adapter le style</translation>
     </message>
     <message>
         <source>Tooltip ColorSelectLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ou faites glisser dans le champ pour choisir la couleur de base de l&apos;interface.</translation>
     </message>
     <message>
         <source>Tooltip ColorLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>La couleur de base choisie.</translation>
     </message>
     <message>
         <source>helles Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème clair</translation>
     </message>
     <message>
         <source>Tooltip helles Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir parmi des couleurs claires ; sinon, parmi des couleurs sombres.</translation>
     </message>
     <message>
         <source>rundes Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème arrondi</translation>
     </message>
     <message>
         <source>Tooltip rundes Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Coins arrondis sur les boutons et les cadres ; sinon, coins carrés.</translation>
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <source>tooltip Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la couleur et les coins choisis pour l&apos;interface.</translation>
     </message>
     <message>
         <source>Verwerfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner</translation>
     </message>
     <message>
         <source>tooltip Verwerfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la fenêtre et garder le style actuel.</translation>
     </message>
 </context>
 <context>
     <name>HDRTonemappingListWidget</name>
     <message>
         <source>hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
 </context>
 <context>
     <name>IExposure</name>
     <message>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante.</translation>
     </message>
     <message>
         <source>Datei konnte nicht geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas pu être chargé.</translation>
     </message>
     <message>
         <source>Hotpixel werden entfernt</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression des pixels chauds</translation>
     </message>
     <message>
         <source>dunkle Bereiche werden optimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation des zones sombres</translation>
     </message>
     <message>
         <source>Weißabgleich wird berechnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de la balance des blancs</translation>
     </message>
     <message>
         <source>Entrauschen wird berechnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de la réduction du bruit</translation>
     </message>
     <message>
         <source>Die Bilddatei konnte nicht neu geladen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier image n&apos;a pas pu être rechargé</translation>
     </message>
     <message>
         <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier image rechargé n&apos;a pas la résolution correspondante</translation>
     </message>
     <message>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante.</translation>
     </message>
     <message>
         <source>Kritischer Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur critique</translation>
     </message>
 </context>
 <context>
     <name>PPOperators.xml</name>
     <message>
         <source>Tonemapping Fattal</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappage Fattal</translation>
     </message>
     <message>
         <source>Tonemapping Mittelwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappage moyenne</translation>
     </message>
     <message>
         <source>Kantenverstärker</source>
-        <translation type="unfinished"></translation>
+        <translation>Renforcement des contours</translation>
     </message>
     <message>
         <source>Schärfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté</translation>
     </message>
     <message>
         <source>Entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduction du bruit</translation>
     </message>
     <message>
         <source>Entrauschen (Median)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduction du bruit (médiane)</translation>
     </message>
     <message>
         <source>Linsenkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction d&apos;objectif</translation>
     </message>
     <message>
         <source>automatischer Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Point noir/blanc auto</translation>
     </message>
     <message>
         <source>Helligkeit Kontrast Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité contraste gamma</translation>
     </message>
     <message>
         <source>Vignettierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Vignettage</translation>
     </message>
     <message>
         <source>Gradationskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe tonale</translation>
     </message>
     <message>
         <source>Graustufenumwandlung</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion en niveaux de gris</translation>
     </message>
     <message>
         <source>Local Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste local</translation>
     </message>
     <message>
         <source>Weicher Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste doux</translation>
     </message>
     <message>
         <source>chromatische Aberrationen korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger les aberrations chromatiques</translation>
     </message>
     <message>
         <source>Farbleuchtkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrance</translation>
     </message>
     <message>
         <source>Farbton Sättigung Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte saturation exposition</translation>
     </message>
     <message>
         <source>manueller Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance des blancs manuelle</translation>
     </message>
     <message>
         <source>Sepia Tönung</source>
-        <translation type="unfinished"></translation>
+        <translation>Virage sépia</translation>
     </message>
     <message>
         <source>Bildleuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lueur de l&apos;image</translation>
     </message>
     <message>
         <source>kantenerhaltende Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Flou préservant les contours</translation>
     </message>
     <message>
         <source>Rahmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadre</translation>
     </message>
     <message>
         <source>Tonemapping Mittelwert-Exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappage exposant moyen</translation>
     </message>
     <message>
         <source>Tonemapping Sigmoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappage sigmoïde</translation>
     </message>
     <message>
         <source>Tonemapping Surreal</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappage surréaliste</translation>
     </message>
     <message>
         <source>Tonemapping Quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappage quotient</translation>
     </message>
     <message>
         <source>Tonemapping Gradient-Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappage gradient luminance</translation>
     </message>
     <message>
         <source>Tonemapping Konstanter Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappage gradient constant</translation>
     </message>
     <message>
         <source>Tonemapping Mittelwert-Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappage gradient moyen</translation>
     </message>
     <message>
         <source>Farbton Kantenverstärker</source>
-        <translation type="unfinished"></translation>
+        <translation>Contours de teinte</translation>
     </message>
     <message>
         <source>Schärfen Chrominance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté chrominance (HD)</translation>
     </message>
     <message>
         <source>Schärfen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté luminance (HD)</translation>
     </message>
     <message>
         <source>Entrauschen (Varianz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduction du bruit (variance)</translation>
     </message>
     <message>
         <source>Himmel entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduction du bruit du ciel</translation>
     </message>
     <message>
         <source>Entrauschen (Min-Max)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduction du bruit (min-max)</translation>
     </message>
     <message>
         <source>Entrauschen (Iterativ)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduction du bruit (itérative)</translation>
     </message>
     <message>
         <source>Entrauschen Chrominance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduction du bruit chrominance (HD)</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduction du bruit luminance (HD)</translation>
     </message>
     <message>
         <source>Artefakte reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire les artefacts</translation>
     </message>
     <message>
         <source>Bewegungsunschärfe reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire le flou de bougé</translation>
     </message>
     <message>
         <source>Erosion</source>
-        <translation type="unfinished"></translation>
+        <translation>Érosion</translation>
     </message>
     <message>
         <source>Dilatation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilatation</translation>
     </message>
     <message>
         <source>Doppler</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppler</translation>
     </message>
     <message>
         <source>Horizont ausrichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Redresser l&apos;horizon</translation>
     </message>
     <message>
         <source>Drehung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation</translation>
     </message>
     <message>
         <source>Perspektive korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger la perspective</translation>
     </message>
     <message>
         <source>Magnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aimant</translation>
     </message>
     <message>
         <source>Spiegelung horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Miroir horizontal</translation>
     </message>
     <message>
         <source>Spiegelung vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Miroir vertical</translation>
     </message>
     <message>
         <source>Airbag</source>
-        <translation type="unfinished"></translation>
+        <translation>Airbag</translation>
     </message>
     <message>
         <source>Glasscheibe</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitre</translation>
     </message>
     <message>
         <source>Verwirbeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Tourbillon</translation>
     </message>
     <message>
         <source>Histogramm Abgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Égalisation d&apos;histogramme</translation>
     </message>
     <message>
         <source>Licht/Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautes lumières/ombres</translation>
     </message>
     <message>
         <source>Lichttuner</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage de la lumière</translation>
     </message>
     <message>
         <source>manueller Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Point noir/blanc manuel</translation>
     </message>
     <message>
         <source>Percentile justieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster les centiles</translation>
     </message>
     <message>
         <source>Körnung hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter du grain</translation>
     </message>
     <message>
         <source>Bleach Bypass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleach bypass</translation>
     </message>
     <message>
         <source>Veiling Glare</source>
-        <translation type="unfinished"></translation>
+        <translation>Voile lumineux</translation>
     </message>
     <message>
         <source>Local Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Contour local</translation>
     </message>
     <message>
         <source>Struktur (Stoffe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (tissus)</translation>
     </message>
     <message>
         <source>Struktur (Risse)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (fissures)</translation>
     </message>
     <message>
         <source>Struktur (Papier)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (papier)</translation>
     </message>
     <message>
         <source>Struktur (Metalle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (métaux)</translation>
     </message>
     <message>
         <source>Struktur (Puzzle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (puzzle)</translation>
     </message>
     <message>
         <source>Schwarz-Weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir et blanc</translation>
     </message>
     <message>
         <source>Zentrum belichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposer le centre</translation>
     </message>
     <message>
         <source>automatischer lokaler Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance des blancs locale auto</translation>
     </message>
     <message>
         <source>Farbkanal Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma par canal</translation>
     </message>
     <message>
         <source>Farbton hinzumischen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélanger une teinte</translation>
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Température de couleur</translation>
     </message>
     <message>
         <source>graue Tinte</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuance de gris</translation>
     </message>
     <message>
         <source>Farbtöne anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster les teintes</translation>
     </message>
     <message>
         <source>Farbtöne belichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposer les teintes</translation>
     </message>
     <message>
         <source>Licht/Schatten färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Virage partiel</translation>
     </message>
     <message>
         <source>Negativ</source>
-        <translation type="unfinished"></translation>
+        <translation>Négatif</translation>
     </message>
     <message>
         <source>Farbbalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance des couleurs</translation>
     </message>
     <message>
         <source>Foto-Reflektor</source>
-        <translation type="unfinished"></translation>
+        <translation>Réflecteur photo</translation>
     </message>
     <message>
         <source>Farbpalette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette de couleurs</translation>
     </message>
     <message>
         <source>C64 Farben</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs C64</translation>
     </message>
     <message>
         <source>Farbverlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégradé de couleur</translation>
     </message>
     <message>
         <source>Tageszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure du jour</translation>
     </message>
     <message>
         <source>Jahreszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Saison</translation>
     </message>
     <message>
         <source>Color Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste des couleurs</translation>
     </message>
     <message>
         <source>Farbkanal Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Flou par canal</translation>
     </message>
     <message>
         <source>Farbton Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Flou de teinte</translation>
     </message>
     <message>
         <source>Kreis-Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Flou circulaire</translation>
     </message>
     <message>
         <source>Fokus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise au point</translation>
     </message>
     <message>
         <source>Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Déformation</translation>
     </message>
     <message>
         <source>gerichtete Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Flou directionnel</translation>
     </message>
     <message>
         <source>Gemälde</source>
-        <translation type="unfinished"></translation>
+        <translation>Peinture</translation>
     </message>
     <message>
         <source>künstlerischer Kantenverstärker</source>
-        <translation type="unfinished"></translation>
+        <translation>Contours artistiques</translation>
     </message>
     <message>
         <source>Wachsbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Image en cire</translation>
     </message>
     <message>
         <source>Folie</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuille métallique</translation>
     </message>
     <message>
         <source>Solarize</source>
-        <translation type="unfinished"></translation>
+        <translation>Solarisation</translation>
     </message>
     <message>
         <source>Comic-Stil</source>
-        <translation type="unfinished"></translation>
+        <translation>Style BD</translation>
     </message>
     <message>
         <source>Bleistiftzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin au crayon</translation>
     </message>
     <message>
         <source>Tilt Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilt-shift</translation>
     </message>
     <message>
         <source>Posterize</source>
-        <translation type="unfinished"></translation>
+        <translation>Postérisation</translation>
     </message>
     <message>
         <source>Unter Wasser</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous l&apos;eau</translation>
     </message>
     <message>
         <source>Wave Distort</source>
-        <translation type="unfinished"></translation>
+        <translation>Distorsion en vagues</translation>
     </message>
     <message>
         <source>Sin City</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin City</translation>
     </message>
     <message>
         <source>Sin City Invers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin City inversé</translation>
     </message>
     <message>
         <source>Nebel</source>
-        <translation type="unfinished"></translation>
+        <translation>Brouillard</translation>
     </message>
     <message>
         <source>Sternenhimmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciel étoilé</translation>
     </message>
     <message>
         <source>Mond</source>
-        <translation type="unfinished"></translation>
+        <translation>Lune</translation>
     </message>
     <message>
         <source>Würfel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubes</translation>
     </message>
     <message>
         <source>Linsenreflexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflet d&apos;objectif</translation>
     </message>
     <message>
         <source>Regen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pluie</translation>
     </message>
     <message>
         <source>Regenbogen</source>
-        <translation type="unfinished"></translation>
+        <translation>Arc-en-ciel</translation>
     </message>
     <message>
         <source>Bubble-Tea</source>
-        <translation type="unfinished"></translation>
+        <translation>Bubble tea</translation>
     </message>
     <message>
         <source>Pinselzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin au pinceau</translation>
     </message>
     <message>
         <source>Barock Gemälde</source>
-        <translation type="unfinished"></translation>
+        <translation>Peinture baroque</translation>
     </message>
     <message>
         <source>Mandelbrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandelbrot</translation>
     </message>
     <message>
         <source>Schnee</source>
-        <translation type="unfinished"></translation>
+        <translation>Neige</translation>
     </message>
     <message>
         <source>Luftblasen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulles d&apos;air</translation>
     </message>
     <message>
         <source>Seifenblasen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulles de savon</translation>
     </message>
     <message>
         <source>Polarlicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Aurore boréale</translation>
     </message>
     <message>
         <source>Pop-Art</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop art</translation>
     </message>
     <message>
         <source>Psychedelic</source>
-        <translation type="unfinished"></translation>
+        <translation>Psychédélique</translation>
     </message>
     <message>
         <source>Superquadric</source>
-        <translation type="unfinished"></translation>
+        <translation>Superquadrique</translation>
     </message>
     <message>
         <source>3D-Depthmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte de profondeur 3D</translation>
     </message>
     <message>
         <source>3D-Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière 3D</translation>
     </message>
     <message>
         <source>3D-Raytracing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer de rayons 3D</translation>
     </message>
     <message>
         <source>3D-Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stéréo 3D</translation>
     </message>
     <message>
         <source>3D-Brennweite</source>
-        <translation type="unfinished"></translation>
+        <translation>Focale 3D</translation>
     </message>
     <message>
         <source>3D-Schärfentiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur de champ 3D</translation>
     </message>
     <message>
         <source>3D-Tiefennebel</source>
-        <translation type="unfinished"></translation>
+        <translation>Brume de profondeur 3D</translation>
     </message>
     <message>
         <source>3D-Struktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture 3D</translation>
     </message>
     <message>
         <source>3D-Schneedecke</source>
-        <translation type="unfinished"></translation>
+        <translation>Manteau neigeux 3D</translation>
     </message>
     <message>
         <source>Tonemapping Intensiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappage intense</translation>
     </message>
     <message>
         <source>Rote Augen</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeux rouges</translation>
     </message>
     <message>
         <source>manueller RGB-Punkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Point RVB manuel</translation>
     </message>
     <message>
         <source>Polfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre polarisant</translation>
     </message>
     <message>
         <source>gewogener Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Point noir/blanc pondéré</translation>
     </message>
     <message>
         <source>Neon Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lueur néon</translation>
     </message>
     <message>
         <source>Intensives Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lueur intense</translation>
     </message>
     <message>
         <source>Bokeh</source>
-        <translation type="unfinished"></translation>
+        <translation>Bokeh</translation>
     </message>
     <message>
         <source>Struktur (Tonung)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (virage)</translation>
     </message>
     <message>
         <source>Struktur (Licht)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (lumière)</translation>
     </message>
     <message>
         <source>Struktur (Doppelbelichtung)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (double expo.)</translation>
     </message>
     <message>
         <source>Struktur (Staub)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (poussière)</translation>
     </message>
     <message>
         <source>Struktur (Filmrahmen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (cadre film)</translation>
     </message>
     <message>
         <source>Struktur (Projektion)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (projection)</translation>
     </message>
     <message>
         <source>Struktur (Vignette)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (vignette)</translation>
     </message>
     <message>
         <source>Struktur (Stein)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture (pierre)</translation>
     </message>
     <message>
         <source>Weiches Relief</source>
-        <translation type="unfinished"></translation>
+        <translation>Relief doux</translation>
     </message>
     <message>
         <source>Chromatische Verschiebung</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage chromatique</translation>
     </message>
     <message>
         <source>Motiv verkleinern</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire le sujet</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon</translation>
     </message>
     <message>
         <source>klein</source>
-        <translation type="unfinished"></translation>
+        <translation>petit</translation>
     </message>
     <message>
         <source>groß</source>
-        <translation type="unfinished"></translation>
+        <translation>grand</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité</translation>
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>faible</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>élevé</translation>
     </message>
     <message>
         <source>Lichtkompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression lumière</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>faible</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>fort</translation>
     </message>
     <message>
         <source>Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro-détail</translation>
     </message>
     <message>
         <source>Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro-détail</translation>
     </message>
     <message>
         <source>Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage</translation>
     </message>
     <message>
         <source>Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Force</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>net</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
+        <translation>doux</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité</translation>
     </message>
     <message>
         <source>Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Gamma Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction gamma</translation>
     </message>
     <message>
         <source>geringer</source>
-        <translation type="unfinished"></translation>
+        <translation>moins</translation>
     </message>
     <message>
         <source>stärker</source>
-        <translation type="unfinished"></translation>
+        <translation>plus</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation>sombre</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished"></translation>
+        <translation>clair</translation>
     </message>
     <message>
         <source>Seitenverhältnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Kreis</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercle</translation>
     </message>
     <message>
         <source>Motiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujet</translation>
     </message>
     <message>
         <source>Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte</translation>
     </message>
     <message>
         <source>Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de rouge</translation>
     </message>
     <message>
         <source>Gelbanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de jaune</translation>
     </message>
     <message>
         <source>Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de vert</translation>
     </message>
     <message>
         <source>Cyananteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de cyan</translation>
     </message>
     <message>
         <source>Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de bleu</translation>
     </message>
     <message>
         <source>Violettanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de violet</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>faible</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Lissage</translation>
     </message>
     <message>
         <source>links drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>tourner à gauche</translation>
     </message>
     <message>
         <source>rechts drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>tourner à droite</translation>
     </message>
     <message>
         <source>Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation</translation>
     </message>
     <message>
         <source>Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposition</translation>
     </message>
     <message>
         <source>Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Température</translation>
     </message>
     <message>
         <source>kalt</source>
-        <translation type="unfinished"></translation>
+        <translation>froid</translation>
     </message>
     <message>
         <source>warm</source>
-        <translation type="unfinished"></translation>
+        <translation>chaud</translation>
     </message>
     <message>
         <source>Rundung</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrondi</translation>
     </message>
     <message>
         <source>eckig</source>
-        <translation type="unfinished"></translation>
+        <translation>carré</translation>
     </message>
     <message>
         <source>rund</source>
-        <translation type="unfinished"></translation>
+        <translation>rond</translation>
     </message>
     <message>
         <source>Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <source>schmal</source>
-        <translation type="unfinished"></translation>
+        <translation>étroit</translation>
     </message>
     <message>
         <source>breit</source>
-        <translation type="unfinished"></translation>
+        <translation>large</translation>
     </message>
     <message>
         <source>Randfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du bord</translation>
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished"></translation>
+        <translation>10</translation>
     </message>
     <message>
         <source>Himmelfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du ciel</translation>
     </message>
     <message>
         <source>Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Itérations</translation>
     </message>
     <message>
         <source>Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction</translation>
     </message>
     <message>
         <source>Streuung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersion</translation>
     </message>
     <message>
         <source>Dither</source>
-        <translation type="unfinished"></translation>
+        <translation>Tramage</translation>
     </message>
     <message>
         <source>Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction</translation>
     </message>
     <message>
         <source>Bogenminuten</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes d&apos;arc</translation>
     </message>
     <message>
         <source>links</source>
-        <translation type="unfinished"></translation>
+        <translation>gauche</translation>
     </message>
     <message>
         <source>rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>droite</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>200%</source>
-        <translation type="unfinished"></translation>
+        <translation>200%</translation>
     </message>
     <message>
         <source>Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre</translation>
     </message>
     <message>
         <source>Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle</translation>
     </message>
     <message>
         <source>Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Torsion</translation>
     </message>
     <message>
         <source>Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>oben</source>
-        <translation type="unfinished"></translation>
+        <translation>haut</translation>
     </message>
     <message>
         <source>unten</source>
-        <translation type="unfinished"></translation>
+        <translation>bas</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>anziehen</source>
-        <translation type="unfinished"></translation>
+        <translation>attirer</translation>
     </message>
     <message>
         <source>abstoßen</source>
-        <translation type="unfinished"></translation>
+        <translation>repousser</translation>
     </message>
     <message>
         <source>Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Verzerrung</source>
-        <translation type="unfinished"></translation>
+        <translation>Distorsion</translation>
     </message>
     <message>
         <source>keine</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <source>Struktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure</translation>
     </message>
     <message>
         <source>grob</source>
-        <translation type="unfinished"></translation>
+        <translation>grossier</translation>
     </message>
     <message>
         <source>fein</source>
-        <translation type="unfinished"></translation>
+        <translation>fin</translation>
     </message>
     <message>
         <source>Brechung</source>
-        <translation type="unfinished"></translation>
+        <translation>Réfraction</translation>
     </message>
     <message>
         <source>Lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Source lumineuse</translation>
     </message>
     <message>
         <source>aus</source>
-        <translation type="unfinished"></translation>
+        <translation>désactivé</translation>
     </message>
     <message>
         <source>Lichter abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrêter les hautes lumières</translation>
     </message>
     <message>
         <source>50% grau</source>
-        <translation type="unfinished"></translation>
+        <translation>gris 50%</translation>
     </message>
     <message>
         <source>weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>blanc</translation>
     </message>
     <message>
         <source>Schatten abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrêter les ombres</translation>
     </message>
     <message>
         <source>schwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>noir</translation>
     </message>
     <message>
         <source>Lichter anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster les hautes lumières</translation>
     </message>
     <message>
         <source>dunkler</source>
-        <translation type="unfinished"></translation>
+        <translation>plus sombre</translation>
     </message>
     <message>
         <source>heller</source>
-        <translation type="unfinished"></translation>
+        <translation>plus clair</translation>
     </message>
     <message>
         <source>Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster les ombres</translation>
     </message>
     <message>
         <source>Lichtschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté des hautes lumières</translation>
     </message>
     <message>
         <source>Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Point noir</translation>
     </message>
     <message>
         <source>Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Point blanc</translation>
     </message>
     <message>
         <source>Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombres</translation>
     </message>
     <message>
         <source>0%</source>
-        <translation type="unfinished"></translation>
+        <translation>0%</translation>
     </message>
     <message>
         <source>33%</source>
-        <translation type="unfinished"></translation>
+        <translation>33%</translation>
     </message>
     <message>
         <source>Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons moyens</translation>
     </message>
     <message>
         <source>67%</source>
-        <translation type="unfinished"></translation>
+        <translation>67%</translation>
     </message>
     <message>
         <source>Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautes lumières</translation>
     </message>
     <message>
         <source>Körnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain</translation>
     </message>
     <message>
         <source>Entfärbung</source>
-        <translation type="unfinished"></translation>
+        <translation>Décoloration</translation>
     </message>
     <message>
         <source>farbig</source>
-        <translation type="unfinished"></translation>
+        <translation>coloré</translation>
     </message>
     <message>
         <source>farblos</source>
-        <translation type="unfinished"></translation>
+        <translation>incolore</translation>
     </message>
     <message>
         <source>Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>idx1</source>
-        <translation type="unfinished"></translation>
+        <translation>idx1</translation>
     </message>
     <message>
         <source>idx7</source>
-        <translation type="unfinished"></translation>
+        <translation>idx7</translation>
     </message>
     <message>
         <source>Feinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Finesse</translation>
     </message>
     <message>
         <source>Prägung</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaufrage</translation>
     </message>
     <message>
         <source>Unschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Flou</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1</translation>
     </message>
     <message>
         <source>Mitte</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre</translation>
     </message>
     <message>
         <source>Ränder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bords</translation>
     </message>
     <message>
         <source>Aspekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspect</translation>
     </message>
     <message>
         <source>Gamma Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma part de rouge</translation>
     </message>
     <message>
         <source>Gamma Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma part de vert</translation>
     </message>
     <message>
         <source>Gamma Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma part de bleu</translation>
     </message>
     <message>
         <source>Bleichung</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanchiment</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Violet</translation>
     </message>
     <message>
         <source>Lichter färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorer les hautes lumières</translation>
     </message>
     <message>
         <source>Schatten färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorer les ombres</translation>
     </message>
     <message>
         <source>Cyan-Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan-rouge</translation>
     </message>
     <message>
         <source>Magenta-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta-vert</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Gelb-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune-bleu</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu ciel</translation>
     </message>
     <message>
         <source>Königsblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu roi</translation>
     </message>
     <message>
         <source>Lila</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourpre</translation>
     </message>
     <message>
         <source>Raster</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille</translation>
     </message>
     <message>
         <source>Uhrzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>0 Uhr</source>
-        <translation type="unfinished"></translation>
+        <translation>0 h</translation>
     </message>
     <message>
         <source>24 Uhr</source>
-        <translation type="unfinished"></translation>
+        <translation>24 h</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>Januar</source>
-        <translation type="unfinished"></translation>
+        <translation>Janvier</translation>
     </message>
     <message>
         <source>Dezember</source>
-        <translation type="unfinished"></translation>
+        <translation>Décembre</translation>
     </message>
     <message>
         <source>Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur</translation>
     </message>
     <message>
         <source>kurz</source>
-        <translation type="unfinished"></translation>
+        <translation>court</translation>
     </message>
     <message>
         <source>lang</source>
-        <translation type="unfinished"></translation>
+        <translation>long</translation>
     </message>
     <message>
         <source>Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Flou</translation>
     </message>
     <message>
         <source>Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lueur</translation>
     </message>
     <message>
         <source>matt</source>
-        <translation type="unfinished"></translation>
+        <translation>mat</translation>
     </message>
     <message>
         <source>leuchtend</source>
-        <translation type="unfinished"></translation>
+        <translation>lumineux</translation>
     </message>
     <message>
         <source>Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <source>Transparenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparence</translation>
     </message>
     <message>
         <source>solide</source>
-        <translation type="unfinished"></translation>
+        <translation>opaque</translation>
     </message>
     <message>
         <source>Linienstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur du trait</translation>
     </message>
     <message>
         <source>Solarisierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Solarisation</translation>
     </message>
     <message>
         <source>Abstufungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Paliers</translation>
     </message>
     <message>
         <source>wenige</source>
-        <translation type="unfinished"></translation>
+        <translation>peu</translation>
     </message>
     <message>
         <source>alle</source>
-        <translation type="unfinished"></translation>
+        <translation>tous</translation>
     </message>
     <message>
         <source>Linienhärte</source>
-        <translation type="unfinished"></translation>
+        <translation>Dureté du trait</translation>
     </message>
     <message>
         <source>hart</source>
-        <translation type="unfinished"></translation>
+        <translation>dur</translation>
     </message>
     <message>
         <source>blass</source>
-        <translation type="unfinished"></translation>
+        <translation>pâle</translation>
     </message>
     <message>
         <source>Schärfegrenze</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de netteté</translation>
     </message>
     <message>
         <source>Wassertiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur d&apos;eau</translation>
     </message>
     <message>
         <source>0m</source>
-        <translation type="unfinished"></translation>
+        <translation>0m</translation>
     </message>
     <message>
         <source>50m</source>
-        <translation type="unfinished"></translation>
+        <translation>50m</translation>
     </message>
     <message>
         <source>horizontal Frequenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence horizontale</translation>
     </message>
     <message>
         <source>vertikal Frequenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence verticale</translation>
     </message>
     <message>
         <source>horizontal Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude horizontale</translation>
     </message>
     <message>
         <source>vertikal Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude verticale</translation>
     </message>
     <message>
         <source>Wellenreflektion</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflet des vagues</translation>
     </message>
     <message>
         <source>Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité</translation>
     </message>
     <message>
         <source>Himmelschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté du ciel</translation>
     </message>
     <message>
         <source>Horizont</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizon</translation>
     </message>
     <message>
         <source>Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase</translation>
     </message>
     <message>
         <source>zunehmend</source>
-        <translation type="unfinished"></translation>
+        <translation>croissante</translation>
     </message>
     <message>
         <source>Neumond</source>
-        <translation type="unfinished"></translation>
+        <translation>nouvelle lune</translation>
     </message>
     <message>
         <source>Weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc</translation>
     </message>
     <message>
         <source>Rand</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord</translation>
     </message>
     <message>
         <source>Bogen links</source>
-        <translation type="unfinished"></translation>
+        <translation>Arc gauche</translation>
     </message>
     <message>
         <source>Bogen rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Arc droit</translation>
     </message>
     <message>
         <source>Pinsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinceau</translation>
     </message>
     <message>
         <source>Relief</source>
-        <translation type="unfinished"></translation>
+        <translation>Relief</translation>
     </message>
     <message>
         <source>viele</source>
-        <translation type="unfinished"></translation>
+        <translation>beaucoup</translation>
     </message>
     <message>
         <source>10000%</source>
-        <translation type="unfinished"></translation>
+        <translation>10000%</translation>
     </message>
     <message>
         <source>FarbOffset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage couleur</translation>
     </message>
     <message>
         <source>Emitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Émetteur</translation>
     </message>
     <message>
         <source>Höhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur</translation>
     </message>
     <message>
         <source>Fluktuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluctuation</translation>
     </message>
     <message>
         <source>Variante</source>
-        <translation type="unfinished"></translation>
+        <translation>Variante</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished"></translation>
+        <translation>100</translation>
     </message>
     <message>
         <source>Anzahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Farbabstand</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart de couleur</translation>
     </message>
     <message>
         <source>Größe horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille horizontale</translation>
     </message>
     <message>
         <source>Größe vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille verticale</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme</translation>
     </message>
     <message>
         <source>Raute</source>
-        <translation type="unfinished"></translation>
+        <translation>Losange</translation>
     </message>
     <message>
         <source>Rechteck</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle</translation>
     </message>
     <message>
         <source>Z-UV</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-UV</translation>
     </message>
     <message>
         <source>Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z</translation>
     </message>
     <message>
         <source>UV</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>Weichheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Douceur</translation>
     </message>
     <message>
         <source>Tiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur</translation>
     </message>
     <message>
         <source>flach</source>
-        <translation type="unfinished"></translation>
+        <translation>plat</translation>
     </message>
     <message>
         <source>tief</source>
-        <translation type="unfinished"></translation>
+        <translation>profond</translation>
     </message>
     <message>
         <source>Lichtfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de la lumière</translation>
     </message>
     <message>
         <source>Reflexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Réflexion</translation>
     </message>
     <message>
         <source>Glanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillance</translation>
     </message>
     <message>
         <source>glänzend</source>
-        <translation type="unfinished"></translation>
+        <translation>brillant</translation>
     </message>
     <message>
         <source>Abstand</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <source>Brennweite</source>
-        <translation type="unfinished"></translation>
+        <translation>Focale</translation>
     </message>
     <message>
         <source>Weitwinkel</source>
-        <translation type="unfinished"></translation>
+        <translation>grand-angle</translation>
     </message>
     <message>
         <source>Tele</source>
-        <translation type="unfinished"></translation>
+        <translation>téléobjectif</translation>
     </message>
     <message>
         <source>Schärfentiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur de champ</translation>
     </message>
     <message>
         <source>Fokuspunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de mise au point</translation>
     </message>
     <message>
         <source>Menge</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité</translation>
     </message>
     <message>
         <source>wenig</source>
-        <translation type="unfinished"></translation>
+        <translation>peu</translation>
     </message>
     <message>
         <source>viel</source>
-        <translation type="unfinished"></translation>
+        <translation>beaucoup</translation>
     </message>
     <message>
         <source>Schneefarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de la neige</translation>
     </message>
     <message>
         <source>Dunkelrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge foncé</translation>
     </message>
     <message>
         <source>50%</source>
-        <translation type="unfinished"></translation>
+        <translation>50%</translation>
     </message>
     <message>
         <source>Hellrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge clair</translation>
     </message>
     <message>
         <source>Dunkelgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert foncé</translation>
     </message>
     <message>
         <source>Hellgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert clair</translation>
     </message>
     <message>
         <source>Dunkelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu foncé</translation>
     </message>
     <message>
         <source>Hellblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu clair</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>Spreizung</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalement</translation>
     </message>
     <message>
         <source>Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Assombrir</translation>
     </message>
     <message>
         <source>Präzision</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision</translation>
     </message>
     <message>
         <source>bleichen</source>
-        <translation type="unfinished"></translation>
+        <translation>blanchir</translation>
     </message>
     <message>
         <source>Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Aléatoire</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Perspektive</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspective</translation>
     </message>
     <message>
         <source>Spiegelung</source>
-        <translation type="unfinished"></translation>
+        <translation>Miroir</translation>
     </message>
     <message>
         <source>an</source>
-        <translation type="unfinished"></translation>
+        <translation>activé</translation>
     </message>
     <message>
         <source>Vignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Vignette</translation>
     </message>
     <message>
         <source>Farbtonung</source>
-        <translation type="unfinished"></translation>
+        <translation>Virage</translation>
     </message>
     <message>
         <source>Beugung</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffraction</translation>
     </message>
     <message>
         <source>halbiert</source>
-        <translation type="unfinished"></translation>
+        <translation>divisé par deux</translation>
     </message>
     <message>
         <source>tooltip TM Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon de « petit » à « grand » (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip TM Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip TM Lichtkompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression lumière de « faible » à « fort » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip TM Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro-détail de « faible » à « fort » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip TM Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro-détail de « faible » à « fort » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip TM Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip LayerEffekt Combo</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de fusion du calque de l&apos;opérateur avec l&apos;image située en dessous.</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon de « petit » à « grand » (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro-détail de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro-détail de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip EH Sharpen Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Force de « faible » à « fort » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Sharpen Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté de « net » à « doux » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip GE LensCorrection Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Force de « faible » à « fort » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip GE LensCorrection position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position : cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip LI HKG Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité de « faible » à « élevé » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI HKG Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste de « faible » à « élevé » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI HKG Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction gamma de « moins » à « plus » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI HKG Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip LI Vignette vignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de « sombre » à « clair » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Vignette schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Vignette Aspekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de « Cercle » à « Sujet » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Vignette position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position : cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip LI Vignette Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte : choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip LI Gradation spline</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe tonale : associe à chaque luminosité une nouvelle valeur.</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale red</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de rouge de « faible » à « élevé » (0 à 200%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale yel</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de jaune de « faible » à « élevé » (0 à 200%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale grn</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de vert de « faible » à « élevé » (0 à 200%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale cya</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de cyan de « faible » à « élevé » (0 à 200%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale blu</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de bleu de « faible » à « élevé » (0 à 200%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale pur</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de violet de « faible » à « élevé » (0 à 200%).</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon de « faible » à « élevé » (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Force de « faible » à « fort » (-100 à 300%).</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip LI SoftContrast Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Lissage de « faible » à « fort » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI SoftContrast Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Force de « clair » à « sombre » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI SoftContrast Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip CO CA Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon de « faible » à « élevé » (1 à 50 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip CO CA Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté de « faible » à « fort » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbleuchtkraft Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Force de « faible » à « élevé » (-100 à 300%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbleuchtkraft Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip LI HSL Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte de « tourner à gauche » à « tourner à droite » (-180 à 180 °).</translation>
     </message>
     <message>
         <source>tooltip LI HSL Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation de « faible » à « élevé » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI HSL Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposition de « faible » à « élevé » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI HSL Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip CO manualWhiteBalance Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur : choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip CO Sepia Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip CO Sepia Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte : choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon de « faible » à « élevé » (0 à 500 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Force de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Température de « froid » à « chaud » (1000 à 14500 K).</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon de « faible » à « élevé » (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté de « net » à « doux » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip AR Border Rundung</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrondi de « carré » à « rond » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Border Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de « étroit » à « large » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Border Randfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du bord : choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon de « petit » à « grand » (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro-détail de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro-détail de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte : choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip EH Sharpen Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité de « 1 » à « 10 » (1 à 10).</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon de « faible » à « élevé » (1 à 50 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon de « faible » à « élevé » (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté de « net » à « doux » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du ciel : choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Itérations de « 1 » à « 10 » (1 à 10).</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité de « 1 » à « 10 » (1 à 10).</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction de « faible » à « fort » (1 à 100%).</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Streuung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersion de « faible » à « élevé » (1 à 9).</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Dithering</source>
-        <translation type="unfinished"></translation>
+        <translation>Tramage de « faible » à « fort » (1 à 100%).</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Force de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction : tracez une ligne dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip EH Erode Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité de « 1 » à « 10 » (1 à 10).</translation>
     </message>
     <message>
         <source>tooltip EH Erode Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté de « net » à « doux » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Erode Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité de « 1 » à « 10 » (1 à 10).</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté de « net » à « doux » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité de « 1 » à « 10 » (1 à 10).</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté de « net » à « doux » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Bogenminuten</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes d&apos;arc de « gauche » à « droite » (-600 à 600 &apos;).</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de « 100% » à « 200% » (100 à 200%).</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre : cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip GE Rotate Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle de « gauche » à « droite » (-180 à 180 °).</translation>
     </message>
     <message>
         <source>tooltip GE Rotate Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Torsion de « gauche » à « droite » (-180 à 180 °).</translation>
     </message>
     <message>
         <source>tooltip GE Rotate Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de « 100% » à « 200% » (100 à 200%).</translation>
     </message>
     <message>
         <source>tooltip GE Rotate Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre : cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip GE Perspective Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical de « haut » à « bas » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip GE Perspective Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal de « gauche » à « droite » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip GE Perspective Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de « 100% » à « 200% » (100 à 200%).</translation>
     </message>
     <message>
         <source>tooltip GE Perspective Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre : cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Force de « attirer » à « repousser » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de « petit » à « grand » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de « 100% » à « 200% » (100 à 200%).</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre : cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip GE Airbag Verzerrung</source>
-        <translation type="unfinished"></translation>
+        <translation>Distorsion de « aucune » à « fort » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip GE Airbag Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de « 100% » à « 200% » (100 à 200%).</translation>
     </message>
     <message>
         <source>tooltip GE Airbag position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position : cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Struktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure de « grossier » à « fin » (1 à 100%).</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Brechung</source>
-        <translation type="unfinished"></translation>
+        <translation>Réfraction de « faible » à « fort » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Source lumineuse : cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de « petit » à « grand » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Torsion de « gauche » à « droite » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de « 100% » à « 200% » (100 à 200%).</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre : cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip LI HistogrammAbgleich Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Force de « désactivé » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Licht abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrêter les hautes lumières de « gris 50% » à « blanc » (50 à 100).</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Schatten abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrêter les ombres de « noir » à « gris 50% » (0 à 50).</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Licht anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster les hautes lumières de « plus sombre » à « plus clair » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster les ombres de « plus sombre » à « plus clair » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon de « petit » à « grand » (1 à 50 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté des hautes lumières de « faible » à « élevé » (0 à 100).</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position : cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip LI manualbw Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Point noir de « noir » à « gris 50% » (0 à 50%).</translation>
     </message>
     <message>
         <source>tooltip LI manualbw Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Point blanc de « gris 50% » à « blanc » (50 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI percentbw Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombres de « 0% » à « 33% » (0 à 33%).</translation>
     </message>
     <message>
         <source>tooltip LI percentbw Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons moyens de « 33% » à « 67% » (33 à 67%).</translation>
     </message>
     <message>
         <source>tooltip LI percentbw Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautes lumières de « 67% » à « 100% » (67 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Körnung Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Körnung Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Lissage de « faible » à « fort » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Körnung Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Force de « désactivé » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Entfärbung</source>
-        <translation type="unfinished"></translation>
+        <translation>Décoloration de « coloré » à « incolore » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip LI VeilGlare Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon de « faible » à « élevé » (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip LI VeilGlare Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Force de « faible » à « fort » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI VeilGlare Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContour Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon de « faible » à « élevé » (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContour Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Force de « sombre » à « clair » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI LocalContour Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Type : choisit la texture de l&apos;opérateur « Texture (tissus) ».</translation>
     </message>
     <message>
         <source>tooltip LI Structure Feinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Finesse de « grossier » à « fin » (1 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Prägung</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaufrage de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Unschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Flou de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte : choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Source lumineuse : cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip LI BlackWhite Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon de « petit » à « grand » (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip LI BlackWhite Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Point blanc de « noir » à « blanc » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI BlackWhite Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight CenterLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre de « sombre » à « clair » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight BorderLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Bords de « sombre » à « clair » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight Aspekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspect de « Cercle » à « Sujet » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position : cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip CO localWhiteBalance Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon de « faible » à « élevé » (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip CO localWhiteBalance Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Force de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma part de rouge de « moins » à « plus » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma part de vert de « moins » à « plus » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma part de bleu de « moins » à « plus » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbtonhinzumischen Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Force de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbtonhinzumischen Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte : choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip CO Farbtemperatur Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Température de « froid » à « chaud » (1000 à 14500 K).</translation>
     </message>
     <message>
         <source>tooltip CO Farbtemperatur Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip CO graueTinte Bleichung</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanchiment de « faible » à « fort » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip CO graueTinte Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip LI HueExpose Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge de « sombre » à « clair » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip CO LS färben Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorer les hautes lumières de « incolore » à « coloré » (0 à 200%).</translation>
     </message>
     <message>
         <source>tooltip CO LS färben Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorer les ombres de « incolore » à « coloré » (0 à 200%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan-rouge de « Cyan » à « Rouge » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta-vert de « Magenta » à « Vert » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune-bleu de « Jaune » à « Bleu » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip CO AddReflector position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position : cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip CO AddReflector Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur : choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge de « faible » à « fort » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange de « faible » à « fort » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune de « faible » à « fort » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert de « faible » à « fort » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu ciel de « faible » à « fort » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Königsblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu roi de « faible » à « fort » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Lila</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourpre de « faible » à « fort » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta de « faible » à « fort » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip CO C64 Raster</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille de « fin » à « grossier » (1 à 10 px).</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de « étroit » à « large » (1 à 100%).</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de « faible » à « élevé » (1 à 100%).</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position : tracez une ligne dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte : choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip CO Tageszeit Uhrzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de « 0 h » à « 24 h » (0 à 24 h).</translation>
     </message>
     <message>
         <source>tooltip CO Tageszeit Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip CO Jahreszeit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour de « Janvier » à « Décembre » (1 à 365).</translation>
     </message>
     <message>
         <source>tooltip CO ColorContrast Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon de « faible » à « élevé » (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip CO ColorContrast Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Force de « faible » à « fort » (-100 à 300%).</translation>
     </message>
     <message>
         <source>tooltip CO ColorContrast Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon de « faible » à « élevé » (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de rouge de « faible » à « fort » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de vert de « faible » à « fort » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de bleu de « faible » à « fort » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon de « faible » à « élevé » (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté de « net » à « doux » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte : choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip CO RadialBlur Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur de « court » à « long » (0 à 200 px).</translation>
     </message>
     <message>
         <source>tooltip CO RadialBlur Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle de « gauche » à « droite » (-30 à 30 °).</translation>
     </message>
     <message>
         <source>tooltip SM Focus Smooth Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Flou de « faible » à « fort » (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip SM Focus Vignette Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon de « petit » à « grand » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip SM Focus position</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre : cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip SM Warp Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur de « court » à « long » (1 à 100%).</translation>
     </message>
     <message>
         <source>tooltip SM Warp Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lueur de « mat » à « lumineux » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip SM Warp Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre : cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip SM Warp Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip SM DirBlur Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lueur de « mat » à « lumineux » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip SM DirBlur Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction : tracez une ligne dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip SM DirBlur Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip AR OilPaint Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon de « petit » à « grand » (0 à 500 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip AR ArtworkEnhance Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon de « petit » à « grand » (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip AR ArtworkEnhance Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR waxpaint Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon de « petit » à « grand » (1 à 50 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip AR waxpaint Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté de « faible » à « élevé » (0 à 100).</translation>
     </message>
     <message>
         <source>tooltip AR waxpaint position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position : cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip AR Plastics Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails de « fin » à « grossier » (1 à 50 px).</translation>
     </message>
     <message>
         <source>tooltip AR Plastics Transparenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparence de « opaque » à « Feuille métallique » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Plastics position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position : cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip AR Solarize Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Force de « faible » à « fort » (0 à 500%).</translation>
     </message>
     <message>
         <source>tooltip AR Comic Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon de « faible » à « élevé » (1 à 50 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip AR Comic Linienstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur du trait de « étroit » à « large » (1 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Comic Solarizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Solarisation de « faible » à « fort » (0 à 200%).</translation>
     </message>
     <message>
         <source>tooltip AR Comic Abstufungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Paliers de « peu » à « tous » (5 à 100).</translation>
     </message>
     <message>
         <source>tooltip AR Comic Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur : choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip AR Pencil Linienstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur du trait de « étroit » à « large » (1 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Pencil Linienhärte</source>
-        <translation type="unfinished"></translation>
+        <translation>Dureté du trait de « doux » à « dur » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Pencil Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon de « petit » à « grand » (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de « étroit » à « large » (1 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de « pâle » à « coloré » (-100 à 300%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Schärfegrenze</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de netteté : tracez une ligne dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip AR Posterize Abstufungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Paliers de « peu » à « tous » (5 à 100).</translation>
     </message>
     <message>
         <source>tooltip AR UnderWater Wassertiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur d&apos;eau de « 0m » à « 50m » (0 à 50 m).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort FrequenzX</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence horizontale de « faible » à « élevé » (1 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort FrequenzY</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence verticale de « faible » à « élevé » (1 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort AmplitudeX</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude horizontale de « faible » à « élevé » (1 à 30%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort AmplitudeY</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude verticale de « faible » à « élevé » (1 à 30%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de « 100% » à « 200% » (100 à 200%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Wellenreflektion</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflet des vagues : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip AR Sincity gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe tonale : associe à chaque luminosité une nouvelle valeur.</translation>
     </message>
     <message>
         <source>tooltip AR Sincity Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte : choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip AR SincityInv gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe tonale : associe à chaque luminosité une nouvelle valeur.</translation>
     </message>
     <message>
         <source>tooltip AR SincityInv Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte : choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de « étroit » à « large » (1 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Struktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position : tracez une ligne dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte : choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip AR Stars Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Stars Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de « petit » à « grand » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Stars Himmelschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté du ciel de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Stars Horizont</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizon : cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip AR Stars Skycolor</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du ciel : choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip AR Moon Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de « petit » à « grand » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase de « croissante » à « nouvelle lune » (-180 à 180 °).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de « Blanc » à « Rouge » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Glow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lueur de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position : cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip AR Cubify Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de « petit » à « grand » (1 à 8 px).</translation>
     </message>
     <message>
         <source>tooltip AR Cubify Transparenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparence de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Cubify Rand</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord de « désactivé » à « large » (0 à 8 px).</translation>
     </message>
     <message>
         <source>tooltip AR Cubify gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de « petit » à « grand » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Source lumineuse : cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip AR Rain Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité de « faible » à « élevé » (1 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Rain Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur de « court » à « long » (1 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Rain Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction de « gauche » à « droite » (-45 à 45 °).</translation>
     </message>
     <message>
         <source>tooltip AR Rain Transparenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparence de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon de « petit » à « grand » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de « étroit » à « large » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Arc gauche de « long » à « court » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Arc droit de « court » à « long » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position : cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Raster</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille de « fin » à « grossier » (1 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Struktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure de « doux » à « net » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Source lumineuse : cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip AR Painting Pinsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinceau de « petit » à « grand » (1 à 100 px).</translation>
     </message>
     <message>
         <source>tooltip AR Painting Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté de « fin » à « grossier » (1 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild Relief</source>
-        <translation type="unfinished"></translation>
+        <translation>Relief de « petit » à « grand » (1 à 50 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild Pinsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinceau de « petit » à « grand » (1 à 100 px).</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté de « fin » à « grossier » (1 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Source lumineuse : cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip AR Mandelbrot Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Itérations de « peu » à « beaucoup » (16 à 10000).</translation>
     </message>
     <message>
         <source>tooltip AR Mandelbrot Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de « 100% » à « 10000% » (100 à 10000%).</translation>
     </message>
     <message>
         <source>tooltip AR Mandelbrot FarbOffset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage couleur de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Mandelbrot Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position : cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip AR Mandelbrot Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte : choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip AR Snow Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité de « faible » à « élevé » (1 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Snow Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de « petit » à « grand » (1 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Snow Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité de « faible » à « élevé » (1 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de « petit » à « grand » (1 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Ermitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Émetteur de « petit » à « grand » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position : cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité de « faible » à « élevé » (1 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de « petit » à « grand » (1 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Ermitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Émetteur de « petit » à « grand » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position : cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Höhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Fluktuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluctuation de « faible » à « fort » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Variante</source>
-        <translation type="unfinished"></translation>
+        <translation>Variante de « 0 » à « 100 » (0 à 100).</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position : tracez une ligne dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte : choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip AR Popart Anzahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de « 1 » à « 10 » (1 à 10).</translation>
     </message>
     <message>
         <source>tooltip AR Popart Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte de « tourner à gauche » à « tourner à droite » (-180 à 180 °).</translation>
     </message>
     <message>
         <source>tooltip AR Popart Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation de « faible » à « élevé » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Popart Farbabstand</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart de couleur de « faible » à « élevé » (1 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Popart Abstufungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Paliers de « peu » à « tous » (5 à 100).</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte de « tourner à gauche » à « tourner à droite » (-180 à 180 °).</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation de « faible » à « élevé » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Farbabstand</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart de couleur de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric GrößeX</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille horizontale de « petit » à « grand » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric GrößeY</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille verticale de « petit » à « grand » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté de « doux » à « dur » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme de « Losange » à « Rectangle » (0 à 100).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre : cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip AR 3D Z-UV</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-UV de « Z » à « UV » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Licht Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Licht Weichheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Douceur de « dur » à « doux » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Tiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur de « plat » à « profond » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Source lumineuse : cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip AR 3D Lichtfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de la lumière : choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Reflexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Réflexion de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombres de « clair » à « sombre » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Glanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillance de « mat » à « brillant » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Weichheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Douceur de « dur » à « doux » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Stereo Abstand</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Brennweite</source>
-        <translation type="unfinished"></translation>
+        <translation>Focale de « grand-angle » à « téléobjectif » (10 à 500 mm).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de « 100% » à « 200% » (100 à 200%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D DOF Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon de « petit » à « grand » (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip AR 3D DOF Schärfentiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur de champ de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D DOF Fokuspunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de mise au point : cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip AR 3D Nebel Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Nebel Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte : choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip AR 3D Struktur Feinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Finesse de « grossier » à « fin » (1 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Struktur Prägung</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaufrage de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Struktur Unschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Flou de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Struktur Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip AR 3D Schnee Menge</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité de « peu » à « beaucoup » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Schnee Höhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Schnee Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Lissage de « dur » à « doux » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Schneefarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de la neige : choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip CO roteAugen Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction de « faible » à « fort » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktR</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge foncé de « noir » à « 50% » (0 à 50%).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktR</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge clair de « 50% » à « Rouge » (50 à 100%).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktG</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert foncé de « noir » à « 50% » (0 à 50%).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktG</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert clair de « 50% » à « Vert » (50 à 100%).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktB</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu foncé de « noir » à « 50% » (0 à 50%).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktB</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu clair de « 50% » à « Bleu » (50 à 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails de « faible » à « élevé » (0 à 200%).</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautes lumières de « normal » à « clair » (0 à 200%).</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de « faible » à « élevé » (0 à 200%).</translation>
     </message>
     <message>
         <source>tooltip LI WeighedBW Spreizung</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalement de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Force de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Softness</source>
-        <translation type="unfinished"></translation>
+        <translation>Douceur de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Assombrir de « clair » à « sombre » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte : choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Lissage de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lueur de « faible » à « fort » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Type : choisit la texture de l&apos;opérateur « Bokeh ».</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Unschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Flou de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle de « gauche » à « droite » (-180 à 180 °).</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lueur de « faible » à « fort » (0 à 200%).</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation de « faible » à « élevé » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Präzision</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle de « gauche » à « droite » (-180 à 180 °).</translation>
     </message>
     <message>
         <source>tooltip LI StructureTone Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte de « tourner à gauche » à « tourner à droite » (-180 à 180 °).</translation>
     </message>
     <message>
         <source>tooltip LI StructureTone Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation de « faible » à « élevé » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombres de « profond » à « blanchir » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautes lumières de « clair » à « blanchir » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte de « tourner à gauche » à « tourner à droite » (-180 à 180 °).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation de « faible » à « élevé » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position : cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste de « faible » à « élevé » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité de « faible » à « élevé » (1 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Aléatoire de « - » à « + » (0 à 1000).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Belichtungszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposition de « court » à « long » (1 à 120 s).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Perspektive</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspective de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Spiegelung</source>
-        <translation type="unfinished"></translation>
+        <translation>Miroir de « désactivé » à « activé » (0 à 1).</translation>
     </message>
     <message>
         <source>tooltip LI StructureVignette Vignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Vignette de « clair » à « sombre » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip LI StructureVignette Rundung</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrondi de « normal » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon de « petit » à « grand » (1 à 50 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté de « faible » à « élevé » (0 à 100).</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Lissage de « faible » à « élevé » (0 à 100).</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Farbtonung</source>
-        <translation type="unfinished"></translation>
+        <translation>Virage de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Source lumineuse : cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte : choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung Beugung</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffraction de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu de « faible » à « élevé » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position : cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip GE AddFrame Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de « divisé par deux » à « 1:1 » (50 à 100%).</translation>
     </message>
     <message>
         <source>tooltip GE AddFrame Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre : cliquez dans l&apos;image pour placer le point.</translation>
     </message>
 </context>
 <context>
     <name>PPPreset</name>
     <message>
         <source>Ausgewogen</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibré</translation>
     </message>
     <message>
         <source>Weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Doux</translation>
     </message>
     <message>
         <source>Klar und frisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Clair et frais</translation>
     </message>
     <message>
         <source>Detailreich</source>
-        <translation type="unfinished"></translation>
+        <translation>Riche en détails</translation>
     </message>
     <message>
         <source>Abendlicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière du soir</translation>
     </message>
     <message>
         <source>Klare Linien</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes nettes</translation>
     </message>
     <message>
         <source>Innenraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Intérieur</translation>
     </message>
     <message>
         <source>Kräftig</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclatant</translation>
     </message>
     <message>
         <source>Dramatisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Dramatique</translation>
     </message>
     <message>
         <source>Klassisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Classique</translation>
     </message>
     <message>
         <source>Starker Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste fort</translation>
     </message>
     <message>
         <source>Sepia</source>
-        <translation type="unfinished"></translation>
+        <translation>Sépia</translation>
     </message>
     <message>
         <source>Ausgebleicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Délavé</translation>
     </message>
     <message>
         <source>Weicher Glanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclat doux</translation>
     </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
     <message>
         <source>user</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <source>natural</source>
-        <translation type="unfinished"></translation>
+        <translation>Naturel</translation>
     </message>
     <message>
         <source>surreal</source>
-        <translation type="unfinished"></translation>
+        <translation>Surréaliste</translation>
     </message>
     <message>
         <source>landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Paysage</translation>
     </message>
     <message>
         <source>architecture</source>
-        <translation type="unfinished"></translation>
+        <translation>Architecture</translation>
     </message>
     <message>
         <source>monochrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Monochrome</translation>
     </message>
     <message>
         <source>artistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Artistique</translation>
     </message>
 </context>
 <context>
     <name>Program</name>
     <message>
         <source>VERSION_NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR Lumivo</translation>
     </message>
     <message>
         <source>VERSION_ZIZIZODORA</source>
-        <translation type="unfinished"></translation>
+        <translation>Zizizodora Edition</translation>
     </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
     <message>
         <source>Bilder laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des images</translation>
     </message>
     <message>
         <source>Bildvorbereitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation des images</translation>
     </message>
     <message>
         <source>HDR Erzeugung</source>
-        <translation type="unfinished"></translation>
+        <translation>Création HDR</translation>
     </message>
     <message>
         <source>Bild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement de l&apos;image</translation>
     </message>
     <message>
         <source>Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappage de tons</translation>
     </message>
     <message>
         <source>Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignement des images</translation>
     </message>
     <message>
         <source>Belichtungsoptimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation de l&apos;exposition</translation>
     </message>
     <message>
         <source>Geisterbildkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression des fantômes</translation>
     </message>
     <message>
         <source>Projekt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement du projet</translation>
     </message>
     <message>
         <source>Projekt laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement du projet</translation>
     </message>
     <message>
         <source>Stapelverarbeitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement par lots</translation>
     </message>
     <message>
         <source>Web-Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation web</translation>
     </message>
     <message>
         <source>Undo-Daten bereinigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage des données d&apos;annulation</translation>
     </message>
     <message>
         <source>Belichtungsreihe erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Création de la série d&apos;expositions</translation>
     </message>
     <message>
         <source>Neuberechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau calcul</translation>
     </message>
     <message>
         <source>Ladevorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement</translation>
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation de la série d&apos;expositions</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo</translation>
     </message>
 </context>
 <context>
     <name>SplashScreen</name>
     <message>
         <source>Initialisiere System</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisation du système</translation>
     </message>
 </context>
 <context>
     <name>Statistic</name>
     <message>
         <source>Megapixel/Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>mégapixels/seconde</translation>
     </message>
     <message>
         <source>Statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>Programmstarts</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrages du programme</translation>
     </message>
     <message>
         <source>Laden &amp; Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement &amp; enregistrement</translation>
     </message>
     <message>
         <source>Einzelbilder eingeladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Images uniques chargées</translation>
     </message>
     <message>
         <source>Belichtungsreihen eingeladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Séries d&apos;expositions chargées</translation>
     </message>
     <message>
         <source>Ergebnisbilder gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Images finales enregistrées</translation>
     </message>
     <message>
         <source>Bestehende Projekte eingeladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Projets existants chargés</translation>
     </message>
     <message>
         <source>Neue Projekte angelegt</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveaux projets créés</translation>
     </message>
     <message>
         <source>In Belichtungsreihen geladene Bilddateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers image chargés dans des séries d&apos;expositions</translation>
     </message>
     <message>
         <source>Durchschnittliche Anzahl Bilddateien pro Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre moyen de fichiers image par série d&apos;expositions</translation>
     </message>
     <message>
         <source>Höchste Anzahl von Bilddateien in einer Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre maximal de fichiers image dans une série d&apos;expositions</translation>
     </message>
     <message>
         <source>Größte geladene Bilddatei (in Megapixel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus grand fichier image chargé (en mégapixels)</translation>
     </message>
     <message>
         <source>An Externe Programme übertragene Bilddateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Images envoyées à des programmes externes</translation>
     </message>
     <message>
         <source>Gesicherte Wiederherstellungspunkte</source>
-        <translation type="unfinished"></translation>
+        <translation>Points de restauration enregistrés</translation>
     </message>
     <message>
         <source>Geladene Wiederherstellungspunkte</source>
-        <translation type="unfinished"></translation>
+        <translation>Points de restauration chargés</translation>
     </message>
     <message>
         <source>Einzelbilder per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Images uniques chargées par glisser-déposer</translation>
     </message>
     <message>
         <source>Belichtungsreihen per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Séries d&apos;expositions chargées par glisser-déposer</translation>
     </message>
     <message>
         <source>Projekte per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Projets chargés par glisser-déposer</translation>
     </message>
     <message>
         <source>Ordner per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers chargés par glisser-déposer</translation>
     </message>
     <message>
         <source>Post-Processing &amp; Voreinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-traitement &amp; préréglages</translation>
     </message>
     <message>
         <source>Aufwendigste Berechnung (in Sekunden)</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul le plus long (en secondes)</translation>
     </message>
     <message>
         <source>Voreinstellungen erzeugt</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages créés</translation>
     </message>
     <message>
         <source>Voreinstellungen gelöscht</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages supprimés</translation>
     </message>
     <message>
         <source>Voreinstellungen umbenannt</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages renommés</translation>
     </message>
     <message>
         <source>Modulnutzung</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation des modules</translation>
     </message>
     <message>
         <source>Bilddaten-Browser geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorateur d&apos;images ouvert</translation>
     </message>
     <message>
         <source>EXIF-Informationen geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations EXIF ouvertes</translation>
     </message>
     <message>
         <source>Einstellungen geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres ouverts</translation>
     </message>
     <message>
         <source>Hilfe geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide ouverte</translation>
     </message>
     <message>
         <source>Homepage aufgerufen</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web visité</translation>
     </message>
     <message>
         <source>Updatepage aufgerufen</source>
-        <translation type="unfinished"></translation>
+        <translation>Page de mise à jour visitée</translation>
     </message>
     <message>
         <source>About Fenster angezeigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre À propos affichée</translation>
     </message>
     <message>
         <source>Fenster zurückgesetzt</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtres réinitialisées</translation>
     </message>
     <message>
         <source>Zusatzfunktionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctions supplémentaires</translation>
     </message>
     <message>
         <source>Belichtungsreihe horizontal gespiegelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Série d&apos;expositions retournée horizontalement</translation>
     </message>
     <message>
         <source>Belichtungsreihe vertikal gespiegelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Série d&apos;expositions retournée verticalement</translation>
     </message>
     <message>
         <source>Belichtungsreihe nach links rotiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Série d&apos;expositions pivotée à gauche</translation>
     </message>
     <message>
         <source>Belichtungsreihe nach rechts rotiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Série d&apos;expositions pivotée à droite</translation>
     </message>
 </context>
 <context>
     <name>_QListWidget</name>
     <message>
         <source>aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <source>deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver</translation>
     </message>
     <message>
         <source>m_pFilterAllActivateAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout activer</translation>
     </message>
     <message>
         <source>m_pFilterAllToggleAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer tous jusqu&apos;à celui-ci</translation>
     </message>
     <message>
         <source>m_pFilterAllSingleAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer celui-ci uniquement</translation>
     </message>
     <message>
         <source>m_pFilterAllDeactivateAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout désactiver</translation>
     </message>
     <message>
         <source>kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>zum Listenanfang</source>
-        <translation type="unfinished"></translation>
+        <translation>En haut de la liste</translation>
     </message>
     <message>
         <source>zum Listenende</source>
-        <translation type="unfinished"></translation>
+        <translation>En bas de la liste</translation>
     </message>
     <message>
         <source>entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>alle entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout retirer</translation>
     </message>
 </context>
 <context>
     <name>_QListWidgetWithContextMenu</name>
     <message>
         <source>zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
 </context>
 <context>
     <name>filmtypes.xml</name>
     <message>
         <source>kein Filmtyp</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun type de film</translation>
     </message>
     <message>
         <source>Diafilm brillant</source>
-        <translation type="unfinished"></translation>
+        <translation>Diapositive brillante</translation>
     </message>
     <message>
         <source>Negativfilm warm</source>
-        <translation type="unfinished"></translation>
+        <translation>Négatif chaud</translation>
     </message>
     <message>
         <source>Negativfilm kühl</source>
-        <translation type="unfinished"></translation>
+        <translation>Négatif froid</translation>
     </message>
     <message>
         <source>Schwarzweiß klassisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir et blanc classique</translation>
     </message>
     <message>
         <source>Schwarzweiß Rotfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir et blanc, filtre rouge</translation>
     </message>
     <message>
         <source>Infrarot</source>
-        <translation type="unfinished"></translation>
+        <translation>Infrarouge</translation>
     </message>
     <message>
         <source>Sofortbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantané</translation>
     </message>
     <message>
         <source>Cross-Entwicklung</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement croisé</translation>
     </message>
     <message>
         <source>Kino Blaugrün und Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinéma bleu-vert et orange</translation>
     </message>
     <message>
         <source>Verblasst</source>
-        <translation type="unfinished"></translation>
+        <translation>Délavé</translation>
     </message>
     <message>
         <source>Reportage körnig</source>
-        <translation type="unfinished"></translation>
+        <translation>Reportage granuleux</translation>
     </message>
     <message>
         <source>Portrait weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Portrait doux</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,5 @@
-// Every user-visible text of the tree must have a finished English entry: lupdate collects the texts
-// into a scratch copy of the en_GB catalogue, and any entry it leaves unfinished or empty fails the test.
+// Every user-visible text of the tree must have a finished entry in each of the five translated catalogues:
+// lupdate collects the texts into a scratch copy of each, and any entry it leaves unfinished or empty fails.
 // Every key among them must have a German text, the fallback of systems without a catalogue.
 #include "app_fixture.h"
 
@@ -26,33 +26,40 @@ QString sourceCatalogue(const char* locale) {
 }
 
 TEST_F(AppTest, EnglishCatalogueCoversEveryText) {
-    QTemporaryDir scratch;
-    ASSERT_TRUE(scratch.isValid());
-    const QString source = sourceCatalogue("en_GB");
-    const QString copy = scratch.path() + "/hdrlumivo_en_GB.ts";
-    ASSERT_TRUE(QFile::copy(source, copy));
-    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    for (const char* locale : {"en_GB", "en_US", "fr_FR", "it_IT", "es_ES"}) {
+        QTemporaryDir scratch;
+        ASSERT_TRUE(scratch.isValid());
+        const QString copy = scratch.path() + "/hdrlumivo_" + locale + ".ts";
+        ASSERT_TRUE(QFile::copy(sourceCatalogue(locale), copy)) << locale;
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
 
-    // Only the source folders: build trees beside them hold generated code and other builds.
-    QStringList arguments = {"-silent", "-no-obsolete", "-locations", "none", "-extensions", "h,cpp"};
-    for (const char* folder : {"app", "ui", "model", "calc"}) {
-        const QString path = QString(LUMIVO_SOURCE_DIR) + "/" + folder;
-        if (QDir(path).exists())
-            arguments << path;
+        // Only the source folders: build trees beside them hold generated code and other builds.
+        QStringList arguments = {"-silent", "-no-obsolete", "-locations", "none", "-extensions", "h,cpp"};
+        for (const char* folder : {"app", "ui", "model", "calc"}) {
+            const QString path = QString(LUMIVO_SOURCE_DIR) + "/" + folder;
+            if (QDir(path).exists())
+                arguments << path;
+        }
+        arguments << "-ts" << copy;
+        QProcess lupdate;
+        lupdate.start(LUMIVO_LUPDATE, arguments);
+        ASSERT_TRUE(lupdate.waitForFinished(60000)) << locale << ": lupdate did not finish";
+        ASSERT_EQ(lupdate.exitCode(), 0) << locale << ": " << lupdate.readAllStandardError().constData();
+
+        QList<SMessage> messages;
+        ASSERT_TRUE(cataloguetest::readCatalogue(copy, &messages)) << locale;
+        EXPECT_GT(messages.size(), 0) << locale;
+        int missing = 0;
+        for (const SMessage& m : messages) {
+            if (!m.unfinished && !m.translation.isEmpty())
+                continue;
+            // A few named per catalogue, then the count: an empty catalogue stays readable.
+            if (++missing <= 5)
+                ADD_FAILURE() << "no finished " << locale << " translation: context \""
+                              << qPrintable(m.context) << "\", text \"" << qPrintable(m.source) << "\"";
+        }
+        EXPECT_EQ(missing, 0) << locale << ": texts without a finished translation";
     }
-    arguments << "-ts" << copy;
-    QProcess lupdate;
-    lupdate.start(LUMIVO_LUPDATE, arguments);
-    ASSERT_TRUE(lupdate.waitForFinished(60000)) << "lupdate did not finish";
-    ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().constData();
-
-    QList<SMessage> messages;
-    ASSERT_TRUE(cataloguetest::readCatalogue(copy, &messages));
-    EXPECT_GT(messages.size(), 0);
-    for (const SMessage& m : messages)
-        if (m.unfinished || m.translation.isEmpty())
-            ADD_FAILURE() << "no finished en_GB translation: context \"" << qPrintable(m.context)
-                          << "\", text \"" << qPrintable(m.source) << "\"";
 }
 
 // German is the fallback of every system without a catalogue of its own: a source text that is a key
@@ -90,7 +97,8 @@ TEST_F(AppTest, GermanCatalogueGivesEveryKeyItsText) {
 }
 
 TEST_F(AppTest, BuiltCataloguesTranslateTheProgramName) {
-    for (const char* locale : {"en_GB", "en_US", "de_DE"}) {
+    // Each catalogue counts as present; German keeps its own, or it would drop out of the language list.
+    for (const char* locale : {"de_DE", "en_GB", "en_US", "fr_FR", "it_IT", "es_ES"}) {
         QTranslator translator;
         ASSERT_TRUE(translator.load(QString("hdrlumivo_") + locale, LUMIVO_TRANSLATIONS_DIR)) << locale;
         EXPECT_FALSE(translator.translate("Program", "VERSION_NAME").isEmpty()) << locale;
@@ -106,6 +114,8 @@ TEST_F(AppTest, BuiltCataloguesTranslateTheProgramName) {
         {"en_US", "Program", "VERSION_ZIZIZODORA", "Zizizodora Edition"},
         {"de_DE", "HDRMainWindow", "HDR Lumivo updatePage", "HDR Lumivo Aktualisierungsseite"},
         {"de_DE", "HDRHistogramDockWidget", "tooltip Histogramm Rotanteil", "Rotkanal zeigen"},
+        {"fr_FR", "HDRMainWindow", "Startseite", "Page d'accueil"},
+        {"fr_FR", "Program", "VERSION_ZIZIZODORA", "Zizizodora Edition"},
     };
     for (const auto& t : texts) {
         QTranslator translator;

@@ -1,10 +1,17 @@
-// The main window started under each of the six interface locales, as the program starts on a system set
-// to that language: it reads a real language everywhere, never a raw translation key.
+// The main window under each of the six interface locales: started on a system set to that language, and
+// chosen in the options as a user switches: it reads that language everywhere, never a raw translation
+// key nor a German text the catalogue translates; the options list every language, and each has its help.
+#include "document_fixture.h"
+
 #include "app_fixture.h"
 
 #include "catalogue_texts.h"
 #include "hdrdocks.h"
 #include "hdrmainwindow.h"
+#include "hdrhistogramdockwidget.h"
+#include "hdroptionswindow.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "hdrpostprocessinglists.h"
 #include "options.h"
 #include "userfolder.h"
 
@@ -12,6 +19,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QHash>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -26,16 +35,100 @@ namespace {
 using lumivo::BuildForm;
 
 struct SLocaleRow {
-    const char* system; // the system's locale, no "language.ini" yet
-    const char* chosen; // the locale the program settles on
-    bool english;       // English texts, else German
+    const char* system; // the system's locale, no "language.ini" yet; every one has its catalogue
 };
 
-// Systems without a catalogue of their own get the first present one of the list: German.
-const SLocaleRow LOCALES[] = {
-    {"de_DE", "de_DE", false}, {"en_GB", "en_GB", true},  {"en_US", "en_US", true},
-    {"fr_FR", "de_DE", false}, {"it_IT", "de_DE", false}, {"es_ES", "de_DE", false},
-};
+const SLocaleRow LOCALES[] = {{"de_DE"}, {"en_GB"}, {"en_US"}, {"fr_FR"}, {"it_IT"}, {"es_ES"}};
+
+using SCatalogue = QHash<QPair<QString, QString>, QString>;
+
+/// The finished translations of a locale's source catalogue, by context and source text.
+SCatalogue catalogueOf(const QString& locale) {
+    QList<cataloguetest::SMessage> messages;
+    cataloguetest::readCatalogue(QString(LUMIVO_SOURCE_DIR) + "/resources/translations/hdrlumivo_" + locale + ".ts",
+                                 &messages);
+    SCatalogue result;
+    for (const cataloguetest::SMessage& m : messages)
+        if (!m.unfinished && !m.translation.isEmpty())
+            result.insert({m.context, m.source}, m.translation);
+    return result;
+}
+
+// As the program's start does: choose the locale, load its catalogue and install the translator.
+void startOptions(const char* system) {
+    COptions::SetSystemLocaleName(system);
+    COptions* options = COptions::getInstance();
+    QCoreApplication::removeTranslator(options->GetTranslator());
+    options->init();
+    QCoreApplication::installTranslator(options->GetTranslator());
+}
+
+/// Every text the window offers to read: title, start page, menus, actions, and the texts, titles, tool
+/// tips and list entries of all its widgets (the docks' too, shown or not).
+QStringList readableTexts(HDRMainWindow* w) {
+    QStringList texts = {w->windowTitle(), w->m_pInfoDockWidgetStart->Text()};
+    for (QAction* a : w->findChildren<QAction*>())
+        texts << a->text() << a->toolTip() << a->statusTip();
+    for (QWidget* widget : w->findChildren<QWidget*>()) {
+        texts << widget->toolTip() << widget->windowTitle() << widget->statusTip();
+        if (auto* menu = qobject_cast<QMenu*>(widget))
+            texts << menu->title();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            texts << button->text();
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            texts << label->text();
+        if (auto* group = qobject_cast<QGroupBox*>(widget))
+            texts << group->title();
+        if (auto* combo = qobject_cast<QComboBox*>(widget))
+            for (int i = 0; i < combo->count(); ++i)
+                texts << combo->itemText(i) << combo->itemData(i, Qt::ToolTipRole).toString();
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+/// Checks the window speaks the locale: its own catalogue's texts, no raw key, and no German text its
+/// catalogue translates (unless that text is also one of its own translations).
+void expectSpeaks(HDRMainWindow* w, const QString& locale, const std::string& where) {
+    QList<cataloguetest::SMessage> english;
+    ASSERT_TRUE(cataloguetest::readCatalogue(
+        QString(LUMIVO_SOURCE_DIR) + "/resources/translations/hdrlumivo_en_GB.ts", &english));
+    const SCatalogue catalogue = catalogueOf(locale);
+    // The locale's text for a German source text; German keeps the source where it has no entry.
+    const auto expected = [&](const char* context, const char* source) {
+        return catalogue.value({context, source}, QString(source)).toStdString();
+    };
+    EXPECT_TRUE(w->windowTitle().startsWith("HDR Lumivo Zizizodora Edition")) << where;
+    const QString start = cataloguetest::plainText(w->m_pInfoDockWidgetStart->Text());
+    EXPECT_FALSE(w->m_pInfoDockWidgetStart->Text().contains("CODE_")) << where;
+    EXPECT_EQ(w->newProjectAct->text().toStdString(), expected("HDRMainWindow", "Startseite")) << where;
+    EXPECT_EQ(w->updatePageAct->text().toStdString(), expected("HDRMainWindow", "HDR Lumivo updatePage")) << where;
+    const bool german = start.contains("Laden Sie eine Belichtungsreihe oder ein Einzelbild");
+    EXPECT_EQ(german, locale == "de_DE") << where << ": start page " << qPrintable(start);
+    if (locale != "de_DE") {
+        EXPECT_NE(w->newProjectAct->text().toStdString(), "Startseite") << where << ": German in the menu";
+    }
+
+    // The keys of the catalogue, and the German texts this locale replaces.
+    QSet<QString> keys, replaced, own;
+    for (const cataloguetest::SMessage& m : english)
+        if (cataloguetest::looksLikeKey(m.source))
+            keys << cataloguetest::plainText(m.source);
+    for (auto it = catalogue.cbegin(); it != catalogue.cend(); ++it) {
+        own << cataloguetest::plainText(it.value());
+        if (locale != "de_DE" && !cataloguetest::looksLikeKey(it.key().second) &&
+            cataloguetest::plainText(it.value()) != cataloguetest::plainText(it.key().second))
+            replaced << cataloguetest::plainText(it.key().second);
+    }
+    ASSERT_FALSE(keys.isEmpty());
+    replaced.subtract(own);
+    for (const QString& text : readableTexts(w)) {
+        const QString plain = cataloguetest::plainText(text);
+        EXPECT_FALSE(cataloguetest::looksLikeRawKeyOnScreen(text) || keys.contains(plain))
+            << where << ": raw key \"" << qPrintable(plain) << "\"";
+        EXPECT_FALSE(replaced.contains(plain)) << where << ": German text \"" << qPrintable(plain) << "\"";
+    }
+}
 
 class LanguagesTest : public ::testing::TestWithParam<SLocaleRow> {
   protected:
@@ -43,8 +136,6 @@ class LanguagesTest : public ::testing::TestWithParam<SLocaleRow> {
         for (const char* file :
              {"window.ini", "stylecode.ini", "statistic.ini", "options.ini", "language.ini"})
             QFile::remove(lumivo::userFolder() + file);
-        ASSERT_TRUE(cataloguetest::readCatalogue(
-            QString(LUMIVO_SOURCE_DIR) + "/resources/translations/hdrlumivo_en_GB.ts", &m_English));
         startOptions(GetParam().system);
     }
     void TearDown() override {
@@ -53,89 +144,28 @@ class LanguagesTest : public ::testing::TestWithParam<SLocaleRow> {
         startOptions("en_GB"); // the English texts the other window tests expect
         lumivo::setBuildForm(BuildForm::Vantrel);
     }
-    // As the program's start does: choose the locale, load its catalogue and install the translator.
-    static void startOptions(const char* system) {
-        COptions::SetSystemLocaleName(system);
-        COptions* options = COptions::getInstance();
-        QCoreApplication::removeTranslator(options->GetTranslator());
-        options->init();
-        QCoreApplication::installTranslator(options->GetTranslator());
-    }
 
-    /// Every text the window offers to read: title, start page, menus, actions, and the texts, titles, tool
-    /// tips and list entries of all its widgets (the docks' too, shown or not).
-    QStringList readableTexts() const {
-        HDRMainWindow* w = m_pWindow.get();
-        QStringList texts = {w->windowTitle(), w->m_pInfoDockWidgetStart->Text()};
-        for (QAction* a : w->findChildren<QAction*>())
-            texts << a->text() << a->toolTip() << a->statusTip();
-        for (QWidget* widget : w->findChildren<QWidget*>()) {
-            texts << widget->toolTip() << widget->windowTitle() << widget->statusTip();
-            if (auto* menu = qobject_cast<QMenu*>(widget))
-                texts << menu->title();
-            if (auto* button = qobject_cast<QAbstractButton*>(widget))
-                texts << button->text();
-            if (auto* label = qobject_cast<QLabel*>(widget))
-                texts << label->text();
-            if (auto* group = qobject_cast<QGroupBox*>(widget))
-                texts << group->title();
-            if (auto* combo = qobject_cast<QComboBox*>(widget))
-                for (int i = 0; i < combo->count(); ++i)
-                    texts << combo->itemText(i) << combo->itemData(i, Qt::ToolTipRole).toString();
-        }
-        texts.removeAll(QString());
-        return texts;
-    }
-
-    QList<cataloguetest::SMessage> m_English;
     std::unique_ptr<HDRMainWindow> m_pWindow;
 };
 
 TEST_P(LanguagesTest, WindowShowsARealLanguageAndNoRawKey) {
     const SLocaleRow& row = GetParam();
-    EXPECT_EQ(COptions::getInstance()->GetLocale(), row.chosen);
-    EXPECT_EQ(QSettings(lumivo::userFolder() + "language.ini", QSettings::IniFormat).value("locale"),
-              row.chosen);
-
-    // The keys of the catalogue, and (for English) the German texts English replaces.
-    QSet<QString> keys, german;
-    for (const cataloguetest::SMessage& m : m_English) {
-        if (cataloguetest::looksLikeKey(m.source))
-            keys << cataloguetest::plainText(m.source);
-        else if (cataloguetest::plainText(m.translation) != cataloguetest::plainText(m.source))
-            german << cataloguetest::plainText(m.source);
-    }
-    ASSERT_FALSE(keys.isEmpty());
+    EXPECT_EQ(COptions::getInstance()->GetLocale().toStdString(), row.system)
+        << "the system's language has its catalogue";
+    EXPECT_EQ(QSettings(lumivo::userFolder() + "language.ini", QSettings::IniFormat)
+                  .value("locale")
+                  .toString()
+                  .toStdString(),
+              row.system);
 
     for (BuildForm form : {BuildForm::Vantrel, BuildForm::Later}) {
         lumivo::setBuildForm(form);
         const std::string where =
             std::string(row.system) + (form == BuildForm::Later ? " (later form)" : " (first form)");
         m_pWindow = std::make_unique<HDRMainWindow>(-1, QStringList());
-        HDRMainWindow* w = m_pWindow.get();
-        apptest::saveScreenshot(
-            w, QString("languages_%1_%2").arg(row.system, form == BuildForm::Later ? "later" : "vantrel"));
-
-        EXPECT_TRUE(w->windowTitle().startsWith("HDR Lumivo Zizizodora Edition")) << where;
-        const QString start = cataloguetest::plainText(w->m_pInfoDockWidgetStart->Text());
-        EXPECT_TRUE(start.contains(row.english ? "Load an exposure series or a single image"
-                                               : "Laden Sie eine Belichtungsreihe oder ein Einzelbild"))
-            << where << ": " << qPrintable(start);
-        EXPECT_FALSE(w->m_pInfoDockWidgetStart->Text().contains("CODE_")) << where;
-        EXPECT_EQ(w->newProjectAct->text().toStdString(), row.english ? "Start page" : "Startseite") << where;
-        EXPECT_EQ(w->updatePageAct->text().toStdString(),
-                  row.english ? "HDR Lumivo update page" : "HDR Lumivo Aktualisierungsseite")
-            << where;
-
-        for (const QString& text : readableTexts()) {
-            const QString plain = cataloguetest::plainText(text);
-            EXPECT_FALSE(cataloguetest::looksLikeRawKeyOnScreen(text) || keys.contains(plain))
-                << where << ": raw key \"" << qPrintable(plain) << "\"";
-            if (row.english) {
-                EXPECT_FALSE(german.contains(plain))
-                    << where << ": German text \"" << qPrintable(plain) << "\"";
-            }
-        }
+        apptest::saveScreenshot(m_pWindow.get(), QString("languages_%1_%2")
+                                                     .arg(row.system, form == BuildForm::Later ? "later" : "vantrel"));
+        expectSpeaks(m_pWindow.get(), row.system, where);
         m_pWindow.reset();
     }
 }
@@ -144,5 +174,80 @@ INSTANTIATE_TEST_SUITE_P(SixLocales, LanguagesTest, ::testing::ValuesIn(LOCALES)
                          [](const ::testing::TestParamInfo<SLocaleRow>& param) {
                              return std::string(param.param.system);
                          });
+
+// A user on an English system chooses each language in turn in the options: from the next start (the
+// options' init) a fresh window with a loaded series speaks it in every dock of both stages, its options
+// list all six languages, and the help in that language is built.
+class ChosenLanguageTest : public uitest::DocumentTest {
+  protected:
+    void TearDown() override {
+        m_pWindow.reset();
+        QFile::remove(lumivo::userFolder() + "language.ini");
+        startOptions("en_GB");
+        DocumentTest::TearDown();
+    }
+};
+
+TEST_P(ChosenLanguageTest, EachLanguageSwitchesTheWindowAndHasItsHelp) {
+    const QStringList bracket = writeBracket();
+    for (const QString& locale : COptions::Locales()) {
+        const std::string where = locale.toStdString() + " (chosen)";
+        QFile::remove(lumivo::userFolder() + "language.ini");
+        startOptions("en_GB");
+        COptions::getInstance()->SetLocale(locale);
+        startOptions("en_GB");
+        EXPECT_EQ(COptions::getInstance()->GetLocale().toStdString(), locale.toStdString())
+            << "the stored choice wins over the system's";
+
+        openModified(bracket);
+        HDRMainWindow* w = m_pWindow.get();
+        w->show();
+        // Each stage with its docks; on the small screen the second dock of a stage is a tab behind the first.
+        w->editExposureLatitudeAct->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(apptest::saveScreenshot(w, "mainwindow_" + locale));
+        w->m_pHDROperatorDock->raise();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(apptest::saveScreenshot(w, "mainwindow_" + locale + "_algorithms"));
+        w->postProcessingAct->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(apptest::saveScreenshot(w, "mainwindow_" + locale + "_presets"));
+        w->m_pPostProcessingDockWidget->raise();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(apptest::saveScreenshot(w, "mainwindow_" + locale + "_expert"));
+        // Each operator's page of the preset (its sliders and their end labels).
+        _QListWidget* stack = w->m_pPostProcessingDockWidget->StackList();
+        for (int row = 0; row < stack->count(); ++row) {
+            stack->setCurrentRow(row);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(apptest::saveScreenshot(w->m_pPostProcessingDockWidget,
+                                                QString("expert_%1_%2").arg(locale).arg(row)));
+        }
+        for (QAction* view : {w->showHistogramAct, w->showExifAct, w->showInfoAct})
+            view->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(apptest::saveScreenshot(w, "mainwindow_" + locale + "_views"));
+        EXPECT_TRUE(apptest::saveScreenshot(w->m_pHistogramDock, "histogram_" + locale));
+        expectSpeaks(w, locale, where);
+
+        g_pOptionsWindow->show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(apptest::saveScreenshot(g_pOptionsWindow, "options_" + locale));
+        g_pOptionsWindow->hide();
+        QComboBox* languages = g_pOptionsWindow->m_pLanguageCombo;
+        QStringList listed;
+        for (int i = 0; i < languages->count(); ++i)
+            listed << languages->itemData(i).toString();
+        EXPECT_EQ(listed.join(' ').toStdString(), COptions::Locales().join(' ').toStdString())
+            << where << ": every language has its catalogue";
+        EXPECT_EQ(languages->currentData().toString().toStdString(), locale.toStdString()) << where;
+
+        const QFileInfo help(QString(LUMIVO_BUILD_ROOT) + "/help/help0_" + locale + ".pdf");
+        EXPECT_TRUE(help.isFile() && help.size() > 0) << qPrintable(help.filePath());
+        m_pWindow.reset();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LaterForm, ChosenLanguageTest, ::testing::Values(BuildForm::Later));
 
 } // namespace

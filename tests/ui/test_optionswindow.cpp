@@ -127,7 +127,7 @@ TEST_P(OptionsWindowTest, LanguageListShowsTheCataloguesPresent) {
             present << locale;
     EXPECT_EQ(listed, present);
     EXPECT_TRUE(listed.contains("de_DE"));
-    EXPECT_FALSE(listed.contains("fr_FR")) << "no French catalogue is shipped";
+    EXPECT_TRUE(listed.contains("fr_FR")) << "the French catalogue is shipped";
     EXPECT_EQ(w->m_pLanguageCombo->currentData().toString(), COptions::getInstance()->GetLocale());
 
     // Choosing another language warns once about the restart; cancelling restores it, warning again.
