@@ -1207,7 +1207,7 @@
     </message>
     <message>
         <source>Belichtungswert</source>
-        <translation>Valor de exposición</translation>
+        <translation>Exposición</translation>
     </message>
     <message>
         <source>dunkel</source>
