@@ -5,1161 +5,1161 @@
     <name>Benchmark</name>
     <message>
         <source>Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal</translation>
     </message>
     <message>
         <source>Geometrie</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometría</translation>
     </message>
     <message>
         <source>Details extrahieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Extracción de detalles</translation>
     </message>
     <message>
         <source>Farbtöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonos de color</translation>
     </message>
     <message>
         <source>Skizze</source>
-        <translation type="unfinished"></translation>
+        <translation>Boceto</translation>
     </message>
     <message>
         <source>Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark</translation>
     </message>
     <message>
         <source>Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos</translation>
     </message>
 </context>
 <context>
     <name>CCompareDockWidget</name>
     <message>
         <source>tooltip Compare Window Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisor vertical</translation>
     </message>
     <message>
         <source>tooltip Compare Window Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisor horizontal</translation>
     </message>
     <message>
         <source>tooltip Compare Window Diagonal1</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisor diagonal desde arriba a la izquierda</translation>
     </message>
     <message>
         <source>tooltip Compare Window Diagonal2</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisor diagonal desde abajo a la izquierda</translation>
     </message>
     <message>
         <source>tooltip Compare Window Buffer Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar las dos imágenes</translation>
     </message>
     <message>
         <source>tooltip Compare Window Luminance Toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar los píxeles de una banda de luminancia</translation>
     </message>
     <message>
         <source>tooltip Compare Window Luminance Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué banda se marca: cerca de los umbrales, entre ellos o fuera de ellos</translation>
     </message>
     <message>
         <source>tooltip Compare Window Luminance Thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral de luminancia inferior y superior</translation>
     </message>
 </context>
 <context>
     <name>CCropWindow</name>
     <message>
         <source>Crop Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar y rotular</translation>
     </message>
     <message>
         <source>Texteingabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda</translation>
     </message>
     <message>
         <source>tooltip Crop Window SubTitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de la leyenda dibujado en la imagen guardada</translation>
     </message>
     <message>
         <source>tooltip Crop Window Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuadro oscuro tras la leyenda</translation>
     </message>
     <message>
         <source>tooltip Crop Window Font Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda pequeña</translation>
     </message>
     <message>
         <source>tooltip Crop Window Font Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda normal</translation>
     </message>
     <message>
         <source>tooltip Crop Window Font Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda grande</translation>
     </message>
     <message>
         <source>tooltip Crop Window Position Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda abajo</translation>
     </message>
     <message>
         <source>tooltip Crop Window Position Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda arriba</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>tooltip Crop Window Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar la selección y la leyenda</translation>
     </message>
     <message>
         <source>Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>tooltip Crop Window Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar con este recorte y esta leyenda</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>tooltip Crop Window Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar sin recorte ni leyenda</translation>
     </message>
 </context>
 <context>
     <name>CExposureSeries</name>
     <message>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha alcanzado el número máximo de archivos de imagen que se pueden cargar.</translation>
     </message>
     <message>
         <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de imagen cargado tiene una resolución demasiado baja.</translation>
     </message>
     <message>
         <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de imagen cargado no tiene la resolución correspondiente.</translation>
     </message>
     <message>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido cargar todas las imágenes.</translation>
     </message>
     <message>
         <source>Bild wird vorbereitet</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando la imagen</translation>
     </message>
     <message>
         <source>wurde erfolgreich ausgerichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>se ha alineado correctamente</translation>
     </message>
     <message>
         <source>nicht genug freier Speicher verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay suficiente memoria libre</translation>
     </message>
     <message>
         <source>enthält einen Leerzeiger</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene un puntero nulo</translation>
     </message>
     <message>
         <source>enthält zu wenig Information</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene muy poca información</translation>
     </message>
     <message>
         <source>benötigt keine Ausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>no necesita alineación</translation>
     </message>
     <message>
         <source>erreichte keine Verbesserung</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha logrado ninguna mejora</translation>
     </message>
     <message>
         <source>Berechne Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando la alineación de las imágenes</translation>
     </message>
     <message>
         <source>Masterbild wird temporär umbelichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen maestra se reexpone temporalmente</translation>
     </message>
     <message>
         <source>wird temporär umbelichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>se reexpone temporalmente</translation>
     </message>
     <message>
         <source>Berechne Rotate-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando la alineación de rotación</translation>
     </message>
     <message>
         <source>Berechne Verschiebungs-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando la alineación de desplazamiento</translation>
     </message>
     <message>
         <source>Berechne Zoom-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando la alineación de zoom</translation>
     </message>
     <message>
         <source>Berechne Detail-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando la alineación de detalles</translation>
     </message>
     <message>
         <source>Berechne Mikrodetail-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando la alineación de microdetalles</translation>
     </message>
     <message>
         <source>Unnötige Bereiche werden entfernt</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminando zonas innecesarias</translation>
     </message>
     <message>
         <source>Masterbild wird wieder hergestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurando la imagen maestra</translation>
     </message>
     <message>
         <source>Erstelle Preview Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando la serie de exposiciones de vista previa</translation>
     </message>
     <message>
         <source>Berechne Belichtungsreihen Optimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando la optimización de la serie de exposiciones</translation>
     </message>
     <message>
         <source>Belichtungen werden ermittelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Determinando las exposiciones</translation>
     </message>
     <message>
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimización de la serie de exposiciones terminada</translation>
     </message>
     <message>
         <source>Ermittle Geisterbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectando fantasmas</translation>
     </message>
     <message>
         <source>Glätte Geisterbildbereiche</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavizando las zonas con fantasmas</translation>
     </message>
     <message>
         <source>Berechne HDR-Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando la imagen HDR</translation>
     </message>
     <message>
         <source>Erzeuge Gewichtungsmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando los mapas de pesos</translation>
     </message>
     <message>
         <source>Normalisiere Gewichtungsmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizando los mapas de pesos</translation>
     </message>
     <message>
         <source>Glätte Gewichtungsmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavizando los mapas de pesos</translation>
     </message>
     <message>
         <source>Fusioniere Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionando la serie de exposiciones</translation>
     </message>
     <message>
         <source>Entrausche HDR-Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduciendo el ruido de la imagen HDR</translation>
     </message>
     <message>
         <source>Automatischer Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto negro/blanco automático</translation>
     </message>
     <message>
         <source>Erzeuge Luminanz-Karte</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando el mapa de luminancia</translation>
     </message>
     <message>
         <source>HDR-Berechnung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo HDR terminado</translation>
     </message>
     <message>
         <source>Eine Datei konnte nicht geschrieben werden</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir un archivo</translation>
     </message>
     <message>
         <source>Speichere Projektdatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando el archivo de proyecto.</translation>
     </message>
     <message>
         <source>Lade Projektdatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando el archivo de proyecto.</translation>
     </message>
     <message>
         <source>Projekt could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido cargar el proyecto</translation>
     </message>
     <message>
         <source>Erzeuge Previewbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando imágenes de vista previa</translation>
     </message>
     <message>
         <source>Erzeuge synthetische Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando imágenes sintéticas</translation>
     </message>
     <message>
         <source>Projekt geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto cargado</translation>
     </message>
     <message>
         <source>Die Bilddaten des Projekts sind mit einem unbekannten Verfahren kodiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos de imagen del proyecto están codificados con un método desconocido.</translation>
     </message>
     <message>
         <source>Die Bildgröße des Projekts ist ungültig.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño de imagen del proyecto no es válido.</translation>
     </message>
     <message>
         <source>Eine Datei konnte nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer un archivo</translation>
     </message>
     <message>
         <source>Die Datei passt nicht zur Bildgröße des Projekts</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no coincide con el tamaño de imagen del proyecto</translation>
     </message>
     <message>
         <source>Die Datei ist beschädigt</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo está dañado</translation>
     </message>
     <message>
         <source>Belichtungsreihenbild wird komprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimiendo la imagen de exposición</translation>
     </message>
     <message>
         <source>Bitte Geduld</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenga paciencia, por favor</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de archivo:</translation>
     </message>
     <message>
         <source>Projekt gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto guardado</translation>
     </message>
     <message>
         <source>Belichtungsreihenbild wird dekomprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Descomprimiendo la imagen de exposición</translation>
     </message>
 </context>
 <context>
     <name>CGeometryPainter</name>
     <message>
         <source>Geometry Painter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincel de geometría</translation>
     </message>
     <message>
         <source>Rundung</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondez</translation>
     </message>
     <message>
         <source>Raute</source>
-        <translation type="unfinished"></translation>
+        <translation>Rombo</translation>
     </message>
     <message>
         <source>Rechteck</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma de la máscara seleccionada, de rombo a rectángulo</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez</translation>
     </message>
     <message>
         <source>Weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Suave</translation>
     </message>
     <message>
         <source>Scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Nítido</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Con qué nitidez cae el borde de la máscara seleccionada</translation>
     </message>
     <message>
         <source>Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad</translation>
     </message>
     <message>
         <source>Gering</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <source>Hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Con qué intensidad actúa el efecto dentro de la máscara seleccionada</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todas las máscaras</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Add Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una máscara donde actúa el efecto</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Add Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una máscara donde se retira el efecto</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Invert Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar la máscara seleccionada de añadir a retirar, o al revés</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Duplicate Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la máscara seleccionada en el centro de la imagen</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Delete Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar la máscara seleccionada</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Display Geometries None</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la imagen sin máscaras</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Display Geometries Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la máscara bajo el cursor y la seleccionada</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Display Geometries All</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todas las máscaras</translation>
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el pincel de máscaras; todos los cambios ya se conservan</translation>
     </message>
     <message>
         <source>Gewählter Effekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto seleccionado</translation>
     </message>
     <message>
         <source>Alle Geometrien löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todas las máscaras</translation>
     </message>
     <message>
         <source>Sollen alle Geometrien wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea eliminar realmente todas las máscaras?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>CImageLoader</name>
     <message>
         <source>Ladevorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando</translation>
     </message>
     <message>
         <source>Lade Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando la imagen</translation>
     </message>
     <message>
         <source>Prüfe Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando el archivo</translation>
     </message>
 </context>
 <context>
     <name>CLoadThread</name>
     <message>
         <source>Bild ist zu groß für den verfügbaren Arbeitsspeicher</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen es demasiado grande para la memoria disponible</translation>
     </message>
     <message>
         <source>Datei kann nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo</translation>
     </message>
     <message>
         <source>Datei ist kein Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es una imagen</translation>
     </message>
     <message>
         <source>Bild ist verlustbehaftet</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen tiene compresión con pérdida</translation>
     </message>
     <message>
         <source>Die Bilddatei ist beschädigt oder unvollständig und wird nicht als Referenzbild verwendet. Das Bild kann in der Belichtungsreihe abgewählt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de imagen está dañado o incompleto y no se usa como imagen de referencia. La imagen se puede deseleccionar en la serie de exposiciones.</translation>
     </message>
 </context>
 <context>
     <name>CPostProcessing</name>
     <message>
         <source>Die Presetdatei konnte nicht geschrieben werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir el archivo de preajuste.</translation>
     </message>
     <message>
         <source>Die Presetdatei konnte nicht gelesen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el archivo de preajuste.</translation>
     </message>
     <message>
         <source>Die Presetdatei enthält mehr Operatoren, Parameter oder Werte, als ein Preset fassen kann; der Rest wurde übergangen.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de preajuste contiene más operadores, parámetros o valores de los que admite un preajuste; el resto se ha omitido.</translation>
     </message>
     <message>
         <source>Die Presetdatei enthält ungültige Werte; sie wurden als 0 gelesen.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de preajuste contiene valores no válidos; se han leído como 0.</translation>
     </message>
 </context>
 <context>
     <name>CSequencePlayer</name>
     <message>
         <source>Sequence Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproductor de secuencias</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Enable Image Blend</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundir las imágenes vecinas</translation>
     </message>
     <message>
         <source>Gewichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponderación</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Weight Blend</source>
-        <translation type="unfinished"></translation>
+        <translation>Con qué intensidad sombrean los pesos las imágenes</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Mode PingPong</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir hacia delante y hacia atrás alternativamente</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Mode Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir hacia delante</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Mode Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir hacia atrás</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Play Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir o pausar</translation>
     </message>
     <message>
         <source>Geschwindigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de reproducción</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer los ajustes predeterminados</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el reproductor de secuencias</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>CStencilPainter</name>
     <message>
         <source>Stencil Painter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincel de plantilla</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Show Variation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la estructura local de la imagen, donde destacan las manchas y los arañazos</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Variation Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de la vista de estructura</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Stencil Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la imagen con o sin las correcciones</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Show Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el círculo de origen de cada corrección</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Recalc All</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar de nuevo el mejor origen para cada corrección automática</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todas las correcciones</translation>
     </message>
     <message>
         <source>tooltip Stencil Window New Stencil</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva corrección: haga clic en la mancha que desea reparar</translation>
     </message>
     <message>
         <source>Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>tooltip Stencil Window New Stencil Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de las nuevas correcciones</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Stencil Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de la corrección seleccionada</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Best Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar que el programa busque el mejor origen para la corrección seleccionada</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar la corrección seleccionada</translation>
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la ventana y aplicar las correcciones al resultado</translation>
     </message>
     <message>
         <source>Korrektureinheiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcciones</translation>
     </message>
     <message>
         <source>Alle Korrekturen löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todas las correcciones</translation>
     </message>
     <message>
         <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea eliminar realmente todas las correcciones?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>CTextureSelector</name>
     <message>
         <source>Texture Selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Selector de texturas</translation>
     </message>
 </context>
 <context>
     <name>HDRAboutWindow</name>
     <message>
         <source>Über HDR Lumivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de HDR Lumivo</translation>
     </message>
     <message>
         <source>About Groupbox Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>About copyright text &amp; links</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright del equipo de HDR Lumivo. Reservados todos los derechos.&lt;br/&gt;Página web: &lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
     </message>
     <message>
         <source>About Groupbox Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Créditos</translation>
     </message>
     <message>
         <source>About credits Liste</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura de imágenes: FreeImage y libjpeg, libtiff, OpenEXR.&lt;br/&gt;Interfaz: el kit de herramientas Qt.&lt;br/&gt;Cálculo en tarjetas gráficas: OpenCL.&lt;br/&gt;Iconos: el conjunto de iconos Silk.</translation>
     </message>
     <message>
         <source>About Groupbox License</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencia</translation>
     </message>
     <message>
         <source>About License Liste</source>
-        <translation type="unfinished"></translation>
+        <translation>Este programa se cede a su usuario para uso personal y comercial. No se permite redistribuir el programa.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>About verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la ventana Acerca de</translation>
     </message>
 </context>
 <context>
     <name>HDRBatchExposureWidget</name>
     <message>
         <source>gefundene Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie de exposiciones encontrada en la carpeta. Desmárquela para excluirla del procesamiento por lotes; haga clic con el botón derecho para más opciones.</translation>
     </message>
     <message>
         <source>gefundene Belichtungsreihe Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie de exposiciones encontrada en la carpeta. Haga clic con el botón derecho y elija &quot;Abrir como proyecto&quot; para cargarla.</translation>
     </message>
     <message>
         <source>Als Projekt öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir como proyecto</translation>
     </message>
     <message>
         <source>Belichtungsreihe deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar la serie de exposiciones</translation>
     </message>
     <message>
         <source>Belichtungsreihe entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar la serie de exposiciones</translation>
     </message>
     <message>
         <source>Bild in neue Reihe verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover la imagen a una serie nueva</translation>
     </message>
     <message>
         <source>Bild ausschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar imagen</translation>
     </message>
     <message>
         <source>Bild einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar imagen</translation>
     </message>
     <message>
         <source>Bild entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar imagen</translation>
     </message>
     <message>
         <source>HDR Berechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo HDR</translation>
     </message>
     <message>
         <source>Eine Belichtungsreihe wird aus höchstens %1 Bildern berechnet; %2 von %3 Bildern bleiben unberücksichtigt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una serie de exposiciones se calcula con %1 imágenes como máximo; se omiten %2 de %3 imágenes.</translation>
     </message>
     <message>
         <source>Belichtungsreihe konnte nicht geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido cargar la serie de exposiciones.</translation>
     </message>
     <message>
         <source>Post Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Posprocesado</translation>
     </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
     <message>
         <source>abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>completado</translation>
     </message>
     <message>
         <source>geschätze Restzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>tiempo restante estimado</translation>
     </message>
     <message>
         <source>Minuten</source>
-        <translation type="unfinished"></translation>
+        <translation>minutos</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>minuto</translation>
     </message>
     <message>
         <source>Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>segundos</translation>
     </message>
     <message>
         <source>Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>segundo</translation>
     </message>
     <message>
         <source>Stapelverarbeitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesamiento por lotes</translation>
     </message>
     <message>
         <source>Belichtungsreihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Series de exposiciones</translation>
     </message>
     <message>
         <source>Quelldaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen</translation>
     </message>
     <message>
         <source>Tooltip Quellpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la carpeta que contiene las imágenes</translation>
     </message>
     <message>
         <source>Quellordner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de origen:</translation>
     </message>
     <message>
         <source>Zuordnungsverfahren wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir cómo se agrupan las imágenes en series</translation>
     </message>
     <message>
         <source>Automatische Zuordnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupación automática</translation>
     </message>
     <message>
         <source>Einzelbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes individuales</translation>
     </message>
     <message>
         <source>2-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de 2 imágenes</translation>
     </message>
     <message>
         <source>3-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de 3 imágenes</translation>
     </message>
     <message>
         <source>4-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de 4 imágenes</translation>
     </message>
     <message>
         <source>5-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de 5 imágenes</translation>
     </message>
     <message>
         <source>6-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de 6 imágenes</translation>
     </message>
     <message>
         <source>7-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de 7 imágenes</translation>
     </message>
     <message>
         <source>8-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de 8 imágenes</translation>
     </message>
     <message>
         <source>9-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de 9 imágenes</translation>
     </message>
     <message>
         <source>Zuordnung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupación:</translation>
     </message>
     <message>
         <source>Unterverzeichnisse einbeziehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir subcarpetas</translation>
     </message>
     <message>
         <source>Checkbox rekursiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar también en las carpetas dentro de la carpeta de origen</translation>
     </message>
     <message>
         <source>Ausgabedaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida</translation>
     </message>
     <message>
         <source>Tooltip Ausgabepfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la carpeta donde se guardan los resultados</translation>
     </message>
     <message>
         <source>Zielordner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de destino:</translation>
     </message>
     <message>
         <source>Speicherformat wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el formato de archivo de los resultados</translation>
     </message>
     <message>
         <source>TIF 8-Bit (*.tif)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIF 8 bits (*.tif)</translation>
     </message>
     <message>
         <source>Jpeg 8-Bit (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 8 bits (*.jpg)</translation>
     </message>
     <message>
         <source>TIFF 16-Bit (*.tiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 16 bits (*.tiff)</translation>
     </message>
     <message>
         <source>PNG 16-Bit (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 16 bits (*.png)</translation>
     </message>
     <message>
         <source>Jpeg 16-Bit (*.jp2)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 16 bits (*.jp2)</translation>
     </message>
     <message>
         <source>Zielformat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>Dateien auf Festplatte umsortieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar los archivos en carpetas del disco</translation>
     </message>
     <message>
         <source>tooltip Dateien auf Festplatte umsortieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueve los archivos de cada serie activa a una carpeta con el nombre de la serie, sin calcular</translation>
     </message>
     <message>
         <source>Verarbeitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesamiento</translation>
     </message>
     <message>
         <source>Batch HDR Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>El preajuste HDR con el que se fusiona cada serie</translation>
     </message>
     <message>
         <source>Batch PostProcessing Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>El preajuste de posprocesado con el que se termina cada serie</translation>
     </message>
     <message>
         <source>HDR Voreinstellung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajuste HDR:</translation>
     </message>
     <message>
         <source>PP Voreinstellung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajuste PP:</translation>
     </message>
     <message>
         <source>360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo panorama de 360 grados</translation>
     </message>
     <message>
         <source>tooltip 360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Trata cada serie como un panorama de 360 grados</translation>
     </message>
     <message>
         <source>automatische Bildoptimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimización automática de la imagen</translation>
     </message>
     <message>
         <source>tooltip automatische Bildoptimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiza cada resultado automáticamente</translation>
     </message>
     <message>
         <source>Batch Belichtungsreihenbereich</source>
-        <translation type="unfinished"></translation>
+        <translation>Las series de exposiciones encontradas en la carpeta de origen</translation>
     </message>
     <message>
         <source>Button alle Reihen aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar todas las series</translation>
     </message>
     <message>
         <source>alle Reihen aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluye todas las series en el procesamiento por lotes</translation>
     </message>
     <message>
         <source>Button alle Reihen deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar todas las series</translation>
     </message>
     <message>
         <source>alle Reihen deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluye todas las series del procesamiento por lotes</translation>
     </message>
     <message>
         <source>Button 1-Bild Reihen entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar series de 1 imagen</translation>
     </message>
     <message>
         <source>1-Bild Reihen entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita todas las series que contienen una sola imagen</translation>
     </message>
     <message>
         <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer el procesamiento por lotes a sus valores predeterminados</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Stapelverarbeitung Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el procesamiento por lotes</translation>
     </message>
     <message>
         <source>Stapelverarbeitung starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar el procesamiento por lotes</translation>
     </message>
     <message>
         <source>Batchbutton Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Browser beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el explorador de series</translation>
     </message>
     <message>
         <source>Belichtungsreihen-Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorador de series de exposiciones</translation>
     </message>
     <message>
         <source>HDRBatchWindowBrowser Infotext</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Explorador de series de exposiciones&lt;/b&gt;&lt;br&gt;Elija una carpeta: sus imágenes se agrupan en series de exposiciones. Haga clic con el botón derecho en una serie y elija &quot;Abrir como proyecto&quot; para cargarla.</translation>
     </message>
     <message>
         <source>HDRBatchWindow Infotext</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Procesamiento por lotes&lt;/b&gt;&lt;br&gt;Elija una carpeta de origen, una carpeta de destino, un formato y los preajustes. Cada serie activa se fusiona, se termina con el preajuste de posprocesado y se guarda en la carpeta de destino.</translation>
     </message>
     <message>
         <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una carpeta de origen y una de destino válidas...</translation>
     </message>
     <message>
         <source>Starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Quellpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la carpeta de origen</translation>
     </message>
     <message>
         <source>Zielpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la carpeta de destino</translation>
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Batch Dateisortierung wurde aktiviert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha activado la ordenación de archivos en el disco.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Der Quellordner wird nach Dateien durchsucht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando archivos en la carpeta de origen.</translation>
     </message>
     <message>
         <source>Der Quellordner enthält keine Bilddateien.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de origen no contiene archivos de imagen.</translation>
     </message>
     <message>
         <source>Order wird nach Belichtungsreihen durchsucht...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando series de exposiciones en la carpeta...</translation>
     </message>
     <message>
         <source>Previews der gefundenen Belichtungsreihen werden erzeugt...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando vistas previas de las series de exposiciones encontradas...</translation>
     </message>
     <message>
         <source>Belichtungsreihen anpassen oder Berechnung starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste las series de exposiciones o inicie el cálculo</translation>
     </message>
     <message>
         <source>starte...</source>
-        <translation type="unfinished"></translation>
+        <translation>iniciando...</translation>
     </message>
     <message>
         <source>Progress Stapelverarbeitung starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando el procesamiento por lotes</translation>
     </message>
     <message>
         <source>Ungültiger Name der Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de serie de exposiciones no válido</translation>
     </message>
     <message>
         <source>Speichere</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando</translation>
     </message>
     <message>
         <source>Die Datei konnte nicht gespeichert werden</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el archivo</translation>
     </message>
     <message>
         <source>Wird abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelando</translation>
     </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>
     <message>
         <source>Benchmark Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark</translation>
     </message>
     <message>
         <source>Benchmark Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>tooltip BenchnarkWindow verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la ventana de benchmark</translation>
     </message>
     <message>
         <source>Ihr Ergebnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Su resultado</translation>
     </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
     <message>
         <source>Keine Metadaten in dieser Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo no tiene metadatos</translation>
     </message>
 </context>
 <context>
     <name>HDRExposureDockWidget</name>
     <message>
         <source>HDR WeightPreset custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>HDR WeightPreset equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesos iguales</translation>
     </message>
     <message>
         <source>HDR WeightPreset Luminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Por luminancia</translation>
     </message>
     <message>
         <source>HDR WeightPreset Congruence</source>
-        <translation type="unfinished"></translation>
+        <translation>Por congruencia</translation>
     </message>
     <message>
         <source>HDR WeightPreset LuminanceCongruence</source>
-        <translation type="unfinished"></translation>
+        <translation>Por luminancia y congruencia</translation>
     </message>
     <message>
         <source>HDR WeightPresets</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajustes de pesos</translation>
     </message>
     <message>
         <source>tooltip HDRWeightPreset Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesos globales predefinidos de las exposiciones.</translation>
     </message>
     <message>
         <source>tooltip Belichtungsreihenbild an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Márquela para usar esta imagen en la fusión; desmárquela para excluirla.</translation>
     </message>
     <message>
         <source>HDRExposureDockWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Serie de exposiciones&lt;/b&gt;&lt;br&gt;Las imágenes de la serie, sus pesos y sus mapas de pesos.</translation>
     </message>
     <message>
         <source>Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie de exposiciones</translation>
     </message>
     <message numerus="yes">
         <source>Belichtungsreihe mit %n Bild(ern)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Serie de %n exposición</numerusform>
+            <numerusform>Serie de %n exposiciones</numerusform>
         </translation>
     </message>
 </context>
@@ -1167,6992 +1167,6992 @@
     <name>HDRExposureGroupBox</name>
     <message>
         <source>tooltip Belichtungsreihenbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic para mostrar esta imagen en la vista previa.</translation>
     </message>
     <message>
         <source>tooltip Gewichtungsbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic para mostrar el mapa de pesos de esta imagen.</translation>
     </message>
     <message>
         <source>Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Maestra</translation>
     </message>
     <message>
         <source>Synthetisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Sintética</translation>
     </message>
     <message>
         <source>tooltip Synthetisch checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea una exposición sintética a partir de la imagen maestra.</translation>
     </message>
     <message>
         <source>Bild entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar imagen</translation>
     </message>
     <message>
         <source>Globales Gewicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso global</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>débil</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>fuerte</translation>
     </message>
     <message>
         <source>tooltip Global weight slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso de toda la imagen en la fusión.</translation>
     </message>
     <message>
         <source>Belichtungswert</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposición</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation>oscuro</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished"></translation>
+        <translation>claro</translation>
     </message>
     <message>
         <source>tooltip EV slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de exposición de una imagen sintética.</translation>
     </message>
 </context>
 <context>
     <name>HDRFileDialog</name>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>%1 existiert bereits. Ersetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe. ¿Desea reemplazarlo?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>HDRHistogramDockWidget</name>
     <message>
         <source>Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminancia</translation>
     </message>
     <message>
         <source>tooltip Histogramm Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la curva de luminancia</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>tooltip Histogramm Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el canal rojo</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>tooltip Histogramm Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el canal verde</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>tooltip Histogramm Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el canal azul</translation>
     </message>
     <message>
         <source>kumulativ</source>
-        <translation type="unfinished"></translation>
+        <translation>acumulado</translation>
     </message>
     <message>
         <source>tooltip Histogramm kumulativ</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar las curvas acumuladas</translation>
     </message>
 </context>
 <context>
     <name>HDRImagePreview</name>
     <message>
         <source>Vorschaumodus an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar/desactivar vista previa</translation>
     </message>
     <message>
         <source>Originalgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño real</translation>
     </message>
     <message>
         <source>Zoomfaktor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>kleiner</source>
-        <translation type="unfinished"></translation>
+        <translation>menor</translation>
     </message>
     <message>
         <source>größer</source>
-        <translation type="unfinished"></translation>
+        <translation>mayor</translation>
     </message>
     <message>
         <source>passende Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a la vista</translation>
     </message>
     <message>
         <source>Zusatzfunktionen ein-/ausblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar funciones adicionales</translation>
     </message>
     <message>
         <source>horizontal spiegeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejar horizontalmente</translation>
     </message>
     <message>
         <source>vertikal spiegeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejar verticalmente</translation>
     </message>
     <message>
         <source>90 Grad nach links drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar 90° a la izquierda</translation>
     </message>
     <message>
         <source>90 Grad nach rechts drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar 90° a la derecha</translation>
     </message>
     <message>
         <source>Abkürzung Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>MP</translation>
     </message>
     <message>
         <source>Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>píxeles</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
 </context>
 <context>
     <name>HDRInfoDialog</name>
     <message>
         <source>Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
 </context>
 <context>
     <name>HDRMainWindow</name>
     <message>
         <source>Alle Dateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos</translation>
     </message>
     <message>
         <source>HDR-Lumivo Projektdatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de proyecto de HDR-Lumivo</translation>
     </message>
     <message>
         <source>Startseite</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de inicio</translation>
     </message>
     <message>
         <source>Projekt öffnen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir proyecto...</translation>
     </message>
     <message>
         <source>Projekt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar proyecto</translation>
     </message>
     <message>
         <source>Projekt speichern unter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar proyecto como...</translation>
     </message>
     <message>
         <source>Einzelbild laden...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar imagen individual...</translation>
     </message>
     <message>
         <source>Belichtungsreihe laden...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar serie de exposiciones...</translation>
     </message>
     <message>
         <source>Belichtungsreihen-Browser...</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorador de series de exposiciones...</translation>
     </message>
     <message>
         <source>Stapelverarbeitung...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesamiento por lotes...</translation>
     </message>
     <message>
         <source>Ergebnisbild speichern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen resultante...</translation>
     </message>
     <message>
         <source>Ergebnisbild drucken...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir imagen resultante...</translation>
     </message>
     <message>
         <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;lumivo&apos;-Produktfamilie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envía la imagen actual a la aplicación seleccionada de la familia de productos &apos;lumivo&apos;.</translation>
     </message>
     <message>
         <source>Wählen Sie eine Anwendung der &apos;lumivo&apos;-Produktfamilie für die Übertragung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una aplicación de la familia de productos &apos;lumivo&apos; a la que enviar.</translation>
     </message>
     <message>
         <source>Ergebnisbild extern öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la imagen resultante externamente</translation>
     </message>
     <message>
         <source>Undopunkt setzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar punto de restauración</translation>
     </message>
     <message>
         <source>Undopunkt holen</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar punto de restauración</translation>
     </message>
     <message>
         <source>Bildsequenz Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproductor de secuencias de imágenes</translation>
     </message>
     <message>
         <source>Panorama Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visor de panoramas</translation>
     </message>
     <message>
         <source>Compare Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana de comparación</translation>
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Belichtungsreihe bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar serie de exposiciones</translation>
     </message>
     <message>
         <source>Tonemapping/Post-Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal/Posprocesado</translation>
     </message>
     <message>
         <source>RAW-Entwicklung...</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelado RAW...</translation>
     </message>
     <message>
         <source>Fenster zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer ventanas</translation>
     </message>
     <message>
         <source>Einstellungen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración...</translation>
     </message>
     <message>
         <source>HDR Lumivo Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Página web de HDR Lumivo</translation>
     </message>
     <message>
         <source>HDR Lumivo updatePage</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de actualizaciones de HDR Lumivo</translation>
     </message>
     <message>
         <source>Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <source>Über HDR Lumivo...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de HDR Lumivo...</translation>
     </message>
     <message>
         <source>Informationsfenster</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana de información</translation>
     </message>
     <message>
         <source>Histogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Histograma</translation>
     </message>
     <message>
         <source>Interface ein/ausblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar la interfaz</translation>
     </message>
     <message>
         <source>Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Projekte...</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyectos...</translation>
     </message>
     <message>
         <source>Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición</translation>
     </message>
     <message>
         <source>Ansicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>Styles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilos...</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Werkzeugleiste</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas</translation>
     </message>
     <message>
         <source>Bildfunktionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones de imagen</translation>
     </message>
     <message>
         <source>Exif-Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Información Exif</translation>
     </message>
     <message>
         <source>HDR-Histogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Histograma HDR</translation>
     </message>
     <message>
         <source>Expertenmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo experto</translation>
     </message>
     <message>
         <source>Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Kratzer/Sensorverunreinigungen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Arañazos/polvo del sensor...</translation>
     </message>
     <message>
         <source>Korrekturen anwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar correcciones</translation>
     </message>
     <message>
         <source>Projekt nicht gespeichert. Speichern?</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyecto no se ha guardado. ¿Desea guardarlo?</translation>
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Einzelbild laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar imagen individual</translation>
     </message>
     <message>
         <source>Belichtungsreihe laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar serie de exposiciones</translation>
     </message>
     <message>
         <source>Hinweis</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Es können maximal %1 Bilder geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se pueden cargar %1 imágenes como máximo.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie de exposiciones</translation>
     </message>
     <message>
         <source>HDR Algorithmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Algoritmos HDR</translation>
     </message>
     <message>
         <source>Voreinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajustes</translation>
     </message>
     <message>
         <source>Voreinstellungen kombinieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar preajustes...</translation>
     </message>
     <message>
         <source>Voreinstellungen importieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar preajustes...</translation>
     </message>
     <message>
         <source>Voreinstellung exportieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar preajuste...</translation>
     </message>
     <message>
         <source>MyProject</source>
-        <translation type="unfinished"></translation>
+        <translation>MyProject</translation>
     </message>
     <message>
         <source>Projekt laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar proyecto</translation>
     </message>
     <message>
         <source>Berechne Post Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando el posprocesado</translation>
     </message>
     <message>
         <source>MyImage</source>
-        <translation type="unfinished"></translation>
+        <translation>MyImage</translation>
     </message>
     <message>
         <source>Ergebnisbild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen resultante</translation>
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen für SendTo?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Modo de vista previa! ¿Recalcular antes de enviar?</translation>
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Modo de vista previa! ¿Recalcular?</translation>
     </message>
     <message>
         <source>Speichern wird vorbereitet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando el guardado.</translation>
     </message>
     <message>
         <source>Es ist kein externes Programm eingestellt. Bitte unter Einstellungen, &quot;Externe Programme&quot;, im Feld &quot;Bildbearbeiter&quot; ein Programm eintragen.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún programa externo configurado. Indique uno en Configuración, &quot;Programas externos&quot;, en el campo &quot;Editor de imágenes&quot;.</translation>
     </message>
     <message>
         <source>App konnte nicht gestartet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido iniciar la aplicación.</translation>
     </message>
     <message>
         <source>Der Exportordner konnte nicht angelegt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear la carpeta de exportación.</translation>
     </message>
     <message>
         <source>Das Ergebnisbild konnte nicht gespeichert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar la imagen resultante.</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay suficiente memoria para guardar.</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de archivo:</translation>
     </message>
     <message>
         <source>konnte nicht erstellt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha podido crear</translation>
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar serie de exposiciones</translation>
     </message>
     <message>
         <source>HDR Lumivo Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;img src=&quot;images/startup.png&quot; width=&quot;400&quot;&gt;&lt;/p&gt;&lt;h2 align=&quot;center&quot;&gt;HDR Lumivo&lt;/h2&gt;&lt;p align=&quot;center&quot;&gt;Cargue una serie de exposiciones o una imagen individual, o abra un proyecto, para empezar.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Zuletzt verwendete Projekte</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyectos recientes</translation>
     </message>
     <message>
         <source>Rahmenfarbe: Ambient</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del marco: ambiente</translation>
     </message>
     <message>
         <source>Rahmenfarbe: Graukarte</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del marco: tarjeta gris</translation>
     </message>
     <message>
         <source>HomepageURL HDR ZIZIZODORA</source>
-        <translation type="unfinished"></translation>
+        <translation>https://www.example.org/hdrlumivo/</translation>
     </message>
     <message>
         <source>UpdatepageURL HDR ZIZIZODORA</source>
-        <translation type="unfinished"></translation>
+        <translation>https://www.example.org/hdrlumivo/update/</translation>
     </message>
     <message>
         <source>Homepage URL</source>
-        <translation type="unfinished"></translation>
+        <translation>CODE_HOMEPAGEURL</translation>
     </message>
     <message>
         <source>UpdatePage URL</source>
-        <translation type="unfinished"></translation>
+        <translation>CODE_UPDATEPAGEURL</translation>
     </message>
     <message>
         <source>wird als 8-Bit .tif gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>se guarda como .tif de 8 bits.</translation>
     </message>
     <message>
         <source>wird als 8-Bit .jpg gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>se guarda como .jpg de 8 bits.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .tiff gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>se guarda como .tiff de 16 bits.</translation>
     </message>
     <message>
         <source>wird als HDR .hdr gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>se guarda como HDR .hdr.</translation>
     </message>
     <message>
         <source>wird als OpenEXR .exr gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>se guarda como OpenEXR .exr.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .tif32 gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>se guarda como .tif32 de 32 bits.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .pfm gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>se guarda como .pfm de 32 bits.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .png gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>se guarda como .png de 16 bits.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .jp2 gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>se guarda como .jp2 de 16 bits.</translation>
     </message>
     <message>
         <source>hat keine bekannte Dateiendung (.tif, .jpg, .tiff, .hdr, .exr, .tif32, .pfm, .png, .jp2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene ninguna extensión de archivo conocida (.tif, .jpg, .tiff, .hdr, .exr, .tif32, .pfm, .png, .jp2)</translation>
     </message>
     <message>
         <source>Speichern erfolgreich</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado correctamente</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay suficiente memoria para recortar la imagen.</translation>
     </message>
     <message>
         <source>Das Projekt wurde nicht gespeichert; das bisherige Projekt bleibt erhalten.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyecto no se ha guardado; se conserva el proyecto anterior.</translation>
     </message>
     <message>
         <source>Projektdateien unvollständig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de proyecto incompletos.</translation>
     </message>
     <message>
         <source>Projektdateien sind nicht kompatibel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos de proyecto no son compatibles.</translation>
     </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
     <message>
         <source>HDR Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajustes HDR</translation>
     </message>
     <message>
         <source>tooltip HDRPreset Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaciones predefinidas de operador y valores.</translation>
     </message>
     <message>
         <source>tooltip HDRSmoothing Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Elección rápida del suavizado del operador.</translation>
     </message>
     <message>
         <source>HDR-Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango dinámico HDR</translation>
     </message>
     <message>
         <source>Kompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresión</translation>
     </message>
     <message>
         <source>HDR Dynamik Slider Tooltip</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprime el rango dinámico de la imagen fusionada.</translation>
     </message>
     <message>
         <source>tooltip HDR Dynamik Label Tooltip</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva de la compresión del rango dinámico.</translation>
     </message>
     <message>
         <source>tooltip HDR Dynamik anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango dinámico de la imagen fusionada.</translation>
     </message>
     <message>
         <source>HDROperatorDockWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Algoritmos HDR&lt;/b&gt;&lt;br&gt;Elija cómo se ponderan las exposiciones al fusionarlas y los valores del operador.</translation>
     </message>
     <message>
         <source>Dynamik: nur im Vollbild-Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango dinámico: solo en tamaño completo</translation>
     </message>
     <message>
         <source>Dynamik:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango dinámico:</translation>
     </message>
     <message>
         <source>Tiefenkarte</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de profundidad</translation>
     </message>
     <message>
         <source>Tiefenkarte invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir el mapa de profundidad</translation>
     </message>
     <message>
         <source>tooltip Tiefenkarte invertieren checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambia cerca y lejos en el mapa de profundidad.</translation>
     </message>
     <message>
         <source>Depthmap Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavizado del mapa de profundidad</translation>
     </message>
     <message>
         <source>Tooltip Depthmap Smooth Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Suaviza el mapa de profundidad.</translation>
     </message>
     <message>
         <source>Tiefenkarte speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el mapa de profundidad</translation>
     </message>
     <message>
         <source>tooltip Tiefenkarte speichern button</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda el mapa de profundidad como imagen.</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>(suavizado)</translation>
     </message>
     <message>
         <source>individuell</source>
-        <translation type="unfinished"></translation>
+        <translation>personalizado</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>nítido</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
+        <translation>suave</translation>
     </message>
     <message>
         <source>sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>muy suave</translation>
     </message>
     <message>
         <source>HDR Preset custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>HDR Preset Durchschintt</source>
-        <translation type="unfinished"></translation>
+        <translation>Promedio</translation>
     </message>
     <message>
         <source>HDR Preset Entropie scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropía nítida</translation>
     </message>
     <message>
         <source>HDR Preset Entropie normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropía normal</translation>
     </message>
     <message>
         <source>HDR Preset Entropie weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropía suave</translation>
     </message>
     <message>
         <source>HDR Preset Entropie sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropía muy suave</translation>
     </message>
     <message>
         <source>HDR Preset LumDist scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia de luminancia nítida</translation>
     </message>
     <message>
         <source>HDR Preset LumDist normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia de luminancia normal</translation>
     </message>
     <message>
         <source>HDR Preset LumDist weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia de luminancia suave</translation>
     </message>
     <message>
         <source>HDR Preset LumDist sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia de luminancia muy suave</translation>
     </message>
     <message>
         <source>HDR Preset Farbmix scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezcla de color nítida</translation>
     </message>
     <message>
         <source>HDR Preset Farbmix weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezcla de color suave</translation>
     </message>
     <message>
         <source>HDR Preset Farbmix sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezcla de color muy suave</translation>
     </message>
     <message>
         <source>HDR Preset LumEntr scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropía de luminancia nítida</translation>
     </message>
     <message>
         <source>HDR Preset LumEntr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropía de luminancia suave</translation>
     </message>
     <message>
         <source>HDR Preset LumEntr sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropía de luminancia muy suave</translation>
     </message>
     <message>
         <source>HDR Preset LumRGB scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminancia RGB nítida</translation>
     </message>
     <message>
         <source>HDR Preset LumRGB weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminancia RGB suave</translation>
     </message>
     <message>
         <source>HDR Preset LumRGB sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminancia RGB muy suave</translation>
     </message>
     <message>
         <source>HDR Preset linLum scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminancia lineal nítida</translation>
     </message>
     <message>
         <source>HDR Preset linLum weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminancia lineal suave</translation>
     </message>
     <message>
         <source>HDR Preset linLum sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminancia lineal muy suave</translation>
     </message>
     <message>
         <source>HDR Preset logLum scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminancia logarítmica nítida</translation>
     </message>
     <message>
         <source>HDR Preset logLum weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminancia logarítmica suave</translation>
     </message>
     <message>
         <source>HDR Preset logLum sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminancia logarítmica muy suave</translation>
     </message>
     <message>
         <source>HDR Preset quadLum scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminancia cuadrática nítida</translation>
     </message>
     <message>
         <source>HDR Preset quadLum weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminancia cuadrática suave</translation>
     </message>
     <message>
         <source>HDR Preset quadLum sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminancia cuadrática muy suave</translation>
     </message>
     <message>
         <source>HDR Preset Sat scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación nítida</translation>
     </message>
     <message>
         <source>HDR Preset Sat weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación suave</translation>
     </message>
     <message>
         <source>HDR Preset Sat sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación muy suave</translation>
     </message>
     <message>
         <source>HDR Preset absDist scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia absoluta nítida</translation>
     </message>
     <message>
         <source>HDR Preset absDist normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia absoluta normal</translation>
     </message>
     <message>
         <source>HDR Preset absDist weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia absoluta suave</translation>
     </message>
     <message>
         <source>HDR Preset absDist sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia absoluta muy suave</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLin scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque lineal nítido</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLin weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque lineal suave</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLin sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque lineal muy suave</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLum scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque luminancia nítido</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLum weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque luminancia suave</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLum sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque luminancia muy suave</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackRGB scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque RGB nítido</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackRGB weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque RGB suave</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackRGB sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque RGB muy suave</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackVar scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque varianza nítido</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackVar weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque varianza suave</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackVar sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque varianza muy suave</translation>
     </message>
     <message>
         <source>HDR Preset Detail scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de luminancia nítida</translation>
     </message>
     <message>
         <source>HDR Preset Detail weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de luminancia suave</translation>
     </message>
     <message>
         <source>HDR Preset Detail sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de luminancia muy suave</translation>
     </message>
     <message>
         <source>HDR Preset rgbDetail scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de color nítida</translation>
     </message>
     <message>
         <source>HDR Preset rgbDetail weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de color suave</translation>
     </message>
     <message>
         <source>HDR Preset rgbDetail sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de color muy suave</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMSE scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque MSE nítido</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMSE weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque MSE suave</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMSE sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque MSE muy suave</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMCE scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque MCE nítido</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMCE weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque MCE suave</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMCE sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque MCE muy suave</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMSE scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque pirámide MSE nítido</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMSE weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque pirámide MSE suave</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMSE sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque pirámide MSE muy suave</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMCE scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque pirámide MCE nítido</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMCE weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque pirámide MCE suave</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackPMCE sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilamiento de enfoque pirámide MCE muy suave</translation>
     </message>
 </context>
 <context>
     <name>HDROperators.xml</name>
     <message>
         <source>Durchschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation>Promedio</translation>
     </message>
     <message>
         <source>Entropie</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropía</translation>
     </message>
     <message>
         <source>Luminanz Distanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia de luminancia</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>bajo</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>alto</translation>
     </message>
     <message>
         <source>Halo-Anpassung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de halos</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>bajo</translation>
     </message>
     <message>
         <source>Entrauschung</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducción de ruido</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>nítido</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
+        <translation>suave</translation>
     </message>
     <message>
         <source>Nacht-Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Noche-día</translation>
     </message>
     <message>
         <source>Nacht</source>
-        <translation type="unfinished"></translation>
+        <translation>Noche</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Día</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>suavizado</translation>
     </message>
     <message>
         <source>hart</source>
-        <translation type="unfinished"></translation>
+        <translation>duro</translation>
     </message>
     <message>
         <source>tooltip Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de la zona ponderada alrededor de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip Halo Anpassung</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce los halos claros y oscuros a lo largo de bordes marcados.</translation>
     </message>
     <message>
         <source>tooltip Entrauschung</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce el ruido de la imagen fusionada.</translation>
     </message>
     <message>
         <source>tooltip Nacht-Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplaza la ponderación hacia las exposiciones más oscuras (noche) o más claras (día).</translation>
     </message>
     <message>
         <source>tooltip Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Suaviza los mapas de pesos: duro conserva el detalle fino, suave da transiciones uniformes.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDRaverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Promedio: pondera cada exposición según lo bien expuesto que está cada píxel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFastHDRentropy</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropía: prefiere la exposición con más detalle alrededor de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFastHDRdistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia de luminancia: prefiere la exposición más cercana al gris medio.</translation>
     </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Alemán</translation>
     </message>
     <message>
         <source>English GB</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés GB</translation>
     </message>
     <message>
         <source>English US</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés EE. UU.</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francés</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>Espanol</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Programm</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa</translation>
     </message>
     <message>
         <source>Einstellungen auf Standardwerte zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer la configuración predeterminada</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Einstellungen Bestätigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar la configuración y cerrar</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Einstellungen Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar los cambios</translation>
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Einstellungen Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar la configuración</translation>
     </message>
     <message>
         <source>Standardpfade</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas predeterminadas</translation>
     </message>
     <message>
         <source>Projekte</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyectos</translation>
     </message>
     <message>
         <source>Belichtungsreihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Series de exposiciones</translation>
     </message>
     <message>
         <source>Einzelbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes individuales</translation>
     </message>
     <message>
         <source>Ergebnisbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes resultantes</translation>
     </message>
     <message>
         <source>PATH_PROJECTS</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta predeterminada para proyectos</translation>
     </message>
     <message>
         <source>PATH_SERIES</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta predeterminada para series de exposiciones</translation>
     </message>
     <message>
         <source>PATH_SINGLE</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta predeterminada para imágenes individuales</translation>
     </message>
     <message>
         <source>PATH_RESULTS</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta predeterminada para imágenes resultantes</translation>
     </message>
     <message>
         <source>Pfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir una carpeta</translation>
     </message>
     <message>
         <source>Externe Programme</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas externos</translation>
     </message>
     <message>
         <source>Bildbearbeiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de imágenes</translation>
     </message>
     <message>
         <source>Bildbearbeiter CS6</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de imágenes CS6</translation>
     </message>
     <message>
         <source>Bildbearbeiter LR4</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de imágenes LR4</translation>
     </message>
     <message>
         <source>Bildbearbeiter ELE11</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de imágenes ELE11</translation>
     </message>
     <message>
         <source>Programm auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir un programa</translation>
     </message>
     <message>
         <source>EXTERNAL_EDITOR</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa que abre la imagen resultante</translation>
     </message>
     <message>
         <source>Gamma Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de gamma</translation>
     </message>
     <message>
         <source>HDR Gamma-Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor gamma HDR</translation>
     </message>
     <message>
         <source>Tooltip HDR Gamma Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma de los resultados en coma flotante</translation>
     </message>
     <message>
         <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se usa para formatos de imagen en coma flotante.</translation>
     </message>
     <message>
         <source>HDR-Gamma in der Bildanzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma HDR en la visualización</translation>
     </message>
     <message>
         <source>Tooltip HDR Gamma View</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar la gamma HDR en la visualización de la imagen</translation>
     </message>
     <message>
         <source>Sprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Anzeigesprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma de la interfaz</translation>
     </message>
     <message>
         <source>Erfordert einen Neustart des Programms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Surte efecto tras reiniciar el programa.</translation>
     </message>
     <message>
         <source>GPU Beschleunigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceleración por GPU</translation>
     </message>
     <message>
         <source>OpenCL verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar OpenCL</translation>
     </message>
     <message>
         <source>OpenCL aktivieren/deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar o desactivar OpenCL</translation>
     </message>
     <message>
         <source>OpenCL nicht verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenCL no disponible</translation>
     </message>
     <message>
         <source>Groupbox ToolTips</source>
-        <translation type="unfinished"></translation>
+        <translation>Información sobre herramientas</translation>
     </message>
     <message>
         <source>ToolTips Aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar información sobre herramientas</translation>
     </message>
     <message>
         <source>ToolTips aktivieren/deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar o desactivar la información sobre herramientas</translation>
     </message>
     <message>
         <source>Kompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresión</translation>
     </message>
     <message>
         <source>Stufe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
     <message>
         <source>aus</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>alta</translation>
     </message>
     <message>
         <source>Tooltip Projektkompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresión de los archivos de proyecto</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Undo-Speicherung</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar deshacer</translation>
     </message>
     <message>
         <source>Undo Stufen in Projekten speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar niveles de deshacer en proyectos</translation>
     </message>
     <message>
         <source>Tooltip Undo in Projekten speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar los niveles de deshacer en los proyectos guardados</translation>
     </message>
     <message>
         <source>maximale Undo-Stufen</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. niveles de deshacer</translation>
     </message>
     <message>
         <source>beliebig</source>
-        <translation type="unfinished"></translation>
+        <translation>cualquiera</translation>
     </message>
     <message>
         <source>tooltip m_pUndoMaxAmount</source>
-        <translation type="unfinished"></translation>
+        <translation>Número máximo de niveles de deshacer conservados</translation>
     </message>
     <message>
         <source>minimal freier Speicherplatz</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín. espacio libre en disco</translation>
     </message>
     <message>
         <source>Tooltip UndoSafetySpeicherplatz</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio libre en disco que los datos de deshacer siempre dejan</translation>
     </message>
     <message>
         <source>Groupbox Previewgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de vista previa</translation>
     </message>
     <message>
         <source>Previewgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de vista previa</translation>
     </message>
     <message>
         <source>1:1 Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Píxeles 1:1</translation>
     </message>
     <message>
         <source>schnell</source>
-        <translation type="unfinished"></translation>
+        <translation>rápida</translation>
     </message>
     <message>
         <source>Tooltip 1:1 Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa con los píxeles propios de la imagen</translation>
     </message>
     <message>
         <source>Tooltip Schnell</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa rápida</translation>
     </message>
     <message>
         <source>Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>megapíxeles</translation>
     </message>
     <message>
         <source>Tooltip HDR Preview Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de la vista previa en megapíxeles</translation>
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad</translation>
     </message>
     <message>
         <source>Warnung CalcOptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos ajustes cambian considerablemente los tiempos de cálculo.</translation>
     </message>
     <message>
         <source>Berechnungsqualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de cálculo</translation>
     </message>
     <message>
         <source>minimal</source>
-        <translation type="unfinished"></translation>
+        <translation>mínima</translation>
     </message>
     <message>
         <source>maximal</source>
-        <translation type="unfinished"></translation>
+        <translation>máxima</translation>
     </message>
     <message>
         <source>m_pQualitySlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de cálculo</translation>
     </message>
     <message>
         <source>Superquadrik</source>
-        <translation type="unfinished"></translation>
+        <translation>Supercuádrica</translation>
     </message>
     <message>
         <source>klein</source>
-        <translation type="unfinished"></translation>
+        <translation>pequeño</translation>
     </message>
     <message>
         <source>groß</source>
-        <translation type="unfinished"></translation>
+        <translation>grande</translation>
     </message>
     <message>
         <source>m_pSuperquadricSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponente supercuádrico</translation>
     </message>
     <message>
         <source>m_pQualityLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del núcleo</translation>
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>baja</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>ultra</translation>
     </message>
     <message>
         <source>Tooltip Abtastrate low</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia de muestreo</translation>
     </message>
     <message>
         <source>HDR Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones HDR</translation>
     </message>
     <message>
         <source>m_pBlurModeComboBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavizado de la fusión</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineal</translation>
     </message>
     <message>
         <source>Bilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilineal</translation>
     </message>
     <message>
         <source>Trilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Trilineal</translation>
     </message>
     <message>
         <source>Quadlinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrilineal</translation>
     </message>
     <message>
         <source>Glättungsmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de suavizado</translation>
     </message>
     <message>
         <source>Belichtungskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva de exposición</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation>oscura</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished"></translation>
+        <translation>clara</translation>
     </message>
     <message>
         <source>m_pOptimizeSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva de exposición</translation>
     </message>
     <message>
         <source>m_pOptimizeLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva de exposición</translation>
     </message>
     <message>
         <source>Tonemapping Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de mapeo tonal</translation>
     </message>
     <message>
         <source>Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Iteraciones</translation>
     </message>
     <message>
         <source>keine</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>Tooltip Options m_pTM3dRSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de iteraciones del mapeo tonal</translation>
     </message>
     <message>
         <source>Luminanzkonvertierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión de luminancia</translation>
     </message>
     <message>
         <source>Voreinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajustes</translation>
     </message>
     <message>
         <source>m_pLuminancePresetsComboBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesos de luminancia</translation>
     </message>
     <message>
         <source>Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>SDTV</source>
-        <translation type="unfinished"></translation>
+        <translation>SDTV</translation>
     </message>
     <message>
         <source>HDTV</source>
-        <translation type="unfinished"></translation>
+        <translation>HDTV</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>m_pLuminanceRSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso del rojo</translation>
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>m_pLuminanceGSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso del verde</translation>
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>m_pLuminanceBSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso del azul</translation>
     </message>
     <message>
         <source>m_pLuminanceColorLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo cromático</translation>
     </message>
     <message>
         <source>m_pLuminanceGrayLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo cromático en gris</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>BundleIndentifier nicht gefuneden</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado el identificador del paquete</translation>
     </message>
     <message>
         <source>HDROptionsWindow Programm</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Configuración&lt;/h3&gt;&lt;p&gt;Carpetas predeterminadas para proyectos, series, imágenes individuales y resultados, el editor de imágenes externo y el idioma de la interfaz.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDROptionsWindow Berechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Cálculo&lt;/h3&gt;&lt;p&gt;Opciones del cálculo.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>HDRPPFilmTypeAssistant</name>
     <message>
         <source>Filmtyp</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de película</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp</source>
-        <translation type="unfinished"></translation>
+        <translation>Da a la imagen el aspecto de una película</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp PreButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar el aspecto de película antes de los filtros</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp PostButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar el aspecto de película después de los filtros</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>débil</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>fuerte</translation>
     </message>
     <message>
         <source>tooltip Filmtype Intensity Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Con qué intensidad se aplica el aspecto de película</translation>
     </message>
     <message>
         <source>Körnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grano</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>poco</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>mucho</translation>
     </message>
     <message>
         <source>tooltip Filmtype Graining Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad de grano de película</translation>
     </message>
 </context>
 <context>
     <name>HDRPPGreyScaleAssistant</name>
     <message>
         <source>Tooltip Farbfilter weiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin filtro de color</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro rojo</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro naranja</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro amarillo</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter grun</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro verde</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro cian</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro azul</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro violeta</translation>
     </message>
     <message>
         <source>Grauwandlung</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de grises</translation>
     </message>
     <message>
         <source>Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono</translation>
     </message>
     <message>
         <source>-180°</source>
-        <translation type="unfinished"></translation>
+        <translation>-180°</translation>
     </message>
     <message>
         <source>180°</source>
-        <translation type="unfinished"></translation>
+        <translation>180°</translation>
     </message>
     <message>
         <source>tooltip Greyscale Farbton Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono del filtro de color usado en la conversión a escala de grises</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>débil</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>fuerte</translation>
     </message>
     <message>
         <source>tooltip Greyscale Intensity Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad del filtro de color usado en la conversión a escala de grises</translation>
     </message>
 </context>
 <context>
     <name>HDRPPLightingMoodAssistant</name>
     <message>
         <source>Lichtwirkung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambiente de luz</translation>
     </message>
     <message>
         <source>tooltip Lichtwirkung im Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Con qué intensidad actúa el mapeo tonal sobre la imagen</translation>
     </message>
     <message>
         <source>Tageslicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz diurna</translation>
     </message>
     <message>
         <source>tooltip Lichtwirkung Tageslicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal aplicado una vez</translation>
     </message>
     <message>
         <source>Dämmerung</source>
-        <translation type="unfinished"></translation>
+        <translation>Crepúsculo</translation>
     </message>
     <message>
         <source>tooltip Lichtwirkung Dämmerung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal aplicado dos veces</translation>
     </message>
     <message>
         <source>Nacht</source>
-        <translation type="unfinished"></translation>
+        <translation>Noche</translation>
     </message>
     <message>
         <source>tooltip Lichtwirkung Nacht</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal aplicado tres veces</translation>
     </message>
 </context>
 <context>
     <name>HDRPPOptimizerAssistant</name>
     <message>
         <source>optimale Entrauschung</source>
-        <translation type="unfinished"></translation>
+        <translation>reducción de ruido óptima</translation>
     </message>
     <message>
         <source>tooltip Entrauschen Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducción de ruido óptima</translation>
     </message>
     <message>
         <source>schwächer</source>
-        <translation type="unfinished"></translation>
+        <translation>más débil</translation>
     </message>
     <message>
         <source>stärker</source>
-        <translation type="unfinished"></translation>
+        <translation>más fuerte</translation>
     </message>
     <message>
         <source>tooltip Entrauschen Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclina la reducción de ruido hacia más débil o más fuerte</translation>
     </message>
     <message>
         <source>optimaler Tonwert</source>
-        <translation type="unfinished"></translation>
+        <translation>valor tonal óptimo</translation>
     </message>
     <message>
         <source>tooltip Tonwert Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor tonal óptimo</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation>oscuro</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished"></translation>
+        <translation>claro</translation>
     </message>
     <message>
         <source>tooltip Gamma Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclina el valor tonal hacia más oscuro o más claro</translation>
     </message>
     <message>
         <source>optimale Klarheit</source>
-        <translation type="unfinished"></translation>
+        <translation>claridad óptima</translation>
     </message>
     <message>
         <source>tooltip Klarheit Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Claridad óptima</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>débil</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>fuerte</translation>
     </message>
     <message>
         <source>tooltip Klarheit Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclina la claridad hacia más débil o más fuerte</translation>
     </message>
     <message>
         <source>optimale Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>intensidad de color óptima</translation>
     </message>
     <message>
         <source>tooltip Farbdynamik Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de color óptima</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>baja</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>alta</translation>
     </message>
     <message>
         <source>tooltip Farbdynamik Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclina la intensidad de color hacia más baja o más alta</translation>
     </message>
     <message>
         <source>optimale Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>nitidez óptima</translation>
     </message>
     <message>
         <source>tooltip Schärfen Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez óptima</translation>
     </message>
     <message>
         <source>tooltip Schärfen Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclina la nitidez hacia más baja o más alta</translation>
     </message>
     <message>
         <source>Optimierungs-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente de optimización</translation>
     </message>
     <message>
         <source>tooltip Optimierungs-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores óptimos de ruido, tono, claridad, color y nitidez</translation>
     </message>
     <message>
         <source>Alle aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar todo</translation>
     </message>
     <message>
         <source>tooltip Optimize Alle aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar todas las optimizaciones</translation>
     </message>
     <message>
         <source>Alle abschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar todo</translation>
     </message>
     <message>
         <source>tooltip Optimize Alles abschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar todas las optimizaciones</translation>
     </message>
     <message>
         <source>tooltip Gamma Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma óptima</translation>
     </message>
 </context>
 <context>
     <name>HDRPPStencilAssistant</name>
     <message>
         <source>Kratzer/Sensorverunreinigungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Arañazos/polvo del sensor</translation>
     </message>
     <message>
         <source>tooltip Kratzer &amp; Sensorfehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de arañazos y polvo del sensor</translation>
     </message>
     <message>
         <source>Korrektur aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar la corrección</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>baja</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>alta</translation>
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad</translation>
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo</translation>
     </message>
 </context>
 <context>
     <name>HDRPPStructureAssistant</name>
     <message>
         <source>organisch</source>
-        <translation type="unfinished"></translation>
+        <translation>orgánico</translation>
     </message>
     <message>
         <source>blauer Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>cielo azul</translation>
     </message>
     <message>
         <source>Wolken/Nebel</source>
-        <translation type="unfinished"></translation>
+        <translation>nubes/niebla</translation>
     </message>
     <message>
         <source>andere</source>
-        <translation type="unfinished"></translation>
+        <translation>otros</translation>
     </message>
     <message>
         <source>Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>cielo</translation>
     </message>
     <message>
         <source>Holz/Steine</source>
-        <translation type="unfinished"></translation>
+        <translation>madera/piedra</translation>
     </message>
     <message>
         <source>Beton/Wolken</source>
-        <translation type="unfinished"></translation>
+        <translation>hormigón/nubes</translation>
     </message>
     <message>
         <source>Sand</source>
-        <translation type="unfinished"></translation>
+        <translation>arena</translation>
     </message>
     <message>
         <source>Wasser/Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>agua/cielo</translation>
     </message>
     <message>
         <source>Wolken/Gischt</source>
-        <translation type="unfinished"></translation>
+        <translation>nubes/espuma</translation>
     </message>
     <message>
         <source>Blüten</source>
-        <translation type="unfinished"></translation>
+        <translation>flores</translation>
     </message>
     <message>
         <source>grünes Laub</source>
-        <translation type="unfinished"></translation>
+        <translation>hojas verdes</translation>
     </message>
     <message>
         <source>Herbstlaub</source>
-        <translation type="unfinished"></translation>
+        <translation>hojas otoñales</translation>
     </message>
     <message>
         <source>Himmel/Wolken</source>
-        <translation type="unfinished"></translation>
+        <translation>cielo/nubes</translation>
     </message>
     <message>
         <source>Sand/Steine</source>
-        <translation type="unfinished"></translation>
+        <translation>arena/piedras</translation>
     </message>
     <message>
         <source>Schnee/Wolken</source>
-        <translation type="unfinished"></translation>
+        <translation>nieve/nubes</translation>
     </message>
     <message>
         <source>hohe Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>nitidez alta</translation>
     </message>
     <message>
         <source>mittlere Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>nitidez media</translation>
     </message>
     <message>
         <source>geringe Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>nitidez baja</translation>
     </message>
     <message>
         <source>leer</source>
-        <translation type="unfinished"></translation>
+        <translation>vacío</translation>
     </message>
     <message>
         <source>Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>luces</translation>
     </message>
     <message>
         <source>Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>medios tonos</translation>
     </message>
     <message>
         <source>Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>sombras</translation>
     </message>
     <message>
         <source>kräftige Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>color intenso</translation>
     </message>
     <message>
         <source>normale Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>color normal</translation>
     </message>
     <message>
         <source>gringe Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>color débil</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ keiner</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin tipo de estructura</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Landschaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Prado o paisaje</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Altstadt</source>
-        <translation type="unfinished"></translation>
+        <translation>Casco antiguo</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Strand</source>
-        <translation type="unfinished"></translation>
+        <translation>Playa</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Blumen</source>
-        <translation type="unfinished"></translation>
+        <translation>Flores</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Wald</source>
-        <translation type="unfinished"></translation>
+        <translation>Bosque</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Wüste</source>
-        <translation type="unfinished"></translation>
+        <translation>Desierto</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Schneeberge</source>
-        <translation type="unfinished"></translation>
+        <translation>Montañas nevadas</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminancia</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación</translation>
     </message>
     <message>
         <source>Struktur-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente de estructura</translation>
     </message>
     <message>
         <source>tooltip Struktur-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pondera los tipos de estructura de una escena</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner todos los pesos al 0 %</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner todos los pesos al 100 %</translation>
     </message>
     <message>
         <source>tooltip Struktur anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar las estructuras detectadas</translation>
     </message>
     <message>
         <source>tooltip Struktur Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso de este tipo de estructura</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavizado</translation>
     </message>
     <message>
         <source>tooltip Struktur Glättung Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavizado de la detección de estructuras</translation>
     </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>
     <message>
         <source>Panorama Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visor de panoramas</translation>
     </message>
     <message>
         <source>Panorama Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>tooltip Panoramaview reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a la vista inicial</translation>
     </message>
     <message>
         <source>tooltip Panoramaview MouseVertikalInvert</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir la dirección vertical del ratón</translation>
     </message>
     <message>
         <source>tooltip Panoramaview MouseHorizontalInvert</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir la dirección horizontal del ratón</translation>
     </message>
     <message>
         <source>Panorama Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Recorrido</translation>
     </message>
     <message>
         <source>tooltip Panoramaview automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar que la vista recorra el panorama por sí sola</translation>
     </message>
     <message>
         <source>Panorama Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>tooltip Panoramaview verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el visor de panoramas</translation>
     </message>
 </context>
 <context>
     <name>HDRPositionPicker</name>
     <message>
         <source>Pipette</source>
-        <translation type="unfinished"></translation>
+        <translation>Selector de color</translation>
     </message>
     <message>
         <source>eSplGradation custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>eSplGradation linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineal</translation>
     </message>
     <message>
         <source>eSplGradation over exposed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobreexpuesto</translation>
     </message>
     <message>
         <source>eSplGradation under exposed</source>
-        <translation type="unfinished"></translation>
+        <translation>Subexpuesto</translation>
     </message>
     <message>
         <source>eSplGradation compress</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimir</translation>
     </message>
     <message>
         <source>eSplGradation expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir</translation>
     </message>
     <message>
         <source>eSplGradation compress intense</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimir mucho</translation>
     </message>
     <message>
         <source>eSplGradation overexpand</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobreexpandir</translation>
     </message>
     <message>
         <source>eSplGradation bright light</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz intensa</translation>
     </message>
     <message>
         <source>eSplGradation deep shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombra profunda</translation>
     </message>
     <message>
         <source>eSplGradation Artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Obra artística</translation>
     </message>
     <message>
         <source>eSplEffect custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>eSplEffect flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano</translation>
     </message>
     <message>
         <source>eSplEffect lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Luces</translation>
     </message>
     <message>
         <source>eSplEffect midtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Medios tonos</translation>
     </message>
     <message>
         <source>eSplEffect shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombras</translation>
     </message>
     <message>
         <source>eSplEffect extremes</source>
-        <translation type="unfinished"></translation>
+        <translation>Extremos</translation>
     </message>
     <message>
         <source>eSplEffect constant low</source>
-        <translation type="unfinished"></translation>
+        <translation>Constante baja</translation>
     </message>
     <message>
         <source>eSplEffect cut extremes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar extremos</translation>
     </message>
     <message>
         <source>eSplEffect protect light</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteger luces</translation>
     </message>
     <message>
         <source>eSplEffect protect shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteger sombras</translation>
     </message>
     <message>
         <source>eSplEffect protect light&amp;shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteger luces y sombras</translation>
     </message>
 </context>
 <context>
     <name>HDRPostProcessListWidget</name>
     <message>
         <source>m_pFilterAllAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todas las categorías</translation>
     </message>
     <message>
         <source>m_pFilterEnhanceAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de bordes</translation>
     </message>
     <message>
         <source>m_pFilterGeometryAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de geometría</translation>
     </message>
     <message>
         <source>m_pFilterExposureAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de exposición</translation>
     </message>
     <message>
         <source>m_pFilterColorizeAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de color</translation>
     </message>
     <message>
         <source>m_pFilterSmoothAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de suavizado</translation>
     </message>
     <message>
         <source>m_pFilterArtisticAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros artísticos</translation>
     </message>
     <message>
         <source>m_pFilterPanoramaAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo filtros para panoramas de 360°</translation>
     </message>
     <message>
         <source>m_pFilterNoneAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar todas las categorías</translation>
     </message>
 </context>
 <context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
         <source>Finalisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Acabado</translation>
     </message>
     <message>
         <source>Experte</source>
-        <translation type="unfinished"></translation>
+        <translation>Experto</translation>
     </message>
     <message>
         <source>Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal</translation>
     </message>
     <message>
         <source>tooltip Tonemapping groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Los operadores de mapeo tonal del catálogo.</translation>
     </message>
     <message>
         <source>Post-Processing Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de posprocesado</translation>
     </message>
     <message>
         <source>tooltip Post-Processing Filter groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Los operadores de posprocesado del catálogo, filtrados por categoría.</translation>
     </message>
     <message>
         <source>alle aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todas las categorías</translation>
     </message>
     <message>
         <source>Kantenfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de bordes</translation>
     </message>
     <message>
         <source>Geometriefilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de geometría</translation>
     </message>
     <message>
         <source>Belichtungsfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de exposición</translation>
     </message>
     <message>
         <source>Farbfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de color</translation>
     </message>
     <message>
         <source>Glättungsfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de suavizado</translation>
     </message>
     <message>
         <source>künstlerische Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros artísticos</translation>
     </message>
     <message>
         <source>360-Grad-Panoramafilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo filtros aptos para panoramas de 360°</translation>
     </message>
     <message>
         <source>alle deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar todas las categorías</translation>
     </message>
     <message>
         <source>gewählte Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros elegidos</translation>
     </message>
     <message>
         <source>tooltip gewählte Filter groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Los operadores del preajuste actual en el orden en que se ejecutan. La casilla activa o desactiva un operador.</translation>
     </message>
     <message>
         <source>alle gewählten Filter aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar todos los filtros elegidos</translation>
     </message>
     <message>
         <source>alle bis zum selektierten Filter einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar todos los filtros hasta el seleccionado</translation>
     </message>
     <message>
         <source>nur selektierten Filter einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar solo el filtro seleccionado</translation>
     </message>
     <message>
         <source>alle gewählten Filter deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar todos los filtros elegidos</translation>
     </message>
     <message>
         <source>360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo panorama de 360°</translation>
     </message>
     <message>
         <source>tooltip 360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen da la vuelta en sus bordes izquierdo y derecho.</translation>
     </message>
     <message>
         <source>Tooltip Radiusanzeige ein/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar el radio en la vista previa.</translation>
     </message>
     <message>
         <source>Expertenmodus Info</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Modo experto&lt;/b&gt;&lt;br&gt;Los operadores del preajuste actual. Active o desactive un operador con su casilla y cambie sus valores en la página bajo la lista; la vista previa sigue cada cambio.</translation>
     </message>
     <message>
         <source>Blendmode Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Blendmode Aufhellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aclarar</translation>
     </message>
     <message>
         <source>Blendmode Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscurecer</translation>
     </message>
     <message>
         <source>Blendmode Durchschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation>Promedio</translation>
     </message>
     <message>
         <source>Blendmode Multiplizieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicar</translation>
     </message>
     <message>
         <source>Blendmode Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud</translation>
     </message>
     <message>
         <source>Blendmode Doppelte Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad doble</translation>
     </message>
     <message>
         <source>Blendmode Kubisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cúbico</translation>
     </message>
     <message>
         <source>Blendmode Euklidisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Euclídeo</translation>
     </message>
     <message>
         <source>Blendmode Überblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Superponer</translation>
     </message>
     <message>
         <source>Blendmode Differenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia</translation>
     </message>
     <message>
         <source>Blendmode Negation</source>
-        <translation type="unfinished"></translation>
+        <translation>Negación</translation>
     </message>
     <message>
         <source>Blendmode Ausschluss</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclusión</translation>
     </message>
     <message>
         <source>Blendmode Invers Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma inversa</translation>
     </message>
     <message>
         <source>Blendmode Negativ Multiplizieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Trama</translation>
     </message>
     <message>
         <source>Blendmode Weiches Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz suave</translation>
     </message>
     <message>
         <source>Blendmode Hartes Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz fuerte</translation>
     </message>
     <message>
         <source>Blendmode Lineares Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz lineal</translation>
     </message>
     <message>
         <source>Blendmode Strahlendes Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz intensa</translation>
     </message>
     <message>
         <source>Blendmode Lichtpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz focal</translation>
     </message>
     <message>
         <source>Blendmode Farbig abwedeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobreexponer color</translation>
     </message>
     <message>
         <source>Blendmode Farbig nachbelichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Subexponer color</translation>
     </message>
     <message>
         <source>Blendmode Linear abwedeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobreexponer lineal</translation>
     </message>
     <message>
         <source>Blendmode Linear nachbelichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Subexponer lineal</translation>
     </message>
     <message>
         <source>Blendmode Reflektieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejar</translation>
     </message>
     <message>
         <source>Blendmode Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Resplandor</translation>
     </message>
     <message>
         <source>Blendmode Farbe expandieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir color</translation>
     </message>
     <message>
         <source>Blendmode Farbe komprimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimir color</translation>
     </message>
     <message>
         <source>Blendmode Harte Mischung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezcla definida</translation>
     </message>
     <message>
         <source>Blendmode Quadratische Division</source>
-        <translation type="unfinished"></translation>
+        <translation>División cuadrada</translation>
     </message>
     <message>
         <source>Blendmode Phoenix</source>
-        <translation type="unfinished"></translation>
+        <translation>Fénix</translation>
     </message>
     <message>
         <source>Blendmode Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividir</translation>
     </message>
     <message>
         <source>Deckkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidad</translation>
     </message>
     <message>
         <source>Tooltip LayerEffekt SpinBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidad de la capa del operador.</translation>
     </message>
     <message>
         <source>Tooltip SliderButton Texture Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una textura.</translation>
     </message>
     <message>
         <source>keine Parameter verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay parámetros disponibles</translation>
     </message>
     <message>
         <source>Tooltip GeometryButton Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar las máscaras de este efecto.</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonCopy Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar todas las máscaras.</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonPaste Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar las máscaras copiadas.</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonClear Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar todas las máscaras de este efecto.</translation>
     </message>
     <message>
         <source>Geometrien einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar máscaras</translation>
     </message>
     <message>
         <source>Alle Geometrien löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar todas las máscaras</translation>
     </message>
     <message>
         <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Pegar todas las máscaras del portapapeles?</translation>
     </message>
     <message>
         <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quitar todas las máscaras de este efecto?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Expertenmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Experto</translation>
     </message>
     <message>
         <source>Alle Operatoren entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar todos los operadores</translation>
     </message>
     <message>
         <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quitar todos los operadores de la lista?</translation>
     </message>
 </context>
 <context>
     <name>HDRPresetCombineWindow</name>
     <message>
         <source>Voreinstellungen kombinieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar preajustes</translation>
     </message>
     <message>
         <source>PostProcessing Preset A</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajuste A</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox A</source>
-        <translation type="unfinished"></translation>
+        <translation>El primer preajuste; sus operadores van primero.</translation>
     </message>
     <message>
         <source>PostProcessing Preset B</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajuste B</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox B</source>
-        <translation type="unfinished"></translation>
+        <translation>El segundo preajuste; sus operadores siguen a los de A.</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox Result</source>
-        <translation type="unfinished"></translation>
+        <translation>La combinación de A y B sobre la imagen actual.</translation>
     </message>
     <message>
         <source>Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Kombinieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar</translation>
     </message>
     <message>
         <source>Kombinieren ausführen</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar los dos preajustes</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Kombinieren abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar la combinación</translation>
     </message>
     <message>
         <source>HDRPresetCombineWindow Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Combinar preajustes&lt;/b&gt;&lt;br&gt;Los operadores de A seguidos de los de B forman un nuevo preajuste de usuario.</translation>
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un nombre:</translation>
     </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>
     <message>
         <source>Duplizieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Einstellungen speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ajustes</translation>
     </message>
     <message>
         <source>Umbenennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Nach oben schieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Nach unten schieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Voreinstellung umbenennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el nombre del preajuste</translation>
     </message>
     <message>
         <source>Vergeben sie einen neuen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un nombre nuevo:</translation>
     </message>
     <message>
         <source>Voreinstellung zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer preajuste</translation>
     </message>
     <message>
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea restablecer realmente el preajuste &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Kopie</source>
-        <translation type="unfinished"></translation>
+        <translation>copia</translation>
     </message>
     <message>
         <source>Voreinstellung kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar preajuste</translation>
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un nombre:</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Voreinstellung löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar preajuste</translation>
     </message>
     <message>
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea eliminar realmente el preajuste &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
     <name>HDRPresetsDockWidget</name>
     <message>
         <source>Alle</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>Natürlich</source>
-        <translation type="unfinished"></translation>
+        <translation>Natural</translation>
     </message>
     <message>
         <source>Surreal</source>
-        <translation type="unfinished"></translation>
+        <translation>Surrealista</translation>
     </message>
     <message>
         <source>Landschaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Paisaje</translation>
     </message>
     <message>
         <source>Architektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquitectura</translation>
     </message>
     <message>
         <source>Monochrom</source>
-        <translation type="unfinished"></translation>
+        <translation>Monocromo</translation>
     </message>
     <message>
         <source>Künstlerisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Artístico</translation>
     </message>
     <message>
         <source>Critical error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error crítico</translation>
     </message>
     <message>
         <source>No post-processing presets found! Please reinstall...</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se han encontrado preajustes de posprocesado! Vuelva a instalar el programa...</translation>
     </message>
     <message>
         <source>HDRPresetsDockWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Preajustes&lt;/b&gt;&lt;br&gt;Elija un aspecto para la imagen fusionada; haga clic en una miniatura para aplicarlo.</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic para aplicar este preajuste a la imagen.</translation>
     </message>
     <message>
         <source>Voreinstellung kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar preajuste</translation>
     </message>
     <message>
         <source>Die Voreinstellung konnte nicht kopiert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido copiar el preajuste.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>MyPreset</source>
-        <translation type="unfinished"></translation>
+        <translation>MyPreset</translation>
     </message>
     <message>
         <source>Preset exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar preajuste</translation>
     </message>
     <message>
         <source>Presets importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar preajustes</translation>
     </message>
     <message>
         <source>Preset Import Messagetitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Importación de preajustes</translation>
     </message>
     <message>
         <source>Importierte Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajustes importados:</translation>
     </message>
     <message>
         <source>Bereits vorhandene Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajustes ya existentes:</translation>
     </message>
     <message>
         <source>Inkompatible Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajustes incompatibles:</translation>
     </message>
     <message>
         <source>Fehlerhafte Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajustes defectuosos:</translation>
     </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
     <message>
         <source>Fortschritt</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
 </context>
 <context>
     <name>HDRProgressWindow</name>
     <message>
         <source>Fortfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error; consulte el registro o continúe</translation>
     </message>
 </context>
 <context>
     <name>HDRRAWDevelopmentWindow</name>
     <message>
         <source>RAW-Entwicklung</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelado RAW</translation>
     </message>
     <message>
         <source>ImageType</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de imagen</translation>
     </message>
     <message>
         <source>Tooltip Groupbox ImageType</source>
-        <translation type="unfinished"></translation>
+        <translation>Clase de imagen</translation>
     </message>
     <message>
         <source>Tooltip ImageType Landschaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Paisaje</translation>
     </message>
     <message>
         <source>Tooltip ImageType Architektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquitectura</translation>
     </message>
     <message>
         <source>Tooltip ImageType Nachtaufnahme</source>
-        <translation type="unfinished"></translation>
+        <translation>Noche</translation>
     </message>
     <message>
         <source>Tooltip ImageType Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrato</translation>
     </message>
     <message>
         <source>Tooltip ImageType alteGewölbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Bóvedas antiguas</translation>
     </message>
     <message>
         <source>Tooltip ImageType Innenaufnahmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Interiores</translation>
     </message>
     <message>
         <source>Tooltip ImageType Botanik</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantas</translation>
     </message>
     <message>
         <source>Tooltip ImageType Gewaesser</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua</translation>
     </message>
     <message>
         <source>Tooltip ImageType Makroaufnahme</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro</translation>
     </message>
     <message>
         <source>Skalierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalado</translation>
     </message>
     <message>
         <source>RAW Skalierung Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalar las imágenes cargadas</translation>
     </message>
     <message>
         <source>RAW Skalierung Spinbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño en porcentaje de la superficie de la imagen</translation>
     </message>
     <message>
         <source>1st order BSpline</source>
-        <translation type="unfinished"></translation>
+        <translation>B-spline de 1.er orden</translation>
     </message>
     <message>
         <source>bilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>bilineal</translation>
     </message>
     <message>
         <source>cubic bspline</source>
-        <translation type="unfinished"></translation>
+        <translation>B-spline cúbico</translation>
     </message>
     <message>
         <source>cubic</source>
-        <translation type="unfinished"></translation>
+        <translation>bicúbico</translation>
     </message>
     <message>
         <source>O-Spline</source>
-        <translation type="unfinished"></translation>
+        <translation>Spline de Catmull-Rom</translation>
     </message>
     <message>
         <source>sinc filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanczos (sinc)</translation>
     </message>
     <message>
         <source>RAW Skalierung Methode</source>
-        <translation type="unfinished"></translation>
+        <translation>Método de escalado</translation>
     </message>
     <message>
         <source>Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance de blancos</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar un balance de blancos</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Listbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de luz de la escena</translation>
     </message>
     <message>
         <source>automatisch</source>
-        <translation type="unfinished"></translation>
+        <translation>automático</translation>
     </message>
     <message>
         <source>Kerzenschein</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz de vela</translation>
     </message>
     <message>
         <source>Glühbirne 100 Watt</source>
-        <translation type="unfinished"></translation>
+        <translation>Bombilla de 100 vatios</translation>
     </message>
     <message>
         <source>Halogenlampe</source>
-        <translation type="unfinished"></translation>
+        <translation>Lámpara halógena</translation>
     </message>
     <message>
         <source>Morgen-/Abendsonne</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol de mañana/tarde</translation>
     </message>
     <message>
         <source>Mittagssonne</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol de mediodía</translation>
     </message>
     <message>
         <source>bedeckter Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cielo nublado</translation>
     </message>
     <message>
         <source>Blauer Himmel (Schatten)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cielo azul (sombra)</translation>
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. de color</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Temperatur Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de color en kelvin</translation>
     </message>
     <message>
         <source>Farbraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio de color</translation>
     </message>
     <message>
         <source>RAW Farbraum Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir las imágenes a un espacio de color</translation>
     </message>
     <message>
         <source>Colorspace sRGB</source>
-        <translation type="unfinished"></translation>
+        <translation>sRGB</translation>
     </message>
     <message>
         <source>Colorspace Adobe RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe RGB</translation>
     </message>
     <message>
         <source>Colorspace ProPhoto RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>ProPhoto RGB</translation>
     </message>
     <message>
         <source>RAW Farbraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio de color de las imágenes preparadas</translation>
     </message>
     <message>
         <source>Entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducción de ruido</translation>
     </message>
     <message>
         <source>RAW DeNoise Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir el ruido de las exposiciones</translation>
     </message>
     <message>
         <source>Qualität normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad normal</translation>
     </message>
     <message>
         <source>Qualität hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad alta</translation>
     </message>
     <message>
         <source>Qualität ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad ultra</translation>
     </message>
     <message>
         <source>Tooltip DeNoise Quality normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad normal de reducción de ruido</translation>
     </message>
     <message>
         <source>Tooltip DeNoise Quality hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad alta de reducción de ruido</translation>
     </message>
     <message>
         <source>Tooltip DeNoise Quality ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad ultra de reducción de ruido</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>nítido</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
+        <translation>suave</translation>
     </message>
     <message>
         <source>RAW DeNoise Slider Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de la reducción de ruido</translation>
     </message>
     <message>
         <source>dunkle Bilder stärker entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir más el ruido de imágenes oscuras</translation>
     </message>
     <message>
         <source>RAW DeNoise dunklere Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir más el ruido de las imágenes oscuras</translation>
     </message>
     <message>
         <source>Hotpixel korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir píxeles calientes</translation>
     </message>
     <message>
         <source>RAW DeNoise HotPixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar los píxeles calientes</translation>
     </message>
     <message>
         <source>Optimierung der Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimización de la exposición</translation>
     </message>
     <message>
         <source>RAW Optimize Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizar las exposiciones</translation>
     </message>
     <message>
         <source>Belichtung optimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizar la exposición</translation>
     </message>
     <message>
         <source>RAW Optimize Belichtung optimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizar las distancias de exposición</translation>
     </message>
     <message>
         <source>dunkle Bereiche farblich optimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizar el color de zonas oscuras</translation>
     </message>
     <message>
         <source>RAW Optimize Darkgrey</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizar el color de las zonas oscuras</translation>
     </message>
     <message>
         <source>Ausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineación</translation>
     </message>
     <message>
         <source>RAW Alignment Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear las exposiciones entre sí</translation>
     </message>
     <message>
         <source>Qualität schnell</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápida</translation>
     </message>
     <message>
         <source>Tooltip Align Quality low</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineación rápida</translation>
     </message>
     <message>
         <source>Tooltip Align Quality normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad normal de alineación</translation>
     </message>
     <message>
         <source>Tooltip Align Quality high</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad alta de alineación</translation>
     </message>
     <message>
         <source>Tooltip Align Quality Ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad ultra de alineación</translation>
     </message>
     <message>
         <source>automatischer Beschnitt ausgerichteter Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar automáticamente las imágenes alineadas</translation>
     </message>
     <message>
         <source>RAW automatischer Beschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar automáticamente las imágenes alineadas</translation>
     </message>
     <message>
         <source>Interpolation keine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin interpolación</translation>
     </message>
     <message>
         <source>Interpolation linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineal</translation>
     </message>
     <message>
         <source>Interpolation quadratisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrática</translation>
     </message>
     <message>
         <source>Interpolation kubisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cúbica</translation>
     </message>
     <message>
         <source>Interpolation S-Kurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva S</translation>
     </message>
     <message>
         <source>Interpolation S-Kurve quadratisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva S cuadrática</translation>
     </message>
     <message>
         <source>Interpolation S-Kurve kubisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva S cúbica</translation>
     </message>
     <message>
         <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir artefactos de alineación</translation>
     </message>
     <message>
         <source>Verschiebung korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir desplazamiento</translation>
     </message>
     <message>
         <source>RAW Align Verschiebung</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir una cámara desplazada</translation>
     </message>
     <message>
         <source>Kamerarotation korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir la rotación de la cámara</translation>
     </message>
     <message>
         <source>RAW Align Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir una cámara girada</translation>
     </message>
     <message>
         <source>Kamerazoom korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir el zoom de la cámara</translation>
     </message>
     <message>
         <source>RAW Align Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir un zoom cambiado</translation>
     </message>
     <message>
         <source>Bewegung/ Scherung/ Drehung korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir movimiento/ cizalla/ rotación</translation>
     </message>
     <message>
         <source>RAW Align Ghosting/Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir partes móviles, cizalla y rotación</translation>
     </message>
     <message>
         <source>Mikrodetails korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir microdetalles</translation>
     </message>
     <message>
         <source>RAW Align Mikrodetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir los desplazamientos más pequeños</translation>
     </message>
     <message>
         <source>Genauigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>baja</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>alta</translation>
     </message>
     <message>
         <source>RAW Align Genauigkeit Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión de la alineación</translation>
     </message>
     <message>
         <source>Suchradius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de búsqueda</translation>
     </message>
     <message>
         <source>RAW Align Suchradius Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta dónde busca la alineación</translation>
     </message>
     <message>
         <source>genetischen Algorithmus verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el algoritmo genético</translation>
     </message>
     <message>
         <source>RAW genetischer Algorithmus</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el algoritmo genético</translation>
     </message>
     <message>
         <source>Geisterbildkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminación de fantasmas</translation>
     </message>
     <message>
         <source>RAW DeGhost Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar los fantasmas de objetos en movimiento</translation>
     </message>
     <message>
         <source>use local MTB</source>
-        <translation type="unfinished"></translation>
+        <translation>usar MTB local</translation>
     </message>
     <message>
         <source>tooltip use local MTB</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar mapas de bits de fantasmas locales</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>débil</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>fuerte</translation>
     </message>
     <message>
         <source>RAW DeGhost Slider Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de la eliminación de fantasmas</translation>
     </message>
     <message>
         <source>panorama checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama de 360°</translation>
     </message>
     <message>
         <source>tooltip panorama checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionar un panorama de 360°</translation>
     </message>
     <message>
         <source>RAW auf Standardwerte zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer los valores predeterminados</translation>
     </message>
     <message>
         <source>Fenster immer anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar siempre esta ventana</translation>
     </message>
     <message>
         <source>Tooltip Fenster immer anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar esta ventana antes de cada serie de exposiciones nueva</translation>
     </message>
     <message>
         <source>RAW Bestätigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Revelado RAW&lt;/h3&gt;</translation>
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow VERSION_ZIZIZODORA</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Elija cómo se preparan las imágenes cargadas: espacio de color, balance de blancos, reducción de ruido, alineación y eliminación de fantasmas. Los ajustes se aplican a todas las series que se carguen después.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>HDRSlider</name>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
 </context>
 <context>
     <name>HDRStatisticWindow</name>
     <message>
         <source>Statistic Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <source>Statistic Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>tooltip StatistikWindow verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la ventana de estadísticas</translation>
     </message>
 </context>
 <context>
     <name>HDRStyleSelectWindow</name>
     <message>
         <source>Interface Stil anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar el estilo de la interfaz</translation>
     </message>
     <message>
         <source>Stil anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar estilo</translation>
     </message>
     <message>
         <source>Tooltip ColorSelectLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic o arrastre en el campo para elegir el color base de la interfaz.</translation>
     </message>
     <message>
         <source>Tooltip ColorLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>El color base elegido.</translation>
     </message>
     <message>
         <source>helles Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseño claro</translation>
     </message>
     <message>
         <source>Tooltip helles Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir entre colores claros; si no, entre oscuros.</translation>
     </message>
     <message>
         <source>rundes Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseño redondeado</translation>
     </message>
     <message>
         <source>Tooltip rundes Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquinas redondeadas en botones y marcos; si no, esquinas rectas.</translation>
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>tooltip Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el color y las esquinas elegidos para la interfaz.</translation>
     </message>
     <message>
         <source>Verwerfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>tooltip Verwerfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la ventana y conservar el estilo actual.</translation>
     </message>
 </context>
 <context>
     <name>HDRTonemappingListWidget</name>
     <message>
         <source>hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
 </context>
 <context>
     <name>IExposure</name>
     <message>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay suficiente memoria disponible.</translation>
     </message>
     <message>
         <source>Datei konnte nicht geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido cargar el archivo.</translation>
     </message>
     <message>
         <source>Hotpixel werden entfernt</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminando píxeles calientes</translation>
     </message>
     <message>
         <source>dunkle Bereiche werden optimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizando las zonas oscuras</translation>
     </message>
     <message>
         <source>Weißabgleich wird berechnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando el balance de blancos</translation>
     </message>
     <message>
         <source>Entrauschen wird berechnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando la reducción de ruido</translation>
     </message>
     <message>
         <source>Die Bilddatei konnte nicht neu geladen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido volver a cargar el archivo de imagen</translation>
     </message>
     <message>
         <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de imagen recargado no tiene la resolución correspondiente</translation>
     </message>
     <message>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay suficiente memoria disponible.</translation>
     </message>
     <message>
         <source>Kritischer Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Error crítico</translation>
     </message>
 </context>
 <context>
     <name>PPOperators.xml</name>
     <message>
         <source>Tonemapping Fattal</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal Fattal</translation>
     </message>
     <message>
         <source>Tonemapping Mittelwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal medio</translation>
     </message>
     <message>
         <source>Kantenverstärker</source>
-        <translation type="unfinished"></translation>
+        <translation>Realce de bordes</translation>
     </message>
     <message>
         <source>Schärfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfocar</translation>
     </message>
     <message>
         <source>Entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducción de ruido</translation>
     </message>
     <message>
         <source>Entrauschen (Median)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducción de ruido (mediana)</translation>
     </message>
     <message>
         <source>Linsenkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de lente</translation>
     </message>
     <message>
         <source>automatischer Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto negro/blanco automático</translation>
     </message>
     <message>
         <source>Helligkeit Kontrast Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo Contraste Gamma</translation>
     </message>
     <message>
         <source>Vignettierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Viñeteo</translation>
     </message>
     <message>
         <source>Gradationskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva de tonos</translation>
     </message>
     <message>
         <source>Graustufenumwandlung</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión a grises</translation>
     </message>
     <message>
         <source>Local Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste local</translation>
     </message>
     <message>
         <source>Weicher Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste suave</translation>
     </message>
     <message>
         <source>chromatische Aberrationen korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir aberraciones cromáticas</translation>
     </message>
     <message>
         <source>Farbleuchtkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de color</translation>
     </message>
     <message>
         <source>Farbton Sättigung Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono Saturación Exposición</translation>
     </message>
     <message>
         <source>manueller Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance de blancos manual</translation>
     </message>
     <message>
         <source>Sepia Tönung</source>
-        <translation type="unfinished"></translation>
+        <translation>Virado sepia</translation>
     </message>
     <message>
         <source>Bildleuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Resplandor de imagen</translation>
     </message>
     <message>
         <source>kantenerhaltende Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenfoque con bordes</translation>
     </message>
     <message>
         <source>Rahmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Marco</translation>
     </message>
     <message>
         <source>Tonemapping Mittelwert-Exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal exponente medio</translation>
     </message>
     <message>
         <source>Tonemapping Sigmoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal sigmoide</translation>
     </message>
     <message>
         <source>Tonemapping Surreal</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal surrealista</translation>
     </message>
     <message>
         <source>Tonemapping Quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal cociente</translation>
     </message>
     <message>
         <source>Tonemapping Gradient-Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal gradiente luminancia</translation>
     </message>
     <message>
         <source>Tonemapping Konstanter Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal gradiente constante</translation>
     </message>
     <message>
         <source>Tonemapping Mittelwert-Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal gradiente medio</translation>
     </message>
     <message>
         <source>Farbton Kantenverstärker</source>
-        <translation type="unfinished"></translation>
+        <translation>Realce de bordes de tono</translation>
     </message>
     <message>
         <source>Schärfen Chrominance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfocar crominancia (HD)</translation>
     </message>
     <message>
         <source>Schärfen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfocar luminancia (HD)</translation>
     </message>
     <message>
         <source>Entrauschen (Varianz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducción de ruido (varianza)</translation>
     </message>
     <message>
         <source>Himmel entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducción de ruido del cielo</translation>
     </message>
     <message>
         <source>Entrauschen (Min-Max)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducción de ruido (mín-máx)</translation>
     </message>
     <message>
         <source>Entrauschen (Iterativ)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducción de ruido (iterativa)</translation>
     </message>
     <message>
         <source>Entrauschen Chrominance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducción de ruido crominancia (HD)</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducción de ruido luminancia (HD)</translation>
     </message>
     <message>
         <source>Artefakte reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir artefactos</translation>
     </message>
     <message>
         <source>Bewegungsunschärfe reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir desenfoque de movimiento</translation>
     </message>
     <message>
         <source>Erosion</source>
-        <translation type="unfinished"></translation>
+        <translation>Erosión</translation>
     </message>
     <message>
         <source>Dilatation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilatación</translation>
     </message>
     <message>
         <source>Doppler</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppler</translation>
     </message>
     <message>
         <source>Horizont ausrichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Enderezar horizonte</translation>
     </message>
     <message>
         <source>Drehung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación</translation>
     </message>
     <message>
         <source>Perspektive korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir perspectiva</translation>
     </message>
     <message>
         <source>Magnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Imán</translation>
     </message>
     <message>
         <source>Spiegelung horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejar horizontalmente</translation>
     </message>
     <message>
         <source>Spiegelung vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejar verticalmente</translation>
     </message>
     <message>
         <source>Airbag</source>
-        <translation type="unfinished"></translation>
+        <translation>Airbag</translation>
     </message>
     <message>
         <source>Glasscheibe</source>
-        <translation type="unfinished"></translation>
+        <translation>Cristal</translation>
     </message>
     <message>
         <source>Verwirbeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Remolino</translation>
     </message>
     <message>
         <source>Histogramm Abgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecualización de histograma</translation>
     </message>
     <message>
         <source>Licht/Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar luces/sombras</translation>
     </message>
     <message>
         <source>Lichttuner</source>
-        <translation type="unfinished"></translation>
+        <translation>Afinador de luz</translation>
     </message>
     <message>
         <source>manueller Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto negro/blanco manual</translation>
     </message>
     <message>
         <source>Percentile justieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar percentiles</translation>
     </message>
     <message>
         <source>Körnung hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir grano</translation>
     </message>
     <message>
         <source>Bleach Bypass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleach bypass</translation>
     </message>
     <message>
         <source>Veiling Glare</source>
-        <translation type="unfinished"></translation>
+        <translation>Velo de luz</translation>
     </message>
     <message>
         <source>Local Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno local</translation>
     </message>
     <message>
         <source>Struktur (Stoffe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura (tejidos)</translation>
     </message>
     <message>
         <source>Struktur (Risse)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura (grietas)</translation>
     </message>
     <message>
         <source>Struktur (Papier)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura (papel)</translation>
     </message>
     <message>
         <source>Struktur (Metalle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura (metales)</translation>
     </message>
     <message>
         <source>Struktur (Puzzle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura (puzle)</translation>
     </message>
     <message>
         <source>Schwarz-Weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco y negro</translation>
     </message>
     <message>
         <source>Zentrum belichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponer el centro</translation>
     </message>
     <message>
         <source>automatischer lokaler Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance de blancos local automático</translation>
     </message>
     <message>
         <source>Farbkanal Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma por canal de color</translation>
     </message>
     <message>
         <source>Farbton hinzumischen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezclar tono</translation>
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de color</translation>
     </message>
     <message>
         <source>graue Tinte</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinte gris</translation>
     </message>
     <message>
         <source>Farbtöne anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar tonos</translation>
     </message>
     <message>
         <source>Farbtöne belichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponer tonos</translation>
     </message>
     <message>
         <source>Licht/Schatten färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de luces/sombras</translation>
     </message>
     <message>
         <source>Negativ</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativo</translation>
     </message>
     <message>
         <source>Farbbalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio de color</translation>
     </message>
     <message>
         <source>Foto-Reflektor</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflector fotográfico</translation>
     </message>
     <message>
         <source>Farbpalette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta de colores</translation>
     </message>
     <message>
         <source>C64 Farben</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores C64</translation>
     </message>
     <message>
         <source>Farbverlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Degradado de color</translation>
     </message>
     <message>
         <source>Tageszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora del día</translation>
     </message>
     <message>
         <source>Jahreszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Estación del año</translation>
     </message>
     <message>
         <source>Color Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste de color</translation>
     </message>
     <message>
         <source>Farbkanal Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenfoque por canal</translation>
     </message>
     <message>
         <source>Farbton Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenfoque de tono</translation>
     </message>
     <message>
         <source>Kreis-Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenfoque circular</translation>
     </message>
     <message>
         <source>Fokus</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque</translation>
     </message>
     <message>
         <source>Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Deformar</translation>
     </message>
     <message>
         <source>gerichtete Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenfoque direccional</translation>
     </message>
     <message>
         <source>Gemälde</source>
-        <translation type="unfinished"></translation>
+        <translation>Pintura</translation>
     </message>
     <message>
         <source>künstlerischer Kantenverstärker</source>
-        <translation type="unfinished"></translation>
+        <translation>Realce artístico de bordes</translation>
     </message>
     <message>
         <source>Wachsbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de cera</translation>
     </message>
     <message>
         <source>Folie</source>
-        <translation type="unfinished"></translation>
+        <translation>Lámina</translation>
     </message>
     <message>
         <source>Solarize</source>
-        <translation type="unfinished"></translation>
+        <translation>Solarizar</translation>
     </message>
     <message>
         <source>Comic-Stil</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo cómic</translation>
     </message>
     <message>
         <source>Bleistiftzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo a lápiz</translation>
     </message>
     <message>
         <source>Tilt Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilt-shift</translation>
     </message>
     <message>
         <source>Posterize</source>
-        <translation type="unfinished"></translation>
+        <translation>Posterizar</translation>
     </message>
     <message>
         <source>Unter Wasser</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo el agua</translation>
     </message>
     <message>
         <source>Wave Distort</source>
-        <translation type="unfinished"></translation>
+        <translation>Distorsión en ondas</translation>
     </message>
     <message>
         <source>Sin City</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin City</translation>
     </message>
     <message>
         <source>Sin City Invers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin City inverso</translation>
     </message>
     <message>
         <source>Nebel</source>
-        <translation type="unfinished"></translation>
+        <translation>Niebla</translation>
     </message>
     <message>
         <source>Sternenhimmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cielo estrellado</translation>
     </message>
     <message>
         <source>Mond</source>
-        <translation type="unfinished"></translation>
+        <translation>Luna</translation>
     </message>
     <message>
         <source>Würfel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubos</translation>
     </message>
     <message>
         <source>Linsenreflexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Destello de lente</translation>
     </message>
     <message>
         <source>Regen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lluvia</translation>
     </message>
     <message>
         <source>Regenbogen</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcoíris</translation>
     </message>
     <message>
         <source>Bubble-Tea</source>
-        <translation type="unfinished"></translation>
+        <translation>Bubble tea</translation>
     </message>
     <message>
         <source>Pinselzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo a pincel</translation>
     </message>
     <message>
         <source>Barock Gemälde</source>
-        <translation type="unfinished"></translation>
+        <translation>Pintura barroca</translation>
     </message>
     <message>
         <source>Mandelbrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandelbrot</translation>
     </message>
     <message>
         <source>Schnee</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieve</translation>
     </message>
     <message>
         <source>Luftblasen</source>
-        <translation type="unfinished"></translation>
+        <translation>Burbujas de aire</translation>
     </message>
     <message>
         <source>Seifenblasen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pompas de jabón</translation>
     </message>
     <message>
         <source>Polarlicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Aurora boreal</translation>
     </message>
     <message>
         <source>Pop-Art</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop art</translation>
     </message>
     <message>
         <source>Psychedelic</source>
-        <translation type="unfinished"></translation>
+        <translation>Psicodélico</translation>
     </message>
     <message>
         <source>Superquadric</source>
-        <translation type="unfinished"></translation>
+        <translation>Supercuádrica</translation>
     </message>
     <message>
         <source>3D-Depthmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de profundidad 3D</translation>
     </message>
     <message>
         <source>3D-Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz 3D</translation>
     </message>
     <message>
         <source>3D-Raytracing</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazado de rayos 3D</translation>
     </message>
     <message>
         <source>3D-Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Estéreo 3D</translation>
     </message>
     <message>
         <source>3D-Brennweite</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia focal 3D</translation>
     </message>
     <message>
         <source>3D-Schärfentiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad de campo 3D</translation>
     </message>
     <message>
         <source>3D-Tiefennebel</source>
-        <translation type="unfinished"></translation>
+        <translation>Niebla de profundidad 3D</translation>
     </message>
     <message>
         <source>3D-Struktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura 3D</translation>
     </message>
     <message>
         <source>3D-Schneedecke</source>
-        <translation type="unfinished"></translation>
+        <translation>Capa de nieve 3D</translation>
     </message>
     <message>
         <source>Tonemapping Intensiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal intenso</translation>
     </message>
     <message>
         <source>Rote Augen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ojos rojos</translation>
     </message>
     <message>
         <source>manueller RGB-Punkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto RGB manual</translation>
     </message>
     <message>
         <source>Polfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro polarizador</translation>
     </message>
     <message>
         <source>gewogener Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto negro/blanco ponderado</translation>
     </message>
     <message>
         <source>Neon Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Resplandor neón</translation>
     </message>
     <message>
         <source>Intensives Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Resplandor intenso</translation>
     </message>
     <message>
         <source>Bokeh</source>
-        <translation type="unfinished"></translation>
+        <translation>Bokeh</translation>
     </message>
     <message>
         <source>Struktur (Tonung)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura (virado)</translation>
     </message>
     <message>
         <source>Struktur (Licht)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura (luz)</translation>
     </message>
     <message>
         <source>Struktur (Doppelbelichtung)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura (doble exposición)</translation>
     </message>
     <message>
         <source>Struktur (Staub)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura (polvo)</translation>
     </message>
     <message>
         <source>Struktur (Filmrahmen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura (fotograma)</translation>
     </message>
     <message>
         <source>Struktur (Projektion)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura (proyección)</translation>
     </message>
     <message>
         <source>Struktur (Vignette)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura (viñeta)</translation>
     </message>
     <message>
         <source>Struktur (Stein)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura (piedra)</translation>
     </message>
     <message>
         <source>Weiches Relief</source>
-        <translation type="unfinished"></translation>
+        <translation>Relieve suave</translation>
     </message>
     <message>
         <source>Chromatische Verschiebung</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento cromático</translation>
     </message>
     <message>
         <source>Motiv verkleinern</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoger sujeto</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>klein</source>
-        <translation type="unfinished"></translation>
+        <translation>pequeño</translation>
     </message>
     <message>
         <source>groß</source>
-        <translation type="unfinished"></translation>
+        <translation>grande</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad</translation>
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>bajo</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>alto</translation>
     </message>
     <message>
         <source>Lichtkompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresión de luces</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>bajo</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>fuerte</translation>
     </message>
     <message>
         <source>Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Macrodetalle</translation>
     </message>
     <message>
         <source>Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Microdetalle</translation>
     </message>
     <message>
         <source>Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado</translation>
     </message>
     <message>
         <source>Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>nítido</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
+        <translation>suave</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo</translation>
     </message>
     <message>
         <source>Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Gamma Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección gamma</translation>
     </message>
     <message>
         <source>geringer</source>
-        <translation type="unfinished"></translation>
+        <translation>menos</translation>
     </message>
     <message>
         <source>stärker</source>
-        <translation type="unfinished"></translation>
+        <translation>más</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation>oscuro</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished"></translation>
+        <translation>claro</translation>
     </message>
     <message>
         <source>Seitenverhältnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción</translation>
     </message>
     <message>
         <source>Kreis</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>Motiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujeto</translation>
     </message>
     <message>
         <source>Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono</translation>
     </message>
     <message>
         <source>Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de rojo</translation>
     </message>
     <message>
         <source>Gelbanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de amarillo</translation>
     </message>
     <message>
         <source>Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de verde</translation>
     </message>
     <message>
         <source>Cyananteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de cian</translation>
     </message>
     <message>
         <source>Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de azul</translation>
     </message>
     <message>
         <source>Violettanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de violeta</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>débil</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavizado</translation>
     </message>
     <message>
         <source>links drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>girar a la izq.</translation>
     </message>
     <message>
         <source>rechts drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>girar a la der.</translation>
     </message>
     <message>
         <source>Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación</translation>
     </message>
     <message>
         <source>Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposición</translation>
     </message>
     <message>
         <source>Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>kalt</source>
-        <translation type="unfinished"></translation>
+        <translation>frío</translation>
     </message>
     <message>
         <source>warm</source>
-        <translation type="unfinished"></translation>
+        <translation>cálido</translation>
     </message>
     <message>
         <source>Rundung</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondeo</translation>
     </message>
     <message>
         <source>eckig</source>
-        <translation type="unfinished"></translation>
+        <translation>cuadrado</translation>
     </message>
     <message>
         <source>rund</source>
-        <translation type="unfinished"></translation>
+        <translation>redondo</translation>
     </message>
     <message>
         <source>Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura</translation>
     </message>
     <message>
         <source>schmal</source>
-        <translation type="unfinished"></translation>
+        <translation>estrecho</translation>
     </message>
     <message>
         <source>breit</source>
-        <translation type="unfinished"></translation>
+        <translation>ancho</translation>
     </message>
     <message>
         <source>Randfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del borde</translation>
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished"></translation>
+        <translation>10</translation>
     </message>
     <message>
         <source>Himmelfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del cielo</translation>
     </message>
     <message>
         <source>Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Iteraciones</translation>
     </message>
     <message>
         <source>Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección</translation>
     </message>
     <message>
         <source>Streuung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersión</translation>
     </message>
     <message>
         <source>Dither</source>
-        <translation type="unfinished"></translation>
+        <translation>Tramado</translation>
     </message>
     <message>
         <source>Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>Bogenminuten</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos de arco</translation>
     </message>
     <message>
         <source>links</source>
-        <translation type="unfinished"></translation>
+        <translation>izquierda</translation>
     </message>
     <message>
         <source>rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>derecha</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>200%</source>
-        <translation type="unfinished"></translation>
+        <translation>200%</translation>
     </message>
     <message>
         <source>Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <source>Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo</translation>
     </message>
     <message>
         <source>Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Torsión</translation>
     </message>
     <message>
         <source>Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>oben</source>
-        <translation type="unfinished"></translation>
+        <translation>arriba</translation>
     </message>
     <message>
         <source>unten</source>
-        <translation type="unfinished"></translation>
+        <translation>abajo</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>anziehen</source>
-        <translation type="unfinished"></translation>
+        <translation>atraer</translation>
     </message>
     <message>
         <source>abstoßen</source>
-        <translation type="unfinished"></translation>
+        <translation>repeler</translation>
     </message>
     <message>
         <source>Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Verzerrung</source>
-        <translation type="unfinished"></translation>
+        <translation>Distorsión</translation>
     </message>
     <message>
         <source>keine</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>Struktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura</translation>
     </message>
     <message>
         <source>grob</source>
-        <translation type="unfinished"></translation>
+        <translation>grueso</translation>
     </message>
     <message>
         <source>fein</source>
-        <translation type="unfinished"></translation>
+        <translation>fino</translation>
     </message>
     <message>
         <source>Brechung</source>
-        <translation type="unfinished"></translation>
+        <translation>Refracción</translation>
     </message>
     <message>
         <source>Lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de luz</translation>
     </message>
     <message>
         <source>aus</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>Lichter abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar luces</translation>
     </message>
     <message>
         <source>50% grau</source>
-        <translation type="unfinished"></translation>
+        <translation>gris 50%</translation>
     </message>
     <message>
         <source>weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>blanco</translation>
     </message>
     <message>
         <source>Schatten abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar sombras</translation>
     </message>
     <message>
         <source>schwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>negro</translation>
     </message>
     <message>
         <source>Lichter anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar luces</translation>
     </message>
     <message>
         <source>dunkler</source>
-        <translation type="unfinished"></translation>
+        <translation>más oscuro</translation>
     </message>
     <message>
         <source>heller</source>
-        <translation type="unfinished"></translation>
+        <translation>más claro</translation>
     </message>
     <message>
         <source>Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar sombras</translation>
     </message>
     <message>
         <source>Lichtschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de luces</translation>
     </message>
     <message>
         <source>Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto negro</translation>
     </message>
     <message>
         <source>Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto blanco</translation>
     </message>
     <message>
         <source>Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombras</translation>
     </message>
     <message>
         <source>0%</source>
-        <translation type="unfinished"></translation>
+        <translation>0%</translation>
     </message>
     <message>
         <source>33%</source>
-        <translation type="unfinished"></translation>
+        <translation>33%</translation>
     </message>
     <message>
         <source>Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Medios tonos</translation>
     </message>
     <message>
         <source>67%</source>
-        <translation type="unfinished"></translation>
+        <translation>67%</translation>
     </message>
     <message>
         <source>Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Luces</translation>
     </message>
     <message>
         <source>Körnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grano</translation>
     </message>
     <message>
         <source>Entfärbung</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoloración</translation>
     </message>
     <message>
         <source>farbig</source>
-        <translation type="unfinished"></translation>
+        <translation>colorido</translation>
     </message>
     <message>
         <source>farblos</source>
-        <translation type="unfinished"></translation>
+        <translation>incoloro</translation>
     </message>
     <message>
         <source>Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>idx1</source>
-        <translation type="unfinished"></translation>
+        <translation>idx1</translation>
     </message>
     <message>
         <source>idx7</source>
-        <translation type="unfinished"></translation>
+        <translation>idx7</translation>
     </message>
     <message>
         <source>Feinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Finura</translation>
     </message>
     <message>
         <source>Prägung</source>
-        <translation type="unfinished"></translation>
+        <translation>Relieve</translation>
     </message>
     <message>
         <source>Unschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenfoque</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1</translation>
     </message>
     <message>
         <source>Mitte</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <source>Ränder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordes</translation>
     </message>
     <message>
         <source>Aspekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspecto</translation>
     </message>
     <message>
         <source>Gamma Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma parte de rojo</translation>
     </message>
     <message>
         <source>Gamma Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma parte de verde</translation>
     </message>
     <message>
         <source>Gamma Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma parte de azul</translation>
     </message>
     <message>
         <source>Bleichung</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanqueo</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo</translation>
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cian</translation>
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Violeta</translation>
     </message>
     <message>
         <source>Lichter färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de luces</translation>
     </message>
     <message>
         <source>Schatten färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de sombras</translation>
     </message>
     <message>
         <source>Cyan-Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Cian-rojo</translation>
     </message>
     <message>
         <source>Magenta-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta-verde</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Gelb-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo-azul</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Naranja</translation>
     </message>
     <message>
         <source>Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul cielo</translation>
     </message>
     <message>
         <source>Königsblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul real</translation>
     </message>
     <message>
         <source>Lila</source>
-        <translation type="unfinished"></translation>
+        <translation>Púrpura</translation>
     </message>
     <message>
         <source>Raster</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula</translation>
     </message>
     <message>
         <source>Uhrzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>0 Uhr</source>
-        <translation type="unfinished"></translation>
+        <translation>0 h</translation>
     </message>
     <message>
         <source>24 Uhr</source>
-        <translation type="unfinished"></translation>
+        <translation>24 h</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Día</translation>
     </message>
     <message>
         <source>Januar</source>
-        <translation type="unfinished"></translation>
+        <translation>enero</translation>
     </message>
     <message>
         <source>Dezember</source>
-        <translation type="unfinished"></translation>
+        <translation>diciembre</translation>
     </message>
     <message>
         <source>Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud</translation>
     </message>
     <message>
         <source>kurz</source>
-        <translation type="unfinished"></translation>
+        <translation>corto</translation>
     </message>
     <message>
         <source>lang</source>
-        <translation type="unfinished"></translation>
+        <translation>largo</translation>
     </message>
     <message>
         <source>Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenfoque</translation>
     </message>
     <message>
         <source>Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Resplandor</translation>
     </message>
     <message>
         <source>matt</source>
-        <translation type="unfinished"></translation>
+        <translation>mate</translation>
     </message>
     <message>
         <source>leuchtend</source>
-        <translation type="unfinished"></translation>
+        <translation>brillante</translation>
     </message>
     <message>
         <source>Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalle</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <source>Transparenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparencia</translation>
     </message>
     <message>
         <source>solide</source>
-        <translation type="unfinished"></translation>
+        <translation>sólido</translation>
     </message>
     <message>
         <source>Linienstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor de línea</translation>
     </message>
     <message>
         <source>Solarisierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Solarización</translation>
     </message>
     <message>
         <source>Abstufungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos</translation>
     </message>
     <message>
         <source>wenige</source>
-        <translation type="unfinished"></translation>
+        <translation>pocos</translation>
     </message>
     <message>
         <source>alle</source>
-        <translation type="unfinished"></translation>
+        <translation>todos</translation>
     </message>
     <message>
         <source>Linienhärte</source>
-        <translation type="unfinished"></translation>
+        <translation>Dureza de línea</translation>
     </message>
     <message>
         <source>hart</source>
-        <translation type="unfinished"></translation>
+        <translation>duro</translation>
     </message>
     <message>
         <source>blass</source>
-        <translation type="unfinished"></translation>
+        <translation>pálido</translation>
     </message>
     <message>
         <source>Schärfegrenze</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de nitidez</translation>
     </message>
     <message>
         <source>Wassertiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad del agua</translation>
     </message>
     <message>
         <source>0m</source>
-        <translation type="unfinished"></translation>
+        <translation>0m</translation>
     </message>
     <message>
         <source>50m</source>
-        <translation type="unfinished"></translation>
+        <translation>50m</translation>
     </message>
     <message>
         <source>horizontal Frequenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia horizontal</translation>
     </message>
     <message>
         <source>vertikal Frequenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia vertical</translation>
     </message>
     <message>
         <source>horizontal Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitud horizontal</translation>
     </message>
     <message>
         <source>vertikal Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitud vertical</translation>
     </message>
     <message>
         <source>Wellenreflektion</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejo de ondas</translation>
     </message>
     <message>
         <source>Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad</translation>
     </message>
     <message>
         <source>Himmelschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez del cielo</translation>
     </message>
     <message>
         <source>Horizont</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizonte</translation>
     </message>
     <message>
         <source>Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase</translation>
     </message>
     <message>
         <source>zunehmend</source>
-        <translation type="unfinished"></translation>
+        <translation>creciente</translation>
     </message>
     <message>
         <source>Neumond</source>
-        <translation type="unfinished"></translation>
+        <translation>luna nueva</translation>
     </message>
     <message>
         <source>Weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco</translation>
     </message>
     <message>
         <source>Rand</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde</translation>
     </message>
     <message>
         <source>Bogen links</source>
-        <translation type="unfinished"></translation>
+        <translation>Arco izquierdo</translation>
     </message>
     <message>
         <source>Bogen rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Arco derecho</translation>
     </message>
     <message>
         <source>Pinsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincel</translation>
     </message>
     <message>
         <source>Relief</source>
-        <translation type="unfinished"></translation>
+        <translation>Relieve</translation>
     </message>
     <message>
         <source>viele</source>
-        <translation type="unfinished"></translation>
+        <translation>muchos</translation>
     </message>
     <message>
         <source>10000%</source>
-        <translation type="unfinished"></translation>
+        <translation>10000%</translation>
     </message>
     <message>
         <source>FarbOffset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfase de color</translation>
     </message>
     <message>
         <source>Emitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Emisor</translation>
     </message>
     <message>
         <source>Höhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Fluktuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluctuación</translation>
     </message>
     <message>
         <source>Variante</source>
-        <translation type="unfinished"></translation>
+        <translation>Variante</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished"></translation>
+        <translation>100</translation>
     </message>
     <message>
         <source>Anzahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Número</translation>
     </message>
     <message>
         <source>Farbabstand</source>
-        <translation type="unfinished"></translation>
+        <translation>Separación de colores</translation>
     </message>
     <message>
         <source>Größe horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño horizontal</translation>
     </message>
     <message>
         <source>Größe vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño vertical</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma</translation>
     </message>
     <message>
         <source>Raute</source>
-        <translation type="unfinished"></translation>
+        <translation>Rombo</translation>
     </message>
     <message>
         <source>Rechteck</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>Z-UV</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-UV</translation>
     </message>
     <message>
         <source>Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z</translation>
     </message>
     <message>
         <source>UV</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>Weichheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavidad</translation>
     </message>
     <message>
         <source>Tiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad</translation>
     </message>
     <message>
         <source>flach</source>
-        <translation type="unfinished"></translation>
+        <translation>plano</translation>
     </message>
     <message>
         <source>tief</source>
-        <translation type="unfinished"></translation>
+        <translation>profundo</translation>
     </message>
     <message>
         <source>Lichtfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de la luz</translation>
     </message>
     <message>
         <source>Reflexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflexión</translation>
     </message>
     <message>
         <source>Glanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Lustre</translation>
     </message>
     <message>
         <source>glänzend</source>
-        <translation type="unfinished"></translation>
+        <translation>brillante</translation>
     </message>
     <message>
         <source>Abstand</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia</translation>
     </message>
     <message>
         <source>Brennweite</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia focal</translation>
     </message>
     <message>
         <source>Weitwinkel</source>
-        <translation type="unfinished"></translation>
+        <translation>gran angular</translation>
     </message>
     <message>
         <source>Tele</source>
-        <translation type="unfinished"></translation>
+        <translation>teleobjetivo</translation>
     </message>
     <message>
         <source>Schärfentiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad de campo</translation>
     </message>
     <message>
         <source>Fokuspunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de enfoque</translation>
     </message>
     <message>
         <source>Menge</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <source>wenig</source>
-        <translation type="unfinished"></translation>
+        <translation>poco</translation>
     </message>
     <message>
         <source>viel</source>
-        <translation type="unfinished"></translation>
+        <translation>mucho</translation>
     </message>
     <message>
         <source>Schneefarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de la nieve</translation>
     </message>
     <message>
         <source>Dunkelrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo oscuro</translation>
     </message>
     <message>
         <source>50%</source>
-        <translation type="unfinished"></translation>
+        <translation>50%</translation>
     </message>
     <message>
         <source>Hellrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo claro</translation>
     </message>
     <message>
         <source>Dunkelgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde oscuro</translation>
     </message>
     <message>
         <source>Hellgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde claro</translation>
     </message>
     <message>
         <source>Dunkelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul oscuro</translation>
     </message>
     <message>
         <source>Hellblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul claro</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>Spreizung</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensión</translation>
     </message>
     <message>
         <source>Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscurecer</translation>
     </message>
     <message>
         <source>Präzision</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión</translation>
     </message>
     <message>
         <source>bleichen</source>
-        <translation type="unfinished"></translation>
+        <translation>blanquear</translation>
     </message>
     <message>
         <source>Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Aleatoriedad</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Perspektive</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspectiva</translation>
     </message>
     <message>
         <source>Spiegelung</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejo</translation>
     </message>
     <message>
         <source>an</source>
-        <translation type="unfinished"></translation>
+        <translation>sí</translation>
     </message>
     <message>
         <source>Vignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Viñeta</translation>
     </message>
     <message>
         <source>Farbtonung</source>
-        <translation type="unfinished"></translation>
+        <translation>Virado</translation>
     </message>
     <message>
         <source>Beugung</source>
-        <translation type="unfinished"></translation>
+        <translation>Difracción</translation>
     </message>
     <message>
         <source>halbiert</source>
-        <translation type="unfinished"></translation>
+        <translation>mitad</translation>
     </message>
     <message>
         <source>tooltip TM Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “pequeño” a “grande” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip TM Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip TM Lichtkompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresión de luces de “bajo” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip TM Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Macrodetalle de “bajo” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip TM Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Microdetalle de “bajo” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip TM Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip LayerEffekt Combo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se funde la capa del operador con la imagen que tiene debajo.</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “pequeño” a “grande” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Macrodetalle de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Microdetalle de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip EH Sharpen Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de “bajo” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Sharpen Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de “nítido” a “suave” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip GE LensCorrection Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de “bajo” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE LensCorrection position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip LI HKG Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo de “bajo” a “alto” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI HKG Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste de “bajo” a “alto” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI HKG Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección gamma de “menos” a “más” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI HKG Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip LI Vignette vignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de “oscuro” a “claro” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Vignette schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Vignette Aspekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción de “Círculo” a “Sujeto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Vignette position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip LI Vignette Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono: elija el color.</translation>
     </message>
     <message>
         <source>tooltip LI Gradation spline</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva de tonos: asigna a cada brillo uno nuevo.</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale red</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de rojo de “bajo” a “alto” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale yel</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de amarillo de “bajo” a “alto” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale grn</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de verde de “bajo” a “alto” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale cya</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de cian de “bajo” a “alto” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale blu</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de azul de “bajo” a “alto” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale pur</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de violeta de “bajo” a “alto” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “bajo” a “alto” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de “débil” a “fuerte” (-100 a 300%).</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip LI SoftContrast Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavizado de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI SoftContrast Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de “claro” a “oscuro” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI SoftContrast Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip CO CA Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “bajo” a “alto” (1 a 50 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip CO CA Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbleuchtkraft Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de “bajo” a “alto” (-100 a 300%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbleuchtkraft Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip LI HSL Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono de “girar a la izq.” a “girar a la der.” (-180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip LI HSL Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación de “bajo” a “alto” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI HSL Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposición de “bajo” a “alto” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI HSL Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip CO manualWhiteBalance Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Color: elija el color.</translation>
     </message>
     <message>
         <source>tooltip CO Sepia Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip CO Sepia Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono: elija el color.</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “bajo” a “alto” (0 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de “frío” a “cálido” (1000 a 14500 K).</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “bajo” a “alto” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de “nítido” a “suave” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip AR Border Rundung</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondeo de “cuadrado” a “redondo” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Border Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura de “estrecho” a “ancho” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Border Randfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del borde: elija el color.</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “pequeño” a “grande” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Macrodetalle de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Microdetalle de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono: elija el color.</translation>
     </message>
     <message>
         <source>tooltip EH Sharpen Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de “1” a “10” (1 a 10).</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “bajo” a “alto” (1 a 50 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “bajo” a “alto” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de “nítido” a “suave” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del cielo: elija el color.</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Iteraciones de “1” a “10” (1 a 10).</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de “1” a “10” (1 a 10).</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de “bajo” a “fuerte” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Streuung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersión de “bajo” a “alto” (1 a 9).</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Dithering</source>
-        <translation type="unfinished"></translation>
+        <translation>Tramado de “bajo” a “fuerte” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección: trace una línea en la imagen.</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip EH Erode Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de “1” a “10” (1 a 10).</translation>
     </message>
     <message>
         <source>tooltip EH Erode Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de “nítido” a “suave” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Erode Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de “1” a “10” (1 a 10).</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de “nítido” a “suave” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de “1” a “10” (1 a 10).</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de “nítido” a “suave” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Bogenminuten</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos de arco de “izquierda” a “derecha” (-600 a 600 &apos;).</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de “100%” a “200%” (100 a 200%).</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip GE Rotate Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo de “izquierda” a “derecha” (-180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip GE Rotate Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Torsión de “izquierda” a “derecha” (-180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip GE Rotate Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de “100%” a “200%” (100 a 200%).</translation>
     </message>
     <message>
         <source>tooltip GE Rotate Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip GE Perspective Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical de “arriba” a “abajo” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE Perspective Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal de “izquierda” a “derecha” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE Perspective Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de “100%” a “200%” (100 a 200%).</translation>
     </message>
     <message>
         <source>tooltip GE Perspective Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de “atraer” a “repeler” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de “pequeño” a “grande” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de “100%” a “200%” (100 a 200%).</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip GE Airbag Verzerrung</source>
-        <translation type="unfinished"></translation>
+        <translation>Distorsión de “ninguna” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE Airbag Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de “100%” a “200%” (100 a 200%).</translation>
     </message>
     <message>
         <source>tooltip GE Airbag position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Struktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura de “grueso” a “fino” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Brechung</source>
-        <translation type="unfinished"></translation>
+        <translation>Refracción de “bajo” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de luz: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de “pequeño” a “grande” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Torsión de “izquierda” a “derecha” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de “100%” a “200%” (100 a 200%).</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip LI HistogrammAbgleich Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de “no” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Licht abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar luces de “gris 50%” a “blanco” (50 a 100).</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Schatten abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar sombras de “negro” a “gris 50%” (0 a 50).</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Licht anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar luces de “más oscuro” a “más claro” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar sombras de “más oscuro” a “más claro” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “pequeño” a “grande” (1 a 50 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de luces de “bajo” a “alto” (0 a 100).</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip LI manualbw Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto negro de “negro” a “gris 50%” (0 a 50%).</translation>
     </message>
     <message>
         <source>tooltip LI manualbw Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto blanco de “gris 50%” a “blanco” (50 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI percentbw Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombras de “0%” a “33%” (0 a 33%).</translation>
     </message>
     <message>
         <source>tooltip LI percentbw Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Medios tonos de “33%” a “67%” (33 a 67%).</translation>
     </message>
     <message>
         <source>tooltip LI percentbw Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Luces de “67%” a “100%” (67 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Körnung Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Grano de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Körnung Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavizado de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Körnung Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de “no” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Entfärbung</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoloración de “colorido” a “incoloro” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip LI VeilGlare Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “bajo” a “alto” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip LI VeilGlare Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI VeilGlare Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContour Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “bajo” a “alto” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContour Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de “oscuro” a “claro” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI LocalContour Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo: elige la textura del operador “Textura (tejidos)”.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Feinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Finura de “grueso” a “fino” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Prägung</source>
-        <translation type="unfinished"></translation>
+        <translation>Relieve de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Unschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenfoque de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono: elija el color.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de luz: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip LI BlackWhite Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “pequeño” a “grande” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip LI BlackWhite Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto blanco de “negro” a “blanco” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI BlackWhite Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight CenterLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro de “oscuro” a “claro” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight BorderLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordes de “oscuro” a “claro” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight Aspekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspecto de “Círculo” a “Sujeto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip CO localWhiteBalance Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “bajo” a “alto” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip CO localWhiteBalance Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma parte de rojo de “menos” a “más” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma parte de verde de “menos” a “más” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma parte de azul de “menos” a “más” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbtonhinzumischen Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbtonhinzumischen Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono: elija el color.</translation>
     </message>
     <message>
         <source>tooltip CO Farbtemperatur Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de “frío” a “cálido” (1000 a 14500 K).</translation>
     </message>
     <message>
         <source>tooltip CO Farbtemperatur Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip CO graueTinte Bleichung</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanqueo de “bajo” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO graueTinte Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip LI HueExpose Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo de “oscuro” a “claro” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO LS färben Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de luces de “incoloro” a “colorido” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip CO LS färben Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de sombras de “incoloro” a “colorido” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Cian-rojo de “Cian” a “Rojo” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta-verde de “Magenta” a “Verde” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo-azul de “Amarillo” a “Azul” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO AddReflector position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip CO AddReflector Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Color: elija el color.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo de “débil” a “fuerte” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Naranja de “débil” a “fuerte” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo de “débil” a “fuerte” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde de “débil” a “fuerte” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul cielo de “débil” a “fuerte” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Königsblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul real de “débil” a “fuerte” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Lila</source>
-        <translation type="unfinished"></translation>
+        <translation>Púrpura de “débil” a “fuerte” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta de “débil” a “fuerte” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO C64 Raster</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula de “fino” a “grueso” (1 a 10 px).</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura de “estrecho” a “ancho” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de “bajo” a “alto” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición: trace una línea en la imagen.</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono: elija el color.</translation>
     </message>
     <message>
         <source>tooltip CO Tageszeit Uhrzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de “0 h” a “24 h” (0 a 24 h).</translation>
     </message>
     <message>
         <source>tooltip CO Tageszeit Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip CO Jahreszeit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Día de “enero” a “diciembre” (1 a 365).</translation>
     </message>
     <message>
         <source>tooltip CO ColorContrast Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “bajo” a “alto” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip CO ColorContrast Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de “débil” a “fuerte” (-100 a 300%).</translation>
     </message>
     <message>
         <source>tooltip CO ColorContrast Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “bajo” a “alto” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de rojo de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de verde de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de azul de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “bajo” a “alto” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de “nítido” a “suave” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono: elija el color.</translation>
     </message>
     <message>
         <source>tooltip CO RadialBlur Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de “corto” a “largo” (0 a 200 px).</translation>
     </message>
     <message>
         <source>tooltip CO RadialBlur Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo de “izquierda” a “derecha” (-30 a 30 °).</translation>
     </message>
     <message>
         <source>tooltip SM Focus Smooth Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenfoque de “débil” a “fuerte” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip SM Focus Vignette Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “pequeño” a “grande” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM Focus position</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip SM Warp Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de “corto” a “largo” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM Warp Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Resplandor de “mate” a “brillante” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM Warp Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip SM Warp Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip SM DirBlur Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Resplandor de “mate” a “brillante” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM DirBlur Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección: trace una línea en la imagen.</translation>
     </message>
     <message>
         <source>tooltip SM DirBlur Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip AR OilPaint Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “pequeño” a “grande” (0 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip AR ArtworkEnhance Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “pequeño” a “grande” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip AR ArtworkEnhance Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalle de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR waxpaint Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “pequeño” a “grande” (1 a 50 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip AR waxpaint Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de “bajo” a “alto” (0 a 100).</translation>
     </message>
     <message>
         <source>tooltip AR waxpaint position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip AR Plastics Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles de “fino” a “grueso” (1 a 50 px).</translation>
     </message>
     <message>
         <source>tooltip AR Plastics Transparenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparencia de “sólido” a “Lámina” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Plastics position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip AR Solarize Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de “bajo” a “fuerte” (0 a 500%).</translation>
     </message>
     <message>
         <source>tooltip AR Comic Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “bajo” a “alto” (1 a 50 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip AR Comic Linienstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor de línea de “estrecho” a “ancho” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Comic Solarizing</source>
-        <translation type="unfinished"></translation>
+        <translation>Solarización de “débil” a “fuerte” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip AR Comic Abstufungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos de “pocos” a “todos” (5 a 100).</translation>
     </message>
     <message>
         <source>tooltip AR Comic Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color: elija el color.</translation>
     </message>
     <message>
         <source>tooltip AR Pencil Linienstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor de línea de “estrecho” a “ancho” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Pencil Linienhärte</source>
-        <translation type="unfinished"></translation>
+        <translation>Dureza de línea de “suave” a “duro” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Pencil Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “pequeño” a “grande” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura de “estrecho” a “ancho” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de “pálido” a “colorido” (-100 a 300%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Schärfegrenze</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de nitidez: trace una línea en la imagen.</translation>
     </message>
     <message>
         <source>tooltip AR Posterize Abstufungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos de “pocos” a “todos” (5 a 100).</translation>
     </message>
     <message>
         <source>tooltip AR UnderWater Wassertiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad del agua de “0m” a “50m” (0 a 50 m).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort FrequenzX</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia horizontal de “bajo” a “alto” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort FrequenzY</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia vertical de “bajo” a “alto” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort AmplitudeX</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitud horizontal de “bajo” a “alto” (1 a 30%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort AmplitudeY</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitud vertical de “bajo” a “alto” (1 a 30%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de “100%” a “200%” (100 a 200%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Wellenreflektion</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejo de ondas: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip AR Sincity gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva de tonos: asigna a cada brillo uno nuevo.</translation>
     </message>
     <message>
         <source>tooltip AR Sincity Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono: elija el color.</translation>
     </message>
     <message>
         <source>tooltip AR SincityInv gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva de tonos: asigna a cada brillo uno nuevo.</translation>
     </message>
     <message>
         <source>tooltip AR SincityInv Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono: elija el color.</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura de “estrecho” a “ancho” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Struktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición: trace una línea en la imagen.</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono: elija el color.</translation>
     </message>
     <message>
         <source>tooltip AR Stars Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Stars Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de “pequeño” a “grande” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Stars Himmelschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez del cielo de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Stars Horizont</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizonte: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip AR Stars Skycolor</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del cielo: elija el color.</translation>
     </message>
     <message>
         <source>tooltip AR Moon Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de “pequeño” a “grande” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase de “creciente” a “luna nueva” (-180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de “Blanco” a “Rojo” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Glow</source>
-        <translation type="unfinished"></translation>
+        <translation>Resplandor de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip AR Cubify Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de “pequeño” a “grande” (1 a 8 px).</translation>
     </message>
     <message>
         <source>tooltip AR Cubify Transparenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparencia de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Cubify Rand</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde de “no” a “ancho” (0 a 8 px).</translation>
     </message>
     <message>
         <source>tooltip AR Cubify gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de “pequeño” a “grande” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de luz: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip AR Rain Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad de “bajo” a “alto” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Rain Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de “corto” a “largo” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Rain Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de “izquierda” a “derecha” (-45 a 45 °).</translation>
     </message>
     <message>
         <source>tooltip AR Rain Transparenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparencia de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “pequeño” a “grande” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura de “estrecho” a “ancho” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Arco izquierdo de “largo” a “corto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Arco derecho de “corto” a “largo” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Raster</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula de “fino” a “grueso” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Struktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura de “suave” a “nítido” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de luz: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip AR Painting Pinsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincel de “pequeño” a “grande” (1 a 100 px).</translation>
     </message>
     <message>
         <source>tooltip AR Painting Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de “fino” a “grueso” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild Relief</source>
-        <translation type="unfinished"></translation>
+        <translation>Relieve de “pequeño” a “grande” (1 a 50 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild Pinsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincel de “pequeño” a “grande” (1 a 100 px).</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de “fino” a “grueso” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de luz: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip AR Mandelbrot Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Iteraciones de “pocos” a “muchos” (16 a 10000).</translation>
     </message>
     <message>
         <source>tooltip AR Mandelbrot Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de “100%” a “10000%” (100 a 10000%).</translation>
     </message>
     <message>
         <source>tooltip AR Mandelbrot FarbOffset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfase de color de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Mandelbrot Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip AR Mandelbrot Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono: elija el color.</translation>
     </message>
     <message>
         <source>tooltip AR Snow Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad de “bajo” a “alto” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Snow Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de “pequeño” a “grande” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Snow Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad de “bajo” a “alto” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de “pequeño” a “grande” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Ermitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Emisor de “pequeño” a “grande” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad de “bajo” a “alto” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de “pequeño” a “grande” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Ermitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Emisor de “pequeño” a “grande” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Höhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Fluktuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluctuación de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Variante</source>
-        <translation type="unfinished"></translation>
+        <translation>Variante de “0” a “100” (0 a 100).</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición: trace una línea en la imagen.</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono: elija el color.</translation>
     </message>
     <message>
         <source>tooltip AR Popart Anzahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de “1” a “10” (1 a 10).</translation>
     </message>
     <message>
         <source>tooltip AR Popart Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono de “girar a la izq.” a “girar a la der.” (-180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip AR Popart Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación de “bajo” a “alto” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Popart Farbabstand</source>
-        <translation type="unfinished"></translation>
+        <translation>Separación de colores de “bajo” a “alto” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Popart Abstufungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos de “pocos” a “todos” (5 a 100).</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono de “girar a la izq.” a “girar a la der.” (-180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación de “bajo” a “alto” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Farbabstand</source>
-        <translation type="unfinished"></translation>
+        <translation>Separación de colores de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric GrößeX</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño horizontal de “pequeño” a “grande” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric GrößeY</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño vertical de “pequeño” a “grande” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de “suave” a “duro” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma de “Rombo” a “Rectángulo” (0 a 100).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip AR 3D Z-UV</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-UV de “Z” a “UV” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Licht Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Licht Weichheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavidad de “duro” a “suave” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Tiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad de “plano” a “profundo” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de luz: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip AR 3D Lichtfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de la luz: elija el color.</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Reflexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflexión de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombras de “claro” a “oscuro” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Glanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Lustre de “mate” a “brillante” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Weichheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavidad de “duro” a “suave” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Stereo Abstand</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Brennweite</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia focal de “gran angular” a “teleobjetivo” (10 a 500 mm).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de “100%” a “200%” (100 a 200%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D DOF Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “pequeño” a “grande” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip AR 3D DOF Schärfentiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad de campo de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D DOF Fokuspunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de enfoque: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip AR 3D Nebel Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Nebel Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono: elija el color.</translation>
     </message>
     <message>
         <source>tooltip AR 3D Struktur Feinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Finura de “grueso” a “fino” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Struktur Prägung</source>
-        <translation type="unfinished"></translation>
+        <translation>Relieve de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Struktur Unschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenfoque de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Struktur Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip AR 3D Schnee Menge</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad de “poco” a “mucho” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Schnee Höhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Schnee Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavizado de “duro” a “suave” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Schneefarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de la nieve: elija el color.</translation>
     </message>
     <message>
         <source>tooltip CO roteAugen Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktR</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo oscuro de “negro” a “50%” (0 a 50%).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktR</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo claro de “50%” a “Rojo” (50 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktG</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde oscuro de “negro” a “50%” (0 a 50%).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktG</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde claro de “50%” a “Verde” (50 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktB</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul oscuro de “negro” a “50%” (0 a 50%).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktB</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul claro de “50%” a “Azul” (50 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles de “bajo” a “alto” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Luces de “normal” a “claro” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de “bajo” a “alto” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI WeighedBW Spreizung</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensión de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Softness</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavidad de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscurecer de “claro” a “oscuro” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono: elija el color.</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavizado de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Resplandor de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo: elige la textura del operador “Bokeh”.</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Unschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenfoque de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo de “izquierda” a “derecha” (-180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Resplandor de “débil” a “fuerte” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación de “bajo” a “alto” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Präzision</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo de “izquierda” a “derecha” (-180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip LI StructureTone Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono de “girar a la izq.” a “girar a la der.” (-180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip LI StructureTone Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación de “bajo” a “alto” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombras de “profundo” a “blanquear” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Luces de “claro” a “blanquear” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmascarado: la curva pondera el efecto según el brillo de cada píxel.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono de “girar a la izq.” a “girar a la der.” (-180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación de “bajo” a “alto” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste de “bajo” a “alto” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad de “bajo” a “alto” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Aleatoriedad de “-” a “+” (0 a 1000).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Belichtungszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposición de “corto” a “largo” (1 a 120 s).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Perspektive</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspectiva de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Spiegelung</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejo de “no” a “sí” (0 a 1).</translation>
     </message>
     <message>
         <source>tooltip LI StructureVignette Vignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Viñeta de “claro” a “oscuro” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI StructureVignette Rundung</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondeo de “normal” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de “pequeño” a “grande” (1 a 50 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez de “bajo” a “alto” (0 a 100).</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavizado de “bajo” a “alto” (0 a 100).</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Farbtonung</source>
-        <translation type="unfinished"></translation>
+        <translation>Virado de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de luz: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono: elija el color.</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung Beugung</source>
-        <translation type="unfinished"></translation>
+        <translation>Difracción de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul de “bajo” a “alto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición: haga clic en la imagen para fijar el punto.</translation>
     </message>
     <message>
         <source>tooltip GE AddFrame Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de “mitad” a “1:1” (50 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE AddFrame Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro: haga clic en la imagen para fijar el punto.</translation>
     </message>
 </context>
 <context>
     <name>PPPreset</name>
     <message>
         <source>Ausgewogen</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrado</translation>
     </message>
     <message>
         <source>Weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Suave</translation>
     </message>
     <message>
         <source>Klar und frisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Claro y fresco</translation>
     </message>
     <message>
         <source>Detailreich</source>
-        <translation type="unfinished"></translation>
+        <translation>Rico en detalles</translation>
     </message>
     <message>
         <source>Abendlicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz de tarde</translation>
     </message>
     <message>
         <source>Klare Linien</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas claras</translation>
     </message>
     <message>
         <source>Innenraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Interior</translation>
     </message>
     <message>
         <source>Kräftig</source>
-        <translation type="unfinished"></translation>
+        <translation>Vivo</translation>
     </message>
     <message>
         <source>Dramatisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Dramático</translation>
     </message>
     <message>
         <source>Klassisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Clásico</translation>
     </message>
     <message>
         <source>Starker Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste fuerte</translation>
     </message>
     <message>
         <source>Sepia</source>
-        <translation type="unfinished"></translation>
+        <translation>Sepia</translation>
     </message>
     <message>
         <source>Ausgebleicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanqueado</translation>
     </message>
     <message>
         <source>Weicher Glanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Resplandor suave</translation>
     </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
     <message>
         <source>user</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>natural</source>
-        <translation type="unfinished"></translation>
+        <translation>Natural</translation>
     </message>
     <message>
         <source>surreal</source>
-        <translation type="unfinished"></translation>
+        <translation>Surrealista</translation>
     </message>
     <message>
         <source>landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Paisaje</translation>
     </message>
     <message>
         <source>architecture</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquitectura</translation>
     </message>
     <message>
         <source>monochrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Monocromo</translation>
     </message>
     <message>
         <source>artistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Artístico</translation>
     </message>
 </context>
 <context>
     <name>Program</name>
     <message>
         <source>VERSION_NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR Lumivo</translation>
     </message>
     <message>
         <source>VERSION_ZIZIZODORA</source>
-        <translation type="unfinished"></translation>
+        <translation>Zizizodora Edition</translation>
     </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
     <message>
         <source>Bilder laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando imágenes</translation>
     </message>
     <message>
         <source>Bildvorbereitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando imágenes</translation>
     </message>
     <message>
         <source>HDR Erzeugung</source>
-        <translation type="unfinished"></translation>
+        <translation>Creación HDR</translation>
     </message>
     <message>
         <source>Bild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando imagen</translation>
     </message>
     <message>
         <source>Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapeo tonal</translation>
     </message>
     <message>
         <source>Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineación de imágenes</translation>
     </message>
     <message>
         <source>Belichtungsoptimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimización de la exposición</translation>
     </message>
     <message>
         <source>Geisterbildkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de fantasmas</translation>
     </message>
     <message>
         <source>Projekt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando proyecto</translation>
     </message>
     <message>
         <source>Projekt laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando proyecto</translation>
     </message>
     <message>
         <source>Stapelverarbeitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesamiento por lotes</translation>
     </message>
     <message>
         <source>Web-Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animación web</translation>
     </message>
     <message>
         <source>Undo-Daten bereinigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiando los datos de deshacer</translation>
     </message>
     <message>
         <source>Belichtungsreihe erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando serie de exposiciones</translation>
     </message>
     <message>
         <source>Neuberechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Recálculo</translation>
     </message>
     <message>
         <source>Ladevorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando</translation>
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando serie de exposiciones</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
 </context>
 <context>
     <name>SplashScreen</name>
     <message>
         <source>Initialisiere System</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializando el sistema</translation>
     </message>
 </context>
 <context>
     <name>Statistic</name>
     <message>
         <source>Megapixel/Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>megapíxeles/segundo</translation>
     </message>
     <message>
         <source>Statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <source>Programmstarts</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicios del programa</translation>
     </message>
     <message>
         <source>Laden &amp; Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga y guardado</translation>
     </message>
     <message>
         <source>Einzelbilder eingeladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes individuales cargadas</translation>
     </message>
     <message>
         <source>Belichtungsreihen eingeladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Series de exposiciones cargadas</translation>
     </message>
     <message>
         <source>Ergebnisbilder gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes resultantes guardadas</translation>
     </message>
     <message>
         <source>Bestehende Projekte eingeladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyectos existentes cargados</translation>
     </message>
     <message>
         <source>Neue Projekte angelegt</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyectos nuevos creados</translation>
     </message>
     <message>
         <source>In Belichtungsreihen geladene Bilddateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de imagen cargados en series de exposiciones</translation>
     </message>
     <message>
         <source>Durchschnittliche Anzahl Bilddateien pro Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Número medio de archivos de imagen por serie de exposiciones</translation>
     </message>
     <message>
         <source>Höchste Anzahl von Bilddateien in einer Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo de archivos de imagen en una serie de exposiciones</translation>
     </message>
     <message>
         <source>Größte geladene Bilddatei (in Megapixel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayor archivo de imagen cargado (en megapíxeles)</translation>
     </message>
     <message>
         <source>An Externe Programme übertragene Bilddateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes enviadas a programas externos</translation>
     </message>
     <message>
         <source>Gesicherte Wiederherstellungspunkte</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos de restauración guardados</translation>
     </message>
     <message>
         <source>Geladene Wiederherstellungspunkte</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos de restauración cargados</translation>
     </message>
     <message>
         <source>Einzelbilder per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes individuales cargadas arrastrando y soltando</translation>
     </message>
     <message>
         <source>Belichtungsreihen per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Series de exposiciones cargadas arrastrando y soltando</translation>
     </message>
     <message>
         <source>Projekte per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyectos cargados arrastrando y soltando</translation>
     </message>
     <message>
         <source>Ordner per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas cargadas arrastrando y soltando</translation>
     </message>
     <message>
         <source>Post-Processing &amp; Voreinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Posprocesado y preajustes</translation>
     </message>
     <message>
         <source>Aufwendigste Berechnung (in Sekunden)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo más largo (en segundos)</translation>
     </message>
     <message>
         <source>Voreinstellungen erzeugt</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajustes creados</translation>
     </message>
     <message>
         <source>Voreinstellungen gelöscht</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajustes eliminados</translation>
     </message>
     <message>
         <source>Voreinstellungen umbenannt</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajustes renombrados</translation>
     </message>
     <message>
         <source>Modulnutzung</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso de módulos</translation>
     </message>
     <message>
         <source>Bilddaten-Browser geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorador de imágenes abierto</translation>
     </message>
     <message>
         <source>EXIF-Informationen geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Información EXIF abierta</translation>
     </message>
     <message>
         <source>Einstellungen geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración abierta</translation>
     </message>
     <message>
         <source>Hilfe geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda abierta</translation>
     </message>
     <message>
         <source>Homepage aufgerufen</source>
-        <translation type="unfinished"></translation>
+        <translation>Página web visitada</translation>
     </message>
     <message>
         <source>Updatepage aufgerufen</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de actualizaciones visitada</translation>
     </message>
     <message>
         <source>About Fenster angezeigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana Acerca de mostrada</translation>
     </message>
     <message>
         <source>Fenster zurückgesetzt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventanas restablecidas</translation>
     </message>
     <message>
         <source>Zusatzfunktionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones adicionales</translation>
     </message>
     <message>
         <source>Belichtungsreihe horizontal gespiegelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Series de exposiciones reflejadas horizontalmente</translation>
     </message>
     <message>
         <source>Belichtungsreihe vertikal gespiegelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Series de exposiciones reflejadas verticalmente</translation>
     </message>
     <message>
         <source>Belichtungsreihe nach links rotiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Series de exposiciones giradas a la izquierda</translation>
     </message>
     <message>
         <source>Belichtungsreihe nach rechts rotiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Series de exposiciones giradas a la derecha</translation>
     </message>
 </context>
 <context>
     <name>_QListWidget</name>
     <message>
         <source>aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar</translation>
     </message>
     <message>
         <source>deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar</translation>
     </message>
     <message>
         <source>m_pFilterAllActivateAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar todos</translation>
     </message>
     <message>
         <source>m_pFilterAllToggleAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar todos hasta este</translation>
     </message>
     <message>
         <source>m_pFilterAllSingleAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar solo este</translation>
     </message>
     <message>
         <source>m_pFilterAllDeactivateAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar todos</translation>
     </message>
     <message>
         <source>kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>zum Listenanfang</source>
-        <translation type="unfinished"></translation>
+        <translation>Al principio</translation>
     </message>
     <message>
         <source>zum Listenende</source>
-        <translation type="unfinished"></translation>
+        <translation>Al final</translation>
     </message>
     <message>
         <source>entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>alle entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar todos</translation>
     </message>
 </context>
 <context>
     <name>_QListWidgetWithContextMenu</name>
     <message>
         <source>zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
 </context>
 <context>
     <name>filmtypes.xml</name>
     <message>
         <source>kein Filmtyp</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin tipo de película</translation>
     </message>
     <message>
         <source>Diafilm brillant</source>
-        <translation type="unfinished"></translation>
+        <translation>Diapositiva brillante</translation>
     </message>
     <message>
         <source>Negativfilm warm</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativo cálido</translation>
     </message>
     <message>
         <source>Negativfilm kühl</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativo frío</translation>
     </message>
     <message>
         <source>Schwarzweiß klassisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco y negro clásico</translation>
     </message>
     <message>
         <source>Schwarzweiß Rotfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>B/N, filtro rojo</translation>
     </message>
     <message>
         <source>Infrarot</source>
-        <translation type="unfinished"></translation>
+        <translation>Infrarrojo</translation>
     </message>
     <message>
         <source>Sofortbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantánea</translation>
     </message>
     <message>
         <source>Cross-Entwicklung</source>
-        <translation type="unfinished"></translation>
+        <translation>Proceso cruzado</translation>
     </message>
     <message>
         <source>Kino Blaugrün und Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Cine turquesa y naranja</translation>
     </message>
     <message>
         <source>Verblasst</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvaído</translation>
     </message>
     <message>
         <source>Reportage körnig</source>
-        <translation type="unfinished"></translation>
+        <translation>Reportaje con grano</translation>
     </message>
     <message>
         <source>Portrait weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrato suave</translation>
     </message>
 </context>
 </TS>
