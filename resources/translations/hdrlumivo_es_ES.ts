@@ -344,6 +344,26 @@
         <source>Belichtungsreihenbild wird dekomprimiert</source>
         <translation>Descomprimiendo la imagen de exposición</translation>
     </message>
+    <message>
+        <source>Drei (-2, 0 EV, +2)</source>
+        <translation>Tres (-2, 0 EV, +2)</translation>
+    </message>
+    <message>
+        <source>Fünf (-2 .. 0 EV .. +2)</source>
+        <translation>Cinco (-2 .. 0 EV .. +2)</translation>
+    </message>
+    <message>
+        <source>Neun (-4 .. 0 EV .. +4)</source>
+        <translation>Nueve (-4 .. 0 EV .. +4)</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Crear serie de exposiciones</translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation>¿Cuántas exposiciones debe contener la serie?</translation>
+    </message>
 </context>
 <context>
     <name>CGeometryPainter</name>
@@ -1772,6 +1792,90 @@
         <source>Projektdateien sind nicht kompatibel.</source>
         <translation>Los archivos de proyecto no son compatibles.</translation>
     </message>
+    <message>
+        <source>Synthetische Belichtungsreihe erzeugen...</source>
+        <translation>Crear serie de exposiciones sintética...</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern...</source>
+        <translation>Guardar mapa de profundidad...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation>Creando la serie de exposiciones.</translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>No hay suficiente RAM disponible para guardar.</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Guardar mapa de profundidad</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>Guardando el mapa de profundidad</translation>
+    </message>
+    <message>
+        <source>Die Tiefenkarte konnte nicht berechnet werden.</source>
+        <translation>No se pudo calcular el mapa de profundidad.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Ergebnisbild zum Drucken vorhanden.</source>
+        <translation>No hay ninguna imagen resultado para imprimir.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>No hay suficiente memoria.</translation>
+    </message>
+    <message>
+        <source>Das Drucken konnte nicht gestartet werden.</source>
+        <translation>No se pudo iniciar la impresión.</translation>
+    </message>
+    <message>
+        <source>Bildstimmungs-Assistent</source>
+        <translation>Asistente de ambiente</translation>
+    </message>
+    <message>
+        <source>Timeline Window</source>
+        <translation>Cronología</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Restauración de los niveles de deshacer</translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern...</source>
+        <translation>Guardar animación web...</translation>
+    </message>
+    <message>
+        <source>Video speichern...</source>
+        <translation>Guardar vídeo...</translation>
+    </message>
+    <message>
+        <source>Die Web-Animation konnte nicht gespeichert werden:</source>
+        <translation>No se ha podido guardar la animación web:</translation>
+    </message>
+    <message>
+        <source>Nicht genügend Arbeitsspeicher.</source>
+        <translation>No hay memoria suficiente.</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Elegir la carpeta de destino</translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>Creado con</translation>
+    </message>
+    <message>
+        <source>Das Video konnte nicht gespeichert werden:</source>
+        <translation>No se ha podido guardar el vídeo:</translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation>Guardar vídeo</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -2712,6 +2816,213 @@
     <message>
         <source>HDROptionsWindow Berechnung</source>
         <translation>&lt;h3&gt;Cálculo&lt;/h3&gt;&lt;p&gt;Opciones del cálculo.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPPEmotionAssistant</name>
+    <message>
+        <source>winterlich</source>
+        <translation>invernal</translation>
+    </message>
+    <message>
+        <source>sommerlich</source>
+        <translation>veraniego</translation>
+    </message>
+    <message>
+        <source>tooltip Season Slider</source>
+        <translation>De invernal a veraniego: temperatura de color y viveza</translation>
+    </message>
+    <message>
+        <source>verträumt</source>
+        <translation>soñador</translation>
+    </message>
+    <message>
+        <source>dramatisch</source>
+        <translation>dramático</translation>
+    </message>
+    <message>
+        <source>tooltip Dream Slider</source>
+        <translation>De soñador a dramático: suavidad y contraste</translation>
+    </message>
+    <message>
+        <source>cool</source>
+        <translation>frío</translation>
+    </message>
+    <message>
+        <source>aufgebracht</source>
+        <translation>agitado</translation>
+    </message>
+    <message>
+        <source>tooltip Cool Slider</source>
+        <translation>De frío a agitado: viveza y calidez</translation>
+    </message>
+    <message>
+        <source>trist</source>
+        <translation>triste</translation>
+    </message>
+    <message>
+        <source>glamour</source>
+        <translation>glamour</translation>
+    </message>
+    <message>
+        <source>tooltip Happyness Slider</source>
+        <translation>De triste a glamuroso: luminosidad y viveza</translation>
+    </message>
+    <message>
+        <source>geheimnisvoll</source>
+        <translation>misterioso</translation>
+    </message>
+    <message>
+        <source>sanft</source>
+        <translation>suave</translation>
+    </message>
+    <message>
+        <source>tooltip Secret Slider</source>
+        <translation>De misterioso a suave: profundidad de las sombras</translation>
+    </message>
+    <message>
+        <source>abschweifend</source>
+        <translation>disperso</translation>
+    </message>
+    <message>
+        <source>konzentriert</source>
+        <translation>concentrado</translation>
+    </message>
+    <message>
+        <source>tooltip Focus Slider</source>
+        <translation>De disperso a concentrado: nitidez</translation>
+    </message>
+    <message>
+        <source>alt</source>
+        <translation>antiguo</translation>
+    </message>
+    <message>
+        <source>modern</source>
+        <translation>moderno</translation>
+    </message>
+    <message>
+        <source>tooltip Age Slider</source>
+        <translation>De antiguo a moderno: grano, calidez y viveza</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>EM Preset: neutral</source>
+        <translation>Neutro</translation>
+    </message>
+    <message>
+        <source>EM Preset: sommerlich &amp; glamour</source>
+        <translation>Veraniego &amp; glamour</translation>
+    </message>
+    <message>
+        <source>EM Preset: geheimnisvoll &amp; dramatisch</source>
+        <translation>Misterioso &amp; dramático</translation>
+    </message>
+    <message>
+        <source>EM Preset: verträumt &amp; alt</source>
+        <translation>Soñador &amp; antiguo</translation>
+    </message>
+    <message>
+        <source>EM Preset: glamour &amp; sanft</source>
+        <translation>Glamour &amp; suave</translation>
+    </message>
+    <message>
+        <source>EM Preset: winterlich &amp; dramatisch</source>
+        <translation>Invernal &amp; dramático</translation>
+    </message>
+    <message>
+        <source>EM Preset: modern &amp; verträumt</source>
+        <translation>Moderno &amp; soñador</translation>
+    </message>
+    <message>
+        <source>EM Preset: alt &amp; geheimnisvoll</source>
+        <translation>Antiguo &amp; misterioso</translation>
+    </message>
+    <message>
+        <source>EM Preset: dramatisch &amp; trist</source>
+        <translation>Dramático &amp; triste</translation>
+    </message>
+    <message>
+        <source>EM Preset: sanft &amp; konzentriert</source>
+        <translation>Suave &amp; concentrado</translation>
+    </message>
+    <message>
+        <source>EM Preset: abschweifend &amp; geheimnisvoll</source>
+        <translation>Disperso &amp; misterioso</translation>
+    </message>
+    <message>
+        <source>EM Preset: geheimnisvoll &amp; verträumt</source>
+        <translation>Misterioso &amp; soñador</translation>
+    </message>
+    <message>
+        <source>EM Preset: aufgebracht &amp; dramatisch</source>
+        <translation>Agitado &amp; dramático</translation>
+    </message>
+    <message>
+        <source>EM Preset: sommerlich &amp; cool</source>
+        <translation>Veraniego &amp; frío</translation>
+    </message>
+    <message>
+        <source>EM Preset: verträumt &amp; sommerlich</source>
+        <translation>Soñador &amp; veraniego</translation>
+    </message>
+    <message>
+        <source>EM Preset: modern &amp; trist</source>
+        <translation>Moderno &amp; triste</translation>
+    </message>
+    <message>
+        <source>EM Preset: trist &amp; winterlich</source>
+        <translation>Triste &amp; invernal</translation>
+    </message>
+    <message>
+        <source>EM Preset: cool &amp; glamour</source>
+        <translation>Frío &amp; glamour</translation>
+    </message>
+    <message>
+        <source>EM Preset: abschweifend &amp; verträumt</source>
+        <translation>Disperso &amp; soñador</translation>
+    </message>
+    <message>
+        <source>EM Preset: dramatisch &amp; alt</source>
+        <translation>Dramático &amp; antiguo</translation>
+    </message>
+    <message>
+        <source>EM Preset: verträumt &amp; abschweifend</source>
+        <translation>Soñador &amp; disperso</translation>
+    </message>
+    <message>
+        <source>Bildstimmungs-Assistent</source>
+        <translation>Asistente de ambiente</translation>
+    </message>
+    <message>
+        <source>tooltip Emotions-Assistent</source>
+        <translation>Da un ambiente a la imagen: mueva un control hacia uno de sus dos ambientes o elija un ajuste</translation>
+    </message>
+    <message>
+        <source>Tooltip Emotion Combobox</source>
+        <translation>Ajustes de ambiente</translation>
+    </message>
+    <message>
+        <source>tooltip Emotion ResetButton</source>
+        <translation>Volver a un ambiente neutro</translation>
+    </message>
+    <message>
+        <source>tooltip EmotionButton</source>
+        <translation>Mueve el control un paso hacia este ambiente</translation>
+    </message>
+    <message>
+        <source>tooltip Emotion Decrease</source>
+        <translation>Atenúa el ambiente</translation>
+    </message>
+    <message>
+        <source>tooltip Emotion Random</source>
+        <translation>Un ambiente al azar</translation>
+    </message>
+    <message>
+        <source>tooltip Emotion Increase</source>
+        <translation>Refuerza el ambiente</translation>
     </message>
 </context>
 <context>
@@ -4464,10 +4775,88 @@
     </message>
 </context>
 <context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Cargar este punto de deshacer</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Eliminar este punto de deshacer</translation>
+    </message>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation>entrada de deshacer</translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation>entradas de deshacer</translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation>disponibles</translation>
+    </message>
+    <message>
+        <source>Undo-Daten konnten nicht gelöscht werden:</source>
+        <translation>No se pudieron eliminar los datos de deshacer:</translation>
+    </message>
+    <message>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Eliminar un punto de deshacer</translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>¿Desea realmente eliminar este punto de deshacer?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>HDRTonemappingListWidget</name>
     <message>
         <source>hinzufügen</source>
         <translation>Añadir</translation>
+    </message>
+</context>
+<context>
+    <name>HDRWebAnimationGroupBox</name>
+    <message>
+        <source>Web-Animationen</source>
+        <translation>Animaciones web</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Título:</translation>
+    </message>
+    <message>
+        <source>Autor:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>Jpg-Qualität</source>
+        <translation>Calidad JPEG</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern</source>
+        <translation>Guardar animación web</translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation>Guardar vídeo</translation>
     </message>
 </context>
 <context>
@@ -7875,6 +8264,10 @@
         <source>Video</source>
         <translation>Vídeo</translation>
     </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Guardar mapa de profundidad</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -8040,6 +8433,13 @@
     <message>
         <source>Belichtungsreihe nach rechts rotiert</source>
         <translation>Series de exposiciones giradas a la derecha</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsRegistryHelper</name>
+    <message>
+        <source>HDR Lumivo Projektdatei</source>
+        <translation>Archivo de proyecto HDR Lumivo</translation>
     </message>
 </context>
 <context>

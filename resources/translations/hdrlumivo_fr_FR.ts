@@ -344,6 +344,26 @@
         <source>Belichtungsreihenbild wird dekomprimiert</source>
         <translation>Décompression de l&apos;image de la série</translation>
     </message>
+    <message>
+        <source>Drei (-2, 0 EV, +2)</source>
+        <translation>Trois (-2, 0 EV, +2)</translation>
+    </message>
+    <message>
+        <source>Fünf (-2 .. 0 EV .. +2)</source>
+        <translation>Cinq (-2 .. 0 EV .. +2)</translation>
+    </message>
+    <message>
+        <source>Neun (-4 .. 0 EV .. +4)</source>
+        <translation>Neuf (-4 .. 0 EV .. +4)</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Créer une série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation>Combien d&apos;expositions la série doit-elle contenir ?</translation>
+    </message>
 </context>
 <context>
     <name>CGeometryPainter</name>
@@ -1772,6 +1792,90 @@
         <source>Projektdateien sind nicht kompatibel.</source>
         <translation>Les fichiers de projet ne sont pas compatibles.</translation>
     </message>
+    <message>
+        <source>Synthetische Belichtungsreihe erzeugen...</source>
+        <translation>Créer une série d&apos;expositions synthétique...</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern...</source>
+        <translation>Enregistrer la carte de profondeur...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation>Création de la série d&apos;expositions.</translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Pas assez de RAM disponible pour l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Enregistrer la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>Enregistrement de la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Die Tiefenkarte konnte nicht berechnet werden.</source>
+        <translation>La carte de profondeur n&apos;a pas pu être calculée.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Ergebnisbild zum Drucken vorhanden.</source>
+        <translation>Il n&apos;y a pas d&apos;image résultat à imprimer.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>Mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>Das Drucken konnte nicht gestartet werden.</source>
+        <translation>L&apos;impression n&apos;a pas pu être lancée.</translation>
+    </message>
+    <message>
+        <source>Bildstimmungs-Assistent</source>
+        <translation>Assistant d&apos;ambiance</translation>
+    </message>
+    <message>
+        <source>Timeline Window</source>
+        <translation>Chronologie</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Restauration des niveaux d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern...</source>
+        <translation>Enregistrer l&apos;animation web...</translation>
+    </message>
+    <message>
+        <source>Video speichern...</source>
+        <translation>Enregistrer la vidéo...</translation>
+    </message>
+    <message>
+        <source>Die Web-Animation konnte nicht gespeichert werden:</source>
+        <translation>L&apos;animation web n&apos;a pas pu être enregistrée :</translation>
+    </message>
+    <message>
+        <source>Nicht genügend Arbeitsspeicher.</source>
+        <translation>Mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choisir le dossier d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>Créé avec</translation>
+    </message>
+    <message>
+        <source>Das Video konnte nicht gespeichert werden:</source>
+        <translation>La vidéo n&apos;a pas pu être enregistrée :</translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation>Enregistrer la vidéo</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -2712,6 +2816,213 @@
     <message>
         <source>HDROptionsWindow Berechnung</source>
         <translation>&lt;h3&gt;Calcul&lt;/h3&gt;&lt;p&gt;Choix concernant le calcul.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPPEmotionAssistant</name>
+    <message>
+        <source>winterlich</source>
+        <translation>hivernal</translation>
+    </message>
+    <message>
+        <source>sommerlich</source>
+        <translation>estival</translation>
+    </message>
+    <message>
+        <source>tooltip Season Slider</source>
+        <translation>D&apos;hivernal à estival : température de couleur et vivacité des couleurs</translation>
+    </message>
+    <message>
+        <source>verträumt</source>
+        <translation>rêveur</translation>
+    </message>
+    <message>
+        <source>dramatisch</source>
+        <translation>dramatique</translation>
+    </message>
+    <message>
+        <source>tooltip Dream Slider</source>
+        <translation>De rêveur à dramatique : douceur et contraste</translation>
+    </message>
+    <message>
+        <source>cool</source>
+        <translation>calme</translation>
+    </message>
+    <message>
+        <source>aufgebracht</source>
+        <translation>agité</translation>
+    </message>
+    <message>
+        <source>tooltip Cool Slider</source>
+        <translation>De calme à agité : vivacité des couleurs et chaleur</translation>
+    </message>
+    <message>
+        <source>trist</source>
+        <translation>triste</translation>
+    </message>
+    <message>
+        <source>glamour</source>
+        <translation>glamour</translation>
+    </message>
+    <message>
+        <source>tooltip Happyness Slider</source>
+        <translation>De triste à glamour : luminosité et vivacité des couleurs</translation>
+    </message>
+    <message>
+        <source>geheimnisvoll</source>
+        <translation>mystérieux</translation>
+    </message>
+    <message>
+        <source>sanft</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>tooltip Secret Slider</source>
+        <translation>De mystérieux à doux : profondeur des ombres</translation>
+    </message>
+    <message>
+        <source>abschweifend</source>
+        <translation>distrait</translation>
+    </message>
+    <message>
+        <source>konzentriert</source>
+        <translation>concentré</translation>
+    </message>
+    <message>
+        <source>tooltip Focus Slider</source>
+        <translation>De distrait à concentré : netteté</translation>
+    </message>
+    <message>
+        <source>alt</source>
+        <translation>ancien</translation>
+    </message>
+    <message>
+        <source>modern</source>
+        <translation>moderne</translation>
+    </message>
+    <message>
+        <source>tooltip Age Slider</source>
+        <translation>D&apos;ancien à moderne : grain, chaleur et vivacité des couleurs</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>EM Preset: neutral</source>
+        <translation>Neutre</translation>
+    </message>
+    <message>
+        <source>EM Preset: sommerlich &amp; glamour</source>
+        <translation>Estival &amp; glamour</translation>
+    </message>
+    <message>
+        <source>EM Preset: geheimnisvoll &amp; dramatisch</source>
+        <translation>Mystérieux &amp; dramatique</translation>
+    </message>
+    <message>
+        <source>EM Preset: verträumt &amp; alt</source>
+        <translation>Rêveur &amp; ancien</translation>
+    </message>
+    <message>
+        <source>EM Preset: glamour &amp; sanft</source>
+        <translation>Glamour &amp; doux</translation>
+    </message>
+    <message>
+        <source>EM Preset: winterlich &amp; dramatisch</source>
+        <translation>Hivernal &amp; dramatique</translation>
+    </message>
+    <message>
+        <source>EM Preset: modern &amp; verträumt</source>
+        <translation>Moderne &amp; rêveur</translation>
+    </message>
+    <message>
+        <source>EM Preset: alt &amp; geheimnisvoll</source>
+        <translation>Ancien &amp; mystérieux</translation>
+    </message>
+    <message>
+        <source>EM Preset: dramatisch &amp; trist</source>
+        <translation>Dramatique &amp; triste</translation>
+    </message>
+    <message>
+        <source>EM Preset: sanft &amp; konzentriert</source>
+        <translation>Doux &amp; concentré</translation>
+    </message>
+    <message>
+        <source>EM Preset: abschweifend &amp; geheimnisvoll</source>
+        <translation>Distrait &amp; mystérieux</translation>
+    </message>
+    <message>
+        <source>EM Preset: geheimnisvoll &amp; verträumt</source>
+        <translation>Mystérieux &amp; rêveur</translation>
+    </message>
+    <message>
+        <source>EM Preset: aufgebracht &amp; dramatisch</source>
+        <translation>Agité &amp; dramatique</translation>
+    </message>
+    <message>
+        <source>EM Preset: sommerlich &amp; cool</source>
+        <translation>Estival &amp; calme</translation>
+    </message>
+    <message>
+        <source>EM Preset: verträumt &amp; sommerlich</source>
+        <translation>Rêveur &amp; estival</translation>
+    </message>
+    <message>
+        <source>EM Preset: modern &amp; trist</source>
+        <translation>Moderne &amp; triste</translation>
+    </message>
+    <message>
+        <source>EM Preset: trist &amp; winterlich</source>
+        <translation>Triste &amp; hivernal</translation>
+    </message>
+    <message>
+        <source>EM Preset: cool &amp; glamour</source>
+        <translation>Calme &amp; glamour</translation>
+    </message>
+    <message>
+        <source>EM Preset: abschweifend &amp; verträumt</source>
+        <translation>Distrait &amp; rêveur</translation>
+    </message>
+    <message>
+        <source>EM Preset: dramatisch &amp; alt</source>
+        <translation>Dramatique &amp; ancien</translation>
+    </message>
+    <message>
+        <source>EM Preset: verträumt &amp; abschweifend</source>
+        <translation>Rêveur &amp; distrait</translation>
+    </message>
+    <message>
+        <source>Bildstimmungs-Assistent</source>
+        <translation>Assistant d&apos;ambiance</translation>
+    </message>
+    <message>
+        <source>tooltip Emotions-Assistent</source>
+        <translation>Donne une ambiance à l&apos;image : glissez un curseur vers l&apos;une de ses deux ambiances ou choisissez un préréglage</translation>
+    </message>
+    <message>
+        <source>Tooltip Emotion Combobox</source>
+        <translation>Préréglages d&apos;ambiance</translation>
+    </message>
+    <message>
+        <source>tooltip Emotion ResetButton</source>
+        <translation>Retour à une ambiance neutre</translation>
+    </message>
+    <message>
+        <source>tooltip EmotionButton</source>
+        <translation>Déplace le curseur d&apos;un pas vers cette ambiance</translation>
+    </message>
+    <message>
+        <source>tooltip Emotion Decrease</source>
+        <translation>Atténue l&apos;ambiance</translation>
+    </message>
+    <message>
+        <source>tooltip Emotion Random</source>
+        <translation>Une ambiance au hasard</translation>
+    </message>
+    <message>
+        <source>tooltip Emotion Increase</source>
+        <translation>Renforce l&apos;ambiance</translation>
     </message>
 </context>
 <context>
@@ -4464,10 +4775,88 @@
     </message>
 </context>
 <context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Charger ce point d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Supprimer ce point d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation>entrée d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation>entrées d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation>disponibles</translation>
+    </message>
+    <message>
+        <source>Undo-Daten konnten nicht gelöscht werden:</source>
+        <translation>Les données d&apos;annulation n&apos;ont pas pu être supprimées :</translation>
+    </message>
+    <message>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Supprimer un point d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer ce point d&apos;annulation ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
     <name>HDRTonemappingListWidget</name>
     <message>
         <source>hinzufügen</source>
         <translation>Ajouter</translation>
+    </message>
+</context>
+<context>
+    <name>HDRWebAnimationGroupBox</name>
+    <message>
+        <source>Web-Animationen</source>
+        <translation>Animations web</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>Autor:</source>
+        <translation>Auteur :</translation>
+    </message>
+    <message>
+        <source>Jpg-Qualität</source>
+        <translation>Qualité JPEG</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern</source>
+        <translation>Enregistrer l&apos;animation web</translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation>Enregistrer la vidéo</translation>
     </message>
 </context>
 <context>
@@ -7875,6 +8264,10 @@
         <source>Video</source>
         <translation>Vidéo</translation>
     </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Enregistrer la carte de profondeur</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -8040,6 +8433,13 @@
     <message>
         <source>Belichtungsreihe nach rechts rotiert</source>
         <translation>Série d&apos;expositions pivotée à droite</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsRegistryHelper</name>
+    <message>
+        <source>HDR Lumivo Projektdatei</source>
+        <translation>Fichier de projet HDR Lumivo</translation>
     </message>
 </context>
 <context>

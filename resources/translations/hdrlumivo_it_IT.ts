@@ -344,6 +344,26 @@
         <source>Belichtungsreihenbild wird dekomprimiert</source>
         <translation>Decompressione dell&apos;immagine della serie</translation>
     </message>
+    <message>
+        <source>Drei (-2, 0 EV, +2)</source>
+        <translation>Tre (-2, 0 EV, +2)</translation>
+    </message>
+    <message>
+        <source>Fünf (-2 .. 0 EV .. +2)</source>
+        <translation>Cinque (-2 .. 0 EV .. +2)</translation>
+    </message>
+    <message>
+        <source>Neun (-4 .. 0 EV .. +4)</source>
+        <translation>Nove (-4 .. 0 EV .. +4)</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Crea serie di esposizioni</translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation>Quante esposizioni deve contenere la serie?</translation>
+    </message>
 </context>
 <context>
     <name>CGeometryPainter</name>
@@ -1772,6 +1792,90 @@
         <source>Projektdateien sind nicht kompatibel.</source>
         <translation>File di progetto non compatibili.</translation>
     </message>
+    <message>
+        <source>Synthetische Belichtungsreihe erzeugen...</source>
+        <translation>Crea serie di esposizioni sintetica...</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern...</source>
+        <translation>Salva mappa di profondità...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation>Creazione della serie di esposizioni.</translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>RAM insufficiente per il salvataggio.</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Salva mappa di profondità</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>Salvataggio della mappa di profondità</translation>
+    </message>
+    <message>
+        <source>Die Tiefenkarte konnte nicht berechnet werden.</source>
+        <translation>Impossibile calcolare la mappa di profondità.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Ergebnisbild zum Drucken vorhanden.</source>
+        <translation>Non c&apos;è alcuna immagine risultato da stampare.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>Memoria insufficiente.</translation>
+    </message>
+    <message>
+        <source>Das Drucken konnte nicht gestartet werden.</source>
+        <translation>Impossibile avviare la stampa.</translation>
+    </message>
+    <message>
+        <source>Bildstimmungs-Assistent</source>
+        <translation>Assistente atmosfera</translation>
+    </message>
+    <message>
+        <source>Timeline Window</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Ripristino dei livelli di annullamento</translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern...</source>
+        <translation>Salva animazione web...</translation>
+    </message>
+    <message>
+        <source>Video speichern...</source>
+        <translation>Salva video...</translation>
+    </message>
+    <message>
+        <source>Die Web-Animation konnte nicht gespeichert werden:</source>
+        <translation>Impossibile salvare l&apos;animazione web:</translation>
+    </message>
+    <message>
+        <source>Nicht genügend Arbeitsspeicher.</source>
+        <translation>Memoria insufficiente.</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Scegli la cartella di salvataggio</translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>Creato con</translation>
+    </message>
+    <message>
+        <source>Das Video konnte nicht gespeichert werden:</source>
+        <translation>Impossibile salvare il video:</translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation>Salva video</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -2712,6 +2816,213 @@
     <message>
         <source>HDROptionsWindow Berechnung</source>
         <translation>&lt;h3&gt;Calcolo&lt;/h3&gt;&lt;p&gt;Opzioni del calcolo.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPPEmotionAssistant</name>
+    <message>
+        <source>winterlich</source>
+        <translation>invernale</translation>
+    </message>
+    <message>
+        <source>sommerlich</source>
+        <translation>estivo</translation>
+    </message>
+    <message>
+        <source>tooltip Season Slider</source>
+        <translation>Da invernale a estivo: temperatura del colore e vivacità</translation>
+    </message>
+    <message>
+        <source>verträumt</source>
+        <translation>sognante</translation>
+    </message>
+    <message>
+        <source>dramatisch</source>
+        <translation>drammatico</translation>
+    </message>
+    <message>
+        <source>tooltip Dream Slider</source>
+        <translation>Da sognante a drammatico: morbidezza e contrasto</translation>
+    </message>
+    <message>
+        <source>cool</source>
+        <translation>freddo</translation>
+    </message>
+    <message>
+        <source>aufgebracht</source>
+        <translation>agitato</translation>
+    </message>
+    <message>
+        <source>tooltip Cool Slider</source>
+        <translation>Da freddo ad agitato: vivacità e calore</translation>
+    </message>
+    <message>
+        <source>trist</source>
+        <translation>triste</translation>
+    </message>
+    <message>
+        <source>glamour</source>
+        <translation>glamour</translation>
+    </message>
+    <message>
+        <source>tooltip Happyness Slider</source>
+        <translation>Da triste a glamour: luminosità e vivacità</translation>
+    </message>
+    <message>
+        <source>geheimnisvoll</source>
+        <translation>misterioso</translation>
+    </message>
+    <message>
+        <source>sanft</source>
+        <translation>delicato</translation>
+    </message>
+    <message>
+        <source>tooltip Secret Slider</source>
+        <translation>Da misterioso a delicato: profondità delle ombre</translation>
+    </message>
+    <message>
+        <source>abschweifend</source>
+        <translation>distratto</translation>
+    </message>
+    <message>
+        <source>konzentriert</source>
+        <translation>concentrato</translation>
+    </message>
+    <message>
+        <source>tooltip Focus Slider</source>
+        <translation>Da distratto a concentrato: nitidezza</translation>
+    </message>
+    <message>
+        <source>alt</source>
+        <translation>vecchio</translation>
+    </message>
+    <message>
+        <source>modern</source>
+        <translation>moderno</translation>
+    </message>
+    <message>
+        <source>tooltip Age Slider</source>
+        <translation>Da vecchio a moderno: grana, calore e vivacità</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>EM Preset: neutral</source>
+        <translation>Neutro</translation>
+    </message>
+    <message>
+        <source>EM Preset: sommerlich &amp; glamour</source>
+        <translation>Estivo &amp; glamour</translation>
+    </message>
+    <message>
+        <source>EM Preset: geheimnisvoll &amp; dramatisch</source>
+        <translation>Misterioso &amp; drammatico</translation>
+    </message>
+    <message>
+        <source>EM Preset: verträumt &amp; alt</source>
+        <translation>Sognante &amp; vecchio</translation>
+    </message>
+    <message>
+        <source>EM Preset: glamour &amp; sanft</source>
+        <translation>Glamour &amp; delicato</translation>
+    </message>
+    <message>
+        <source>EM Preset: winterlich &amp; dramatisch</source>
+        <translation>Invernale &amp; drammatico</translation>
+    </message>
+    <message>
+        <source>EM Preset: modern &amp; verträumt</source>
+        <translation>Moderno &amp; sognante</translation>
+    </message>
+    <message>
+        <source>EM Preset: alt &amp; geheimnisvoll</source>
+        <translation>Vecchio &amp; misterioso</translation>
+    </message>
+    <message>
+        <source>EM Preset: dramatisch &amp; trist</source>
+        <translation>Drammatico &amp; triste</translation>
+    </message>
+    <message>
+        <source>EM Preset: sanft &amp; konzentriert</source>
+        <translation>Delicato &amp; concentrato</translation>
+    </message>
+    <message>
+        <source>EM Preset: abschweifend &amp; geheimnisvoll</source>
+        <translation>Distratto &amp; misterioso</translation>
+    </message>
+    <message>
+        <source>EM Preset: geheimnisvoll &amp; verträumt</source>
+        <translation>Misterioso &amp; sognante</translation>
+    </message>
+    <message>
+        <source>EM Preset: aufgebracht &amp; dramatisch</source>
+        <translation>Agitato &amp; drammatico</translation>
+    </message>
+    <message>
+        <source>EM Preset: sommerlich &amp; cool</source>
+        <translation>Estivo &amp; freddo</translation>
+    </message>
+    <message>
+        <source>EM Preset: verträumt &amp; sommerlich</source>
+        <translation>Sognante &amp; estivo</translation>
+    </message>
+    <message>
+        <source>EM Preset: modern &amp; trist</source>
+        <translation>Moderno &amp; triste</translation>
+    </message>
+    <message>
+        <source>EM Preset: trist &amp; winterlich</source>
+        <translation>Triste &amp; invernale</translation>
+    </message>
+    <message>
+        <source>EM Preset: cool &amp; glamour</source>
+        <translation>Freddo &amp; glamour</translation>
+    </message>
+    <message>
+        <source>EM Preset: abschweifend &amp; verträumt</source>
+        <translation>Distratto &amp; sognante</translation>
+    </message>
+    <message>
+        <source>EM Preset: dramatisch &amp; alt</source>
+        <translation>Drammatico &amp; vecchio</translation>
+    </message>
+    <message>
+        <source>EM Preset: verträumt &amp; abschweifend</source>
+        <translation>Sognante &amp; distratto</translation>
+    </message>
+    <message>
+        <source>Bildstimmungs-Assistent</source>
+        <translation>Assistente atmosfera</translation>
+    </message>
+    <message>
+        <source>tooltip Emotions-Assistent</source>
+        <translation>Dà un&apos;atmosfera all&apos;immagine: sposta un cursore verso una delle sue due atmosfere o scegli un&apos;impostazione</translation>
+    </message>
+    <message>
+        <source>Tooltip Emotion Combobox</source>
+        <translation>Impostazioni di atmosfera</translation>
+    </message>
+    <message>
+        <source>tooltip Emotion ResetButton</source>
+        <translation>Ritorno a un&apos;atmosfera neutra</translation>
+    </message>
+    <message>
+        <source>tooltip EmotionButton</source>
+        <translation>Sposta il cursore di un passo verso questa atmosfera</translation>
+    </message>
+    <message>
+        <source>tooltip Emotion Decrease</source>
+        <translation>Attenua l&apos;atmosfera</translation>
+    </message>
+    <message>
+        <source>tooltip Emotion Random</source>
+        <translation>Un&apos;atmosfera casuale</translation>
+    </message>
+    <message>
+        <source>tooltip Emotion Increase</source>
+        <translation>Rafforza l&apos;atmosfera</translation>
     </message>
 </context>
 <context>
@@ -4464,10 +4775,88 @@
     </message>
 </context>
 <context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Carica questo punto di annullamento</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Elimina questo punto di annullamento</translation>
+    </message>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation>voce di annullamento</translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation>voci di annullamento</translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation>disponibili</translation>
+    </message>
+    <message>
+        <source>Undo-Daten konnten nicht gelöscht werden:</source>
+        <translation>Impossibile eliminare i dati di annullamento:</translation>
+    </message>
+    <message>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Elimina un punto di annullamento</translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Eliminare davvero questo punto di annullamento?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>HDRTonemappingListWidget</name>
     <message>
         <source>hinzufügen</source>
         <translation>Aggiungi</translation>
+    </message>
+</context>
+<context>
+    <name>HDRWebAnimationGroupBox</name>
+    <message>
+        <source>Web-Animationen</source>
+        <translation>Animazioni web</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Titolo:</translation>
+    </message>
+    <message>
+        <source>Autor:</source>
+        <translation>Autore:</translation>
+    </message>
+    <message>
+        <source>Jpg-Qualität</source>
+        <translation>Qualità JPEG</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>bassa</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern</source>
+        <translation>Salva animazione web</translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation>Salva video</translation>
     </message>
 </context>
 <context>
@@ -7875,6 +8264,10 @@
         <source>Video</source>
         <translation>Video</translation>
     </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Salva mappa di profondità</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -8040,6 +8433,13 @@
     <message>
         <source>Belichtungsreihe nach rechts rotiert</source>
         <translation>Serie di esposizioni ruotata a destra</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsRegistryHelper</name>
+    <message>
+        <source>HDR Lumivo Projektdatei</source>
+        <translation>File di progetto HDR Lumivo</translation>
     </message>
 </context>
 <context>
