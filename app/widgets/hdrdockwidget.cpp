@@ -22,6 +22,9 @@ HDRDockWidget::HDRDockWidget(const QString& title, QWidget* parent, Qt::WindowFl
     m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pScrollArea->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     m_pScrollArea->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    // The content is 10 pixels narrower than the dock: a vertical bar of those 10 pixels (8 and its
+    // border) leaves the content its whole width instead of covering its right edge.
+    m_pScrollArea->verticalScrollBar()->setStyleSheet("QScrollBar:vertical { width: 8px; }");
     m_pContentLayout = new QVBoxLayout(m_pContent);
     setWidget(m_pScrollArea);
     setWindowTitle(m_Title);

@@ -4852,7 +4852,7 @@
     </message>
     <message>
         <source>Web-Animation speichern</source>
-        <translation>Guardar animación web</translation>
+        <translation>Guardar anim. web</translation>
     </message>
     <message>
         <source>Video speichern</source>

@@ -4852,11 +4852,11 @@
     </message>
     <message>
         <source>Web-Animation speichern</source>
-        <translation>Enregistrer l&apos;animation web</translation>
+        <translation>Enreg. anim. web</translation>
     </message>
     <message>
         <source>Video speichern</source>
-        <translation>Enregistrer la vidéo</translation>
+        <translation>Enreg. vidéo</translation>
     </message>
 </context>
 <context>

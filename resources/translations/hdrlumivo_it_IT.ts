@@ -4852,7 +4852,7 @@
     </message>
     <message>
         <source>Web-Animation speichern</source>
-        <translation>Salva animazione web</translation>
+        <translation>Salva anim. web</translation>
     </message>
     <message>
         <source>Video speichern</source>
