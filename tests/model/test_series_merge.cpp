@@ -5,6 +5,7 @@
 #include "MP_heatmap.h"
 #include "MP_luminance.h"
 #include "MP_merge.h"
+#include "MP_scratchpool.h"
 #include "MP_state.h"
 #include "modelservices.h"
 #include "rawdevoptions.h"
@@ -73,6 +74,26 @@ TEST_F(MergeTest, PreviewModeOffRunsTwoPassesAndPostsOnlyInTheSecond) {
     modelservices::SetPreviewMode(true);
     EXPECT_TRUE(m_series->HDR(true));
     EXPECT_EQ(ran("MP_calcPixelHDRaverage"), 3);
+}
+
+// The smoothing's whole-image planes of a full-size merge are not kept for the chain and the writer to
+// work beside (a bracket large enough for its planes to be pooled at all).
+TEST_F(SeriesTest, AFullSizeMergeGivesBackItsWholeImagePlanes) {
+    for (int i = 0; i < 3; ++i) {
+        testimg::Image16 img = testimg::colourRamp(1024, 768);
+        for (auto& v : img.data)
+            v = uint16_t(std::min(65535, int(v) * (i + 1) / 2));
+        addImage(img, QString("ramp_%1.tif").arg(i));
+    }
+    m_series->UpdateMaster();
+    const size_t fullPlane = size_t(m_series->GetWidth()) * size_t(m_series->GetHeight()) * 2;
+    modelservices::SetPreviewMode(false);
+    ASSERT_TRUE(m_series->HDR(true));
+    EXPECT_LT(MP_ScratchPoolFreeBytes(), fullPlane);
+    const float full = MP_UI_GetAverageLuminance(m_series->GetBuffer(), float(m_series->GetWidth()),
+                                                 float(m_series->GetHeight()));
+    EXPECT_GT(full, 0.05f); // the result was made before the planes went
+    modelservices::SetPreviewMode(true);
 }
 
 TEST_F(MergeTest, DenoiseRunsTwiceFromTheThreshold) {
