@@ -67,9 +67,10 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance) {
     MP_UI_SetTime();
     own_FreeImage_ConvertToRGB16(bitmap, m_pBuffer, true);
     std::printf("%11.4f ms own_FreeImage_ConvertToRGB16\n", MP_UI_GetTimeDifference());
-    ReExposeRAWPrv(previewLuminance);
+    // the decoded picture is in our buffer now: its memory goes before the RAW steps work beside it
     FreeImage_Unload(bitmap);
     bitmap = nullptr;
+    ReExposeRAWPrv(previewLuminance);
     if (!PrepareRAW())
         return true;
     MP_UI_SetTime();

@@ -8,6 +8,7 @@
 #include "MP_largealloc.h"
 #include "MP_luminance.h"
 #include "MP_merge.h"
+#include "MP_scratchpool.h"
 #include "MP_state.h"
 #include "buildform.h"
 #include "modelservices.h"
@@ -139,6 +140,14 @@ bool CExposureSeries::HDR(bool force) {
         done = MergePass(pass == 0, pass == passes - 1);
     }
     modelservices::SetPreviewMode(previewOnly);
+    // A full-size merge is rare (a save, an export) and leaves whole-image planes behind, one per
+    // exposure in the scratch pool and the kernels' scratch block: they go back to the system now, so
+    // that the post-processing chain and the writer that follow have that memory. The next preview merge
+    // takes blocks of its own size again.
+    if (!previewOnly) {
+        MP_ClearBuffer();
+        MP_ReleaseScratchPool();
+    }
     if (later)
         MP_UI_SetPanoramaMode(panorama);
     MP_UI_SetIsCalculatingMode(0);

@@ -5,6 +5,7 @@
 #include "MP_heatmap.h"
 #include "MP_luminance.h"
 #include "MP_merge.h"
+#include "MP_scratchpool.h"
 #include "MP_state.h"
 #include "modelservices.h"
 #include "rawdevoptions.h"
@@ -28,25 +29,33 @@ void recordKernel(const char* name) {
     }
 }
 
-class MergeTest : public SeriesTest {
+class RampSeriesTest : public SeriesTest {
   protected:
-    void SetUp() override {
-        SeriesTest::SetUp();
-        g_kernels = &m_kernels;
-        CExposureSeries::SetKernelObserver(recordKernel);
-        // a bracket large enough for a real preview, with structure in every exposure
+    /// Three colour ramps, each brighter than the last, with the master chosen.
+    void addRampBracket(int width, int height) {
         for (int i = 0; i < 3; ++i) {
-            testimg::Image16 img = testimg::colourRamp(480, 360);
+            testimg::Image16 img = testimg::colourRamp(width, height);
             for (auto& v : img.data)
                 v = uint16_t(std::min(65535, int(v) * (i + 1) / 2));
             addImage(img, QString("ramp_%1.tif").arg(i));
         }
         m_series->UpdateMaster();
     }
+};
+
+class MergeTest : public RampSeriesTest {
+  protected:
+    void SetUp() override {
+        RampSeriesTest::SetUp();
+        g_kernels = &m_kernels;
+        CExposureSeries::SetKernelObserver(recordKernel);
+        // a bracket large enough for a real preview, with structure in every exposure
+        addRampBracket(480, 360);
+    }
     void TearDown() override {
         CExposureSeries::SetKernelObserver(nullptr);
         g_kernels = nullptr;
-        SeriesTest::TearDown();
+        RampSeriesTest::TearDown();
     }
     int ran(const char* name) const { return int(std::count(m_kernels.begin(), m_kernels.end(), name)); }
     std::vector<std::string> m_kernels;
@@ -73,6 +82,20 @@ TEST_F(MergeTest, PreviewModeOffRunsTwoPassesAndPostsOnlyInTheSecond) {
     modelservices::SetPreviewMode(true);
     EXPECT_TRUE(m_series->HDR(true));
     EXPECT_EQ(ran("MP_calcPixelHDRaverage"), 3);
+}
+
+// The smoothing's whole-image planes of a full-size merge are not kept for the chain and the writer to
+// work beside (a bracket large enough for its planes to be pooled at all).
+TEST_F(RampSeriesTest, AFullSizeMergeGivesBackItsWholeImagePlanes) {
+    addRampBracket(1024, 768);
+    const size_t fullPlane = size_t(m_series->GetWidth()) * size_t(m_series->GetHeight()) * 2;
+    modelservices::SetPreviewMode(false);
+    ASSERT_TRUE(m_series->HDR(true));
+    EXPECT_LT(MP_ScratchPoolFreeBytes(), fullPlane);
+    const float full = MP_UI_GetAverageLuminance(m_series->GetBuffer(), float(m_series->GetWidth()),
+                                                 float(m_series->GetHeight()));
+    EXPECT_GT(full, 0.05f); // the result was made before the planes went
+    modelservices::SetPreviewMode(true);
 }
 
 TEST_F(MergeTest, DenoiseRunsTwiceFromTheThreshold) {
