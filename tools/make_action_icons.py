@@ -1232,8 +1232,9 @@ ICONS.update(ICONS_WINDOWS)
 ICONS.update(ICONS_UNDO)
 
 
-def main(names=None):
-    for name, draw in ICONS.items():
+def render_icons(icons, names=None):
+    """Writes each drawing of `icons` (name -> draw function) at 16 and 32 pixels; only `names` if given."""
+    for name, draw in icons.items():
         if names and name not in names:
             continue
         d = Drawing()
@@ -1241,6 +1242,10 @@ def main(names=None):
         for size in (16, 32):
             write_png(os.path.join(ROOT, "%dx%d" % (size, size), name + ".png"), size, size,
                       d.render(size, size, samples=4 if size == 32 else 6))
+
+
+def main(names=None):
+    render_icons(ICONS, names)
 
 
 def contact_sheet(path):

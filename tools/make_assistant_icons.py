@@ -9,10 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_action_icons import INK, PAPER, BLUE, LIGHTBLUE, GREEN, GREY, RED, SKY, HILL, SUN, W  # noqa: E402
-from vector_raster import Drawing, write_png  # noqa: E402
-
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "icons", "silk")
+from make_action_icons import INK, PAPER, BLUE, LIGHTBLUE, GREEN, GREY, RED, SKY, HILL, SUN, W, render_icons  # noqa: E402
 
 
 def swatch(colour):
@@ -225,15 +222,7 @@ ICONS = {
 
 
 def main():
-    only = set(sys.argv[1:])
-    for name, draw in ICONS.items():
-        if only and name not in only:
-            continue
-        d = Drawing()
-        draw(d)
-        for size in (16, 32):
-            write_png(os.path.join(ROOT, "%dx%d" % (size, size), name + ".png"), size, size,
-                      d.render(size, size, samples=4 if size == 32 else 6))
+    render_icons(ICONS, set(sys.argv[1:]))
 
 
 if __name__ == "__main__":
