@@ -442,8 +442,9 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     /// The result picture as printing and the synthetic bracket take it, and its size; null without one.
     const unsigned short* exportSourcePicture(int* width, int* height);
     /// The save dialog of an export with its folder memory; empty when cancelled.
+    /// The name comes from the series' merged file name cut to `nameLimit` characters.
     QString askExportPath(const QString& title, const QString& nameSuffix, const QString& filter,
-                          const QString& selectedFilter);
+                          const QString& selectedFilter, int nameLimit = 100);
     void resetLaterTools();
     /// Runs the batch window in a mode and opens the series chosen there, else starts a new project.
     void runBatchWindow(int mode);
@@ -482,7 +483,7 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     HDRStatistic* m_pStatistic = nullptr;
     QList<QString> m_lstLumivoNames, m_lstLumivoApplications;
     QString m_strProjectPath;
-    int m_iUndoLevel = -1; // the later form's newest undo level, -1 for none
+    int m_iUndoLevel = -1;       // the later form's newest undo level, -1 for none
     int m_iChangesSinceUndo = 0; // calculations since the last undo level was set
     void connectProjectActions();
     /// Writes the recovery point (the later form's level) as a project; the document's path and mark stay.

@@ -91,9 +91,9 @@ const unsigned short* HDRMainWindow::exportSourcePicture(int* width, int* height
 }
 
 QString HDRMainWindow::askExportPath(const QString& title, const QString& nameSuffix, const QString& filter,
-                                     const QString& selectedFilter) {
+                                     const QString& selectedFilter, int nameLimit) {
     const QString results = optionsFolder(HDROptionsWindow::PATH_RESULTS);
-    QString name = m_pExposureSeries ? m_pExposureSeries->GetMergedFilename(100) : QString();
+    QString name = m_pExposureSeries ? m_pExposureSeries->GetMergedFilename(nameLimit) : QString();
     if (name.isEmpty())
         name = tr("MyImage");
     SFileDialogRequest request;

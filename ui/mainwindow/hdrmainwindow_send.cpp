@@ -210,20 +210,11 @@ void HDRMainWindow::exportExposureSeries(QString path) {
     if (!series || series->Exposures().empty())
         return;
     if (path.isEmpty()) {
-        const QString results = optionsFolder(HDROptionsWindow::PATH_RESULTS);
-        QString name = series->GetMergedFilename(lumivo::isLaterForm() ? 100 : 200);
-        if (name.isEmpty())
-            name = "MyImage";
-        SFileDialogRequest request;
-        request.kind = SFileDialogRequest::SAVE_FILE;
-        request.title = tr("Belichtungsreihe exportieren");
-        request.start = HDRFileDialog::StartFolder(results) + "/" + name;
-        request.filter = "TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)";
-        request.selectedFilter = "TIFF 16-Bit (*.tiff)";
-        path = HDRFileDialog::AskOne(this, request);
+        path = askExportPath(tr("Belichtungsreihe exportieren"), QString(),
+                             "TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)", "TIFF 16-Bit (*.tiff)",
+                             lumivo::isLaterForm() ? 100 : 200);
         if (path.isEmpty())
             return;
-        HDRFileDialog::RememberFolder(path, results);
     }
     const CExposure* master = series->GetMaster();
     const QString masterPath = master ? master->GetFilePath() : QString();
