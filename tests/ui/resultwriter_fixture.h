@@ -94,7 +94,7 @@ class ResultWriterTest : public ::testing::Test {
     static QString tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
 
     bool save(const QString& path, const Image& img, const QString& master = QString(), bool hdrStage = false,
-              const SCropData* crop = nullptr) {
+              const SCropData* crop = nullptr, int jpegQuality = 100) {
         resultwriter::SRequest request;
         request.path = path;
         request.buffer = img.data.data();
@@ -103,6 +103,7 @@ class ResultWriterTest : public ::testing::Test {
         request.masterPath = master;
         request.hdrStage = hdrStage;
         request.crop = crop;
+        request.jpegQuality = jpegQuality;
         request.series = m_series.get();
         return resultwriter::Save(request);
     }

@@ -1,6 +1,7 @@
 // The result image writer: format table, conversion into the image library's types, metadata and the
 // file itself, which goes to a temporary file beside the target and replaces it only when complete.
 #include "resultwriter.h"
+#include "resultwriter_jpeg.h"
 
 #include "MP_bitmap.h"
 #include "MP_buffers.h"
@@ -200,6 +201,39 @@ bool saveExrInStrips(int width, int height, const QString& path,
     });
 }
 
+// The master's metadata, the print resolution and the program's tags on the bitmap that is written.
+void attachMetadata(FIBITMAP* bitmap, FIBITMAP* master) {
+    if (!master)
+        return;
+    FreeImage_CloneMetadata(bitmap, master);
+    SetFreeImageDpi(bitmap, 300);
+    AddProgramTags(bitmap);
+}
+
+enum class EJpeg { Written, Failed, NotEncoded };
+
+// JPEG in bands on the codec threads, its pixels converted band by band (no 8-bit image of the whole
+// picture); the image library still writes the metadata markers, for a tiny bitmap that carries them.
+// NotEncoded: the encoder ran short of memory (nothing was written; the image library's path follows).
+EJpeg saveJpegInBands(const unsigned short* buffer, int width, int height, int flags, FIBITMAP* master,
+                      const QString& path, const QString& message) {
+    Bitmap carrier(FreeImage_Allocate(8, 8, 24));
+    if (!carrier)
+        return EJpeg::NotEncoded;
+    attachMetadata(carrier.get(), master);
+    const QByteArray markers = ImageLibraryJpegMarkers(carrier.get(), flags);
+    const int quality = flags & JPEG_QUALITYSUPERB ? 100 : flags & 0x7F;
+    CBandedJpeg jpeg;
+    if (markers.isEmpty() || quality < 1 || quality > 100 ||
+        !jpeg.Encode(buffer, width, height, quality, markers,
+                     [](float done) { Post(4, QString(), 0, done * 0.5f); }))
+        return EJpeg::NotEncoded;
+    Post(4, message, PROGRESS_NORMAL, 0.5f);
+    return writeReplacing(path, [&](FreeImageIO* io, SOutput* output) { return jpeg.Write(io, output); })
+               ? EJpeg::Written
+               : EJpeg::Failed;
+}
+
 // OpenEXR from the 16-bit buffer, its rows mapped through the HDR gamma.
 bool saveExrStrips(const unsigned short* buffer, int width, int height, const QString& path) {
     return saveExrInStrips(width, height, path, [&](FIBITMAP* view, int first, int rows) {
@@ -394,12 +428,23 @@ bool Save(const SRequest& request) {
 
     const QString target =
         number == FORMAT_TIF32 && lumivo::isLaterForm() ? FloatTiffWritePath(request.path) : request.path;
+    int flags = format.flags;
+    if (number == FORMAT_JPG && lumivo::isLaterForm() && request.jpegQuality >= 1 && request.jpegQuality <= 99)
+        flags = request.jpegQuality | JPEG_OPTIMIZE;
     bool saved = false;
+    bool written = false;
     if (number == FORMAT_EXR && HaveExrWriter()) {
         // The image library keeps no metadata in EXR files: the strips go straight to the file.
         Post(4, request.path + " " + translated(format.message), PROGRESS_NORMAL, 0.5f);
         saved = record ? saveExrFused(record, target) : saveExrStrips(buffer, width, height, target);
-    } else {
+        written = true;
+    } else if (number == FORMAT_JPG) {
+        const EJpeg jpeg = saveJpegInBands(buffer, width, height, flags, master.get(), target,
+                                           request.path + " " + translated(format.message));
+        written = jpeg != EJpeg::NotEncoded;
+        saved = jpeg == EJpeg::Written;
+    }
+    if (!written) {
         SBitmapMemory memory;
         Bitmap bitmap(allocateBitmap(format.type, format.bpp, bitmapWidth, bitmapHeight, memory));
         if (!bitmap) {
@@ -419,15 +464,7 @@ bool Save(const SRequest& request) {
         }
         Post(4, request.path + " " + translated(format.message), PROGRESS_NORMAL, 0.5f);
 
-        if (master) {
-            FreeImage_CloneMetadata(bitmap.get(), master.get());
-            SetFreeImageDpi(bitmap.get(), 300);
-            AddProgramTags(bitmap.get());
-        }
-        int flags = format.flags;
-        if (number == FORMAT_JPG && lumivo::isLaterForm() && request.jpegQuality >= 1 &&
-            request.jpegQuality <= 99)
-            flags = request.jpegQuality | JPEG_OPTIMIZE;
+        attachMetadata(bitmap.get(), master.get());
         saved = saveAtomically(format.fif, bitmap.get(), target, flags, master.get());
     }
     if (saved)
@@ -480,6 +517,8 @@ void ForBands(int rows, const std::function<void(int from, int to)>& band) {
     for (std::thread& helper : helpers)
         helper.join();
 }
+
+int CodecThreads() { return s_codecThreads.load(); }
 
 void SetCodecThreads(int threads) {
     s_codecThreads = std::max(1, threads);
