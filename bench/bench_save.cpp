@@ -1,9 +1,10 @@
-// Saving a 24 MP result through the result image writer: OpenEXR (half floats through the HDR gamma) and
-// 16-bit TIFF, with the master's metadata, on one thread and on every thread. The EXR encoder's own
+// Saving a 24 MP result through the result image writer: OpenEXR (half floats through the HDR gamma),
+// 16-bit TIFF and JPEG, with the master's metadata, on one thread and on every thread. The EXR encoder's own
 // thread pool is sized as the program sizes it at start-up.
 #include "MP_state.h"
 #include "buildform.h"
 #include "resultwriter.h"
+#include "resultwriter_jpeg.h"
 
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>
@@ -74,6 +75,20 @@ void BM_SaveTiff16(benchmark::State& state) { save(state, ".tiff"); }
 BENCHMARK(BM_SaveExr)
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->ArgNames({"allthreads", "master"})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+// JPEG at the first form's superb quality with optimised tables; range(2): 1 = the encoder in bands,
+// 0 = the image library's single-threaded encoder (the banded one is denied its memory).
+void BM_SaveJpeg(benchmark::State& state) {
+    resultwriter::CBandedJpeg::SetMemoryLimit(state.range(2) ? 0 : 1);
+    save(state, ".jpg");
+    resultwriter::CBandedJpeg::SetMemoryLimit(0);
+}
+
+BENCHMARK(BM_SaveJpeg)
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
+    ->ArgNames({"allthreads", "master", "banded"})
+    ->MeasureProcessCPUTime() // the CPU column: every thread's
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveTiff16)

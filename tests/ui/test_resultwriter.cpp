@@ -258,14 +258,19 @@ TEST_F(ResultWriterTest, CropOfTheRelativeRectangle) {
     SCropData crop;
     crop.bHasSelection = true;
     crop.rcSelection.Set(0.25f, 0.25f, 0.75f, 0.75f);
-    ASSERT_TRUE(save(file("crop.tiff"), img, QString(), false, &crop));
-    Bitmap b = load(file("crop.tiff"));
-    ASSERT_EQ(FreeImage_GetWidth(b.get()), 50u);
-    ASSERT_EQ(FreeImage_GetHeight(b.get()), 40u);
-    for (int y = 0; y < 40; y += 7)
-        for (int x = 0; x < 50; x += 3)
-            for (int c = 0; c < 3; ++c)
-                ASSERT_EQ(rgb16At(b.get(), x, y, c), img.at(25 + x, 20 + y, c));
+    for (const int threads : {1, 3}) { // the rows of the crop are copied on the codec threads
+        SCOPED_TRACE(threads);
+        resultwriter::SetCodecThreads(threads);
+        ASSERT_TRUE(save(file("crop.tiff"), img, QString(), false, &crop));
+        Bitmap b = load(file("crop.tiff"));
+        ASSERT_EQ(FreeImage_GetWidth(b.get()), 50u);
+        ASSERT_EQ(FreeImage_GetHeight(b.get()), 40u);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 50; ++x)
+                for (int c = 0; c < 3; ++c)
+                    ASSERT_EQ(rgb16At(b.get(), x, y, c), img.at(25 + x, 20 + y, c));
+    }
+    resultwriter::SetCodecThreads(1);
 
     // right <= left after clamping: the image stays whole
     crop.rcSelection.Set(0.8f, 0.f, 0.2f, 1.f);

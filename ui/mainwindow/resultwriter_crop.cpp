@@ -20,6 +20,8 @@
 
 namespace resultwriter {
 
+void ForBands(int rows, const std::function<void(int from, int to)>& band);
+
 CaptionPainter CurrentCaptionPainter();
 
 namespace {
@@ -119,22 +121,41 @@ bool ApplyCrop(const SCropData& crop, const unsigned short* buffer, int width, i
     const int cw = x1 - x0, ch = y1 - y0;
     const size_t cropValues = size_t(cw) * size_t(ch) * 3;
     const size_t fullValues = size_t(width) * size_t(height) * 3;
-    std::unique_ptr<unsigned short[]> mask(new (std::nothrow) unsigned short[cropValues]);
-    std::unique_ptr<unsigned short[]> copy(new (std::nothrow) unsigned short[fullValues]);
-    if (!mask || !copy) {
+    const auto outOfMemory = [] {
         Post(4,
              QCoreApplication::translate("HDRMainWindow",
                                          "Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar."),
              PROGRESS_NORMAL, -1.f);
         return false;
+    };
+    const bool caption = !crop.strCaption.isEmpty();
+    if (!caption) {
+        // Without a caption the crop is the rectangle's rows as they are: copied on the codec threads,
+        // with no copy of the whole image.
+        std::unique_ptr<unsigned short[]> rows(new (std::nothrow) unsigned short[cropValues]);
+        if (!rows)
+            return outOfMemory();
+        ForBands(ch, [&](int from, int to) {
+            for (int i = from; i < to; ++i)
+                std::memcpy(rows.get() + size_t(i) * size_t(cw) * 3,
+                            buffer + (size_t(y0 + i) * size_t(width) + size_t(x0)) * 3, size_t(cw) * 6);
+        });
+        std::printf("Crop Dimension: %d,%d to %d,%d\n", width, height, cw, ch);
+        cropped = std::move(rows);
+        *cwOut = cw;
+        *chOut = ch;
+        return true;
     }
+    std::unique_ptr<unsigned short[]> mask(new (std::nothrow) unsigned short[cropValues]);
+    std::unique_ptr<unsigned short[]> copy(new (std::nothrow) unsigned short[fullValues]);
+    if (!mask || !copy)
+        return outOfMemory();
     std::memset(mask.get(), 0, cropValues * sizeof(unsigned short));
     std::memcpy(copy.get(), buffer, fullValues * sizeof(unsigned short));
     const auto maskAt = [&](int j, int i) { return mask.get() + (size_t(i) * size_t(cw) + size_t(j)) * 3; };
     const auto copyAt = [&](int x, int y) {
         return copy.get() + (size_t(y) * size_t(width) + size_t(x)) * 3;
     };
-    const bool caption = !crop.strCaption.isEmpty();
 
     QElapsedTimer clock;
     clock.start();

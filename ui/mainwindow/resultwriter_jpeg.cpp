@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -105,14 +106,10 @@ constexpr int kZigzag[64] = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18,
                              35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23, 30, 37, 44, 51,
                              58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
 
+// The number of bits of a coefficient's magnitude (its size category).
 int bitCount(int value) {
-    unsigned v = unsigned(value < 0 ? -value : value);
-    int bits = 0;
-    while (v) {
-        ++bits;
-        v >>= 1;
-    }
-    return bits;
+    const unsigned v = unsigned(value < 0 ? -value : value);
+    return v ? 32 - __builtin_clz(v) : 0;
 }
 
 // Symbol frequencies of the DC and AC tables 0 and 1 (index 256 is unused here).
@@ -360,20 +357,22 @@ bool readCoefficients(SBand& band) {
                         const JCOEF* block = rows[c][y][m * comp.h_samp_factor + x];
                         ++dc[bitCount(block[0] - lastDc[c])];
                         lastDc[c] = block[0];
-                        int run = 0;
-                        for (int k = 1; k < 64; ++k) {
-                            const int v = block[kZigzag[k]];
-                            if (v == 0) {
-                                ++run;
-                                continue;
-                            }
+                        // the coded coefficients' places in zig-zag order, walked from one to the next
+                        uint64_t nonzero = 0;
+                        for (int k = 1; k < 64; ++k)
+                            nonzero |= uint64_t(block[kZigzag[k]] != 0) << k;
+                        int previous = 0;
+                        while (nonzero) {
+                            const int k = __builtin_ctzll(nonzero);
+                            nonzero &= nonzero - 1;
+                            int run = k - previous - 1;
+                            previous = k;
                             for (; run > 15; run -= 16)
                                 ++ac[0xF0];
-                            ++ac[(run << 4) + bitCount(v)];
-                            run = 0;
+                            ++ac[(run << 4) + bitCount(block[kZigzag[k]])];
                         }
-                        if (run > 0)
-                            ++ac[0];
+                        if (previous < 63)
+                            ++ac[0]; // end of block
                     }
             }
     }
