@@ -55,7 +55,8 @@ void freeImageMessage(FREE_IMAGE_FORMAT format, const char* message) {
 int exifOrientation(FIBITMAP* header) {
     FITAG* tag = nullptr;
     if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, header, "Orientation", &tag) || !tag ||
-        FreeImage_GetTagType(tag) != FIDT_SHORT || FreeImage_GetTagCount(tag) < 1 || !FreeImage_GetTagValue(tag))
+        FreeImage_GetTagType(tag) != FIDT_SHORT || FreeImage_GetTagCount(tag) < 1 ||
+        !FreeImage_GetTagValue(tag))
         return 1;
     return *static_cast<const WORD*>(FreeImage_GetTagValue(tag));
 }

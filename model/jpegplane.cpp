@@ -27,7 +27,9 @@ struct ErrorManager {
 };
 
 // An error never ends the process: the decode unwinds to its start and the library's own load takes over.
-[[noreturn]] void onError(j_common_ptr info) { std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1); }
+[[noreturn]] void onError(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
+}
 
 void onMessage(j_common_ptr info, int level) {
     if (level >= 0)
@@ -66,8 +68,7 @@ Placement placementOf(int orientation, unsigned width, unsigned height) {
         return {(w - 1) * row + h - 1, -row, -1};
     case 8: // turned anticlockwise by 90 degrees
         return {(w - 1) * row, -row, 1};
-    default:
-        return {0, 1, row};
+    default: return {0, 1, row};
     }
 }
 
@@ -152,8 +153,8 @@ bool Decode(const char* path, int orientation, SPlane* plane) {
         const int components = info.output_components;
         const unsigned width = info.output_width, height = info.output_height;
         const std::size_t count = std::size_t(width) * std::size_t(height) * 3;
-        handled = (components == 1 || components == 3) && width > 0 && height > 0 &&
-                  count / 3 / width == height;
+        handled =
+            (components == 1 || components == 3) && width > 0 && height > 0 && count / 3 / width == height;
         if (handled)
             pixels = static_cast<unsigned short*>(MP_callocLarge(count, sizeof(unsigned short)));
         if (pixels)

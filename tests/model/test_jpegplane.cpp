@@ -23,15 +23,22 @@ bool keepEverySize(unsigned, unsigned) { return true; }
 
 // Colours that change from pixel to pixel: chroma subsampling, upsampling and the colour conversion
 // show in every sample.
-testimg::Image16 busyPicture(int w, int h, uint64_t seed) { return testimg::seededNoise(w, h, seed, 0, 65535); }
+testimg::Image16 busyPicture(int w, int h, uint64_t seed) {
+    return testimg::seededNoise(w, h, seed, 0, 65535);
+}
 
 // The file's bytes with an EXIF block that holds only the orientation, right behind the start marker.
 QByteArray withOrientation(const QByteArray& jpeg, int orientation) {
-    const unsigned char exif[] = {0xFF, 0xE1, 0, 34, 'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8, 0, 0, 0,
-                                  1,    0,    0x12, 0x01, 3, 0, 1, 0, 0, 0, static_cast<unsigned char>(orientation),
-                                  0,    0,    0,    0,    0, 0, 0};
+    // segment length 34; TIFF header; one entry: tag 0x0112, type SHORT, count 1, the value; no next IFD
+    QByteArray exif("\xFF\xE1\x00\x22"
+                    "Exif\x00\x00"
+                    "II*\x00\x08\x00\x00\x00"
+                    "\x01\x00\x12\x01\x03\x00\x01\x00\x00\x00",
+                    28);
+    exif += char(orientation);
+    exif += QByteArray(7, '\0');
     QByteArray out = jpeg;
-    out.insert(2, reinterpret_cast<const char*>(exif), int(sizeof(exif)));
+    out.insert(2, exif);
     return out;
 }
 
@@ -213,7 +220,8 @@ TEST_P(JpegPlaneTest, DamagedFilesAreReportedAndBrokenHeadersFallBackWithoutACra
         Loaded got;
         loadWithPlanes(file(c.name), &got);
         EXPECT_EQ(got.plane, nullptr) << c.name;
-        FIBITMAP* library = FreeImage_Load(FIF_JPEG, QFile::encodeName(file(c.name)).constData(), JPEG_ACCURATE);
+        FIBITMAP* library =
+            FreeImage_Load(FIF_JPEG, QFile::encodeName(file(c.name)).constData(), JPEG_ACCURATE);
         EXPECT_EQ(got.bitmap != nullptr, library != nullptr) << c.name;
         if (library)
             FreeImage_Unload(library);
