@@ -51,14 +51,16 @@ void freeImageMessage(FREE_IMAGE_FORMAT format, const char* message) {
     std::printf("%s\n ***\n", message ? message : "");
 }
 
-// The EXIF orientation the library's rotating load reads from the main directory (1: as stored).
+// The EXIF orientation the library's rotating load reads from the main directory: the first 16 bits of
+// the tag's value, whatever type the file gave it (1: as stored).
 int exifOrientation(FIBITMAP* header) {
     FITAG* tag = nullptr;
     if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, header, "Orientation", &tag) || !tag ||
-        FreeImage_GetTagType(tag) != FIDT_SHORT || FreeImage_GetTagCount(tag) < 1 ||
-        !FreeImage_GetTagValue(tag))
+        FreeImage_GetTagLength(tag) < sizeof(WORD) || !FreeImage_GetTagValue(tag))
         return 1;
-    return *static_cast<const WORD*>(FreeImage_GetTagValue(tag));
+    WORD orientation = 1;
+    std::memcpy(&orientation, FreeImage_GetTagValue(tag), sizeof(orientation));
+    return orientation;
 }
 
 // The header (metadata, no pixels) of a JPEG as the library reads it, with width and height exchanged:

@@ -27,14 +27,16 @@ testimg::Image16 busyPicture(int w, int h, uint64_t seed) {
     return testimg::seededNoise(w, h, seed, 0, 65535);
 }
 
-// The file's bytes with an EXIF block that holds only the orientation, right behind the start marker.
-QByteArray withOrientation(const QByteArray& jpeg, int orientation) {
-    // segment length 34; TIFF header; one entry: tag 0x0112, type SHORT, count 1, the value; no next IFD
+// The file's bytes with an EXIF block that holds only the orientation, right behind the start marker; the
+// standard type SHORT (3), or LONG (4) as some writers have it.
+QByteArray withOrientation(const QByteArray& jpeg, int orientation, char type = 3) {
+    // segment length 34; TIFF header; one entry: tag 0x0112, the type, count 1, the value; no next IFD
     QByteArray exif("\xFF\xE1\x00\x22"
                     "Exif\x00\x00"
                     "II*\x00\x08\x00\x00\x00"
                     "\x01\x00\x12\x01\x03\x00\x01\x00\x00\x00",
                     28);
+    exif[22] = type;
     exif += char(orientation);
     exif += QByteArray(7, '\0');
     QByteArray out = jpeg;
@@ -183,6 +185,9 @@ TEST_P(JpegPlaneTest, ExifOrientationTurnsThePlaneAsTheLibraryDoes) {
         const bool turned = lumivo::isLaterForm() && orientation >= 5;
         EXPECT_EQ(FreeImage_GetWidth(got.bitmap), turned ? 29u : 41u) << orientation;
     }
+    const QString path = file("turned-long.jpg");
+    ASSERT_TRUE(modeltest::writeBytes(path, withOrientation(plain, 6, 4)));
+    expectLibraryPlane(path, "orientation 6 as LONG");
 }
 
 // A file cut short or with broken scan data decodes as far as it goes, the rest as libjpeg fills it: the
