@@ -1,6 +1,7 @@
 // Loading a bracket of three 24 MP JPEGs into exposures: the parallel decode of the loader, the
 // conversion to 16-bit RGB with the preview and luminance, and the whole road, with one task and with
-// every thread. The benchmark writes its own bracket into a temporary folder first.
+// every thread; the whole road also as the series takes it, each JPEG decoded straight into its
+// exposure's plane. The benchmark writes its own bracket into a temporary folder first.
 #include "MP_state.h"
 #include "buildform.h"
 #include "exposure.h"
@@ -61,21 +62,31 @@ void report(benchmark::State& state) {
     state.counters["threads"] = MP_UI_GetIdealThreadCount();
 }
 
-std::vector<FIBITMAP*> decode(int limit) {
+bool keepEverySize(unsigned, unsigned) { return true; }
+
+// With planes, each JPEG goes into a plane of its own and its bitmap carries no pixels.
+std::vector<FIBITMAP*> decode(int limit, std::vector<unsigned short*>* planes = nullptr) {
     CImageLoader loader;
     loader.SetLimit(limit);
+    if (planes)
+        loader.SetPlaneFilter(&keepEverySize);
     for (const QString& p : g_paths)
         loader.Enqueue(p, true);
     loader.Load();
     std::vector<FIBITMAP*> out;
-    for (size_t i = 0; i < g_paths.size(); ++i)
+    for (size_t i = 0; i < g_paths.size(); ++i) {
         out.push_back(loader.GetBitmap(i));
+        if (planes)
+            planes->push_back(loader.TakePlane(i));
+    }
     return out;
 }
 
-void prepare(const std::vector<FIBITMAP*>& bitmaps) {
+void prepare(const std::vector<FIBITMAP*>& bitmaps, const std::vector<unsigned short*>& planes = {}) {
     for (size_t i = 0; i < bitmaps.size(); ++i) {
         CExposure e;
+        if (i < planes.size())
+            e.TakeDecodedPlane(planes[i]);
         if (e.Load(g_paths[i], bitmaps[i]))
             e.Prepare(bitmaps[i], -1.0f);
         else if (bitmaps[i])
@@ -120,6 +131,18 @@ void BM_LoadBracket(benchmark::State& state) {
     report(state);
 }
 
+void BM_LoadBracketIntoPlanes(benchmark::State& state) {
+    setThreads(state);
+    bench::QuietStdout quiet;
+    for (auto _ : state) {
+        std::vector<unsigned short*> planes;
+        const std::vector<FIBITMAP*> bitmaps =
+            decode(state.range(0) == 0 ? 1 : QThread::idealThreadCount(), &planes);
+        prepare(bitmaps, planes);
+    }
+    report(state);
+}
+
 BENCHMARK(BM_Decode)->Arg(0)->Arg(1)->ArgName("allthreads")->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertPreviewLuminance)
     ->Arg(0)
@@ -128,6 +151,12 @@ BENCHMARK(BM_ConvertPreviewLuminance)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadBracket)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("allthreads")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadBracketIntoPlanes)
     ->Arg(0)
     ->Arg(1)
     ->ArgName("allthreads")

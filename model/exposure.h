@@ -79,6 +79,9 @@ class IExposure {
     void ZeroBlock(void* block, size_t bytes);
     /// Forgets which blocks are fresh (the end of every CreateBuffer).
     void EndFresh() { m_iFresh = 0; }
+    /// Makes a block already filled with the picture the full buffer; the next CreateBuffer keeps it as it
+    /// is. Only while no full buffer is held.
+    void AdoptFullBuffer(unsigned short* block);
 
     int m_iWidth;
     int m_iHeight;
@@ -106,6 +109,10 @@ class CExposure : public IExposure {
     virtual bool Prepare(FIBITMAP* bitmap, float previewLuminance);
     /// Conversion and RAW preparation; the bitmap is released (the caller's pointer is cleared).
     virtual bool ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance);
+    /// Takes a 16-bit RGB plane of the bitmap's size (rows top-down, freed with std::free) that the loader
+    /// decoded the picture into: the next conversion makes it the full buffer instead of converting the
+    /// bitmap, which then only tells the size. Released with the exposure when no conversion comes.
+    void TakeDecodedPlane(unsigned short* plane);
 
     /// Re-exposes both buffers from the current exposure value to a new one.
     void ReExpose(float value);
@@ -250,6 +257,7 @@ class CExposure : public IExposure {
     float m_fExposureValue;
     bool m_bSynthesisedInPreviewMode;
     bool m_bDamaged = false;
+    unsigned short* m_pDecodedPlane = nullptr;
 };
 
 /// The low-memory exposure of the batch window: a small preview only, no RAW development.

@@ -60,6 +60,13 @@ void IExposure::Allocate(T*& block, int width, int height, int channels) {
         m_pFresh[m_iFresh++] = block;
 }
 
+void IExposure::AdoptFullBuffer(unsigned short* block) {
+    // registered first, so the clearing of the coming CreateBuffer passes it by
+    m_pBuffer = block;
+    m_pFresh[0] = block;
+    m_iFresh = 1;
+}
+
 void IExposure::ZeroBlock(void* block, size_t bytes) {
     if (!block)
         return;
@@ -133,6 +140,7 @@ CExposure::CExposure()
       m_bSynthesisedInPreviewMode(false) {}
 
 CExposure::~CExposure() {
+    freeAndClear(m_pDecodedPlane);
     freeAndClear(m_pWeightmap);
     freeAndClear(m_pManualWeightmap);
     freeAndClear(m_pPreviewWeightmap);
@@ -184,6 +192,11 @@ bool CExposure::Load(QString const& path, FIBITMAP* bitmap) {
     m_iHeight = int(FreeImage_GetHeight(bitmap));
     PreviewSize(m_iWidth, m_iHeight, MP_UI_GetPreviewSize(), &m_iPreviewWidth, &m_iPreviewHeight);
     return true;
+}
+
+void CExposure::TakeDecodedPlane(unsigned short* plane) {
+    freeAndClear(m_pDecodedPlane);
+    m_pDecodedPlane = plane;
 }
 
 bool CExposure::Prepare(FIBITMAP* bitmap, float previewLuminance) {

@@ -58,6 +58,14 @@ QString trExposure(const char* text) { return QCoreApplication::translate("IExpo
 bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance) {
     FreeRGBBuffers();
     FreeComputedMaps();
+    // a plane the loader decoded the picture into becomes the full buffer as it is
+    const bool decoded = bitmap && m_pDecodedPlane && int(FreeImage_GetWidth(bitmap)) == m_iWidth &&
+                         int(FreeImage_GetHeight(bitmap)) == m_iHeight;
+    if (decoded)
+        AdoptFullBuffer(m_pDecodedPlane);
+    else
+        std::free(m_pDecodedPlane); // one of another size is of no use
+    m_pDecodedPlane = nullptr;
     if (!bitmap || !CreateBuffer()) {
         if (bitmap)
             FreeImage_Unload(bitmap);
@@ -65,7 +73,10 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance) {
         return false;
     }
     MP_UI_SetTime();
-    own_FreeImage_ConvertToRGB16(bitmap, m_pBuffer, true);
+    if (decoded)
+        MP_UI_SetLoadedIsHDRMode(0); // what the conversion of an 8-bit picture sets
+    else
+        own_FreeImage_ConvertToRGB16(bitmap, m_pBuffer, true);
     std::printf("%11.4f ms own_FreeImage_ConvertToRGB16\n", MP_UI_GetTimeDifference());
     // the decoded picture is in our buffer now: its memory goes before the RAW steps work beside it
     FreeImage_Unload(bitmap);

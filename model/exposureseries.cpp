@@ -84,16 +84,18 @@ float CExposureSeries::CompressionValue() { return s_compression.load(); }
 
 bool CExposureSeries::Add(const SExposure& e) { return AddBitmap(e, nullptr); }
 
-bool CExposureSeries::AddBitmap(const SExposure& e, bool* consumed) {
+bool CExposureSeries::AddBitmap(const SExposure& e, bool* consumed, unsigned short* plane) {
     if (consumed)
         *consumed = false;
     if (m_vExposures.size() >= size_t(kMaxExposures)) {
+        std::free(plane);
         modelservices::AddMessage(0, MESSAGE_WARNING,
                                   tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."));
         return true;
     }
     auto full = [this] { return m_vExposures.size() == size_t(kMaxExposures); };
     auto* exposure = new CExposure();
+    exposure->TakeDecodedPlane(plane);
     if (!exposure->Load(e.path, e.bitmap)) {
         if (e.bitmap)
             modelservices::AddMessage(2, MESSAGE_ERROR, outOfMemoryText());
@@ -140,6 +142,8 @@ void CExposureSeries::AddSeries(QVector<SExposure>& files) {
     }
     const size_t before = m_vExposures.size();
     CImageLoader loader;
+    // JPEGs that keep their size go straight into their exposures' planes
+    loader.SetPlaneFilter(&CExposureSeries::RescaleKeepsSize);
     for (const SExposure& e : files)
         if (!e.path.isEmpty())
             loader.Enqueue(e.path, true);
@@ -162,7 +166,7 @@ void CExposureSeries::AddSeries(QVector<SExposure>& files) {
         entry.luminance = loader.GetLuminance(index);
         bool consumed = false;
         const size_t held = m_vExposures.size();
-        const bool full = AddBitmap(entry, &consumed);
+        const bool full = AddBitmap(entry, &consumed, loader.TakePlane(index));
         if (m_vExposures.size() > held)
             m_vExposures.back()->SetDamaged(loader.IsDamaged(index));
         if (!consumed && entry.bitmap)
@@ -444,23 +448,30 @@ void CExposureSeries::RescaledSize(unsigned width, unsigned height, double perce
     *h = H;
 }
 
-FIBITMAP* CExposureSeries::RescaleFreeImage(FIBITMAP* bitmap) {
-    if (!bitmap)
-        return nullptr;
-    const CRAWDevelopmentOptions& raw = RAWDevelopmentOptions();
-    const unsigned width = FreeImage_GetWidth(bitmap), height = FreeImage_GetHeight(bitmap);
+bool CExposureSeries::RescaleKeepsSize(unsigned width, unsigned height) {
+    const double percent = RAWDevelopmentOptions().scaling();
     // Raising the short side to the minimum keeps the aspect ratio, so a strip a few pixels high would
     // grow into hundreds of megapixels (gigabytes for a file of a few kilobytes). Such a picture keeps
     // its own size, and the series refuses it as too small before it makes a single buffer.
-    if (EnlargedPastMemory(width, height, raw.scaling())) {
+    if (EnlargedPastMemory(width, height, percent)) {
         std::printf("ReScaling refused: %u,%u exceeds %g Megapixel when enlarged\n", width, height,
                     MaxWorkingMegapixels());
-        return bitmap;
+        return true;
     }
     float W = 0.0f, H = 0.0f;
-    RescaledSize(width, height, raw.scaling(), &W, &H);
-    if (std::fabs(float(width) - W) < 1.0f && std::fabs(float(height) - H) < 1.0f)
+    RescaledSize(width, height, percent, &W, &H);
+    return std::fabs(float(width) - W) < 1.0f && std::fabs(float(height) - H) < 1.0f;
+}
+
+FIBITMAP* CExposureSeries::RescaleFreeImage(FIBITMAP* bitmap) {
+    if (!bitmap)
+        return nullptr;
+    const unsigned width = FreeImage_GetWidth(bitmap), height = FreeImage_GetHeight(bitmap);
+    if (RescaleKeepsSize(width, height))
         return bitmap;
+    const CRAWDevelopmentOptions& raw = RAWDevelopmentOptions();
+    float W = 0.0f, H = 0.0f;
+    RescaledSize(width, height, raw.scaling(), &W, &H);
     std::printf("ReScaling Image: %u,%u -> %f,%f\n", width, height, double(W), double(H));
     FIBITMAP* scaled =
         FreeImage_Rescale(bitmap, int(W), int(H), static_cast<FREE_IMAGE_FILTER>(raw.freeImageFilter()));

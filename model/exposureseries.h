@@ -64,6 +64,8 @@ class CExposureSeries : public IExposure, public IProject {
     void ClearDummyBuffer();
     void RemoveFullSizeBuffer();
     static FIBITMAP* RescaleFreeImage(FIBITMAP* bitmap);
+    /// True when RescaleFreeImage leaves a picture of that size as it is.
+    static bool RescaleKeepsSize(unsigned width, unsigned height);
     /// The rescaled size of a source (the rule of RescaleFreeImage), for callers and tests.
     static void RescaledSize(unsigned width, unsigned height, double percent, float* w, float* h);
     /// True when raising the short side to the minimum would take the picture past MaxWorkingMegapixels.
@@ -186,8 +188,9 @@ class CExposureSeries : public IExposure, public IProject {
     std::vector<unsigned short> m_DepthMap;
     int m_iDepthMapWidth = 0;
     int m_iDepthMapHeight = 0;
-    /// Add; tells whether the bitmap went into a preparation (which releases it).
-    bool AddBitmap(const SExposure& exposure, bool* consumed);
+    /// Add; tells whether the bitmap went into a preparation (which releases it). A plane the loader
+    /// decoded the picture into is taken in every case.
+    bool AddBitmap(const SExposure& exposure, bool* consumed, unsigned short* plane = nullptr);
     /// One merge pass at preview or full size; messages only when post is set.
     bool MergePass(bool preview, bool post);
     /// Allocates the result buffers that are missing; false when one cannot be had.

@@ -4,6 +4,7 @@
 #include "MP_luminance.h"
 #include "buildform.h"
 #include "exposure.h"
+#include "jpegplane.h"
 #include "modelservices.h"
 
 #include <QCoreApplication>
@@ -41,18 +42,69 @@ QString trLoader(const char* text) { return QCoreApplication::translate("CImageL
 // count: a note about odd metadata says nothing about the pixels.
 thread_local int* t_pDecodeMessages = nullptr;
 
-bool reportsDamagedData(const char* message) {
-    return message && (std::strncmp(message, "Premature end of JPEG file", 26) == 0 ||
-                       std::strncmp(message, "Corrupt JPEG data", 17) == 0);
-}
-
 void freeImageMessage(FREE_IMAGE_FORMAT format, const char* message) {
-    if (t_pDecodeMessages && reportsDamagedData(message))
+    if (t_pDecodeMessages && jpegplane::ReportsDamagedData(message))
         ++*t_pDecodeMessages;
     std::printf("\n*** ");
     if (format != FIF_UNKNOWN)
         std::printf("%s Format\n", FreeImage_GetFormatFromFIF(format));
     std::printf("%s\n ***\n", message ? message : "");
+}
+
+// The EXIF orientation the library's rotating load reads from the main directory: the first 16 bits of
+// the tag's value, whatever type the file gave it (1: as stored).
+int exifOrientation(FIBITMAP* header) {
+    FITAG* tag = nullptr;
+    if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, header, "Orientation", &tag) || !tag ||
+        FreeImage_GetTagLength(tag) < sizeof(WORD) || !FreeImage_GetTagValue(tag))
+        return 1;
+    WORD orientation = 1;
+    std::memcpy(&orientation, FreeImage_GetTagValue(tag), sizeof(orientation));
+    return orientation;
+}
+
+// The header (metadata, no pixels) of a JPEG as the library reads it, with width and height exchanged:
+// the size of the picture once turned by 90 degrees. The file's segments up to the scan's header are read
+// and the frame's size is swapped in memory; null for a file whose segments cannot be followed.
+FIBITMAP* turnedHeader(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    QByteArray head = file.read(2);
+    if (head != QByteArray("\xFF\xD8", 2))
+        return nullptr;
+    bool sized = false;
+    for (;;) {
+        const QByteArray marker = file.read(4);
+        if (marker.size() != 4 || uchar(marker[0]) != 0xFF)
+            return nullptr;
+        const int code = uchar(marker[1]);
+        const int length = (uchar(marker[2]) << 8) | uchar(marker[3]);
+        const QByteArray body = file.read(length - 2);
+        if (length < 2 || body.size() != length - 2)
+            return nullptr;
+        const int at = int(head.size()) + 4;
+        head += marker + body;
+        const bool frame = code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
+        if (frame && body.size() >= 5) {
+            // precision, then height and width: exchanged
+            const QByteArray height = head.mid(at + 1, 2), width = head.mid(at + 3, 2);
+            head.replace(at + 1, 2, width);
+            head.replace(at + 3, 2, height);
+            sized = true;
+        }
+        if (code == 0xDA)
+            break;
+    }
+    if (!sized)
+        return nullptr;
+    head += QByteArray("\xFF\xD9", 2);
+    FIMEMORY* memory = FreeImage_OpenMemory(reinterpret_cast<BYTE*>(head.data()), DWORD(head.size()));
+    if (!memory)
+        return nullptr;
+    FIBITMAP* header = FreeImage_LoadFromMemory(FIF_JPEG, memory, FIF_LOAD_NOPIXELS);
+    FreeImage_CloseMemory(memory);
+    return header;
 }
 
 } // namespace
@@ -69,7 +121,7 @@ void CLoadThread::Report(int level, QString const& text) const {
     modelservices::AddMessage(1, level, CExposure::ExtractFileName(m_Path) + ": " + text);
 }
 
-bool CLoadThread::CheckSize(FREE_IMAGE_FORMAT type, QByteArray const& path) {
+bool CLoadThread::CheckSize(FREE_IMAGE_FORMAT type, QByteArray const& path, FIBITMAP** keepHeader) {
     if (!FreeImage_FIFSupportsNoPixels(type))
         return true;
     FIBITMAP* header = FreeImage_Load(type, path.constData(), FIF_LOAD_NOPIXELS);
@@ -77,10 +129,14 @@ bool CLoadThread::CheckSize(FREE_IMAGE_FORMAT type, QByteArray const& path) {
         return true; // the decode itself will fail and the caller reports it
     const unsigned w = FreeImage_GetWidth(header), h = FreeImage_GetHeight(header);
     const unsigned bpp = FreeImage_GetBPP(header);
-    FreeImage_Unload(header);
     // a header can claim any size: what the memory cannot hold is refused before a pixel is decoded
-    if (CImageLoader::MemoryNeeded(w, h, bpp) > CImageLoader::AvailableMemory() ||
-        double(w) * double(h) > double(std::numeric_limits<int>::max()) / 6.0) {
+    const bool fits = CImageLoader::MemoryNeeded(w, h, bpp) <= CImageLoader::AvailableMemory() &&
+                      double(w) * double(h) <= double(std::numeric_limits<int>::max()) / 6.0;
+    if (fits && keepHeader)
+        *keepHeader = header;
+    else
+        FreeImage_Unload(header);
+    if (!fits) {
         Report(MESSAGE_ERROR, trThread(QT_TRANSLATE_NOOP(
                                   "CLoadThread", "Bild ist zu groß für den verfügbaren Arbeitsspeicher")));
         return false;
@@ -114,7 +170,8 @@ void CLoadThread::run() {
         Report(MESSAGE_ERROR, trThread(QT_TRANSLATE_NOOP("CLoadThread", "Datei ist kein Bild")));
     } else if (!m_bLoad) {
         m_pBitmap = CheckSentinel();
-    } else if (CheckSize(type, path)) {
+    } else if (FIBITMAP* header = nullptr;
+               CheckSize(type, path, type == FIF_JPEG && m_PlaneFilter ? &header : nullptr)) {
         if (type == FIF_JPEG) {
             int flags = JPEG_ACCURATE;
             if (lumivo::isLaterForm())
@@ -125,9 +182,11 @@ void CLoadThread::run() {
             const double start = MP_UI_GetActualTime();
             // libjpeg only warns about a file cut short or corrupt data and fills the rest with grey:
             // the user hears of it, and the series will not make such a picture its master
-            const bool warned = DecodeWatched(FIF_JPEG, path, flags);
+            bool warned = false;
+            if (!header || !DecodeIntoPlane(path, header, lumivo::isLaterForm(), &warned))
+                warned = DecodeWatched(FIF_JPEG, path, flags);
             std::printf("%6.2f ms Load: %s\n", MP_UI_CalcTimeDifference(start), path.constData());
-            if (warned && m_pBitmap && FreeImage_HasPixels(m_pBitmap)) {
+            if (warned && m_pBitmap && (m_pPlane || FreeImage_HasPixels(m_pBitmap))) {
                 m_bDamaged = true;
                 Report(
                     MESSAGE_WARNING,
@@ -154,7 +213,7 @@ void CLoadThread::run() {
             m_pBitmap = FreeImage_Load(type, path.constData(), 0);
         }
         // a decoder that gives up half-way may hand back a header without pixels
-        if (m_pBitmap && !FreeImage_HasPixels(m_pBitmap)) {
+        if (m_pBitmap && !m_pPlane && !FreeImage_HasPixels(m_pBitmap)) {
             FreeImage_Unload(m_pBitmap);
             m_pBitmap = nullptr;
         }
@@ -171,6 +230,37 @@ bool CLoadThread::DecodeWatched(FREE_IMAGE_FORMAT type, QByteArray const& path, 
     return messages > 0;
 }
 
+bool CLoadThread::DecodeIntoPlane(QByteArray const& path, FIBITMAP* header, bool exifRotate, bool* warned) {
+    const int orientation = exifRotate ? exifOrientation(header) : 1;
+    unsigned width = 0, height = 0;
+    jpegplane::OrientedSize(FreeImage_GetWidth(header), FreeImage_GetHeight(header), orientation, &width,
+                            &height);
+    jpegplane::SPlane plane;
+    FIBITMAP* result = nullptr;
+    if (m_PlaneFilter(width, height) && jpegplane::Decode(path.constData(), orientation, &plane) &&
+        plane.width == width && plane.height == height) {
+        if (width == FreeImage_GetWidth(header)) {
+            result = header;
+        } else if (FIBITMAP* turned = turnedHeader(m_Path)) {
+            // turned by 90 degrees: the header read anew at the turned size
+            if (FreeImage_GetWidth(turned) == width && FreeImage_GetHeight(turned) == height)
+                result = turned;
+            else
+                FreeImage_Unload(turned);
+        }
+    }
+    if (result != header)
+        FreeImage_Unload(header);
+    if (!result) {
+        std::free(plane.pixels);
+        return false;
+    }
+    m_pBitmap = result;
+    m_pPlane = plane.pixels;
+    *warned = plane.damageWarnings > 0;
+    return true;
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // CImageLoader
 
@@ -183,6 +273,8 @@ void CImageLoader::InstallMessageHandler() {
 
 CImageLoader::~CImageLoader() {
     DestroyThreads();
+    for (unsigned short* plane : m_Planes)
+        std::free(plane);
     m_Bitmaps.clear();
     m_Luminances.clear();
     m_Damaged.clear();
@@ -190,6 +282,15 @@ CImageLoader::~CImageLoader() {
 
 void CImageLoader::Enqueue(QString const& path, bool load) {
     m_Threads.push_back(new CLoadThread(path, load));
+    m_Threads.back()->SetPlaneFilter(m_PlaneFilter);
+}
+
+unsigned short* CImageLoader::TakePlane(size_t index) {
+    if (index >= m_Planes.size())
+        return nullptr;
+    unsigned short* plane = m_Planes[index];
+    m_Planes[index] = nullptr;
+    return plane;
 }
 
 bool CImageLoader::AllFinished() const {
@@ -232,6 +333,7 @@ void CImageLoader::Load() {
                 m_Bitmaps.push_back(t->GetBitmap());
                 m_Luminances.push_back(t->GetLuminance());
                 m_Damaged.push_back(t->IsDamaged());
+                m_Planes.push_back(t->GetPlane());
             }
             DestroyThreads();
             return;

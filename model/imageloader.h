@@ -23,6 +23,14 @@ class CLoadThread : public QThread {
     /// True when the decoder warned while reading the pixels: the picture is damaged (for instance a
     /// JPEG cut short) though a bitmap came back.
     bool IsDamaged() const { return m_bDamaged; }
+    /// The 16-bit RGB plane (rows top-down) a JPEG was decoded into, with a bitmap of its size that holds
+    /// the file's metadata and no pixels; null when the bitmap carries the pixels.
+    unsigned short* GetPlane() const { return m_pPlane; }
+
+    /// Whether a picture of the given (oriented) size may be decoded straight into a plane.
+    using PlaneFilter = bool (*)(unsigned width, unsigned height);
+    /// JPEGs this filter admits are decoded into a plane (null: every file into a bitmap).
+    void SetPlaneFilter(PlaneFilter filter) { m_PlaneFilter = filter; }
 
     /// What a check-only pass returns for a readable image; never a bitmap, never released.
     static FIBITMAP* CheckSentinel() { return reinterpret_cast<FIBITMAP*>(1); }
@@ -35,18 +43,24 @@ class CLoadThread : public QThread {
     void run() override;
 
   private:
-    /// Reads the header and refuses a picture the memory cannot hold; true when it may be decoded.
-    bool CheckSize(FREE_IMAGE_FORMAT type, QByteArray const& path);
+    /// Reads the header and refuses a picture the memory cannot hold; true when it may be decoded. The
+    /// header (metadata, no pixels) goes to the caller when it asks for it.
+    bool CheckSize(FREE_IMAGE_FORMAT type, QByteArray const& path, FIBITMAP** keepHeader = nullptr);
     void Report(int level, QString const& text) const;
 
     /// Decodes with the library's messages of this thread collected; true when one arrived.
     bool DecodeWatched(FREE_IMAGE_FORMAT type, QByteArray const& path, int flags);
+    /// Decodes a JPEG into a plane of its own (turned by its EXIF orientation when exifRotate is set); the
+    /// header becomes the result bitmap or is released. False when it was left to the library.
+    bool DecodeIntoPlane(QByteArray const& path, FIBITMAP* header, bool exifRotate, bool* warned);
 
     QString m_Path;
     bool m_bLoad;
     FIBITMAP* m_pBitmap;
     float m_fLuminance;
     bool m_bDamaged = false;
+    unsigned short* m_pPlane = nullptr;
+    PlaneFilter m_PlaneFilter = nullptr;
 };
 
 class CImageLoader {
@@ -80,6 +94,12 @@ class CImageLoader {
     size_t GetCount() const { return m_Bitmaps.size(); }
     /// True when the file of that index was read with damage (see CLoadThread::IsDamaged).
     bool IsDamaged(size_t index) const { return index < m_Damaged.size() && m_Damaged[index]; }
+    /// JPEGs this filter admits (given their size after the orientation) are decoded straight into 16-bit
+    /// planes; their bitmaps carry size and metadata but no pixels. Set before the files are enqueued.
+    void SetPlaneFilter(CLoadThread::PlaneFilter filter) { m_PlaneFilter = filter; }
+    /// The plane of that index (see CLoadThread::GetPlane); it then belongs to the caller. Planes never
+    /// taken are released with the loader.
+    unsigned short* TakePlane(size_t index);
 
     /// Makes the image library report its messages to the loader, which ties a message to the file its
     /// thread is reading; the messages are printed as well. Called once by the program's start-up and
@@ -98,4 +118,6 @@ class CImageLoader {
     std::vector<FIBITMAP*> m_Bitmaps;
     std::vector<float> m_Luminances;
     std::vector<bool> m_Damaged;
+    std::vector<unsigned short*> m_Planes;
+    CLoadThread::PlaneFilter m_PlaneFilter = nullptr;
 };

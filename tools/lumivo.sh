@@ -15,7 +15,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-tools-dev qt6-l10n-tools
   libfreeimage-dev zlib1g-dev
-  # the JPEG results are encoded in bands with the image library's own JPEG codec
+  # brackets are decoded and results encoded with the image library's own JPEG codec
   libjpeg62-turbo-dev
   # the per-user file-type registration updates the MIME and desktop databases
   shared-mime-info desktop-file-utils
