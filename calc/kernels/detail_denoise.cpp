@@ -109,6 +109,49 @@ inline void copyToDestination(unsigned short* dst, const void* target, int width
         mp::copyBack(dst, target, size_t(width) * size_t(height) * size_t(dstBpp));
 }
 
+// Rows a band of an in-place main pass reads beyond its own rows, kept as they were before the pass: the
+// neighbouring band may have written them already.
+struct EdgeRows {
+    const int* edge = nullptr;
+    int count = 0;
+    const uint16_t* copies = nullptr;
+    size_t rowLength = 0; // channels of a row
+    const uint16_t* copy(int row, int side) const {
+        const int i = int(std::lower_bound(edge, edge + count, row) - edge);
+        return i < count && edge[i] == row ? copies + (2 * size_t(i) + size_t(side)) * rowLength : nullptr;
+    }
+    /// Row start - 1 as it was, for the band that begins at start.
+    const uint16_t* before(int start) const { return copy(start, 0); }
+    /// Row end as it was, for the band that ends at end.
+    const uint16_t* at(int end) const { return copy(end, 1); }
+};
+
+// Bytes keepEdgeRows needs for the bands of a main pass with rows of rowLength 16-bit values.
+inline size_t edgeRowsBytes(const mp::MainPassBands& bands, size_t rowLength) {
+    const size_t edgeBytes = (size_t(bands.count()) * sizeof(int) + 15) / 16 * 16;
+    return edgeBytes + 2 * size_t(bands.count()) * rowLength * 2;
+}
+
+// For each edge e between two bands, rows e - 1 and e into storage (edgeRowsBytes of it), made by
+// make(row, out) from the image before the pass.
+template <class Make>
+EdgeRows keepEdgeRows(const mp::MainPassBands& bands, int height, size_t rowLength, void* storage, Make make) {
+    int* edge = static_cast<int*>(storage);
+    const size_t edgeBytes = (size_t(bands.count()) * sizeof(int) + 15) / 16 * 16;
+    auto* copies = reinterpret_cast<uint16_t*>(static_cast<unsigned char*>(storage) + edgeBytes);
+    int count = 0;
+    for (int i = 0; i < bands.count(); ++i) {
+        const int e = bands.end(i);
+        if (e <= 0 || e >= height || (count > 0 && edge[count - 1] == e))
+            continue;
+        edge[count] = e;
+        make(e - 1, copies + 2 * size_t(count) * rowLength);
+        make(e, copies + (2 * size_t(count) + 1) * rowLength);
+        ++count;
+    }
+    return EdgeRows{edge, count, copies, rowLength};
+}
+
 // Row tasks work through a row in chunks of this many pixels, with their working values on the stack.
 constexpr int kChunk = 256;
 
@@ -128,6 +171,7 @@ struct SharpenBlock : mp::LaunchBlock {
     float intensity = 0.0f; // SubSharpen: p[0][0]
     float scale = 0.0f;     // SubSharpen: p[1][0]
     bool panorama = false;
+    EdgeRows edges; // luminances beside the band edges
 };
 
 // Smallest and largest luminance of the 3 x 3 neighbourhood of column x in the three rows.
@@ -160,18 +204,44 @@ inline void extremes3x3(const uint16_t* up, const uint16_t* mid, const uint16_t*
 }
 #endif
 
-void MP_TaskPre2_calcPixelSharpen(TaskFuncParams tp) { mp::MP_TaskPre2_luminance(tp); }
-
 void MP_TaskPre1_calcPixelSharpen(TaskFuncParams tp) { fillCurveTable(tp, MP_temp2_table, 1); }
 
-void MP_Task_calcPixelSharpenReduced(TaskFuncParams tp) {
+// The luminance rows of a sharpening band, made as the band walks down instead of in a pass over the whole
+// image before: the row below is made before the current row is written (the chain sharpens in place), and
+// the rows beside the band's ends come from the edge rows kept before the pass. Row(b, y, up, mid, down)
+// writes row y from the luminances of rows y - 1, y and y + 1 (repeated at the top and bottom).
+template <void (*Row)(const SharpenBlock&, int, const uint16_t*, const uint16_t*, const uint16_t*)>
+void sharpenBand(TaskFuncParams tp) {
     const auto& b = *static_cast<const SharpenBlock*>(tp.params_v);
     const int w = b.width, h = b.height;
-    const float t = b.strength;
+    if (tp.y_start >= tp.y_end)
+        return;
+    const mp::LumWeights lw(b.params);
+    std::vector<uint16_t> ring(size_t(w) * 3);
+    int next = 0;
+    const auto luminance = [&](int y) {
+        uint16_t* out = ring.data() + size_t(next) * size_t(w);
+        next = (next + 1) % 3;
+        const uint16_t* px = rowOf(b.src, y, w, 3);
+        for (int x = 0; x < w; ++x, px += 3)
+            out[x] = lw.of(px);
+        return static_cast<const uint16_t*>(out);
+    };
+    const uint16_t* mid = luminance(tp.y_start);
+    const uint16_t* up = tp.y_start > 0 ? b.edges.before(tp.y_start) : mid;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const uint16_t* up = rowOf(b.lum, clampRow(y - 1, h), w, 1);
-        const uint16_t* mid = rowOf(b.lum, y, w, 1);
-        const uint16_t* down = rowOf(b.lum, clampRow(y + 1, h), w, 1);
+        const uint16_t* down = y + 1 >= h ? mid : (y + 1 < tp.y_end ? luminance(y + 1) : b.edges.at(y + 1));
+        Row(b, y, up, mid, down);
+        up = mid;
+        mid = down;
+    }
+}
+
+// Sharpen's row y.
+void sharpenRow(const SharpenBlock& b, int y, const uint16_t* up, const uint16_t* mid, const uint16_t* down) {
+    const int w = b.width;
+    const float t = b.strength;
+    {
         const uint16_t* s = rowOf(b.src, y, w, 3);
         uint16_t* d = b.target + size_t(y) * size_t(w) * 3;
         for (int x = 0; x < w; ++x, s += 3, d += 3) {
@@ -230,20 +300,15 @@ void MP_Task_calcPixelSharpenReduced(TaskFuncParams tp) {
     }
 }
 
-void MP_TaskPre2_calcPixelSubSharpen(TaskFuncParams tp) { mp::MP_TaskPre2_luminance(tp); }
-
-void MP_Task_calcPixelSubSharpenReduced(TaskFuncParams tp) {
-    const auto& b = *static_cast<const SharpenBlock*>(tp.params_v);
-    const int w = b.width, h = b.height;
+// SubSharpen's row y. Rows and columns outside the image are left out; clamping repeats samples of the
+// window and gives the same extremes.
+void subSharpenRow(const SharpenBlock& b, int y, const uint16_t* up, const uint16_t* mid,
+                   const uint16_t* down) {
+    const int w = b.width;
     const mp::LumWeights lw(b.params);
     const float i = b.intensity;
     const int64_t k = int64_t(b.scale * 16384.0f);
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        // Rows and columns outside the image are left out; clamping repeats samples of the window and
-        // gives the same extremes.
-        const uint16_t* up = rowOf(b.lum, clampRow(y - 1, h), w, 1);
-        const uint16_t* mid = rowOf(b.lum, y, w, 1);
-        const uint16_t* down = rowOf(b.lum, clampRow(y + 1, h), w, 1);
+    {
         const uint16_t* s = rowOf(b.src, y, w, 3);
         uint16_t* d = b.target + size_t(y) * size_t(w) * 3;
         for (int x = 0; x < w; ++x, s += 3, d += 3) {
@@ -290,33 +355,39 @@ void MP_Task_calcPixelSubSharpenReduced(TaskFuncParams tp) {
     }
 }
 
-// Sharpen and SubSharpen: luminance plane in the scratch block, then the main pass into the destination.
+void MP_Task_calcPixelSharpenReduced(TaskFuncParams tp) { sharpenBand<sharpenRow>(tp); }
+void MP_Task_calcPixelSubSharpenReduced(TaskFuncParams tp) { sharpenBand<subSharpenRow>(tp); }
+
+// Sharpen and SubSharpen: the main pass into the destination, each band making its own luminance rows; the
+// scratch block keeps the luminances of the rows beside the band edges.
 int launchSharpen(const char* name, bool sub, int width, int height, const unsigned short* src,
                   unsigned short* dst, MP_Params* params) {
     if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
         return c;
-    auto* lum = static_cast<uint16_t*>(MP_UpdateBuffer(uint64_t(width) * uint64_t(height) * 2));
-    if (!lum)
+    const mp::MainPass pass = mp::mainPassOf(name);
+    const mp::MainPassBands bands = mp::mainPassBands(height, pass);
+    void* edges = MP_UpdateBuffer(edgeRowsBytes(bands, size_t(width)));
+    if (!edges)
         return -1;
     SharpenBlock block;
     block.width = width;
     block.height = height;
     block.src = src;
     block.target = dst;
-    block.lum = lum;
     block.params = params;
     block.panorama = MP_UI_GetPanoramaMode() != 0;
     block.strength = params->p[0][0];
     block.intensity = params->p[0][0];
     block.scale = params->p[1][0];
-    if (sub) {
-        mp::runRowPass(MP_TaskPre2_calcPixelSubSharpen, block);
-        mp::runMainPass(MP_Task_calcPixelSubSharpenReduced, block, mp::mainPassOf(name));
-    } else {
-        mp::runRowPass(MP_TaskPre2_calcPixelSharpen, block);
+    const mp::LumWeights lw(params);
+    block.edges = keepEdgeRows(bands, height, size_t(width), edges, [&](int row, uint16_t* out) {
+        const uint16_t* px = rowOf(src, row, width, 3);
+        for (int x = 0; x < width; ++x, px += 3)
+            out[x] = lw.of(px);
+    });
+    if (!sub)
         mp::runTablePass(MP_TaskPre1_calcPixelSharpen, block);
-        mp::runMainPass(MP_Task_calcPixelSharpenReduced, block, mp::mainPassOf(name));
-    }
+    mp::runMainPass(sub ? MP_Task_calcPixelSubSharpenReduced : MP_Task_calcPixelSharpenReduced, block, pass);
     return 0;
 }
 
@@ -487,21 +558,6 @@ void MP_Task_calcPixelDeNoiseMedianReduced(TaskFuncParams tp) {
 // Original rows on both sides of the main pass's band edges, taken before a pass that works in place:
 // edge[i] is a row where one band ends and the next begins; copy 2i holds row edge[i] - 1, copy 2i + 1
 // row edge[i].
-struct EdgeRows {
-    const int* edge = nullptr;
-    int count = 0;
-    const uint16_t* copies = nullptr;
-    size_t rowLength = 0; // channels of a row
-    const uint16_t* copy(int row, int side) const {
-        const int i = int(std::lower_bound(edge, edge + count, row) - edge);
-        return i < count && edge[i] == row ? copies + (2 * size_t(i) + size_t(side)) * rowLength : nullptr;
-    }
-    /// Row start - 1 as it was, for the band that begins at start.
-    const uint16_t* before(int start) const { return copy(start, 0); }
-    /// Row end as it was, for the band that ends at end.
-    const uint16_t* at(int end) const { return copy(end, 1); }
-};
-
 struct AverageBlock : mp::LaunchBlock {
     float exponent = 0.0f;  // DeNoiseAverage: p[0][0] + 0.005
     float intensity = 0.0f; // SubDeNoiseAverage: p[0][0]
@@ -915,27 +971,16 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, const unsigned short* s
     // band edges are kept as they were. Otherwise the result goes into a copy that reaches dst at the end.
     const bool inPlace = src == dst && dstBpp == 6;
     const mp::MainPassBands bands = mp::mainPassBands(height, pass);
-    const size_t rowBytes = size_t(width) * 6;
-    const size_t edgeBytes = (size_t(bands.count()) * sizeof(int) + 15) / 16 * 16;
-    auto* target = static_cast<uint16_t*>(MP_UpdateBuffer(
-        inPlace ? edgeBytes + 2 * size_t(bands.count()) * rowBytes : copyTargetBytes(width, height, dstBpp)));
+    const size_t rowLength = size_t(width) * 3;
+    auto* target = static_cast<uint16_t*>(
+        MP_UpdateBuffer(inPlace ? edgeRowsBytes(bands, rowLength) : copyTargetBytes(width, height, dstBpp)));
     if (!target)
         return -1;
     AverageBlock block;
     if (inPlace) {
-        int* edge = reinterpret_cast<int*>(target);
-        auto* copies = reinterpret_cast<uint16_t*>(reinterpret_cast<unsigned char*>(target) + edgeBytes);
-        int count = 0;
-        for (int i = 0; i < bands.count(); ++i) {
-            const int e = bands.end(i);
-            if (e <= 0 || e >= height || (count > 0 && edge[count - 1] == e))
-                continue;
-            edge[count] = e;
-            std::memcpy(copies + 2 * size_t(count) * size_t(width) * 3, rowOf(src, e - 1, width, 3), rowBytes);
-            std::memcpy(copies + (2 * size_t(count) + 1) * size_t(width) * 3, rowOf(src, e, width, 3), rowBytes);
-            ++count;
-        }
-        block.edges = EdgeRows{edge, count, copies, size_t(width) * 3};
+        block.edges = keepEdgeRows(bands, height, rowLength, target, [&](int row, uint16_t* out) {
+            std::memcpy(out, rowOf(src, row, width, 3), rowLength * 2);
+        });
         target = dst;
     }
     block.width = width;
