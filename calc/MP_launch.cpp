@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 float MP_temp_table[MP_TABLE_ALLOC];
 float MP_temp2_table[MP_TABLE_ALLOC];
@@ -167,18 +169,31 @@ void runMainPass(MP_TaskFunc task, LaunchBlock& block, const MainPass& pass) {
     const int n = bands.threads;
     const int height = block.height;
     TaskFuncParams tp = taskParams(block);
+    // Every block is queued at once and waited for in order, each followed by its progress report: a thread
+    // whose band is done goes on with the next block's bands instead of idling until the slowest band of its
+    // block is done. The bands and their rows are the same.
+    std::vector<std::pair<std::size_t, int>> blocks(size_t(bands.blocks)); // tasks queued, last row
+    std::size_t queued = CKernelThreads::PendingTasks();
     int start = 0;
     for (int l = 0; l < bands.blocks; ++l) {
         int end = start;
         for (int i = 0; i < n; ++i) {
             // integer band ends: the last band of the last block ends exactly at the height
             end = bands.end(l * n + i);
-            if (end > start)
+            if (end > start) {
                 queueBand(task, tp, start, end);
+                ++queued;
+            }
         }
-        C_WaitTasks();
+        blocks[size_t(l)] = {queued, end};
+    }
+    std::size_t waited = 0;
+    for (int l = 0; l < bands.blocks; ++l) {
+        CKernelThreads::WaitTasks(blocks[size_t(l)].first - waited);
+        waited = blocks[size_t(l)].first;
         if (_category >= 0 && pass.progressPeriod > 0 && l % pass.progressPeriod == 0)
-            C_AddMessage(_category, float(end) / float(height) * _progressdelta + _progressstart);
+            C_AddMessage(_category,
+                         float(blocks[size_t(l)].second) / float(height) * _progressdelta + _progressstart);
     }
 }
 

@@ -135,7 +135,8 @@ inline size_t edgeRowsBytes(const mp::MainPassBands& bands, size_t rowLength) {
 // For each edge e between two bands, rows e - 1 and e into storage (edgeRowsBytes of it), made by
 // make(row, out) from the image before the pass.
 template <class Make>
-EdgeRows keepEdgeRows(const mp::MainPassBands& bands, int height, size_t rowLength, void* storage, Make make) {
+EdgeRows keepEdgeRows(const mp::MainPassBands& bands, int height, size_t rowLength, void* storage,
+                      Make make) {
     int* edge = static_cast<int*>(storage);
     const size_t edgeBytes = (size_t(bands.count()) * sizeof(int) + 15) / 16 * 16;
     auto* copies = reinterpret_cast<uint16_t*>(static_cast<unsigned char*>(storage) + edgeBytes);

@@ -104,8 +104,8 @@ TEST_F(CalcTest, ZoomCopyInBandsKeepsEveryRowInItsPlace) {
     for (int threads : {1, 3, 8, 64}) {
         MP_UI_SetIdealThreadCount(threads);
         std::vector<uint16_t> dst(expected.size(), 0x5a5a);
-        MP_MT_zoomPreviewPicture(11.0f, 45.0f, 15.0f, 13.0f, 41.0f, 1.0f, -2.0f, 12.0f, 43.0f, src.data.data(),
-                                 dst.data());
+        MP_MT_zoomPreviewPicture(11.0f, 45.0f, 15.0f, 13.0f, 41.0f, 1.0f, -2.0f, 12.0f, 43.0f,
+                                 src.data.data(), dst.data());
         EXPECT_EQ(dst, expected) << threads << " threads";
     }
 }
