@@ -4,7 +4,6 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <cstddef>
 #include <vector>
 
 namespace {
@@ -34,17 +33,6 @@ void CKernelThreads::WaitTasks() {
     for (auto& future : futures)
         future.waitForFinished();
     futures.clear();
-}
-
-void CKernelThreads::WaitTasks(std::size_t count) {
-    auto& futures = threadList().futures;
-    if (count >= futures.size()) {
-        WaitTasks();
-        return;
-    }
-    for (std::size_t i = 0; i < count; ++i)
-        futures[i].waitForFinished();
-    futures.erase(futures.begin(), futures.begin() + std::ptrdiff_t(count));
 }
 
 std::size_t CKernelThreads::PendingTasks() { return threadList().futures.size(); }

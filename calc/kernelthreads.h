@@ -29,9 +29,6 @@ class CKernelThreads {
     static void AddTask(MP_TaskFunc task, TaskFuncParams params);
     /// Waits for every task the calling thread queued since its last wait, in queuing order.
     static void WaitTasks();
-    /// Waits for the first `count` of the calling thread's pending tasks, in queuing order; the later ones
-    /// stay pending.
-    static void WaitTasks(std::size_t count);
     /// Number of the calling thread's tasks queued and not yet waited for.
     static std::size_t PendingTasks();
     /// Room of the calling thread's future list (256 at first, doubling when full).

@@ -78,22 +78,4 @@ TEST(TaskPool, EachThreadWaitsOnlyForItsOwnTasks) {
     first.join();
 }
 
-// Waiting for the first tasks leaves the later ones pending: a long task queued last keeps running.
-TEST(TaskPool, WaitingForTheFirstTasksLeavesTheLaterOnesPending) {
-    g_ran = 0;
-    g_release = false;
-    g_longStarted = false;
-    for (int i = 0; i < 5; ++i)
-        C_AddTask(countTask, TaskFuncParams{});
-    C_AddTask(longTask, TaskFuncParams{});
-    CKernelThreads::WaitTasks(5);
-    EXPECT_EQ(g_ran.load(), 5);
-    EXPECT_EQ(CKernelThreads::PendingTasks(), 1u);
-    CKernelThreads::WaitTasks(0);
-    EXPECT_EQ(CKernelThreads::PendingTasks(), 1u);
-    g_release = true;
-    CKernelThreads::WaitTasks(7); // more than are pending: all of them
-    EXPECT_EQ(CKernelThreads::PendingTasks(), 0u);
-}
-
 } // namespace
