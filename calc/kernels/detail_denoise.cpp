@@ -90,6 +90,12 @@ inline void storeScaled4(const V4f v[3], V4f f, uint16_t* d) {
     }
 }
 
+// LumWeights::of for four neighbouring pixels (pixel j in lane j), wrapping to 16 bits as it does.
+inline V4i lumOf4(const mp::LumWeights& lw, const uint16_t* s) {
+    const V4i r = {s[0], s[3], s[6], s[9]}, g = {s[1], s[4], s[7], s[10]}, b = {s[2], s[5], s[8], s[11]};
+    return ((lw.r * r + lw.g * g + lw.b * b) >> 14) & 0xffff;
+}
+
 // The channels of four neighbouring pixels, as floats in 16-bit units.
 inline void channels4(const uint16_t* s, V4f v[3]) {
     for (int c = 0; c < 3; ++c)
@@ -309,6 +315,10 @@ void subSharpenRow(const SharpenBlock& b, int y, const uint16_t* up, const uint1
     const mp::LumWeights lw(b.params);
     const float i = b.intensity;
     const int64_t k = int64_t(b.scale * 16384.0f);
+#ifdef LUMIVO_LANES
+    const bool mixFits32 = k >= 0 && k <= 16384;
+    const int32_t k32 = int32_t(mixFits32 ? k : 0);
+#endif
     {
         const uint16_t* s = rowOf(b.src, y, w, 3);
         uint16_t* d = b.target + size_t(y) * size_t(w) * 3;
@@ -319,16 +329,29 @@ void subSharpenRow(const SharpenBlock& b, int y, const uint16_t* up, const uint1
             if (x >= 1 && x + 4 < w) {
                 V4i mn, mx;
                 extremes3x3(up, mid, down, x, mn, mx);
-                float lo[4], hi[4], l0[4];
-                for (int j = 0; j < 4; ++j) {
-                    const int64_t hl = lw.of(s + 3 * j);
-                    lo[j] = float((16384 - k) * hl + k * mn[j]);
-                    hi[j] = float((16384 - k) * hl + k * mx[j]);
-                    l0[j] = float(hl);
+                V4f lo4, hi4, l04;
+                if (mixFits32) {
+                    // The mixes stay below 16384 * 65535 < 2^31: 32-bit lanes give the 64-bit values, and
+                    // both convert to float with the same rounding.
+                    const V4i hl = lumOf4(lw, s);
+                    lo4 = __builtin_convertvector((16384 - k32) * hl + k32 * mn, V4f);
+                    hi4 = __builtin_convertvector((16384 - k32) * hl + k32 * mx, V4f);
+                    l04 = __builtin_convertvector(hl, V4f);
+                } else {
+                    float lo[4], hi[4], l0[4];
+                    for (int j = 0; j < 4; ++j) {
+                        const int64_t hl = lw.of(s + 3 * j);
+                        lo[j] = float((16384 - k) * hl + k * mn[j]);
+                        hi[j] = float((16384 - k) * hl + k * mx[j]);
+                        l0[j] = float(hl);
+                    }
+                    lo4 = V4f{lo[0], lo[1], lo[2], lo[3]};
+                    hi4 = V4f{hi[0], hi[1], hi[2], hi[3]};
+                    l04 = V4f{l0[0], l0[1], l0[2], l0[3]};
                 }
-                const V4f lo4 = V4f{lo[0], lo[1], lo[2], lo[3]} * 4.656684e-10f;
-                const V4f hi4 = V4f{hi[0], hi[1], hi[2], hi[3]} * 4.656684e-10f + 0.5f;
-                const V4f l04 = V4f{l0[0], l0[1], l0[2], l0[3]} * kInv65535;
+                lo4 = lo4 * 4.656684e-10f;
+                hi4 = hi4 * 4.656684e-10f + 0.5f;
+                l04 = l04 * kInv65535;
                 const V4f factor = 1.0f - i + (l04 - lo4) / ((hi4 - lo4) * (l04 + 0.001f)) * i;
                 V4f v[3];
                 channels4(s, v);
@@ -691,6 +714,11 @@ struct SubAverageConsts {
     int64_t kr, kg, kb; // fixed-point luminance weights, scaled by 16383
     int64_t ks;         // the scale in 14-bit fixed point
     float s, in;        // scale and intensity
+    // Weights and scale between 0 and 16384 (weights summing to at most that): every step of the integer
+    // part stays non-negative, and below 2^31 except the weighted sums, which stay below 2^53.
+    bool bounded() const {
+        return kr >= 0 && kg >= 0 && kb >= 0 && kr + kg + kb <= 16384 && ks >= 0 && ks <= 16384;
+    }
 };
 
 // One pixel of the internal average from the channel sums of its `count` samples. The sums stay in 64 bits:
@@ -720,18 +748,54 @@ inline void subAveragePixel(const uint16_t* px, const int64_t* sum, int count, c
 #ifdef LUMIVO_LANES
 // Pixels x..x+3 of the internal average (pixel j in lane j) from the column sums v of their samples (v at
 // column x): the integer part per pixel, the rest in lanes with the operations of subAveragePixel.
+typedef double V4d __attribute__((vector_size(32)));
+
+// Truncating division of non-negative integers below 2^53 by the sample count (at most 9), through
+// doubles: a quotient that is not whole lies at least 1/9 from the next whole number, far more than the
+// rounding of the division, so truncation gives the integer quotient.
+inline V4i quotient(V4d v, int count) { return __builtin_convertvector(v / double(count), V4i); }
+
+// subAverageSpread for four pixels in lanes, for bounded constants; the channel sums s[c] of pixel j in
+// lane j.
+inline V4f subAverageSpread4(const uint16_t* px, const V4i s[3], int count, const SubAverageConsts& k) {
+    const V4i r = {px[0], px[3], px[6], px[9]}, g = {px[1], px[4], px[7], px[10]},
+              b = {px[2], px[5], px[8], px[11]};
+    const int32_t kr = int32_t(k.kr), kg = int32_t(k.kg), kb = int32_t(k.kb), ks = int32_t(k.ks);
+    const V4i l0 = (r * kr + g * kg + b * kb) >> 14;
+    const V4d weighted = __builtin_convertvector(s[0], V4d) * double(kr) +
+                         __builtin_convertvector(s[1], V4d) * double(kg) +
+                         __builtin_convertvector(s[2], V4d) * double(kb);
+    const V4i la = quotient(weighted, count) >> 14;
+    const V4i lm = (ks * la + (16384 - ks) * l0) >> 14;
+    const V4i dl = l0 - quotient(__builtin_convertvector(lm, V4d), count);
+    return __builtin_convertvector(dl < 0 ? -dl : dl, V4f);
+}
+
 inline void subAverage4(const uint16_t* px, const int32_t* v, int count, const SubAverageConsts& k,
-                        uint16_t* d) {
+                        bool bounded, uint16_t* d) {
     float spread[4], sums[3][4];
-    for (int j = 0; j < 4; ++j) {
-        const int32_t* vj = v + 3 * j;
-        const int64_t sum[3] = {int64_t(vj[-3]) + vj[0] + vj[3], int64_t(vj[-2]) + vj[1] + vj[4],
-                                int64_t(vj[-1]) + vj[2] + vj[5]};
-        spread[j] = subAverageSpread(px + 3 * j, sum, count, k);
+    V4f spread4;
+    if (bounded) {
+        V4i s[3];
         for (int c = 0; c < 3; ++c)
-            sums[c][j] = float(sum[c]);
+            s[c] = V4i{v[c - 3] + v[c] + v[c + 3], v[c] + v[c + 3] + v[c + 6], v[c + 3] + v[c + 6] + v[c + 9],
+                       v[c + 6] + v[c + 9] + v[c + 12]};
+        spread4 = subAverageSpread4(px, s, count, k);
+        for (int c = 0; c < 3; ++c)
+            for (int j = 0; j < 4; ++j)
+                sums[c][j] = float(s[c][j]);
+    } else {
+        for (int j = 0; j < 4; ++j) {
+            const int32_t* vj = v + 3 * j;
+            const int64_t sum[3] = {int64_t(vj[-3]) + vj[0] + vj[3], int64_t(vj[-2]) + vj[1] + vj[4],
+                                    int64_t(vj[-1]) + vj[2] + vj[5]};
+            spread[j] = subAverageSpread(px + 3 * j, sum, count, k);
+            for (int c = 0; c < 3; ++c)
+                sums[c][j] = float(sum[c]);
+        }
+        spread4 = V4f{spread[0], spread[1], spread[2], spread[3]};
     }
-    const V4f ls = V4f{spread[0], spread[1], spread[2], spread[3]} / float(count) / 65535.0f;
+    const V4f ls = spread4 / float(count) / 65535.0f;
     const V4f nw = k.s * (1.0f - ls) * k.in / float(count);
     const V4f mw = ((1.0f - k.s) * (1.0f - ls) + ls) * k.in + (1.0f - k.in);
     V4f own[3];
@@ -781,6 +845,9 @@ void MP_Task_calcPixelSubDeNoiseAverageReduced(TaskFuncParams tp) {
                              int64_t(b.scale * 16384.0f),
                              b.scale,
                              b.intensity};
+#ifdef LUMIVO_LANES
+    const bool bounded = k.bounded();
+#endif
     int32_t vsum[(kChunk + 2) * 3];
     // In place the band reads the row it writes from a copy taken just before, the row above from the
     // previous row's copy (at its first row: from the copies taken before the pass) and, at its last row,
@@ -834,7 +901,7 @@ void MP_Task_calcPixelSubDeNoiseAverageReduced(TaskFuncParams tp) {
             int x = xa;
 #ifdef LUMIVO_LANES
             for (; x + 4 <= xe; x += 4)
-                subAverage4(cur + x * 3, vsum + (x - cs) * 3, nRows * 3, k, d + x * 3);
+                subAverage4(cur + x * 3, vsum + (x - cs) * 3, nRows * 3, k, bounded, d + x * 3);
 #endif
             for (; x < xe; ++x) {
                 const int32_t* v = vsum + (x - cs) * 3;
