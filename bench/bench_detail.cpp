@@ -53,6 +53,10 @@ const std::vector<Kernel>& kernels() {
         {"MP_calcPixelDeNoiseLumHD", {0.3f, 0.223f}, 2, -1, {}, 0},
         {"MP_calcPixelHDSharpen", {0.5f, 0.223f}, 2, -1, {}, 0},
         {"MP_calcPixelHDLumSharpen", {0.5f, 0.223f}, 2, -1, {}, 0},
+        // the first built-in preset's detail passes after its tone mapping, with its values
+        {"MP_calcPixelSubSharpen", {0.4f, 0.294f}, -1, -1, {}, 0},
+        {"MP_calcPixelSubDeNoiseAverage", {0.4f, 0.294f}, -1, -1, {}, 0},
+        {"MP_calcPixelSharpen", {0.35f}, 1, -1, {}, 0},
     };
     return list;
 }
@@ -105,7 +109,7 @@ void BM_Detail(benchmark::State& state) {
 
 // range(0): kernel; range(1): 0 = 1 MP preview, 1 = 24 MP; range(2): 0 = one task, 1 = eight
 BENCHMARK(BM_Detail)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 19, 1), {0, 1}, {0, 1}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 22, 1), {0, 1}, {0, 1}})
     ->ArgNames({"kernel", "24MP", "eight"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -11,7 +11,9 @@
 #include <QSize>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -60,8 +62,46 @@ void BM_PresetThumbnails(benchmark::State& state) {
     CPostProcessing::DeleteBuffer();
 }
 
+/// User + system seconds of every thread of the process.
+double processSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// The first built-in preset over a 24 MP picture, as the JPEG road runs it after the full-size merge.
+// Counter checksum: a hash of the finished pixels, equal between builds that calculate alike.
+void BM_FirstPresetFullSize(benchmark::State& state) {
+    lumivo::setBuildForm(lumivo::BuildForm::Vantrel);
+    MP_UI_SetIdealThreadCount(int(state.range(0)));
+    const int w = 6000, h = 4000;
+    const std::vector<unsigned short> picture = previewImage(w, h);
+    CPostProcessing preset;
+    preset.SetSettingsPath(CPresetFiles::BuiltInPresets(LUMIVO_PRESET_FOLDER).value(0));
+    preset.FromSettings();
+    std::vector<unsigned short> source = picture;
+    std::vector<double> cpu;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CPostProcessing::InitBuffer(source.data(), QSize(w, h), QSize(w, h), false);
+        const double before = processSeconds();
+        state.ResumeTiming();
+        preset.Process(unsigned(w), unsigned(h), false);
+        cpu.push_back(processSeconds() - before);
+    }
+    std::sort(cpu.begin(), cpu.end());
+    state.counters["cpu_s"] = cpu[cpu.size() / 2]; // all threads' seconds, the median run
+    const unsigned short* out = CPostProcessing::GetBuffer();
+    unsigned long long hash = 1469598103934665603ull;
+    for (size_t i = 0; out && i < size_t(w) * size_t(h) * 3; ++i)
+        hash = (hash ^ out[i]) * 1099511628211ull;
+    state.counters["checksum"] = double(hash >> 12); // 52 bits: exact in a double
+    CPostProcessing::DeleteBuffer();
+}
+
 } // namespace
 
+BENCHMARK(BM_FirstPresetFullSize)->Arg(8)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PresetThumbnails)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {

@@ -7,6 +7,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <vector>
 
 float MP_temp_table[MP_TABLE_ALLOC];
 float MP_temp2_table[MP_TABLE_ALLOC];
@@ -162,24 +166,83 @@ MainPassBands mainPassBands(int height, const MainPass& pass) {
     return bands;
 }
 
+namespace {
+
+// The bands of one main pass, taken one after another by the calling thread and the tasks it queued.
+struct BandQueue {
+    struct Band {
+        int start, end, block;
+    };
+    MP_TaskFunc task = nullptr;
+    TaskFuncParams tp;
+    std::vector<Band> bands;
+    std::atomic<int> next{0};
+    std::unique_ptr<std::atomic<int>[]> left; // bands of each block not yet done
+};
+
+// Takes the next free band until none is left; after(), if given, follows each band.
+template <class After>
+void drainBands(BandQueue& q, After after) {
+    for (int i = q.next.fetch_add(1); i < int(q.bands.size()); i = q.next.fetch_add(1)) {
+        const BandQueue::Band& band = q.bands[size_t(i)];
+        TaskFuncParams tp = q.tp;
+        tp.y_start = band.start;
+        tp.y_end = band.end;
+        q.task(tp);
+        q.left[band.block].fetch_sub(1, std::memory_order_acq_rel);
+        after();
+    }
+}
+
+void drainBandsTask(TaskFuncParams tp) {
+    drainBands(*static_cast<BandQueue*>(tp.params_v), [] {});
+}
+
+} // namespace
+
 void runMainPass(MP_TaskFunc task, LaunchBlock& block, const MainPass& pass) {
     const MainPassBands bands = mainPassBands(block.height, pass);
     const int n = bands.threads;
     const int height = block.height;
-    TaskFuncParams tp = taskParams(block);
+    // The calling thread and n - 1 queued tasks take the bands in order, each the next one free as soon as
+    // its last one is done: no thread idles at a block's end until the slowest band of the block is done,
+    // and no more than n bands run at once. The bands and their rows are those of blocks of n bands, and
+    // each block's progress is reported by the calling thread, in order, once all of its rows are done.
+    BandQueue q;
+    q.task = task;
+    q.tp = taskParams(block);
+    q.left.reset(new std::atomic<int>[size_t(bands.blocks)]);
+    std::vector<int> lastRow(size_t(bands.blocks));
     int start = 0;
     for (int l = 0; l < bands.blocks; ++l) {
-        int end = start;
+        int end = start, count = 0;
         for (int i = 0; i < n; ++i) {
             // integer band ends: the last band of the last block ends exactly at the height
             end = bands.end(l * n + i);
-            if (end > start)
-                queueBand(task, tp, start, end);
+            if (end > start) {
+                q.bands.push_back({start, end, l});
+                ++count;
+                start = end;
+            }
         }
-        C_WaitTasks();
-        if (_category >= 0 && pass.progressPeriod > 0 && l % pass.progressPeriod == 0)
-            C_AddMessage(_category, float(end) / float(height) * _progressdelta + _progressstart);
+        q.left[l].store(count);
+        lastRow[size_t(l)] = end;
     }
+    int reported = 0;
+    const auto report = [&] {
+        for (; reported < bands.blocks && q.left[reported].load(std::memory_order_acquire) == 0; ++reported)
+            if (_category >= 0 && pass.progressPeriod > 0 && reported % pass.progressPeriod == 0)
+                C_AddMessage(_category, float(lastRow[size_t(reported)]) / float(height) * _progressdelta +
+                                            _progressstart);
+    };
+    TaskFuncParams helper;
+    helper.params_v = &q;
+    const int helpers = std::min(n, int(q.bands.size())) - 1;
+    for (int i = 0; i < helpers; ++i)
+        C_AddTask(drainBandsTask, helper);
+    drainBands(q, report);
+    C_WaitTasks(); // a helper no worker has started runs here and finds nothing left
+    report();
 }
 
 MainPass mainPassOf(const char* name) {

@@ -69,7 +69,7 @@ Method methodOf(const Zoom& z) {
     return Method::Box;
 }
 
-void copyRows(const Zoom& z) {
+void copyRows(const Zoom& z, int from, int to) {
     const auto* src = static_cast<const uint16_t*>(z.src);
     auto* dst = static_cast<uint16_t*>(z.dst);
     const int sx = int(z.x0), sy = int(z.y0);
@@ -80,7 +80,7 @@ void copyRows(const Zoom& z) {
         last = z.srcW - sx;
     if (last <= first)
         return;
-    for (int i = 0; i < z.dstH; ++i) {
+    for (int i = from; i < to; ++i) {
         const int row = sy + i;
         if (row < 0 || row >= z.srcH)
             continue;
@@ -88,6 +88,10 @@ void copyRows(const Zoom& z) {
                     src + (size_t(row) * size_t(z.srcW) + size_t(sx + first)) * 3, size_t(last - first) * 6);
     }
 }
+
+// A copy of a full-size picture (the post-processing's working image) is bound by memory bandwidth, which
+// one thread does not reach.
+void MP_task_zoomPreviewPictureCopy(TaskFuncParams tp) { copyRows(zoomOf(tp), tp.y_start, tp.y_end); }
 
 /// Left and right neighbour and the weight of a bilinear sample position, clamped to the edge.
 struct Tap {
@@ -245,7 +249,7 @@ void MP_task_zoomPreviewPictureInterpolate2(TaskFuncParams tp) {
 void MP_UI_zoomPreviewPictureSimple(MP_ZOOM_ARGS, const unsigned short* src, unsigned short* dst) {
     Zoom z;
     if (MP_ZOOM_MAKE(z, src, dst))
-        copyRows(z);
+        copyRows(z, 0, z.dstH);
 }
 
 void MP_UI_zoomPreviewPictureInterpolate(MP_ZOOM_ARGS, const unsigned short* src, unsigned short* dst) {
@@ -279,7 +283,7 @@ void MP_UI_zoomPreviewPicture(MP_ZOOM_ARGS, const unsigned short* src, unsigned 
     if (!MP_ZOOM_MAKE(z, src, dst))
         return;
     switch (methodOf(z)) {
-    case Method::Copy: copyRows(z); break;
+    case Method::Copy: copyRows(z, 0, z.dstH); break;
     case Method::Bilinear: interpolateRows(z, 0, z.dstH); break;
     case Method::Box: boxRows(z, 0, z.dstH); break;
     }
@@ -290,7 +294,7 @@ void MP_MT_zoomPreviewPicture(MP_ZOOM_ARGS, const unsigned short* src, unsigned 
     if (!MP_ZOOM_MAKE(z, src, dst))
         return;
     switch (methodOf(z)) {
-    case Method::Copy: copyRows(z); break;
+    case Method::Copy: runBands(MP_task_zoomPreviewPictureCopy, z); break;
     case Method::Bilinear: runBands(MP_task_zoomPreviewPictureInterpolate, z); break;
     case Method::Box: runBands(MP_task_zoomPreviewPictureInterpolateLowQuantize, z); break;
     }

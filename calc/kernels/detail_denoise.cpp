@@ -90,6 +90,12 @@ inline void storeScaled4(const V4f v[3], V4f f, uint16_t* d) {
     }
 }
 
+// LumWeights::of for four neighbouring pixels (pixel j in lane j), wrapping to 16 bits as it does.
+inline V4i lumOf4(const mp::LumWeights& lw, const uint16_t* s) {
+    const V4i r = {s[0], s[3], s[6], s[9]}, g = {s[1], s[4], s[7], s[10]}, b = {s[2], s[5], s[8], s[11]};
+    return ((lw.r * r + lw.g * g + lw.b * b) >> 14) & 0xffff;
+}
+
 // The channels of four neighbouring pixels, as floats in 16-bit units.
 inline void channels4(const uint16_t* s, V4f v[3]) {
     for (int c = 0; c < 3; ++c)
@@ -107,6 +113,50 @@ inline uint64_t copyTargetBytes(int width, int height, int dstBpp) {
 inline void copyToDestination(unsigned short* dst, const void* target, int width, int height, int dstBpp) {
     if (dstBpp > 0)
         mp::copyBack(dst, target, size_t(width) * size_t(height) * size_t(dstBpp));
+}
+
+// Rows a band of an in-place main pass reads beyond its own rows, kept as they were before the pass: the
+// neighbouring band may have written them already.
+struct EdgeRows {
+    const int* edge = nullptr;
+    int count = 0;
+    const uint16_t* copies = nullptr;
+    size_t rowLength = 0; // channels of a row
+    const uint16_t* copy(int row, int side) const {
+        const int i = int(std::lower_bound(edge, edge + count, row) - edge);
+        return i < count && edge[i] == row ? copies + (2 * size_t(i) + size_t(side)) * rowLength : nullptr;
+    }
+    /// Row start - 1 as it was, for the band that begins at start.
+    const uint16_t* before(int start) const { return copy(start, 0); }
+    /// Row end as it was, for the band that ends at end.
+    const uint16_t* at(int end) const { return copy(end, 1); }
+};
+
+// Bytes keepEdgeRows needs for the bands of a main pass with rows of rowLength 16-bit values.
+inline size_t edgeRowsBytes(const mp::MainPassBands& bands, size_t rowLength) {
+    const size_t edgeBytes = (size_t(bands.count()) * sizeof(int) + 15) / 16 * 16;
+    return edgeBytes + 2 * size_t(bands.count()) * rowLength * 2;
+}
+
+// For each edge e between two bands, rows e - 1 and e into storage (edgeRowsBytes of it), made by
+// make(row, out) from the image before the pass.
+template <class Make>
+EdgeRows keepEdgeRows(const mp::MainPassBands& bands, int height, size_t rowLength, void* storage,
+                      Make make) {
+    int* edge = static_cast<int*>(storage);
+    const size_t edgeBytes = (size_t(bands.count()) * sizeof(int) + 15) / 16 * 16;
+    auto* copies = reinterpret_cast<uint16_t*>(static_cast<unsigned char*>(storage) + edgeBytes);
+    int count = 0;
+    for (int i = 0; i < bands.count(); ++i) {
+        const int e = bands.end(i);
+        if (e <= 0 || e >= height || (count > 0 && edge[count - 1] == e))
+            continue;
+        edge[count] = e;
+        make(e - 1, copies + 2 * size_t(count) * rowLength);
+        make(e, copies + (2 * size_t(count) + 1) * rowLength);
+        ++count;
+    }
+    return EdgeRows{edge, count, copies, rowLength};
 }
 
 // Row tasks work through a row in chunks of this many pixels, with their working values on the stack.
@@ -128,6 +178,7 @@ struct SharpenBlock : mp::LaunchBlock {
     float intensity = 0.0f; // SubSharpen: p[0][0]
     float scale = 0.0f;     // SubSharpen: p[1][0]
     bool panorama = false;
+    EdgeRows edges; // luminances beside the band edges
 };
 
 // Smallest and largest luminance of the 3 x 3 neighbourhood of column x in the three rows.
@@ -160,18 +211,44 @@ inline void extremes3x3(const uint16_t* up, const uint16_t* mid, const uint16_t*
 }
 #endif
 
-void MP_TaskPre2_calcPixelSharpen(TaskFuncParams tp) { mp::MP_TaskPre2_luminance(tp); }
-
 void MP_TaskPre1_calcPixelSharpen(TaskFuncParams tp) { fillCurveTable(tp, MP_temp2_table, 1); }
 
-void MP_Task_calcPixelSharpenReduced(TaskFuncParams tp) {
+// The luminance rows of a sharpening band, made as the band walks down instead of in a pass over the whole
+// image before: the row below is made before the current row is written (the chain sharpens in place), and
+// the rows beside the band's ends come from the edge rows kept before the pass. Row(b, y, up, mid, down)
+// writes row y from the luminances of rows y - 1, y and y + 1 (repeated at the top and bottom).
+template <void (*Row)(const SharpenBlock&, int, const uint16_t*, const uint16_t*, const uint16_t*)>
+void sharpenBand(TaskFuncParams tp) {
     const auto& b = *static_cast<const SharpenBlock*>(tp.params_v);
     const int w = b.width, h = b.height;
-    const float t = b.strength;
+    if (tp.y_start >= tp.y_end)
+        return;
+    const mp::LumWeights lw(b.params);
+    std::vector<uint16_t> ring(size_t(w) * 3);
+    int next = 0;
+    const auto luminance = [&](int y) {
+        uint16_t* out = ring.data() + size_t(next) * size_t(w);
+        next = (next + 1) % 3;
+        const uint16_t* px = rowOf(b.src, y, w, 3);
+        for (int x = 0; x < w; ++x, px += 3)
+            out[x] = lw.of(px);
+        return static_cast<const uint16_t*>(out);
+    };
+    const uint16_t* mid = luminance(tp.y_start);
+    const uint16_t* up = tp.y_start > 0 ? b.edges.before(tp.y_start) : mid;
     for (int y = tp.y_start; y < tp.y_end; ++y) {
-        const uint16_t* up = rowOf(b.lum, clampRow(y - 1, h), w, 1);
-        const uint16_t* mid = rowOf(b.lum, y, w, 1);
-        const uint16_t* down = rowOf(b.lum, clampRow(y + 1, h), w, 1);
+        const uint16_t* down = y + 1 >= h ? mid : (y + 1 < tp.y_end ? luminance(y + 1) : b.edges.at(y + 1));
+        Row(b, y, up, mid, down);
+        up = mid;
+        mid = down;
+    }
+}
+
+// Sharpen's row y.
+void sharpenRow(const SharpenBlock& b, int y, const uint16_t* up, const uint16_t* mid, const uint16_t* down) {
+    const int w = b.width;
+    const float t = b.strength;
+    {
         const uint16_t* s = rowOf(b.src, y, w, 3);
         uint16_t* d = b.target + size_t(y) * size_t(w) * 3;
         for (int x = 0; x < w; ++x, s += 3, d += 3) {
@@ -230,20 +307,19 @@ void MP_Task_calcPixelSharpenReduced(TaskFuncParams tp) {
     }
 }
 
-void MP_TaskPre2_calcPixelSubSharpen(TaskFuncParams tp) { mp::MP_TaskPre2_luminance(tp); }
-
-void MP_Task_calcPixelSubSharpenReduced(TaskFuncParams tp) {
-    const auto& b = *static_cast<const SharpenBlock*>(tp.params_v);
-    const int w = b.width, h = b.height;
+// SubSharpen's row y. Rows and columns outside the image are left out; clamping repeats samples of the
+// window and gives the same extremes.
+void subSharpenRow(const SharpenBlock& b, int y, const uint16_t* up, const uint16_t* mid,
+                   const uint16_t* down) {
+    const int w = b.width;
     const mp::LumWeights lw(b.params);
     const float i = b.intensity;
     const int64_t k = int64_t(b.scale * 16384.0f);
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        // Rows and columns outside the image are left out; clamping repeats samples of the window and
-        // gives the same extremes.
-        const uint16_t* up = rowOf(b.lum, clampRow(y - 1, h), w, 1);
-        const uint16_t* mid = rowOf(b.lum, y, w, 1);
-        const uint16_t* down = rowOf(b.lum, clampRow(y + 1, h), w, 1);
+#ifdef LUMIVO_LANES
+    const bool mixFits32 = k >= 0 && k <= 16384;
+    const int32_t k32 = int32_t(mixFits32 ? k : 0);
+#endif
+    {
         const uint16_t* s = rowOf(b.src, y, w, 3);
         uint16_t* d = b.target + size_t(y) * size_t(w) * 3;
         for (int x = 0; x < w; ++x, s += 3, d += 3) {
@@ -253,16 +329,29 @@ void MP_Task_calcPixelSubSharpenReduced(TaskFuncParams tp) {
             if (x >= 1 && x + 4 < w) {
                 V4i mn, mx;
                 extremes3x3(up, mid, down, x, mn, mx);
-                float lo[4], hi[4], l0[4];
-                for (int j = 0; j < 4; ++j) {
-                    const int64_t hl = lw.of(s + 3 * j);
-                    lo[j] = float((16384 - k) * hl + k * mn[j]);
-                    hi[j] = float((16384 - k) * hl + k * mx[j]);
-                    l0[j] = float(hl);
+                V4f lo4, hi4, l04;
+                if (mixFits32) {
+                    // The mixes stay below 16384 * 65535 < 2^31: 32-bit lanes give the 64-bit values, and
+                    // both convert to float with the same rounding.
+                    const V4i hl = lumOf4(lw, s);
+                    lo4 = __builtin_convertvector((16384 - k32) * hl + k32 * mn, V4f);
+                    hi4 = __builtin_convertvector((16384 - k32) * hl + k32 * mx, V4f);
+                    l04 = __builtin_convertvector(hl, V4f);
+                } else {
+                    float lo[4], hi[4], l0[4];
+                    for (int j = 0; j < 4; ++j) {
+                        const int64_t hl = lw.of(s + 3 * j);
+                        lo[j] = float((16384 - k) * hl + k * mn[j]);
+                        hi[j] = float((16384 - k) * hl + k * mx[j]);
+                        l0[j] = float(hl);
+                    }
+                    lo4 = V4f{lo[0], lo[1], lo[2], lo[3]};
+                    hi4 = V4f{hi[0], hi[1], hi[2], hi[3]};
+                    l04 = V4f{l0[0], l0[1], l0[2], l0[3]};
                 }
-                const V4f lo4 = V4f{lo[0], lo[1], lo[2], lo[3]} * 4.656684e-10f;
-                const V4f hi4 = V4f{hi[0], hi[1], hi[2], hi[3]} * 4.656684e-10f + 0.5f;
-                const V4f l04 = V4f{l0[0], l0[1], l0[2], l0[3]} * kInv65535;
+                lo4 = lo4 * 4.656684e-10f;
+                hi4 = hi4 * 4.656684e-10f + 0.5f;
+                l04 = l04 * kInv65535;
                 const V4f factor = 1.0f - i + (l04 - lo4) / ((hi4 - lo4) * (l04 + 0.001f)) * i;
                 V4f v[3];
                 channels4(s, v);
@@ -290,33 +379,39 @@ void MP_Task_calcPixelSubSharpenReduced(TaskFuncParams tp) {
     }
 }
 
-// Sharpen and SubSharpen: luminance plane in the scratch block, then the main pass into the destination.
+void MP_Task_calcPixelSharpenReduced(TaskFuncParams tp) { sharpenBand<sharpenRow>(tp); }
+void MP_Task_calcPixelSubSharpenReduced(TaskFuncParams tp) { sharpenBand<subSharpenRow>(tp); }
+
+// Sharpen and SubSharpen: the main pass into the destination, each band making its own luminance rows; the
+// scratch block keeps the luminances of the rows beside the band edges.
 int launchSharpen(const char* name, bool sub, int width, int height, const unsigned short* src,
                   unsigned short* dst, MP_Params* params) {
     if (const int c = mp::checkLaunch(width, height, src, dst, params); c != mp::kLaunch)
         return c;
-    auto* lum = static_cast<uint16_t*>(MP_UpdateBuffer(uint64_t(width) * uint64_t(height) * 2));
-    if (!lum)
+    const mp::MainPass pass = mp::mainPassOf(name);
+    const mp::MainPassBands bands = mp::mainPassBands(height, pass);
+    void* edges = MP_UpdateBuffer(edgeRowsBytes(bands, size_t(width)));
+    if (!edges)
         return -1;
     SharpenBlock block;
     block.width = width;
     block.height = height;
     block.src = src;
     block.target = dst;
-    block.lum = lum;
     block.params = params;
     block.panorama = MP_UI_GetPanoramaMode() != 0;
     block.strength = params->p[0][0];
     block.intensity = params->p[0][0];
     block.scale = params->p[1][0];
-    if (sub) {
-        mp::runRowPass(MP_TaskPre2_calcPixelSubSharpen, block);
-        mp::runMainPass(MP_Task_calcPixelSubSharpenReduced, block, mp::mainPassOf(name));
-    } else {
-        mp::runRowPass(MP_TaskPre2_calcPixelSharpen, block);
+    const mp::LumWeights lw(params);
+    block.edges = keepEdgeRows(bands, height, size_t(width), edges, [&](int row, uint16_t* out) {
+        const uint16_t* px = rowOf(src, row, width, 3);
+        for (int x = 0; x < width; ++x, px += 3)
+            out[x] = lw.of(px);
+    });
+    if (!sub)
         mp::runTablePass(MP_TaskPre1_calcPixelSharpen, block);
-        mp::runMainPass(MP_Task_calcPixelSharpenReduced, block, mp::mainPassOf(name));
-    }
+    mp::runMainPass(sub ? MP_Task_calcPixelSubSharpenReduced : MP_Task_calcPixelSharpenReduced, block, pass);
     return 0;
 }
 
@@ -487,21 +582,6 @@ void MP_Task_calcPixelDeNoiseMedianReduced(TaskFuncParams tp) {
 // Original rows on both sides of the main pass's band edges, taken before a pass that works in place:
 // edge[i] is a row where one band ends and the next begins; copy 2i holds row edge[i] - 1, copy 2i + 1
 // row edge[i].
-struct EdgeRows {
-    const int* edge = nullptr;
-    int count = 0;
-    const uint16_t* copies = nullptr;
-    size_t rowLength = 0; // channels of a row
-    const uint16_t* copy(int row, int side) const {
-        const int i = int(std::lower_bound(edge, edge + count, row) - edge);
-        return i < count && edge[i] == row ? copies + (2 * size_t(i) + size_t(side)) * rowLength : nullptr;
-    }
-    /// Row start - 1 as it was, for the band that begins at start.
-    const uint16_t* before(int start) const { return copy(start, 0); }
-    /// Row end as it was, for the band that ends at end.
-    const uint16_t* at(int end) const { return copy(end, 1); }
-};
-
 struct AverageBlock : mp::LaunchBlock {
     float exponent = 0.0f;  // DeNoiseAverage: p[0][0] + 0.005
     float intensity = 0.0f; // SubDeNoiseAverage: p[0][0]
@@ -634,6 +714,11 @@ struct SubAverageConsts {
     int64_t kr, kg, kb; // fixed-point luminance weights, scaled by 16383
     int64_t ks;         // the scale in 14-bit fixed point
     float s, in;        // scale and intensity
+    // Weights and scale between 0 and 16384 (weights summing to at most that): every step of the integer
+    // part stays non-negative, and below 2^31 except the weighted sums, which stay below 2^53.
+    bool bounded() const {
+        return kr >= 0 && kg >= 0 && kb >= 0 && kr + kg + kb <= 16384 && ks >= 0 && ks <= 16384;
+    }
 };
 
 // One pixel of the internal average from the channel sums of its `count` samples. The sums stay in 64 bits:
@@ -663,18 +748,54 @@ inline void subAveragePixel(const uint16_t* px, const int64_t* sum, int count, c
 #ifdef LUMIVO_LANES
 // Pixels x..x+3 of the internal average (pixel j in lane j) from the column sums v of their samples (v at
 // column x): the integer part per pixel, the rest in lanes with the operations of subAveragePixel.
+typedef double V4d __attribute__((vector_size(32)));
+
+// Truncating division of non-negative integers below 2^53 by the sample count (at most 9), through
+// doubles: a quotient that is not whole lies at least 1/9 from the next whole number, far more than the
+// rounding of the division, so truncation gives the integer quotient.
+inline V4i quotient(V4d v, int count) { return __builtin_convertvector(v / double(count), V4i); }
+
+// subAverageSpread for four pixels in lanes, for bounded constants; the channel sums s[c] of pixel j in
+// lane j.
+inline V4f subAverageSpread4(const uint16_t* px, const V4i s[3], int count, const SubAverageConsts& k) {
+    const V4i r = {px[0], px[3], px[6], px[9]}, g = {px[1], px[4], px[7], px[10]},
+              b = {px[2], px[5], px[8], px[11]};
+    const int32_t kr = int32_t(k.kr), kg = int32_t(k.kg), kb = int32_t(k.kb), ks = int32_t(k.ks);
+    const V4i l0 = (r * kr + g * kg + b * kb) >> 14;
+    const V4d weighted = __builtin_convertvector(s[0], V4d) * double(kr) +
+                         __builtin_convertvector(s[1], V4d) * double(kg) +
+                         __builtin_convertvector(s[2], V4d) * double(kb);
+    const V4i la = quotient(weighted, count) >> 14;
+    const V4i lm = (ks * la + (16384 - ks) * l0) >> 14;
+    const V4i dl = l0 - quotient(__builtin_convertvector(lm, V4d), count);
+    return __builtin_convertvector(dl < 0 ? -dl : dl, V4f);
+}
+
 inline void subAverage4(const uint16_t* px, const int32_t* v, int count, const SubAverageConsts& k,
-                        uint16_t* d) {
+                        bool bounded, uint16_t* d) {
     float spread[4], sums[3][4];
-    for (int j = 0; j < 4; ++j) {
-        const int32_t* vj = v + 3 * j;
-        const int64_t sum[3] = {int64_t(vj[-3]) + vj[0] + vj[3], int64_t(vj[-2]) + vj[1] + vj[4],
-                                int64_t(vj[-1]) + vj[2] + vj[5]};
-        spread[j] = subAverageSpread(px + 3 * j, sum, count, k);
+    V4f spread4;
+    if (bounded) {
+        V4i s[3];
         for (int c = 0; c < 3; ++c)
-            sums[c][j] = float(sum[c]);
+            s[c] = V4i{v[c - 3] + v[c] + v[c + 3], v[c] + v[c + 3] + v[c + 6], v[c + 3] + v[c + 6] + v[c + 9],
+                       v[c + 6] + v[c + 9] + v[c + 12]};
+        spread4 = subAverageSpread4(px, s, count, k);
+        for (int c = 0; c < 3; ++c)
+            for (int j = 0; j < 4; ++j)
+                sums[c][j] = float(s[c][j]);
+    } else {
+        for (int j = 0; j < 4; ++j) {
+            const int32_t* vj = v + 3 * j;
+            const int64_t sum[3] = {int64_t(vj[-3]) + vj[0] + vj[3], int64_t(vj[-2]) + vj[1] + vj[4],
+                                    int64_t(vj[-1]) + vj[2] + vj[5]};
+            spread[j] = subAverageSpread(px + 3 * j, sum, count, k);
+            for (int c = 0; c < 3; ++c)
+                sums[c][j] = float(sum[c]);
+        }
+        spread4 = V4f{spread[0], spread[1], spread[2], spread[3]};
     }
-    const V4f ls = V4f{spread[0], spread[1], spread[2], spread[3]} / float(count) / 65535.0f;
+    const V4f ls = spread4 / float(count) / 65535.0f;
     const V4f nw = k.s * (1.0f - ls) * k.in / float(count);
     const V4f mw = ((1.0f - k.s) * (1.0f - ls) + ls) * k.in + (1.0f - k.in);
     V4f own[3];
@@ -724,6 +845,9 @@ void MP_Task_calcPixelSubDeNoiseAverageReduced(TaskFuncParams tp) {
                              int64_t(b.scale * 16384.0f),
                              b.scale,
                              b.intensity};
+#ifdef LUMIVO_LANES
+    const bool bounded = k.bounded();
+#endif
     int32_t vsum[(kChunk + 2) * 3];
     // In place the band reads the row it writes from a copy taken just before, the row above from the
     // previous row's copy (at its first row: from the copies taken before the pass) and, at its last row,
@@ -777,7 +901,7 @@ void MP_Task_calcPixelSubDeNoiseAverageReduced(TaskFuncParams tp) {
             int x = xa;
 #ifdef LUMIVO_LANES
             for (; x + 4 <= xe; x += 4)
-                subAverage4(cur + x * 3, vsum + (x - cs) * 3, nRows * 3, k, d + x * 3);
+                subAverage4(cur + x * 3, vsum + (x - cs) * 3, nRows * 3, k, bounded, d + x * 3);
 #endif
             for (; x < xe; ++x) {
                 const int32_t* v = vsum + (x - cs) * 3;
@@ -915,27 +1039,16 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, const unsigned short* s
     // band edges are kept as they were. Otherwise the result goes into a copy that reaches dst at the end.
     const bool inPlace = src == dst && dstBpp == 6;
     const mp::MainPassBands bands = mp::mainPassBands(height, pass);
-    const size_t rowBytes = size_t(width) * 6;
-    const size_t edgeBytes = (size_t(bands.count()) * sizeof(int) + 15) / 16 * 16;
-    auto* target = static_cast<uint16_t*>(MP_UpdateBuffer(
-        inPlace ? edgeBytes + 2 * size_t(bands.count()) * rowBytes : copyTargetBytes(width, height, dstBpp)));
+    const size_t rowLength = size_t(width) * 3;
+    auto* target = static_cast<uint16_t*>(
+        MP_UpdateBuffer(inPlace ? edgeRowsBytes(bands, rowLength) : copyTargetBytes(width, height, dstBpp)));
     if (!target)
         return -1;
     AverageBlock block;
     if (inPlace) {
-        int* edge = reinterpret_cast<int*>(target);
-        auto* copies = reinterpret_cast<uint16_t*>(reinterpret_cast<unsigned char*>(target) + edgeBytes);
-        int count = 0;
-        for (int i = 0; i < bands.count(); ++i) {
-            const int e = bands.end(i);
-            if (e <= 0 || e >= height || (count > 0 && edge[count - 1] == e))
-                continue;
-            edge[count] = e;
-            std::memcpy(copies + 2 * size_t(count) * size_t(width) * 3, rowOf(src, e - 1, width, 3), rowBytes);
-            std::memcpy(copies + (2 * size_t(count) + 1) * size_t(width) * 3, rowOf(src, e, width, 3), rowBytes);
-            ++count;
-        }
-        block.edges = EdgeRows{edge, count, copies, size_t(width) * 3};
+        block.edges = keepEdgeRows(bands, height, rowLength, target, [&](int row, uint16_t* out) {
+            std::memcpy(out, rowOf(src, row, width, 3), rowLength * 2);
+        });
         target = dst;
     }
     block.width = width;

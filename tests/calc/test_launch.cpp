@@ -7,6 +7,9 @@
 #include "testimages.h"
 
 #include <atomic>
+#include <chrono>
+#include <thread>
+#include <utility>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -175,6 +178,52 @@ TEST_F(CalcTest, MainPassReportsProgressToTheStoredRange) {
     g_progress.clear();
     mp::runMainPass(noopTask, b);
     EXPECT_TRUE(g_progress.empty());
+    C_SetProgressSink(previous);
+}
+
+// The bands of a main pass are taken by whichever of its threads is free, not block by block: a block's
+// progress is still reported only when all of its rows are done, no more bands run at once than the
+// thread count allows, and the pass returns with every row done.
+std::atomic<int> g_rowsDone{0}, g_running{0}, g_mostRunning{0};
+std::vector<std::pair<float, int>> g_reports; // progress value, rows done when it came
+void recordRowsDone(int, float value) { g_reports.emplace_back(value, g_rowsDone.load()); }
+void slowRowsTask(TaskFuncParams tp) {
+    const int running = g_running.fetch_add(1) + 1;
+    int most = g_mostRunning.load();
+    while (running > most && !g_mostRunning.compare_exchange_weak(most, running)) {
+    }
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        g_rowsDone.fetch_add(1);
+    }
+    g_running.fetch_sub(1);
+}
+
+TEST_F(CalcTest, MainPassReportsABlockWhenItsRowsAreDone) {
+    const MP_ProgressSink previous = C_SetProgressSink(recordRowsDone);
+    unsigned short px[3] = {};
+    MP_executeKernelUnguarded("", 1, 1, px, px, 6, 6, nullptr, 7, 0.0f, 1.0f);
+    for (int threads : {1, 3, 8}) {
+        MP_UI_SetIdealThreadCount(threads);
+        mp::LaunchBlock b;
+        b.height = 301;
+        g_rowsDone = 0;
+        g_mostRunning = 0;
+        g_reports.clear();
+        mp::runMainPass(slowRowsTask, b, mp::MainPass{8, 1});
+        EXPECT_EQ(g_rowsDone.load(), 301) << threads;
+        EXPECT_LE(g_mostRunning.load(), threads);
+        ASSERT_EQ(g_reports.size(), size_t(mp::mainPassBands(301, mp::MainPass{8, 1}).blocks)) << threads;
+        for (size_t i = 0; i < g_reports.size(); ++i) {
+            const auto [value, done] = g_reports[i];
+            EXPECT_GE(done, int(std::lround(value * 301.0f))) << threads << " threads, report " << value;
+            if (i > 0) {
+                EXPECT_GT(value, g_reports[i - 1].first) << threads << " threads";
+            }
+        }
+        EXPECT_FLOAT_EQ(g_reports.back().first, 1.0f);
+    }
+    MP_executeKernelUnguarded("", 1, 1, px, px, 6, 6, nullptr, -1, 0.0f, 1.0f);
     C_SetProgressSink(previous);
 }
 

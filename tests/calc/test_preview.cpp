@@ -93,6 +93,23 @@ TEST_F(CalcTest, ZoomCopiesAnExactRectangleIntoAWiderPitch) {
     }
 }
 
+// The copy at equal size runs in bands on the task pool: whatever the thread count, each row lands in its
+// own place, and rows of the rectangle above or below the source stay as they were.
+TEST_F(CalcTest, ZoomCopyInBandsKeepsEveryRowInItsPlace) {
+    const Image16 src = testimg::seededNoise(13, 41, 9);
+    std::vector<uint16_t> expected(size_t(15) * 45 * 3, 0x5a5a);
+    MP_UI_zoomPreviewPicture(11.0f, 45.0f, 15.0f, 13.0f, 41.0f, 1.0f, -2.0f, 12.0f, 43.0f, src.data.data(),
+                             expected.data());
+    EXPECT_EQ(expected[(size_t(2) * 15 + 3) * 3], src.px(4, 0)[0]);
+    for (int threads : {1, 3, 8, 64}) {
+        MP_UI_SetIdealThreadCount(threads);
+        std::vector<uint16_t> dst(expected.size(), 0x5a5a);
+        MP_MT_zoomPreviewPicture(11.0f, 45.0f, 15.0f, 13.0f, 41.0f, 1.0f, -2.0f, 12.0f, 43.0f,
+                                 src.data.data(), dst.data());
+        EXPECT_EQ(dst, expected) << threads << " threads";
+    }
+}
+
 TEST_F(CalcTest, ZoomEnlargementClampsAndEmptyDestinationIsUntouched) {
     const Image16 src = testimg::seededNoise(4, 3, 11);
     const Image16 big = zoomWhole(MP_MT_zoomPreviewPicture, src, 10, 9);
