@@ -317,6 +317,7 @@ struct FloatFusionBlock {
     float gamma = 1.0f;
     bool expMapping = true;
     const float* curve = nullptr; // the mapping at kCurveSteps + 1 points of the stretched range 0..1
+    bool mapAfterFusion = false;  // the range is known already: each fused row is mapped at once
 };
 
 // The range mapping through a table: its curve is smooth on 0..1, so linear interpolation between 65536
@@ -421,6 +422,8 @@ void runRowBands(MP_TaskFunc task, void* block, int height) {
     C_WaitTasks();
 }
 
+void mapRow(const FloatFusionBlock& b, float* v);
+
 void MP_TaskFusionF32(TaskFuncParams tp) {
     auto& t = *static_cast<FloatFusionTask*>(tp.params_v);
     const FloatFusionBlock& b = *t.block;
@@ -458,41 +461,48 @@ void MP_TaskFusionF32(TaskFuncParams tp) {
                 out[x].blue = bl;
             }
         }
+        // A strip of a known range is mapped while its row is still in the cache.
+        if (out && b.mapAfterFusion)
+            mapRow(b, reinterpret_cast<float*>(out));
     }
     t.lo = lo;
     t.hi = hi;
 }
 
-void MP_TaskFusionF32Map(TaskFuncParams tp) {
-    const auto& t = *static_cast<const FloatFusionTask*>(tp.params_v);
-    const FloatFusionBlock& b = *t.block;
+// Maps one row of fused values over the block's range.
+void mapRow(const FloatFusionBlock& b, float* v) {
     const float minimum = b.minimum, k = b.factor, spread = b.spread, gamma = b.gamma;
     const float* curve = b.curve;
     const int count = 3 * b.width;
-    for (int y = tp.y_start; y < tp.y_end; ++y) {
-        float* v = reinterpret_cast<float*>(floatRow(b, y));
-        for (int i = 0; i < count; ++i) {
-            const float s = (v[i] - minimum) * k;
-            if (!(s >= kExactBelow) || !curve) {
-                v[i] = mapExactly(v[i], minimum, k, spread, gamma, b.expMapping);
-                continue;
-            }
-            // s is at most 1 up to rounding; the table has one spare point beyond it
-            const float at = std::min(s, 1.0f) * float(kCurveSteps);
-            const int j = int(at);
-            const float f = at - float(j);
-            v[i] = curve[j] + (curve[j + 1] - curve[j]) * f;
+    for (int i = 0; i < count; ++i) {
+        const float s = (v[i] - minimum) * k;
+        if (!(s >= kExactBelow) || !curve) {
+            v[i] = mapExactly(v[i], minimum, k, spread, gamma, b.expMapping);
+            continue;
         }
+        // s is at most 1 up to rounding; the table has one spare point beyond it
+        const float at = std::min(s, 1.0f) * float(kCurveSteps);
+        const int j = int(at);
+        const float f = at - float(j);
+        v[i] = curve[j] + (curve[j + 1] - curve[j]) * f;
     }
 }
 
-// Runs a float-fusion task over rows first..end-1 in blocks of one 128-row band per task, reporting the
-// progress of each block's first row before the block runs.
+void MP_TaskFusionF32Map(TaskFuncParams tp) {
+    const auto& t = *static_cast<const FloatFusionTask*>(tp.params_v);
+    for (int y = tp.y_start; y < tp.y_end; ++y)
+        mapRow(*t.block, reinterpret_cast<float*>(floatRow(*t.block, y)));
+}
+
+// Runs a float-fusion task over rows first..end-1 in blocks of one band per task, reporting the progress
+// of each block's first row before the block runs.
 template <typename Report>
 void runFloatBlocks(MP_TaskFunc task, std::vector<FloatFusionTask>& tasks, int first, int end,
                     Report report) {
-    constexpr int kRows = 128;
+    // Bands of at most 128 rows, but a short range (a strip of a streamed file) still gives every
+    // thread a band.
     const int t = int(tasks.size());
+    const int kRows = std::max(1, std::min(128, (end - first + t - 1) / t));
     for (int y0 = first; y0 < end; y0 += t * kRows) {
         report(y0);
         for (int i = 0; i < t; ++i) {
@@ -862,17 +872,19 @@ std::vector<FloatFusionTask> floatFusionTasks(FloatFusionBlock& b, int32_t* scra
     return tasks;
 }
 
-// Fuses rows first..end-1 (into b.bitmap when there is one) and sets the block's range from them; false
-// without row scratch.
-bool fuseFloatRows(FloatFusionBlock& b, int first, int end, int category, float progressRange) {
+// Fuses rows first..end-1 (into b.bitmap when there is one, mapped at once when the block asks for it)
+// and sets the block's range from them; false without row scratch.
+bool fuseFloatRows(FloatFusionBlock& b, int first, int end, int category, float progressRange,
+                   float progressStart = 0.0f) {
     const size_t rowInts = FusionRow::intsFor(b.slots.n, b.width);
     Scratch<int32_t> rows = allocScratch<int32_t>(rowInts * size_t(threadCount()));
     if (!rows)
         return false;
     std::vector<FloatFusionTask> tasks = floatFusionTasks(b, rows.get(), rowInts);
     if (first < end)
-        runFloatBlocks(MP_TaskFusionF32, tasks, first, end,
-                       [&](int y) { C_AddMessage(category, float(y) / float(b.height) * progressRange); });
+        runFloatBlocks(MP_TaskFusionF32, tasks, first, end, [&](int y) {
+            C_AddMessage(category, float(y) / float(b.height) * progressRange + progressStart);
+        });
     float lo = 100000.0f, hi = 0.0f;
     for (const FloatFusionTask& task : tasks) {
         lo = std::min(lo, task.lo);
@@ -957,11 +969,9 @@ int MP_FloatFusionStream::Rows(int first, int rows, FIBITMAP* strip) {
     FloatFusionBlock b = m_state->block;
     b.bitmap = strip;
     b.bitmapFirst = first;
-    if (!fuseFloatRows(b, first, first + rows, m_state->category, 0.0f))
+    b.mapAfterFusion = true;
+    if (!fuseFloatRows(b, first, first + rows, m_state->category, 0.4f, 0.4f))
         return -1;
-    b.minimum = m_state->block.minimum;
-    b.factor = m_state->block.factor;
-    mapFloatRows(b, first, first + rows, m_state->category, 0.4f, 0.4f);
     return 0;
 }
 

@@ -14,6 +14,14 @@
 
 #include <cmath>
 
+#ifdef LUMIVO_HAVE_OPENEXR
+#include <OpenEXR/ImfChannelList.h>
+#include <OpenEXR/ImfFrameBuffer.h>
+#include <OpenEXR/ImfHeader.h>
+#include <OpenEXR/ImfOutputFile.h>
+#include <Imath/half.h>
+#endif
+
 #include <sys/mount.h>
 
 namespace {
@@ -120,7 +128,7 @@ TEST_F(ResultWriterTest, EveryFormatReadsBackInItsTypeAndPrecision) {
 }
 
 TEST_F(ResultWriterTest, ExrOfATallImageIsWrittenInStripsWithoutSeams) {
-    const Image img = smoothImage(5, 1100); // two full strips and a short one
+    const Image img = smoothImage(5, 1100); // full strips and a short one
     const Bitmap floats = expectedFloat(img);
     ASSERT_TRUE(save(file("tall.exr"), img));
     Bitmap b = load(file("tall.exr"));
@@ -135,6 +143,56 @@ TEST_F(ResultWriterTest, ExrOfATallImageIsWrittenInStripsWithoutSeams) {
             }
     EXPECT_LE(worst, 1.0 / 1024);
 }
+
+#ifdef LUMIVO_HAVE_OPENEXR
+// The writer lays out the line chunks of an uncompressed file itself: every byte (header, offset table,
+// row numbers, channel order, the short last strip) must be what the OpenEXR library writes for the same
+// halves. An odd width and a height of several strips and a short one, on one and on several threads.
+TEST_F(ResultWriterTest, ExrFileIsByteForByteWhatOpenExrWritesForTheSameHalves) {
+    const Image img = smoothImage(7, 600);
+    const Bitmap floats = expectedFloat(img);
+    std::vector<Imath::half> halves(size_t(img.width) * size_t(img.height) * 3);
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x)
+            for (int c = 0; c < 3; ++c)
+                halves[(size_t(y) * size_t(img.width) + size_t(x)) * 3 + size_t(c)] =
+                    Imath::half(rgbfAt(floats.get(), x, y, c));
+    const QString reference = file("reference.exr");
+    {
+        Imf::Header header(img.width, img.height, 1.f, Imath::V2f(0, 0), 1.f, Imf::INCREASING_Y,
+                           Imf::NO_COMPRESSION);
+        for (const char* channel : {"R", "G", "B"})
+            header.channels().insert(channel, Imf::Channel(Imf::HALF));
+        Imf::OutputFile out(QFile::encodeName(reference).constData(), header);
+        Imf::FrameBuffer frame;
+        const char* names[] = {"R", "G", "B"};
+        for (int c = 0; c < 3; ++c)
+            frame.insert(names[c], Imf::Slice(Imf::HALF, reinterpret_cast<char*>(halves.data() + c),
+                                              3 * sizeof(Imath::half), 3 * sizeof(Imath::half) * img.width));
+        out.setFrameBuffer(frame);
+        out.writePixels(img.height);
+    }
+    QFile expected(reference);
+    ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+    const QByteArray want = expected.readAll();
+    ASSERT_GT(want.size(), 6 * img.width * img.height);
+    for (int threads : {1, 3}) {
+        SCOPED_TRACE(threads);
+        resultwriter::SetCodecThreads(threads);
+        const QString path = file(QString("chunks%1.exr").arg(threads));
+        ASSERT_TRUE(save(path, img));
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        const QByteArray got = written.readAll();
+        ASSERT_EQ(got.size(), want.size());
+        qsizetype first = 0;
+        while (first < got.size() && got[first] == want[first])
+            ++first;
+        EXPECT_EQ(first, got.size()) << "first differing byte";
+    }
+    resultwriter::SetCodecThreads(1);
+}
+#endif
 
 // Converted on several codec threads, every row lands where one thread puts it: bands of an odd height,
 // each row different, read back exactly (8-bit TIFF: the high bytes) and within half precision (EXR).

@@ -176,7 +176,7 @@ bool saveAtomically(FREE_IMAGE_FORMAT fif, FIBITMAP* bitmap, const QString& path
 // that no float copy of the whole image is needed.
 bool saveExrInStrips(int width, int height, const QString& path,
                      const std::function<bool(FIBITMAP* view, int first, int rows)>& fill) {
-    constexpr int kStripRows = 512;
+    constexpr int kStripRows = 256;
     const int stripRows = std::min(kStripRows, height);
     SBitmapMemory memory;
     Bitmap strip(allocateBitmap(FIT_RGBF, 96, width, stripRows, memory));
