@@ -203,7 +203,7 @@ bool CExposureSeries::MergePass(bool preview, bool post) {
         CExposure* e = active[size_t(k)];
         sp->images[k] = preview ? e->GetPreviewBuffer() : e->GetBuffer();
         sp->weightmaps[k] = preview ? e->GetPreviewWeightmap() : e->GetWeightmap();
-        sp->manualweightmaps[k] = preview ? e->GetPreviewManualWeightmap() : e->GetManualWeightmap();
+        sp->manualweightmaps[k] = preview ? e->GetPreviewManualWeightmap() : e->GetManualWeightmapForMerge();
         sp->synthetic[k] = e->IsSynthetic() ? 1 : 0;
         sp->globalweights[k] = e->GetGlobalWeight();
         sp->avgluminances[k] = e->GetAverageLuminance();
