@@ -267,9 +267,13 @@ bool CExposureSeries::MergePass(bool preview, bool post) {
     params->p[1][0] = blurMode >= 0 && blurMode <= 3 ? float(blurMode + 1) : 0.0f;
     MP_ClearBuffer();
     t.restart();
-    {
-        CAlignmentScheduler scheduler(n);
-        for (int k = 0; k < n; ++k) {
+    // Each blur runs in bands on every core already. At full size the maps are blurred one after the
+    // other, so that one whole-image plane of the scratch pool serves them all instead of one per map;
+    // the small preview maps are blurred side by side.
+    const int together = preview ? std::max(n, 1) : 1;
+    for (int first = 0; first < n; first += together) {
+        CAlignmentScheduler scheduler(together);
+        for (int k = first; k < std::min(n, first + together); ++k) {
             if (!sp->weightmaps[k])
                 continue;
             CAlignmentThread* job = scheduler.Enqueue(AT_BlurWeightmap);
