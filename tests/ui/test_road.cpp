@@ -4,11 +4,14 @@
 #include "document_fixture.h"
 #include "decisions.h"
 
+#include "hdrcropwindow.h"
 #include "hdrdialogs.h"
 #include "hdrexposuregroupbox.h"
 #include "ui_input.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QPushButton>
 #include <QListWidget>
 
 #include <cmath>
@@ -111,4 +114,58 @@ TEST_P(DocumentTest, BracketThroughThePanelsMergesOnceSwitchesExactlyAndSavesExr
     for (int band = 0; band < uitest::kBands; ++band)
         EXPECT_NEAR(uitest::bandGrey(jpeg, band), uitest::bandGrey(shownPicture, band), 4.0)
             << "band " << band;
+}
+
+// Saving at full size ("Ja" to the preview question) calculates at full size and writes a full-size file,
+// from the HDR stage and from the tone-mapping stage, but the picture on screen meanwhile stays the
+// preview's: no full-size display picture is drawn for a save that switches back afterwards. The user's
+// own switch of preview mode still shows the full-size pixels.
+TEST_P(DocumentTest, ASaveAtFullSizeKeepsThePreviewPictureAndTheUsersSwitchShowsFullSize) {
+    const QStringList paths = writeBracket();
+    HDRMainWindow* w = open();
+    w->resize(1200, 800);
+    w->show();
+    w->loadExposureLatitude(paths);
+    CExposureSeries* series = w->ExposureSeries();
+    ASSERT_NE(series, nullptr);
+    const QSize full(series->GetWidth(), series->GetHeight());
+    const QSize preview(series->GetPreviewWidth(), series->GetPreviewHeight());
+    ASSERT_LT(preview.width(), full.width());
+
+    HDRMessageBox::SetDecisionHook([](HDRMessageBox* box) { return box->YesButton(); });
+    HDRFileDialog::SetHook([](SFileDialogRequest&) { return QStringList{s_SavePath}; });
+    QSize shownWhileSaving, workingSizeWhileSaving;
+    CCropWindow::SetDecisionHook([&](CCropWindow*) {
+        shownWhileSaving = shown().size();
+        int width = 0, height = 0;
+        w->GetActualHDRBuffer(&width, &height);
+        workingSizeWhileSaving = QSize(width, height);
+        return int(QDialog::Accepted);
+    });
+    struct Stage {
+        const char* name;
+        QAction* action;
+    } const stages[] = {{"hdr", w->editExposureLatitudeAct}, {"tonemapping", w->postProcessingAct}};
+    for (const Stage& stage : stages) {
+        SCOPED_TRACE(stage.name);
+        stage.action->trigger();
+        s_SavePath = m_dir.filePath(QString("full_%1.jpg").arg(stage.name));
+        shownWhileSaving = workingSizeWhileSaving = QSize();
+        w->saveResultImage();
+        EXPECT_EQ(workingSizeWhileSaving, full); // the calculation the file comes from is full size
+        EXPECT_EQ(shownWhileSaving, preview);
+        EXPECT_EQ(QImage(s_SavePath).size(), full);
+        EXPECT_TRUE(modelservices::PreviewMode());
+        EXPECT_EQ(shown().size(), preview);
+        apptest::saveScreenshot(w, QString("road_saved_full_size_%1_%2").arg(stage.name, formName()));
+    }
+    CCropWindow::SetDecisionHook([](CCropWindow*) { return int(QDialog::Accepted); });
+    HDRFileDialog::SetHook(nullptr);
+    HDRMessageBox::SetDecisionHook(&uitest::answerQuestions);
+
+    // preview mode switched off by the user's click: the full-size picture is shown
+    w->m_pImagePreview->m_pPreviewModeButton->click();
+    EXPECT_FALSE(modelservices::PreviewMode());
+    EXPECT_EQ(shown().size(), full);
+    apptest::saveScreenshot(w, "road_preview_mode_off_" + formName());
 }

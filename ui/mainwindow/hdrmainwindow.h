@@ -120,6 +120,8 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     QString pathfromFolderSettings(QString key);
     /// Toggles the preview's preview-mode button (set by the central preview; null: the option alone).
     std::function<void()> m_fnTogglePreviewMode;
+    /// Set while a save or an export switches preview mode off and on around its full-size work.
+    bool m_bPreviewModeSwitchedForSave = false;
     void SetProjectPath(const QString& path) { m_strProjectPath = path; }
     // The document and its project (hdrmainwindow_project.cpp).
     const QString& ProjectPath() const { return m_strProjectPath; }

@@ -84,7 +84,9 @@ QString HDRMainWindow::pathfromFolderSettings(QString key) { return HDRFileDialo
 
 void HDRMainWindow::togglePreviewModeForSave() {
     if (m_fnTogglePreviewMode) {
+        m_bPreviewModeSwitchedForSave = true;
         m_fnTogglePreviewMode();
+        m_bPreviewModeSwitchedForSave = false;
         return;
     }
     // Without the preview's button: switch the option and merge again at the new size.
