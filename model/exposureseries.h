@@ -63,6 +63,8 @@ class CExposureSeries : public IExposure, public IProject {
     bool CreateDummyBuffer();
     void ClearDummyBuffer();
     void RemoveFullSizeBuffer();
+    /// Frees the full-size merge result whatever the mode; the next merge allocates it again.
+    void ReleaseFullSizeResult();
     static FIBITMAP* RescaleFreeImage(FIBITMAP* bitmap);
     /// The rescaled size of a source (the rule of RescaleFreeImage), for callers and tests.
     static void RescaledSize(unsigned width, unsigned height, double percent, float* w, float* h);

@@ -14,7 +14,9 @@
 #include <QPushButton>
 #include <QListWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 using uitest::DocumentTest;
 
@@ -135,8 +137,10 @@ TEST_P(DocumentTest, ASaveAtFullSizeKeepsThePreviewPictureAndTheUsersSwitchShows
     HDRMessageBox::SetDecisionHook([](HDRMessageBox* box) { return box->YesButton(); });
     HDRFileDialog::SetHook([](SFileDialogRequest&) { return QStringList{s_SavePath}; });
     QSize shownWhileSaving, workingSizeWhileSaving;
+    bool mergedHeldWhileSaving = false;
     CCropWindow::SetDecisionHook([&](CCropWindow*) {
         shownWhileSaving = shown().size();
+        mergedHeldWhileSaving = series->GetBuffer() != nullptr;
         int width = 0, height = 0;
         w->GetActualHDRBuffer(&width, &height);
         workingSizeWhileSaving = QSize(width, height);
@@ -152,7 +156,10 @@ TEST_P(DocumentTest, ASaveAtFullSizeKeepsThePreviewPictureAndTheUsersSwitchShows
         s_SavePath = m_dir.filePath(QString("full_%1.jpg").arg(stage.name));
         shownWhileSaving = workingSizeWhileSaving = QSize();
         w->saveResultImage();
-        EXPECT_EQ(workingSizeWhileSaving, full); // the calculation the file comes from is full size
+        // the calculation the file comes from is full size; the preset's result is written, and the
+        // merged full-size image it came from is not held beside it
+        EXPECT_EQ(workingSizeWhileSaving, full);
+        EXPECT_EQ(mergedHeldWhileSaving, std::string(stage.name) == "hdr");
         EXPECT_EQ(shownWhileSaving, preview);
         EXPECT_EQ(QImage(s_SavePath).size(), full);
         EXPECT_TRUE(modelservices::PreviewMode());
@@ -163,9 +170,19 @@ TEST_P(DocumentTest, ASaveAtFullSizeKeepsThePreviewPictureAndTheUsersSwitchShows
     HDRFileDialog::SetHook(nullptr);
     HDRMessageBox::SetDecisionHook(&uitest::answerQuestions);
 
-    // preview mode switched off by the user's click: the full-size picture is shown
+    // preview mode switched off by the user's click: the full-size picture is shown, in both stages
     w->m_pImagePreview->m_pPreviewModeButton->click();
     EXPECT_FALSE(modelservices::PreviewMode());
     EXPECT_EQ(shown().size(), full);
+    EXPECT_EQ(QImage(s_SavePath).size(), full);
     apptest::saveScreenshot(w, "road_preview_mode_off_" + formName());
+    w->editExposureLatitudeAct->trigger();
+    int width = 0, height = 0;
+    const unsigned short* mergedFull = w->GetActualHDRBuffer(&width, &height);
+    ASSERT_NE(mergedFull, nullptr);
+    EXPECT_EQ(QSize(width, height), full);
+    EXPECT_GT(*std::max_element(mergedFull, mergedFull + size_t(width) * size_t(height) * 3), 0);
+    w->showResultImage();
+    EXPECT_EQ(shown().size(), full);
+    apptest::saveScreenshot(w, "road_preview_mode_off_hdr_" + formName());
 }

@@ -241,6 +241,10 @@ void HDRMainWindow::previewModeToggled(bool on) {
         m_pImagePreview->actualSizeClicked();
         if (m_pHDROperatorDock)
             m_pHDROperatorDock->UpdateHDRContrastLabel();
+        // The save writes the preset's result and switches back to the preview, whose merge allocates
+        // the full-size result again: the merged full-size image has no reader left until then.
+        if (toneMapping && !on && m_bPreviewModeSwitchedForSave)
+            m_pExposureSeries->ReleaseFullSizeResult();
     }
 }
 
