@@ -7,6 +7,8 @@
 // With LUMIVO_ROAD_KEEP=<folder> they leave the written files there, for comparing pixels between
 // builds. Last, one slider move of the expert panel on a 1 MP preview until the preset's whole stack is
 // recalculated and painted.
+#include "MP_buffers.h"
+#include "MP_scratchpool.h"
 #include "MP_state.h"
 #include "buildform.h"
 #include "exposureseries.h"
@@ -174,7 +176,8 @@ class CPeakBreakdown {
                          double(end - begin) / 1048576.0, double(end - begin) / (double(kWidth) * kHeight),
                          owner.c_str());
         }
-        std::fprintf(stderr, "%8.1f MB in smaller mappings\n", rest);
+        std::fprintf(stderr, "%8.1f MB in smaller mappings; %.1f MB free in the scratch pool\n", rest,
+                     double(m_poolFreeBytes) / 1048576.0);
     }
 
   private:
@@ -194,6 +197,7 @@ class CPeakBreakdown {
                 all << smaps.rdbuf();
                 m_snapshot = all.str();
                 m_stage = g_stage.load();
+                m_poolFreeBytes = MP_ScratchPoolFreeBytes();
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -202,6 +206,7 @@ class CPeakBreakdown {
     std::atomic<bool> m_stop{false};
     double m_peakKB = 0;
     std::string m_snapshot, m_stage;
+    size_t m_poolFreeBytes = 0;
 };
 
 /// The process's user + system seconds: the figure that a busy machine disturbs least.
@@ -271,6 +276,7 @@ std::map<const void*, std::string> memoryOwners() {
             owners[e->GetPreviewBuffer()] = n + " preview pixels";
         }
     }
+    owners[MP_buffer] = "kernels' shared scratch";
     owners[CPostProcessing::GetBuffer()] = "chain buffer";
     owners[CPostProcessing::GetPreviewBuffer()] = "chain preview buffer";
     owners.erase(nullptr);
