@@ -7,6 +7,7 @@
 #include "hdrcropwindow.h"
 #include "hdrdialogs.h"
 #include "hdrexposuregroupbox.h"
+#include "resultwriter.h"
 #include "ui_input.h"
 
 #include <QAction>
@@ -25,6 +26,8 @@ namespace {
 int s_iMerges = 0;
 ModelMessageSink s_Forward = nullptr;
 QString s_SavePath;
+CExposureSeries* s_Series = nullptr;
+bool s_MergedHeldAtWrite = false;
 
 void countingSink(unsigned int category, int level, const QString& text) {
     if (text == QCoreApplication::translate("CExposureSeries", "Berechne HDR-Bild"))
@@ -146,26 +149,43 @@ TEST_P(DocumentTest, ASaveAtFullSizeKeepsThePreviewPictureAndTheUsersSwitchShows
         workingSizeWhileSaving = QSize(width, height);
         return int(QDialog::Accepted);
     });
+    // when the writer reports its success, whether the merged full-size image is still held
+    s_Series = series;
+    const resultwriter::Sink writer = resultwriter::SetSink([](unsigned, const QString& text, int, float) {
+        if (text == QCoreApplication::translate("HDRMainWindow", "Speichern erfolgreich"))
+            s_MergedHeldAtWrite = s_Series->GetBuffer() != nullptr;
+    });
+    // the JPEG of the HDR stage is written from the merged image; its EXR is fused from the exposures,
+    // and the preset's JPEG from the preset's result: neither needs the merged image while writing
     struct Stage {
         const char* name;
         QAction* action;
-    } const stages[] = {{"hdr", w->editExposureLatitudeAct}, {"tonemapping", w->postProcessingAct}};
+        const char* file;
+        bool mergedAtCrop, mergedAtWrite;
+    } const stages[] = {{"hdr", w->editExposureLatitudeAct, "full_hdr.jpg", true, true},
+                        {"hdr", w->editExposureLatitudeAct, "full_hdr.exr", true, false},
+                        {"tonemapping", w->postProcessingAct, "full_tonemapping.jpg", false, false}};
     for (const Stage& stage : stages) {
-        SCOPED_TRACE(stage.name);
+        SCOPED_TRACE(stage.file);
         stage.action->trigger();
-        s_SavePath = m_dir.filePath(QString("full_%1.jpg").arg(stage.name));
+        s_SavePath = m_dir.filePath(stage.file);
         shownWhileSaving = workingSizeWhileSaving = QSize();
+        s_MergedHeldAtWrite = !stage.mergedAtWrite;
         w->saveResultImage();
-        // the calculation the file comes from is full size; the preset's result is written, and the
-        // merged full-size image it came from is not held beside it
-        EXPECT_EQ(workingSizeWhileSaving, full);
-        EXPECT_EQ(mergedHeldWhileSaving, std::string(stage.name) == "hdr");
+        EXPECT_EQ(workingSizeWhileSaving, full); // the calculation the file comes from is full size
+        EXPECT_EQ(mergedHeldWhileSaving, stage.mergedAtCrop);
+        EXPECT_EQ(s_MergedHeldAtWrite, stage.mergedAtWrite);
         EXPECT_EQ(shownWhileSaving, preview);
-        EXPECT_EQ(QImage(s_SavePath).size(), full);
+        FIBITMAP* written = FreeImage_Load(FreeImage_GetFIFFromFilename(stage.file),
+                                           QFile::encodeName(s_SavePath).constData(), 0);
+        ASSERT_NE(written, nullptr);
+        EXPECT_EQ(QSize(int(FreeImage_GetWidth(written)), int(FreeImage_GetHeight(written))), full);
+        FreeImage_Unload(written);
         EXPECT_TRUE(modelservices::PreviewMode());
         EXPECT_EQ(shown().size(), preview);
         apptest::saveScreenshot(w, QString("road_saved_full_size_%1_%2").arg(stage.name, formName()));
     }
+    resultwriter::SetSink(writer);
     CCropWindow::SetDecisionHook([](CCropWindow*) { return int(QDialog::Accepted); });
     HDRFileDialog::SetHook(nullptr);
     HDRMessageBox::SetDecisionHook(&uitest::answerQuestions);
@@ -174,7 +194,6 @@ TEST_P(DocumentTest, ASaveAtFullSizeKeepsThePreviewPictureAndTheUsersSwitchShows
     w->m_pImagePreview->m_pPreviewModeButton->click();
     EXPECT_FALSE(modelservices::PreviewMode());
     EXPECT_EQ(shown().size(), full);
-    EXPECT_EQ(QImage(s_SavePath).size(), full);
     apptest::saveScreenshot(w, "road_preview_mode_off_" + formName());
     w->editExposureLatitudeAct->trigger();
     int width = 0, height = 0;

@@ -389,6 +389,8 @@ bool Save(const SRequest& request) {
         if (BuildFusionRecord(*request.series, modelservices::PreviewMode(), recordStore.get()))
             record = recordStore.get();
     }
+    if (record && request.mergedToRelease && !modelservices::PreviewMode())
+        request.mergedToRelease->ReleaseFullSizeResult();
     const int bitmapWidth = record ? record->width : width;
     const int bitmapHeight = record ? record->height : height;
 
