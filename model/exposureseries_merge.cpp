@@ -285,6 +285,10 @@ bool CExposureSeries::MergePass(bool preview, bool post) {
         }
         scheduler.Process();
     }
+    // the smoothing's whole-image plane is not needed again in this merge: the fusion writes the
+    // full-size result beside the maps without it
+    if (!preview)
+        MP_ReleaseScratchPool();
     if (diagnostics())
         std::printf("%11.4f ms HDR Glättung\n", msSince(t));
 
