@@ -229,11 +229,11 @@ void HDRMainWindow::previewModeToggled(bool on) {
         // drawn only to be replaced again, beside the chain's and the writer's buffers.
         const bool showPicture = on || !m_bPreviewModeSwitchedForSave;
         if (toneMapping) {
-            if (showPicture)
-                m_pImagePreview->SetPixmap(CreateDisplayPixmap(CPostProcessing::GetBuffer(),
-                                                               CPostProcessing::GetBufferSize().width(),
-                                                               CPostProcessing::GetBufferSize().height(), -1,
-                                                               -1));
+            if (showPicture) {
+                m_pImagePreview->SetPixmap(CreateDisplayPixmap(
+                    CPostProcessing::GetBuffer(), CPostProcessing::GetBufferSize().width(),
+                    CPostProcessing::GetBufferSize().height(), -1, -1));
+            }
             updateHistogramDisplay(nullptr, true, -1, -1, true);
         } else {
             updateExposureDisplay(true, showPicture, true);

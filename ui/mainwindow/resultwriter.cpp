@@ -325,7 +325,8 @@ bool BuildFusionRecord(const CExposureSeries& series, bool preview, MP_SeriesPar
         const CExposure* e = active[k];
         record->images[k] = preview ? e->GetPreviewBuffer() : e->GetBuffer();
         record->weightmaps[k] = preview ? e->GetPreviewWeightmap() : e->GetWeightmap();
-        record->manualweightmaps[k] = preview ? e->GetPreviewManualWeightmap() : e->GetManualWeightmapForMerge();
+        record->manualweightmaps[k] =
+            preview ? e->GetPreviewManualWeightmap() : e->GetManualWeightmapForMerge();
         record->avgluminances[k] = e->GetAverageLuminance();
     }
     record->master = record->images[CExposureSeries::MergeMasterIndex(active)];
