@@ -7,6 +7,8 @@
 // With LUMIVO_ROAD_KEEP=<folder> they leave the written files there, for comparing pixels between
 // builds. Last, one slider move of the expert panel on a 1 MP preview until the preset's whole stack is
 // recalculated and painted.
+#include "MP_buffers.h"
+#include "MP_scratchpool.h"
 #include "MP_state.h"
 #include "buildform.h"
 #include "exposureseries.h"
@@ -46,9 +48,15 @@
 #include <fstream>
 
 #include <sys/resource.h>
+#include <atomic>
+#include <cctype>
+#include <cstdio>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -121,6 +129,86 @@ struct SPeakMemory {
     }
 };
 
+std::atomic<const char*> g_stage{""}; // where the road is, for the memory breakdown's sampler
+
+/// With LUMIVO_ROAD_MEMORY set, what is alive at a road's peak: a sampler thread watches the resident size
+/// and keeps the process's mappings each time it grows past its last peak; after the road the large
+/// mappings of the peak are printed with their resident megabytes, their bytes per full-size pixel and,
+/// where a block is still alive at the end, its owner. A debugging aid: without the variable nothing runs.
+class CPeakBreakdown {
+  public:
+    void Start() {
+        m_stop = false;
+        m_peakKB = 0;
+        m_snapshot.clear();
+        m_thread = std::thread([this] { Watch(); });
+    }
+    /// Stops sampling and prints the peak's large mappings, naming the blocks in owners.
+    void Print(const char* road, const std::map<const void*, std::string>& owners) {
+        m_stop = true;
+        m_thread.join();
+        std::fprintf(stderr, "--- %s: peak %.0f MB resident at %s\n", road, m_peakKB / 1024.0,
+                     m_stage.c_str());
+        std::istringstream lines(m_snapshot);
+        std::string line, range;
+        double rest = 0;
+        while (std::getline(lines, line)) {
+            if (line.find('-') != std::string::npos && line.find(':') > line.find('-') &&
+                std::isxdigit(static_cast<unsigned char>(line[0])))
+                range = line.substr(0, line.find(' '));
+            if (line.rfind("Rss:", 0) != 0)
+                continue;
+            const double mb = std::stod(line.substr(4)) / 1024.0;
+            const unsigned long long begin = std::stoull(range.substr(0, range.find('-')), nullptr, 16);
+            const unsigned long long end = std::stoull(range.substr(range.find('-') + 1), nullptr, 16);
+            if (mb < 4.0) {
+                rest += mb;
+                continue;
+            }
+            std::string owner;
+            // a block's first page, with the allocator's header, may sit in the mapping before: a
+            // block is named where its second page lies
+            for (const auto& [block, name] : owners)
+                if (reinterpret_cast<unsigned long long>(block) + 4096 >= begin &&
+                    reinterpret_cast<unsigned long long>(block) + 4096 < end)
+                    owner += (owner.empty() ? "" : ", ") + name;
+            std::fprintf(stderr, "%8.1f MB resident of %8.1f MB (%.2f B/px)  %s\n", mb,
+                         double(end - begin) / 1048576.0, double(end - begin) / (double(kWidth) * kHeight),
+                         owner.c_str());
+        }
+        std::fprintf(stderr, "%8.1f MB in smaller mappings; %.1f MB free in the scratch pool\n", rest,
+                     double(m_poolFreeBytes) / 1048576.0);
+    }
+
+  private:
+    void Watch() {
+        while (!m_stop) {
+            long pages = 0, resident = 0;
+            if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+                if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+                    resident = 0;
+                std::fclose(f);
+            }
+            const double kb = double(resident) * 4.0;
+            if (kb > m_peakKB + 4096.0) {
+                m_peakKB = kb;
+                std::ifstream smaps("/proc/self/smaps");
+                std::stringstream all;
+                all << smaps.rdbuf();
+                m_snapshot = all.str();
+                m_stage = g_stage.load();
+                m_poolFreeBytes = MP_ScratchPoolFreeBytes();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    double m_peakKB = 0;
+    std::string m_snapshot, m_stage;
+    size_t m_poolFreeBytes = 0;
+};
+
 /// The process's user + system seconds: the figure that a busy machine disturbs least.
 double cpuSeconds() {
     rusage usage{};
@@ -149,8 +237,11 @@ struct SRoadClock {
     }
     SMark now() const { return {double(clock.nsecsElapsed()) * 1e-9, cpuSeconds() - cpuStart}; }
     void report(unsigned category) {
-        if (armed && !firstReport.count(category))
+        if (armed && !firstReport.count(category)) {
             firstReport[category] = now();
+            if (category == PROGRESS_TONEMAPPING)
+                g_stage = "fullChain";
+        }
     }
     SMark at(unsigned category, SMark otherwise) const {
         const auto it = firstReport.find(category);
@@ -163,9 +254,36 @@ void roadModelSink(unsigned category, int, const QString&) { g_clock.report(cate
 void roadProgressTap(const SMessage& message) { g_clock.report(message.category); }
 void roadWriterSink(unsigned category, const QString& text, int, float) {
     g_clock.report(category);
-    if (text == QCoreApplication::translate("HDRMainWindow", "Speichern erfolgreich"))
+    if (text == QCoreApplication::translate("HDRMainWindow", "Speichern erfolgreich")) {
         g_clock.written = g_clock.now();
+        g_stage = "backToPreview";
+    }
 }
+
+/// The large blocks the document holds at the end of a road, by name, for the memory breakdown.
+std::map<const void*, std::string> memoryOwners() {
+    std::map<const void*, std::string> owners;
+    if (CExposureSeries* series = g_window->ExposureSeries()) {
+        owners[series->GetBuffer()] = "merge result";
+        owners[series->GetPreviewBuffer()] = "preview merge result";
+        owners[series->m_pDummyBuffer] = "reserve block";
+        for (size_t k = 0; k < series->m_vExposures.size(); ++k) {
+            const CExposure* e = series->m_vExposures[k];
+            const std::string n = "exposure " + std::to_string(k);
+            owners[e->GetBuffer()] = n + " pixels";
+            owners[e->GetWeightmap()] = n + " weight map";
+            owners[e->GetManualWeightmapForMerge()] = n + " manual weight map";
+            owners[e->GetPreviewBuffer()] = n + " preview pixels";
+        }
+    }
+    owners[MP_buffer] = "kernels' shared scratch";
+    owners[CPostProcessing::GetBuffer()] = "chain buffer";
+    owners[CPostProcessing::GetPreviewBuffer()] = "chain preview buffer";
+    owners.erase(nullptr);
+    return owners;
+}
+
+std::map<const void*, std::string> g_ownersBeforeWrite; // the blocks when the crop window is answered
 
 /// One road, from a new project to the file: open, the stage (and preset) the road saves from, then the
 /// save slot with the full-size calculation its "Ja" starts. Each stage goes into stages twice: wall
@@ -175,10 +293,16 @@ bool runSaveRoad(bool toneMapped, const QString& path, std::map<std::string, dou
     QFile::remove(path);
     SPeakMemory::Reset();
     g_clock = SRoadClock();
+    CPeakBreakdown breakdown;
+    const bool inspect = qEnvironmentVariableIsSet("LUMIVO_ROAD_MEMORY");
+    g_stage = "open";
+    if (inspect)
+        breakdown.Start();
     g_clock.start();
     g_window->loadExposureLatitude(g_paths);
     paintPreview();
     const SMark opened = g_clock.now();
+    g_stage = "stage";
     if (toneMapped)
         g_window->postProcessingAct->trigger(); // the first built-in preset is applied and shown
     else
@@ -186,9 +310,12 @@ bool runSaveRoad(bool toneMapped, const QString& path, std::map<std::string, dou
     paintPreview();
     const SMark staged = g_clock.now();
     g_clock.armed = true;
+    g_stage = "fullMerge";
     g_window->saveResultImage(path);
     const SMark done = g_clock.now();
     g_clock.armed = false;
+    if (inspect)
+        breakdown.Print(toneMapped ? "JPEG road" : "EXR road", g_ownersBeforeWrite);
 
     const SMark crop = g_clock.cropWindow;
     const SMark chain = g_clock.at(PROGRESS_TONEMAPPING, crop);
@@ -220,6 +347,8 @@ void saveRoad(benchmark::State& state, bool toneMapped, const char* name) {
     });
     CCropWindow::SetDecisionHook([](CCropWindow*) {
         g_clock.cropWindow = g_clock.now();
+        g_stage = "write";
+        g_ownersBeforeWrite = memoryOwners();
         return int(QDialog::Accepted); // no crop, no caption
     });
     const ModelMessageSink model = modelservices::SetMessageSink(&roadModelSink);

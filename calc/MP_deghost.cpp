@@ -307,8 +307,8 @@ int MP_CalcDeGhostLuminanceBalance(MP_SeriesParams* sp, int width, int height) {
     b.master = sp->master;
     b.result = sp->result;
     for (int k = 0; k < MP_MAX_SERIES_IMAGES; ++k)
-        if (sp->manualweightmaps[k])
-            b.manual[b.slots++] = sp->manualweightmaps[k];
+        if (sp->manualweightmaps[k] && sp->manualweightmaps[k] != MP_NeutralManualWeights())
+            b.manual[b.slots++] = sp->manualweightmaps[k]; // a neutral map adds nothing to the sums
     b.ghost = static_cast<short*>(MP_allocLarge(size_t(width) * size_t(height) * sizeof(short)));
     if (!b.ghost)
         return -1;

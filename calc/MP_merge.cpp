@@ -76,8 +76,10 @@ struct FusionSlots {
     int n = 0;
     const uint16_t* image[MP_MAX_SERIES_IMAGES] = {};
     const uint16_t* weight[MP_MAX_SERIES_IMAGES] = {};
-    const int16_t* manual[MP_MAX_SERIES_IMAGES] = {};
+    const int16_t* manual[MP_MAX_SERIES_IMAGES] = {}; // null: the neutral map, 0 everywhere
 };
+
+short g_neutralManual = 0;
 
 FusionSlots fusionSlots(const MP_SeriesParams& sp) {
     FusionSlots s;
@@ -86,7 +88,7 @@ FusionSlots fusionSlots(const MP_SeriesParams& sp) {
             continue;
         s.image[s.n] = sp.images[k];
         s.weight[s.n] = sp.weightmaps[k];
-        s.manual[s.n] = sp.manualweightmaps[k];
+        s.manual[s.n] = sp.manualweightmaps[k] == &g_neutralManual ? nullptr : sp.manualweightmaps[k];
         ++s.n;
     }
     return s;
@@ -108,6 +110,8 @@ struct FusionRow {
 // and unaliased pointers let the compiler turn the per-pixel steps into vector code; a row's last, shorter
 // span runs the same steps with its own count (Span = 0).
 constexpr int kSpan = 64;
+// The manual weights of a span of a neutral slot.
+alignas(16) const int16_t kNeutralSpan[kSpan] = {};
 
 template <int Span>
 inline int32_t spanWeights(int count, const uint16_t* __restrict w, const int16_t* __restrict m,
@@ -221,7 +225,8 @@ inline int32_t fuseSpan(const FusionSlots& s, int count, size_t pix0, size_t x0,
     int32_t manual = 0;
     std::memset(q, 0, size_t(count) * sizeof(int32_t));
     for (int k = 0; k < s.n; ++k)
-        manual |= spanWeights<Span>(count, s.weight[k] + pix0 + x0, s.manual[k] + pix0 + x0,
+        manual |= spanWeights<Span>(count, s.weight[k] + pix0 + x0,
+                                    s.manual[k] ? s.manual[k] + pix0 + x0 : kNeutralSpan,
                                     row.d + size_t(k) * width + x0, q);
     spanReciprocals<Span>(count, q);
     alignas(16) uint16_t e[MP_MAX_SERIES_IMAGES][kSpan];
@@ -371,6 +376,8 @@ void MP_TaskGhostAmount(TaskFuncParams tp) {
             int32_t ghosted = 0;
             int32_t kept = 0;
             for (int k = 0; k < b.slots.n; ++k) {
+                if (!b.slots.manual[k])
+                    continue; // a neutral slot neither ghosts nor keeps
                 const int32_t m = b.slots.manual[k][pix0 + x];
                 if (m < 0)
                     ghosted += (-m) >> 1;
@@ -396,6 +403,8 @@ void MP_TaskScanGhosts(TaskFuncParams tp) {
     const size_t from = size_t(tp.y_start) * g.width, to = size_t(tp.y_end) * g.width;
     for (int k = 0; k < g.slots->n && !g.found.load(std::memory_order_relaxed); ++k) {
         const int16_t* m = g.slots->manual[k];
+        if (!m)
+            continue;
         int16_t low = 0;
         for (size_t i = from; i < to; ++i)
             low = std::min(low, m[i]);
@@ -701,6 +710,8 @@ int runSlices(SliceRun& run) {
 } // namespace
 
 void MP_setMergeScratchLimit(uint64_t bytes) { g_scratchLimit.store(bytes); }
+
+short* MP_NeutralManualWeights() { return &g_neutralManual; }
 
 void MP_ClearSeriesParams(MP_SeriesParams* sp) {
     if (sp)

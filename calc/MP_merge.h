@@ -41,6 +41,11 @@ struct MP_SeriesParams {
     FIBITMAP* floatresult;                            // RGBF bitmap of width x height for the 32-bit result
 };
 
+/// A manual weight map that is 0 everywhere, for a slot whose map no one has written: the fusions and the
+/// de-ghost balance read nothing through it, so an unpainted whole-image map is neither read nor made
+/// resident. The slot takes part as with a map of zeros, with the same result.
+short* MP_NeutralManualWeights();
+
 /// Clears a merge record to zero, as every builder does before filling it.
 void MP_ClearSeriesParams(MP_SeriesParams* sp);
 

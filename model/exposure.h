@@ -190,7 +190,15 @@ class CExposure : public IExposure {
     QString const& GetCameraModel() const { return m_CameraModel; }
     float GetExposureTime() const { return m_fExposureTime; }
     unsigned short* GetWeightmap() const { return m_pWeightmap; }
-    short* GetManualWeightmap() const { return m_pManualWeightmap; }
+    /// The full-size manual weight map for writing or reading its values: from now on the merge reads it.
+    short* GetManualWeightmap() const {
+        m_bManualMapNeutral = false;
+        return m_pManualWeightmap;
+    }
+    /// What a full-size merge record takes as this exposure's manual map: the neutral map while no one
+    /// has been handed the map since it was cleared, so that a merge of an unpainted bracket neither
+    /// reads nor keeps resident a whole-image map of zeros; else the map itself.
+    short* GetManualWeightmapForMerge() const;
     unsigned short* GetPreviewWeightmap() const { return m_pPreviewWeightmap; }
     short* GetPreviewManualWeightmap() const { return m_pPreviewManualWeightmap; }
     bool IsMaster() const { return m_bMaster; }
@@ -251,6 +259,7 @@ class CExposure : public IExposure {
     unsigned short* m_pPreviewWeightmap;
     short* m_pPreviewManualWeightmap;
     bool m_bManualMapsInitialised;
+    mutable bool m_bManualMapNeutral = true; // the full-size manual map holds zeros no one has touched
     bool m_bMaster;
     bool m_bActive;
     bool m_bSynthetic;

@@ -5,6 +5,7 @@
 #include "MP_largealloc.h"
 #include "MP_launch.h"
 #include "MP_luminance.h"
+#include "MP_merge.h"
 #include "MP_preview.h"
 #include "MP_state.h"
 #include "buildform.h"
@@ -147,6 +148,12 @@ CExposure::~CExposure() {
     freeAndClear(m_pPreviewManualWeightmap);
 }
 
+short* CExposure::GetManualWeightmapForMerge() const {
+    if (!m_pManualWeightmap)
+        return nullptr;
+    return m_bManualMapNeutral ? MP_NeutralManualWeights() : m_pManualWeightmap;
+}
+
 void CExposure::FreeComputedMaps() {
     freeAndClear(m_pWeightmap);
     freeAndClear(m_pPreviewWeightmap);
@@ -175,6 +182,7 @@ void CExposure::ClearBuffer() {
         ZeroBlock(m_pManualWeightmap, full);
         ZeroBlock(m_pPreviewManualWeightmap, preview);
         m_bManualMapsInitialised = true;
+        m_bManualMapNeutral = true;
     }
     IExposure::ClearBuffer();
 }
@@ -323,6 +331,7 @@ void CExposureBatch::ClearBuffer() {
         const size_t n = size_t(m_iWidth) * size_t(m_iHeight) * 2;
         ZeroBlock(m_pWeightmap, n);
         ZeroBlock(m_pManualWeightmap, n);
+        m_bManualMapNeutral = true;
     }
     IExposure::ClearBuffer();
 }

@@ -407,6 +407,11 @@ void CExposureSeries::RemoveFullSizeBuffer() {
     m_pBuffer = nullptr;
 }
 
+void CExposureSeries::ReleaseFullSizeResult() {
+    std::free(m_pBuffer);
+    m_pBuffer = nullptr;
+}
+
 namespace {
 // The sides after the scaling value alone (a share of the pixel count), each at least 1.
 void scaledSides(unsigned width, unsigned height, double percent, float* w, float* h) {

@@ -63,6 +63,8 @@ class CExposureSeries : public IExposure, public IProject {
     bool CreateDummyBuffer();
     void ClearDummyBuffer();
     void RemoveFullSizeBuffer();
+    /// Frees the full-size merge result whatever the mode; the next merge allocates it again.
+    void ReleaseFullSizeResult();
     static FIBITMAP* RescaleFreeImage(FIBITMAP* bitmap);
     /// True when RescaleFreeImage leaves a picture of that size as it is.
     static bool RescaleKeepsSize(unsigned width, unsigned height);

@@ -203,7 +203,7 @@ bool CExposureSeries::MergePass(bool preview, bool post) {
         CExposure* e = active[size_t(k)];
         sp->images[k] = preview ? e->GetPreviewBuffer() : e->GetBuffer();
         sp->weightmaps[k] = preview ? e->GetPreviewWeightmap() : e->GetWeightmap();
-        sp->manualweightmaps[k] = preview ? e->GetPreviewManualWeightmap() : e->GetManualWeightmap();
+        sp->manualweightmaps[k] = preview ? e->GetPreviewManualWeightmap() : e->GetManualWeightmapForMerge();
         sp->synthetic[k] = e->IsSynthetic() ? 1 : 0;
         sp->globalweights[k] = e->GetGlobalWeight();
         sp->avgluminances[k] = e->GetAverageLuminance();
@@ -267,9 +267,13 @@ bool CExposureSeries::MergePass(bool preview, bool post) {
     params->p[1][0] = blurMode >= 0 && blurMode <= 3 ? float(blurMode + 1) : 0.0f;
     MP_ClearBuffer();
     t.restart();
-    {
-        CAlignmentScheduler scheduler(n);
-        for (int k = 0; k < n; ++k) {
+    // Each blur runs in bands on every core already. At full size the maps are blurred one after the
+    // other, so that one whole-image plane of the scratch pool serves them all instead of one per map;
+    // the small preview maps are blurred side by side.
+    const int together = preview ? std::max(n, 1) : 1;
+    for (int first = 0; first < n; first += together) {
+        CAlignmentScheduler scheduler(together);
+        for (int k = first; k < std::min(n, first + together); ++k) {
             if (!sp->weightmaps[k])
                 continue;
             CAlignmentThread* job = scheduler.Enqueue(AT_BlurWeightmap);
@@ -281,6 +285,10 @@ bool CExposureSeries::MergePass(bool preview, bool post) {
         }
         scheduler.Process();
     }
+    // the smoothing's whole-image plane is not needed again in this merge: the fusion writes the
+    // full-size result beside the maps without it
+    if (!preview)
+        MP_ReleaseScratchPool();
     if (diagnostics())
         std::printf("%11.4f ms HDR Glättung\n", msSince(t));
 

@@ -3,6 +3,7 @@
 #include "kernel_fixture.h"
 #include "testimages.h"
 
+#include "MP_deghost.h"
 #include "MP_luminance.h"
 #include "MP_merge.h"
 #include "MP_progress.h"
@@ -718,6 +719,66 @@ TEST_P(FloatFusionTest, StripsOfTheStreamAreTheWholeImageFusionExactly) {
                                   sizeof(FIRGBF) * size_t(w)),
                       0)
                 << "row " << first + i;
+    }
+}
+
+// A slot that points at the neutral manual map takes part exactly as with a map of zeros, beside a slot
+// whose manual weights are random and ghost large areas: the fixed and the float fusion, the balance
+// flag and the de-ghost luminance balance give the same values.
+TEST_P(FloatFusionTest, ANeutralManualMapFusesAsAMapOfZeros) {
+    const int w = 150, h = 67; // two vector spans and a tail per row
+    const std::vector<int> neutralSets[] = {{0, 2}, {0, 1, 2}};
+    for (const std::vector<int>& neutral : neutralSets) {
+        SCOPED_TRACE(testing::Message() << neutral.size() << " neutral slots");
+        Bracket b(w, h, 3);
+        testimg::Rng rng(11);
+        for (int k = 0; k < 3; ++k) {
+            b.images[size_t(k)] = testimg::seededNoise(w, h, 300 + uint64_t(k));
+            for (auto& v : b.weights[size_t(k)])
+                v = uint16_t(rng.range(0, 65535));
+        }
+        if (neutral.size() < 3)
+            for (auto& v : b.manual[1])
+                v = int16_t(rng.range(-32767, 16000)); // mostly ghosting
+        const Image16 master = testimg::seededNoise(w, h, 999);
+        struct Results {
+            Image16 fixed, balanced;
+            std::vector<float> floats;
+            int flag = 0;
+        };
+        auto fuse = [&](bool useNeutral) {
+            MP_SeriesParams* sp = b.record();
+            if (useNeutral)
+                for (int k : neutral)
+                    sp->manualweightmaps[k] = MP_NeutralManualWeights();
+            sp->master = const_cast<uint16_t*>(master.data.data());
+            Results r;
+            MP_UI_SetIsHDRLuminanceBalanceNeeded(0);
+            EXPECT_EQ(MP_UI_calcHDRfusion(sp, 0, h), 0);
+            r.flag = MP_UI_GetIsHDRLuminanceBalanceNeeded();
+            r.fixed = b.result;
+            EXPECT_EQ(MP_CalcDeGhostLuminanceBalance(sp, w, h), 0);
+            r.balanced = b.result;
+            testimg::Bitmap bmp(FreeImage_AllocateT(FIT_RGBF, w, h));
+            sp->floatresult = bmp.get();
+            EXPECT_EQ(MP_UI_calcHDRfusionf32toFiBitmap(sp, 0, h, -1), 0);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const FIRGBF& p = floatPixel(bmp.get(), x, y);
+                    r.floats.insert(r.floats.end(), {p.red, p.green, p.blue});
+                }
+            return r;
+        };
+        const Results zeros = fuse(false), neutralMaps = fuse(true);
+        EXPECT_EQ(neutralMaps.flag, zeros.flag);
+        EXPECT_EQ(zeros.flag, neutral.size() < 3 ? 1 : 0);
+        EXPECT_EQ(testimg::maxAbsDiff(neutralMaps.fixed, zeros.fixed), 0);
+        EXPECT_EQ(testimg::maxAbsDiff(neutralMaps.balanced, zeros.balanced), 0);
+        EXPECT_TRUE(neutralMaps.floats == zeros.floats);
+        // the ghosted slot does change the picture: the comparison is not between two plain averages
+        if (neutral.size() < 3) {
+            EXPECT_GT(testimg::maxAbsDiff(zeros.balanced, zeros.fixed), 0);
+        }
     }
 }
 

@@ -98,6 +98,37 @@ TEST_F(RampSeriesTest, AFullSizeMergeGivesBackItsWholeImagePlanes) {
     modelservices::SetPreviewMode(true);
 }
 
+// An unpainted exposure hands a full-size merge the neutral manual map, so its whole-image map of zeros
+// is never read; once the map has been handed out (a de-ghosting, a project load, a brush), what was
+// written into it counts in the next full-size merge.
+TEST_F(MergeTest, AManualWeightWrittenAfterAMergeCountsInTheNextFullSizeMerge) {
+    CExposure* dark = m_series->m_vExposures[0];
+    EXPECT_EQ(dark->GetManualWeightmapForMerge(), MP_NeutralManualWeights());
+    modelservices::SetPreviewMode(false);
+    ASSERT_TRUE(m_series->HDR(true));
+    const int w = m_series->GetWidth(), h = m_series->GetHeight();
+    const std::vector<uint16_t> before(m_series->GetBuffer(), m_series->GetBuffer() + size_t(w) * h * 3);
+    short* manual = dark->GetManualWeightmap(); // as the de-ghost brush takes it
+    for (int y = 0; y < h / 2; ++y)
+        std::fill(manual + size_t(y) * w, manual + size_t(y) * w + w / 2, short(30000));
+    EXPECT_EQ(dark->GetManualWeightmapForMerge(), manual);
+    ASSERT_TRUE(m_series->HDR(true));
+    const uint16_t* after = m_series->GetBuffer();
+    auto changed = [&](int x, int y) {
+        const size_t i = (size_t(y) * w + x) * 3;
+        return !std::equal(after + i, after + i + 3, before.begin() + std::ptrdiff_t(i));
+    };
+    int painted = 0, paintedChanged = 0;
+    for (int y = 0; y < h / 2; y += 7)
+        for (int x = 0; x < w / 2; x += 7) {
+            ++painted;
+            paintedChanged += changed(x, y) ? 1 : 0;
+        }
+    EXPECT_GT(paintedChanged, painted / 2); // the dark exposure now dominates the painted quarter
+    EXPECT_FALSE(changed(w - 1, h - 1));    // far from it, nothing moved
+    modelservices::SetPreviewMode(true);
+}
+
 TEST_F(MergeTest, DenoiseRunsTwiceFromTheThreshold) {
     for (float value : {0.004f, 0.005f}) {
         m_kernels.clear();

@@ -4,14 +4,20 @@
 #include "document_fixture.h"
 #include "decisions.h"
 
+#include "hdrcropwindow.h"
 #include "hdrdialogs.h"
 #include "hdrexposuregroupbox.h"
+#include "resultwriter.h"
 #include "ui_input.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QPushButton>
 #include <QListWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 using uitest::DocumentTest;
 
@@ -20,6 +26,8 @@ namespace {
 int s_iMerges = 0;
 ModelMessageSink s_Forward = nullptr;
 QString s_SavePath;
+CExposureSeries* s_Series = nullptr;
+bool s_MergedHeldAtWrite = false;
 
 void countingSink(unsigned int category, int level, const QString& text) {
     if (text == QCoreApplication::translate("CExposureSeries", "Berechne HDR-Bild"))
@@ -111,4 +119,89 @@ TEST_P(DocumentTest, BracketThroughThePanelsMergesOnceSwitchesExactlyAndSavesExr
     for (int band = 0; band < uitest::kBands; ++band)
         EXPECT_NEAR(uitest::bandGrey(jpeg, band), uitest::bandGrey(shownPicture, band), 4.0)
             << "band " << band;
+}
+
+// Saving at full size ("Ja" to the preview question) calculates at full size and writes a full-size file,
+// from the HDR stage and from the tone-mapping stage, but the picture on screen meanwhile stays the
+// preview's: no full-size display picture is drawn for a save that switches back afterwards. The user's
+// own switch of preview mode still shows the full-size pixels.
+TEST_P(DocumentTest, ASaveAtFullSizeKeepsThePreviewPictureAndTheUsersSwitchShowsFullSize) {
+    const QStringList paths = writeBracket();
+    HDRMainWindow* w = open();
+    w->resize(1200, 800);
+    w->show();
+    w->loadExposureLatitude(paths);
+    CExposureSeries* series = w->ExposureSeries();
+    ASSERT_NE(series, nullptr);
+    const QSize full(series->GetWidth(), series->GetHeight());
+    const QSize preview(series->GetPreviewWidth(), series->GetPreviewHeight());
+    ASSERT_LT(preview.width(), full.width());
+
+    HDRMessageBox::SetDecisionHook([](HDRMessageBox* box) { return box->YesButton(); });
+    HDRFileDialog::SetHook([](SFileDialogRequest&) { return QStringList{s_SavePath}; });
+    QSize shownWhileSaving, workingSizeWhileSaving;
+    bool mergedHeldWhileSaving = false;
+    CCropWindow::SetDecisionHook([&](CCropWindow*) {
+        shownWhileSaving = shown().size();
+        mergedHeldWhileSaving = series->GetBuffer() != nullptr;
+        int width = 0, height = 0;
+        w->GetActualHDRBuffer(&width, &height);
+        workingSizeWhileSaving = QSize(width, height);
+        return int(QDialog::Accepted);
+    });
+    // when the writer reports its success, whether the merged full-size image is still held
+    s_Series = series;
+    const resultwriter::Sink writer = resultwriter::SetSink([](unsigned, const QString& text, int, float) {
+        if (text == QCoreApplication::translate("HDRMainWindow", "Speichern erfolgreich"))
+            s_MergedHeldAtWrite = s_Series->GetBuffer() != nullptr;
+    });
+    // the JPEG of the HDR stage is written from the merged image; its EXR is fused from the exposures,
+    // and the preset's JPEG from the preset's result: neither needs the merged image while writing
+    struct Stage {
+        const char* name;
+        QAction* action;
+        const char* file;
+        bool mergedAtCrop, mergedAtWrite;
+    } const stages[] = {{"hdr", w->editExposureLatitudeAct, "full_hdr.jpg", true, true},
+                        {"hdr", w->editExposureLatitudeAct, "full_hdr.exr", true, false},
+                        {"tonemapping", w->postProcessingAct, "full_tonemapping.jpg", false, false}};
+    for (const Stage& stage : stages) {
+        SCOPED_TRACE(stage.file);
+        stage.action->trigger();
+        s_SavePath = m_dir.filePath(stage.file);
+        shownWhileSaving = workingSizeWhileSaving = QSize();
+        s_MergedHeldAtWrite = !stage.mergedAtWrite;
+        w->saveResultImage();
+        EXPECT_EQ(workingSizeWhileSaving, full); // the calculation the file comes from is full size
+        EXPECT_EQ(mergedHeldWhileSaving, stage.mergedAtCrop);
+        EXPECT_EQ(s_MergedHeldAtWrite, stage.mergedAtWrite);
+        EXPECT_EQ(shownWhileSaving, preview);
+        FIBITMAP* written = FreeImage_Load(FreeImage_GetFIFFromFilename(stage.file),
+                                           QFile::encodeName(s_SavePath).constData(), 0);
+        ASSERT_NE(written, nullptr);
+        EXPECT_EQ(QSize(int(FreeImage_GetWidth(written)), int(FreeImage_GetHeight(written))), full);
+        FreeImage_Unload(written);
+        EXPECT_TRUE(modelservices::PreviewMode());
+        EXPECT_EQ(shown().size(), preview);
+        apptest::saveScreenshot(w, QString("road_saved_full_size_%1_%2").arg(stage.name, formName()));
+    }
+    resultwriter::SetSink(writer);
+    CCropWindow::SetDecisionHook([](CCropWindow*) { return int(QDialog::Accepted); });
+    HDRFileDialog::SetHook(nullptr);
+    HDRMessageBox::SetDecisionHook(&uitest::answerQuestions);
+
+    // preview mode switched off by the user's click: the full-size picture is shown, in both stages
+    w->m_pImagePreview->m_pPreviewModeButton->click();
+    EXPECT_FALSE(modelservices::PreviewMode());
+    EXPECT_EQ(shown().size(), full);
+    apptest::saveScreenshot(w, "road_preview_mode_off_" + formName());
+    w->editExposureLatitudeAct->trigger();
+    int width = 0, height = 0;
+    const unsigned short* mergedFull = w->GetActualHDRBuffer(&width, &height);
+    ASSERT_NE(mergedFull, nullptr);
+    EXPECT_EQ(QSize(width, height), full);
+    EXPECT_GT(*std::max_element(mergedFull, mergedFull + size_t(width) * size_t(height) * 3), 0);
+    w->showResultImage();
+    EXPECT_EQ(shown().size(), full);
+    apptest::saveScreenshot(w, "road_preview_mode_off_hdr_" + formName());
 }

@@ -111,8 +111,10 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     static void PrintTextureMemory();
     HDRStatistic* Statistic() const { return m_pStatistic; }
     /// Writes the result image (hdrmainwindow_save.cpp); the later form's JPEG quality comes last.
+    /// releaseMerged: the save merged at full size for this file only; a fusion lets the merged image go.
     void SaveImageFile(QString path, unsigned short* buffer, bool hdrStage, int width, int height,
-                       QString masterPath, SCropData* crop, int jpegQuality = 100);
+                       QString masterPath, SCropData* crop, int jpegQuality = 100,
+                       bool releaseMerged = false);
     static void add_tag(FREE_IMAGE_MDMODEL model, FIBITMAP* bitmap, const char* key, const char* value);
     static void add_tags(FIBITMAP* bitmap);
     static void SetFreeImageDpi(FIBITMAP* bitmap, int dpi);
@@ -120,6 +122,8 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     QString pathfromFolderSettings(QString key);
     /// Toggles the preview's preview-mode button (set by the central preview; null: the option alone).
     std::function<void()> m_fnTogglePreviewMode;
+    /// Set while a save or an export switches preview mode off and on around its full-size work.
+    bool m_bPreviewModeSwitchedForSave = false;
     void SetProjectPath(const QString& path) { m_strProjectPath = path; }
     // The document and its project (hdrmainwindow_project.cpp).
     const QString& ProjectPath() const { return m_strProjectPath; }

@@ -224,17 +224,27 @@ void HDRMainWindow::previewModeToggled(bool on) {
                 UpdateCompareWindow();
             }
         }
+        // A save or an export that switches to full size for its work switches back when it is done, and
+        // the picture shown meanwhile is the preview's: a full-size picture (4 bytes a pixel) would be
+        // drawn only to be replaced again, beside the chain's and the writer's buffers.
+        const bool showPicture = on || !m_bPreviewModeSwitchedForSave;
         if (toneMapping) {
-            m_pImagePreview->SetPixmap(
-                CreateDisplayPixmap(CPostProcessing::GetBuffer(), CPostProcessing::GetBufferSize().width(),
-                                    CPostProcessing::GetBufferSize().height(), -1, -1));
+            if (showPicture) {
+                m_pImagePreview->SetPixmap(CreateDisplayPixmap(
+                    CPostProcessing::GetBuffer(), CPostProcessing::GetBufferSize().width(),
+                    CPostProcessing::GetBufferSize().height(), -1, -1));
+            }
             updateHistogramDisplay(nullptr, true, -1, -1, true);
         } else {
-            updateExposureDisplay(true, true, true);
+            updateExposureDisplay(true, showPicture, true);
         }
         m_pImagePreview->actualSizeClicked();
         if (m_pHDROperatorDock)
             m_pHDROperatorDock->UpdateHDRContrastLabel();
+        // The save writes the preset's result and switches back to the preview, whose merge allocates
+        // the full-size result again: the merged full-size image has no reader left until then.
+        if (toneMapping && !on && m_bPreviewModeSwitchedForSave)
+            m_pExposureSeries->ReleaseFullSizeResult();
     }
 }
 

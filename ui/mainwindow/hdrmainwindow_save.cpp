@@ -54,7 +54,7 @@ QString completedPath(const QString& path, const QString& entry) {
 } // namespace
 
 void HDRMainWindow::SaveImageFile(QString path, unsigned short* buffer, bool hdrStage, int width, int height,
-                                  QString masterPath, SCropData* crop, int jpegQuality) {
+                                  QString masterPath, SCropData* crop, int jpegQuality, bool releaseMerged) {
     resultwriter::SRequest request;
     request.path = path;
     request.buffer = buffer;
@@ -65,6 +65,7 @@ void HDRMainWindow::SaveImageFile(QString path, unsigned short* buffer, bool hdr
     request.crop = crop;
     request.jpegQuality = jpegQuality;
     request.series = g_pExposureSeries;
+    request.mergedToRelease = releaseMerged ? g_pExposureSeries : nullptr;
     resultwriter::Save(request);
 }
 
@@ -84,7 +85,9 @@ QString HDRMainWindow::pathfromFolderSettings(QString key) { return HDRFileDialo
 
 void HDRMainWindow::togglePreviewModeForSave() {
     if (m_fnTogglePreviewMode) {
+        m_bPreviewModeSwitchedForSave = true;
         m_fnTogglePreviewMode();
+        m_bPreviewModeSwitchedForSave = false;
         return;
     }
     // Without the preview's button: switch the option and merge again at the new size.
@@ -186,7 +189,9 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo) {
         }
         countStatistic("m_iImagesSaved");
         SCropData* crop = cropResult.data.IsEmpty() ? nullptr : &cropResult.data;
-        SaveImageFile(path, buffer, hdrStage, width, height, series->GetMaster()->GetFilePath(), crop, 100);
+        // switched to full size for this file, the save switches back after it and merges anew
+        SaveImageFile(path, buffer, hdrStage, width, height, series->GetMaster()->GetFilePath(), crop, 100,
+                      toggled);
         if (toggled)
             togglePreviewModeForSave();
     }

@@ -359,7 +359,8 @@ bool BuildFusionRecord(const CExposureSeries& series, bool preview, MP_SeriesPar
         const CExposure* e = active[k];
         record->images[k] = preview ? e->GetPreviewBuffer() : e->GetBuffer();
         record->weightmaps[k] = preview ? e->GetPreviewWeightmap() : e->GetWeightmap();
-        record->manualweightmaps[k] = preview ? e->GetPreviewManualWeightmap() : e->GetManualWeightmap();
+        record->manualweightmaps[k] =
+            preview ? e->GetPreviewManualWeightmap() : e->GetManualWeightmapForMerge();
         record->avgluminances[k] = e->GetAverageLuminance();
     }
     record->master = record->images[CExposureSeries::MergeMasterIndex(active)];
@@ -423,6 +424,8 @@ bool Save(const SRequest& request) {
         if (BuildFusionRecord(*request.series, modelservices::PreviewMode(), recordStore.get()))
             record = recordStore.get();
     }
+    if (record && request.mergedToRelease && !modelservices::PreviewMode())
+        request.mergedToRelease->ReleaseFullSizeResult();
     const int bitmapWidth = record ? record->width : width;
     const int bitmapHeight = record ? record->height : height;
 

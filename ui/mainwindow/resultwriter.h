@@ -89,6 +89,9 @@ struct SRequest {
     const SCropData* crop = nullptr;         ///< crop and caption, or null
     int jpegQuality = 100;                   ///< later form: 1..99 a quality of its own
     const CExposureSeries* series = nullptr; ///< the series fused at the HDR stage (null: the buffer)
+    /// A series whose full-size merged image a fusion leaves unread: freed before the writer takes its
+    /// own blocks (a save that merged at full size for this file only). Null: nothing is freed.
+    CExposureSeries* mergedToRelease = nullptr;
 };
 
 /// Writes the file; true when it was written. Never throws; failures are posted as messages.
