@@ -2,12 +2,19 @@
 
 #include "MP_largealloc.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+#include <system_error>
+#include <thread>
 
 // libjpeg's header needs size_t and FILE declared before it
 #include <jpeglib.h>
@@ -19,6 +26,60 @@ namespace {
 // Scan lines read per call: a few rows of 8-bit samples stay in the cache between libjpeg and the
 // widening into the plane.
 constexpr int kBatchRows = 16;
+
+// The kernel clears every page of a fresh plane at its first touch; on a large plane that is most of the
+// decode's own time. While libjpeg decodes from the top, a thread of its own has the kernel make the
+// pages from the bottom up, so the two meet somewhere in the middle instead of the decode paying for all
+// of them on the loader's thread. Populating only maps pages: what the decode wrote stays, the rest zero.
+class Prefault {
+  public:
+    static Prefault* start(void* block, std::size_t bytes) {
+        if (bytes < kWorthIt)
+            return nullptr;
+        const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+        const auto first = (reinterpret_cast<std::uintptr_t>(block) + page - 1) / page * page;
+        const auto end = (reinterpret_cast<std::uintptr_t>(block) + bytes) / page * page;
+        auto* p = new (std::nothrow) Prefault(first, end);
+        if (!p)
+            return nullptr;
+        try {
+            p->m_Thread = std::thread([p] { p->run(); });
+        } catch (const std::system_error&) {
+            delete p;
+            return nullptr; // the decode touches its pages itself, as without
+        }
+        return p;
+    }
+    // Waits for the thread, which stops at its next step; null is ignored.
+    static void finish(Prefault* p) {
+        if (!p)
+            return;
+        p->m_Stop.store(true, std::memory_order_relaxed);
+        p->m_Thread.join();
+        delete p;
+    }
+
+  private:
+    static constexpr std::size_t kWorthIt = std::size_t(16) << 20;
+    static constexpr std::uintptr_t kStep = std::uintptr_t(2) << 20; // one huge page per step
+
+    Prefault(std::uintptr_t first, std::uintptr_t end) : m_First(first), m_End(end) {}
+    void run() {
+        std::uintptr_t to = m_End;
+        while (to > m_First && !m_Stop.load(std::memory_order_relaxed)) {
+            // huge-page bounds, so a step never faults half of a page the next one maps
+            const std::uintptr_t below = (to - 1) / kStep * kStep;
+            const std::uintptr_t from = below > m_First ? below : m_First;
+            if (madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE) != 0)
+                return; // an older kernel: the decode touches the pages itself
+            to = from;
+        }
+    }
+
+    const std::uintptr_t m_First, m_End;
+    std::atomic<bool> m_Stop{false};
+    std::thread m_Thread;
+};
 
 struct ErrorManager {
     jpeg_error_mgr pub; // first: libjpeg hands back a pointer to it
@@ -127,7 +188,9 @@ bool Decode(const char* path, int orientation, SPlane* plane) {
     errors.damageWarnings = 0;
     unsigned short* volatile pixels = nullptr;
     JSAMPLE* volatile samples = nullptr;
+    Prefault* volatile prefault = nullptr;
     if (setjmp(errors.jump)) {
+        Prefault::finish(prefault);
         jpeg_destroy_decompress(&info);
         std::fclose(file);
         std::free(pixels);
@@ -158,6 +221,8 @@ bool Decode(const char* path, int orientation, SPlane* plane) {
         if (handled)
             pixels = static_cast<unsigned short*>(MP_callocLarge(count, sizeof(unsigned short)));
         if (pixels)
+            prefault = Prefault::start(pixels, count * sizeof(unsigned short));
+        if (pixels)
             samples = static_cast<JSAMPLE*>(
                 std::malloc(std::size_t(kBatchRows) * width * unsigned(components) * sizeof(JSAMPLE)));
         if (pixels && samples) {
@@ -178,6 +243,8 @@ bool Decode(const char* path, int orientation, SPlane* plane) {
         } else {
             handled = false;
         }
+        Prefault::finish(prefault);
+        prefault = nullptr;
         if (handled) {
             OrientedSize(width, height, orientation, &plane->width, &plane->height);
             plane->damageWarnings = errors.damageWarnings;

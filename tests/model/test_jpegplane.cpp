@@ -164,6 +164,8 @@ TEST_P(JpegPlaneTest, PlaneEqualsTheLibraryConversionForEveryKindOfJpeg) {
         {"odd 422", 33, 17, JPEG_SUBSAMPLING_422 | JPEG_QUALITYBAD, false},
         {"odd grey progressive", 19, 41, JPEG_PROGRESSIVE, true},
         {"tall", 7, 300, JPEG_SUBSAMPLING_420, false}, // more rows than one batch of scan lines
+        // a plane large enough that its pages are made ahead of the decode, from the other end
+        {"large", 2400, 1800, JPEG_SUBSAMPLING_420, false},
     };
     uint64_t seed = 1;
     for (const Case& c : cases) {
