@@ -5,6 +5,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csetjmp>
 #include <cstddef>
@@ -28,18 +29,19 @@ namespace {
 constexpr int kBatchRows = 16;
 
 // The kernel clears every page of a fresh plane at its first touch; on a large plane that is most of the
-// decode's own time. While libjpeg decodes from the top, a thread of its own has the kernel make the
-// pages from the bottom up, so the two meet somewhere in the middle instead of the decode paying for all
-// of them on the loader's thread. Populating only maps pages: what the decode wrote stays, the rest zero.
+// decode's own time. While libjpeg fills the plane from one end, a thread of its own has the kernel make
+// the pages from the other end, so the two meet somewhere in the middle instead of the decode paying for
+// all of them on the loader's thread. Populating only maps pages: what the decode wrote stays, the rest
+// zero.
 class Prefault {
   public:
-    static Prefault* start(void* block, std::size_t bytes) {
+    static Prefault* start(void* block, std::size_t bytes, bool fromTheEnd) {
         if (bytes < kWorthIt)
             return nullptr;
         const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
         const auto first = (reinterpret_cast<std::uintptr_t>(block) + page - 1) / page * page;
         const auto end = (reinterpret_cast<std::uintptr_t>(block) + bytes) / page * page;
-        auto* p = new (std::nothrow) Prefault(first, end);
+        auto* p = new (std::nothrow) Prefault(first, end, fromTheEnd);
         if (!p)
             return nullptr;
         try {
@@ -63,20 +65,25 @@ class Prefault {
     static constexpr std::size_t kWorthIt = std::size_t(16) << 20;
     static constexpr std::uintptr_t kStep = std::uintptr_t(2) << 20; // one huge page per step
 
-    Prefault(std::uintptr_t first, std::uintptr_t end) : m_First(first), m_End(end) {}
+    Prefault(std::uintptr_t first, std::uintptr_t end, bool fromTheEnd)
+        : m_First(first), m_End(end), m_FromTheEnd(fromTheEnd) {}
     void run() {
-        std::uintptr_t to = m_End;
-        while (to > m_First && !m_Stop.load(std::memory_order_relaxed)) {
+        std::uintptr_t lo = m_First, hi = m_End; // still to be made
+        while (lo < hi && !m_Stop.load(std::memory_order_relaxed)) {
             // huge-page bounds, so a step never faults half of a page the next one maps
-            const std::uintptr_t below = (to - 1) / kStep * kStep;
-            const std::uintptr_t from = below > m_First ? below : m_First;
+            std::uintptr_t from = lo, to = hi;
+            if (m_FromTheEnd)
+                from = std::max(lo, (hi - 1) / kStep * kStep);
+            else
+                to = std::min(hi, (lo / kStep + 1) * kStep);
             if (madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE) != 0)
                 return; // an older kernel: the decode touches the pages itself
-            to = from;
+            (m_FromTheEnd ? hi : lo) = m_FromTheEnd ? from : to;
         }
     }
 
     const std::uintptr_t m_First, m_End;
+    const bool m_FromTheEnd;
     std::atomic<bool> m_Stop{false};
     std::thread m_Thread;
 };
@@ -220,13 +227,14 @@ bool Decode(const char* path, int orientation, SPlane* plane) {
             (components == 1 || components == 3) && width > 0 && height > 0 && count / 3 / width == height;
         if (handled)
             pixels = static_cast<unsigned short*>(MP_callocLarge(count, sizeof(unsigned short)));
-        if (pixels)
-            prefault = Prefault::start(pixels, count * sizeof(unsigned short));
+        const Placement place = placementOf(orientation, width, height);
+        // A turned plane gets a column of pixels from each decoded row: its first rows touch every page.
+        if (pixels && (place.stepX == 1 || place.stepX == -1))
+            prefault = Prefault::start(pixels, count * sizeof(unsigned short), place.stepY > 0);
         if (pixels)
             samples = static_cast<JSAMPLE*>(
                 std::malloc(std::size_t(kBatchRows) * width * unsigned(components) * sizeof(JSAMPLE)));
         if (pixels && samples) {
-            const Placement place = placementOf(orientation, width, height);
             JSAMPROW rows[kBatchRows];
             for (int r = 0; r < kBatchRows; ++r)
                 rows[r] = samples + std::size_t(r) * width * unsigned(components);

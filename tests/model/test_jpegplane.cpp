@@ -190,6 +190,12 @@ TEST_P(JpegPlaneTest, ExifOrientationTurnsThePlaneAsTheLibraryDoes) {
     const QString path = file("turned-long.jpg");
     ASSERT_TRUE(modeltest::writeBytes(path, withOrientation(plain, 6, 4)));
     expectLibraryPlane(path, "orientation 6 as LONG");
+    // a plane large enough that its pages are made ahead of the decode, which fills it from the bottom
+    const QString upsideDown = file("upside-down.jpg");
+    const QByteArray large =
+        modeltest::readBytes(writeJpeg("large.jpg", busyPicture(2400, 1800, 9), JPEG_SUBSAMPLING_420, false));
+    ASSERT_TRUE(modeltest::writeBytes(upsideDown, withOrientation(large, 3)));
+    expectLibraryPlane(upsideDown, "large, orientation 3");
 }
 
 // A file cut short or with broken scan data decodes as far as it goes, the rest as libjpeg fills it: the
