@@ -2,20 +2,12 @@
 
 #include "MP_largealloc.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <atomic>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <new>
-#include <system_error>
-#include <thread>
 
 // libjpeg's header needs size_t and FILE declared before it
 #include <jpeglib.h>
@@ -27,66 +19,6 @@ namespace {
 // Scan lines read per call: a few rows of 8-bit samples stay in the cache between libjpeg and the
 // widening into the plane.
 constexpr int kBatchRows = 16;
-
-// The kernel clears every page of a fresh plane at its first touch; on a large plane that is most of the
-// decode's own time. While libjpeg fills the plane from one end, a thread of its own has the kernel make
-// the pages from the other end, so the two meet somewhere in the middle instead of the decode paying for
-// all of them on the loader's thread. Populating only maps pages: what the decode wrote stays, the rest
-// zero.
-class Prefault {
-  public:
-    static Prefault* start(void* block, std::size_t bytes, bool fromTheEnd) {
-        if (bytes < kWorthIt)
-            return nullptr;
-        const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
-        const auto first = (reinterpret_cast<std::uintptr_t>(block) + page - 1) / page * page;
-        const auto end = (reinterpret_cast<std::uintptr_t>(block) + bytes) / page * page;
-        auto* p = new (std::nothrow) Prefault(first, end, fromTheEnd);
-        if (!p)
-            return nullptr;
-        try {
-            p->m_Thread = std::thread([p] { p->run(); });
-        } catch (const std::system_error&) {
-            delete p;
-            return nullptr; // the decode touches its pages itself, as without
-        }
-        return p;
-    }
-    // Waits for the thread, which stops at its next step; null is ignored.
-    static void finish(Prefault* p) {
-        if (!p)
-            return;
-        p->m_Stop.store(true, std::memory_order_relaxed);
-        p->m_Thread.join();
-        delete p;
-    }
-
-  private:
-    static constexpr std::size_t kWorthIt = std::size_t(16) << 20;
-    static constexpr std::uintptr_t kStep = std::uintptr_t(2) << 20; // one huge page per step
-
-    Prefault(std::uintptr_t first, std::uintptr_t end, bool fromTheEnd)
-        : m_First(first), m_End(end), m_FromTheEnd(fromTheEnd) {}
-    void run() {
-        std::uintptr_t lo = m_First, hi = m_End; // still to be made
-        while (lo < hi && !m_Stop.load(std::memory_order_relaxed)) {
-            // huge-page bounds, so a step never faults half of a page the next one maps
-            std::uintptr_t from = lo, to = hi;
-            if (m_FromTheEnd)
-                from = std::max(lo, (hi - 1) / kStep * kStep);
-            else
-                to = std::min(hi, (lo / kStep + 1) * kStep);
-            if (madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE) != 0)
-                return; // an older kernel: the decode touches the pages itself
-            (m_FromTheEnd ? hi : lo) = m_FromTheEnd ? from : to;
-        }
-    }
-
-    const std::uintptr_t m_First, m_End;
-    const bool m_FromTheEnd;
-    std::atomic<bool> m_Stop{false};
-    std::thread m_Thread;
-};
 
 struct ErrorManager {
     jpeg_error_mgr pub; // first: libjpeg hands back a pointer to it
@@ -195,9 +127,7 @@ bool Decode(const char* path, int orientation, SPlane* plane) {
     errors.damageWarnings = 0;
     unsigned short* volatile pixels = nullptr;
     JSAMPLE* volatile samples = nullptr;
-    Prefault* volatile prefault = nullptr;
     if (setjmp(errors.jump)) {
-        Prefault::finish(prefault);
         jpeg_destroy_decompress(&info);
         std::fclose(file);
         std::free(pixels);
@@ -227,14 +157,11 @@ bool Decode(const char* path, int orientation, SPlane* plane) {
             (components == 1 || components == 3) && width > 0 && height > 0 && count / 3 / width == height;
         if (handled)
             pixels = static_cast<unsigned short*>(MP_callocLarge(count, sizeof(unsigned short)));
-        const Placement place = placementOf(orientation, width, height);
-        // A turned plane gets a column of pixels from each decoded row: its first rows touch every page.
-        if (pixels && (place.stepX == 1 || place.stepX == -1))
-            prefault = Prefault::start(pixels, count * sizeof(unsigned short), place.stepY > 0);
         if (pixels)
             samples = static_cast<JSAMPLE*>(
                 std::malloc(std::size_t(kBatchRows) * width * unsigned(components) * sizeof(JSAMPLE)));
         if (pixels && samples) {
+            const Placement place = placementOf(orientation, width, height);
             JSAMPROW rows[kBatchRows];
             for (int r = 0; r < kBatchRows; ++r)
                 rows[r] = samples + std::size_t(r) * width * unsigned(components);
@@ -251,8 +178,6 @@ bool Decode(const char* path, int orientation, SPlane* plane) {
         } else {
             handled = false;
         }
-        Prefault::finish(prefault);
-        prefault = nullptr;
         if (handled) {
             OrientedSize(width, height, orientation, &plane->width, &plane->height);
             plane->damageWarnings = errors.damageWarnings;

@@ -164,7 +164,7 @@ TEST_P(JpegPlaneTest, PlaneEqualsTheLibraryConversionForEveryKindOfJpeg) {
         {"odd 422", 33, 17, JPEG_SUBSAMPLING_422 | JPEG_QUALITYBAD, false},
         {"odd grey progressive", 19, 41, JPEG_PROGRESSIVE, true},
         {"tall", 7, 300, JPEG_SUBSAMPLING_420, false}, // more rows than one batch of scan lines
-        // a plane large enough that its pages are made ahead of the decode, from the other end
+        // a plane of many batches of scan lines and many pages
         {"large", 2400, 1800, JPEG_SUBSAMPLING_420, false},
     };
     uint64_t seed = 1;
@@ -190,7 +190,7 @@ TEST_P(JpegPlaneTest, ExifOrientationTurnsThePlaneAsTheLibraryDoes) {
     const QString path = file("turned-long.jpg");
     ASSERT_TRUE(modeltest::writeBytes(path, withOrientation(plain, 6, 4)));
     expectLibraryPlane(path, "orientation 6 as LONG");
-    // a plane large enough that its pages are made ahead of the decode, which fills it from the bottom
+    // a large plane filled from its last row up
     const QString upsideDown = file("upside-down.jpg");
     const QByteArray large =
         modeltest::readBytes(writeJpeg("large.jpg", busyPicture(2400, 1800, 9), JPEG_SUBSAMPLING_420, false));
