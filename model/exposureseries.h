@@ -65,6 +65,9 @@ class CExposureSeries : public IExposure, public IProject {
     void RemoveFullSizeBuffer();
     /// Frees the full-size merge result whatever the mode; the next merge allocates it again.
     void ReleaseFullSizeResult();
+    /// Hands the full-size merge result (a malloc block) to the caller, who frees it; the series holds
+    /// none then, and the next merge allocates it again.
+    unsigned short* TakeFullSizeResult();
     static FIBITMAP* RescaleFreeImage(FIBITMAP* bitmap);
     /// True when RescaleFreeImage leaves a picture of that size as it is.
     static bool RescaleKeepsSize(unsigned width, unsigned height);
