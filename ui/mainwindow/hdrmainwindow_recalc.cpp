@@ -89,9 +89,11 @@ void HDRMainWindow::recalculatePreset(CPostProcessing* preset) {
     // A save or an export switched to full size reads only the preset's result, and the merged image has
     // no reader left until the switch back merges anew: the chain works in the merged image's own block
     // instead of a full-size copy beside it.
-    if (!preview && m_bPreviewModeSwitchedForSave)
+    // Nor are the full-size weight maps read before the next full-size merge, which makes them again.
+    if (!preview && m_bPreviewModeSwitchedForSave) {
         CPostProcessing::AdoptBuffer(m_pExposureSeries->TakeFullSizeResult(), size);
-    else
+        m_pExposureSeries->ReleaseFullSizeWeightmaps();
+    } else
         CPostProcessing::InitBuffer(image.buffer, size, size, false);
     preset->Process(unsigned(m_pExposureSeries->GetWidth()), unsigned(m_pExposureSeries->GetHeight()), false);
 }
