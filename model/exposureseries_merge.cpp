@@ -25,19 +25,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace {
-
-/// Returns the free pages inside the heaps (every thread's) to the system; the blocks stay allocated.
-void giveBackFreeHeapPages() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
-
 std::atomic<CExposureSeries::KernelObserver> s_kernelObserver{nullptr};
 QElapsedTimer s_lastMerge;
 
@@ -146,10 +135,6 @@ bool CExposureSeries::HDR(bool force) {
     const bool previewOnly = modelservices::PreviewMode();
     const int passes = previewOnly ? 1 : 2;
     bool done = true;
-    // the preview's work leaves freed blocks in the threads' heaps: resident pages the full-size planes
-    // would come on top of
-    if (!previewOnly)
-        giveBackFreeHeapPages();
     for (int pass = 0; pass < passes && done; ++pass) {
         modelservices::SetPreviewMode(pass == 0);
         done = MergePass(pass == 0, pass == passes - 1);
@@ -162,7 +147,6 @@ bool CExposureSeries::HDR(bool force) {
     if (!previewOnly) {
         MP_ClearBuffer();
         MP_ReleaseScratchPool();
-        giveBackFreeHeapPages();
     }
     if (later)
         MP_UI_SetPanoramaMode(panorama);
