@@ -190,6 +190,10 @@ class CExposure : public IExposure {
     QString const& GetCameraModel() const { return m_CameraModel; }
     float GetExposureTime() const { return m_fExposureTime; }
     unsigned short* GetWeightmap() const { return m_pWeightmap; }
+    /// Frees the full-size computed weight map; the next full-size merge makes it again.
+    void ReleaseWeightmap();
+    /// Allocates the full-size computed weight map where it was released; false when memory is short.
+    bool EnsureWeightmap();
     /// The full-size manual weight map for writing or reading its values: from now on the merge reads it.
     short* GetManualWeightmap() const {
         m_bManualMapNeutral = false;

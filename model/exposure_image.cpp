@@ -154,6 +154,15 @@ short* CExposure::GetManualWeightmapForMerge() const {
     return m_bManualMapNeutral ? MP_NeutralManualWeights() : m_pManualWeightmap;
 }
 
+void CExposure::ReleaseWeightmap() { freeAndClear(m_pWeightmap); }
+
+bool CExposure::EnsureWeightmap() {
+    // not through Allocate: the merge writes the map at once, so it is no fresh block a clearing may skip
+    if (!m_pWeightmap)
+        m_pWeightmap = allocPixels<unsigned short>(m_iWidth, m_iHeight, 1);
+    return m_pWeightmap != nullptr;
+}
+
 void CExposure::FreeComputedMaps() {
     freeAndClear(m_pWeightmap);
     freeAndClear(m_pPreviewWeightmap);

@@ -412,6 +412,12 @@ void CExposureSeries::ReleaseFullSizeResult() {
     m_pBuffer = nullptr;
 }
 
+unsigned short* CExposureSeries::TakeFullSizeResult() {
+    unsigned short* block = m_pBuffer;
+    m_pBuffer = nullptr;
+    return block;
+}
+
 namespace {
 // The sides after the scaling value alone (a share of the pixel count), each at least 1.
 void scaledSides(unsigned width, unsigned height, double percent, float* w, float* h) {

@@ -65,6 +65,15 @@ class CExposureSeries : public IExposure, public IProject {
     void RemoveFullSizeBuffer();
     /// Frees the full-size merge result whatever the mode; the next merge allocates it again.
     void ReleaseFullSizeResult();
+    /// Hands the full-size merge result (a malloc block) to the caller, who frees it; the series holds
+    /// none then, and the next merge allocates it again.
+    unsigned short* TakeFullSizeResult();
+    /// Frees the exposures' full-size computed weight maps (a chain and a writer that follow a full-size
+    /// merge do not read them); a full-size merge, or EnsureFullSizeWeightmaps, makes them again.
+    void ReleaseFullSizeWeightmaps();
+    /// Makes the full-size weight maps of the merged exposures again where they were released, by a
+    /// full-size merge whose result is kept only if one was there; false when that failed.
+    bool EnsureFullSizeWeightmaps();
     static FIBITMAP* RescaleFreeImage(FIBITMAP* bitmap);
     /// True when RescaleFreeImage leaves a picture of that size as it is.
     static bool RescaleKeepsSize(unsigned width, unsigned height);

@@ -154,6 +154,27 @@ bool CExposureSeries::HDR(bool force) {
     return done;
 }
 
+void CExposureSeries::ReleaseFullSizeWeightmaps() {
+    for (CExposure* e : m_vExposures)
+        e->ReleaseWeightmap();
+}
+
+bool CExposureSeries::EnsureFullSizeWeightmaps() {
+    const std::vector<CExposure*> active = MergeExposures();
+    if (std::all_of(active.begin(), active.end(), [](const CExposure* e) { return e->GetWeightmap(); }))
+        return true;
+    const bool keepResult = m_pBuffer != nullptr;
+    const bool previewMode = modelservices::PreviewMode();
+    modelservices::SetPreviewMode(false);
+    const bool done = MergePass(false, false);
+    modelservices::SetPreviewMode(previewMode);
+    MP_ClearBuffer();
+    MP_ReleaseScratchPool();
+    if (!keepResult)
+        ReleaseFullSizeResult();
+    return done;
+}
+
 bool CExposureSeries::MergePass(bool preview, bool post) {
     const unsigned category = 3;
     auto message = [&](float progress, const char* text) {
@@ -186,6 +207,14 @@ bool CExposureSeries::MergePass(bool preview, bool post) {
     const int height = preview ? m_iPreviewHeight : m_iHeight;
     std::vector<CExposure*> active = MergeExposures();
     const int n = int(active.size());
+    // a save that ran its chain after a full-size merge gave the full-size maps back: made again here
+    const auto ensure = [](CExposure* e) { return e->EnsureWeightmap(); };
+    if (!preview && !std::all_of(active.begin(), active.end(), ensure)) {
+        modelservices::AddMessage(
+            category, MESSAGE_ERROR,
+            QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."));
+        return false;
+    }
 
     auto* sp = static_cast<MP_SeriesParams*>(std::calloc(1, sizeof(MP_SeriesParams)));
     auto* params = static_cast<MP_Params*>(std::calloc(1, sizeof(MP_Params)));

@@ -111,11 +111,11 @@ void CPostProcessing::InitBuffer(unsigned short* source, const QSize& sourceSize
     size_t& capacity = g_capacity[preview ? 1 : 0];
     const size_t pixels = size_t(target.width()) * size_t(target.height());
     if (!buffer || pixels > capacity) {
-        delete[] buffer;
+        std::free(buffer);
         buffer = nullptr;
         size = QSize(-1, -1);
         capacity = 0;
-        buffer = new (std::nothrow) unsigned short[pixels * 3];
+        buffer = static_cast<unsigned short*>(std::malloc(pixels * 3 * sizeof(unsigned short)));
         if (!buffer) {
             const QString title = QCoreApplication::translate("IExposure", "Kritischer Fehler");
             const QString text = QCoreApplication::translate(
@@ -136,9 +136,25 @@ void CPostProcessing::InitBuffer(unsigned short* source, const QSize& sourceSize
     size = target;
 }
 
+void CPostProcessing::AdoptBuffer(unsigned short* block, const QSize& size) {
+    if (!block || size.width() < 1 || size.height() < 1)
+        return;
+    std::free(_s_pusBuffer);
+    _s_pusBuffer = block;
+    _s_Size = size;
+    g_capacity[0] = size_t(size.width()) * size_t(size.height());
+}
+
+void CPostProcessing::ReleaseBuffer() {
+    std::free(_s_pusBuffer);
+    _s_pusBuffer = nullptr;
+    _s_Size = QSize(-1, -1);
+    g_capacity[0] = 0;
+}
+
 void CPostProcessing::DeleteBuffer() {
-    delete[] _s_pusBuffer;
-    delete[] _s_pusPreviewBuffer;
+    std::free(_s_pusBuffer);
+    std::free(_s_pusPreviewBuffer);
     _s_pusBuffer = _s_pusPreviewBuffer = nullptr;
     _s_Size = _s_PreviewSize = QSize(-1, -1);
     g_capacity[0] = g_capacity[1] = 0;

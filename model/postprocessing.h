@@ -113,6 +113,11 @@ class CPostProcessing {
     /// Makes the chosen working buffer hold the source resampled to fit the box (never larger than the
     /// source); a buffer of the right size is reused.
     static void InitBuffer(unsigned short* source, const QSize& sourceSize, const QSize& box, bool preview);
+    /// Makes a block of size pixels (3 x 16 bit, from malloc) the working buffer as it is, in place of a
+    /// copy: the buffer takes the block over and frees the one it held.
+    static void AdoptBuffer(unsigned short* block, const QSize& size);
+    /// Frees the working buffer (not the preview one's); the next InitBuffer allocates it again.
+    static void ReleaseBuffer();
     static unsigned short* GetBuffer() { return _s_pusBuffer; }
     static QSize GetBufferSize() { return _s_Size; }
     /// The preview-size working buffer (thumbnails, preview mode) and its size.

@@ -4,6 +4,7 @@
 #include "document_fixture.h"
 #include "decisions.h"
 
+#include "exposureexport.h"
 #include "hdrcropwindow.h"
 #include "hdrdialogs.h"
 #include "hdrexposuregroupbox.h"
@@ -204,4 +205,61 @@ TEST_P(DocumentTest, ASaveAtFullSizeKeepsThePreviewPictureAndTheUsersSwitchShows
     w->showResultImage();
     EXPECT_EQ(shown().size(), full);
     apptest::saveScreenshot(w, "road_preview_mode_off_hdr_" + formName());
+}
+
+// A preset's save at full size gives the exposures' full-size weight maps back while its chain and writer
+// run. Whoever reads them at full size later gets them made again, equal to what they were: the export of
+// the exposures from preview mode, and the EXR the writer fuses from them at full size.
+TEST_P(DocumentTest, WeightMapsAPresetSaveGaveBackAreMadeAgainForTheExportAndTheExr) {
+    const QStringList paths = writeBracket();
+    HDRMainWindow* w = open();
+    w->loadExposureLatitude(paths);
+    CExposureSeries* series = w->ExposureSeries();
+    ASSERT_NE(series, nullptr);
+    ASSERT_LT(series->GetPreviewWidth(), series->GetWidth());
+    const auto bytes = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    HDRMessageBox::SetDecisionHook([](HDRMessageBox* box) { return box->YesButton(); });
+    bool mapsHeldWhileSaving = true;
+    CCropWindow::SetDecisionHook([&](CCropWindow*) {
+        mapsHeldWhileSaving = series->Exposures()[0]->GetWeightmap() != nullptr;
+        return int(QDialog::Accepted);
+    });
+    const auto saveFullSize = [&](QAction* stage, const char* name) {
+        stage->trigger();
+        s_SavePath = m_dir.filePath(name);
+        HDRFileDialog::SetHook([](SFileDialogRequest&) { return QStringList{s_SavePath}; });
+        w->saveResultImage();
+        return bytes(s_SavePath);
+    };
+    const auto exportExposures = [&](const char* name) {
+        HDRFileDialog::SetHook([](SFileDialogRequest&) { return QStringList(); }); // no editor chosen
+        w->exportExposureSeries(m_dir.filePath(name));
+        std::vector<QByteArray> files;
+        for (int k = 1; k <= int(series->Exposures().size()); ++k)
+            files.push_back(bytes(exposureexport::FileName(m_dir.filePath(name), k)));
+        return files;
+    };
+
+    const QByteArray exrBefore = saveFullSize(w->editExposureLatitudeAct, "before.exr");
+    ASSERT_FALSE(exrBefore.isEmpty());
+    const std::vector<QByteArray> exportedBefore = exportExposures("before.tiff");
+    ASSERT_FALSE(exportedBefore.front().isEmpty());
+
+    EXPECT_FALSE(saveFullSize(w->postProcessingAct, "preset.jpg").isEmpty());
+    EXPECT_FALSE(mapsHeldWhileSaving); // given back before the preset's chain ran
+    EXPECT_TRUE(modelservices::PreviewMode());
+
+    EXPECT_EQ(exportExposures("after.tiff"), exportedBefore); // full size, the same maps
+    EXPECT_EQ(saveFullSize(w->editExposureLatitudeAct, "after.exr"), exrBefore);
+
+    CCropWindow::SetDecisionHook([](CCropWindow*) { return int(QDialog::Accepted); });
+    HDRFileDialog::SetHook(nullptr);
+    HDRMessageBox::SetDecisionHook(&uitest::answerQuestions);
+    w->resize(1200, 800);
+    w->show();
+    QApplication::processEvents();
+    apptest::saveScreenshot(w, "road_weight_maps_made_again_" + formName());
 }

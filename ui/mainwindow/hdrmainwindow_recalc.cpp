@@ -81,11 +81,20 @@ void HDRMainWindow::UpdateCompareWindow() {
 }
 
 void HDRMainWindow::recalculatePreset(CPostProcessing* preset) {
-    const SWorkingImage image = workingImage(m_pExposureSeries, modelservices::PreviewMode());
+    const bool preview = modelservices::PreviewMode();
+    const SWorkingImage image = workingImage(m_pExposureSeries, preview);
     if (!preset || !image.buffer)
         return;
     const QSize size(image.width, image.height);
-    CPostProcessing::InitBuffer(image.buffer, size, size, false);
+    // A save or an export switched to full size reads only the preset's result, and the merged image has
+    // no reader left until the switch back merges anew: the chain works in the merged image's own block
+    // instead of a full-size copy beside it.
+    // Nor are the full-size weight maps read before the next full-size merge, which makes them again.
+    if (!preview && m_bPreviewModeSwitchedForSave) {
+        CPostProcessing::AdoptBuffer(m_pExposureSeries->TakeFullSizeResult(), size);
+        m_pExposureSeries->ReleaseFullSizeWeightmaps();
+    } else
+        CPostProcessing::InitBuffer(image.buffer, size, size, false);
     preset->Process(unsigned(m_pExposureSeries->GetWidth()), unsigned(m_pExposureSeries->GetHeight()), false);
 }
 
@@ -214,6 +223,11 @@ void HDRMainWindow::previewModeToggled(bool on) {
     modelservices::SetPreviewMode(on);
     if (m_pExposureSeries && !m_pExposureSeries->Exposures().empty()) {
         const bool toneMapping = m_pCurrentPostProcessing && !IsCreationStage();
+        // Switched to full size for a save or an export, the chain runs in the full-size merge's own block
+        // (recalculatePreset): the buffer's preview result has no reader left, and a full-size block an
+        // earlier save left there would sit beside the new merge.
+        if (toneMapping && !on && m_bPreviewModeSwitchedForSave)
+            CPostProcessing::ReleaseBuffer();
         {
             CProgress progress(toneMapping ? 2 : 1, unsigned(getProgressThreadDelay()));
             m_pExposureSeries->HasStateChanged(true);
@@ -241,10 +255,6 @@ void HDRMainWindow::previewModeToggled(bool on) {
         m_pImagePreview->actualSizeClicked();
         if (m_pHDROperatorDock)
             m_pHDROperatorDock->UpdateHDRContrastLabel();
-        // The save writes the preset's result and switches back to the preview, whose merge allocates
-        // the full-size result again: the merged full-size image has no reader left until then.
-        if (toneMapping && !on && m_bPreviewModeSwitchedForSave)
-            m_pExposureSeries->ReleaseFullSizeResult();
     }
 }
 

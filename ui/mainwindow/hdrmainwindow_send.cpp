@@ -219,6 +219,8 @@ void HDRMainWindow::exportExposureSeries(QString path) {
     const CExposure* master = series->GetMaster();
     const QString masterPath = master ? master->GetFilePath() : QString();
     QStringList written;
+    // full-size maps a save gave back are made again, else the files would get the preview's
+    series->EnsureFullSizeWeightmaps();
     const int count = int(series->Exposures().size());
     for (int k = 1; k <= count; ++k) {
         const CExposure* e = series->Exposures()[size_t(k - 1)];
