@@ -194,6 +194,9 @@ class CExposure : public IExposure {
     void ReleaseWeightmap();
     /// Allocates the full-size computed weight map where it was released; false when memory is short.
     bool EnsureWeightmap();
+    /// Whether a full-size merge has filled the computed weight map since it was last cleared or freed.
+    bool IsWeightmapMade() const { return m_pWeightmap && m_bWeightmapMade; }
+    void MarkWeightmapMade() { m_bWeightmapMade = m_pWeightmap != nullptr; }
     /// The full-size manual weight map for writing or reading its values: from now on the merge reads it.
     short* GetManualWeightmap() const {
         m_bManualMapNeutral = false;
@@ -264,6 +267,7 @@ class CExposure : public IExposure {
     short* m_pPreviewManualWeightmap;
     bool m_bManualMapsInitialised;
     mutable bool m_bManualMapNeutral = true; // the full-size manual map holds zeros no one has touched
+    bool m_bWeightmapMade = false;            // a full-size merge has filled m_pWeightmap
     bool m_bMaster;
     bool m_bActive;
     bool m_bSynthetic;

@@ -154,7 +154,10 @@ short* CExposure::GetManualWeightmapForMerge() const {
     return m_bManualMapNeutral ? MP_NeutralManualWeights() : m_pManualWeightmap;
 }
 
-void CExposure::ReleaseWeightmap() { freeAndClear(m_pWeightmap); }
+void CExposure::ReleaseWeightmap() {
+    freeAndClear(m_pWeightmap);
+    m_bWeightmapMade = false;
+}
 
 bool CExposure::EnsureWeightmap() {
     // not through Allocate: the merge writes the map at once, so it is no fresh block a clearing may skip
@@ -164,11 +167,13 @@ bool CExposure::EnsureWeightmap() {
 }
 
 void CExposure::FreeComputedMaps() {
+    m_bWeightmapMade = false;
     freeAndClear(m_pWeightmap);
     freeAndClear(m_pPreviewWeightmap);
 }
 
 bool CExposure::CreateBuffer() {
+    m_bWeightmapMade = false;
     Allocate(m_pWeightmap, m_iWidth, m_iHeight, 1);
     Allocate(m_pManualWeightmap, m_iWidth, m_iHeight, 1);
     Allocate(m_pPreviewWeightmap, m_iPreviewWidth, m_iPreviewHeight, 1);
@@ -185,6 +190,7 @@ void CExposure::ClearBuffer() {
     const size_t full = size_t(m_iWidth) * size_t(m_iHeight) * 2;
     const size_t preview = size_t(m_iPreviewWidth) * size_t(m_iPreviewHeight) * 2;
     ZeroBlock(m_pWeightmap, full);
+    m_bWeightmapMade = false;
     ZeroBlock(m_pPreviewWeightmap, preview);
     // the manual corrections survive every later preparation: cleared once, after they were created
     if (!m_bManualMapsInitialised) {

@@ -161,7 +161,8 @@ void CExposureSeries::ReleaseFullSizeWeightmaps() {
 
 bool CExposureSeries::EnsureFullSizeWeightmaps() {
     const std::vector<CExposure*> active = MergeExposures();
-    if (std::all_of(active.begin(), active.end(), [](const CExposure* e) { return e->GetWeightmap(); }))
+    // a map can exist without a full-size merge having filled it: opening allocates it cleared
+    if (std::all_of(active.begin(), active.end(), [](const CExposure* e) { return e->IsWeightmapMade(); }))
         return true;
     const bool keepResult = m_pBuffer != nullptr;
     const bool previewMode = modelservices::PreviewMode();
@@ -389,6 +390,9 @@ bool CExposureSeries::MergePass(bool preview, bool post) {
                                   tr("HDR-Berechnung abgeschlossen") + QString::fromLatin1(speed));
         modelservices::AddProgress(category, 1.0f);
     }
+    if (!preview)
+        for (CExposure* e : active)
+            e->MarkWeightmapMade();
     std::free(sp);
     std::free(params);
     return true;

@@ -243,10 +243,13 @@ TEST_P(DocumentTest, WeightMapsAPresetSaveGaveBackAreMadeAgainForTheExportAndThe
         return files;
     };
 
+    // straight after opening no full-size merge has filled the maps yet: the export makes them
+    const std::vector<QByteArray> exportedFirst = exportExposures("first.tiff");
     const QByteArray exrBefore = saveFullSize(w->editExposureLatitudeAct, "before.exr");
     ASSERT_FALSE(exrBefore.isEmpty());
     const std::vector<QByteArray> exportedBefore = exportExposures("before.tiff");
     ASSERT_FALSE(exportedBefore.front().isEmpty());
+    EXPECT_EQ(exportedFirst, exportedBefore);
 
     EXPECT_FALSE(saveFullSize(w->postProcessingAct, "preset.jpg").isEmpty());
     EXPECT_FALSE(mapsHeldWhileSaving); // given back before the preset's chain ran
