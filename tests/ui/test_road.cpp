@@ -204,6 +204,8 @@ TEST_P(DocumentTest, ASaveAtFullSizeKeepsThePreviewPictureAndTheUsersSwitchShows
     EXPECT_GT(*std::max_element(mergedFull, mergedFull + size_t(width) * size_t(height) * 3), 0);
     w->showResultImage();
     EXPECT_EQ(shown().size(), full);
+    w->show(); // laid out as on screen: a hidden window keeps the docks of the stage before
+    QApplication::processEvents();
     apptest::saveScreenshot(w, "road_preview_mode_off_hdr_" + formName());
 }
 
