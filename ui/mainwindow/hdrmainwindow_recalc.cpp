@@ -308,7 +308,7 @@ void HDRMainWindow::properties() {
         return;
     if (lumivo::isLaterForm())
         CleanupUndoData(); // the limits may have tightened
-    // Applied settings (gamma, calculation mode) change the merge; the user stays where he was.
+    // Applied settings (gamma, calculation mode) change the merge; the stage stays as it is.
     {
         CProgress progress(1, unsigned(getProgressThreadDelay()));
         m_pExposureSeries->HasStateChanged(true);
