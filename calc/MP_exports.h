@@ -14,6 +14,7 @@ void MP_UI_applyPowerTable(const std::vector<unsigned short>& table, int width, 
 /// The depth map of a stack of `count` weight maps (one 16-bit weight per pixel each, sharpest image
 /// largest): per pixel the index of the image with the largest weight (the first one on a tie), scaled to
 /// 0 .. 65535 over the stack and inverted when asked, into the green channel of the 16-bit RGB picture
-/// (red and blue 0). Returns false, writing nothing, when an argument is missing.
+/// (red and blue 0). A radius of at least one pixel smooths the depths with three box passes of that
+/// total radius. Returns false, writing nothing, when an argument or the memory is missing.
 bool MP_UI_calcDepthMap(int count, const unsigned short* const* weightmaps, int width, int height,
-                        bool invert, unsigned short* rgb);
+                        bool invert, unsigned short* rgb, float radius = 0.0f);

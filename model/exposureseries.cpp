@@ -25,6 +25,7 @@ CExposureSeries* g_pExposureSeries = nullptr;
 namespace {
 std::atomic<int> s_liveSeries{0};
 std::atomic<float> s_compression{0.0f};
+std::atomic<bool> s_depthMapInverted{false};
 
 QString outOfMemoryText() {
     return QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.");
@@ -81,6 +82,8 @@ void CExposureSeries::SetOperator(QString const& kernel, const float parameters[
 
 void CExposureSeries::SetCompressionValue(float value) { s_compression.store(value); }
 float CExposureSeries::CompressionValue() { return s_compression.load(); }
+void CExposureSeries::SetDepthMapInverted(bool inverted) { s_depthMapInverted.store(inverted); }
+bool CExposureSeries::DepthMapInverted() { return s_depthMapInverted.load(); }
 
 bool CExposureSeries::Add(const SExposure& e) { return AddBitmap(e, nullptr); }
 

@@ -160,6 +160,10 @@ class CExposureSeries : public IExposure, public IProject {
     /// The operator panel's "Kompression" value (the merge record's sigmoid).
     static void SetCompressionValue(float value);
     static float CompressionValue();
+    /// The later form's "Tiefenkarte invertieren" of the operator panel: the merge's winner-takes-all
+    /// takes the first weight map as its base instead of the last.
+    static void SetDepthMapInverted(bool inverted);
+    static bool DepthMapInverted();
 
     /// Test hook: receives the name of every kernel the merge runs (null: none).
     using KernelObserver = void (*)(const char* name);
@@ -175,8 +179,11 @@ class CExposureSeries : public IExposure, public IProject {
     QString GetExposureFileName(int index) const;
     CExposure* GetMaster() const { return m_pMaster; }
     /// Later form: computes the depth map of the merged images at the working size from their weight maps
-    /// (exposureseries_depthmap.cpp); false, keeping no map, without merged images or memory.
-    bool CalcDepthMap(bool inverted);
+    /// (exposureseries_depthmap.cpp), smoothed by a value 0..1 (0: the sharp index map); false, keeping
+    /// no map, without merged images or memory.
+    bool CalcDepthMap(bool inverted, float smoothing = 0.0f);
+    /// The blur radius in pixels of a depth map of that size for a smoothing value 0..1.
+    static float DepthMapBlurRadius(int width, int height, float smoothing);
     /// The depth map (16-bit RGB, depth in green; null and 0 x 0 until one was computed).
     const unsigned short* GetDepthMap() const { return m_DepthMap.empty() ? nullptr : m_DepthMap.data(); }
     int GetDepthMapWidth() const { return m_iDepthMapWidth; }

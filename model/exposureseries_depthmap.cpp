@@ -1,13 +1,22 @@
 // The later form's depth map of a focus stack: which merged image is sharpest at each pixel, as the merge's
-// weight maps tell it, at the series' working size.
+// weight maps tell it, at the series' working size, smoothed as the operator panel's slider asks.
 #include "exposureseries.h"
 
 #include "MP_exports.h"
 #include "modelservices.h"
 
+#include <algorithm>
+#include <cmath>
 #include <new>
 
-bool CExposureSeries::CalcDepthMap(bool inverted) {
+float CExposureSeries::DepthMapBlurRadius(int width, int height, float smoothing) {
+    // as the merge smooths a focus stack's weight maps: gently at small settings, up to a tenth of the
+    // long side at full
+    const float s = std::clamp(smoothing, 0.0f, 1.0f);
+    return float(std::max(width, height)) * std::pow(s, 1.4f) * 0.096f;
+}
+
+bool CExposureSeries::CalcDepthMap(bool inverted, float smoothing) {
     m_DepthMap.clear();
     m_DepthMap.shrink_to_fit();
     m_iDepthMapWidth = m_iDepthMapHeight = 0;
@@ -31,7 +40,12 @@ bool CExposureSeries::CalcDepthMap(bool inverted) {
     } catch (const std::bad_alloc&) {
         return false;
     }
-    MP_UI_calcDepthMap(int(maps.size()), maps.data(), width, height, inverted, m_DepthMap.data());
+    if (!MP_UI_calcDepthMap(int(maps.size()), maps.data(), width, height, inverted, m_DepthMap.data(),
+                            DepthMapBlurRadius(width, height, smoothing))) {
+        m_DepthMap.clear();
+        m_DepthMap.shrink_to_fit();
+        return false;
+    }
     m_iDepthMapWidth = width;
     m_iDepthMapHeight = height;
     return true;

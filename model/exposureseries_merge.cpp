@@ -43,11 +43,12 @@ bool diagnostics() { return MP_UI_GetShowExexcuteKernelOutput() != 0; }
 
 double msSince(QElapsedTimer const& t) { return double(t.nsecsElapsed()) / 1e6; }
 
-void runSlices(EAlignmentType kind, MP_SeriesParams* sp) {
+void runSlices(EAlignmentType kind, MP_SeriesParams* sp, int flag = 0) {
     CAlignmentScheduler scheduler(32);
     for (int i = 0; i < MP_MERGE_SLICES; ++i) {
         CAlignmentThread* job = scheduler.Enqueue(kind);
         job->m_pSeriesParams = sp;
+        job->m_iFlag = flag;
         CAlignmentScheduler::SliceRows(sp->height, i, &job->m_iRowStart, &job->m_iRowEnd);
     }
     scheduler.Process();
@@ -148,6 +149,9 @@ bool CExposureSeries::HDR(bool force) {
         MP_ClearBuffer();
         MP_ReleaseScratchPool();
     }
+    // whatever shows the merged image beside the panels (the compare window) shows the new one
+    if (done)
+        modelservices::MergeEnds(this);
     if (later)
         MP_UI_SetPanoramaMode(panorama);
     MP_UI_SetIsCalculatingMode(0);
@@ -284,7 +288,9 @@ bool CExposureSeries::MergePass(bool preview, bool post) {
     MP_ClearBuffer();
     QElapsedTimer t;
     t.start();
-    runSlices(AT_Normalize, sp);
+    // the later form's depth-map inversion turns winner-takes-all round: where no image is sharp enough
+    // to win, the first one is taken instead of the last
+    runSlices(AT_Normalize, sp, later && DepthMapInverted() ? 1 : 0);
     if (diagnostics())
         std::printf("%11.4f ms normalize weightmaps\n", msSince(t));
 

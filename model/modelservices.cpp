@@ -17,6 +17,7 @@ std::atomic<bool> s_realTime{true};
 std::atomic<bool> s_displayGammaView{false};
 std::atomic<ModelRescaleHook> s_rescale{nullptr};
 std::atomic<ModelMergeHook> s_merge{nullptr};
+std::atomic<ModelMergeHook> s_mergeEnd{nullptr};
 } // namespace
 
 namespace modelservices {
@@ -65,6 +66,13 @@ ModelMergeHook SetMergeHook(ModelMergeHook hook) { return s_merge.exchange(hook)
 
 void MergeBegins(const CExposureSeries* series) {
     if (ModelMergeHook hook = s_merge.load())
+        hook(series);
+}
+
+ModelMergeHook SetMergeEndHook(ModelMergeHook hook) { return s_mergeEnd.exchange(hook); }
+
+void MergeEnds(const CExposureSeries* series) {
+    if (ModelMergeHook hook = s_mergeEnd.load())
         hook(series);
 }
 

@@ -60,6 +60,10 @@ FIBITMAP* Rescale(FIBITMAP* bitmap);
 ModelMergeHook SetMergeHook(ModelMergeHook hook);
 /// Tells the listener, if any, that the series begins a merge. GUI thread.
 void MergeBegins(const CExposureSeries* series);
+/// Installs the listener of finished merges (null: none); returns the previous one.
+ModelMergeHook SetMergeEndHook(ModelMergeHook hook);
+/// Tells the listener, if any, that the series has merged anew (the window refreshes what shows it).
+void MergeEnds(const CExposureSeries* series);
 
 /// A path as the image library takes it: the local 8-bit encoding of the file system, never a lossy
 /// ASCII conversion, so names with umlauts or other scripts open like any other.

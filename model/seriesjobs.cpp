@@ -99,7 +99,7 @@ void CAlignmentThread::Dispatch() {
             MP_calcPixelHDRlinBlurHorVer(m_iWidth, m_iHeight, m_pusReference, m_pusImage, 2, 2, m_pParams);
         break;
     case AT_Fusion: MP_UI_calcHDRfusion(m_pSeriesParams, m_iRowStart, m_iRowEnd); break;
-    case AT_Normalize: MP_UI_normalizeWeightmaps(m_pSeriesParams, m_iRowStart, m_iRowEnd); break;
+    case AT_Normalize: MP_UI_normalizeWeightmaps(m_pSeriesParams, m_iRowStart, m_iRowEnd, m_iFlag); break;
     case AT_BlurSigned:
         MP_BlurSignedShortBuffer(m_iWidth, m_iHeight, m_psWeightMap, m_psWeightMap, 2, 2, m_pParams);
         break;

@@ -85,6 +85,8 @@ class CAlignmentThread : public QThread {
     unsigned short* m_pusScratch = nullptr;
     int m_iInterpolation = 0;
     int m_iPass = 0;
+    /// Later form, normalisation: non-zero makes the first weight map the base of winner-takes-all.
+    int m_iFlag = 0;
 
     /// Test hook: called on the job's thread before (true) and after (false) its work (null: none).
     using Observer = void (*)(CAlignmentThread* job, bool started);

@@ -5,12 +5,16 @@
 #include "MP_views.h"
 #include "hdrcomparedockwidget.h"
 #include "hdrcomparelabel.h"
+#include "hdrexposuregroupbox.h"
+#include "ui_input.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 
 #include <cmath>
+#include <functional>
 
 using viewstest::ViewsTest;
 
@@ -42,6 +46,36 @@ class CompareDockTest : public ViewsTest {
         send(w, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
     }
     QRect frame() const { return QRect(m_pDivider->GetImageFrame()); }
+    /// Pixels inside the picture's frame where the shown picture differs from what the renderer makes of
+    /// the window's current pictures (the letterbox around it takes the theme's background colour).
+    int differingFromTheRenderer(int mode, float lo, float hi, bool flip) const {
+        const bool creation = m_pWindow->IsCreationStage();
+        int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
+        const unsigned short* left =
+            creation ? m_pWindow->GetActualMasterBuffer(&w1, &h1) : m_pWindow->GetActualHDRBuffer(&w1, &h1);
+        const unsigned short* right =
+            creation ? m_pWindow->GetActualHDRBuffer(&w2, &h2) : m_pWindow->GetActualPPBuffer(&w2, &h2);
+        EXPECT_TRUE(left && right);
+        EXPECT_EQ(QSize(w1, h1), QSize(w2, h2));
+        if (!left || !right)
+            return -1;
+        const int cw = m_pLabel->contentsRect().width(), ch = m_pLabel->contentsRect().height();
+        std::vector<unsigned int> expected(size_t(cw) * size_t(ch));
+        _hlp::SRangedPointRel p1, p2;
+        m_pLabel->GetDividerPointsRel(p1, p2);
+        const int gamma = modelservices::DisplayGammaView();
+        MP_UI_previewCompareViewLumMode(cw, ch, expected.data(), w1, h1, left, right, gamma,
+                                        creation ? gamma : 0, p1.X(), p1.Y(), p2.X(), p2.Y(), flip ? 1 : 0,
+                                        lo, hi, mode);
+        const QImage shown = m_pLabel->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(shown.size(), QSize(cw, ch));
+        const QRect f = frame();
+        int differing = 0;
+        for (int py = f.top(); py <= f.bottom(); ++py)
+            for (int px = f.left(); px <= f.right(); ++px)
+                differing += shown.pixel(px, py) != expected[size_t(py) * size_t(cw) + size_t(px)];
+        return differing;
+    }
     /// Distance of a point from the divider line in pixels.
     float distance(QPoint p) const { return std::abs(m_pDivider->GetDistance(p)); }
 
@@ -139,30 +173,33 @@ TEST_P(CompareDockTest, LuminanceHandlesAndModes) {
     // the picture is the renderer's: master against merged result in the HDR stage, else merged result
     // against the post-processed one (whose gamma flag is off), with the divider's end points and flipped
     m_pDock->m_pFlipButton->click();
-    const bool creation = m_pWindow->IsCreationStage();
-    int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
-    const unsigned short* left =
-        creation ? m_pWindow->GetActualMasterBuffer(&w1, &h1) : m_pWindow->GetActualHDRBuffer(&w1, &h1);
-    const unsigned short* right =
-        creation ? m_pWindow->GetActualHDRBuffer(&w2, &h2) : m_pWindow->GetActualPPBuffer(&w2, &h2);
-    ASSERT_TRUE(left && right);
-    ASSERT_EQ(QSize(w1, h1), QSize(w2, h2));
-    const int cw = m_pLabel->contentsRect().width(), ch = m_pLabel->contentsRect().height();
-    std::vector<unsigned int> expected(size_t(cw) * size_t(ch));
-    _hlp::SRangedPointRel p1, p2;
-    m_pLabel->GetDividerPointsRel(p1, p2);
-    const int gamma = modelservices::DisplayGammaView();
-    MP_UI_previewCompareViewLumMode(cw, ch, expected.data(), w1, h1, left, right, gamma, creation ? gamma : 0,
-                                    p1.X(), p1.Y(), p2.X(), p2.Y(), 1, lo, hi, 3);
-    const QImage shown = m_pLabel->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
-    ASSERT_EQ(shown.size(), QSize(cw, ch));
-    // inside the picture's frame (the letterbox around it takes the theme's background colour)
-    const QRect f = frame();
-    int differing = 0;
-    for (int py = f.top(); py <= f.bottom(); ++py)
-        for (int px = f.left(); px <= f.right(); ++px)
-            differing += shown.pixel(px, py) != expected[size_t(py) * size_t(cw) + size_t(px)];
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(differingFromTheRenderer(3, lo, hi, true), 0);
+}
+
+// In the HDR stage every merge shows in the open dock at once, with no mouse over it: another HDR
+// operator, an exposure's weight, an exposure switched off.
+TEST_P(CompareDockTest, HDRStageMergesShowInTheOpenDockAtOnce) {
+    m_pWindow->editExposureLatitudeAct->trigger();
+    ASSERT_TRUE(m_pWindow->IsCreationStage());
+    ASSERT_EQ(differingFromTheRenderer(0, 0.f, 1.f, false), 0);
+    const auto shown = [this] { return m_pLabel->pixmap().toImage(); };
+    QImage before = shown();
+    apptest::saveScreenshot(m_pDock, "comparedock_merge_before_" + formName());
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"operator", [this] { m_pWindow->m_pHDROperatorDock->OperatorList()->setCurrentRow(2); }},
+        {"weight",
+         [this] { uitest::userSets(m_pWindow->m_pExposureSeriesDock->Row(2)->WeightSlider(), 0.05f); }},
+        {"switched off", [this] { uitest::clickCheck(m_pWindow->m_pExposureSeriesDock->Row(2)); }}};
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        ASSERT_TRUE(m_pWindow->IsCreationStage());
+        EXPECT_NE(shown(), before) << "the new merge shows";
+        EXPECT_EQ(differingFromTheRenderer(0, 0.f, 1.f, false), 0);
+        before = shown();
+    }
+    apptest::saveScreenshot(m_pDock, "comparedock_merge_after_" + formName());
 }
 
 // The buttons are known only by their pictures: each orientation shows another drawing once the sides are

@@ -8,6 +8,7 @@
 #include "fibitmap.h"
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
+#include "ui_input.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <mutex>
 #include <set>
 
@@ -238,13 +240,15 @@ TEST_P(ExportsTest, SyntheticBracketWithoutMemoryIsReportedNotFaked) {
     EXPECT_FALSE(QFile::exists(m_record)) << "no editor is started for a bracket that was not made";
 }
 
-// "Tiefenkarte speichern" of the HDR panel: the default name is the merged name with "_depthmap"; the
-// file is grey (red = green = blue) and tells each pixel which exposure's weight is largest there,
-// 0 for the first and 65535 for the last; the panel's inversion turns it round. ".jpg" gives an 8-bit JPEG.
+// "Tiefenkarte speichern" of the HDR panel: the default name is the merged name with "_depthmap"; without
+// smoothing the file is grey (red = green = blue) and tells each pixel which exposure's weight is largest
+// there, 0 for the first and 65535 for the last; the panel's inversion turns it round. ".jpg" gives an
+// 8-bit JPEG.
 TEST_P(ExportsTest, DepthMapIsTheIndexOfTheStrongestExposureAsGrey) {
     CExposureSeries* series = openModified(writeBracket("bracket", 300, 200));
     ASSERT_TRUE(series);
     HDROperatorDockWidget* panel = m_pWindow->m_pHDROperatorDock;
+    uitest::userSets(panel->DepthmapSmoothSlider(), 0.f);
     const QString caption = tr("Tiefenkarte speichern");
     m_answers[caption] = m_out + "/depth.png";
     QMetaObject::invokeMethod(panel, "depthmapSaveButtonClicked"); // the panel's button
@@ -301,6 +305,57 @@ TEST_P(ExportsTest, DepthMapIsTheIndexOfTheStrongestExposureAsGrey) {
     m_pWindow->SaveDepthMap();
     EXPECT_FALSE(QFile::exists(m_out + "/none.tiff"));
     EXPECT_TRUE(hasMessage(tr("Nicht genug RAM zum Speichern verfügbar."), 2));
+}
+
+// The panel's "Depthmap Glättung" smooths the saved map: the steps between the exposures' depths become
+// ramps, wider the further the slider stands, while the map keeps its grey and its overall depth.
+TEST_P(ExportsTest, DepthMapIsSmoothedByThePanelsSlider) {
+    CExposureSeries* series = openModified(writeBracket("bracket", 300, 200));
+    ASSERT_TRUE(series);
+    HDROperatorDockWidget* panel = m_pWindow->m_pHDROperatorDock;
+    const QString caption = tr("Tiefenkarte speichern");
+    std::map<float, SPicture> maps;
+    for (float smoothing : {0.f, 0.3f, 0.8f}) {
+        uitest::userSets(panel->DepthmapSmoothSlider(), smoothing);
+        m_answers[caption] = m_out + QString("/depth_%1.png").arg(int(smoothing * 10));
+        QMetaObject::invokeMethod(panel, "depthmapSaveButtonClicked");
+        maps[smoothing] = readPicture(m_answers[caption]);
+        ASSERT_EQ(maps[smoothing].width, series->GetPreviewWidth()) << smoothing;
+    }
+    // Between neighbours: how far the depth moves in all, and the largest single step.
+    const auto steps = [](const SPicture& p) {
+        double total = 0;
+        int largest = 0;
+        for (int y = 0; y + 1 < p.height; ++y)
+            for (int x = 0; x < p.width; ++x) {
+                const int d = std::abs(int(p.at(x, y + 1, 1)) - int(p.at(x, y, 1)));
+                total += d;
+                largest = std::max(largest, d);
+            }
+        return std::make_pair(total, largest);
+    };
+    std::set<int> sharpLevels, softLevels;
+    for (size_t i = 1; i < maps[0.f].rgb.size(); i += 3) {
+        sharpLevels.insert(maps[0.f].rgb[i]);
+        softLevels.insert(maps[0.3f].rgb[i]);
+    }
+    for (int level : sharpLevels)
+        EXPECT_TRUE(level == 0 || level == 32767 || level == 65535) << level << ": only the three depths";
+    EXPECT_GT(softLevels.size(), 20u) << "ramps between the depths";
+    EXPECT_NE(maps[0.3f].rgb, maps[0.8f].rgb);
+    const auto sharp = steps(maps[0.f]), soft = steps(maps[0.3f]), softer = steps(maps[0.8f]);
+    EXPECT_GE(sharp.second, 32767);
+    EXPECT_LT(soft.second, sharp.second / 4);
+    EXPECT_LT(softer.second, soft.second);
+    EXPECT_LT(softer.first, soft.first);
+    for (float smoothing : {0.3f, 0.8f}) {
+        const SPicture& p = maps[smoothing];
+        EXPECT_NEAR(meanGreen(p), meanGreen(maps[0.f]), 65535 * 0.08) << smoothing;
+        int grey = 0;
+        for (size_t i = 0; i < p.rgb.size(); i += 3)
+            grey += p.rgb[i] == p.rgb[i + 1] && p.rgb[i + 2] == p.rgb[i + 1];
+        EXPECT_EQ(grey, p.width * p.height) << smoothing;
+    }
 }
 
 /// What a PDF page shows of the picture printed on it: the page box and the picture's rectangle, in

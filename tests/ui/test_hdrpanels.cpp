@@ -674,6 +674,63 @@ TEST_P(HDRPanelsTest, ThumbnailLabelSelectionRules) {
     EXPECT_EQ(tile.size(), QSize(104, 60));
 }
 
+// The later form's "Tiefenkarte invertieren" reaches the merge of a focus stack: where no image is sharp
+// enough to win, the last image is taken, and with the box checked the first one instead.
+TEST_P(HDRPanelsTest, DepthMapInversionTurnsTheFocusStacksBaseImage) {
+    if (GetParam() != BuildForm::Later) {
+        EXPECT_EQ(open()->m_pHDROperatorDock->DepthmapInvertCheckBox(), nullptr) << "no depth map";
+        return;
+    }
+    // The shipped catalogue with its focus stack offered to this edition.
+    QFile shipped(":/operators/later/HDROperators.xml");
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    QString xml = QString::fromUtf8(shipped.readAll());
+    const QString stack = "version=\"400\" name=\"Focus Stacking Lin\"";
+    ASSERT_TRUE(xml.contains(stack));
+    xml.replace(stack, "version=\"0\" name=\"Focus Stacking Lin\"");
+    const QString path = m_dir.filePath("HDROperators.xml");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(xml.toUtf8());
+    file.close();
+    HDROperatorDockWidget::SetCatalogueFile(path);
+    open();
+    CExposureSeries* series = loadBracket();
+    ASSERT_EQ(series->Exposures().size(), 3u);
+    QListWidget* list = ops()->OperatorList();
+    ASSERT_EQ(list->count(), 4);
+    ASSERT_EQ(list->item(3)->data(Qt::UserRole).toString(), "MP_calcPixelHDRfocusstacklin");
+    list->setCurrentRow(3); // the user's choice merges the stack
+    ASSERT_EQ(series->m_sKernelName, "MP_calcPixelHDRfocusstacklin");
+
+    // Pixels where the first and where the last merged image hold (nearly) the whole weight.
+    const size_t n = size_t(series->GetPreviewWidth()) * size_t(series->GetPreviewHeight());
+    const auto taken = [&] {
+        const std::vector<CExposure*> images = series->MergeExposures();
+        std::pair<size_t, size_t> counts{0, 0};
+        for (size_t i = 0; i < n; ++i) {
+            counts.first += images.front()->GetPreviewWeightmap()[i] > 60000;
+            counts.second += images.back()->GetPreviewWeightmap()[i] > 60000;
+        }
+        return counts;
+    };
+    const std::vector<uint16_t> plain = merged();
+    const auto lastBase = taken();
+    EXPECT_LT(lastBase.first, n / 100);
+    EXPECT_GT(lastBase.second, n / 20);
+
+    QSignalSpy forced(ops(), &HDROperatorDockWidget::operatorUpdatedForced);
+    ops()->DepthmapInvertCheckBox()->click();
+    EXPECT_EQ(forced.count(), 1);
+    const auto firstBase = taken();
+    EXPECT_GT(firstBase.first, n / 25);
+    EXPECT_LT(firstBase.second, lastBase.second / 2);
+    EXPECT_NE(merged(), plain);
+
+    ops()->DepthmapInvertCheckBox()->click();
+    EXPECT_EQ(merged(), plain) << "unchecked, the last image is the base again";
+}
+
 INSTANTIATE_TEST_SUITE_P(BothForms, HDRPanelsTest, ::testing::Values(BuildForm::Vantrel, BuildForm::Later),
                          [](const ::testing::TestParamInfo<BuildForm>& form) {
                              return form.param == BuildForm::Later ? "Later" : "Vantrel";

@@ -173,7 +173,10 @@ TEST_P(MainWindowTest, ActionsMenusToolBarsAndDocksOfTheStartSet) {
     for (const char* window :
          {"about_window", "panorama_window", "geometry_painter_window", "texture_selector_window",
           "statistic_window", "benchmark_window", "crop_window", "batch_window", "preset_combine_window"})
-        EXPECT_NE(w->findChild<QDialog*>(window), nullptr) << window;
+        EXPECT_EQ(w->findChildren<QDialog*>(window).size(), 1) << window << ": the one window of that name";
+    if (QDialog* crop = w->findChild<QDialog*>("crop_window")) {
+        EXPECT_STREQ(crop->metaObject()->className(), "CCropWindow");
+    }
     for (const char* window : {"styleseelect_window", "stencil_painter_window", "sequence_player_window"})
         EXPECT_EQ(w->findChild<QDialog*>(window) != nullptr, later) << window;
     EXPECT_EQ(w->findChild<QDockWidget*>("timeline_window") != nullptr, later);

@@ -5,6 +5,9 @@
 #include "app_fixture.h"
 #include "hdrimagepreview.h"
 #include "hdroptionswindow.h"
+#include "hdrexposuredockwidget.h"
+#include "hdrpresetgroupbox.h"
+#include "hdrpresetsdockwidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,8 +16,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+
+#include <algorithm>
 
 using uitest::DocumentTest;
 
@@ -181,6 +187,88 @@ TEST_P(OptionsWindowTest, AppliedSettingsRecalculateOnce) {
     EXPECT_EQ(preview->PixmapCount() - pixmaps, once);
     EXPECT_NEAR(stored().value("gamma/value").toDouble(), 2.4, 1e-9);
     MP_UI_SetHDRGammaValue(2.2f);
+}
+
+// Applied settings merge again in the stage the user is in. Tone mapping: the stage, its docks and the
+// preview stay, the presets panel makes every thumbnail anew and applies the highlighted preset again.
+// HDR creation: the merged picture shows and the exposure panel stays the highlighted one.
+TEST_P(OptionsWindowTest, AppliedSettingsRecalculateInTheStageOfTheUser) {
+    openModified(writeBracket());
+    m_pWindow->show(); // the presets panel makes thumbnails only while it is seen
+    HDRPresetsDockWidget* presets = m_pWindow->m_pPresetsDockWidget;
+    QVector<HDRPresetGroupBox*> tiles;
+    for (int i = 0; i < presets->GetPresetCount(); ++i)
+        tiles << presets->GetPresetGroupBox(unsigned(i));
+    const auto thumbnailsDone = [&] {
+        return QTest::qWaitFor(
+            [&] {
+                return std::all_of(tiles.begin(), tiles.end(), [](HDRPresetGroupBox* t) {
+                    return t->m_bPreviewDone && !t->m_pLabel->pixmap().isNull();
+                });
+            },
+            120000);
+    };
+    ASSERT_TRUE(thumbnailsDone());
+    QVector<qint64> thumbnails;
+    for (HDRPresetGroupBox* tile : tiles)
+        thumbnails << tile->m_pLabel->pixmap().cacheKey();
+
+    // The exposure panel shown, or a stage action switched, even for a moment, is a step to the other stage.
+    struct SShowCounter : QObject {
+        int shown = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            shown += e->type() == QEvent::ShowToParent;
+            return false;
+        }
+    } exposurePanel;
+    m_pWindow->m_pExposureSeriesDock->installEventFilter(&exposurePanel);
+    QSignalSpy toneMappingAct(m_pWindow->postProcessingAct, &QAction::toggled);
+    QSignalSpy creationAct(m_pWindow->editExposureLatitudeAct, &QAction::toggled);
+    const auto applyAFolder = [this] {
+        runOptions([this](HDROptionsWindow* w) {
+            QTest::keyClicks(w->m_pPaths[HDROptionsWindow::PATH_RESULTS], m_dir.path());
+            QTest::mouseClick(w->m_pConfirmButton, Qt::LeftButton);
+        });
+    };
+    applyAFolder();
+    EXPECT_EQ(exposurePanel.shown, 0);
+    EXPECT_EQ(toneMappingAct.count(), 0);
+    EXPECT_EQ(creationAct.count(), 0);
+    EXPECT_FALSE(m_pWindow->IsCreationStage());
+    EXPECT_TRUE(presets->isVisible());
+    EXPECT_TRUE(presets->windowTitle().startsWith(">> ")) << "the presets panel stays highlighted";
+    // The highlighted preset is applied again and shown.
+    HDRPresetGroupBox* applied = presets->GetSelectedPresetGroupBox();
+    ASSERT_NE(applied, nullptr);
+    EXPECT_EQ(m_pWindow->m_pCurrentPostProcessing, applied->m_pPostProcessing);
+    int w = 0, h = 0;
+    const unsigned short* result = m_pWindow->GetActualPPBuffer(&w, &h);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(shown(), HDRMainWindow::CreateDisplayPixmap(result, w, h, -1, -1).toImage());
+    // Every thumbnail is made anew.
+    ASSERT_TRUE(thumbnailsDone());
+    for (int i = 0; i < tiles.size(); ++i)
+        EXPECT_NE(tiles[i]->m_pLabel->pixmap().cacheKey(), thumbnails[i])
+            << tiles[i]->FileName().toStdString();
+    apptest::saveScreenshot(m_pWindow.get(), "options_applied_tonemapping_" + formName());
+
+    // HDR creation: the merged picture, the exposure panel still highlighted, no preset applied.
+    m_pWindow->editExposureLatitudeAct->trigger();
+    ASSERT_TRUE(m_pWindow->IsCreationStage());
+    toneMappingAct.clear();
+    creationAct.clear();
+    const int pixmaps = m_pWindow->m_pImagePreview->PixmapCount();
+    applyAFolder();
+    EXPECT_EQ(toneMappingAct.count(), 0);
+    EXPECT_EQ(creationAct.count(), 0);
+    EXPECT_TRUE(m_pWindow->editExposureLatitudeAct->isChecked());
+    EXPECT_TRUE(m_pWindow->m_pExposureSeriesDock->windowTitle().startsWith(">> "));
+    EXPECT_GT(m_pWindow->m_pImagePreview->PixmapCount(), pixmaps);
+    EXPECT_EQ(m_pWindow->m_pCurrentPostProcessing, nullptr);
+    w = h = 0;
+    const unsigned short* hdr = m_pWindow->GetActualHDRBuffer(&w, &h);
+    ASSERT_NE(hdr, nullptr);
+    EXPECT_EQ(shown(), HDRMainWindow::CreateDisplayPixmap(hdr, w, h, w, h).toImage());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, OptionsWindowTest,

@@ -1,26 +1,10 @@
 #pragma once
-// The main window's docks. The panels' content comes with their own subsystems; until then each stage
-// dock is the toolkit's dock base with its title, help text and an empty content column.
-
-#include "hdrdockwidget.h"
+// The main window's information docks: the start page and the help texts of the panels.
 
 #include <QDockWidget>
 
 class QTextBrowser;
 class QUrl;
-
-class HDRStageDockWidget : public HDRDockWidget {
-    Q_OBJECT
-  public:
-    HDRStageDockWidget(const QString& title, QWidget* parent);
-    void GetInfoText(QString& text) override;
-
-  signals:
-    void closeClicked();
-
-  protected:
-    void closeEvent(QCloseEvent* event) override;
-};
 
 /// The information docks: a text browser showing the start page or a panel's help text.
 class HDRInfoDockWidget : public QDockWidget {

@@ -26,7 +26,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QIcon>
@@ -144,11 +143,7 @@ HDRMainWindow::~HDRMainWindow() {
 }
 
 void HDRMainWindow::createToolWindows() {
-    // The tool windows' contents come with their own subsystems; each window already exists under the
-    // object name scripts and style sheets address it by.
-    const char* const names[] = {"crop_window"};
-    for (const char* name : names)
-        (new QDialog(this))->setObjectName(name);
+    // Each tool window carries the object name that style sheets and tests address it by.
     if (lumivo::isLaterForm())
         createLaterTools();
     if (lumivo::isLaterForm()) {
@@ -210,7 +205,7 @@ void HDRMainWindow::closeEvent(QCloseEvent* event) {
 
 void HDRMainWindow::exit() { close(); }
 
-// The tool windows below come with their subsystems; the slots already count their use.
+// The information and tool windows run modally; the slots count their use.
 void HDRMainWindow::statistic() { m_pStatisticWindow->Run(); }
 void HDRMainWindow::rawDevelopment() { m_pRAWDevelopmentWindow->Run(); }
 void HDRMainWindow::panoramaView() {

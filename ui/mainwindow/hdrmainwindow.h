@@ -26,7 +26,6 @@ class QMenu;
 class QShortcut;
 class QToolBar;
 class CShortcutHelper;
-class HDRStageDockWidget;
 class HDRExposureDockWidget;
 class HDROperatorDockWidget;
 class HDRPostProcessingDockWidget;
@@ -480,6 +479,9 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     QString ReplaceFreeStyleCodes(const QString& sheet) const;
     /// The later form's style actions: stores the chosen code, colour and corner kind; true on a change.
     bool chooseLaterFormStyle();
+    /// After a theme change: the preview's frame, the picture or the applied preset, the expert panel's
+    /// frames and the compare window take the new colours at once.
+    void restyleShownDocument();
 
     CShortcutHelper* m_pShortcutHelper = nullptr;
     QString m_strImageFileFilter, m_strResultFileFilter, m_strProjectFileFilter, m_strStartPageText;

@@ -291,7 +291,7 @@ void HDRMainWindow::createShortcuts() {
         setShortcut(action, action->objectName());
     m_pShortcutHelper->SetCategory("PaintToolBar");
     m_pShortcutHelper->SetCategory("Other");
-    // The preview's zoom slots come with the image views; the shortcuts exist already.
+    // The zoom keys reach the preview's zoom slots when the document actions are connected.
     m_pZoomInShortcut = m_pShortcutHelper->CreateShortcut(this, "zoomIn", 0);
     m_pZoomOutShortcut = m_pShortcutHelper->CreateShortcut(this, "zoomOut", 0);
     m_pZoomActualSizeShortcut = m_pShortcutHelper->CreateShortcut(this, "zoomActualSize", 0);

@@ -13,6 +13,7 @@
 
 #include "buildform.h"
 #include "hdrstatistic.h"
+#include "project.h"
 #include "userfolder.h"
 
 #include <QAction>
@@ -26,17 +27,6 @@
 
 namespace {
 const char* const pcCOMPARE_WINDOW_CHECKED_ID = "comparewindowact/checked";
-}
-
-HDRStageDockWidget::HDRStageDockWidget(const QString& title, QWidget* parent) : HDRDockWidget(title, parent) {
-    m_pContentLayout->addStretch();
-}
-
-void HDRStageDockWidget::GetInfoText(QString& text) { text = "<b>" + m_Title + "</b>"; }
-
-void HDRStageDockWidget::closeEvent(QCloseEvent* event) {
-    emit closeClicked();
-    HDRDockWidget::closeEvent(event);
 }
 
 HDRInfoDockWidget::HDRInfoDockWidget(const QString& title, QWidget* parent) : QDockWidget(title, parent) {
@@ -194,13 +184,15 @@ void HDRMainWindow::restoreDefaultWindowState() {
         showInfoAct->setChecked(true);
         m_pInfoDockWidget->setVisible(showInfoAct->isEnabled());
     }
-    m_pInfoDockWidget->EnableFixedSize(false); // no series before the document slots exist
+    m_pInfoDockWidget->EnableFixedSize(m_pExposureSeries != nullptr);
     m_pInfoDockWidgetStart->setFloating(false);
     addDockWidget(Qt::TopDockWidgetArea, m_pInfoDockWidgetStart);
     m_pInfoDockWidgetStart->setVisible(!showInfoAct->isEnabled());
 
     if (frameColorAct->isChecked())
         frameColorAct->toggle();
+    if (m_pImagePreview)
+        m_pImagePreview->SetAdditionalChecked(false);
 
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect full = screen->geometry();
@@ -317,8 +309,16 @@ void HDRMainWindow::dockVisibilityChanged(bool visible) {
         updateDockWidgets(DOCK_EXPERT);
 }
 
-void HDRMainWindow::highlightPresetsDockWidget() { updateDockWidgets(DOCK_PRESETS); }
-void HDRMainWindow::highlightPostProcessingDockWidget() { updateDockWidgets(DOCK_EXPERT); }
+// A project being opened restores the panels' buttons by clicking them; that is no step of the user's to
+// another stage: the opened project decides the stage when it is loaded.
+void HDRMainWindow::highlightPresetsDockWidget() {
+    if (!IProject::s_bLoading)
+        updateDockWidgets(DOCK_PRESETS);
+}
+void HDRMainWindow::highlightPostProcessingDockWidget() {
+    if (!IProject::s_bLoading)
+        updateDockWidgets(DOCK_EXPERT);
+}
 
 void HDRMainWindow::hideAllSubWindows() {
     m_pExposureSeriesDock->raise();

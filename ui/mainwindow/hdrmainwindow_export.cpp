@@ -221,9 +221,10 @@ void HDRMainWindow::SaveDepthMap() {
     HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Tiefenkarte speichern"));
     HDRProgressThread::AddMessage(kSaveCategory, 0.f);
 
-    // The map follows the merge as it is now, with the panel's inversion.
+    // The map follows the merge as it is now, with the panel's inversion and smoothing.
     const bool inverted = m_pHDROperatorDock && m_pHDROperatorDock->IsDepthmapInverted();
-    if (!series->CalcDepthMap(inverted)) {
+    const float smoothing = m_pHDROperatorDock ? m_pHDROperatorDock->DepthmapSmoothing() : 0.0f;
+    if (!series->CalcDepthMap(inverted, smoothing)) {
         HDRProgressThread::AddMessage(kSaveCategory, tr("Die Tiefenkarte konnte nicht berechnet werden."), 2);
     } else {
         const int w = series->GetDepthMapWidth(), h = series->GetDepthMapHeight();

@@ -30,6 +30,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QThread>
 
 #include <algorithm>
 #include <iterator>
@@ -91,6 +92,16 @@ void seriesMerges(const CExposureSeries* series) {
         markDocumentModified();
 }
 
+void seriesMerged(const CExposureSeries* series) {
+    HDRMainWindow* window = g_pHDRMainWindow;
+    if (!window || !series || series != window->ExposureSeries() ||
+        QThread::currentThread() != window->thread())
+        return;
+    // In the tone-mapping stage the preset's run that follows the merge refreshes the compare window.
+    if (!window->m_pPostProcessingDockWidget || window->m_pPostProcessingDockWidget->isHidden())
+        window->UpdateCompareWindow();
+}
+
 // What a preset calculation reads from the window and tells it: the expert panel's film choice, the
 // interface locale, the document mark, the usage statistics, and a working buffer out of reach.
 class CWindowEnvironment : public IPostProcessingEnvironment {
@@ -136,6 +147,7 @@ CWindowEnvironment s_environment;
 void HDRMainWindow::listenForDocumentChanges(bool listen) {
     if (listen) {
         modelservices::SetMergeHook(&seriesMerges);
+        modelservices::SetMergeEndHook(&seriesMerged);
         CPostProcessing::SetEnvironment(&s_environment);
         return;
     }
@@ -145,6 +157,7 @@ void HDRMainWindow::listenForDocumentChanges(bool listen) {
     if (CPostProcessing::Environment() == &s_environment)
         CPostProcessing::SetEnvironment(nullptr);
     modelservices::SetMergeHook(nullptr);
+    modelservices::SetMergeEndHook(nullptr);
 }
 
 void HDRMainWindow::connectProjectActions() {

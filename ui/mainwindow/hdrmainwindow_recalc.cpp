@@ -13,6 +13,7 @@
 #include "hdrexposuredockwidget.h"
 #include "hdrgeometrypainter.h"
 #include "hdrhistogramdockwidget.h"
+#include "hdroptionswindow.h"
 #include "hdroperatordockwidget.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrprogresswindow.h"
@@ -298,6 +299,35 @@ void HDRMainWindow::geometryClicked() {
     }
 }
 
+// --- applied options ---
+
+void HDRMainWindow::properties() {
+    countStatistic("m_iOptionsOpened");
+    m_pOptionsWindow->Run();
+    if (!m_pExposureSeries || !m_pOptionsWindow->m_bSettingsApplied)
+        return;
+    if (lumivo::isLaterForm())
+        CleanupUndoData(); // the limits may have tightened
+    // Applied settings (gamma, calculation mode) change the merge; the stage stays as it is.
+    {
+        CProgress progress(1, unsigned(getProgressThreadDelay()));
+        m_pExposureSeries->HasStateChanged(true);
+        m_pExposureSeries->HDR(false);
+    }
+    if (IsCreationStage()) {
+        updateExposureDisplay(true, true, false);
+        return;
+    }
+    // In the tone-mapping stage every thumbnail was made from the old merge: the presets panel makes
+    // them again, and the highlighted preset is applied anew as no preset is current any more.
+    CProgress progress(1, unsigned(getProgressThreadDelay()));
+    CProgress::ToneMappingTexts();
+    m_pCurrentPostProcessing = nullptr;
+    if (m_PresetTiles.createAllPreviews)
+        m_PresetTiles.createAllPreviews(true);
+    m_pImagePreview->SetRefreshButtonEnabled(false);
+}
+
 // --- the two stages ---
 
 void HDRMainWindow::editExposureLatitude() {
@@ -491,7 +521,7 @@ void HDRMainWindow::updateCurrentPostProcessing() {
 
 void HDRMainWindow::presetCombineClicked() {
     HDRPresetTimerStopHelper hold; // no thumbnail starts inside a slot
-    // the preset combine window comes with the presets panel
+    // the preset combine window is built with the presets panel
     if (QDialog* window = findChild<QDialog*>("preset_combine_window"))
         window->exec();
 }

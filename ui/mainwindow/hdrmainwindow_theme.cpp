@@ -1,9 +1,10 @@
-// Colour themes and their storage, the link file, help and web pages, the options, and the title.
+// Colour themes and their storage, the link file, help and web pages, and the title.
 #include "hdrmainwindow.h"
 
 #include "buildform.h"
-#include "hdroptionswindow.h"
-#include "postprocessing.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "hdrpresetgroupbox.h"
+#include "hdrpresetsdockwidget.h"
 #include "hdrstatistic.h"
 #include "hdrstylecodes.h"
 #include "options.h"
@@ -76,8 +77,10 @@ void HDRMainWindow::styleSheetActClicked() {
     if (lumivo::isLaterForm()) {
         const bool changed = chooseLaterFormStyle();
         setStyleCodeMenuActTextIcon(); // the check marks follow the click back too
-        if (changed)
+        if (changed) {
             setStyleSheetFromCSS();
+            restyleShownDocument();
+        }
         return;
     }
     const int old = StyleCodeFromFolderSettings();
@@ -90,6 +93,36 @@ void HDRMainWindow::styleSheetActClicked() {
         return;
     setStyleCodeMenuActTextIcon();
     setStyleSheetFromCSS();
+    restyleShownDocument();
+}
+
+void HDRMainWindow::restyleShownDocument() {
+    // The window's sheet reaches every widget it styles; what drew itself from its own sheet or from the
+    // calculation core's colours is drawn again here, so that nothing keeps the old theme until the next
+    // picture.
+    if (m_pImagePreview)
+        m_pImagePreview->updateFrameColor(m_pImagePreview->IsAmbientFrame());
+    if (m_pPresetsDockWidget && m_pPresetsDockWidget->isHidden()) {
+        // the HDR-creation stage: its picture is drawn on the theme's background
+        if (m_pExposureSeries)
+            updateExposureDisplay(false, true, false);
+    } else if (m_pPresetsDockWidget) {
+        // the tone-mapping stage: the applied preset is chosen again, its tile keeps its highlight
+        HDRPresetGroupBox* tile = m_PresetTiles.selectedTile ? m_PresetTiles.selectedTile() : nullptr;
+        if (tile && m_pCurrentPostProcessing) {
+            tile->labelClicked();
+            tile->SetLabelHighlight(true);
+            tile->repaint();
+        }
+    }
+    if (m_pPostProcessingDockWidget) {
+        // The panel re-styles its frame lines whenever it paints; a panel behind another one's tab
+        // would keep the old colours until it is brought to the front, so they are re-styled now.
+        m_pPostProcessingDockWidget->RestyleListFrames();
+        if (m_pPostProcessingDockWidget->isVisible())
+            m_pPostProcessingDockWidget->repaint();
+    }
+    UpdateCompareWindow();
 }
 
 void HDRMainWindow::frameColorClicked(bool /*ambient*/) {
@@ -132,22 +165,6 @@ void HDRMainWindow::help() {
     std::printf("Öffne: %s\n", path.toUtf8().constData());
     std::fflush(stdout);
     lumivo::openUrl(QUrl::fromLocalFile(path));
-}
-
-void HDRMainWindow::properties() {
-    countStatistic("m_iOptionsOpened");
-    m_pOptionsWindow->Run();
-    // Applied settings (gamma, calculation mode) change the picture: merge and post-process once.
-    if (m_pOptionsWindow->m_bSettingsApplied && m_pExposureSeries) {
-        const bool toneMapping = !IsCreationStage();
-        operatorUpdatedForced();
-        if (toneMapping && m_pCurrentPostProcessing) {
-            m_pCurrentPostProcessing->m_bForceUpdate = true;
-            updateCurrentPostProcessing();
-        }
-        if (lumivo::isLaterForm())
-            CleanupUndoData(); // the limits may have tightened
-    }
 }
 
 void HDRMainWindow::updateWindowTitle() {

@@ -94,6 +94,8 @@ class HDROperatorDockWidget : public HDRDockWidget, public IProject {
     QCheckBox* DepthmapInvertCheckBox() const { return m_pDepthmapInvertCheckBox; }
     /// Whether the merge inverts the depth map (false in the first form).
     bool IsDepthmapInverted() const;
+    /// The later form's depth-map smoothing 0..1 (0 in the first form, which has no slider).
+    float DepthmapSmoothing() const;
 
     /// The catalogue the panel reads (tests point it at their own file; empty: the built-in one).
     static void SetCatalogueFile(const QString& path);

@@ -1,7 +1,9 @@
 // The later form's depth-map controls of the HDR operator panel: invert, smoothing and save. They are
-// built but not shown; projects keep their state and the merge reads the invert flag.
+// built but not shown; projects keep their state, the merge reads the invert flag and the saved map
+// takes both.
 #include "hdroperatordockwidget.h"
 
+#include "exposureseries.h"
 #include "hdrdialogs.h"
 #include "hdrslider.h"
 
@@ -19,6 +21,10 @@ void HDROperatorDockWidget::BuildDepthmapGroup() {
     m_pDepthmapInvertCheckBox->setChecked(false);
     m_pDepthmapInvertCheckBox->setFixedHeight(24);
     m_pDepthmapInvertCheckBox->setToolTip(WrapToolTip(tr("tooltip Tiefenkarte invertieren checkbox")));
+    // the merge reads the box's state however it changes: a click, a project, a reset
+    CExposureSeries::SetDepthMapInverted(false);
+    connect(m_pDepthmapInvertCheckBox, &QCheckBox::toggled, this,
+            [](bool inverted) { CExposureSeries::SetDepthMapInverted(inverted); });
     connect(m_pDepthmapInvertCheckBox, &QCheckBox::clicked, this,
             &HDROperatorDockWidget::depthmapInvertButtonClicked);
     m_pDepthmapSmoothSlider = new HDRSlider(m_pDepthmapGroupBox, tr("Depthmap Glättung"), "-", "+", "%", 0,
@@ -42,6 +48,10 @@ void HDROperatorDockWidget::BuildDepthmapGroup() {
 
 bool HDROperatorDockWidget::IsDepthmapInverted() const {
     return m_pDepthmapInvertCheckBox && m_pDepthmapInvertCheckBox->isChecked();
+}
+
+float HDROperatorDockWidget::DepthmapSmoothing() const {
+    return m_pDepthmapSmoothSlider ? m_pDepthmapSmoothSlider->GetValueF() : 0.0f;
 }
 
 void HDROperatorDockWidget::depthmapSmoothSliderValueChanged() { emit operatorUpdatedForced(); }

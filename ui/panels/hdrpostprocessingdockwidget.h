@@ -128,6 +128,8 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject {
     HDRPPFilmTypeAssistant* FilmTypGroup() const { return m_pFilmTypGroupBox; }
     HDRPPLightingMoodAssistant* TonemappingMultipleGroup() const { return m_pTonemappingMultipleGroupBox; }
     HDRPPStructureAssistant* StructureGroup() const { return m_pStructureGroupBox; }
+    /// Gives the frame lines of the structure group the current theme's colours; every paint does it too.
+    void RestyleListFrames();
     HDRPPOptimizerAssistant* OptimizerGroup() const { return m_pOptimizerGroupBox; }
     HDRPPStencilAssistant* StencilGroup() const { return m_pStencilGroupBox; }
     /// The later form's image-mood group (null in the first form).

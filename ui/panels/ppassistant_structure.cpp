@@ -202,6 +202,14 @@ int HDRPPStructureAssistant::getStructureType() const {
     return 0;
 }
 
+void HDRPPStructureAssistant::RestyleSeparators() {
+    const QString sheet = separatorSheet();
+    // Setting a sheet repaints the line, which may repaint the panel that asked: only a change is set.
+    for (QWidget* separator : {m_pStructureSeparator1, m_pStructureSeparator2})
+        if (separator && separator->styleSheet() != sheet)
+            separator->setStyleSheet(sheet);
+}
+
 void HDRPPStructureAssistant::setStructureType(int type) {
     for (QPushButton* button : m_pStructureTypButtons)
         button->setChecked(false);
