@@ -1919,6 +1919,38 @@
         <source>Das Drucken konnte nicht gestartet werden.</source>
         <translation>Printing could not be started.</translation>
     </message>
+        <message>
+        <source>StyleSheet 1</source>
+        <translation>Style 1</translation>
+    </message>
+        <message>
+        <source>StyleSheet 2</source>
+        <translation>Style 2</translation>
+    </message>
+        <message>
+        <source>StyleSheet 3</source>
+        <translation>Style 3</translation>
+    </message>
+        <message>
+        <source>StyleSheet 4</source>
+        <translation>Style 4</translation>
+    </message>
+        <message>
+        <source>StyleSheet 5</source>
+        <translation>Style 5</translation>
+    </message>
+        <message>
+        <source>StyleSheet 6</source>
+        <translation>Style 6</translation>
+    </message>
+        <message>
+        <source>StyleSheet 7</source>
+        <translation>Style 7</translation>
+    </message>
+        <message>
+        <source>StyleSheet free</source>
+        <translation>Free style</translation>
+    </message>
     </context>
     <context>
         <name>HDROperatorDockWidget</name>

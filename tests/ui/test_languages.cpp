@@ -103,6 +103,14 @@ void expectSpeaks(HDRMainWindow* w, const QString& locale, const std::string& wh
     EXPECT_FALSE(w->m_pInfoDockWidgetStart->Text().contains("CODE_")) << where;
     EXPECT_EQ(w->newProjectAct->text().toStdString(), expected("HDRMainWindow", "Startseite")) << where;
     EXPECT_EQ(w->updatePageAct->text().toStdString(), expected("HDRMainWindow", "HDR Lumivo updatePage")) << where;
+    // Texts written in English in the source read the locale's words, German ones in German.
+    EXPECT_EQ(w->compareWindowAct->text().toStdString(), expected("HDRMainWindow", "Compare Window")) << where;
+    if (w->StyleCode() >= 0 && w->StyleCode() <= 6) {
+        const QByteArray theme = "StyleSheet " + QByteArray::number(w->StyleCode() + 1);
+        EXPECT_EQ(w->m_pStyleMenu->title().toStdString(),
+                  expected("HDRMainWindow", "Styles...") + " (" + expected("HDRMainWindow", theme.constData()) + ")")
+            << where;
+    }
     const bool german = start.contains("Laden Sie eine Belichtungsreihe oder ein Einzelbild");
     EXPECT_EQ(german, locale == "de_DE") << where << ": start page " << qPrintable(start);
     if (locale != "de_DE") {
