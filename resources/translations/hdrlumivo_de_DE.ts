@@ -3166,6 +3166,10 @@
             <source>EM Preset: verträumt &amp; abschweifend</source>
             <translation>Verträumt &amp; abschweifend</translation>
         </message>
+        <message>
+            <source>Random</source>
+            <translation>Zufall</translation>
+        </message>
     </context>
     <context>
         <name>_QListWidget</name>

@@ -3410,6 +3410,10 @@
         <source>EM Preset: verträumt &amp; abschweifend</source>
         <translation>Dreamy &amp; wandering</translation>
     </message>
+        <message>
+        <source>Random</source>
+        <translation>Random</translation>
+    </message>
     </context>
     <context>
         <name>WindowsRegistryHelper</name>

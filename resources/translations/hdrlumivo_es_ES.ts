@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Restablecer</translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>tooltip Crop Window Reset</source>
@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Restablecer</translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Reset</source>
@@ -3056,6 +3056,10 @@
         <source>tooltip Emotion Increase</source>
         <translation>Refuerza el ambiente</translation>
     </message>
+    <message>
+        <source>Random</source>
+        <translation>Aleatorio</translation>
+    </message>
 </context>
 <context>
     <name>HDRPPFilmTypeAssistant</name>
@@ -3559,7 +3563,7 @@
     </message>
     <message>
         <source>Panorama Reset</source>
-        <translation>Restablecer</translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>tooltip Panoramaview reset</source>
@@ -5682,11 +5686,11 @@
     </message>
     <message>
         <source>links drehen</source>
-        <translation>girar a la izq.</translation>
+        <translation>antihorario</translation>
     </message>
     <message>
         <source>rechts drehen</source>
-        <translation>girar a la der.</translation>
+        <translation>horario</translation>
     </message>
     <message>
         <source>Sättigung</source>
@@ -6678,7 +6682,7 @@
     </message>
     <message>
         <source>tooltip LI HSL Farbton</source>
-        <translation>Tono de “girar a la izq.” a “girar a la der.” (-180 a 180 °).</translation>
+        <translation>Tono de “antihorario” a “horario” (-180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip LI HSL Sättigung</source>

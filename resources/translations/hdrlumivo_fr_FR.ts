@@ -3056,6 +3056,10 @@
         <source>tooltip Emotion Increase</source>
         <translation>Renforce l&apos;ambiance</translation>
     </message>
+    <message>
+        <source>Random</source>
+        <translation>Au hasard</translation>
+    </message>
 </context>
 <context>
     <name>HDRPPFilmTypeAssistant</name>
@@ -5562,7 +5566,7 @@
     </message>
     <message>
         <source>Lichtkompression</source>
-        <translation>Compression des hautes lumières</translation>
+        <translation>Compr. des hautes lumières</translation>
     </message>
     <message>
         <source>gering</source>
@@ -5682,11 +5686,11 @@
     </message>
     <message>
         <source>links drehen</source>
-        <translation>tourner à gauche</translation>
+        <translation>antihoraire</translation>
     </message>
     <message>
         <source>rechts drehen</source>
-        <translation>tourner à droite</translation>
+        <translation>horaire</translation>
     </message>
     <message>
         <source>Sättigung</source>
@@ -5738,7 +5742,7 @@
     </message>
     <message>
         <source>Randfarbe</source>
-        <translation>Couleur du bord</translation>
+        <translation>Bordure</translation>
     </message>
     <message>
         <source>Qualität</source>
@@ -6678,7 +6682,7 @@
     </message>
     <message>
         <source>tooltip LI HSL Farbton</source>
-        <translation>Teinte de « tourner à gauche » à « tourner à droite » (-180 à 180 °).</translation>
+        <translation>Teinte de « antihoraire » à « horaire » (-180 à 180 °).</translation>
     </message>
     <message>
         <source>tooltip LI HSL Sättigung</source>
@@ -6742,7 +6746,7 @@
     </message>
     <message>
         <source>tooltip AR Border Randfarbe</source>
-        <translation>Couleur du bord : choisissez la couleur.</translation>
+        <translation>Bordure : choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Radius</source>

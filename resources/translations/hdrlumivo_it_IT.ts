@@ -896,7 +896,7 @@
     </message>
     <message>
         <source>Zielordner:</source>
-        <translation>Cartella di destinazione:</translation>
+        <translation>Salva in:</translation>
     </message>
     <message>
         <source>Speicherformat wählen</source>
@@ -3055,6 +3055,10 @@
     <message>
         <source>tooltip Emotion Increase</source>
         <translation>Rafforza l&apos;atmosfera</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Casuale</translation>
     </message>
 </context>
 <context>

@@ -141,7 +141,7 @@ TEST_F(AppTest, AmericanCatalogueAndHelpUseAmericanSpelling) {
 }
 
 // Texts written in English in the program's source (window titles, language names, the theme names, the
-// plural of the series title) read German in the German catalogue, the fallback of every system without
+// mood assistant's random button, the plural of the series title) read German in the German catalogue, the fallback of every system without
 // a catalogue of its own.
 TEST_F(AppTest, GermanCatalogueGivesEnglishWordedTextsTheirGermanText) {
     QTranslator german;
@@ -158,6 +158,7 @@ TEST_F(AppTest, GermanCatalogueGivesEnglishWordedTextsTheirGermanText) {
         {"CSequencePlayer", "tooltip Sequence Player Window Close", "Bildsequenz-Player schließen"},
         {"CStencilPainter", "Stencil Painter", "Stempel-Maler"},
         {"CGeometryPainter", "Reset", "Zurücksetzen"},
+        {"HDRPPEmotionAssistant", "Random", "Zufall"},
         {"HDROptionsWindow", "English GB", "Englisch GB"},
         {"HDROptionsWindow", "English US", "Englisch US"},
         {"HDROptionsWindow", "French", "Französisch"},
