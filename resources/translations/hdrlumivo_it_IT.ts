@@ -5030,7 +5030,7 @@
     </message>
     <message>
         <source>Tonemapping Mittelwert-Exponent</source>
-        <translation>Tone mapping esponente medio</translation>
+        <translation>Tone mapping a esponente medio</translation>
     </message>
     <message>
         <source>Tonemapping Sigmoid</source>
@@ -5046,15 +5046,15 @@
     </message>
     <message>
         <source>Tonemapping Gradient-Luminanz</source>
-        <translation>Tone mapping luminanza gradiente</translation>
+        <translation>Tone mapping a gradiente di luminanza</translation>
     </message>
     <message>
         <source>Tonemapping Konstanter Gradient</source>
-        <translation>Tone mapping gradiente costante</translation>
+        <translation>Tone mapping a gradiente costante</translation>
     </message>
     <message>
         <source>Tonemapping Mittelwert-Gradient</source>
-        <translation>Tone mapping gradiente medio</translation>
+        <translation>Tone mapping a gradiente medio</translation>
     </message>
     <message>
         <source>Farbton Kantenverstärker</source>

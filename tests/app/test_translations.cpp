@@ -188,6 +188,26 @@ TEST_F(AppTest, GermanCatalogueGivesEnglishWordedTextsTheirGermanText) {
               "Belichtungsreihe mit %n Bildern");
 }
 
+// Each translated catalogue quotes with one kind of marks: the straight typewriter quote, the curly pair and
+// the guillemets are never mixed within a language.
+TEST_F(AppTest, EachCatalogueQuotesWithOneKindOfMarks) {
+    for (const char* locale : {"en_GB", "en_US", "fr_FR", "it_IT", "es_ES"}) {
+        QList<SMessage> messages;
+        ASSERT_TRUE(cataloguetest::readCatalogue(sourceCatalogue(locale), &messages)) << locale;
+        QHash<QString, QString> kinds; // kind of marks -> one text that uses it
+        for (const SMessage& m : messages) {
+            const QString text = cataloguetest::plainText(m.translation);
+            if (text.contains('"'))
+                kinds.insert("straight", text);
+            if (text.contains(QChar(0x201C)) || text.contains(QChar(0x201D)))
+                kinds.insert("curly", text);
+            if (text.contains(QChar(0x00AB)) || text.contains(QChar(0x00BB)))
+                kinds.insert("guillemets", text);
+        }
+        EXPECT_LE(kinds.size(), 1) << locale << ": " << qPrintable(QStringList(kinds.values()).join(" | "));
+    }
+}
+
 // The save command writes nine formats, and the help of every language names each by its extension.
 TEST_F(AppTest, HelpOfEveryLanguageNamesTheNineSaveFormats) {
     for (const char* locale : {"de_DE", "en_GB", "en_US", "fr_FR", "it_IT", "es_ES"}) {
