@@ -5566,7 +5566,7 @@
     </message>
     <message>
         <source>Lichtkompression</source>
-        <translation>Compr. des hautes lumières</translation>
+        <translation>Compr. hautes lumières</translation>
     </message>
     <message>
         <source>gering</source>
