@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Draws the start-up picture "startupzizizodora.png" (resources/images/): an evening landscape in
-three exposures blended into one, the program's name, and a light band at the bottom right where the
-splash screen writes its progress message in dark blue. Run by hand when the drawing changes; the PNG
-is committed and copied into the programs' "images" folder by the build."""
+three exposures blended into one, the program's name, and evening fog lit by the low sun filling the
+valley in front, light enough all along the bottom for the progress message the splash screen writes
+there in dark blue. Run by hand when the drawing changes; the PNG is committed and copied into the
+programs' "images" folder by the build."""
 import math
 import os
 import sys
@@ -13,7 +14,7 @@ from vector_raster import mix, write_png  # noqa: E402
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "images",
                    "startupzizizodora.png")
 WIDTH, HEIGHT = 600, 340
-BAND = 46  # height of the message band at the bottom
+FOG = 62  # how far the fog reaches up from the bottom, on average
 
 # A stroke font for the capitals of the name: each letter a list of polylines in a 0..1 x 0..1 cell
 # (y downwards), arcs given as ("arc", cx, cy, rx, ry, from, to) in degrees.
@@ -90,25 +91,46 @@ def landscape(x, y):
     return colour
 
 
+def fog(x, y):
+    """The fog's colour and cover at a pixel centre: two banks with billowing tops, warm where the low
+    sun lights them, never darker than a light grey so that dark text reads anywhere on them."""
+    top = HEIGHT - FOG + 8 * math.sin(x * 0.021 + 0.7) + 5 * math.sin(x * 0.053 + 2.1) + 3 * math.sin(x * 0.11)
+    cover = max(0.0, min(1.0, (y - top) / 10.0))
+    if cover <= 0:
+        return None, 0.0
+    depth = max(0.0, min(1.0, (y - top) / (HEIGHT - top)))
+    colour = mix((250, 238, 222), (226, 224, 238), depth)
+    # the sun's light on the upper fog
+    glow = max(0.0, 1 - abs(x - 0.68 * WIDTH) / 220) * (1 - depth)
+    colour = mix(colour, (255, 242, 212), glow * 0.8)
+    # billows: rounded light and shade across the banks
+    billow = 0.5 + 0.5 * math.sin(x * 0.045 + math.sin(y * 0.09) * 1.8) * math.cos(y * 0.07 + x * 0.012)
+    colour = mix(colour, (212, 206, 222), 0.45 * billow)
+    # the front bank, its soft shaded edge over the one behind
+    front = HEIGHT - 30 + 6 * math.sin(x * 0.03 + 1.3) + 3 * math.sin(x * 0.071 + 0.4)
+    edge = y - front
+    if -6 < edge < 0:
+        colour = mix(colour, (206, 200, 218), 0.5 * (1 + edge / 6))
+    elif edge >= 0:
+        colour = mix(colour, (252, 246, 238), 0.35 * max(0.0, 1 - edge / 14))
+    return colour, cover
+
+
 def main():
     title = text_segments("HDR LUMIVO", 34, 40, 46)
     title_box = (24, 30, 34 + 46 * 9.5, 100)
-    band_top = HEIGHT - BAND
     pixels = []
     for y in range(HEIGHT):
         for x in range(WIDTH):
             px, py = x + 0.5, y + 0.5
             c = landscape(px, py)
+            mist, cover = fog(px, py)
+            if cover > 0:
+                c = mix(c, mist, cover)
             if title_box[0] <= px <= title_box[2] and title_box[1] <= py <= title_box[3]:
                 dist = min(seg_distance(px, py, s) for s in title)
                 c = mix(c, (12, 16, 40), max(0.0, min(1.0, 6.5 - dist)) * 0.35)  # soft shadow
                 c = mix(c, (246, 244, 236), max(0.0, min(1.0, 3.0 - dist)))
-            if py >= band_top:
-                t = (py - band_top) / BAND
-                band = mix((236, 240, 248), (214, 222, 238), t)
-                c = mix(c, band, 0.92)
-                if py < band_top + 1.5:
-                    c = mix(c, (250, 200, 130), 1.0)
             pixels.append(c + (255,))
     write_png(OUT, WIDTH, HEIGHT, pixels)
 

@@ -229,6 +229,10 @@
             <source>tooltip Geometry Window Beenden</source>
             <translation>Geometrie-Maler schließen; jede Änderung ist bereits übernommen</translation>
         </message>
+        <message>
+            <source>Reset</source>
+            <translation>Zurücksetzen</translation>
+        </message>
     </context>
     <context>
         <name>CTextureSelector</name>
@@ -273,7 +277,11 @@
         </message>
         <message>
             <source>tooltip Sequence Player Window Close</source>
-            <translation>Sequence Player schließen</translation>
+            <translation>Bildsequenz-Player schließen</translation>
+        </message>
+        <message>
+            <source>Sequence Player</source>
+            <translation>Bildsequenz-Player</translation>
         </message>
     </context>
     <context>
@@ -326,6 +334,10 @@
             <source>tooltip Stencil Window Finish</source>
             <translation>Fenster schließen und die Korrekturen auf das Ergebnis anwenden</translation>
         </message>
+        <message>
+            <source>Stencil Painter</source>
+            <translation>Stempel-Maler</translation>
+        </message>
     </context>
     <context>
         <name>HDRTimelineDockWidget</name>
@@ -375,6 +387,13 @@
         <message>
             <source>HDRExposureDockWidget</source>
             <translation>&lt;b&gt;Belichtungsreihe&lt;/b&gt;&lt;br&gt;Die Bilder der Reihe, ihre Gewichte und Gewichtungsbilder.</translation>
+        </message>
+        <message numerus="yes">
+            <source>Belichtungsreihe mit %n Bild(ern)</source>
+            <translation>
+                <numerusform>Belichtungsreihe mit %n Bild</numerusform>
+                <numerusform>Belichtungsreihe mit %n Bildern</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -471,6 +490,50 @@
         <message>
             <source>wird als OpenEXR .exr gespeichert.</source>
             <translation>wird als OpenEXR .exr gespeichert.</translation>
+        </message>
+        <message>
+            <source>StyleSheet 1</source>
+            <translation>Stil 1</translation>
+        </message>
+        <message>
+            <source>StyleSheet 2</source>
+            <translation>Stil 2</translation>
+        </message>
+        <message>
+            <source>StyleSheet 3</source>
+            <translation>Stil 3</translation>
+        </message>
+        <message>
+            <source>StyleSheet 4</source>
+            <translation>Stil 4</translation>
+        </message>
+        <message>
+            <source>StyleSheet 5</source>
+            <translation>Stil 5</translation>
+        </message>
+        <message>
+            <source>StyleSheet 6</source>
+            <translation>Stil 6</translation>
+        </message>
+        <message>
+            <source>StyleSheet 7</source>
+            <translation>Stil 7</translation>
+        </message>
+        <message>
+            <source>StyleSheet free</source>
+            <translation>Freier Stil</translation>
+        </message>
+        <message>
+            <source>Compare Window</source>
+            <translation>Vergleichsfenster</translation>
+        </message>
+        <message>
+            <source>Timeline Window</source>
+            <translation>Zeitleiste</translation>
+        </message>
+        <message>
+            <source>Panorama Viewer</source>
+            <translation>Panorama-Betrachter</translation>
         </message>
     </context>
     <context>
@@ -3103,6 +3166,10 @@
             <source>EM Preset: verträumt &amp; abschweifend</source>
             <translation>Verträumt &amp; abschweifend</translation>
         </message>
+        <message>
+            <source>Random</source>
+            <translation>Zufall</translation>
+        </message>
     </context>
     <context>
         <name>_QListWidget</name>
@@ -3597,6 +3664,26 @@
         <message>
             <source>OpenCL nicht verfügbar</source>
             <translation>OpenCL steht nicht zur Verfügung</translation>
+        </message>
+        <message>
+            <source>English GB</source>
+            <translation>Englisch GB</translation>
+        </message>
+        <message>
+            <source>English US</source>
+            <translation>Englisch US</translation>
+        </message>
+        <message>
+            <source>French</source>
+            <translation>Französisch</translation>
+        </message>
+        <message>
+            <source>Italian</source>
+            <translation>Italienisch</translation>
+        </message>
+        <message>
+            <source>Espanol</source>
+            <translation>Spanisch</translation>
         </message>
     </context>
     <context>

@@ -483,11 +483,11 @@
         <name>HDRBatchExposureWidget</name>
         <message>
             <source>gefundene Belichtungsreihe</source>
-            <translation>Exposure series found in the folder. Untick it to leave it out of the batch run; right click for more.</translation>
+            <translation>Exposure series found in the folder. Untick it to leave it out of the batch run; right-click for more.</translation>
         </message>
         <message>
             <source>gefundene Belichtungsreihe Browser</source>
-            <translation>Exposure series found in the folder. Right click and choose "Open as project" to load it.</translation>
+            <translation>Exposure series found in the folder. Right-click and choose “Open as project” to load it.</translation>
         </message>
         <message>
             <source>Als Projekt öffnen</source>
@@ -754,7 +754,7 @@
         </message>
         <message>
             <source>HDRBatchWindowBrowser Infotext</source>
-            <translation>&lt;b&gt;Exposure series browser&lt;/b&gt;&lt;br&gt;Choose a folder: its images are grouped into exposure series. Right click a series and choose "Open as project" to load it.</translation>
+            <translation>&lt;b&gt;Exposure series browser&lt;/b&gt;&lt;br&gt;Choose a folder: its images are grouped into exposure series. Right-click a series and choose “Open as project” to load it.</translation>
         </message>
         <message>
             <source>HDRBatchWindow Infotext</source>
@@ -1309,7 +1309,7 @@
         </message>
         <message>
             <source>Es ist kein externes Programm eingestellt. Bitte unter Einstellungen, &quot;Externe Programme&quot;, im Feld &quot;Bildbearbeiter&quot; ein Programm eintragen.</source>
-            <translation>No external program is set. Please enter one under Settings, &quot;External programs&quot;, in the field &quot;Image editor&quot;.</translation>
+            <translation>No external program is set. Please enter one under Settings, “External programs”, in the field “Image editor”.</translation>
         </message>
         <message>
             <source>Startseite</source>
@@ -1795,6 +1795,38 @@
             <source>Das Drucken konnte nicht gestartet werden.</source>
             <translation>Printing could not be started.</translation>
         </message>
+        <message>
+            <source>StyleSheet 1</source>
+            <translation>Style 1</translation>
+        </message>
+        <message>
+            <source>StyleSheet 2</source>
+            <translation>Style 2</translation>
+        </message>
+        <message>
+            <source>StyleSheet 3</source>
+            <translation>Style 3</translation>
+        </message>
+        <message>
+            <source>StyleSheet 4</source>
+            <translation>Style 4</translation>
+        </message>
+        <message>
+            <source>StyleSheet 5</source>
+            <translation>Style 5</translation>
+        </message>
+        <message>
+            <source>StyleSheet 6</source>
+            <translation>Style 6</translation>
+        </message>
+        <message>
+            <source>StyleSheet 7</source>
+            <translation>Style 7</translation>
+        </message>
+        <message>
+            <source>StyleSheet free</source>
+            <translation>Free style</translation>
+        </message>
     </context>
     <context>
         <name>HDROperatorDockWidget</name>
@@ -2223,7 +2255,7 @@
         </message>
         <message>
             <source>tooltip Radius</source>
-            <translation>Radius of the area weighed around each pixel.</translation>
+            <translation>Radius of the area weighted around each pixel.</translation>
         </message>
         <message>
             <source>tooltip Halo Anpassung</source>
@@ -2243,7 +2275,7 @@
         </message>
         <message>
             <source>tooltip MP_calcPixelHDRaverage</source>
-            <translation>Average: weighs each exposure by how well each pixel is exposed.</translation>
+            <translation>Average: weights each exposure by how well each pixel is exposed.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelFastHDRentropy</source>
@@ -2706,7 +2738,7 @@
         </message>
         <message>
             <source>maximale Undo-Stufen</source>
-            <translation>Most undo levels</translation>
+            <translation>Maximum undo levels</translation>
         </message>
         <message>
             <source>minimal</source>
@@ -2714,7 +2746,7 @@
         </message>
         <message>
             <source>minimal freier Speicherplatz</source>
-            <translation>Least free disk space</translation>
+            <translation>Minimum free disk space</translation>
         </message>
         <message>
             <source>niedrig</source>
@@ -2730,7 +2762,7 @@
         </message>
         <message>
             <source>tooltip m_pUndoMaxAmount</source>
-            <translation>Most undo levels kept</translation>
+            <translation>Maximum number of undo levels kept</translation>
         </message>
         <message>
             <source>ultra</source>
@@ -2836,7 +2868,7 @@
         </message>
         <message>
             <source>eSplEffect lights</source>
-            <translation>Lights</translation>
+            <translation>Highlights</translation>
         </message>
         <message>
             <source>eSplEffect midtones</source>
@@ -2860,7 +2892,7 @@
         </message>
         <message>
             <source>eSplEffect protect light</source>
-            <translation>Protect lights</translation>
+            <translation>Protect highlights</translation>
         </message>
         <message>
             <source>eSplEffect protect shadow</source>
@@ -2868,7 +2900,7 @@
         </message>
         <message>
             <source>eSplEffect protect light&amp;shadow</source>
-            <translation>Protect lights and shadows</translation>
+            <translation>Protect highlights and shadows</translation>
         </message>
     </context>
     <context>
@@ -2978,7 +3010,7 @@
         </message>
         <message>
             <source>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</source>
-            <translation>Do you really want to reset the preset "%1"?</translation>
+            <translation>Do you really want to reset the preset “%1”?</translation>
         </message>
         <message>
             <source>Kopie</source>
@@ -3006,7 +3038,7 @@
         </message>
         <message>
             <source>Soll die Voreinstellung "%1" wirklich gelöscht werden?</source>
-            <translation>Do you really want to delete the preset "%1"?</translation>
+            <translation>Do you really want to delete the preset “%1”?</translation>
         </message>
     </context>
     <context>
@@ -3478,7 +3510,7 @@
         </message>
         <message>
             <source>Licht/Schatten anpassen</source>
-            <translation>Adjust Lights/Shadows</translation>
+            <translation>Adjust Highlights/Shadows</translation>
         </message>
         <message>
             <source>Lichttuner</source>
@@ -3566,7 +3598,7 @@
         </message>
         <message>
             <source>Licht/Schatten färben</source>
-            <translation>Colour Lights/Shadows</translation>
+            <translation>Colour Highlights/Shadows</translation>
         </message>
         <message>
             <source>Negativ</source>
@@ -3642,7 +3674,7 @@
         </message>
         <message>
             <source>Folie</source>
-            <translation>Foil</translation>
+            <translation>Plastic Wrap</translation>
         </message>
         <message>
             <source>Solarize</source>
@@ -3890,7 +3922,7 @@
         </message>
         <message>
             <source>Lichtkompression</source>
-            <translation>Light Compression</translation>
+            <translation>Highlight Compression</translation>
         </message>
         <message>
             <source>gering</source>
@@ -3978,27 +4010,27 @@
         </message>
         <message>
             <source>Rotanteil</source>
-            <translation>Red Share</translation>
+            <translation>Red Amount</translation>
         </message>
         <message>
             <source>Gelbanteil</source>
-            <translation>Yellow Share</translation>
+            <translation>Yellow Amount</translation>
         </message>
         <message>
             <source>Grünanteil</source>
-            <translation>Green Share</translation>
+            <translation>Green Amount</translation>
         </message>
         <message>
             <source>Cyananteil</source>
-            <translation>Cyan Share</translation>
+            <translation>Cyan Amount</translation>
         </message>
         <message>
             <source>Blauanteil</source>
-            <translation>Blue Share</translation>
+            <translation>Blue Amount</translation>
         </message>
         <message>
             <source>Violettanteil</source>
-            <translation>Violet Share</translation>
+            <translation>Violet Amount</translation>
         </message>
         <message>
             <source>schwach</source>
@@ -4202,7 +4234,7 @@
         </message>
         <message>
             <source>Lichter abschneiden</source>
-            <translation>Clip Lights</translation>
+            <translation>Clip Highlights</translation>
         </message>
         <message>
             <source>50% grau</source>
@@ -4222,7 +4254,7 @@
         </message>
         <message>
             <source>Lichter anpassen</source>
-            <translation>Adjust Lights</translation>
+            <translation>Adjust Highlights</translation>
         </message>
         <message>
             <source>dunkler</source>
@@ -4238,7 +4270,7 @@
         </message>
         <message>
             <source>Lichtschärfe</source>
-            <translation>Light Sharpness</translation>
+            <translation>Highlight Sharpness</translation>
         </message>
         <message>
             <source>Schwarzpunkt</source>
@@ -4270,7 +4302,7 @@
         </message>
         <message>
             <source>Lichter</source>
-            <translation>Lights</translation>
+            <translation>Highlights</translation>
         </message>
         <message>
             <source>Körnung</source>
@@ -4330,15 +4362,15 @@
         </message>
         <message>
             <source>Gamma Rotanteil</source>
-            <translation>Gamma Red Share</translation>
+            <translation>Gamma Red Amount</translation>
         </message>
         <message>
             <source>Gamma Grünanteil</source>
-            <translation>Gamma Green Share</translation>
+            <translation>Gamma Green Amount</translation>
         </message>
         <message>
             <source>Gamma Blauanteil</source>
-            <translation>Gamma Blue Share</translation>
+            <translation>Gamma Blue Amount</translation>
         </message>
         <message>
             <source>Bleichung</source>
@@ -4370,7 +4402,7 @@
         </message>
         <message>
             <source>Lichter färben</source>
-            <translation>Colour Lights</translation>
+            <translation>Colour Highlights</translation>
         </message>
         <message>
             <source>Schatten färben</source>
@@ -4842,7 +4874,7 @@
         </message>
         <message>
             <source>tooltip TM Lichtkompression</source>
-            <translation>Light Compression from “low” to “strong” (0 to 100%).</translation>
+            <translation>Highlight Compression from “low” to “strong” (0 to 100%).</translation>
         </message>
         <message>
             <source>tooltip TM Makrodetail</source>
@@ -4854,7 +4886,7 @@
         </message>
         <message>
             <source>tooltip TM Maskierung</source>
-            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+            <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
         </message>
         <message>
             <source>tooltip LayerEffekt Combo</source>
@@ -4874,7 +4906,7 @@
         </message>
         <message>
             <source>tooltip EH Enhance Maskierung</source>
-            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+            <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
         </message>
         <message>
             <source>tooltip EH Sharpen Stärke</source>
@@ -4882,7 +4914,7 @@
         </message>
         <message>
             <source>tooltip EH Sharpen Maskierung</source>
-            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+            <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
         </message>
         <message>
             <source>tooltip CO DeNoise Schärfe</source>
@@ -4890,7 +4922,7 @@
         </message>
         <message>
             <source>tooltip CO DeNoise Maskierung</source>
-            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+            <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
         </message>
         <message>
             <source>tooltip GE LensCorrection Stärke</source>
@@ -4898,7 +4930,7 @@
         </message>
         <message>
             <source>tooltip GE LensCorrection position</source>
-            <translation>Position: click into the picture to set the point.</translation>
+            <translation>Position: click in the image to set the point.</translation>
         </message>
         <message>
             <source>tooltip LI HKG Helligkeit</source>
@@ -4914,7 +4946,7 @@
         </message>
         <message>
             <source>tooltip LI HKG Maskierung</source>
-            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+            <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
         </message>
         <message>
             <source>tooltip LI Vignette vignette</source>
@@ -4930,7 +4962,7 @@
         </message>
         <message>
             <source>tooltip LI Vignette position</source>
-            <translation>Position: click into the picture to set the point.</translation>
+            <translation>Position: click in the image to set the point.</translation>
         </message>
         <message>
             <source>tooltip LI Vignette Farbton</source>
@@ -4942,27 +4974,27 @@
         </message>
         <message>
             <source>tooltip LI Greyscale red</source>
-            <translation>Red Share from “low” to “high” (0 to 200%).</translation>
+            <translation>Red Amount from “low” to “high” (0 to 200%).</translation>
         </message>
         <message>
             <source>tooltip LI Greyscale yel</source>
-            <translation>Yellow Share from “low” to “high” (0 to 200%).</translation>
+            <translation>Yellow Amount from “low” to “high” (0 to 200%).</translation>
         </message>
         <message>
             <source>tooltip LI Greyscale grn</source>
-            <translation>Green Share from “low” to “high” (0 to 200%).</translation>
+            <translation>Green Amount from “low” to “high” (0 to 200%).</translation>
         </message>
         <message>
             <source>tooltip LI Greyscale cya</source>
-            <translation>Cyan Share from “low” to “high” (0 to 200%).</translation>
+            <translation>Cyan Amount from “low” to “high” (0 to 200%).</translation>
         </message>
         <message>
             <source>tooltip LI Greyscale blu</source>
-            <translation>Blue Share from “low” to “high” (0 to 200%).</translation>
+            <translation>Blue Amount from “low” to “high” (0 to 200%).</translation>
         </message>
         <message>
             <source>tooltip LI Greyscale pur</source>
-            <translation>Violet Share from “low” to “high” (0 to 200%).</translation>
+            <translation>Violet Amount from “low” to “high” (0 to 200%).</translation>
         </message>
         <message>
             <source>tooltip LI LocalContrast Radius</source>
@@ -4974,7 +5006,7 @@
         </message>
         <message>
             <source>tooltip LI LocalContrast Maskierung</source>
-            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+            <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
         </message>
         <message>
             <source>tooltip LI SoftContrast Glättung</source>
@@ -4986,7 +5018,7 @@
         </message>
         <message>
             <source>tooltip LI SoftContrast Maskierung</source>
-            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+            <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
         </message>
         <message>
             <source>tooltip CO CA Radius</source>
@@ -5002,7 +5034,7 @@
         </message>
         <message>
             <source>tooltip CO Farbleuchtkraft Maskierung</source>
-            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+            <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
         </message>
         <message>
             <source>tooltip LI HSL Farbton</source>
@@ -5018,7 +5050,7 @@
         </message>
         <message>
             <source>tooltip LI HSL Maskierung</source>
-            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+            <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
         </message>
         <message>
             <source>tooltip CO manualWhiteBalance Farbe</source>
@@ -5026,7 +5058,7 @@
         </message>
         <message>
             <source>tooltip CO Sepia Maskierung</source>
-            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+            <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
         </message>
         <message>
             <source>tooltip CO Sepia Farbton</source>
@@ -5046,7 +5078,7 @@
         </message>
         <message>
             <source>tooltip CO Bloom Maskierung</source>
-            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+            <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
         </message>
         <message>
             <source>tooltip CO Smooth Radius</source>
@@ -5058,7 +5090,7 @@
         </message>
         <message>
             <source>tooltip CO Smooth Maskierung</source>
-            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+            <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
         </message>
         <message>
             <source>tooltip AR Border Rundung</source>
@@ -5138,7 +5170,7 @@
         </message>
         <message>
             <source>tooltip EH DirSharpen Maskierung</source>
-            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+            <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
         </message>
         <message>
             <source>tooltip EH Erode Qualität</source>
@@ -5150,7 +5182,7 @@
         </message>
         <message>
             <source>tooltip EH Erode Maskierung</source>
-            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+            <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
         </message>
         <message>
             <source>tooltip EH Dilate Qualität</source>
@@ -5162,7 +5194,7 @@
         </message>
         <message>
             <source>tooltip EH Dilate Maskierung</source>
-            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+            <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
         </message>
         <message>
             <source>tooltip EH Doppler Qualität</source>
@@ -5174,7 +5206,7 @@
         </message>
         <message>
             <source>tooltip EH Doppler Maskierung</source>
-            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+            <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
         </message>
         <message>
             <source>tooltip GE Horizon Bogenminuten</source>
@@ -5186,7 +5218,7 @@
         </message>
         <message>
             <source>tooltip GE Horizon Zentrum</source>
-            <translation>Centre: click into the picture to set the point.</translation>
+            <translation>Centre: click in the image to set the point.</translation>
         </message>
         <message>
             <source>tooltip GE Rotate Winkel</source>
@@ -5202,7 +5234,7 @@
         </message>
         <message>
             <source>tooltip GE Rotate Zentrum</source>
-            <translation>Centre: click into the picture to set the point.</translation>
+            <translation>Centre: click in the image to set the point.</translation>
         </message>
         <message>
             <source>tooltip GE Perspective Vertikal</source>
@@ -5218,7 +5250,7 @@
         </message>
         <message>
             <source>tooltip GE Perspective Zentrum</source>
-            <translation>Centre: click into the picture to set the point.</translation>
+            <translation>Centre: click in the image to set the point.</translation>
         </message>
         <message>
             <source>tooltip GE Magnet Stärke</source>
@@ -5234,7 +5266,7 @@
         </message>
         <message>
             <source>tooltip GE Magnet Zentrum</source>
-            <translation>Centre: click into the picture to set the point.</translation>
+            <translation>Centre: click in the image to set the point.</translation>
         </message>
         <message>
             <source>tooltip GE Airbag Verzerrung</source>
@@ -5246,7 +5278,7 @@
         </message>
         <message>
             <source>tooltip GE Airbag position</source>
-            <translation>Position: click into the picture to set the point.</translation>
+            <translation>Position: click in the image to set the point.</translation>
         </message>
         <message>
             <source>tooltip GE GlasStruct Struktur</source>
@@ -5258,7 +5290,7 @@
         </message>
         <message>
             <source>tooltip GE GlasStruct Lichtquelle</source>
-            <translation>Light Source: click into the picture to set the point.</translation>
+            <translation>Light Source: click in the image to set the point.</translation>
         </message>
         <message>
             <source>tooltip GE Twirl Größe</source>
@@ -5274,7 +5306,7 @@
         </message>
         <message>
             <source>tooltip GE Twirl Zentrum</source>
-            <translation>Centre: click into the picture to set the point.</translation>
+            <translation>Centre: click in the image to set the point.</translation>
         </message>
         <message>
             <source>tooltip LI HistogrammAbgleich Stärke</source>
@@ -5282,7 +5314,7 @@
         </message>
         <message>
             <source>tooltip LI LS anpassen Licht abschneiden</source>
-            <translation>Clip Lights from “50% grey” to “white” (50 to 100).</translation>
+            <translation>Clip Highlights from “50% grey” to “white” (50 to 100).</translation>
         </message>
         <message>
             <source>tooltip LI LS anpassen Schatten abschneiden</source>
@@ -5290,7 +5322,7 @@
         </message>
         <message>
             <source>tooltip LI LS anpassen Licht anpassen</source>
-            <translation>Adjust Lights from “darker” to “brighter” (-100 to 100%).</translation>
+            <translation>Adjust Highlights from “darker” to “brighter” (-100 to 100%).</translation>
         </message>
         <message>
             <source>tooltip LI LS anpassen Schatten anpassen</source>
@@ -5302,11 +5334,11 @@
         </message>
         <message>
             <source>tooltip LI Lichttuner Schärfe</source>
-            <translation>Light Sharpness from “low” to “high” (0 to 100).</translation>
+            <translation>Highlight Sharpness from “low” to “high” (0 to 100).</translation>
         </message>
         <message>
             <source>tooltip LI Lichttuner position</source>
-            <translation>Position: click into the picture to set the point.</translation>
+            <translation>Position: click in the image to set the point.</translation>
         </message>
         <message>
             <source>tooltip LI manualbw Schwarzpunkt</source>
@@ -5326,7 +5358,7 @@
         </message>
         <message>
             <source>tooltip LI percentbw Lichter</source>
-            <translation>Lights from “67%” to “100%” (67 to 100%).</translation>
+            <translation>Highlights from “67%” to “100%” (67 to 100%).</translation>
         </message>
         <message>
             <source>tooltip LI Körnung Stärke</source>
@@ -5338,7 +5370,7 @@
         </message>
         <message>
             <source>tooltip LI Körnung Maskierung</source>
-            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+            <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
         </message>
         <message>
             <source>tooltip LI BleachBypass Stärke</source>
@@ -5350,7 +5382,7 @@
         </message>
         <message>
             <source>tooltip LI BleachBypass Maskierung</source>
-            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+            <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
         </message>
         <message>
             <source>tooltip LI VeilGlare Radius</source>
@@ -5362,7 +5394,7 @@
         </message>
         <message>
             <source>tooltip LI VeilGlare Maskierung</source>
-            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+            <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
         </message>
         <message>
             <source>tooltip LI LocalContour Radius</source>
@@ -5374,7 +5406,7 @@
         </message>
         <message>
             <source>tooltip LI LocalContour Maskierung</source>
-            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+            <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
         </message>
         <message>
             <source>tooltip LI Structure Typ</source>
@@ -5398,7 +5430,7 @@
         </message>
         <message>
             <source>tooltip LI Structure Lichtquelle</source>
-            <translation>Light Source: click into the picture to set the point.</translation>
+            <translation>Light Source: click in the image to set the point.</translation>
         </message>
         <message>
             <source>tooltip LI BlackWhite Radius</source>
@@ -5410,7 +5442,7 @@
         </message>
         <message>
             <source>tooltip LI BlackWhite Maskierung</source>
-            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+            <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
         </message>
         <message>
             <source>tooltip LI CenterLight CenterLight</source>
@@ -5426,7 +5458,7 @@
         </message>
         <message>
             <source>tooltip LI CenterLight position</source>
-            <translation>Position: click into the picture to set the point.</translation>
+            <translation>Position: click in the image to set the point.</translation>
         </message>
         <message>
             <source>tooltip CO localWhiteBalance Radius</source>
@@ -5438,15 +5470,15 @@
         </message>
         <message>
             <source>tooltip CO Kanalgamma Rot</source>
-            <translation>Gamma Red Share from “less” to “more” (-100 to 100%).</translation>
+            <translation>Gamma Red Amount from “less” to “more” (-100 to 100%).</translation>
         </message>
         <message>
             <source>tooltip CO Kanalgamma Grün</source>
-            <translation>Gamma Green Share from “less” to “more” (-100 to 100%).</translation>
+            <translation>Gamma Green Amount from “less” to “more” (-100 to 100%).</translation>
         </message>
         <message>
             <source>tooltip CO Kanalgamma Blau</source>
-            <translation>Gamma Blue Share from “less” to “more” (-100 to 100%).</translation>
+            <translation>Gamma Blue Amount from “less” to “more” (-100 to 100%).</translation>
         </message>
         <message>
             <source>tooltip CO Farbtonhinzumischen Stärke</source>
@@ -5462,7 +5494,7 @@
         </message>
         <message>
             <source>tooltip CO Farbtemperatur Maskierung</source>
-            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+            <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
         </message>
         <message>
             <source>tooltip CO graueTinte Bleichung</source>
@@ -5470,7 +5502,7 @@
         </message>
         <message>
             <source>tooltip CO graueTinte Maskierung</source>
-            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+            <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
         </message>
         <message>
             <source>tooltip LI HueExpose Farbton</source>
@@ -5478,7 +5510,7 @@
         </message>
         <message>
             <source>tooltip CO LS färben Lichter</source>
-            <translation>Colour Lights from “colourless” to “colourful” (0 to 200%).</translation>
+            <translation>Colour Highlights from “colourless” to “colourful” (0 to 200%).</translation>
         </message>
         <message>
             <source>tooltip CO LS färben Schatten</source>
@@ -5498,7 +5530,7 @@
         </message>
         <message>
             <source>tooltip CO AddReflector position</source>
-            <translation>Position: click into the picture to set the point.</translation>
+            <translation>Position: click in the image to set the point.</translation>
         </message>
         <message>
             <source>tooltip CO AddReflector Farbe</source>
@@ -5562,7 +5594,7 @@
         </message>
         <message>
             <source>tooltip CO Tageszeit Maskierung</source>
-            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+            <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
         </message>
         <message>
             <source>tooltip CO Jahreszeit Tag</source>
@@ -5578,7 +5610,7 @@
         </message>
         <message>
             <source>tooltip CO ColorContrast Maskierung</source>
-            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+            <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
         </message>
         <message>
             <source>tooltip CO ChannelSmooth Radius</source>
@@ -5586,15 +5618,15 @@
         </message>
         <message>
             <source>tooltip CO ChannelSmooth Red</source>
-            <translation>Red Share from “weak” to “strong” (0 to 100%).</translation>
+            <translation>Red Amount from “weak” to “strong” (0 to 100%).</translation>
         </message>
         <message>
             <source>tooltip CO ChannelSmooth Green</source>
-            <translation>Green Share from “weak” to “strong” (0 to 100%).</translation>
+            <translation>Green Amount from “weak” to “strong” (0 to 100%).</translation>
         </message>
         <message>
             <source>tooltip CO ChannelSmooth Blue</source>
-            <translation>Blue Share from “weak” to “strong” (0 to 100%).</translation>
+            <translation>Blue Amount from “weak” to “strong” (0 to 100%).</translation>
         </message>
         <message>
             <source>tooltip CO ColorSmooth Radius</source>
@@ -5626,7 +5658,7 @@
         </message>
         <message>
             <source>tooltip SM Focus position</source>
-            <translation>Centre: click into the picture to set the point.</translation>
+            <translation>Centre: click in the image to set the point.</translation>
         </message>
         <message>
             <source>tooltip SM Warp Länge</source>
@@ -5638,11 +5670,11 @@
         </message>
         <message>
             <source>tooltip SM Warp Zentrum</source>
-            <translation>Centre: click into the picture to set the point.</translation>
+            <translation>Centre: click in the image to set the point.</translation>
         </message>
         <message>
             <source>tooltip SM Warp Maskierung</source>
-            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+            <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
         </message>
         <message>
             <source>tooltip SM DirBlur Leuchten</source>
@@ -5654,7 +5686,7 @@
         </message>
         <message>
             <source>tooltip SM DirBlur Maskierung</source>
-            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+            <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
         </message>
         <message>
             <source>tooltip AR OilPaint Radius</source>
@@ -5678,7 +5710,7 @@
         </message>
         <message>
             <source>tooltip AR waxpaint position</source>
-            <translation>Position: click into the picture to set the point.</translation>
+            <translation>Position: click in the image to set the point.</translation>
         </message>
         <message>
             <source>tooltip AR Plastics Details</source>
@@ -5686,11 +5718,11 @@
         </message>
         <message>
             <source>tooltip AR Plastics Transparenz</source>
-            <translation>Transparency from “solid” to “Foil” (0 to 100%).</translation>
+            <translation>Transparency from “solid” to “Plastic Wrap” (0 to 100%).</translation>
         </message>
         <message>
             <source>tooltip AR Plastics position</source>
-            <translation>Position: click into the picture to set the point.</translation>
+            <translation>Position: click in the image to set the point.</translation>
         </message>
         <message>
             <source>tooltip AR Solarize Stärke</source>
@@ -5726,7 +5758,7 @@
         </message>
         <message>
             <source>tooltip AR Pencil Maskierung</source>
-            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+            <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
         </message>
         <message>
             <source>tooltip AR TiltShift Radius</source>
@@ -5774,7 +5806,7 @@
         </message>
         <message>
             <source>tooltip AR WaveDistort Wellenreflektion</source>
-            <translation>Wave Reflection: the curve weighs the effect by the brightness of each pixel.</translation>
+            <translation>Wave Reflection: the curve weights the effect by the brightness of each pixel.</translation>
         </message>
         <message>
             <source>tooltip AR Sincity gradation</source>
@@ -5826,7 +5858,7 @@
         </message>
         <message>
             <source>tooltip AR Stars Horizont</source>
-            <translation>Horizon: click into the picture to set the point.</translation>
+            <translation>Horizon: click in the image to set the point.</translation>
         </message>
         <message>
             <source>tooltip AR Stars Skycolor</source>
@@ -5854,7 +5886,7 @@
         </message>
         <message>
             <source>tooltip AR Moon Position</source>
-            <translation>Position: click into the picture to set the point.</translation>
+            <translation>Position: click in the image to set the point.</translation>
         </message>
         <message>
             <source>tooltip AR Cubify Size</source>
@@ -5870,7 +5902,7 @@
         </message>
         <message>
             <source>tooltip AR Cubify gradation</source>
-            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+            <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
         </message>
         <message>
             <source>tooltip AR LensFlare Intensität</source>
@@ -5882,7 +5914,7 @@
         </message>
         <message>
             <source>tooltip AR LensFlare Lichtquelle</source>
-            <translation>Light Source: click into the picture to set the point.</translation>
+            <translation>Light Source: click in the image to set the point.</translation>
         </message>
         <message>
             <source>tooltip AR Rain Dichte</source>
@@ -5922,7 +5954,7 @@
         </message>
         <message>
             <source>tooltip AR Regenbogen Position</source>
-            <translation>Position: click into the picture to set the point.</translation>
+            <translation>Position: click in the image to set the point.</translation>
         </message>
         <message>
             <source>tooltip AR Bubble Raster</source>
@@ -5934,7 +5966,7 @@
         </message>
         <message>
             <source>tooltip AR Bubble Lichtquelle</source>
-            <translation>Light Source: click into the picture to set the point.</translation>
+            <translation>Light Source: click in the image to set the point.</translation>
         </message>
         <message>
             <source>tooltip AR Painting Pinsel</source>
@@ -5958,7 +5990,7 @@
         </message>
         <message>
             <source>tooltip AR Oelbild lichtquelle</source>
-            <translation>Light Source: click into the picture to set the point.</translation>
+            <translation>Light Source: click in the image to set the point.</translation>
         </message>
         <message>
             <source>tooltip AR Mandelbrot Iterationen</source>
@@ -5974,7 +6006,7 @@
         </message>
         <message>
             <source>tooltip AR Mandelbrot Position</source>
-            <translation>Position: click into the picture to set the point.</translation>
+            <translation>Position: click in the image to set the point.</translation>
         </message>
         <message>
             <source>tooltip AR Mandelbrot Farbton</source>
@@ -6010,7 +6042,7 @@
         </message>
         <message>
             <source>tooltip AR AirBubbles Position</source>
-            <translation>Position: click into the picture to set the point.</translation>
+            <translation>Position: click in the image to set the point.</translation>
         </message>
         <message>
             <source>tooltip AR SoapBubbles Dichte</source>
@@ -6030,7 +6062,7 @@
         </message>
         <message>
             <source>tooltip AR SoapBubbles Position</source>
-            <translation>Position: click into the picture to set the point.</translation>
+            <translation>Position: click in the image to set the point.</translation>
         </message>
         <message>
             <source>tooltip AR PolarLight Intensität</source>
@@ -6090,7 +6122,7 @@
         </message>
         <message>
             <source>tooltip AR Psychedelic gradation</source>
-            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+            <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
         </message>
         <message>
             <source>tooltip AR Superquadric GrößeX</source>
@@ -6114,7 +6146,7 @@
         </message>
         <message>
             <source>tooltip AR Superquadric Zentrum</source>
-            <translation>Centre: click into the picture to set the point.</translation>
+            <translation>Centre: click in the image to set the point.</translation>
         </message>
         <message>
             <source>tooltip AR 3D Z-UV</source>
@@ -6134,7 +6166,7 @@
         </message>
         <message>
             <source>tooltip AR 3D Lichtquelle</source>
-            <translation>Light Source: click into the picture to set the point.</translation>
+            <translation>Light Source: click in the image to set the point.</translation>
         </message>
         <message>
             <source>tooltip AR 3D Lichtfarbe</source>
@@ -6182,7 +6214,7 @@
         </message>
         <message>
             <source>tooltip AR 3D DOF Fokuspunkt</source>
-            <translation>Focus Point: click into the picture to set the point.</translation>
+            <translation>Focus Point: click in the image to set the point.</translation>
         </message>
         <message>
             <source>tooltip AR 3D Nebel Dichte</source>
@@ -6206,7 +6238,7 @@
         </message>
         <message>
             <source>tooltip AR 3D Struktur Maskierung</source>
-            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+            <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
         </message>
         <message>
             <source>tooltip AR 3D Schnee Menge</source>
@@ -6258,7 +6290,7 @@
         </message>
         <message>
             <source>tooltip CO Polfilter Licht</source>
-            <translation>Lights from “normal” to “bright” (0 to 200%).</translation>
+            <translation>Highlights from “normal” to “bright” (0 to 200%).</translation>
         </message>
         <message>
             <source>tooltip CO Polfilter Farbe</source>
@@ -6294,7 +6326,7 @@
         </message>
         <message>
             <source>tooltip SM SoftRGBContrast Maskierung</source>
-            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+            <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
         </message>
         <message>
             <source>tooltip SM Bokeh Typ</source>
@@ -6342,11 +6374,11 @@
         </message>
         <message>
             <source>tooltip LI Structure Lichter</source>
-            <translation>Lights from “bright” to “bleach” (0 to 100%).</translation>
+            <translation>Highlights from “bright” to “bleach” (0 to 100%).</translation>
         </message>
         <message>
             <source>tooltip LI Structure Maskierung</source>
-            <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+            <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
         </message>
         <message>
             <source>tooltip LI Structure Farbe</source>
@@ -6358,7 +6390,7 @@
         </message>
         <message>
             <source>tooltip LI Structure Position</source>
-            <translation>Position: click into the picture to set the point.</translation>
+            <translation>Position: click in the image to set the point.</translation>
         </message>
         <message>
             <source>tooltip LI Structure Kontrast</source>
@@ -6414,7 +6446,7 @@
         </message>
         <message>
             <source>tooltip AR SoftRelief Lichtquelle</source>
-            <translation>Light Source: click into the picture to set the point.</translation>
+            <translation>Light Source: click in the image to set the point.</translation>
         </message>
         <message>
             <source>tooltip AR SoftRelief Farbton</source>
@@ -6438,7 +6470,7 @@
         </message>
         <message>
             <source>tooltip GE ChromatischeVerschiebung position</source>
-            <translation>Position: click into the picture to set the point.</translation>
+            <translation>Position: click in the image to set the point.</translation>
         </message>
         <message>
             <source>tooltip GE AddFrame Zoom</source>
@@ -6446,7 +6478,7 @@
         </message>
         <message>
             <source>tooltip GE AddFrame Zentrum</source>
-            <translation>Centre: click into the picture to set the point.</translation>
+            <translation>Centre: click in the image to set the point.</translation>
         </message>
     </context>
     <context>
@@ -7681,6 +7713,10 @@
             <source>EM Preset: verträumt &amp; abschweifend</source>
             <translation>Dreamy &amp; wandering</translation>
         </message>
+        <message>
+            <source>Random</source>
+            <translation>Random</translation>
+        </message>
     </context>
     <context>
         <name>WindowsRegistryHelper</name>
@@ -8352,7 +8388,7 @@
         </message>
         <message>
             <source>Höchste Anzahl von Bilddateien in einer Belichtungsreihe</source>
-            <translation>Most image files in one exposure series</translation>
+            <translation>Maximum number of image files in one exposure series</translation>
         </message>
         <message>
             <source>In Belichtungsreihen geladene Bilddateien</source>

@@ -210,7 +210,7 @@
     </message>
         <message>
         <source>Normalisiere Gewichtungsmaps</source>
-        <translation>Normalising weight maps</translation>
+        <translation>Normalizing weight maps</translation>
     </message>
         <message>
         <source>Glätte Gewichtungsmaps</source>
@@ -733,11 +733,11 @@
         <name>HDRBatchExposureWidget</name>
         <message>
         <source>gefundene Belichtungsreihe</source>
-        <translation>Exposure series found in the folder. Untick it to leave it out of the batch run; right click for more.</translation>
+        <translation>Exposure series found in the folder. Untick it to leave it out of the batch run; right-click for more.</translation>
     </message>
         <message>
         <source>gefundene Belichtungsreihe Browser</source>
-        <translation>Exposure series found in the folder. Right click and choose &quot;Open as project&quot; to load it.</translation>
+        <translation>Exposure series found in the folder. Right-click and choose “Open as project” to load it.</translation>
     </message>
         <message>
         <source>Als Projekt öffnen</source>
@@ -944,7 +944,7 @@
     </message>
         <message>
         <source>tooltip automatische Bildoptimierung</source>
-        <translation>Optimises every result automatically</translation>
+        <translation>Optimizes every result automatically</translation>
     </message>
         <message>
         <source>Batch Belichtungsreihenbereich</source>
@@ -1004,7 +1004,7 @@
     </message>
         <message>
         <source>HDRBatchWindowBrowser Infotext</source>
-        <translation>&lt;b&gt;Exposure series browser&lt;/b&gt;&lt;br&gt;Choose a folder: its images are grouped into exposure series. Right click a series and choose &quot;Open as project&quot; to load it.</translation>
+        <translation>&lt;b&gt;Exposure series browser&lt;/b&gt;&lt;br&gt;Choose a folder: its images are grouped into exposure series. Right-click a series and choose “Open as project” to load it.</translation>
     </message>
         <message>
         <source>HDRBatchWindow Infotext</source>
@@ -1433,7 +1433,7 @@
     </message>
         <message>
         <source>Es ist kein externes Programm eingestellt. Bitte unter Einstellungen, &quot;Externe Programme&quot;, im Feld &quot;Bildbearbeiter&quot; ein Programm eintragen.</source>
-        <translation>No external program is set. Please enter one under Settings, &quot;External programs&quot;, in the field &quot;Image editor&quot;.</translation>
+        <translation>No external program is set. Please enter one under Settings, “External programs”, in the field “Image editor”.</translation>
     </message>
         <message>
         <source>Startseite</source>
@@ -1919,6 +1919,38 @@
         <source>Das Drucken konnte nicht gestartet werden.</source>
         <translation>Printing could not be started.</translation>
     </message>
+        <message>
+        <source>StyleSheet 1</source>
+        <translation>Style 1</translation>
+    </message>
+        <message>
+        <source>StyleSheet 2</source>
+        <translation>Style 2</translation>
+    </message>
+        <message>
+        <source>StyleSheet 3</source>
+        <translation>Style 3</translation>
+    </message>
+        <message>
+        <source>StyleSheet 4</source>
+        <translation>Style 4</translation>
+    </message>
+        <message>
+        <source>StyleSheet 5</source>
+        <translation>Style 5</translation>
+    </message>
+        <message>
+        <source>StyleSheet 6</source>
+        <translation>Style 6</translation>
+    </message>
+        <message>
+        <source>StyleSheet 7</source>
+        <translation>Style 7</translation>
+    </message>
+        <message>
+        <source>StyleSheet free</source>
+        <translation>Free style</translation>
+    </message>
     </context>
     <context>
         <name>HDROperatorDockWidget</name>
@@ -2347,7 +2379,7 @@
     </message>
         <message>
         <source>tooltip Radius</source>
-        <translation>Radius of the area weighed around each pixel.</translation>
+        <translation>Radius of the area weighted around each pixel.</translation>
     </message>
         <message>
         <source>tooltip Halo Anpassung</source>
@@ -2359,7 +2391,7 @@
     </message>
         <message>
         <source>tooltip Nacht-Tag</source>
-        <translation>Shifts the weighting towards the darker (night) or brighter (day) exposures.</translation>
+        <translation>Shifts the weighting toward the darker (night) or brighter (day) exposures.</translation>
     </message>
         <message>
         <source>tooltip Glättung</source>
@@ -2367,7 +2399,7 @@
     </message>
         <message>
         <source>tooltip MP_calcPixelHDRaverage</source>
-        <translation>Average: weighs each exposure by how well each pixel is exposed.</translation>
+        <translation>Average: weights each exposure by how well each pixel is exposed.</translation>
     </message>
         <message>
         <source>tooltip MP_calcPixelFastHDRentropy</source>
@@ -2830,7 +2862,7 @@
     </message>
         <message>
         <source>maximale Undo-Stufen</source>
-        <translation>Most undo levels</translation>
+        <translation>Maximum undo levels</translation>
     </message>
         <message>
         <source>minimal</source>
@@ -2838,7 +2870,7 @@
     </message>
         <message>
         <source>minimal freier Speicherplatz</source>
-        <translation>Least free disk space</translation>
+        <translation>Minimum free disk space</translation>
     </message>
         <message>
         <source>niedrig</source>
@@ -2854,7 +2886,7 @@
     </message>
         <message>
         <source>tooltip m_pUndoMaxAmount</source>
-        <translation>Most undo levels kept</translation>
+        <translation>Maximum number of undo levels kept</translation>
     </message>
         <message>
         <source>ultra</source>
@@ -3022,7 +3054,7 @@
         <name>HDRPPOptimizerAssistant</name>
         <message>
         <source>Optimierungs-Assistent</source>
-        <translation>Optimisation assistant</translation>
+        <translation>Optimization assistant</translation>
     </message>
         <message>
         <source>tooltip Optimierungs-Assistent</source>
@@ -3180,7 +3212,7 @@
     </message>
         <message>
         <source>tooltip Emotions-Assistent</source>
-        <translation>Gives the picture a mood: move a slider towards one of its two moods or choose a mood preset</translation>
+        <translation>Gives the picture a mood: move a slider toward one of its two moods or choose a mood preset</translation>
     </message>
         <message>
         <source>Tooltip Emotion Combobox</source>
@@ -3192,7 +3224,7 @@
     </message>
         <message>
         <source>tooltip EmotionButton</source>
-        <translation>Moves the slider a step towards this mood</translation>
+        <translation>Moves the slider a step toward this mood</translation>
     </message>
         <message>
         <source>tooltip Season Slider</source>
@@ -3377,6 +3409,10 @@
         <message>
         <source>EM Preset: verträumt &amp; abschweifend</source>
         <translation>Dreamy &amp; wandering</translation>
+    </message>
+        <message>
+        <source>Random</source>
+        <translation>Random</translation>
     </message>
     </context>
     <context>
@@ -3668,7 +3704,7 @@
     </message>
         <message>
         <source>eSplEffect lights</source>
-        <translation>Lights</translation>
+        <translation>Highlights</translation>
     </message>
         <message>
         <source>eSplEffect midtones</source>
@@ -3692,7 +3728,7 @@
     </message>
         <message>
         <source>eSplEffect protect light</source>
-        <translation>Protect lights</translation>
+        <translation>Protect highlights</translation>
     </message>
         <message>
         <source>eSplEffect protect shadow</source>
@@ -3700,7 +3736,7 @@
     </message>
         <message>
         <source>eSplEffect protect light&amp;shadow</source>
-        <translation>Protect lights and shadows</translation>
+        <translation>Protect highlights and shadows</translation>
     </message>
     </context>
     <context>
@@ -4148,7 +4184,7 @@
     </message>
         <message>
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
-        <translation>Do you really want to reset the preset &quot;%1&quot;?</translation>
+        <translation>Do you really want to reset the preset “%1”?</translation>
     </message>
         <message>
         <source>Kopie</source>
@@ -4176,7 +4212,7 @@
     </message>
         <message>
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
-        <translation>Do you really want to delete the preset &quot;%1&quot;?</translation>
+        <translation>Do you really want to delete the preset “%1”?</translation>
     </message>
     </context>
     <context>
@@ -4308,7 +4344,7 @@
     </message>
         <message>
         <source>Belichtung optimieren</source>
-        <translation>Optimise exposure</translation>
+        <translation>Optimize exposure</translation>
     </message>
         <message>
         <source>Bewegung/ Scherung/ Drehung korrigieren</source>
@@ -4524,15 +4560,15 @@
     </message>
         <message>
         <source>RAW Optimize Belichtung optimieren</source>
-        <translation>Optimise the exposure distances</translation>
+        <translation>Optimize the exposure distances</translation>
     </message>
         <message>
         <source>RAW Optimize Darkgrey</source>
-        <translation>Optimise dark areas in color</translation>
+        <translation>Optimize dark areas in color</translation>
     </message>
         <message>
         <source>RAW Optimize Groupbox</source>
-        <translation>Optimise the exposures</translation>
+        <translation>Optimize the exposures</translation>
     </message>
         <message>
         <source>RAW Skalierung Groupbox</source>
@@ -4572,7 +4608,7 @@
     </message>
         <message>
         <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
-        <translation>Reduce alignment artefacts</translation>
+        <translation>Reduce alignment artifacts</translation>
     </message>
         <message>
         <source>RAW-Entwicklung</source>
@@ -4696,7 +4732,7 @@
     </message>
         <message>
         <source>dunkle Bereiche farblich optimieren</source>
-        <translation>Optimise dark areas in color</translation>
+        <translation>Optimize dark areas in color</translation>
     </message>
         <message>
         <source>dunkle Bilder stärker entrauschen</source>
@@ -4882,7 +4918,7 @@
     </message>
         <message>
         <source>dunkle Bereiche werden optimiert</source>
-        <translation>Optimising dark areas</translation>
+        <translation>Optimizing dark areas</translation>
     </message>
         <message>
         <source>Weißabgleich wird berechnet</source>
@@ -5065,7 +5101,7 @@
     </message>
         <message>
         <source>Artefakte reduzieren</source>
-        <translation>Reduce Artefacts</translation>
+        <translation>Reduce Artifacts</translation>
     </message>
         <message>
         <source>Bewegungsunschärfe reduzieren</source>
@@ -5121,11 +5157,11 @@
     </message>
         <message>
         <source>Histogramm Abgleich</source>
-        <translation>Histogram Equalisation</translation>
+        <translation>Histogram Equalization</translation>
     </message>
         <message>
         <source>Licht/Schatten anpassen</source>
-        <translation>Adjust Lights/Shadows</translation>
+        <translation>Adjust Highlights/Shadows</translation>
     </message>
         <message>
         <source>Lichttuner</source>
@@ -5213,7 +5249,7 @@
     </message>
         <message>
         <source>Licht/Schatten färben</source>
-        <translation>Color Lights/Shadows</translation>
+        <translation>Color Highlights/Shadows</translation>
     </message>
         <message>
         <source>Negativ</source>
@@ -5289,11 +5325,11 @@
     </message>
         <message>
         <source>Folie</source>
-        <translation>Foil</translation>
+        <translation>Plastic Wrap</translation>
     </message>
         <message>
         <source>Solarize</source>
-        <translation>Solarise</translation>
+        <translation>Solarize</translation>
     </message>
         <message>
         <source>Comic-Stil</source>
@@ -5309,7 +5345,7 @@
     </message>
         <message>
         <source>Posterize</source>
-        <translation>Posterise</translation>
+        <translation>Posterize</translation>
     </message>
         <message>
         <source>Unter Wasser</source>
@@ -5449,7 +5485,7 @@
     </message>
         <message>
         <source>Polfilter</source>
-        <translation>Polarising Filter</translation>
+        <translation>Polarizing Filter</translation>
     </message>
         <message>
         <source>gewogener Schwarz/Weißpunkt</source>
@@ -5537,7 +5573,7 @@
     </message>
         <message>
         <source>Lichtkompression</source>
-        <translation>Light Compression</translation>
+        <translation>Highlight Compression</translation>
     </message>
         <message>
         <source>gering</source>
@@ -5625,27 +5661,27 @@
     </message>
         <message>
         <source>Rotanteil</source>
-        <translation>Red Share</translation>
+        <translation>Red Amount</translation>
     </message>
         <message>
         <source>Gelbanteil</source>
-        <translation>Yellow Share</translation>
+        <translation>Yellow Amount</translation>
     </message>
         <message>
         <source>Grünanteil</source>
-        <translation>Green Share</translation>
+        <translation>Green Amount</translation>
     </message>
         <message>
         <source>Cyananteil</source>
-        <translation>Cyan Share</translation>
+        <translation>Cyan Amount</translation>
     </message>
         <message>
         <source>Blauanteil</source>
-        <translation>Blue Share</translation>
+        <translation>Blue Amount</translation>
     </message>
         <message>
         <source>Violettanteil</source>
-        <translation>Violet Share</translation>
+        <translation>Violet Amount</translation>
     </message>
         <message>
         <source>schwach</source>
@@ -5849,7 +5885,7 @@
     </message>
         <message>
         <source>Lichter abschneiden</source>
-        <translation>Clip Lights</translation>
+        <translation>Clip Highlights</translation>
     </message>
         <message>
         <source>50% grau</source>
@@ -5869,7 +5905,7 @@
     </message>
         <message>
         <source>Lichter anpassen</source>
-        <translation>Adjust Lights</translation>
+        <translation>Adjust Highlights</translation>
     </message>
         <message>
         <source>dunkler</source>
@@ -5885,7 +5921,7 @@
     </message>
         <message>
         <source>Lichtschärfe</source>
-        <translation>Light Sharpness</translation>
+        <translation>Highlight Sharpness</translation>
     </message>
         <message>
         <source>Schwarzpunkt</source>
@@ -5917,7 +5953,7 @@
     </message>
         <message>
         <source>Lichter</source>
-        <translation>Lights</translation>
+        <translation>Highlights</translation>
     </message>
         <message>
         <source>Körnung</source>
@@ -5977,15 +6013,15 @@
     </message>
         <message>
         <source>Gamma Rotanteil</source>
-        <translation>Gamma Red Share</translation>
+        <translation>Gamma Red Amount</translation>
     </message>
         <message>
         <source>Gamma Grünanteil</source>
-        <translation>Gamma Green Share</translation>
+        <translation>Gamma Green Amount</translation>
     </message>
         <message>
         <source>Gamma Blauanteil</source>
-        <translation>Gamma Blue Share</translation>
+        <translation>Gamma Blue Amount</translation>
     </message>
         <message>
         <source>Bleichung</source>
@@ -6017,7 +6053,7 @@
     </message>
         <message>
         <source>Lichter färben</source>
-        <translation>Color Lights</translation>
+        <translation>Color Highlights</translation>
     </message>
         <message>
         <source>Schatten färben</source>
@@ -6105,7 +6141,7 @@
     </message>
         <message>
         <source>matt</source>
-        <translation>matt</translation>
+        <translation>matte</translation>
     </message>
         <message>
         <source>leuchtend</source>
@@ -6133,7 +6169,7 @@
     </message>
         <message>
         <source>Solarisierung</source>
-        <translation>Solarisation</translation>
+        <translation>Solarization</translation>
     </message>
         <message>
         <source>Abstufungen</source>
@@ -6489,7 +6525,7 @@
     </message>
         <message>
         <source>tooltip TM Lichtkompression</source>
-        <translation>Light Compression from “low” to “strong” (0 to 100%).</translation>
+        <translation>Highlight Compression from “low” to “strong” (0 to 100%).</translation>
     </message>
         <message>
         <source>tooltip TM Makrodetail</source>
@@ -6501,7 +6537,7 @@
     </message>
         <message>
         <source>tooltip TM Maskierung</source>
-        <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
     </message>
         <message>
         <source>tooltip LayerEffekt Combo</source>
@@ -6521,7 +6557,7 @@
     </message>
         <message>
         <source>tooltip EH Enhance Maskierung</source>
-        <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
     </message>
         <message>
         <source>tooltip EH Sharpen Stärke</source>
@@ -6529,7 +6565,7 @@
     </message>
         <message>
         <source>tooltip EH Sharpen Maskierung</source>
-        <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
     </message>
         <message>
         <source>tooltip CO DeNoise Schärfe</source>
@@ -6537,7 +6573,7 @@
     </message>
         <message>
         <source>tooltip CO DeNoise Maskierung</source>
-        <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
     </message>
         <message>
         <source>tooltip GE LensCorrection Stärke</source>
@@ -6545,7 +6581,7 @@
     </message>
         <message>
         <source>tooltip GE LensCorrection position</source>
-        <translation>Position: click into the picture to set the point.</translation>
+        <translation>Position: click in the image to set the point.</translation>
     </message>
         <message>
         <source>tooltip LI HKG Helligkeit</source>
@@ -6561,7 +6597,7 @@
     </message>
         <message>
         <source>tooltip LI HKG Maskierung</source>
-        <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
     </message>
         <message>
         <source>tooltip LI Vignette vignette</source>
@@ -6577,7 +6613,7 @@
     </message>
         <message>
         <source>tooltip LI Vignette position</source>
-        <translation>Position: click into the picture to set the point.</translation>
+        <translation>Position: click in the image to set the point.</translation>
     </message>
         <message>
         <source>tooltip LI Vignette Farbton</source>
@@ -6589,27 +6625,27 @@
     </message>
         <message>
         <source>tooltip LI Greyscale red</source>
-        <translation>Red Share from “low” to “high” (0 to 200%).</translation>
+        <translation>Red Amount from “low” to “high” (0 to 200%).</translation>
     </message>
         <message>
         <source>tooltip LI Greyscale yel</source>
-        <translation>Yellow Share from “low” to “high” (0 to 200%).</translation>
+        <translation>Yellow Amount from “low” to “high” (0 to 200%).</translation>
     </message>
         <message>
         <source>tooltip LI Greyscale grn</source>
-        <translation>Green Share from “low” to “high” (0 to 200%).</translation>
+        <translation>Green Amount from “low” to “high” (0 to 200%).</translation>
     </message>
         <message>
         <source>tooltip LI Greyscale cya</source>
-        <translation>Cyan Share from “low” to “high” (0 to 200%).</translation>
+        <translation>Cyan Amount from “low” to “high” (0 to 200%).</translation>
     </message>
         <message>
         <source>tooltip LI Greyscale blu</source>
-        <translation>Blue Share from “low” to “high” (0 to 200%).</translation>
+        <translation>Blue Amount from “low” to “high” (0 to 200%).</translation>
     </message>
         <message>
         <source>tooltip LI Greyscale pur</source>
-        <translation>Violet Share from “low” to “high” (0 to 200%).</translation>
+        <translation>Violet Amount from “low” to “high” (0 to 200%).</translation>
     </message>
         <message>
         <source>tooltip LI LocalContrast Radius</source>
@@ -6621,7 +6657,7 @@
     </message>
         <message>
         <source>tooltip LI LocalContrast Maskierung</source>
-        <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
     </message>
         <message>
         <source>tooltip LI SoftContrast Glättung</source>
@@ -6633,7 +6669,7 @@
     </message>
         <message>
         <source>tooltip LI SoftContrast Maskierung</source>
-        <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
     </message>
         <message>
         <source>tooltip CO CA Radius</source>
@@ -6649,7 +6685,7 @@
     </message>
         <message>
         <source>tooltip CO Farbleuchtkraft Maskierung</source>
-        <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
     </message>
         <message>
         <source>tooltip LI HSL Farbton</source>
@@ -6665,7 +6701,7 @@
     </message>
         <message>
         <source>tooltip LI HSL Maskierung</source>
-        <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
     </message>
         <message>
         <source>tooltip CO manualWhiteBalance Farbe</source>
@@ -6673,7 +6709,7 @@
     </message>
         <message>
         <source>tooltip CO Sepia Maskierung</source>
-        <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
     </message>
         <message>
         <source>tooltip CO Sepia Farbton</source>
@@ -6693,7 +6729,7 @@
     </message>
         <message>
         <source>tooltip CO Bloom Maskierung</source>
-        <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
     </message>
         <message>
         <source>tooltip CO Smooth Radius</source>
@@ -6705,7 +6741,7 @@
     </message>
         <message>
         <source>tooltip CO Smooth Maskierung</source>
-        <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
     </message>
         <message>
         <source>tooltip AR Border Rundung</source>
@@ -6785,7 +6821,7 @@
     </message>
         <message>
         <source>tooltip EH DirSharpen Maskierung</source>
-        <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
     </message>
         <message>
         <source>tooltip EH Erode Qualität</source>
@@ -6797,7 +6833,7 @@
     </message>
         <message>
         <source>tooltip EH Erode Maskierung</source>
-        <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
     </message>
         <message>
         <source>tooltip EH Dilate Qualität</source>
@@ -6809,7 +6845,7 @@
     </message>
         <message>
         <source>tooltip EH Dilate Maskierung</source>
-        <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
     </message>
         <message>
         <source>tooltip EH Doppler Qualität</source>
@@ -6821,7 +6857,7 @@
     </message>
         <message>
         <source>tooltip EH Doppler Maskierung</source>
-        <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
     </message>
         <message>
         <source>tooltip GE Horizon Bogenminuten</source>
@@ -6833,7 +6869,7 @@
     </message>
         <message>
         <source>tooltip GE Horizon Zentrum</source>
-        <translation>Center: click into the picture to set the point.</translation>
+        <translation>Center: click in the image to set the point.</translation>
     </message>
         <message>
         <source>tooltip GE Rotate Winkel</source>
@@ -6849,7 +6885,7 @@
     </message>
         <message>
         <source>tooltip GE Rotate Zentrum</source>
-        <translation>Center: click into the picture to set the point.</translation>
+        <translation>Center: click in the image to set the point.</translation>
     </message>
         <message>
         <source>tooltip GE Perspective Vertikal</source>
@@ -6865,7 +6901,7 @@
     </message>
         <message>
         <source>tooltip GE Perspective Zentrum</source>
-        <translation>Center: click into the picture to set the point.</translation>
+        <translation>Center: click in the image to set the point.</translation>
     </message>
         <message>
         <source>tooltip GE Magnet Stärke</source>
@@ -6881,7 +6917,7 @@
     </message>
         <message>
         <source>tooltip GE Magnet Zentrum</source>
-        <translation>Center: click into the picture to set the point.</translation>
+        <translation>Center: click in the image to set the point.</translation>
     </message>
         <message>
         <source>tooltip GE Airbag Verzerrung</source>
@@ -6893,7 +6929,7 @@
     </message>
         <message>
         <source>tooltip GE Airbag position</source>
-        <translation>Position: click into the picture to set the point.</translation>
+        <translation>Position: click in the image to set the point.</translation>
     </message>
         <message>
         <source>tooltip GE GlasStruct Struktur</source>
@@ -6905,7 +6941,7 @@
     </message>
         <message>
         <source>tooltip GE GlasStruct Lichtquelle</source>
-        <translation>Light Source: click into the picture to set the point.</translation>
+        <translation>Light Source: click in the image to set the point.</translation>
     </message>
         <message>
         <source>tooltip GE Twirl Größe</source>
@@ -6921,7 +6957,7 @@
     </message>
         <message>
         <source>tooltip GE Twirl Zentrum</source>
-        <translation>Center: click into the picture to set the point.</translation>
+        <translation>Center: click in the image to set the point.</translation>
     </message>
         <message>
         <source>tooltip LI HistogrammAbgleich Stärke</source>
@@ -6929,7 +6965,7 @@
     </message>
         <message>
         <source>tooltip LI LS anpassen Licht abschneiden</source>
-        <translation>Clip Lights from “50% gray” to “white” (50 to 100).</translation>
+        <translation>Clip Highlights from “50% gray” to “white” (50 to 100).</translation>
     </message>
         <message>
         <source>tooltip LI LS anpassen Schatten abschneiden</source>
@@ -6937,7 +6973,7 @@
     </message>
         <message>
         <source>tooltip LI LS anpassen Licht anpassen</source>
-        <translation>Adjust Lights from “darker” to “brighter” (-100 to 100%).</translation>
+        <translation>Adjust Highlights from “darker” to “brighter” (-100 to 100%).</translation>
     </message>
         <message>
         <source>tooltip LI LS anpassen Schatten anpassen</source>
@@ -6949,11 +6985,11 @@
     </message>
         <message>
         <source>tooltip LI Lichttuner Schärfe</source>
-        <translation>Light Sharpness from “low” to “high” (0 to 100).</translation>
+        <translation>Highlight Sharpness from “low” to “high” (0 to 100).</translation>
     </message>
         <message>
         <source>tooltip LI Lichttuner position</source>
-        <translation>Position: click into the picture to set the point.</translation>
+        <translation>Position: click in the image to set the point.</translation>
     </message>
         <message>
         <source>tooltip LI manualbw Schwarzpunkt</source>
@@ -6973,7 +7009,7 @@
     </message>
         <message>
         <source>tooltip LI percentbw Lichter</source>
-        <translation>Lights from “67%” to “100%” (67 to 100%).</translation>
+        <translation>Highlights from “67%” to “100%” (67 to 100%).</translation>
     </message>
         <message>
         <source>tooltip LI Körnung Stärke</source>
@@ -6985,7 +7021,7 @@
     </message>
         <message>
         <source>tooltip LI Körnung Maskierung</source>
-        <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
     </message>
         <message>
         <source>tooltip LI BleachBypass Stärke</source>
@@ -6997,7 +7033,7 @@
     </message>
         <message>
         <source>tooltip LI BleachBypass Maskierung</source>
-        <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
     </message>
         <message>
         <source>tooltip LI VeilGlare Radius</source>
@@ -7009,7 +7045,7 @@
     </message>
         <message>
         <source>tooltip LI VeilGlare Maskierung</source>
-        <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
     </message>
         <message>
         <source>tooltip LI LocalContour Radius</source>
@@ -7021,7 +7057,7 @@
     </message>
         <message>
         <source>tooltip LI LocalContour Maskierung</source>
-        <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
     </message>
         <message>
         <source>tooltip LI Structure Typ</source>
@@ -7045,7 +7081,7 @@
     </message>
         <message>
         <source>tooltip LI Structure Lichtquelle</source>
-        <translation>Light Source: click into the picture to set the point.</translation>
+        <translation>Light Source: click in the image to set the point.</translation>
     </message>
         <message>
         <source>tooltip LI BlackWhite Radius</source>
@@ -7057,7 +7093,7 @@
     </message>
         <message>
         <source>tooltip LI BlackWhite Maskierung</source>
-        <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
     </message>
         <message>
         <source>tooltip LI CenterLight CenterLight</source>
@@ -7073,7 +7109,7 @@
     </message>
         <message>
         <source>tooltip LI CenterLight position</source>
-        <translation>Position: click into the picture to set the point.</translation>
+        <translation>Position: click in the image to set the point.</translation>
     </message>
         <message>
         <source>tooltip CO localWhiteBalance Radius</source>
@@ -7085,15 +7121,15 @@
     </message>
         <message>
         <source>tooltip CO Kanalgamma Rot</source>
-        <translation>Gamma Red Share from “less” to “more” (-100 to 100%).</translation>
+        <translation>Gamma Red Amount from “less” to “more” (-100 to 100%).</translation>
     </message>
         <message>
         <source>tooltip CO Kanalgamma Grün</source>
-        <translation>Gamma Green Share from “less” to “more” (-100 to 100%).</translation>
+        <translation>Gamma Green Amount from “less” to “more” (-100 to 100%).</translation>
     </message>
         <message>
         <source>tooltip CO Kanalgamma Blau</source>
-        <translation>Gamma Blue Share from “less” to “more” (-100 to 100%).</translation>
+        <translation>Gamma Blue Amount from “less” to “more” (-100 to 100%).</translation>
     </message>
         <message>
         <source>tooltip CO Farbtonhinzumischen Stärke</source>
@@ -7109,7 +7145,7 @@
     </message>
         <message>
         <source>tooltip CO Farbtemperatur Maskierung</source>
-        <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
     </message>
         <message>
         <source>tooltip CO graueTinte Bleichung</source>
@@ -7117,7 +7153,7 @@
     </message>
         <message>
         <source>tooltip CO graueTinte Maskierung</source>
-        <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
     </message>
         <message>
         <source>tooltip LI HueExpose Farbton</source>
@@ -7125,7 +7161,7 @@
     </message>
         <message>
         <source>tooltip CO LS färben Lichter</source>
-        <translation>Color Lights from “colorless” to “colorful” (0 to 200%).</translation>
+        <translation>Color Highlights from “colorless” to “colorful” (0 to 200%).</translation>
     </message>
         <message>
         <source>tooltip CO LS färben Schatten</source>
@@ -7145,7 +7181,7 @@
     </message>
         <message>
         <source>tooltip CO AddReflector position</source>
-        <translation>Position: click into the picture to set the point.</translation>
+        <translation>Position: click in the image to set the point.</translation>
     </message>
         <message>
         <source>tooltip CO AddReflector Farbe</source>
@@ -7209,7 +7245,7 @@
     </message>
         <message>
         <source>tooltip CO Tageszeit Maskierung</source>
-        <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
     </message>
         <message>
         <source>tooltip CO Jahreszeit Tag</source>
@@ -7225,7 +7261,7 @@
     </message>
         <message>
         <source>tooltip CO ColorContrast Maskierung</source>
-        <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
     </message>
         <message>
         <source>tooltip CO ChannelSmooth Radius</source>
@@ -7233,15 +7269,15 @@
     </message>
         <message>
         <source>tooltip CO ChannelSmooth Red</source>
-        <translation>Red Share from “weak” to “strong” (0 to 100%).</translation>
+        <translation>Red Amount from “weak” to “strong” (0 to 100%).</translation>
     </message>
         <message>
         <source>tooltip CO ChannelSmooth Green</source>
-        <translation>Green Share from “weak” to “strong” (0 to 100%).</translation>
+        <translation>Green Amount from “weak” to “strong” (0 to 100%).</translation>
     </message>
         <message>
         <source>tooltip CO ChannelSmooth Blue</source>
-        <translation>Blue Share from “weak” to “strong” (0 to 100%).</translation>
+        <translation>Blue Amount from “weak” to “strong” (0 to 100%).</translation>
     </message>
         <message>
         <source>tooltip CO ColorSmooth Radius</source>
@@ -7273,7 +7309,7 @@
     </message>
         <message>
         <source>tooltip SM Focus position</source>
-        <translation>Center: click into the picture to set the point.</translation>
+        <translation>Center: click in the image to set the point.</translation>
     </message>
         <message>
         <source>tooltip SM Warp Länge</source>
@@ -7281,19 +7317,19 @@
     </message>
         <message>
         <source>tooltip SM Warp Leuchten</source>
-        <translation>Glow from “matt” to “glowing” (0 to 100%).</translation>
+        <translation>Glow from “matte” to “glowing” (0 to 100%).</translation>
     </message>
         <message>
         <source>tooltip SM Warp Zentrum</source>
-        <translation>Center: click into the picture to set the point.</translation>
+        <translation>Center: click in the image to set the point.</translation>
     </message>
         <message>
         <source>tooltip SM Warp Maskierung</source>
-        <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
     </message>
         <message>
         <source>tooltip SM DirBlur Leuchten</source>
-        <translation>Glow from “matt” to “glowing” (0 to 100%).</translation>
+        <translation>Glow from “matte” to “glowing” (0 to 100%).</translation>
     </message>
         <message>
         <source>tooltip SM DirBlur Richtung</source>
@@ -7301,7 +7337,7 @@
     </message>
         <message>
         <source>tooltip SM DirBlur Maskierung</source>
-        <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
     </message>
         <message>
         <source>tooltip AR OilPaint Radius</source>
@@ -7325,7 +7361,7 @@
     </message>
         <message>
         <source>tooltip AR waxpaint position</source>
-        <translation>Position: click into the picture to set the point.</translation>
+        <translation>Position: click in the image to set the point.</translation>
     </message>
         <message>
         <source>tooltip AR Plastics Details</source>
@@ -7333,11 +7369,11 @@
     </message>
         <message>
         <source>tooltip AR Plastics Transparenz</source>
-        <translation>Transparency from “solid” to “Foil” (0 to 100%).</translation>
+        <translation>Transparency from “solid” to “Plastic Wrap” (0 to 100%).</translation>
     </message>
         <message>
         <source>tooltip AR Plastics position</source>
-        <translation>Position: click into the picture to set the point.</translation>
+        <translation>Position: click in the image to set the point.</translation>
     </message>
         <message>
         <source>tooltip AR Solarize Stärke</source>
@@ -7353,7 +7389,7 @@
     </message>
         <message>
         <source>tooltip AR Comic Solarizing</source>
-        <translation>Solarisation from “weak” to “strong” (0 to 200%).</translation>
+        <translation>Solarization from “weak” to “strong” (0 to 200%).</translation>
     </message>
         <message>
         <source>tooltip AR Comic Abstufungen</source>
@@ -7373,7 +7409,7 @@
     </message>
         <message>
         <source>tooltip AR Pencil Maskierung</source>
-        <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
     </message>
         <message>
         <source>tooltip AR TiltShift Radius</source>
@@ -7421,7 +7457,7 @@
     </message>
         <message>
         <source>tooltip AR WaveDistort Wellenreflektion</source>
-        <translation>Wave Reflection: the curve weighs the effect by the brightness of each pixel.</translation>
+        <translation>Wave Reflection: the curve weights the effect by the brightness of each pixel.</translation>
     </message>
         <message>
         <source>tooltip AR Sincity gradation</source>
@@ -7473,7 +7509,7 @@
     </message>
         <message>
         <source>tooltip AR Stars Horizont</source>
-        <translation>Horizon: click into the picture to set the point.</translation>
+        <translation>Horizon: click in the image to set the point.</translation>
     </message>
         <message>
         <source>tooltip AR Stars Skycolor</source>
@@ -7501,7 +7537,7 @@
     </message>
         <message>
         <source>tooltip AR Moon Position</source>
-        <translation>Position: click into the picture to set the point.</translation>
+        <translation>Position: click in the image to set the point.</translation>
     </message>
         <message>
         <source>tooltip AR Cubify Size</source>
@@ -7517,7 +7553,7 @@
     </message>
         <message>
         <source>tooltip AR Cubify gradation</source>
-        <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
     </message>
         <message>
         <source>tooltip AR LensFlare Intensität</source>
@@ -7529,7 +7565,7 @@
     </message>
         <message>
         <source>tooltip AR LensFlare Lichtquelle</source>
-        <translation>Light Source: click into the picture to set the point.</translation>
+        <translation>Light Source: click in the image to set the point.</translation>
     </message>
         <message>
         <source>tooltip AR Rain Dichte</source>
@@ -7569,7 +7605,7 @@
     </message>
         <message>
         <source>tooltip AR Regenbogen Position</source>
-        <translation>Position: click into the picture to set the point.</translation>
+        <translation>Position: click in the image to set the point.</translation>
     </message>
         <message>
         <source>tooltip AR Bubble Raster</source>
@@ -7581,7 +7617,7 @@
     </message>
         <message>
         <source>tooltip AR Bubble Lichtquelle</source>
-        <translation>Light Source: click into the picture to set the point.</translation>
+        <translation>Light Source: click in the image to set the point.</translation>
     </message>
         <message>
         <source>tooltip AR Painting Pinsel</source>
@@ -7605,7 +7641,7 @@
     </message>
         <message>
         <source>tooltip AR Oelbild lichtquelle</source>
-        <translation>Light Source: click into the picture to set the point.</translation>
+        <translation>Light Source: click in the image to set the point.</translation>
     </message>
         <message>
         <source>tooltip AR Mandelbrot Iterationen</source>
@@ -7621,7 +7657,7 @@
     </message>
         <message>
         <source>tooltip AR Mandelbrot Position</source>
-        <translation>Position: click into the picture to set the point.</translation>
+        <translation>Position: click in the image to set the point.</translation>
     </message>
         <message>
         <source>tooltip AR Mandelbrot Farbton</source>
@@ -7657,7 +7693,7 @@
     </message>
         <message>
         <source>tooltip AR AirBubbles Position</source>
-        <translation>Position: click into the picture to set the point.</translation>
+        <translation>Position: click in the image to set the point.</translation>
     </message>
         <message>
         <source>tooltip AR SoapBubbles Dichte</source>
@@ -7677,7 +7713,7 @@
     </message>
         <message>
         <source>tooltip AR SoapBubbles Position</source>
-        <translation>Position: click into the picture to set the point.</translation>
+        <translation>Position: click in the image to set the point.</translation>
     </message>
         <message>
         <source>tooltip AR PolarLight Intensität</source>
@@ -7737,7 +7773,7 @@
     </message>
         <message>
         <source>tooltip AR Psychedelic gradation</source>
-        <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
     </message>
         <message>
         <source>tooltip AR Superquadric GrößeX</source>
@@ -7761,7 +7797,7 @@
     </message>
         <message>
         <source>tooltip AR Superquadric Zentrum</source>
-        <translation>Center: click into the picture to set the point.</translation>
+        <translation>Center: click in the image to set the point.</translation>
     </message>
         <message>
         <source>tooltip AR 3D Z-UV</source>
@@ -7781,7 +7817,7 @@
     </message>
         <message>
         <source>tooltip AR 3D Lichtquelle</source>
-        <translation>Light Source: click into the picture to set the point.</translation>
+        <translation>Light Source: click in the image to set the point.</translation>
     </message>
         <message>
         <source>tooltip AR 3D Lichtfarbe</source>
@@ -7801,7 +7837,7 @@
     </message>
         <message>
         <source>tooltip AR 3D Raytrace Glanz</source>
-        <translation>Gloss from “matt” to “glossy” (0 to 100%).</translation>
+        <translation>Gloss from “matte” to “glossy” (0 to 100%).</translation>
     </message>
         <message>
         <source>tooltip AR 3D Raytrace Weichheit</source>
@@ -7829,7 +7865,7 @@
     </message>
         <message>
         <source>tooltip AR 3D DOF Fokuspunkt</source>
-        <translation>Focus Point: click into the picture to set the point.</translation>
+        <translation>Focus Point: click in the image to set the point.</translation>
     </message>
         <message>
         <source>tooltip AR 3D Nebel Dichte</source>
@@ -7853,7 +7889,7 @@
     </message>
         <message>
         <source>tooltip AR 3D Struktur Maskierung</source>
-        <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
     </message>
         <message>
         <source>tooltip AR 3D Schnee Menge</source>
@@ -7905,7 +7941,7 @@
     </message>
         <message>
         <source>tooltip CO Polfilter Licht</source>
-        <translation>Lights from “normal” to “bright” (0 to 200%).</translation>
+        <translation>Highlights from “normal” to “bright” (0 to 200%).</translation>
     </message>
         <message>
         <source>tooltip CO Polfilter Farbe</source>
@@ -7941,7 +7977,7 @@
     </message>
         <message>
         <source>tooltip SM SoftRGBContrast Maskierung</source>
-        <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
     </message>
         <message>
         <source>tooltip SM Bokeh Typ</source>
@@ -7989,11 +8025,11 @@
     </message>
         <message>
         <source>tooltip LI Structure Lichter</source>
-        <translation>Lights from “bright” to “bleach” (0 to 100%).</translation>
+        <translation>Highlights from “bright” to “bleach” (0 to 100%).</translation>
     </message>
         <message>
         <source>tooltip LI Structure Maskierung</source>
-        <translation>Masking: the curve weighs the effect by the brightness of each pixel.</translation>
+        <translation>Masking: the curve weights the effect by the brightness of each pixel.</translation>
     </message>
         <message>
         <source>tooltip LI Structure Farbe</source>
@@ -8005,7 +8041,7 @@
     </message>
         <message>
         <source>tooltip LI Structure Position</source>
-        <translation>Position: click into the picture to set the point.</translation>
+        <translation>Position: click in the image to set the point.</translation>
     </message>
         <message>
         <source>tooltip LI Structure Kontrast</source>
@@ -8061,7 +8097,7 @@
     </message>
         <message>
         <source>tooltip AR SoftRelief Lichtquelle</source>
-        <translation>Light Source: click into the picture to set the point.</translation>
+        <translation>Light Source: click in the image to set the point.</translation>
     </message>
         <message>
         <source>tooltip AR SoftRelief Farbton</source>
@@ -8085,7 +8121,7 @@
     </message>
         <message>
         <source>tooltip GE ChromatischeVerschiebung position</source>
-        <translation>Position: click into the picture to set the point.</translation>
+        <translation>Position: click in the image to set the point.</translation>
     </message>
         <message>
         <source>tooltip GE AddFrame Zoom</source>
@@ -8093,7 +8129,7 @@
     </message>
         <message>
         <source>tooltip GE AddFrame Zentrum</source>
-        <translation>Center: click into the picture to set the point.</translation>
+        <translation>Center: click in the image to set the point.</translation>
     </message>
     </context>
     <context>
@@ -8280,7 +8316,7 @@
         <name>SplashScreen</name>
         <message>
         <source>Initialisiere System</source>
-        <translation>Initialising system</translation>
+        <translation>Initializing system</translation>
     </message>
     </context>
     <context>
@@ -8379,7 +8415,7 @@
     </message>
         <message>
         <source>Höchste Anzahl von Bilddateien in einer Belichtungsreihe</source>
-        <translation>Most image files in one exposure series</translation>
+        <translation>Maximum number of image files in one exposure series</translation>
     </message>
         <message>
         <source>In Belichtungsreihen geladene Bilddateien</source>

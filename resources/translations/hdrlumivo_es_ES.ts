@@ -369,7 +369,7 @@
     <name>CGeometryPainter</name>
     <message>
         <source>Geometry Painter</source>
-        <translation>Pincel de geometría</translation>
+        <translation>Pincel de máscaras</translation>
     </message>
     <message>
         <source>Rundung</source>
@@ -737,7 +737,7 @@
     </message>
     <message>
         <source>gefundene Belichtungsreihe Browser</source>
-        <translation>Serie de exposiciones encontrada en la carpeta. Haga clic con el botón derecho y elija &quot;Abrir como proyecto&quot; para cargarla.</translation>
+        <translation>Serie de exposiciones encontrada en la carpeta. Haga clic con el botón derecho y elija “Abrir como proyecto” para cargarla.</translation>
     </message>
     <message>
         <source>Als Projekt öffnen</source>
@@ -1028,7 +1028,7 @@
     </message>
     <message>
         <source>HDRBatchWindowBrowser Infotext</source>
-        <translation>&lt;b&gt;Explorador de series de exposiciones&lt;/b&gt;&lt;br&gt;Elija una carpeta: sus imágenes se agrupan en series de exposiciones. Haga clic con el botón derecho en una serie y elija &quot;Abrir como proyecto&quot; para cargarla.</translation>
+        <translation>&lt;b&gt;Explorador de series de exposiciones&lt;/b&gt;&lt;br&gt;Elija una carpeta: sus imágenes se agrupan en series de exposiciones. Haga clic con el botón derecho en una serie y elija “Abrir como proyecto” para cargarla.</translation>
     </message>
     <message>
         <source>HDRBatchWindow Infotext</source>
@@ -1442,7 +1442,7 @@
     </message>
     <message>
         <source>Undopunkt holen</source>
-        <translation>Restaurar punto de restauración</translation>
+        <translation>Volver al punto de restauración</translation>
     </message>
     <message>
         <source>Bildsequenz Player</source>
@@ -1638,7 +1638,7 @@
     </message>
     <message>
         <source>MyProject</source>
-        <translation>MyProject</translation>
+        <translation>MiProyecto</translation>
     </message>
     <message>
         <source>Projekt laden</source>
@@ -1650,7 +1650,7 @@
     </message>
     <message>
         <source>MyImage</source>
-        <translation>MyImage</translation>
+        <translation>MiImagen</translation>
     </message>
     <message>
         <source>Ergebnisbild speichern</source>
@@ -1670,7 +1670,7 @@
     </message>
     <message>
         <source>Es ist kein externes Programm eingestellt. Bitte unter Einstellungen, &quot;Externe Programme&quot;, im Feld &quot;Bildbearbeiter&quot; ein Programm eintragen.</source>
-        <translation>No hay ningún programa externo configurado. Indique uno en Configuración, &quot;Programas externos&quot;, en el campo &quot;Editor de imágenes&quot;.</translation>
+        <translation>No hay ningún programa externo configurado. Indique uno en Configuración, “Programas externos”, en el campo “Editor de imágenes”.</translation>
     </message>
     <message>
         <source>App konnte nicht gestartet werden.</source>
@@ -1875,6 +1875,38 @@
     <message>
         <source>Video speichern</source>
         <translation>Guardar vídeo</translation>
+    </message>
+    <message>
+        <source>StyleSheet 1</source>
+        <translation>Estilo 1</translation>
+    </message>
+    <message>
+        <source>StyleSheet 2</source>
+        <translation>Estilo 2</translation>
+    </message>
+    <message>
+        <source>StyleSheet 3</source>
+        <translation>Estilo 3</translation>
+    </message>
+    <message>
+        <source>StyleSheet 4</source>
+        <translation>Estilo 4</translation>
+    </message>
+    <message>
+        <source>StyleSheet 5</source>
+        <translation>Estilo 5</translation>
+    </message>
+    <message>
+        <source>StyleSheet 6</source>
+        <translation>Estilo 6</translation>
+    </message>
+    <message>
+        <source>StyleSheet 7</source>
+        <translation>Estilo 7</translation>
+    </message>
+    <message>
+        <source>StyleSheet free</source>
+        <translation>Estilo libre</translation>
     </message>
 </context>
 <context>
@@ -2846,7 +2878,7 @@
     </message>
     <message>
         <source>cool</source>
-        <translation>frío</translation>
+        <translation>tranquilo</translation>
     </message>
     <message>
         <source>aufgebracht</source>
@@ -2854,7 +2886,7 @@
     </message>
     <message>
         <source>tooltip Cool Slider</source>
-        <translation>De frío a agitado: viveza y calidez</translation>
+        <translation>De tranquilo a agitado: viveza y calidez</translation>
     </message>
     <message>
         <source>trist</source>
@@ -2962,7 +2994,7 @@
     </message>
     <message>
         <source>EM Preset: sommerlich &amp; cool</source>
-        <translation>Veraniego &amp; frío</translation>
+        <translation>Veraniego &amp; tranquilo</translation>
     </message>
     <message>
         <source>EM Preset: verträumt &amp; sommerlich</source>
@@ -2978,7 +3010,7 @@
     </message>
     <message>
         <source>EM Preset: cool &amp; glamour</source>
-        <translation>Frío &amp; glamour</translation>
+        <translation>Tranquilo &amp; glamour</translation>
     </message>
     <message>
         <source>EM Preset: abschweifend &amp; verträumt</source>
@@ -2998,11 +3030,11 @@
     </message>
     <message>
         <source>tooltip Emotions-Assistent</source>
-        <translation>Da un ambiente a la imagen: mueva un control hacia uno de sus dos ambientes o elija un ajuste</translation>
+        <translation>Da un ambiente a la imagen: mueva un control hacia uno de sus dos ambientes o elija un preajuste</translation>
     </message>
     <message>
         <source>Tooltip Emotion Combobox</source>
-        <translation>Ajustes de ambiente</translation>
+        <translation>Preajustes de ambiente</translation>
     </message>
     <message>
         <source>tooltip Emotion ResetButton</source>
@@ -3023,6 +3055,10 @@
     <message>
         <source>tooltip Emotion Increase</source>
         <translation>Refuerza el ambiente</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Aleatorio</translation>
     </message>
 </context>
 <context>
@@ -4098,7 +4134,7 @@
     </message>
     <message>
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
-        <translation>¿Desea restablecer realmente el preajuste &quot;%1&quot;?</translation>
+        <translation>¿Desea restablecer realmente el preajuste “%1”?</translation>
     </message>
     <message>
         <source>Kopie</source>
@@ -4126,7 +4162,7 @@
     </message>
     <message>
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
-        <translation>¿Desea eliminar realmente el preajuste &quot;%1&quot;?</translation>
+        <translation>¿Desea eliminar realmente el preajuste “%1”?</translation>
     </message>
 </context>
 <context>
@@ -4193,7 +4229,7 @@
     </message>
     <message>
         <source>MyPreset</source>
-        <translation>MyPreset</translation>
+        <translation>MiPreajuste</translation>
     </message>
     <message>
         <source>Preset exportieren</source>
@@ -4910,7 +4946,7 @@
     </message>
     <message>
         <source>Tonemapping Mittelwert</source>
-        <translation>Mapeo tonal medio</translation>
+        <translation>Mapeo tonal por media</translation>
     </message>
     <message>
         <source>Kantenverstärker</source>
@@ -4986,7 +5022,7 @@
     </message>
     <message>
         <source>kantenerhaltende Weichzeichnung</source>
-        <translation>Desenfoque con bordes</translation>
+        <translation>Desenfoque que conserva los bordes</translation>
     </message>
     <message>
         <source>Rahmen</source>
@@ -4994,7 +5030,7 @@
     </message>
     <message>
         <source>Tonemapping Mittelwert-Exponent</source>
-        <translation>Mapeo tonal exponente medio</translation>
+        <translation>Mapeo tonal de exponente medio</translation>
     </message>
     <message>
         <source>Tonemapping Sigmoid</source>
@@ -5006,19 +5042,19 @@
     </message>
     <message>
         <source>Tonemapping Quotient</source>
-        <translation>Mapeo tonal cociente</translation>
+        <translation>Mapeo tonal por cociente</translation>
     </message>
     <message>
         <source>Tonemapping Gradient-Luminanz</source>
-        <translation>Mapeo tonal gradiente luminancia</translation>
+        <translation>Mapeo tonal de gradiente de luminancia</translation>
     </message>
     <message>
         <source>Tonemapping Konstanter Gradient</source>
-        <translation>Mapeo tonal gradiente constante</translation>
+        <translation>Mapeo tonal de gradiente constante</translation>
     </message>
     <message>
         <source>Tonemapping Mittelwert-Gradient</source>
-        <translation>Mapeo tonal gradiente medio</translation>
+        <translation>Mapeo tonal de gradiente medio</translation>
     </message>
     <message>
         <source>Farbton Kantenverstärker</source>
@@ -5282,7 +5318,7 @@
     </message>
     <message>
         <source>Folie</source>
-        <translation>Lámina</translation>
+        <translation>Envoltura plástica</translation>
     </message>
     <message>
         <source>Solarize</source>
@@ -5618,27 +5654,27 @@
     </message>
     <message>
         <source>Rotanteil</source>
-        <translation>Parte de rojo</translation>
+        <translation>Cantidad de rojo</translation>
     </message>
     <message>
         <source>Gelbanteil</source>
-        <translation>Parte de amarillo</translation>
+        <translation>Cantidad de amarillo</translation>
     </message>
     <message>
         <source>Grünanteil</source>
-        <translation>Parte de verde</translation>
+        <translation>Cantidad de verde</translation>
     </message>
     <message>
         <source>Cyananteil</source>
-        <translation>Parte de cian</translation>
+        <translation>Cantidad de cian</translation>
     </message>
     <message>
         <source>Blauanteil</source>
-        <translation>Parte de azul</translation>
+        <translation>Cantidad de azul</translation>
     </message>
     <message>
         <source>Violettanteil</source>
-        <translation>Parte de violeta</translation>
+        <translation>Cantidad de violeta</translation>
     </message>
     <message>
         <source>schwach</source>
@@ -5650,11 +5686,11 @@
     </message>
     <message>
         <source>links drehen</source>
-        <translation>girar a la izq.</translation>
+        <translation>antihorario</translation>
     </message>
     <message>
         <source>rechts drehen</source>
-        <translation>girar a la der.</translation>
+        <translation>horario</translation>
     </message>
     <message>
         <source>Sättigung</source>
@@ -5970,15 +6006,15 @@
     </message>
     <message>
         <source>Gamma Rotanteil</source>
-        <translation>Gamma parte de rojo</translation>
+        <translation>Gamma del rojo</translation>
     </message>
     <message>
         <source>Gamma Grünanteil</source>
-        <translation>Gamma parte de verde</translation>
+        <translation>Gamma del verde</translation>
     </message>
     <message>
         <source>Gamma Blauanteil</source>
-        <translation>Gamma parte de azul</translation>
+        <translation>Gamma del azul</translation>
     </message>
     <message>
         <source>Bleichung</source>
@@ -6582,27 +6618,27 @@
     </message>
     <message>
         <source>tooltip LI Greyscale red</source>
-        <translation>Parte de rojo de “bajo” a “alto” (0 a 200%).</translation>
+        <translation>Cantidad de rojo de “bajo” a “alto” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale yel</source>
-        <translation>Parte de amarillo de “bajo” a “alto” (0 a 200%).</translation>
+        <translation>Cantidad de amarillo de “bajo” a “alto” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale grn</source>
-        <translation>Parte de verde de “bajo” a “alto” (0 a 200%).</translation>
+        <translation>Cantidad de verde de “bajo” a “alto” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale cya</source>
-        <translation>Parte de cian de “bajo” a “alto” (0 a 200%).</translation>
+        <translation>Cantidad de cian de “bajo” a “alto” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale blu</source>
-        <translation>Parte de azul de “bajo” a “alto” (0 a 200%).</translation>
+        <translation>Cantidad de azul de “bajo” a “alto” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale pur</source>
-        <translation>Parte de violeta de “bajo” a “alto” (0 a 200%).</translation>
+        <translation>Cantidad de violeta de “bajo” a “alto” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Radius</source>
@@ -6646,7 +6682,7 @@
     </message>
     <message>
         <source>tooltip LI HSL Farbton</source>
-        <translation>Tono de “girar a la izq.” a “girar a la der.” (-180 a 180 °).</translation>
+        <translation>Tono de “antihorario” a “horario” (-180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip LI HSL Sättigung</source>
@@ -7078,15 +7114,15 @@
     </message>
     <message>
         <source>tooltip CO Kanalgamma Rot</source>
-        <translation>Gamma parte de rojo de “menos” a “más” (-100 a 100%).</translation>
+        <translation>Gamma del rojo de “menos” a “más” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Grün</source>
-        <translation>Gamma parte de verde de “menos” a “más” (-100 a 100%).</translation>
+        <translation>Gamma del verde de “menos” a “más” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Blau</source>
-        <translation>Gamma parte de azul de “menos” a “más” (-100 a 100%).</translation>
+        <translation>Gamma del azul de “menos” a “más” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbtonhinzumischen Stärke</source>
@@ -7226,15 +7262,15 @@
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Red</source>
-        <translation>Parte de rojo de “débil” a “fuerte” (0 a 100%).</translation>
+        <translation>Cantidad de rojo de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Green</source>
-        <translation>Parte de verde de “débil” a “fuerte” (0 a 100%).</translation>
+        <translation>Cantidad de verde de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Blue</source>
-        <translation>Parte de azul de “débil” a “fuerte” (0 a 100%).</translation>
+        <translation>Cantidad de azul de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Radius</source>
@@ -7326,7 +7362,7 @@
     </message>
     <message>
         <source>tooltip AR Plastics Transparenz</source>
-        <translation>Transparencia de “sólido” a “Lámina” (0 a 100%).</translation>
+        <translation>Transparencia de “sólido” a “Envoltura plástica” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Plastics position</source>

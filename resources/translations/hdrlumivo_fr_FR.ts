@@ -369,7 +369,7 @@
     <name>CGeometryPainter</name>
     <message>
         <source>Geometry Painter</source>
-        <translation>Masques géométriques</translation>
+        <translation>Éditeur de masques</translation>
     </message>
     <message>
         <source>Rundung</source>
@@ -1638,7 +1638,7 @@
     </message>
     <message>
         <source>MyProject</source>
-        <translation>MyProject</translation>
+        <translation>MonProjet</translation>
     </message>
     <message>
         <source>Projekt laden</source>
@@ -1650,7 +1650,7 @@
     </message>
     <message>
         <source>MyImage</source>
-        <translation>MyImage</translation>
+        <translation>MonImage</translation>
     </message>
     <message>
         <source>Ergebnisbild speichern</source>
@@ -1876,6 +1876,38 @@
         <source>Video speichern</source>
         <translation>Enregistrer la vidéo</translation>
     </message>
+    <message>
+        <source>StyleSheet 1</source>
+        <translation>Style 1</translation>
+    </message>
+    <message>
+        <source>StyleSheet 2</source>
+        <translation>Style 2</translation>
+    </message>
+    <message>
+        <source>StyleSheet 3</source>
+        <translation>Style 3</translation>
+    </message>
+    <message>
+        <source>StyleSheet 4</source>
+        <translation>Style 4</translation>
+    </message>
+    <message>
+        <source>StyleSheet 5</source>
+        <translation>Style 5</translation>
+    </message>
+    <message>
+        <source>StyleSheet 6</source>
+        <translation>Style 6</translation>
+    </message>
+    <message>
+        <source>StyleSheet 7</source>
+        <translation>Style 7</translation>
+    </message>
+    <message>
+        <source>StyleSheet free</source>
+        <translation>Style libre</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -1985,35 +2017,35 @@
     </message>
     <message>
         <source>HDR Preset Entropie scharf</source>
-        <translation>Entropie net</translation>
+        <translation>Entropie nette</translation>
     </message>
     <message>
         <source>HDR Preset Entropie normal</source>
-        <translation>Entropie normal</translation>
+        <translation>Entropie normale</translation>
     </message>
     <message>
         <source>HDR Preset Entropie weich</source>
-        <translation>Entropie doux</translation>
+        <translation>Entropie douce</translation>
     </message>
     <message>
         <source>HDR Preset Entropie sehr weich</source>
-        <translation>Entropie très doux</translation>
+        <translation>Entropie très douce</translation>
     </message>
     <message>
         <source>HDR Preset LumDist scharf</source>
-        <translation>Distance de luminance net</translation>
+        <translation>Distance de luminance nette</translation>
     </message>
     <message>
         <source>HDR Preset LumDist normal</source>
-        <translation>Distance de luminance normal</translation>
+        <translation>Distance de luminance normale</translation>
     </message>
     <message>
         <source>HDR Preset LumDist weich</source>
-        <translation>Distance de luminance doux</translation>
+        <translation>Distance de luminance douce</translation>
     </message>
     <message>
         <source>HDR Preset LumDist sehr weich</source>
-        <translation>Distance de luminance très doux</translation>
+        <translation>Distance de luminance très douce</translation>
     </message>
     <message>
         <source>HDR Preset Farbmix scharf</source>
@@ -2029,91 +2061,91 @@
     </message>
     <message>
         <source>HDR Preset LumEntr scharf</source>
-        <translation>Entropie de luminance net</translation>
+        <translation>Entropie de luminance nette</translation>
     </message>
     <message>
         <source>HDR Preset LumEntr weich</source>
-        <translation>Entropie de luminance doux</translation>
+        <translation>Entropie de luminance douce</translation>
     </message>
     <message>
         <source>HDR Preset LumEntr sehr weich</source>
-        <translation>Entropie de luminance très doux</translation>
+        <translation>Entropie de luminance très douce</translation>
     </message>
     <message>
         <source>HDR Preset LumRGB scharf</source>
-        <translation>Luminance RVB net</translation>
+        <translation>Luminance RVB nette</translation>
     </message>
     <message>
         <source>HDR Preset LumRGB weich</source>
-        <translation>Luminance RVB doux</translation>
+        <translation>Luminance RVB douce</translation>
     </message>
     <message>
         <source>HDR Preset LumRGB sehr weich</source>
-        <translation>Luminance RVB très doux</translation>
+        <translation>Luminance RVB très douce</translation>
     </message>
     <message>
         <source>HDR Preset linLum scharf</source>
-        <translation>Luminance linéaire net</translation>
+        <translation>Luminance linéaire nette</translation>
     </message>
     <message>
         <source>HDR Preset linLum weich</source>
-        <translation>Luminance linéaire doux</translation>
+        <translation>Luminance linéaire douce</translation>
     </message>
     <message>
         <source>HDR Preset linLum sehr weich</source>
-        <translation>Luminance linéaire très doux</translation>
+        <translation>Luminance linéaire très douce</translation>
     </message>
     <message>
         <source>HDR Preset logLum scharf</source>
-        <translation>Luminance logarithmique net</translation>
+        <translation>Luminance logarithmique nette</translation>
     </message>
     <message>
         <source>HDR Preset logLum weich</source>
-        <translation>Luminance logarithmique doux</translation>
+        <translation>Luminance logarithmique douce</translation>
     </message>
     <message>
         <source>HDR Preset logLum sehr weich</source>
-        <translation>Luminance logarithmique très doux</translation>
+        <translation>Luminance logarithmique très douce</translation>
     </message>
     <message>
         <source>HDR Preset quadLum scharf</source>
-        <translation>Luminance quadratique net</translation>
+        <translation>Luminance quadratique nette</translation>
     </message>
     <message>
         <source>HDR Preset quadLum weich</source>
-        <translation>Luminance quadratique doux</translation>
+        <translation>Luminance quadratique douce</translation>
     </message>
     <message>
         <source>HDR Preset quadLum sehr weich</source>
-        <translation>Luminance quadratique très doux</translation>
+        <translation>Luminance quadratique très douce</translation>
     </message>
     <message>
         <source>HDR Preset Sat scharf</source>
-        <translation>Saturation net</translation>
+        <translation>Saturation nette</translation>
     </message>
     <message>
         <source>HDR Preset Sat weich</source>
-        <translation>Saturation doux</translation>
+        <translation>Saturation douce</translation>
     </message>
     <message>
         <source>HDR Preset Sat sehr weich</source>
-        <translation>Saturation très doux</translation>
+        <translation>Saturation très douce</translation>
     </message>
     <message>
         <source>HDR Preset absDist scharf</source>
-        <translation>Distance absolue net</translation>
+        <translation>Distance absolue nette</translation>
     </message>
     <message>
         <source>HDR Preset absDist normal</source>
-        <translation>Distance absolue normal</translation>
+        <translation>Distance absolue normale</translation>
     </message>
     <message>
         <source>HDR Preset absDist weich</source>
-        <translation>Distance absolue doux</translation>
+        <translation>Distance absolue douce</translation>
     </message>
     <message>
         <source>HDR Preset absDist sehr weich</source>
-        <translation>Distance absolue très doux</translation>
+        <translation>Distance absolue très douce</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackLin scharf</source>
@@ -2165,27 +2197,27 @@
     </message>
     <message>
         <source>HDR Preset Detail scharf</source>
-        <translation>Netteté de luminance net</translation>
+        <translation>Netteté de luminance nette</translation>
     </message>
     <message>
         <source>HDR Preset Detail weich</source>
-        <translation>Netteté de luminance doux</translation>
+        <translation>Netteté de luminance douce</translation>
     </message>
     <message>
         <source>HDR Preset Detail sehr weich</source>
-        <translation>Netteté de luminance très doux</translation>
+        <translation>Netteté de luminance très douce</translation>
     </message>
     <message>
         <source>HDR Preset rgbDetail scharf</source>
-        <translation>Netteté des couleurs net</translation>
+        <translation>Netteté des couleurs nette</translation>
     </message>
     <message>
         <source>HDR Preset rgbDetail weich</source>
-        <translation>Netteté des couleurs doux</translation>
+        <translation>Netteté des couleurs douce</translation>
     </message>
     <message>
         <source>HDR Preset rgbDetail sehr weich</source>
-        <translation>Netteté des couleurs très doux</translation>
+        <translation>Netteté des couleurs très douce</translation>
     </message>
     <message>
         <source>HDR Preset FocusStackMSE scharf</source>
@@ -3023,6 +3055,10 @@
     <message>
         <source>tooltip Emotion Increase</source>
         <translation>Renforce l&apos;ambiance</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Au hasard</translation>
     </message>
 </context>
 <context>
@@ -4193,7 +4229,7 @@
     </message>
     <message>
         <source>MyPreset</source>
-        <translation>MyPreset</translation>
+        <translation>MonPréréglage</translation>
     </message>
     <message>
         <source>Preset exportieren</source>
@@ -4906,11 +4942,11 @@
     <name>PPOperators.xml</name>
     <message>
         <source>Tonemapping Fattal</source>
-        <translation>Mappage Fattal</translation>
+        <translation>Mappage de tons Fattal</translation>
     </message>
     <message>
         <source>Tonemapping Mittelwert</source>
-        <translation>Mappage moyenne</translation>
+        <translation>Mappage de tons par moyenne</translation>
     </message>
     <message>
         <source>Kantenverstärker</source>
@@ -4994,35 +5030,35 @@
     </message>
     <message>
         <source>Tonemapping Mittelwert-Exponent</source>
-        <translation>Mappage exposant moyen</translation>
+        <translation>Mappage de tons à exposant moyen</translation>
     </message>
     <message>
         <source>Tonemapping Sigmoid</source>
-        <translation>Mappage sigmoïde</translation>
+        <translation>Mappage de tons sigmoïde</translation>
     </message>
     <message>
         <source>Tonemapping Surreal</source>
-        <translation>Mappage surréaliste</translation>
+        <translation>Mappage de tons surréaliste</translation>
     </message>
     <message>
         <source>Tonemapping Quotient</source>
-        <translation>Mappage quotient</translation>
+        <translation>Mappage de tons par quotient</translation>
     </message>
     <message>
         <source>Tonemapping Gradient-Luminanz</source>
-        <translation>Mappage gradient luminance</translation>
+        <translation>Mappage de tons à gradient de luminance</translation>
     </message>
     <message>
         <source>Tonemapping Konstanter Gradient</source>
-        <translation>Mappage gradient constant</translation>
+        <translation>Mappage de tons à gradient constant</translation>
     </message>
     <message>
         <source>Tonemapping Mittelwert-Gradient</source>
-        <translation>Mappage gradient moyen</translation>
+        <translation>Mappage de tons à gradient moyen</translation>
     </message>
     <message>
         <source>Farbton Kantenverstärker</source>
-        <translation>Contours de teinte</translation>
+        <translation>Renforcement des contours de teinte</translation>
     </message>
     <message>
         <source>Schärfen Chrominance (HD)</source>
@@ -5274,7 +5310,7 @@
     </message>
     <message>
         <source>künstlerischer Kantenverstärker</source>
-        <translation>Contours artistiques</translation>
+        <translation>Renforcement artistique des contours</translation>
     </message>
     <message>
         <source>Wachsbild</source>
@@ -5282,7 +5318,7 @@
     </message>
     <message>
         <source>Folie</source>
-        <translation>Feuille métallique</translation>
+        <translation>Film plastique</translation>
     </message>
     <message>
         <source>Solarize</source>
@@ -5430,7 +5466,7 @@
     </message>
     <message>
         <source>Tonemapping Intensiv</source>
-        <translation>Mappage intense</translation>
+        <translation>Mappage de tons intense</translation>
     </message>
     <message>
         <source>Rote Augen</source>
@@ -5530,7 +5566,7 @@
     </message>
     <message>
         <source>Lichtkompression</source>
-        <translation>Compression lumière</translation>
+        <translation>Compr. hautes lumières</translation>
     </message>
     <message>
         <source>gering</source>
@@ -5650,11 +5686,11 @@
     </message>
     <message>
         <source>links drehen</source>
-        <translation>tourner à gauche</translation>
+        <translation>antihoraire</translation>
     </message>
     <message>
         <source>rechts drehen</source>
-        <translation>tourner à droite</translation>
+        <translation>horaire</translation>
     </message>
     <message>
         <source>Sättigung</source>
@@ -5706,7 +5742,7 @@
     </message>
     <message>
         <source>Randfarbe</source>
-        <translation>Couleur du bord</translation>
+        <translation>Bordure</translation>
     </message>
     <message>
         <source>Qualität</source>
@@ -6482,7 +6518,7 @@
     </message>
     <message>
         <source>tooltip TM Lichtkompression</source>
-        <translation>Compression lumière de « faible » à « fort » (0 à 100%).</translation>
+        <translation>Compression des hautes lumières de « faible » à « fort » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip TM Makrodetail</source>
@@ -6646,7 +6682,7 @@
     </message>
     <message>
         <source>tooltip LI HSL Farbton</source>
-        <translation>Teinte de « tourner à gauche » à « tourner à droite » (-180 à 180 °).</translation>
+        <translation>Teinte de « antihoraire » à « horaire » (-180 à 180 °).</translation>
     </message>
     <message>
         <source>tooltip LI HSL Sättigung</source>
@@ -6710,7 +6746,7 @@
     </message>
     <message>
         <source>tooltip AR Border Randfarbe</source>
-        <translation>Couleur du bord : choisissez la couleur.</translation>
+        <translation>Bordure : choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Radius</source>
@@ -7326,7 +7362,7 @@
     </message>
     <message>
         <source>tooltip AR Plastics Transparenz</source>
-        <translation>Transparence de « opaque » à « Feuille métallique » (0 à 100%).</translation>
+        <translation>Transparence de « opaque » à « Film plastique » (0 à 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Plastics position</source>

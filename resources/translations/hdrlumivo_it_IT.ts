@@ -737,7 +737,7 @@
     </message>
     <message>
         <source>gefundene Belichtungsreihe Browser</source>
-        <translation>Serie di esposizioni trovata nella cartella. Clic destro e scegli &quot;Apri come progetto&quot; per caricarla.</translation>
+        <translation>Serie di esposizioni trovata nella cartella. Clic destro e scegli “Apri come progetto” per caricarla.</translation>
     </message>
     <message>
         <source>Als Projekt öffnen</source>
@@ -828,7 +828,7 @@
     </message>
     <message>
         <source>Quellordner:</source>
-        <translation>Cartella:</translation>
+        <translation>Cartella di origine:</translation>
     </message>
     <message>
         <source>Zuordnungsverfahren wählen</source>
@@ -896,7 +896,7 @@
     </message>
     <message>
         <source>Zielordner:</source>
-        <translation>Cartella:</translation>
+        <translation>Salva in:</translation>
     </message>
     <message>
         <source>Speicherformat wählen</source>
@@ -1028,7 +1028,7 @@
     </message>
     <message>
         <source>HDRBatchWindowBrowser Infotext</source>
-        <translation>&lt;b&gt;Browser delle serie di esposizioni&lt;/b&gt;&lt;br&gt;Scegli una cartella: le sue immagini vengono raggruppate in serie di esposizioni. Clic destro su una serie e scegli &quot;Apri come progetto&quot; per caricarla.</translation>
+        <translation>&lt;b&gt;Browser delle serie di esposizioni&lt;/b&gt;&lt;br&gt;Scegli una cartella: le sue immagini vengono raggruppate in serie di esposizioni. Clic destro su una serie e scegli “Apri come progetto” per caricarla.</translation>
     </message>
     <message>
         <source>HDRBatchWindow Infotext</source>
@@ -1670,7 +1670,7 @@
     </message>
     <message>
         <source>Es ist kein externes Programm eingestellt. Bitte unter Einstellungen, &quot;Externe Programme&quot;, im Feld &quot;Bildbearbeiter&quot; ein Programm eintragen.</source>
-        <translation>Nessun programma esterno impostato. Inseriscine uno in Impostazioni, &quot;Programmi esterni&quot;, nel campo &quot;Editor di immagini&quot;.</translation>
+        <translation>Nessun programma esterno impostato. Inseriscine uno in Impostazioni, “Programmi esterni”, nel campo “Editor di immagini”.</translation>
     </message>
     <message>
         <source>App konnte nicht gestartet werden.</source>
@@ -1875,6 +1875,38 @@
     <message>
         <source>Video speichern</source>
         <translation>Salva video</translation>
+    </message>
+    <message>
+        <source>StyleSheet 1</source>
+        <translation>Stile 1</translation>
+    </message>
+    <message>
+        <source>StyleSheet 2</source>
+        <translation>Stile 2</translation>
+    </message>
+    <message>
+        <source>StyleSheet 3</source>
+        <translation>Stile 3</translation>
+    </message>
+    <message>
+        <source>StyleSheet 4</source>
+        <translation>Stile 4</translation>
+    </message>
+    <message>
+        <source>StyleSheet 5</source>
+        <translation>Stile 5</translation>
+    </message>
+    <message>
+        <source>StyleSheet 6</source>
+        <translation>Stile 6</translation>
+    </message>
+    <message>
+        <source>StyleSheet 7</source>
+        <translation>Stile 7</translation>
+    </message>
+    <message>
+        <source>StyleSheet free</source>
+        <translation>Stile libero</translation>
     </message>
 </context>
 <context>
@@ -2846,7 +2878,7 @@
     </message>
     <message>
         <source>cool</source>
-        <translation>freddo</translation>
+        <translation>calmo</translation>
     </message>
     <message>
         <source>aufgebracht</source>
@@ -2854,7 +2886,7 @@
     </message>
     <message>
         <source>tooltip Cool Slider</source>
-        <translation>Da freddo ad agitato: vivacità e calore</translation>
+        <translation>Da calmo ad agitato: vivacità e calore</translation>
     </message>
     <message>
         <source>trist</source>
@@ -2962,7 +2994,7 @@
     </message>
     <message>
         <source>EM Preset: sommerlich &amp; cool</source>
-        <translation>Estivo &amp; freddo</translation>
+        <translation>Estivo &amp; calmo</translation>
     </message>
     <message>
         <source>EM Preset: verträumt &amp; sommerlich</source>
@@ -2978,7 +3010,7 @@
     </message>
     <message>
         <source>EM Preset: cool &amp; glamour</source>
-        <translation>Freddo &amp; glamour</translation>
+        <translation>Calmo &amp; glamour</translation>
     </message>
     <message>
         <source>EM Preset: abschweifend &amp; verträumt</source>
@@ -2998,11 +3030,11 @@
     </message>
     <message>
         <source>tooltip Emotions-Assistent</source>
-        <translation>Dà un&apos;atmosfera all&apos;immagine: sposta un cursore verso una delle sue due atmosfere o scegli un&apos;impostazione</translation>
+        <translation>Dà un&apos;atmosfera all&apos;immagine: sposta un cursore verso una delle sue due atmosfere o scegli un preset</translation>
     </message>
     <message>
         <source>Tooltip Emotion Combobox</source>
-        <translation>Impostazioni di atmosfera</translation>
+        <translation>Preset di atmosfera</translation>
     </message>
     <message>
         <source>tooltip Emotion ResetButton</source>
@@ -3023,6 +3055,10 @@
     <message>
         <source>tooltip Emotion Increase</source>
         <translation>Rafforza l&apos;atmosfera</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Casuale</translation>
     </message>
 </context>
 <context>
@@ -4098,7 +4134,7 @@
     </message>
     <message>
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
-        <translation>Ripristinare davvero il preset &quot;%1&quot;?</translation>
+        <translation>Ripristinare davvero il preset “%1”?</translation>
     </message>
     <message>
         <source>Kopie</source>
@@ -4126,7 +4162,7 @@
     </message>
     <message>
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
-        <translation>Eliminare davvero il preset &quot;%1&quot;?</translation>
+        <translation>Eliminare davvero il preset “%1”?</translation>
     </message>
 </context>
 <context>
@@ -4994,7 +5030,7 @@
     </message>
     <message>
         <source>Tonemapping Mittelwert-Exponent</source>
-        <translation>Tone mapping esponente medio</translation>
+        <translation>Tone mapping a esponente medio</translation>
     </message>
     <message>
         <source>Tonemapping Sigmoid</source>
@@ -5010,15 +5046,15 @@
     </message>
     <message>
         <source>Tonemapping Gradient-Luminanz</source>
-        <translation>Tone mapping luminanza gradiente</translation>
+        <translation>Tone mapping a gradiente di luminanza</translation>
     </message>
     <message>
         <source>Tonemapping Konstanter Gradient</source>
-        <translation>Tone mapping gradiente costante</translation>
+        <translation>Tone mapping a gradiente costante</translation>
     </message>
     <message>
         <source>Tonemapping Mittelwert-Gradient</source>
-        <translation>Tone mapping gradiente medio</translation>
+        <translation>Tone mapping a gradiente medio</translation>
     </message>
     <message>
         <source>Farbton Kantenverstärker</source>
@@ -5262,7 +5298,7 @@
     </message>
     <message>
         <source>Warp</source>
-        <translation>Warp</translation>
+        <translation>Deformazione</translation>
     </message>
     <message>
         <source>gerichtete Weichzeichnung</source>
@@ -5282,7 +5318,7 @@
     </message>
     <message>
         <source>Folie</source>
-        <translation>Plastica</translation>
+        <translation>Pellicola plastica</translation>
     </message>
     <message>
         <source>Solarize</source>
@@ -7326,7 +7362,7 @@
     </message>
     <message>
         <source>tooltip AR Plastics Transparenz</source>
-        <translation>Trasparenza da “pieno” a “Pellicola” (da 0 a 100%).</translation>
+        <translation>Trasparenza da “pieno” a “Pellicola plastica” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Plastics position</source>

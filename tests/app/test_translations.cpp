@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QHash>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -94,6 +95,128 @@ TEST_F(AppTest, GermanCatalogueGivesEveryKeyItsText) {
     for (const SMessage& g : german)
         EXPECT_TRUE(englishSources.contains({g.context, g.source}))
             << "German entry for a text the program no longer has: " << qPrintable(g.source);
+}
+
+// The American catalogue began as the British one with a word list swapped: any British form left in it, or
+// in the American help, is a reader's stumble. The -ise family is British except in words that end in -ise
+// in American English too; those stems are the only exceptions.
+TEST_F(AppTest, AmericanCatalogueAndHelpUseAmericanSpelling) {
+    QList<SMessage> messages;
+    ASSERT_TRUE(cataloguetest::readCatalogue(sourceCatalogue("en_US"), &messages));
+    QFile help(QString(LUMIVO_SOURCE_DIR) + "/resources/help/help_en_US.html");
+    ASSERT_TRUE(help.open(QIODevice::ReadOnly));
+    QList<QPair<QString, QString>> texts; // where, text
+    for (const SMessage& m : messages)
+        texts.append({m.context + " \"" + m.source + "\"", cataloguetest::plainText(m.translation)});
+    texts.append({"help_en_US.html", cataloguetest::plainText(QString::fromUtf8(help.readAll()))});
+
+    static const QRegularExpression british(
+        R"(\b\w+(is(e|es|ed|ing|ation|ations|er|ers)|ys(e|es|ed|ing))\b|\w*(colour|flavour|favour|honour|)"
+        R"(behaviour|neighbour|labour|humour|harbour|rumour|vapour|armour|odour|vigour)\w*|\w*(centre|metre|)"
+        R"(litre|fibre|calibre|theatre)s?\b|\bgrey\w*|\w*(catalogue|dialogue|analogue|programme|licence|)"
+        R"(defence|offence|artefact)\w*|\bmatt\b|\w*(cancel|label|travel|model|signal|level|channel|tunnel)l)"
+        R"((ed|ing|er)\b|\b(whilst|amongst|towards|aluminium|tyres?|moulds?)\b)",
+        QRegularExpression::CaseInsensitiveOption);
+    // Stems whose -ise is American as well: "noise" and "denoise", and the Latin and French loans.
+    static const QSet<QString> american = {
+        "nois", "denois", "rais", "ris", "aris", "wis", "otherwis", "likewis", "clockwis", "precis", "concis",
+        "promis", "exercis", "expertis", "surpris", "compromis", "advertis", "enterpris", "revis", "advis",
+        "devis", "supervis", "improvis", "premis", "paradis", "pois", "prais", "cruis", "guis", "disguis",
+        "compris", "franchis", "merchandis", "treatis", "turquois", "televis", "despis"};
+    static const QRegularExpression ise(R"(is(e|es|ed|ing|ation|ations|er|ers)$)",
+                                        QRegularExpression::CaseInsensitiveOption);
+    int found = 0;
+    for (const auto& [where, text] : texts)
+        for (auto it = british.globalMatch(text); it.hasNext();) {
+            const QString word = it.next().captured(0);
+            QString stem = word.toLower();
+            const auto suffix = ise.match(stem);
+            if (suffix.hasMatch() && american.contains(stem.left(suffix.capturedStart()) + "is"))
+                continue;
+            ++found;
+            ADD_FAILURE() << "British \"" << qPrintable(word) << "\" in " << qPrintable(where) << ": \""
+                          << qPrintable(text.left(120)) << "\"";
+        }
+    EXPECT_EQ(found, 0);
+}
+
+// Texts written in English in the program's source (window titles, language names, the theme names, the
+// mood assistant's random button, the plural of the series title) read German in the German catalogue, the fallback of every system without
+// a catalogue of its own.
+TEST_F(AppTest, GermanCatalogueGivesEnglishWordedTextsTheirGermanText) {
+    QTranslator german;
+    ASSERT_TRUE(german.load("hdrlumivo_de_DE", LUMIVO_TRANSLATIONS_DIR));
+    const struct {
+        const char* context;
+        const char* source;
+        const char* expected;
+    } texts[] = {
+        {"HDRMainWindow", "Compare Window", "Vergleichsfenster"},
+        {"HDRMainWindow", "Timeline Window", "Zeitleiste"},
+        {"HDRMainWindow", "Panorama Viewer", "Panorama-Betrachter"},
+        {"CSequencePlayer", "Sequence Player", "Bildsequenz-Player"},
+        {"CSequencePlayer", "tooltip Sequence Player Window Close", "Bildsequenz-Player schließen"},
+        {"CStencilPainter", "Stencil Painter", "Stempel-Maler"},
+        {"CGeometryPainter", "Reset", "Zurücksetzen"},
+        {"HDRPPEmotionAssistant", "Random", "Zufall"},
+        {"HDROptionsWindow", "English GB", "Englisch GB"},
+        {"HDROptionsWindow", "English US", "Englisch US"},
+        {"HDROptionsWindow", "French", "Französisch"},
+        {"HDROptionsWindow", "Italian", "Italienisch"},
+        {"HDROptionsWindow", "Espanol", "Spanisch"},
+        {"HDRMainWindow", "StyleSheet 1", "Stil 1"},
+        {"HDRMainWindow", "StyleSheet 7", "Stil 7"},
+        {"HDRMainWindow", "StyleSheet free", "Freier Stil"},
+    };
+    for (const auto& t : texts)
+        EXPECT_EQ(german.translate(t.context, t.source).toStdString(), t.expected) << t.source;
+    // Every language names the themes in its own words, never by the key.
+    for (const char* locale : {"de_DE", "en_GB", "en_US", "fr_FR", "it_IT", "es_ES"}) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QString("hdrlumivo_") + locale, LUMIVO_TRANSLATIONS_DIR)) << locale;
+        for (int i = 1; i <= 7; ++i) {
+            const QString name = translator.translate("HDRMainWindow", qPrintable(QString("StyleSheet %1").arg(i)));
+            EXPECT_TRUE(name.endsWith(QString::number(i)) && !name.contains("StyleSheet"))
+                << locale << ": \"" << qPrintable(name) << "\"";
+        }
+    }
+    // The series title counts its pictures in the singular and the plural.
+    const char* plural = "Belichtungsreihe mit %n Bild(ern)";
+    EXPECT_EQ(german.translate("HDRExposureDockWidget", plural, nullptr, 1).toStdString(),
+              "Belichtungsreihe mit %n Bild");
+    EXPECT_EQ(german.translate("HDRExposureDockWidget", plural, nullptr, 3).toStdString(),
+              "Belichtungsreihe mit %n Bildern");
+}
+
+// Each translated catalogue quotes with one kind of marks: the straight typewriter quote, the curly pair and
+// the guillemets are never mixed within a language.
+TEST_F(AppTest, EachCatalogueQuotesWithOneKindOfMarks) {
+    for (const char* locale : {"en_GB", "en_US", "fr_FR", "it_IT", "es_ES"}) {
+        QList<SMessage> messages;
+        ASSERT_TRUE(cataloguetest::readCatalogue(sourceCatalogue(locale), &messages)) << locale;
+        QHash<QString, QString> kinds; // kind of marks -> one text that uses it
+        for (const SMessage& m : messages) {
+            const QString text = cataloguetest::plainText(m.translation);
+            if (text.contains('"'))
+                kinds.insert("straight", text);
+            if (text.contains(QChar(0x201C)) || text.contains(QChar(0x201D)))
+                kinds.insert("curly", text);
+            if (text.contains(QChar(0x00AB)) || text.contains(QChar(0x00BB)))
+                kinds.insert("guillemets", text);
+        }
+        EXPECT_LE(kinds.size(), 1) << locale << ": " << qPrintable(QStringList(kinds.values()).join(" | "));
+    }
+}
+
+// The save command writes nine formats, and the help of every language names each by its extension.
+TEST_F(AppTest, HelpOfEveryLanguageNamesTheNineSaveFormats) {
+    for (const char* locale : {"de_DE", "en_GB", "en_US", "fr_FR", "it_IT", "es_ES"}) {
+        QFile help(QString(LUMIVO_SOURCE_DIR) + "/resources/help/help_" + locale + ".html");
+        ASSERT_TRUE(help.open(QIODevice::ReadOnly)) << locale;
+        const QString text = cataloguetest::plainText(QString::fromUtf8(help.readAll()));
+        for (const char* extension : {".tif", ".jpg", ".tiff", ".png", ".jp2", ".hdr", ".exr", ".tif32", ".pfm"})
+            EXPECT_TRUE(text.contains(QString("(%1)").arg(extension))) << locale << " help lacks " << extension;
+    }
 }
 
 TEST_F(AppTest, BuiltCataloguesTranslateTheProgramName) {

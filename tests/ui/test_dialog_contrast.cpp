@@ -1,9 +1,10 @@
 // Every message box and dialog the program shows reads in every theme of both forms: the text of each
-// label and button stands out from what is behind it (a WCAG contrast ratio of at least 4.5), measured
-// on the real windows over the real main window.
+// label, button and link stands out from what is behind it (a WCAG contrast ratio of at least 4.5),
+// measured on the real windows over the real main window.
 #include "app_fixture.h"
 
 #include "buildform.h"
+#include "hdraboutwindow.h"
 #include "hdrcropwindow.h"
 #include "decisions.h"
 #include "hdrdialogs.h"
@@ -17,6 +18,9 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <algorithm>
@@ -134,6 +138,48 @@ class DialogContrastTest : public ::testing::TestWithParam<BuildForm> {
         }
         return checked;
     }
+    /// Checks every link of the window's text browsers as drawn: the strongest pixel of the link's first
+    /// line against the colour most of that line shows. Returns how many links it checked.
+    int expectLinksReadable(QWidget* window, const QString& what) {
+        QApplication::processEvents();
+        const QImage picture = window->grab().toImage();
+        int checked = 0;
+        for (QTextBrowser* browser : window->findChildren<QTextBrowser*>()) {
+            if (!browser->isVisibleTo(window))
+                continue;
+            for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next())
+                for (auto it = block.begin(); !it.atEnd(); ++it) {
+                    const QTextFragment fragment = it.fragment();
+                    if (!fragment.charFormat().isAnchor())
+                        continue;
+                    QTextCursor cursor(browser->document());
+                    cursor.setPosition(fragment.position());
+                    const QRect first = browser->cursorRect(cursor);
+                    cursor.setPosition(fragment.position() + fragment.length());
+                    const QRect last = browser->cursorRect(cursor);
+                    const int right = last.top() == first.top() ? last.left() - 1 : browser->viewport()->width() - 1;
+                    std::vector<QPoint> points;
+                    for (int y = first.top(); y <= first.bottom(); ++y)
+                        for (int x = first.left() + 1; x <= right; ++x)
+                            points.push_back(browser->viewport()->mapTo(window, QPoint(x, y)));
+                    if (points.size() < 20) {
+                        ADD_FAILURE() << what.toStdString() << ": no room for the link";
+                        continue;
+                    }
+                    const QColor behind = mostCommon(picture, points);
+                    QColor strongest = behind;
+                    for (const QPoint& p : points)
+                        if (picture.rect().contains(p) &&
+                            contrast(QColor(picture.pixel(p)), behind) > contrast(strongest, behind))
+                            strongest = QColor(picture.pixel(p));
+                    EXPECT_GE(contrast(strongest, behind), 4.5)
+                        << what.toStdString() << ": link \"" << fragment.text().toStdString() << "\" "
+                        << strongest.name().toStdString() << " on " << behind.name().toStdString();
+                    ++checked;
+                }
+        }
+        return checked;
+    }
     /// Runs what opens a modal box and checks the box once it is up; it is then closed with its last
     /// button (the one that changes nothing).
     int checkModal(const std::function<void()>& opens, const QString& what, bool screenshot) {
@@ -184,6 +230,13 @@ TEST_P(DialogContrastTest, MessageBoxesAndDialogsReadInEveryTheme) {
         w->m_pCropWindow->show();
         EXPECT_GE(expectReadable(w->m_pCropWindow, "crop_" + name), 4);
         w->m_pCropWindow->hide();
+        // the about window, its link to the home page too
+        w->m_pAboutWindow->show();
+        EXPECT_GE(expectReadable(w->m_pAboutWindow, "about_" + name), 1);
+        EXPECT_EQ(expectLinksReadable(w->m_pAboutWindow, "about_" + name), 1);
+        if (shot)
+            apptest::saveScreenshot(w->m_pAboutWindow, "contrast_about_" + name + "_" + formName());
+        w->m_pAboutWindow->hide();
         HDRInputDialog prompt(w, "Preset", "Name:", "Hafen", "Ok", "Abbrechen");
         prompt.show();
         EXPECT_GE(expectReadable(&prompt, "prompt_" + name), 3);

@@ -6,12 +6,15 @@
 #include "app_fixture.h"
 
 #include "catalogue_texts.h"
+#include "hdraboutwindow.h"
+#include "hdrbatchwindow.h"
 #include "hdrdocks.h"
 #include "hdrmainwindow.h"
 #include "hdrhistogramdockwidget.h"
 #include "hdroptionswindow.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpostprocessinglists.h"
+#include "ppassistant_emotion.h"
 #include "options.h"
 #include "userfolder.h"
 
@@ -26,6 +29,7 @@
 #include <QMenu>
 #include <QSet>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QTranslator>
 
 #include <memory>
@@ -103,6 +107,14 @@ void expectSpeaks(HDRMainWindow* w, const QString& locale, const std::string& wh
     EXPECT_FALSE(w->m_pInfoDockWidgetStart->Text().contains("CODE_")) << where;
     EXPECT_EQ(w->newProjectAct->text().toStdString(), expected("HDRMainWindow", "Startseite")) << where;
     EXPECT_EQ(w->updatePageAct->text().toStdString(), expected("HDRMainWindow", "HDR Lumivo updatePage")) << where;
+    // Texts written in English in the source read the locale's words, German ones in German.
+    EXPECT_EQ(w->compareWindowAct->text().toStdString(), expected("HDRMainWindow", "Compare Window")) << where;
+    if (w->StyleCode() >= 0 && w->StyleCode() <= 6) {
+        const QByteArray theme = "StyleSheet " + QByteArray::number(w->StyleCode() + 1);
+        EXPECT_EQ(w->m_pStyleMenu->title().toStdString(),
+                  expected("HDRMainWindow", "Styles...") + " (" + expected("HDRMainWindow", theme.constData()) + ")")
+            << where;
+    }
     const bool german = start.contains("Laden Sie eine Belichtungsreihe oder ein Einzelbild");
     EXPECT_EQ(german, locale == "de_DE") << where << ": start page " << qPrintable(start);
     if (locale != "de_DE") {
@@ -223,6 +235,16 @@ TEST_P(ChosenLanguageTest, EachLanguageSwitchesTheWindowAndHasItsHelp) {
             EXPECT_TRUE(apptest::saveScreenshot(w->m_pPostProcessingDockWidget,
                                                 QString("expert_%1_%2").arg(locale).arg(row)));
         }
+        // Every page of the operator catalogue, and the mood assistant of the finishing mode.
+        HDRPostProcessingDockWidget* panel = w->m_pPostProcessingDockWidget;
+        for (int page = 0; page < panel->PageStack()->count(); ++page) {
+            panel->PageStack()->setCurrentIndex(page);
+            EXPECT_TRUE(apptest::saveScreenshot(panel->PageStack(), QString("operator_%1_%2").arg(locale).arg(page)));
+        }
+        panel->ModeFinishButton()->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(apptest::saveScreenshot(panel->EmotionGroup(), "mood_assistant_" + locale));
+        panel->ModeExpertButton()->click();
         for (QAction* view : {w->showHistogramAct, w->showExifAct, w->showInfoAct})
             view->trigger();
         QCoreApplication::processEvents();
@@ -234,6 +256,17 @@ TEST_P(ChosenLanguageTest, EachLanguageSwitchesTheWindowAndHasItsHelp) {
         QCoreApplication::processEvents();
         EXPECT_TRUE(apptest::saveScreenshot(g_pOptionsWindow, "options_" + locale));
         g_pOptionsWindow->hide();
+        w->m_pAboutWindow->show();
+        EXPECT_TRUE(apptest::saveScreenshot(w->m_pAboutWindow, "about_" + locale));
+        w->m_pAboutWindow->hide();
+        HDRBatchWindow::SetDecisionHook([&](HDRBatchWindow* batch) {
+            batch->show();
+            EXPECT_TRUE(apptest::saveScreenshot(batch, "batch_" + locale));
+            batch->close();
+            return batch->result();
+        });
+        w->batchProcessingAct->trigger();
+        HDRBatchWindow::SetDecisionHook(nullptr);
         QComboBox* languages = g_pOptionsWindow->m_pLanguageCombo;
         QStringList listed;
         for (int i = 0; i < languages->count(); ++i)

@@ -109,8 +109,8 @@ const SActionRow ACTIONS[] = {
     {"showHistogramAct", "Histogram", false, true, "", QKeySequence::UnknownKey},
     {"showHistogramMenuAct", "Histogram", false, true, "F7", QKeySequence::UnknownKey},
     {"showFullscreenAct", "Show/hide interface", false, true, "Tab", QKeySequence::UnknownKey},
-    {"styleSheet1Act", "StyleSheet 1", true, true, "", QKeySequence::UnknownKey},
-    {"styleSheet6Act", "StyleSheet 6", true, true, "", QKeySequence::UnknownKey},
+    {"styleSheet1Act", "Style 1", true, true, "", QKeySequence::UnknownKey},
+    {"styleSheet6Act", "Style 6", true, true, "", QKeySequence::UnknownKey},
     {"frameColorAct", "Frame colour: grey card", false, true, "F8", QKeySequence::UnknownKey},
 };
 
@@ -151,7 +151,7 @@ TEST_P(MainWindowTest, ActionsMenusToolBarsAndDocksOfTheStartSet) {
     for (QAction* m : w->menuBar()->actions())
         menus << m->text();
     EXPECT_EQ(menus, QStringList({"File", "Edit", "View", "Extras", "Information"}));
-    EXPECT_EQ(w->m_pStyleMenu->title(), "Styles... (StyleSheet 3)");
+    EXPECT_EQ(w->m_pStyleMenu->title(), "Styles... (Style 3)");
     EXPECT_EQ(w->m_pStyleMenu->actions().size(), 4);
     EXPECT_EQ(w->m_pExtrasMenu->actions().contains(action("setUndoAct")), later);
 
@@ -292,12 +292,12 @@ TEST_P(MainWindowTest, ChosenThemeRestylesIsStoredAndComesBack) {
     EXPECT_EQ(userIni("stylecode.ini").value("stylecode").toInt(), 0);
     EXPECT_NE(w->styleSheet(), before);
     EXPECT_FALSE(w->styleSheet().contains("STYLE_"));
-    EXPECT_EQ(w->m_pStyleMenu->title(), "Styles... (StyleSheet 1)");
+    EXPECT_EQ(w->m_pStyleMenu->title(), "Styles... (Style 1)");
     w->show();
     EXPECT_TRUE(apptest::saveScreenshot(w, "mainwindow_style1_" + formName()));
     reopen();
     EXPECT_EQ(m_pWindow->StyleCode(), 0);
-    EXPECT_EQ(m_pWindow->m_pStyleMenu->title(), "Styles... (StyleSheet 1)");
+    EXPECT_EQ(m_pWindow->m_pStyleMenu->title(), "Styles... (Style 1)");
     EXPECT_FALSE(m_pWindow->styleSheet().contains("STYLE_"));
 
     // A file without the key gives theme 0, not the default 2.

@@ -184,8 +184,9 @@ INSTANTIATE_TEST_SUITE_P(BothForms, MainWindowLookTest,
 
 namespace {
 
-// The start-up picture is installed where start-up looks for it, and the dark blue progress message that
-// the splash screen writes at its bottom right stands on a light band.
+// The start-up picture is installed where start-up looks for it, the dark blue progress message that the
+// splash screen writes at its bottom right stands on a light part of the picture, and that part is drawn
+// (the start page shows the picture too): no row along the bottom is a flat strip.
 TEST(SplashPictureTest, IsInstalledAndCarriesTheMessageReadably) {
     const QPixmap picture(HDRMainWindow::InstallationFolder() + "/images/startupzizizodora.png");
     ASSERT_FALSE(picture.isNull());
@@ -197,11 +198,18 @@ TEST(SplashPictureTest, IsInstalledAndCarriesTheMessageReadably) {
         for (int x = image.width() - 260; x < image.width(); x += 3)
             darkest = std::min(darkest, QColor(image.pixel(x, y)).lightnessF());
     EXPECT_GT(darkest, message.lightnessF() + 0.6);
-    // The upper part is the picture itself, not a flat field.
-    QSet<QRgb> colours;
-    for (int x = 0; x < image.width(); x += 5)
-        colours.insert(image.pixel(x, image.height() / 2));
-    EXPECT_GT(colours.size(), 20);
+    // The upper part and every row of the bottom are the picture itself, not a flat field.
+    for (int y : {image.height() / 2, image.height() - 46, image.height() - 20, image.height() - 1}) {
+        QSet<QRgb> colours;
+        float lightest = 0.0f, darkestInRow = 1.0f;
+        for (int x = 0; x < image.width(); x += 5) {
+            colours.insert(image.pixel(x, y));
+            lightest = std::max(lightest, QColor(image.pixel(x, y)).lightnessF());
+            darkestInRow = std::min(darkestInRow, QColor(image.pixel(x, y)).lightnessF());
+        }
+        EXPECT_GT(colours.size(), 10) << "row " << y;
+        EXPECT_GT(lightest - darkestInRow, 0.02f) << "row " << y;
+    }
 
     QSplashScreen splash(picture);
     splash.showMessage("Initialising system  ", Qt::AlignRight | Qt::AlignBottom, message);

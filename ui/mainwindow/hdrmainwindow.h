@@ -92,6 +92,8 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     int StyleCodeFromFolderSettings() const;
     void StyleCodeToFolderSettings(int code);
     int StyleCode() const { return m_iStyleCode; }
+    /// The shown name of style action i (0 to 6 the themes, 7 the free style), in the reader's language.
+    static QString ThemeName(int i);
     // The later form's free colour style (code 99): base colour 0xRRGGBB and corner kind.
     static QString FormatStyleColorHex(int red, int green, int blue, float factor);
     static QString ReplaceStyleColorCodes(QString text, int red, int green, int blue, bool round);

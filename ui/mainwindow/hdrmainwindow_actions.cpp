@@ -133,9 +133,7 @@ void HDRMainWindow::createActions() {
         const bool free = i == 7;
         const QByteArray name = free ? "styleSheetFreeAct" : "styleSheet" + QByteArray::number(i + 1) + "Act";
         const QByteArray icon = free ? "StyleSheetFree" : "StyleSheet" + QByteArray::number(i + 1);
-        const QString text =
-            free ? QStringLiteral("StyleSheet free") : "StyleSheet " + QString::number(i + 1);
-        styleSheetAct[i] = makeAction(name.constData(), icon.constData(), text, true, true);
+        styleSheetAct[i] = makeAction(name.constData(), icon.constData(), ThemeName(i), true, true);
         connect(styleSheetAct[i], &QAction::triggered, this, &HDRMainWindow::styleSheetActClicked);
     }
     frameColorAct = makeAction("frameColorAct", "FrameColor", QString(), false, true);

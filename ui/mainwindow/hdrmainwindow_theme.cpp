@@ -23,7 +23,20 @@
 
 namespace {
 QString styleFile() { return lumivo::userFolder() + "stylecode.ini"; }
+
+// The theme names are keys: each language, German too, gives them a name of its own.
+const char* const kThemeNames[] = {
+    QT_TRANSLATE_NOOP("HDRMainWindow", "StyleSheet 1"), QT_TRANSLATE_NOOP("HDRMainWindow", "StyleSheet 2"),
+    QT_TRANSLATE_NOOP("HDRMainWindow", "StyleSheet 3"), QT_TRANSLATE_NOOP("HDRMainWindow", "StyleSheet 4"),
+    QT_TRANSLATE_NOOP("HDRMainWindow", "StyleSheet 5"), QT_TRANSLATE_NOOP("HDRMainWindow", "StyleSheet 6"),
+    QT_TRANSLATE_NOOP("HDRMainWindow", "StyleSheet 7"), QT_TRANSLATE_NOOP("HDRMainWindow", "StyleSheet free")};
 } // namespace
+
+QString HDRMainWindow::ThemeName(int i) {
+    if (i < 0 || i >= int(sizeof kThemeNames / sizeof *kThemeNames))
+        return QString();
+    return tr(kThemeNames[i]);
+}
 
 QString HDRMainWindow::ReplaceStyleSheetCodes(const QString& sheet) {
     if (lumivo::isLaterForm() && m_iStyleCode == 99)
@@ -45,8 +58,7 @@ void HDRMainWindow::setStyleCodeMenuActTextIcon() {
     if (!m_pStyleMenu)
         return;
     if (HDRStyleCodes::IsTheme(m_iStyleCode)) {
-        const QString key = "StyleSheet " + QString::number(m_iStyleCode + 1);
-        m_pStyleMenu->setTitle(tr("Styles...") + " (" + key + ")");
+        m_pStyleMenu->setTitle(tr("Styles...") + " (" + ThemeName(m_iStyleCode) + ")");
         m_pStyleMenu->setIcon(QIcon::fromTheme("StyleSheet" + QString::number(m_iStyleCode + 1), QIcon()));
     }
     // The later form's check marks follow the code whatever it is (the free style's action for 99).

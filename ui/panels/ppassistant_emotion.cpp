@@ -185,7 +185,7 @@ HDRPPEmotionAssistant::HDRPPEmotionAssistant(Values& values, PresetSource preset
     m_pDecreaseEmotionButton = new QPushButton(QStringLiteral("<<"), this);
     m_pDecreaseEmotionButton->setFixedSize(32, 24);
     m_pDecreaseEmotionButton->setToolTip(WrapToolTip(tr("tooltip Emotion Decrease")));
-    m_pRandomEmotionButton = new QPushButton(QStringLiteral("Random"), this);
+    m_pRandomEmotionButton = new QPushButton(tr("Random"), this);
     m_pRandomEmotionButton->setFixedSize(96, 32);
     m_pRandomEmotionButton->setToolTip(WrapToolTip(tr("tooltip Emotion Random")));
     m_pIncreaseEmotionButton = new QPushButton(QStringLiteral(">>"), this);

@@ -2,6 +2,7 @@
 
 #include "buildform.h"
 #include "hdrmodalrun.h"
+#include "hdrstylecodes.h"
 #include "programtexts.h"
 
 #include <QGroupBox>
@@ -9,9 +10,40 @@
 #include <QIcon>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
+// WCAG relative luminance and contrast ratio: the measure the program's dialogs are held to.
+double relativeLuminance(const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Qt's own link blue is dark and all but vanishes on the dark themes. The link stays blue but takes the
+// lightness of the theme's text, which reads by design, and moves further from the backgrounds from
+// there until it reads on each of them; where no blue does, it takes the text colour itself.
+QColor readableLinkColour(const QColor& text, const QList<QColor>& backgrounds) {
+    double below = 0;
+    for (const QColor& b : backgrounds)
+        below += relativeLuminance(b) / backgrounds.size();
+    const double away = relativeLuminance(text) > below ? 0.02 : -0.02;
+    for (double lightness = text.lightnessF(); lightness >= 0 && lightness <= 1; lightness += away) {
+        const QColor blue = QColor::fromHslF(210 / 360.0, 0.75, lightness);
+        if (std::all_of(backgrounds.begin(), backgrounds.end(),
+                        [&](const QColor& b) { return contrastRatio(blue, b) >= 4.5; }))
+            return blue;
+    }
+    return text;
+}
+
 QTextBrowser* addGroup(QWidget* window, QVBoxLayout* column, const QString& title, int height) {
     auto* group = new QGroupBox(title, window);
     group->setFixedWidth(lumivo::isLaterForm() ? 500 : 520);
@@ -37,6 +69,7 @@ HDRAboutWindow::HDRAboutWindow(QWidget* parent, const QString& homePage) : HDRIn
     m_pVersionBrowser = addGroup(this, column, tr("About Groupbox Version"), 80);
     QString version = "<H4>" + lumivo::programVersionLine() + " - " + tr("About copyright text & links");
     version.replace("CODE_HOMEPAGEURL", homePage);
+    m_strVersion = version;
     m_pVersionBrowser->setText(version);
     m_pCreditsBrowser = addGroup(this, column, tr("About Groupbox Credits"), 120);
     m_pCreditsBrowser->setText(tr("About credits Liste"));
@@ -58,7 +91,22 @@ void HDRAboutWindow::SetDecisionHook(std::function<int(HDRAboutWindow*)> hook) {
 
 int HDRAboutWindow::Run() { return HDRModalRun<HDRAboutWindow>::Run(this); }
 
-void HDRAboutWindow::showEvent(QShowEvent* event) { QDialog::showEvent(event); }
+void HDRAboutWindow::showEvent(QShowEvent* event) {
+    // The theme may have changed since the window was made: the link takes the colours it has now. The
+    // browser shows the group's colour through its transparent face, the gradient behind it otherwise.
+    const QColor text(ReplaceStyleSheetCodes("#STYLE_TEXTCOLOR"));
+    QList<QColor> backgrounds;
+    for (const char* code : {"#STYLE_BOXCOLOR", "#STYLE_BACKGROUND+2", "#STYLE_BACKGROUND+3"})
+        backgrounds << QColor(ReplaceStyleSheetCodes(code));
+    const bool known = text.isValid() && std::all_of(backgrounds.begin(), backgrounds.end(),
+                                                     [](const QColor& c) { return c.isValid(); });
+    if (known) {
+        m_pVersionBrowser->document()->setDefaultStyleSheet(
+            "a { color: " + readableLinkColour(text, backgrounds).name() + "; }");
+        m_pVersionBrowser->setText(m_strVersion);
+    }
+    QDialog::showEvent(event);
+}
 
 void HDRAboutWindow::done(int r) { QDialog::done(r); }
 

@@ -31,4 +31,7 @@ class HDRAboutWindow : public HDRInfoDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+
+  private:
+    QString m_strVersion; // the version text with its link, set again when the link colour changes
 };
