@@ -79,6 +79,14 @@ void zlibHeader(int level, Bytef head[2]) {
 
 } // namespace
 
+uint64_t MaxStreamBytes(uint64_t length) {
+    // compressBound in 64 bits (zlib's own takes a uLong): stored blocks, header, checksum
+    const uint64_t onePiece = length + (length >> 12) + (length >> 14) + (length >> 25) + 13;
+    // each block deflated on its own ends with a sync flush and may fall back to stored blocks; 128 bytes
+    // cover that (DeflateInBlocks leaves 64 per region beyond compressBound, which itself has 13)
+    return onePiece + (length / 65536 + 1) * 128;
+}
+
 bool DeflateInBlocks(const void* data, uint64_t length, int level, uint64_t blockBytes,
                      const StreamSink& sink) {
     if ((!data && length > 0) || level < Z_DEFAULT_COMPRESSION || level > 9)

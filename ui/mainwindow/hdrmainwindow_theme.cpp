@@ -9,6 +9,7 @@
 #include "options.h"
 #include "urlopener.h"
 #include "userfolder.h"
+#include "regularfile.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -56,7 +57,7 @@ void HDRMainWindow::setStyleCodeMenuActTextIcon() {
 
 int HDRMainWindow::StyleCodeFromFolderSettings() const {
     int code = 2;
-    if (QFileInfo::exists(styleFile())) {
+    if (lumivo::IsRegularFile(styleFile())) {
         const QSettings settings(styleFile(), QSettings::IniFormat);
         code = settings.value("stylecode").toInt();
     }
@@ -65,7 +66,7 @@ int HDRMainWindow::StyleCodeFromFolderSettings() const {
 }
 
 void HDRMainWindow::StyleCodeToFolderSettings(int code) {
-    QSettings settings(styleFile(), QSettings::IniFormat);
+    QSettings settings(lumivo::SettingsPath(styleFile()), QSettings::IniFormat);
     settings.setValue("stylecode", code);
     m_iStyleCode = code;
     SetCurrentStyleCode(code);
@@ -100,7 +101,7 @@ void HDRMainWindow::frameColorClicked(bool /*ambient*/) {
 void HDRMainWindow::LoadAllLinkIniInformation() {
     m_strCaption.clear();
     const QString file = InstallationFolder() + "/settings/link_hdr.ini";
-    if (QFileInfo::exists(file)) {
+    if (lumivo::IsRegularFile(file)) {
         const QSettings settings(file, QSettings::IniFormat);
         const QString caption = settings.value("captiontext").toString();
         if (!caption.isEmpty())
