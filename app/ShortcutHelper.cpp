@@ -1,13 +1,14 @@
 #include "ShortcutHelper.h"
 
 #include "buildform.h"
+#include "regularfile.h"
 
 #include <QSettings>
 #include <QShortcut>
 #include <QWidget>
 
 CShortcutHelper::CShortcutHelper(const QString& file)
-    : m_pSettings(new QSettings(file, QSettings::IniFormat)) {}
+    : m_pSettings(new QSettings(lumivo::SettingsPath(file), QSettings::IniFormat)) {}
 
 CShortcutHelper::~CShortcutHelper() { delete m_pSettings; }
 

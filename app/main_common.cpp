@@ -14,6 +14,7 @@
 #include "startup_calc.h"
 #include "urlopener.h"
 #include "userfolder.h"
+#include "regularfile.h"
 #include "windowsregistryhelper.h"
 
 #include <QDir>
@@ -34,6 +35,7 @@
 #include <fcntl.h>
 #include <iostream>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace lumivo {
@@ -53,12 +55,12 @@ QString installationFolder() {
 // The start page named by the installation opens on the first two starts only.
 void openStartPage() {
     const QString link = installationFolder() + "/settings/link_hdr.ini";
-    if (!QFileInfo::exists(link))
+    if (!IsRegularFile(link))
         return;
     const QString page = QSettings(link, QSettings::IniFormat).value("openbrowserpage").toString();
     if (page.isEmpty())
         return;
-    QSettings counter(userFolder() + "oem.ini", QSettings::IniFormat);
+    QSettings counter(SettingsPath(userFolder() + "oem.ini"), QSettings::IniFormat);
     const unsigned loaded = counter.value("loaded", 0u).toUInt() + 1;
     counter.setValue("loaded", loaded);
     counter.sync();
@@ -116,7 +118,7 @@ QString programVersion() { return QString("2.%1.%2").arg(versionMinor()).arg(ver
 
 void WriteVersionIni() {
     QDir().mkpath(QDir::homePath() + "/Lumivo Series");
-    QSettings entry(QDir::homePath() + "/Lumivo Series/" + "/" + "HDR Lumivo Vantrel" + ".ini",
+    QSettings entry(SettingsPath(QDir::homePath() + "/Lumivo Series/" + "/" + "HDR Lumivo Vantrel" + ".ini"),
                     QSettings::IniFormat);
     const QString folder = QCoreApplication::applicationDirPath();
     entry.setValue("Path", folder);
@@ -140,10 +142,18 @@ void WriteVersionIni() {
 void StartLogging() {
     std::fflush(stdout);
     std::cout.flush();
-    const int log =
-        ::open((userFolder() + "startup.log").toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    // Opened without waiting and kept only when it is a regular file: a pipe in its place would hold the
+    // start until something reads it; the lines then stay on standard output.
+    const int log = ::open(QFile::encodeName(userFolder() + "startup.log").constData(),
+                           O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
     if (log < 0)
         return;
+    struct stat info = {};
+    if (::fstat(log, &info) != 0 || !S_ISREG(info.st_mode) || ::ftruncate(log, 0) != 0) {
+        ::close(log);
+        return;
+    }
+    ::fcntl(log, F_SETFL, ::fcntl(log, F_GETFL) & ~O_NONBLOCK);
     s_ConsoleFd = ::dup(STDOUT_FILENO);
     ::dup2(log, STDOUT_FILENO);
     ::close(log);
@@ -188,7 +198,7 @@ int lumivoMain(int argc, char** argv) {
                                    : lang == "-Lang_FR" ? "fr_FR"
                                                         : QString();
             if (!locale.isEmpty()) {
-                QSettings language(userFolder() + "language.ini", QSettings::IniFormat);
+                QSettings language(SettingsPath(userFolder() + "language.ini"), QSettings::IniFormat);
                 language.setValue("locale", locale);
             }
         }
@@ -221,7 +231,9 @@ int lumivoMain(int argc, char** argv) {
             QStringLiteral(".hdrLumivo"), 1);
     std::printf("\n");
 
-    auto splashPicture = std::make_unique<QPixmap>(installationFolder() + "/images/startupzizizodora.png");
+    const QString splashFile = installationFolder() + "/images/startupzizizodora.png";
+    auto splashPicture =
+        std::make_unique<QPixmap>(IsRegularFile(splashFile) ? QPixmap(splashFile) : QPixmap());
     auto splash = std::make_unique<QSplashScreen>(*splashPicture);
     splash->show();
     splash->showMessage(QCoreApplication::translate("SplashScreen", "Initialisiere System") +

@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include "buildform.h"
+#include "regularfile.h"
 #include "userfolder.h"
 
 #include <QCoreApplication>
@@ -89,7 +90,8 @@ void COptions::init() {
     realTimeMode = true;
 
     QString candidate;
-    if (QFileInfo::exists(languageFile())) {
+    // a pipe or a device in the file's place counts as no stored choice
+    if (lumivo::IsRegularFile(languageFile())) {
         const QSettings settings(languageFile(), QSettings::IniFormat);
         candidate = settings.value("locale").toString();
     } else {
@@ -119,7 +121,7 @@ void COptions::init() {
 void COptions::SetLocale(const QString& locale) {
     if (!CheckValidLocale(locale))
         return;
-    QSettings settings(languageFile(), QSettings::IniFormat);
+    QSettings settings(lumivo::SettingsPath(languageFile()), QSettings::IniFormat);
     settings.setValue("locale", locale);
     settings.sync();
     m_Locale = locale;

@@ -3,6 +3,7 @@
 #include "windowsregistryhelper.h"
 
 #include "hdrdialogs.h"
+#include "regularfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,7 +58,8 @@ QStringList dataDirs() {
 QStringList globOwners(const QString& path, const QString& pattern) {
     QStringList owners;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // the databases are other programs' files: a pipe or a device among them is skipped, never read
+    if (!lumivo::IsRegularFile(path) || !file.open(QIODevice::ReadOnly))
         return owners;
     while (!file.atEnd()) {
         const QString line = QString::fromUtf8(file.readLine()).trimmed();
@@ -76,7 +78,8 @@ QStringList globOwners(const QString& path, const QString& pattern) {
 QStringList packageOwners(const QString& path, const QString& pattern) {
     QStringList owners;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // the databases are other programs' files: a pipe or a device among them is skipped, never read
+    if (!lumivo::IsRegularFile(path) || !file.open(QIODevice::ReadOnly))
         return owners;
     QXmlStreamReader xml(&file);
     QString type;
@@ -143,7 +146,7 @@ QString WindowsRegistryHelper::ExtensionOwner(const QString& extension, const QS
 
 bool WindowsRegistryHelper::writeFile(const QString& path, const QByteArray& content, bool* changed) {
     QFile current(path);
-    if (current.open(QIODevice::ReadOnly) && current.readAll() == content)
+    if (lumivo::IsRegularFile(path) && current.open(QIODevice::ReadOnly) && current.readAll() == content)
         return true;
     current.close();
     QSaveFile file(path);

@@ -16,6 +16,8 @@ class LargeBlock {
     LargeBlock& operator=(const LargeBlock&) = delete;
 
     void* data() const { return m_data; }
+    /// Test hook: a block of more than this many bytes is not had, as when memory runs out (0: no limit).
+    static void SetLimit(std::size_t bytes);
     std::size_t size() const { return m_bytes; }
 
   private:

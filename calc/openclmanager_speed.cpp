@@ -7,6 +7,7 @@
 #include "MP_speedtable.h"
 #include "MP_state.h"
 #include "userfolder.h"
+#include "regularfile.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -98,7 +99,7 @@ void OpenCLManager::setSpeedTestImageSide(int side) { g_speedTestSide = side > 8
 
 bool OpenCLManager::kernelSpeedFromSettings() {
     const QString path = kernelIniPath();
-    if (!QFileInfo::exists(path))
+    if (!lumivo::IsRegularFile(path))
         return false;
     QSettings ini(path, QSettings::IniFormat);
     const unsigned counter = ini.value("forceCPU_MP_loaded", 0).toUInt() + 1;
@@ -119,7 +120,7 @@ bool OpenCLManager::kernelSpeedFromSettings() {
 }
 
 void OpenCLManager::kernelSpeedToSettings() {
-    QSettings ini(kernelIniPath(), QSettings::IniFormat);
+    QSettings ini(lumivo::SettingsPath(kernelIniPath()), QSettings::IniFormat);
     ini.setValue("forceCPU_MP_loaded", m_speedCounter);
     // A flag that nothing determined (its kernel is not in this build) is not written, and an old value of
     // it is removed: a missing key reads as 0 and the next measurement fills it in.

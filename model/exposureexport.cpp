@@ -1,6 +1,7 @@
 #include "exposureexport.h"
 
 #include "modelservices.h"
+#include "regularfile.h"
 
 #include <FreeImage.h>
 
@@ -30,7 +31,7 @@ int WriteExposureFile(const QString& path, const unsigned short* rgb, const unsi
     if ((!eight && !sixteen) || !rgb || width < 1 || height < 1)
         return 0;
     FIBITMAP* master = nullptr;
-    if (modelservices::IsRegularFile(masterPath)) {
+    if (lumivo::IsRegularFile(masterPath)) {
         const QByteArray file = modelservices::LibraryPath(masterPath);
         const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(file.constData(), 0);
         if (format != FIF_UNKNOWN && FreeImage_FIFSupportsReading(format))

@@ -4,6 +4,7 @@
 
 #include "MP_helpers.h"
 #include "modelservices.h"
+#include "regularfile.h"
 
 #include <QStringList>
 
@@ -205,7 +206,7 @@ void CExposure::LoadExif() {
     const QByteArray path = modelservices::LibraryPath(m_FilePath);
     // The path may come from a project or a message: only a regular file is probed, since probing a
     // named pipe would stop the window thread until someone writes into it.
-    const bool regular = modelservices::IsRegularFile(m_FilePath);
+    const bool regular = lumivo::IsRegularFile(m_FilePath);
     FREE_IMAGE_FORMAT type = regular ? FreeImage_GetFileType(path.constData(), 0) : FIF_UNKNOWN;
     if (type == FIF_UNKNOWN && regular)
         type = FreeImage_GetFIFFromFilename(path.constData());

@@ -3,7 +3,6 @@
 #include "MP_progress.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <atomic>
 #include <cstdio>
@@ -77,10 +76,5 @@ void MergeEnds(const CExposureSeries* series) {
 }
 
 QByteArray LibraryPath(const QString& path) { return QFile::encodeName(path); }
-
-bool IsRegularFile(const QString& path) {
-    // stat only: it never opens the file, so a named pipe or a device cannot block the caller
-    return !path.isEmpty() && QFileInfo(path).isFile();
-}
 
 } // namespace modelservices

@@ -68,8 +68,5 @@ void MergeEnds(const CExposureSeries* series);
 /// A path as the image library takes it: the local 8-bit encoding of the file system, never a lossy
 /// ASCII conversion, so names with umlauts or other scripts open like any other.
 QByteArray LibraryPath(const QString& path);
-/// True when the path names a regular file (a link to one counts). Anything else (a named pipe, a
-/// device, a folder) must not be opened: reading a pipe without a writer blocks for good.
-bool IsRegularFile(const QString& path);
 
 } // namespace modelservices

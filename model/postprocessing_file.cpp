@@ -4,6 +4,7 @@
 #include "postprocessing.h"
 
 #include "buildform.h"
+#include "regularfile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -142,7 +143,8 @@ bool CPostProcessing::FromSettings(const QString& path) {
 
 bool CPostProcessing::writeFile(const QString& path) {
     m_LastError.clear();
-    QSettings s(path, QSettings::IniFormat);
+    // a pipe or a device in the file's place fails as an unwritable file instead of blocking
+    QSettings s(lumivo::SettingsPath(path), QSettings::IniFormat);
     s.clear();
     const bool later = lumivo::isLaterForm();
     s.setValue(QStringLiteral("TimeStamp"), m_uiTimeStamp);
@@ -197,7 +199,7 @@ bool CPostProcessing::readFile(const QString& path) {
     const QFileInfo info(path);
     const QString unreadable =
         trPreset(QT_TRANSLATE_NOOP("CPostProcessing", "Die Presetdatei konnte nicht gelesen werden."));
-    if (path.isEmpty() || !info.isFile() || !info.isReadable()) {
+    if (!lumivo::IsRegularFile(path) || !info.isReadable()) {
         m_LastError = unreadable;
         return false;
     }

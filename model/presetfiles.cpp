@@ -2,6 +2,7 @@
 
 #include "buildform.h"
 #include "postprocessing.h"
+#include "regularfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -77,6 +78,9 @@ QString CPresetFiles::NextUserPresetPath(const QString& userFolder) {
 
 int CPresetFiles::CheckSettingsImportable(const QString& path, const QString& settingsFolder,
                                           const QString& userFolder) {
+    // a pipe or a device offered for import is faulty like an unreadable file, and is never opened
+    if (!lumivo::IsRegularFile(path))
+        return IMPORT_NO_CATEGORY;
     const QSettings file(path, QSettings::IniFormat);
     int code = IMPORT_OK;
     if (!file.contains(QStringLiteral("Category")))
@@ -104,7 +108,7 @@ int CPresetFiles::CheckSettingsImportable(const QString& path, const QString& se
     const QString category = file.value(QStringLiteral("Category")).toString();
     const QStringList known = BuiltInPresets(settingsFolder) + UserPresets(userFolder);
     for (const QString& other : known) {
-        const QSettings s(other, QSettings::IniFormat);
+        const QSettings s(lumivo::SettingsPath(other), QSettings::IniFormat);
         if (s.value(QStringLiteral("TimeStamp")).toString() == stamp &&
             s.value(QStringLiteral("DisplayName")).toString() == name &&
             s.value(QStringLiteral("Category")).toString() == category)
@@ -165,6 +169,9 @@ bool CPresetFiles::Combine(const QString& pathA, const QString& pathB, const QSt
 }
 
 int CPresetFiles::MatchProjectCopy(const QVector<STileKey>& tiles, const QString& copyPath) {
+    // a copy in a project's data folder is the folder's own regular file, never a link
+    if (!lumivo::IsRegularFile(copyPath, lumivo::ELinks::Refuse))
+        return -1;
     const QString fileName = QFileInfo(copyPath).fileName();
     if (!IsUserPreset(fileName)) {
         for (int i = 0; i < tiles.size(); ++i)

@@ -6,7 +6,7 @@
 #include "buildform.h"
 #include "modelreport.h"
 #include "zlibblocks.h"
-#include "modelservices.h"
+#include "regularfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,6 +36,15 @@ QString dataFile(const QString& dataFolder, const char* pattern, int position) {
 void setError(QString* error, const QString& path, const char* reason) {
     if (error)
         *error = QFileInfo(path).fileName() + QStringLiteral(": ") + trSeries(reason);
+}
+
+// Memory that runs out while a file is read is said as such: the file itself may be sound.
+void setMemoryError(QString* error, const QString& path) {
+    if (error)
+        *error = QFileInfo(path).fileName() + QStringLiteral(": ") +
+                 QCoreApplication::translate(
+                     "IExposure",
+                     QT_TRANSLATE_NOOP("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."));
 }
 
 // Reads and writes in pieces: a single QFile call is limited to what a signed 64-bit count and the
@@ -202,8 +211,9 @@ bool WriteDataFile(const void* data, uint64_t length, const QString& path, bool 
 
 bool ReadDataFile(void* data, uint64_t length, const QString& path, bool compressed, QString* error) {
     QFile file(path);
-    // a pipe in the data folder would block the open; only regular files are read
-    if (!data || !modelservices::IsRegularFile(path) || !file.open(QIODevice::ReadOnly)) {
+    // A pipe in the data folder would block the open, and a link may lead anywhere: only the folder's own
+    // regular files are read.
+    if (!data || !lumivo::IsRegularFile(path, lumivo::ELinks::Refuse) || !file.open(QIODevice::ReadOnly)) {
         setError(error, path, QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht gelesen werden"));
         return false;
     }
@@ -231,20 +241,30 @@ bool ReadDataFile(void* data, uint64_t length, const QString& path, bool compres
     }
     const uint64_t recorded =
         (uint64_t(head[0]) << 24) | (uint64_t(head[1]) << 16) | (uint64_t(head[2]) << 8) | head[3];
-    if (recorded != length) {
+    // The stream is read whole, so it must be no longer than a stream of the picture can be: a file far
+    // larger (a sparse one of gigabytes behind a sound header) is refused before a byte of it is held.
+    const uint64_t packedSize = size - 4;
+    if (recorded != length || packedSize > MaxStreamBytes(length)) {
         setError(error, path, wrongSize);
         return false;
     }
-    const uint64_t packedSize = size - 4;
     mp::LargeBlock block(size_t(packedSize ? packedSize : 1));
     auto* packed = static_cast<char*>(block.data());
-    if (!packed || !readAll(file, packed, packedSize)) {
+    if (!packed) {
+        setMemoryError(error, path);
+        return false;
+    }
+    if (!readAll(file, packed, packedSize)) {
         setError(error, path, QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht gelesen werden"));
         return false;
     }
     uLongf unpacked = uLongf(length);
     const int rc = uncompress(static_cast<Bytef*>(data), &unpacked, reinterpret_cast<const Bytef*>(packed),
                               uLong(packedSize));
+    if (rc == Z_MEM_ERROR) {
+        setMemoryError(error, path);
+        return false;
+    }
     if (rc != Z_OK || unpacked != length) {
         setError(error, path,
                  rc == Z_OK ? wrongSize : QT_TRANSLATE_NOOP("CExposureSeries", "Die Datei ist beschädigt"));
@@ -316,10 +336,11 @@ bool LoadExposureFiles(SExposureData& e, const QString& cmapPath, const QString&
         const QString& path = cmapPath;
         if (!ReadDataFile(e.rgb, bytes, path, coding.compressed, &error))
             return fail(error);
-        if (coding.compressed && MP_UI_ConvertFromCompress(e.rgb, e.width, e.height, coding.mode) != 0)
-            return fail(
-                QFileInfo(path).fileName() + QStringLiteral(": ") +
-                trSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht gelesen werden")));
+        // the decoder fails only for want of its scratch memory (its other arguments are checked here)
+        if (coding.compressed && MP_UI_ConvertFromCompress(e.rgb, e.width, e.height, coding.mode) != 0) {
+            setMemoryError(&error, path);
+            return fail(error);
+        }
     }
     if (!ReadDataFile(e.weights, bytes / 3, mwmapPath, coding.compressed, &error))
         return fail(error);

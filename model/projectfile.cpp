@@ -3,6 +3,7 @@
 #include "MP_later.h"
 #include "buildform.h"
 #include "project.h"
+#include "regularfile.h"
 #include "safefile.h"
 #include "userfolder.h"
 
@@ -284,6 +285,8 @@ bool RemoveUndoLevel(int level, int lastLevel, QStringList* failed) {
 double UndoLevelsSizeGB(int lastLevel) {
     qint64 bytes = 0;
     for (int i = 0; i <= lastLevel && i < kMaxUndoLevels; ++i) {
+        if (!lumivo::IsPlainFolder(UndoLevelFolder(i)))
+            continue; // what a link leads to is not the levels' size
         QDirIterator it(UndoLevelFolder(i), QDir::Files | QDir::Hidden | QDir::NoSymLinks,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -315,7 +318,7 @@ int CountUndoLevelsToRemove(int maxLevels, double minFreeGB, double sizeGB, doub
 
 int ReadUndoLevel(const QString& dataFolder) {
     const QString path = dataFolder + QStringLiteral("/timeline.ini");
-    if (!QFileInfo(path).isFile())
+    if (!lumivo::IsRegularFile(path, lumivo::ELinks::Refuse))
         return -1;
     const QSettings settings(path, QSettings::IniFormat);
     bool ok = false;
@@ -333,7 +336,7 @@ bool SaveUndoLevels(const QString& dataFolder, int level) {
     for (int i = 0; i <= level; ++i) {
         const QString name = QStringLiteral("temp%1").arg(i);
         RemoveDir(dataFolder + QLatin1Char('/') + name);
-        if (!QFileInfo(user + name).isDir())
+        if (!lumivo::IsPlainFolder(user + name))
             continue;
         std::printf("copyDir: %s -> %s\n", qPrintable(user + name), qPrintable(dataFolder + '/' + name));
         ok = CopyDir(user + name, dataFolder + QLatin1Char('/') + name) && ok;
@@ -353,15 +356,16 @@ bool SaveUndoLevels(const QString& dataFolder, int level) {
 
 int RestoreUndoLevels(const QString& dataFolder, const std::function<void(int, int)>& progress) {
     // The newest level is the one recorded, but never beyond the level folders the project holds: a
-    // number read from a file makes no empty levels of its own.
+    // number read from a file makes no empty levels of its own. A level "folder" that is a link is none:
+    // following it would copy whatever it leads to into the per-user folder.
     int level = ReadUndoLevel(dataFolder);
-    while (level >= 0 && !QFileInfo(dataFolder + QStringLiteral("/temp%1").arg(level)).isDir())
+    while (level >= 0 && !lumivo::IsPlainFolder(dataFolder + QStringLiteral("/temp%1").arg(level)))
         --level;
     const QString user = lumivo::userFolder();
     for (int i = 0; i <= level; ++i) {
         const QString name = QStringLiteral("temp%1").arg(i);
         RemoveDir(user + name);
-        if (QFileInfo(dataFolder + QLatin1Char('/') + name).isDir()) {
+        if (lumivo::IsPlainFolder(dataFolder + QLatin1Char('/') + name)) {
             std::printf("copyDir: %s -> %s\n", qPrintable(dataFolder + '/' + name), qPrintable(user + name));
             CopyDir(dataFolder + QLatin1Char('/') + name, user + name);
         } else {
@@ -390,21 +394,41 @@ bool RemoveDir(const QString& folder) {
 }
 
 bool CopyDir(const QString& source, const QString& destination) {
-    const QDir from(source);
-    if (!from.exists() || !QDir().mkpath(destination))
+    // Neither the folder itself nor anything in it is followed when it is a link, and only regular files
+    // are copied: a pipe would block the copy, a device might never end.
+    if (!lumivo::IsPlainFolder(source) || !QDir().mkpath(destination))
         return false;
+    const QDir from(source);
     bool ok = true;
-    for (const QFileInfo& entry : from.entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden |
-                                                     QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+    for (const QFileInfo& entry :
+         from.entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
         const QString target = destination + QLatin1Char('/') + entry.fileName();
-        if (entry.isDir()) {
+        if (lumivo::IsPlainFolder(entry.filePath())) {
             ok = CopyDir(entry.filePath(), target) && ok;
-        } else {
+        } else if (lumivo::IsRegularFile(entry.filePath(), lumivo::ELinks::Refuse)) {
             QFile::remove(target);
             ok = QFile::copy(entry.filePath(), target) && ok;
+        } else {
+            std::printf("copyDir: skipped %s (a link or no regular file)\n", qPrintable(entry.filePath()));
         }
     }
     return ok;
+}
+
+bool ReadUndoThumbnail(const QString& levelFolder, void* thumb) {
+    const QString path = levelFolder + QStringLiteral("/undo.dat");
+    if (!thumb || !lumivo::IsPlainFolder(levelFolder) || !lumivo::IsRegularFile(path, lumivo::ELinks::Refuse))
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) &&
+           file.read(static_cast<char*>(thumb), kUndoThumbBytes) == kUndoThumbBytes;
+}
+
+QString ReadUndoTime(const QString& levelFolder) {
+    const QString path = levelFolder + QStringLiteral("/datetime.ini");
+    if (!lumivo::IsPlainFolder(levelFolder) || !lumivo::IsRegularFile(path, lumivo::ELinks::Refuse))
+        return QString();
+    return QSettings(path, QSettings::IniFormat).value(QStringLiteral("datetime")).toString();
 }
 
 } // namespace projectfile

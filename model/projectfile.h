@@ -97,7 +97,15 @@ int CountUndoLevelsToRemove(int maxLevels, double minFreeGB, double sizeGB, doub
 constexpr int kUndoThumbWidth = 160, kUndoThumbHeight = 120;
 constexpr int kUndoThumbBytes = kUndoThumbWidth * kUndoThumbHeight * 3 * 2;
 
-/// Deletes a folder tree; copies one (replacing files of the same name). Links are not followed.
+/// The thumbnail of an undo level folder ("undo.dat", the first kUndoThumbBytes) into `thumb`; false when
+/// the folder or the file is a link or not a regular one, or the file is shorter.
+bool ReadUndoThumbnail(const QString& levelFolder, void* thumb);
+/// The "datetime" of an undo level folder's "datetime.ini"; empty when the folder or the file is a link
+/// or not a regular one.
+QString ReadUndoTime(const QString& levelFolder);
+
+/// Deletes a folder tree; copies one (replacing files of the same name). Links are not followed: a
+/// source that is a link copies nothing, and within it only folders and regular files are copied.
 bool RemoveDir(const QString& folder);
 /// Test hook: a removal of a path the hook answers true for fails before anything is deleted, as a
 /// folder another program holds open does; null: none. Returns the previous hook.

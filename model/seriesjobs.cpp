@@ -11,6 +11,7 @@
 #include "exposure.h"
 #include "modelservices.h"
 #include "projectdata.h"
+#include "regularfile.h"
 
 #include <QFile>
 
@@ -145,7 +146,8 @@ int CAlignmentThread::SaveDataBuffer(QString const& path, const void* data, size
 
 int CAlignmentThread::LoadDataBuffer(QString const& path, void* data, size_t bytes) {
     QFile file(path);
-    if (!data || !file.open(QIODevice::ReadOnly))
+    // a project's data file: a pipe would block the open, a link may lead out of the data folder
+    if (!data || !lumivo::IsRegularFile(path, lumivo::ELinks::Refuse) || !file.open(QIODevice::ReadOnly))
         return 1;
     return file.read(static_cast<char*>(data), qint64(bytes)) == qint64(bytes) ? 0 : 1;
 }

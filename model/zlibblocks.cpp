@@ -79,6 +79,14 @@ void zlibHeader(int level, Bytef head[2]) {
 
 } // namespace
 
+uint64_t MaxStreamBytes(uint64_t length) {
+    // compressBound in 64 bits (zlib's own takes a uLong): stored blocks, header, checksum
+    const uint64_t onePiece = length + (length >> 12) + (length >> 14) + (length >> 25) + 13;
+    // each block deflated on its own ends with a sync flush (an empty stored block) and has the few bytes
+    // of compressBound's own margin: 64 bytes a block of 4 KiB or more cover both
+    return onePiece + (length / 4096 + 1) * 64;
+}
+
 bool DeflateInBlocks(const void* data, uint64_t length, int level, uint64_t blockBytes,
                      const StreamSink& sink) {
     if ((!data && length > 0) || level < Z_DEFAULT_COMPRESSION || level > 9)

@@ -11,6 +11,10 @@ namespace projectdata {
 /// measurable, small enough that a picture gives every thread several blocks.
 constexpr uint64_t kDeflateBlockBytes = uint64_t(1) << 20;
 
+/// The longest zlib stream (header and checksum included) that codes `length` bytes as the project's data
+/// files have been written: zlib's bound for one piece, plus a flush for each block of 4 KiB or more.
+uint64_t MaxStreamBytes(uint64_t length);
+
 /// Receives the stream in order; returns false to stop.
 using StreamSink = std::function<bool(const char* bytes, uint64_t count)>;
 

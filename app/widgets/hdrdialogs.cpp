@@ -2,6 +2,7 @@
 
 #include "buildform.h"
 #include "mainwindowlink.h"
+#include "regularfile.h"
 #include "userfolder.h"
 
 #include <QCoreApplication>
@@ -245,7 +246,7 @@ void HDRFileDialog::RememberFolder(const QString& file, const QString& optionsFo
 }
 
 QString HDRFileDialog::Remembered(const QString& key) {
-    if (!QFileInfo::exists(folderMemoryFile()))
+    if (!lumivo::IsRegularFile(folderMemoryFile()))
         return QString();
     return QSettings(folderMemoryFile(), QSettings::IniFormat).value(key).toString();
 }
@@ -254,7 +255,7 @@ void HDRFileDialog::Remember(const QString& key, QString path, bool folderOnly) 
     path.replace('\\', '/');
     if (folderOnly && path.contains('/'))
         path = path.left(path.lastIndexOf('/'));
-    QSettings(folderMemoryFile(), QSettings::IniFormat).setValue(key, path);
+    QSettings(lumivo::SettingsPath(folderMemoryFile()), QSettings::IniFormat).setValue(key, path);
 }
 
 QString HDRFileDialog::SuffixOf(const QString& entry) {

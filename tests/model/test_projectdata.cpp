@@ -454,6 +454,43 @@ TEST_F(ProjectDataTest, BlockDeflatedStreamsInflateExactlyAroundBlockBoundaries)
                                      [](const char*, uint64_t count) { return count < 100; }));
 }
 
+// The reader takes a data file only as long as a stream of its picture can be, so a file of gigabytes
+// behind a sound header is refused before it is read: the longest streams the writers make (data that
+// does not pack, stored at level 0, in blocks of any size from 4 KiB, or in one piece) are still taken,
+// and a file one byte longer than the bound is refused as not fitting the picture.
+TEST_F(ProjectDataTest, AStreamLongerThanItsPictureCanTakeIsRefused) {
+    const int length = 300001;
+    testimg::Rng rng(11);
+    QByteArray noise(length, 0);
+    for (char& c : noise)
+        c = char(rng.range(0, 255));
+    const QString path = dir.filePath("CMap0000.dat");
+    std::vector<QByteArray> streams;
+    for (uint64_t block : {uint64_t(4096), uint64_t(65536), pd::kDeflateBlockBytes})
+        for (int level : {0, 1})
+            streams.push_back(blockDeflated(noise, level, block));
+    streams.push_back(qCompress(noise, 0));
+    for (const QByteArray& stream : streams) {
+        EXPECT_LE(uint64_t(stream.size() - 4), pd::MaxStreamBytes(uint64_t(length)));
+        writeFile(path, stream);
+        QByteArray back(length, '\0');
+        QString error;
+        EXPECT_TRUE(pd::ReadDataFile(back.data(), uint64_t(length), path, true, &error))
+            << error.toStdString();
+        EXPECT_EQ(back, noise);
+    }
+    writeFile(path, header(uint32_t(length)));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(qint64(4 + pd::MaxStreamBytes(uint64_t(length)) + 1)));
+    }
+    QByteArray back(length, '\0');
+    QString error;
+    EXPECT_FALSE(pd::ReadDataFile(back.data(), uint64_t(length), path, true, &error));
+    EXPECT_EQ(error.toStdString(), "CMap0000.dat: Die Datei passt nicht zur Bildgröße des Projekts");
+}
+
 // Data files at the block size the project uses, across its boundaries, written and read by the
 // project's own routines.
 TEST_F(ProjectDataTest, DataFilesAroundTheDeflateBlockSizeRoundTrip) {

@@ -4,6 +4,7 @@
 // a folder named like an image. Each ends with its message or its result, none may block the window
 // thread (a watchdog fails the step after a time limit), and opening writes nothing into the folder.
 #include "document_fixture.h"
+#include "folder_listing.h"
 #include "watchdog.h"
 
 #include "app_fixture.h"
@@ -11,7 +12,6 @@
 #include "hdrmainwindow_project.h"
 #include "projectdata.h"
 
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -31,25 +31,6 @@ QString s_ChosenProject;    // what the project dialog answers
 QStringList s_ProposedSave; // the paths the save dialog was opened with
 
 QString trText(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
-
-// Names, kinds and sizes of everything below a folder.
-QStringList listing(const QString& folder) {
-    QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        const QFileInfo info = it.fileInfo();
-        entries << QString("%1 %2 %3")
-                       .arg(info.absoluteFilePath())
-                       .arg(info.isDir()    ? "dir"
-                            : info.isFile() ? "file"
-                                            : "other")
-                       .arg(info.isFile() ? info.size() : 0);
-    }
-    entries.sort();
-    return entries;
-}
 
 class HostileInputTest : public uitest::DocumentTest {
   protected:
@@ -237,7 +218,7 @@ TEST_P(HostileInputTest, EveryCorpusFileEndsWithItsMessageOrResultAndNothingBloc
          nullptr},
     };
 
-    const QStringList before = listing(m_dir.path());
+    const QStringList before = uitest::FolderListing(m_dir.path());
     for (size_t i = 0; i < cases.size(); ++i) {
         const SCase& c = cases[i];
         SCOPED_TRACE(c.name);
@@ -262,7 +243,7 @@ TEST_P(HostileInputTest, EveryCorpusFileEndsWithItsMessageOrResultAndNothingBloc
         EXPECT_TRUE(
             apptest::saveScreenshot(m_pWindow.get(), QString("hostile_%1_%2").arg(i).arg(formName())));
     }
-    EXPECT_EQ(listing(m_dir.path()), before) << "opening wrote into the folder";
+    EXPECT_EQ(uitest::FolderListing(m_dir.path()), before) << "opening wrote into the folder";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, HostileInputTest,

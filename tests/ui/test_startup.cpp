@@ -15,6 +15,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 struct SForm {
@@ -286,6 +289,68 @@ TEST_P(StartupTest, ArgumentsOpenAsGivenFromTheCommandLineAndASecondStart) {
     EXPECT_TRUE(output.contains(received)) << output.constData();
     EXPECT_EQ(output.count(opened.toUtf8()), 1) << output.constData();
     end(fresh);
+}
+
+// Named pipes where the installation's data and the per-user settings should be (the film types, the link
+// and shortcut files, the splash picture, a texture, a built-in preset reached through a link, every INI
+// file of the per-user folder, the start-up log and the product-family entries) never hold the start or
+// the end: the program starts with what it can read, offers no film type, logs to its standard output
+// and ends cleanly.
+TEST_P(StartupTest, PipesInTheDataAndSettingsFoldersNeverHoldTheStartOrTheEnd) {
+    const bool later = QByteArray(GetParam().name) == "Later";
+    const QString build = QFileInfo(GetParam().exe).absolutePath();
+    const QString buildRoot = QFileInfo(build).absolutePath();
+    // A copy of the installation: the first program's folder holds its executable's folder, the later
+    // program's is that folder itself. The executable is a hard link where the disk allows it.
+    QTemporaryDir installation;
+    ASSERT_TRUE(installation.isValid());
+    const QString bin = installation.path() + "/bin";
+    const QString data = later ? bin : installation.path();
+    ASSERT_TRUE(QDir().mkpath(bin));
+    const QString exe = bin + "/" + QFileInfo(GetParam().exe).fileName();
+    if (::link(QFile::encodeName(GetParam().exe).constData(), QFile::encodeName(exe).constData()) != 0) {
+        ASSERT_TRUE(QFile::copy(GetParam().exe, exe));
+    }
+    QStringList pipes;
+    const auto pipe = [&pipes](const QString& path) {
+        QFile::remove(path);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0) << qPrintable(path);
+        pipes << path;
+    };
+    // each data folder with links to the built files, some of them replaced by pipes
+    for (const QString folder : {"settings", "translations", "help", "images", "textures"}) {
+        ASSERT_TRUE(QDir().mkpath(data + "/" + folder));
+        for (const QFileInfo& file : QDir(buildRoot + "/" + folder).entryInfoList(QDir::Files))
+            ASSERT_TRUE(QFile::link(file.absoluteFilePath(), data + "/" + folder + "/" + file.fileName()));
+    }
+    for (const char* file : {"settings/filmtypes.xml", "settings/link_hdr.ini", "settings/shortcuts.ini",
+                             "images/startupzizizodora.png", "textures/moon.dat"})
+        pipe(data + "/" + file);
+    pipe(m_Home.filePath("preset.pipe"));
+    ASSERT_TRUE(QFile::link(pipes.last(), data + "/settings/pp_v0_zz_pipe.ini"));
+    QDir().mkpath(userFile(""));
+    for (const char* file : {"language.ini", "options.ini", "window.ini", "stylecode.ini", "statistic.ini",
+                             "lastsaveformat.ini", "rawdevshowagain.ini", "recentprojects.ini",
+                             "selectedexternal.ini", "oem.ini", "kernel.ini", "panorama.ini", "startup.log"})
+        pipe(userFile(file));
+    QDir().mkpath(m_Home.path() + "/Lumivo Series");
+    for (const char* file : {"HDR Lumivo Vantrel.ini", "Another Program.ini"})
+        pipe(m_Home.path() + "/Lumivo Series/" + file);
+
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", m_Home.path());
+    env.insert("XDG_DATA_HOME", dataHome());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(env);
+    process.start(exe, {});
+    // the start-up log cannot be written into a pipe: its lines stay on standard output
+    const QByteArray output = waitForOutput(process, "Starting...");
+    EXPECT_TRUE(output.contains("Starting...")) << "the start was held: " << output.right(2000).constData();
+    EXPECT_TRUE(output.contains("\nfilmtypes: \n")) << "the film types are read from the pipe";
+    EXPECT_TRUE(stop(process)) << "the end was held";
+    for (const QString& path : pipes)
+        EXPECT_FALSE(QFileInfo(path).isFile()) << qPrintable(path) << " was replaced";
 }
 
 TEST(StartArgumentsTest, RelativePathsAreTakenFromTheCallersFolder) {

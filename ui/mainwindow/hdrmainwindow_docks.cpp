@@ -15,6 +15,7 @@
 #include "hdrstatistic.h"
 #include "project.h"
 #include "userfolder.h"
+#include "regularfile.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -215,7 +216,7 @@ void HDRMainWindow::restoreDefaultWindowState() {
 }
 
 void HDRMainWindow::persistentWindowState(bool save) {
-    QSettings settings(lumivo::userFolder() + "window.ini", QSettings::IniFormat);
+    QSettings settings(lumivo::SettingsPath(lumivo::userFolder() + "window.ini"), QSettings::IniFormat);
     if (save) {
         settings.setValue("window/geometry", saveGeometry());
         settings.setValue("window/state", saveState(0));

@@ -7,6 +7,7 @@
 #include "MP_state.h"
 #include "hdrstyleselectwindow.h"
 #include "userfolder.h"
+#include "regularfile.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -171,7 +172,7 @@ QString HDRMainWindow::ReplaceStyleColorCodes(QString text, int red, int green, 
 
 int HDRMainWindow::StyleColorFromFolderSettings() const {
     int colour = 0x5f5f5f;
-    if (QFileInfo::exists(styleFile()))
+    if (lumivo::IsRegularFile(styleFile()))
         colour = QSettings(styleFile(), QSettings::IniFormat).value("stylecolor").toInt();
     std::printf("StyleColorFromFolderSettings: %d\n", colour);
     return colour;
@@ -179,7 +180,7 @@ int HDRMainWindow::StyleColorFromFolderSettings() const {
 
 bool HDRMainWindow::StyleBorderFromFolderSettings() const {
     bool corner = true;
-    if (QFileInfo::exists(styleFile()))
+    if (lumivo::IsRegularFile(styleFile()))
         corner = QSettings(styleFile(), QSettings::IniFormat).value("styleborder").toBool();
     std::printf("StyleBorderFromFolderSettings: %d\n", corner ? 1 : 0);
     return corner;
@@ -187,7 +188,7 @@ bool HDRMainWindow::StyleBorderFromFolderSettings() const {
 
 void HDRMainWindow::StyleCodeToFolderSettings(int code, int colour, bool corner) {
     {
-        QSettings settings(styleFile(), QSettings::IniFormat);
+        QSettings settings(lumivo::SettingsPath(styleFile()), QSettings::IniFormat);
         settings.setValue("stylecolor", colour);
         settings.setValue("styleborder", corner);
     }

@@ -17,6 +17,7 @@
 #include "postprocessing.h"
 #include "resultwriter.h"
 #include "userfolder.h"
+#include "regularfile.h"
 
 #include <QFile>
 #include <QSettings>
@@ -102,7 +103,7 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo) {
         return; // the action is enabled only while a series is shown
     const QString ini = lastSaveFormatFile();
     unsigned format = 1;
-    if (QFile::exists(ini))
+    if (lumivo::IsRegularFile(ini))
         format = QSettings(ini, QSettings::IniFormat).value("lastSavedFormat", 0).toUInt();
     SCropResult cropResult;
 
@@ -161,7 +162,8 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo) {
             HDRFileDialog::RememberFolder(path, results);
         const int number = resultwriter::FormatOfPath(path);
         if (number != resultwriter::FORMAT_NONE)
-            QSettings(ini, QSettings::IniFormat).setValue("lastSavedFormat", unsigned(number));
+            QSettings(lumivo::SettingsPath(ini), QSettings::IniFormat)
+                .setValue("lastSavedFormat", unsigned(number));
     }
 
     {

@@ -10,6 +10,7 @@
 #include "hdrprogresswindow.h"
 #include "buildform.h"
 #include "userfolder.h"
+#include "regularfile.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -28,7 +29,11 @@ void HDRMainWindow::LoadAllLumivoSeriesIniInformation() {
     m_lstLumivoNames.clear();
     m_lstLumivoApplications.clear();
     const QDir folder(QDir::homePath() + "/Lumivo Series/");
-    const QStringList files = folder.entryList({"*.ini"}, QDir::Files, QDir::Unsorted);
+    // other programs' entries: only regular files are read, so a pipe among them cannot stop the window
+    QStringList files;
+    for (const QString& file : folder.entryList({"*.ini"}, QDir::Files, QDir::Unsorted))
+        if (lumivo::IsRegularFile(folder.filePath(file)))
+            files << file;
     int highest = 0;
     for (const QString& file : files)
         highest = std::max(
@@ -60,7 +65,8 @@ void HDRMainWindow::LoadAllLumivoSeriesIniInformation() {
 void HDRMainWindow::LoadSelectedLumivoVersionFromIni() {
     if (!m_pSendToComboBox)
         return;
-    const QSettings settings(lumivo::userFolder() + "selectedexternal.ini", QSettings::IniFormat);
+    const QSettings settings(lumivo::SettingsPath(lumivo::userFolder() + "selectedexternal.ini"),
+                             QSettings::IniFormat);
     if (!settings.contains("Selected"))
         return;
     const QString selected = settings.value("Selected").toString();
@@ -73,7 +79,8 @@ void HDRMainWindow::SaveSelectedLumivoVersionToIni() {
     const int index = m_pSendToComboBox ? m_pSendToComboBox->currentIndex() : -1;
     if (index < 0 || index >= m_lstLumivoNames.size())
         return;
-    QSettings settings(lumivo::userFolder() + "selectedexternal.ini", QSettings::IniFormat);
+    QSettings settings(lumivo::SettingsPath(lumivo::userFolder() + "selectedexternal.ini"),
+                       QSettings::IniFormat);
     settings.setValue("Selected", m_lstLumivoNames[index]);
 }
 

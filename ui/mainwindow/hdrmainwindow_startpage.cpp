@@ -7,6 +7,7 @@
 #include "projectfile.h"
 #include "urlopener.h"
 #include "userfolder.h"
+#include "regularfile.h"
 
 #include <QAction>
 #include <QDir>
@@ -84,7 +85,7 @@ void HDRMainWindow::rememberRecentProject(const QString& path) {
     // the recovery points are projects of the program's own, gone at the next start
     if (path.isEmpty() || projectfile::IsRecoveryPointPath(path))
         return;
-    QSettings settings(lumivo::userFolder() + pcRECENT_FILE, QSettings::IniFormat);
+    QSettings settings(lumivo::SettingsPath(lumivo::userFolder() + pcRECENT_FILE), QSettings::IniFormat);
     QStringList list = settings.value(pcRECENT_KEY).toStringList();
     const QString absolute = QFileInfo(path).absoluteFilePath();
     list.removeAll(absolute);
@@ -95,7 +96,8 @@ void HDRMainWindow::rememberRecentProject(const QString& path) {
 }
 
 QStringList HDRMainWindow::recentProjects() {
-    const QSettings settings(lumivo::userFolder() + pcRECENT_FILE, QSettings::IniFormat);
+    const QSettings settings(lumivo::SettingsPath(lumivo::userFolder() + pcRECENT_FILE),
+                             QSettings::IniFormat);
     QStringList list;
     for (const QString& path : settings.value(pcRECENT_KEY).toStringList())
         if (QFileInfo(path).isFile())

@@ -7,6 +7,7 @@
 #include "MP_later.h"
 #include "buildform.h"
 #include "texturedraw.h"
+#include "regularfile.h"
 
 #include <QFile>
 #include <QtConcurrent/QtConcurrentMap>
@@ -51,7 +52,8 @@ void readInto(const QString& path, char* target, qint64 size) {
     populate(target, size);
     QFile data(path);
     qint64 read = 0;
-    if (data.open(QIODevice::ReadOnly))
+    // a pipe or a device in the file's place reads as a missing file
+    if (lumivo::IsRegularFile(path) && data.open(QIODevice::ReadOnly))
         read = std::max<qint64>(0, data.read(target, size));
     if (read < size)
         std::memset(target + read, 0, size_t(size - read));

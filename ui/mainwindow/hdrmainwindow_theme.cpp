@@ -10,6 +10,7 @@
 #include "options.h"
 #include "urlopener.h"
 #include "userfolder.h"
+#include "regularfile.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -69,7 +70,7 @@ void HDRMainWindow::setStyleCodeMenuActTextIcon() {
 
 int HDRMainWindow::StyleCodeFromFolderSettings() const {
     int code = 2;
-    if (QFileInfo::exists(styleFile())) {
+    if (lumivo::IsRegularFile(styleFile())) {
         const QSettings settings(styleFile(), QSettings::IniFormat);
         code = settings.value("stylecode").toInt();
     }
@@ -78,7 +79,7 @@ int HDRMainWindow::StyleCodeFromFolderSettings() const {
 }
 
 void HDRMainWindow::StyleCodeToFolderSettings(int code) {
-    QSettings settings(styleFile(), QSettings::IniFormat);
+    QSettings settings(lumivo::SettingsPath(styleFile()), QSettings::IniFormat);
     settings.setValue("stylecode", code);
     m_iStyleCode = code;
     SetCurrentStyleCode(code);
@@ -145,7 +146,7 @@ void HDRMainWindow::frameColorClicked(bool /*ambient*/) {
 void HDRMainWindow::LoadAllLinkIniInformation() {
     m_strCaption.clear();
     const QString file = InstallationFolder() + "/settings/link_hdr.ini";
-    if (QFileInfo::exists(file)) {
+    if (lumivo::IsRegularFile(file)) {
         const QSettings settings(file, QSettings::IniFormat);
         const QString caption = settings.value("captiontext").toString();
         if (!caption.isEmpty())

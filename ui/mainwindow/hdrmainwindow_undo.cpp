@@ -243,16 +243,11 @@ void HDRMainWindow::restoreUndoLevels(const QString& dataFolder) {
     m_pTimelineDock->Clear();
     std::vector<unsigned short> thumb(size_t(pf::kUndoThumbBytes / 2));
     for (int i = 0; i <= newest; ++i) {
-        const QString level = dataFolder + QString("/temp%1/").arg(i);
-        QFile file(level + "undo.dat");
-        const bool picture = file.open(QIODevice::ReadOnly) &&
-                             file.read(reinterpret_cast<char*>(thumb.data()), pf::kUndoThumbBytes) ==
-                                 pf::kUndoThumbBytes;
-        const QString time = QFileInfo(level + "datetime.ini").isFile()
-                                 ? QSettings(level + "datetime.ini", QSettings::IniFormat).value("datetime").toString()
-                                 : QString();
-        m_pTimelineDock->AddEntry(picture ? thumb.data() : nullptr, pf::kUndoThumbWidth, pf::kUndoThumbHeight, i,
-                                  time, i == newest);
+        // the project's own files only: a pipe in their place would stop the window, a link lead elsewhere
+        const QString level = dataFolder + QString("/temp%1").arg(i);
+        const bool picture = pf::ReadUndoThumbnail(level, thumb.data());
+        m_pTimelineDock->AddEntry(picture ? thumb.data() : nullptr, pf::kUndoThumbWidth, pf::kUndoThumbHeight,
+                                  i, pf::ReadUndoTime(level), i == newest);
         HDRProgressThread::AddMessage(PROGRESS_UNDO_LOAD, float(i + 1) / float(newest + 1) * 0.2f + 0.8f);
     }
     HDRProgressThread::AddMessage(PROGRESS_UNDO_LOAD, 1.0f);

@@ -12,6 +12,7 @@
 #include "exposureseries.h"
 #include "hdrprogresswindow.h"
 #include "modelservices.h"
+#include "regularfile.h"
 #include "safefile.h"
 
 #include <QCoreApplication>
@@ -256,7 +257,7 @@ bool saveExrFused(MP_SeriesParams* record, const QString& path) {
 // The master file's metadata (null when it cannot be read). Only the metadata is used, so formats that
 // can read their header alone are not decoded.
 Bitmap loadMaster(const QString& masterPath) {
-    if (!modelservices::IsRegularFile(masterPath))
+    if (!lumivo::IsRegularFile(masterPath))
         return nullptr; // a pipe or device named as master would block the reader
     const QByteArray name = modelservices::LibraryPath(masterPath);
     FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(name.constData(), 0);

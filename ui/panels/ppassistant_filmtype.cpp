@@ -7,6 +7,7 @@
 #include "hdrdialogs.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrslider.h"
+#include "regularfile.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -90,7 +91,9 @@ QString HDRPPFilmTypeAssistant::FilmTypesFile() {
 HDRPPFilmTypeAssistant::STable HDRPPFilmTypeAssistant::ReadFilmTypes(const QString& path) {
     STable table;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // a pipe or a device in the file's place is unreadable like a missing file, instead of stopping the
+    // program's start
+    if (!lumivo::IsRegularFile(path) || !file.open(QIODevice::ReadOnly))
         return table;
     QXmlStreamReader xml(&file);
     int depth = 0;

@@ -8,6 +8,7 @@
 #include "hdrpixmapcreator.h"
 #include "hlp.h"
 #include "userfolder.h"
+#include "regularfile.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -209,7 +210,7 @@ void HDRPanoramaView::mouseHorizontalInvertClicked() {
 }
 
 void HDRPanoramaView::MouseInvertFromSettings() {
-    if (!QFile::exists(settingsFile()))
+    if (!lumivo::IsRegularFile(settingsFile()))
         return;
     QSettings settings(settingsFile(), QSettings::IniFormat);
     m_bMouseVertikalInvert = settings.value("mousevertikalinvert", false).toBool();
@@ -219,7 +220,7 @@ void HDRPanoramaView::MouseInvertFromSettings() {
 }
 
 void HDRPanoramaView::MouseInvertToSettings() const {
-    QSettings settings(settingsFile(), QSettings::IniFormat);
+    QSettings settings(lumivo::SettingsPath(settingsFile()), QSettings::IniFormat);
     settings.setValue("mousevertikalinvert", m_bMouseVertikalInvert);
     settings.setValue("mousehorizontalinvert", m_bMouseHorizontalInvert);
 }

@@ -13,6 +13,7 @@
 #include "modelservices.h"
 #include "options.h"
 #include "userfolder.h"
+#include "regularfile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -499,7 +500,7 @@ void HDROptionsWindow::FromLocale() {
 }
 
 void HDROptionsWindow::FromSettings() {
-    const QSettings settings(SettingsFile(), QSettings::IniFormat);
+    const QSettings settings(lumivo::SettingsPath(SettingsFile()), QSettings::IniFormat);
     for (int i = 0; i < 4; ++i)
         m_pPaths[i]->setText(settings.value(PATH_KEYS[i]).toString());
     m_pExternals[0]->setText(settings.value(EXTERNAL_KEYS[0]).toString());
@@ -536,7 +537,7 @@ void HDROptionsWindow::FromSettings() {
 
 void HDROptionsWindow::applyClicked() {
     m_bSettingsApplied = true;
-    QSettings settings(SettingsFile(), QSettings::IniFormat);
+    QSettings settings(lumivo::SettingsPath(SettingsFile()), QSettings::IniFormat);
     settings.clear();
     for (int i = 0; i < 4; ++i)
         settings.setValue(PATH_KEYS[i], m_pPaths[i]->text());
@@ -633,7 +634,7 @@ void HDROptionsWindow::selectExternalClicked() {
         m_pExternals[row]->setText(QDir::toNativeSeparators(chosen));
         return;
     }
-    const QSettings bundle(QDir::toNativeSeparators(chosen) + "/contents/info.plist",
+    const QSettings bundle(lumivo::SettingsPath(QDir::toNativeSeparators(chosen) + "/contents/info.plist"),
                            QSettings::NativeFormat);
     if (bundle.contains("CFBundleIdentifier")) {
         m_pExternals[row]->setText(bundle.value("CFBundleIdentifier").toString());

@@ -10,6 +10,7 @@
 #include "hdrstylecodes.h"
 #include "mainwindowlink.h"
 #include "userfolder.h"
+#include "regularfile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -600,17 +601,17 @@ void HDRRAWDevelopmentWindow::alignQualityClicked() {
 QString HDRRAWDevelopmentWindow::ShowAgainFile() { return lumivo::userFolder() + "rawdevshowagain.ini"; }
 
 void HDRRAWDevelopmentWindow::ShowAgainResetToSettings() {
-    QSettings settings(ShowAgainFile(), QSettings::IniFormat);
+    QSettings settings(lumivo::SettingsPath(ShowAgainFile()), QSettings::IniFormat);
     settings.setValue("rawdevshowagain", true);
 }
 
 void HDRRAWDevelopmentWindow::ShowAgainToSettings() {
-    QSettings settings(ShowAgainFile(), QSettings::IniFormat);
+    QSettings settings(lumivo::SettingsPath(ShowAgainFile()), QSettings::IniFormat);
     settings.setValue("rawdevshowagain", m_pShowAgainCheck->isChecked());
 }
 
 void HDRRAWDevelopmentWindow::ShowAgainFromSettings() {
-    if (!QFile::exists(ShowAgainFile())) {
+    if (!lumivo::IsRegularFile(ShowAgainFile())) {
         m_pShowAgainCheck->setChecked(true);
     } else {
         const QSettings settings(ShowAgainFile(), QSettings::IniFormat);

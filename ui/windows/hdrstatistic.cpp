@@ -3,6 +3,7 @@
 #include "buildform.h"
 #include "programtexts.h"
 #include "userfolder.h"
+#include "regularfile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -88,7 +89,7 @@ void HDRStatistic::HandleValue(QString name, int amount) {
 
 void HDRStatistic::FromSettings() {
     QMutexLocker lock(&m_Mutex);
-    if (!QFile::exists(FilePath()))
+    if (!lumivo::IsRegularFile(FilePath()))
         return;
     const QSettings settings(FilePath(), QSettings::IniFormat);
     for (size_t i = 0; i < m_Counters.size(); ++i)
@@ -102,7 +103,7 @@ void HDRStatistic::ToSettings() {
 }
 
 void HDRStatistic::WriteLocked() {
-    QSettings settings(FilePath(), QSettings::IniFormat);
+    QSettings settings(lumivo::SettingsPath(FilePath()), QSettings::IniFormat);
     const bool later = lumivo::isLaterForm();
     settings.setValue("Title", "This values are generated for support and debug purposes.");
     settings.setValue("VERSION_FAMILY", "HDR lumivo");

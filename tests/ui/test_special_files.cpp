@@ -1,0 +1,294 @@
+// Projects whose data folder holds what the program never wrote there, opened through the real main
+// window's "Projekt öffnen..." as the user does: named pipes and links in place of data files, preset
+// copies and undo levels, a data file far larger than its picture, and memory that runs out while the
+// pictures are read. Nothing may block the window thread (a watchdog fails the step after a time limit
+// and releases the pipes), nothing outside the project may be copied in, and every failure is told in the
+// progress window as the user reads it before pressing "Fortfahren".
+#include "document_fixture.h"
+#include "folder_listing.h"
+#include "watchdog.h"
+
+#include "MP_largeblock.h"
+#include "app_fixture.h"
+#include "hdrdialogs.h"
+#include "hdrexposurelabel.h"
+#include "hdroptionswindow.h"
+#include "hdrtimelinedockwidget.h"
+#include "projectdata.h"
+#include "projectfile.h"
+
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <sys/stat.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace pf = projectfile;
+
+QString trText(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
+
+// Reads the progress windows as the user does: a window that stops for "Fortfahren" after an error has
+// its log read as shown, is photographed, and is continued with its button.
+class ProgressReader {
+  public:
+    explicit ProgressReader(QString shotName) : m_shotName(std::move(shotName)) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start(10);
+    }
+    /// The logs the stopped windows showed, one text a window.
+    const QStringList& Logs() const { return m_logs; }
+    /// The lines of every log shown so far.
+    QStringList Lines() const { return m_logs.join('\n').split('\n'); }
+
+  private:
+    void poll() {
+        const QString prompt =
+            trText("HDRProgressWindow", "Es ist ein Fehler aufgetreten, Protokoll oder fortfahren");
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* window = qobject_cast<HDRProgressWindow*>(widget);
+            if (!window || !window->isVisible() || !window->ContinueButton()->isVisible() ||
+                m_continued.contains(window))
+                continue;
+            // the prompt is the last line the window adds before it waits
+            const QString log = window->Log()->toPlainText();
+            if (!log.contains(prompt))
+                continue;
+            m_logs << log;
+            apptest::saveScreenshot(window, QString("%1_progress_%2").arg(m_shotName).arg(m_logs.size()));
+            m_continued << window;
+            window->ContinueButton()->click();
+        }
+    }
+
+    QString m_shotName;
+    QTimer m_timer;
+    QStringList m_logs;
+    QList<QPointer<HDRProgressWindow>> m_continued; // a deleted window's entry turns null
+};
+
+class SpecialFilesTest : public uitest::DocumentTest {
+  protected:
+    void SetUp() override {
+        DocumentTest::SetUp();
+        MP_UI_SetAskForSaveProjectMode(0);
+        pf::ClearRecoveryPoints();
+        // the reader continues the progress windows, after reading them
+        HDRProgressThread::SetAutoContinue(false);
+        const QString test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        m_reader = std::make_unique<ProgressReader>("special_" + test.section('/', 0, 0) + "_" + formName());
+    }
+    void TearDown() override {
+        mp::LargeBlock::SetLimit(0);
+        HDRFileDialog::SetHook(nullptr);
+        DocumentTest::TearDown();
+        m_reader.reset();
+        pf::ClearRecoveryPoints(); // a window destroyed without closing leaves its levels
+    }
+    /// The bracket saved as a project through "Projekt speichern unter", after `levels` undo points set
+    /// with "Undopunkt setzen" (later form), which the project's data folder then holds as a project saved
+    /// with the undo-save mode does; the window is left with a new, empty document.
+    QString savedProject(const QString& name, int levels = 0) {
+        openModified(writeBracket("bracket", 320, 240));
+        if (levels > 0) {
+            HDROptionsWindow* options = m_pWindow->m_pOptionsWindow;
+            options->m_pUndoMaxAmount->setCurrentIndex(5); // "beliebig"
+            options->m_pUndoSafetyMemSpinBox->setValue(options->m_pUndoSafetyMemSpinBox->minimum());
+        }
+        for (int i = 0; i < levels; ++i)
+            m_pWindow->setUndoAct->trigger();
+        const QString project = m_dir.filePath(name + ".hdrLumivo");
+        HDRFileDialog::SetHook([project](SFileDialogRequest&) { return QStringList{project}; });
+        m_pWindow->saveProjectAsAct->trigger();
+        HDRFileDialog::SetHook(nullptr);
+        EXPECT_TRUE(QFileInfo(project).isFile());
+        if (levels > 0) {
+            EXPECT_TRUE(pf::SaveUndoLevels(pf::DataFolderOf(project), levels - 1));
+        }
+        m_pWindow->newProjectAct->trigger();
+        pf::ClearRecoveryPoints(); // as after a new start: the levels are only in the project
+        return project;
+    }
+    QString dataFile(const QString& project, const QString& name) const {
+        return pf::DataFolderOf(project) + "/" + name;
+    }
+    void makePipe(const QString& path) const {
+        QFile::remove(path);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0) << qPrintable(path);
+    }
+    void makeLink(const QString& target, const QString& link) const {
+        ASSERT_TRUE(QFile::link(target, link)) << qPrintable(link);
+    }
+    /// Opens the project through "Projekt öffnen..." with the file chosen in the dialog, under a watchdog
+    /// that releases the pipes when the step outlives its limit; false when it blocked.
+    bool openAsTheUserDoes(const QString& project, const QStringList& pipes = {}) {
+        HDRFileDialog::SetHook([project](SFileDialogRequest&) { return QStringList{project}; });
+        bool blocked;
+        {
+            uitest::Watchdog watchdog("opening " + project, 120s, pipes);
+            m_pWindow->openProjectAct->trigger();
+            blocked = watchdog.Expired();
+        }
+        HDRFileDialog::SetHook(nullptr);
+        return !blocked;
+    }
+    size_t exposures() const {
+        return m_pWindow->ExposureSeries() ? m_pWindow->ExposureSeries()->Exposures().size() : 0;
+    }
+    void screenshot(const QString& name) const {
+        EXPECT_TRUE(apptest::saveScreenshot(m_pWindow.get(), QString("special_%1_%2").arg(name, formName())));
+    }
+
+    std::unique_ptr<ProgressReader> m_reader;
+};
+
+// A data file the project cannot take is named in the progress window with what is wrong with it, the
+// project is not loaded, and the window is left with an empty document: a file in a data folder is read
+// only when it is the folder's own regular file of the size its picture can take, and memory that runs
+// out is said as such.
+TEST_P(SpecialFilesTest, ADataFileThatIsNoPictureOfTheProjectIsNamedAndNothingIsLoaded) {
+    const QString project = savedProject("special");
+    const QString cmap = dataFile(project, "CMap0000.dat");
+    const QString kept = m_dir.filePath("kept.dat");
+    ASSERT_TRUE(QFile::copy(cmap, kept));
+    const auto restore = [&] {
+        QFile::remove(cmap);
+        ASSERT_TRUE(QFile::copy(kept, cmap));
+    };
+    const QString wrongSize = trText("CExposureSeries", "Die Datei passt nicht zur Bildgröße des Projekts");
+    const QString unreadable = trText("CExposureSeries", "Eine Datei konnte nicht gelesen werden");
+    const QString noMemory = trText("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.");
+    const QString notLoaded = trText("CExposureSeries", "Projekt could not be loaded");
+
+    struct SCase {
+        const char* name;
+        std::function<void()> prepare; // makes the damage; the file is restored after each case
+        QString reason;                // what the progress window says of "CMap0000.dat"
+    };
+    const std::vector<SCase> cases = {
+        // the picture's own sound header before 64 MB of nothing: refused without reading it
+        {"sparse",
+         [&] {
+             QFile file(cmap);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(file.resize(4));
+             ASSERT_TRUE(file.resize(qint64(64) << 20));
+         },
+         wrongSize},
+        // the project's own picture, but reached through a link out of the data folder
+        {"link",
+         [&] {
+             QFile::remove(cmap);
+             makeLink(kept, cmap);
+         },
+         unreadable},
+        // the file is sound, the memory to unpack it is not there
+        {"memory", [&] { mp::LargeBlock::SetLimit(64 << 10); }, noMemory},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare();
+        const int shown = int(m_reader->Logs().size());
+        EXPECT_TRUE(openAsTheUserDoes(project));
+        mp::LargeBlock::SetLimit(0);
+        EXPECT_EQ(exposures(), 0u) << "no project is half loaded";
+        if (m_reader->Logs().size() != shown + 1) {
+            ADD_FAILURE() << "the progress window did not stop for the error";
+            restore();
+            continue;
+        }
+        const QStringList lines = m_reader->Logs().last().split('\n');
+        EXPECT_TRUE(lines.contains("CMap0000.dat: " + c.reason)) << qPrintable(m_reader->Logs().last());
+        EXPECT_TRUE(lines.contains(notLoaded));
+        if (c.reason != unreadable) {
+            EXPECT_FALSE(m_reader->Logs().last().contains(unreadable)) << "the file itself is readable";
+        }
+        screenshot(c.name);
+        restore();
+    }
+    // the project itself was never harmed
+    EXPECT_TRUE(openAsTheUserDoes(project));
+    EXPECT_EQ(exposures(), 3u);
+}
+
+// A preset copy in the data folder that is a link to a named pipe is passed over: the project opens with
+// its pictures, and the presets keep what their own files hold.
+TEST_P(SpecialFilesTest, APresetCopyThatLeadsToAPipeIsPassedOver) {
+    const QString project = savedProject("presets");
+    const QString pipe = m_dir.filePath("elsewhere.ini");
+    makePipe(pipe);
+    makeLink(pipe, dataFile(project, "pp_vu_000000.ini"));
+    makeLink(pipe, dataFile(project, "pp_v0_natural_balanced.ini"));
+    EXPECT_TRUE(openAsTheUserDoes(project, {pipe})) << "the open blocked on the pipe";
+    EXPECT_EQ(exposures(), 3u);
+    EXPECT_TRUE(m_reader->Logs().isEmpty()) << qPrintable(m_reader->Logs().join("\n---\n"));
+    screenshot("presetpipe");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothForms, SpecialFilesTest,
+                         ::testing::Values(lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later),
+                         [](const ::testing::TestParamInfo<lumivo::BuildForm>& form) {
+                             return std::string(form.param == lumivo::BuildForm::Later ? "Later" : "Vantrel");
+                         });
+
+// The later form's undo levels that come with a project.
+using SpecialUndoFilesTest = SpecialFilesTest;
+
+// A level's thumbnail that is a named pipe does not stop the restore at 80 %: the levels come back to the
+// timeline, that one without its picture.
+TEST_P(SpecialUndoFilesTest, AThumbnailThatIsAPipeLeavesItsEntryWithoutPicture) {
+    const QString project = savedProject("pipedlevel", 2);
+    const QString pipe = dataFile(project, "temp0/undo.dat");
+    makePipe(pipe);
+    EXPECT_TRUE(openAsTheUserDoes(project, {pipe})) << "the restore blocked on the pipe";
+    EXPECT_EQ(exposures(), 3u);
+    EXPECT_EQ(m_pWindow->UndoLevel(), 1);
+    HDRTimelineDockWidget* timeline = m_pWindow->m_pTimelineDock;
+    ASSERT_EQ(timeline->EntryCount(), 2);
+    EXPECT_TRUE(timeline->EntryLabel(0)->pixmap().isNull());
+    EXPECT_FALSE(timeline->EntryLabel(1)->pixmap().isNull());
+    EXPECT_FALSE(timeline->EntryBox(0)->title().isEmpty()) << "the level's time is still read";
+    EXPECT_TRUE(QFileInfo(pf::UndoLevelFolder(0) + "/undo.hdrLumivo").isFile());
+    EXPECT_FALSE(QFileInfo::exists(pf::UndoLevelFolder(0) + "/undo.dat")) << "a pipe is not copied";
+    m_pWindow->timelineWindowAct->trigger(); // the timeline shown, as its menu entry shows it
+    screenshot("pipedlevel");
+}
+
+// A level folder of the project that is a link to a folder elsewhere is no level: nothing of what it
+// leads to is copied into the per-user folder, the levels before it come back, and the folder it leads
+// to stays as it was.
+TEST_P(SpecialUndoFilesTest, ALevelFolderThatIsALinkIsNeitherFollowedNorCopied) {
+    const QString project = savedProject("linkedlevel", 2);
+    const QString outside = m_dir.filePath("documents");
+    QDir().mkpath(outside + "/letters");
+    for (const QString& name : {QString("notes.txt"), QString("letters/2024.txt")}) {
+        QFile file(outside + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    }
+    const QStringList before = uitest::FolderListing(outside);
+    ASSERT_TRUE(pf::RemoveDir(dataFile(project, "temp1")));
+    makeLink(outside, dataFile(project, "temp1"));
+
+    EXPECT_TRUE(openAsTheUserDoes(project));
+    EXPECT_EQ(exposures(), 3u);
+    EXPECT_EQ(m_pWindow->UndoLevel(), 0) << "the linked level is none";
+    EXPECT_EQ(m_pWindow->m_pTimelineDock->EntryCount(), 1);
+    EXPECT_TRUE(QFileInfo(pf::UndoLevelFolder(0) + "/undo.hdrLumivo").isFile());
+    for (const QString& entry : uitest::FolderListing(lumivo::userFolder()))
+        EXPECT_FALSE(entry.contains("notes.txt") || entry.contains("letters")) << qPrintable(entry);
+    EXPECT_EQ(uitest::FolderListing(outside), before);
+    screenshot("linkedlevel");
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, SpecialUndoFilesTest, ::testing::Values(lumivo::BuildForm::Later),
+                         [](const ::testing::TestParamInfo<lumivo::BuildForm>&) { return "Later"; });
+
+} // namespace
