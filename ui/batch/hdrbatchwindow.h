@@ -70,7 +70,6 @@ class HDRBatchLoadThread : public QThread {
     QString m_sPath;
     FIBITMAP* m_pBitmap = nullptr; ///< owned until the window takes it over or releases it
     float m_fValue = -1.0f;
-    quint64 m_uiGeneration = 0; ///< the window's load generation the thread belongs to
 
     /// The window stops waiting for a decode that does not return: once it does, the thread frees its
     /// picture and deletes itself. GUI thread only.
@@ -168,7 +167,8 @@ class HDRBatchWindow : public HDRInfoDialog {
     /// The operator the previews take: the HDR operator panel's choice and the chosen preset tile.
     SBatchOperator currentOperator() const;
 
-    /// True while loading, previews or a run are under way (tests wait for it to end).
+    /// True while the folder is searched or loaded, or previews or a run are under way (tests wait for it
+    /// to end).
     bool IsBusy() const;
 
     QGroupBox* m_pProcessingGroupBox = nullptr;
@@ -287,6 +287,7 @@ class HDRBatchWindow : public HDRInfoDialog {
     void scanSourceNow();
     /// The scan's result arrives: the one of the current generation becomes the load threads.
     void sourceScanned(quint64 generation, int total, QStringList files);
+    /// The scan's files (total: the regular files found) become load threads, the first wave starts.
     void acceptScan(int total, const QStringList& files);
     /// Forgets a running scan: it stops at its next entry and its result is dropped.
     void dropSourceScan();

@@ -171,7 +171,6 @@ void HDRBatchWindow::acceptScan(int total, const QStringList& files) {
     }
     for (const QString& path : files) {
         auto* thread = new HDRBatchLoadThread(path);
-        thread->m_uiGeneration = m_uiLoadGeneration;
         const quint64 generation = m_uiLoadGeneration;
         // Threads are told apart by their generation, not by their address: a notification still on its
         // way from a discarded thread may carry the address of a new one.
