@@ -991,6 +991,8 @@ ICONS_WINDOWS = {
     "BatchSeriesDelete": i_BatchSeriesDelete, "BatchSeriesNew": i_BatchSeriesNew,
     "BatchImageCut": i_BatchImageCut, "BatchImagePaste": i_BatchImagePaste,
     "BatchImageDelete": i_BatchImageDelete,
+    # the batch window's button that opens the RAW development window: the camera of its menu action
+    "rawdevelopmentSmall": i_rawdevelopment,
     "CompareBufferFlip": i_CompareBufferFlip, "CompareLuminanceSelectOnOff": i_CompareLuminanceSelectOnOff,
     "GeometryAddPositive": i_GeometryAddPositive, "GeometryAddNegative": i_GeometryAddNegative,
     "GeometryDuplicate": i_GeometryDuplicate, "GeometryInvert": i_GeometryInvert,

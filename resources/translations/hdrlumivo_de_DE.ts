@@ -170,6 +170,10 @@
             <source>HDRBatchWindow Infotext</source>
             <translation>&lt;b&gt;Stapelverarbeitung&lt;/b&gt;&lt;br&gt;Wählen Sie Quellordner, Zielordner, Format und Voreinstellungen. Jede aktive Reihe wird zusammengeführt, mit der Post-Processing-Voreinstellung fertiggestellt und im Zielordner gespeichert.</translation>
         </message>
+        <message>
+            <source>Tooltip HDR Vorbereiten</source>
+            <translation>RAW-Entwicklung der Stapelverarbeitung einstellen: Ausrichtung, Geisterbildkorrektur, Farbraum und Weißabgleich</translation>
+        </message>
     </context>
     <context>
         <name>CGeometryPainter</name>

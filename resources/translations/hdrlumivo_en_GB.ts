@@ -856,6 +856,18 @@
             <source>Sekunde</source>
             <translation>second</translation>
         </message>
+        <message>
+            <source>Tooltip HDR Vorbereiten</source>
+            <translation>Set up the RAW development for the batch: alignment, de-ghosting, colour space and white balance</translation>
+        </message>
+        <message>
+            <source>HDR Vorbereitung:</source>
+            <translation>Preparation:</translation>
+        </message>
+        <message>
+            <source>Es wurde keine Ergebnisdatei gespeichert.</source>
+            <translation>No result file was saved.</translation>
+        </message>
     </context>
     <context>
         <name>CTextureSelector</name>

@@ -1106,6 +1106,18 @@
         <source>Wird abgebrochen</source>
         <translation>Cancelando</translation>
     </message>
+    <message>
+        <source>Tooltip HDR Vorbereiten</source>
+        <translation>Ajustar el revelado RAW del procesamiento por lotes: alineación, corrección de imágenes fantasma, espacio de color y balance de blancos</translation>
+    </message>
+    <message>
+        <source>HDR Vorbereitung:</source>
+        <translation>Preparación:</translation>
+    </message>
+    <message>
+        <source>Es wurde keine Ergebnisdatei gespeichert.</source>
+        <translation>No se ha guardado ningún archivo de resultado.</translation>
+    </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>

@@ -1106,6 +1106,18 @@
         <source>Wird abgebrochen</source>
         <translation>Annulation en cours</translation>
     </message>
+    <message>
+        <source>Tooltip HDR Vorbereiten</source>
+        <translation>Régler le développement RAW du traitement par lots : alignement, correction des images fantômes, espace colorimétrique et balance des blancs</translation>
+    </message>
+    <message>
+        <source>HDR Vorbereitung:</source>
+        <translation>Préparation :</translation>
+    </message>
+    <message>
+        <source>Es wurde keine Ergebnisdatei gespeichert.</source>
+        <translation>Aucun fichier de résultat n&apos;a été enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>

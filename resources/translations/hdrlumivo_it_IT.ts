@@ -1106,6 +1106,18 @@
         <source>Wird abgebrochen</source>
         <translation>Annullamento in corso</translation>
     </message>
+    <message>
+        <source>Tooltip HDR Vorbereiten</source>
+        <translation>Impostare lo sviluppo RAW dell&apos;elaborazione in serie: allineamento, correzione delle immagini fantasma, spazio colore e bilanciamento del bianco</translation>
+    </message>
+    <message>
+        <source>HDR Vorbereitung:</source>
+        <translation>Preparazione:</translation>
+    </message>
+    <message>
+        <source>Es wurde keine Ergebnisdatei gespeichert.</source>
+        <translation>Nessun file di risultato è stato salvato.</translation>
+    </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>

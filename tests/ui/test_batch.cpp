@@ -1,28 +1,32 @@
 // The batch window through the real main window: a folder of synthetic brackets grouped into series, the
-// run's output files, cancelling, the series browser on a dropped folder, and the rules behind them.
-#include "document_fixture.h"
+// preview passes, the run's output files, cancelling, the series browser on a dropped folder, and the
+// rules behind them.
+#include "batch_fixture.h"
 
 #include "batchrules.h"
-#include "hdrbatchwindow.h"
+#include "buildform.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
 #include "postprocessing.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QMenu>
 #include <QDirIterator>
 #include <QDropEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QPushButton>
-#include <QSemaphore>
 #include <QTest>
+#include <QTextEdit>
+#include <QTimer>
 #include <QUrl>
 
-#include <atomic>
-#include <mutex>
+#include <algorithm>
 
 namespace {
 
@@ -34,8 +38,15 @@ TEST(BatchRules, ScanTakesImageEndingsInAnyCase) {
         bool taken;
     } cases[] = {{"/x/IMG_1.JPG", true}, {"/x/a.Tif32", true}, {"/x/b.NEF", true}, {"/x/c.jpg.txt", false},
                  {"/x/d.xmp", false},    {"/x/noext", false},  {"/x/e.sgi", true}, {"/x/jpg", false}};
-    for (const auto& c : cases)
-        EXPECT_EQ(batchrules::IsBatchImagePath(c.path), c.taken) << c.path;
+    for (lumivo::BuildForm form : {lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later}) {
+        lumivo::setBuildForm(form);
+        for (const auto& c : cases)
+            EXPECT_EQ(batchrules::IsBatchImagePath(c.path), c.taken) << c.path;
+        // Samsung's RAW files are the later form's only
+        EXPECT_EQ(batchrules::IsBatchImagePath("/x/SAM_0001.SRW"), form == lumivo::BuildForm::Later);
+        EXPECT_EQ(batchrules::ImageEndings().size(), form == lumivo::BuildForm::Later ? 45 : 44);
+    }
+    lumivo::setBuildForm(lumivo::BuildForm::Vantrel);
 }
 
 TEST(BatchRules, AutomaticGroupingThresholdsAndChoice) {
@@ -109,142 +120,33 @@ TEST(BatchRules, RemainingTimeReadsInMinutesAndSeconds) {
 
 // --- the window ---
 
-struct SReports {
-    std::mutex lock;
-    QStringList texts;
-    int saves = 0;
-    int blockAtSave = 0; // the save number at which the worker waits for the test (0: never)
-    QSemaphore reached, released;
-};
-SReports* s_pReports = nullptr;
-
-class BatchTest : public uitest::DocumentTest {
-  protected:
-    void SetUp() override {
-        uitest::DocumentTest::SetUp();
-        s_pReports = &m_reports;
-        HDRProgressThread::SetMessageTap([](const SMessage& m) {
-            if (!s_pReports || m.text.isEmpty())
-                return;
-            bool block = false;
-            {
-                std::lock_guard<std::mutex> guard(s_pReports->lock);
-                s_pReports->texts << m.text;
-                if (m.text.startsWith(QCoreApplication::translate("HDRBatchWindow", "Speichere") + " "))
-                    block = ++s_pReports->saves == s_pReports->blockAtSave;
-            }
-            if (block) {
-                s_pReports->reached.release();
-                s_pReports->released.acquire();
-            }
-        });
-        HDRFileDialog::SetHook([this](SFileDialogRequest& request) {
-            return request.kind == SFileDialogRequest::CHOOSE_FOLDER && !m_folderAnswers.isEmpty()
-                       ? QStringList{m_folderAnswers.takeFirst()}
-                       : QStringList();
-        });
-    }
-    void TearDown() override {
-        HDRBatchWindow::SetDecisionHook(nullptr);
-        HDRProgressThread::SetMessageTap(nullptr);
-        s_pReports = nullptr;
-        uitest::DocumentTest::TearDown();
-    }
-    QStringList reports() {
-        std::lock_guard<std::mutex> guard(m_reports.lock);
-        return m_reports.texts;
-    }
-
-    /// A bracket of three of its own scene (seed) under the given file names.
-    void writeScene(const QString& folder, uint64_t seed, const QStringList& names, int w = 600,
-                    int h = 500) {
-        QDir().mkpath(folder);
-        const testimg::RadianceMap scene = testimg::texturedScene(w, h, seed);
-        const std::vector<float> evs =
-            names.size() == 1 ? std::vector<float>{0.0f} : std::vector<float>{-2.0f, 0.0f, 2.0f};
-        const auto images = testimg::renderBracket(scene, evs);
-        for (int i = 0; i < names.size(); ++i)
-            ASSERT_TRUE(testimg::writeJpeg8(folder + "/" + names[i], images[size_t(i) % images.size()],
-                                            JPEG_QUALITYSUPERB));
-    }
-    /// Four brackets of three, IMG_0001.jpg to IMG_0012.jpg, and one file that is no image.
-    QString writeFourBrackets() {
-        const QString folder = m_dir.filePath("shoot");
-        for (int b = 0; b < 4; ++b) {
-            QStringList names;
-            for (int k = 1; k <= 3; ++k)
-                names << QString("IMG_%1.jpg").arg(3 * b + k, 4, 10, QChar('0'));
-            writeScene(folder, 11 + uint64_t(b) * 7, names);
-        }
-        QFile notes(folder + "/notes.txt");
-        EXPECT_TRUE(notes.open(QIODevice::WriteOnly));
-        return folder;
-    }
-    HDRBatchWindow* batch() const { return m_pWindow->m_pBatchWindow; }
-    void waitIdle() {
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !batch()->IsBusy(); }, 120000));
-    }
-    /// Titles of the visible series boxes in creation order.
-    QStringList titles() const {
-        QStringList list;
-        for (HDRBatchExposureWidget* box : batch()->m_BatchExposures)
-            if (box && !box->isHidden())
-                list << box->title();
-        return list;
-    }
-    /// Chooses a folder through the window's "..." button, as the user does.
-    void choose(QPushButton* button, const QString& folder) {
-        m_folderAnswers << folder;
-        QTest::mouseClick(button, Qt::LeftButton);
-        waitIdle();
-    }
-    /// Grouping "Einzelbilder", then the source and the target folder, as the user sets them.
-    void singlesFromTo(HDRBatchWindow* window, const QString& source, const QString& target) {
-        window->m_pMatchModeCombo->setCurrentIndex(window->m_pMatchModeCombo->findData(1));
-        choose(window->m_pSourceButton, source);
-        choose(window->m_pTargetButton, target);
-    }
-    /// Opens the batch window through the file menu's action and hands it to the body; closes it after.
-    void inBatchWindow(QAction* action, const std::function<void(HDRBatchWindow*)>& body) {
-        bool ran = false;
-        HDRBatchWindow::SetDecisionHook([&](HDRBatchWindow* window) {
-            window->show();
-            body(window);
-            ran = true;
-            if (window->isVisible())
-                window->close();
-            return window->result();
-        });
-        action->trigger();
-        EXPECT_TRUE(ran);
-    }
-    QString shot(const QString& name) const { return name + "_" + formName(); }
-
-    SReports m_reports;
-    QStringList m_folderAnswers;
-};
+using batchtest::BatchTest;
 
 TEST_P(BatchTest, FolderGroupsIntoSeriesFixedAndAutomatically) {
-    const QString folder = writeFourBrackets();
+    const QString folder = writeBrackets(5);
     open();
     inBatchWindow(m_pWindow->batchProcessingAct, [&](HDRBatchWindow* window) {
         EXPECT_EQ(window->m_iWindowMode, 0);
         testing::internal::CaptureStdout();
         choose(window->m_pSourceButton, folder);
         const std::string log = testing::internal::GetCapturedStdout();
-        EXPECT_NE(log.find("Batchfiles before Extension Filter: 13"), std::string::npos) << log;
-        EXPECT_NE(log.find("Batchfiles after Extension Filter: 12"), std::string::npos) << log;
+        EXPECT_NE(log.find("Batchfiles before Extension Filter: 16"), std::string::npos) << log;
+        EXPECT_NE(log.find("Batchfiles after Extension Filter: 15"), std::string::npos) << log;
         QStringList automatic = titles();
         automatic.sort();
         EXPECT_EQ(automatic, QStringList({"IMG_0001_2_3_jpg", "IMG_0004_5_6_jpg", "IMG_0007_8_9_jpg",
-                                          "IMG_0010_1_2_jpg"}));
+                                          "IMG_0010_1_2_jpg", "IMG_0013_4_5_jpg"}));
+        // the group's title counts every series listed, however the decodes of a wave came in
         EXPECT_EQ(window->m_pSeriesGroupBox->title(),
-                  QCoreApplication::translate("HDRBatchWindow", "Belichtungsreihen") + ": 4");
+                  QCoreApplication::translate("HDRBatchWindow", "Belichtungsreihen") + ": 5");
         apptest::saveScreenshot(window, shot("batch_window_automatic"));
 
         window->m_pMatchModeCombo->setCurrentIndex(window->m_pMatchModeCombo->findData(3));
         waitIdle();
-        EXPECT_EQ(titles(), QStringList({"IMG_0001_2_3", "IMG_0004_5_6", "IMG_0007_8_9", "IMG_0010_1_2"}));
+        EXPECT_EQ(titles(), QStringList({"IMG_0001_2_3", "IMG_0004_5_6", "IMG_0007_8_9", "IMG_0010_1_2",
+                                         "IMG_0013_4_5"}));
+        EXPECT_EQ(window->m_pSeriesGroupBox->title(),
+                  QCoreApplication::translate("HDRBatchWindow", "Belichtungsreihen") + ": 5");
         for (HDRBatchExposureWidget* box : window->m_BatchExposures) {
             EXPECT_EQ(box->Count(), 3);
             EXPECT_FALSE(box->ResultLabel()->pixmap().isNull()) << "every series shows its preview";
@@ -528,10 +430,93 @@ TEST_P(BatchTest, FullSizeResultKeepsThePreviewModeItFound) {
     modelservices::SetPreviewMode(true);
 }
 
+TEST_P(BatchTest, APresetChangedTwiceDuringThePreviewsComputesEachPreviewOnce) {
+    const QString source = writeSingles("five", {"A.jpg", "B.jpg", "C.jpg", "D.jpg", "E.jpg"});
+    const QString target = m_dir.filePath("out");
+    QDir().mkpath(target);
+    open();
+    inBatchWindow(m_pWindow->batchProcessingAct, [&](HDRBatchWindow* window) {
+        singlesFromTo(window, source, target);
+        ASSERT_EQ(titles().size(), 5);
+        ASSERT_GE(window->m_pPPPresetCombo->count(), 3);
+        QVector<int> values;
+        m_reports.values = &values;
+        const QMetaObject::Connection recording = QObject::connect(
+            window->m_pProgressBar, &QProgressBar::valueChanged, [&](int v) { values << v; });
+        // A preset, and while the window still has all its previews to compute (its feeder has handed
+        // out every series, nothing has been computed yet) a second one; then the start.
+        window->m_pPPPresetCombo->setCurrentIndex(1);
+        ASSERT_NE(window->m_pPreviewsThread, nullptr);
+        const QDeadlineTimer handedOut(30000);
+        while (!window->m_pPreviewsThread->isFinished() && !handedOut.hasExpired())
+            QThread::msleep(1);
+        window->m_pPPPresetCombo->setCurrentIndex(2);
+        QTest::mouseClick(window->m_pStartButton, Qt::LeftButton);
+        EXPECT_FALSE(window->m_pStartButton->isEnabled());
+        EXPECT_EQ(window->m_pStartButton->text(), QCoreApplication::translate("HDRBatchWindow", "starte..."));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !window->IsBusy() && window->m_BatchExposures.isEmpty(); }, 180000));
+        QObject::disconnect(recording);
+        m_reports.values = nullptr;
+
+        // Before the run: one rise of the bar, one step per series, the last at 100. After the run began
+        // only the window's reset moves it (to 0).
+        const std::string shown = ::testing::PrintToString(std::vector<int>(values.begin(), values.end()));
+        ASSERT_GE(m_reports.valuesAtRunStart, 0) << "the run began";
+        const QVector<int> before = values.mid(0, m_reports.valuesAtRunStart);
+        const QVector<int> after = values.mid(m_reports.valuesAtRunStart);
+        ASSERT_EQ(before.size(), 5) << shown;
+        EXPECT_TRUE(std::is_sorted(before.begin(), before.end()) &&
+                    std::adjacent_find(before.begin(), before.end()) == before.end())
+            << shown;
+        EXPECT_EQ(before.last(), 100);
+        EXPECT_EQ(after, QVector<int>({0})) << shown;
+    });
+    EXPECT_EQ(QDir(target).entryList(QDir::Files).size(), 5);
+}
+
+TEST_P(BatchTest, ARunThatWritesNothingSaysSoAndWaitsForThePhotographer) {
+    const QString source = writeSingles("gone", {"A.jpg", "B.jpg"});
+    const QString target = m_dir.filePath("out");
+    QDir().mkpath(target);
+    open();
+    // the photographer reads the progress window and presses "Fortfahren" (the test's own hand, not the
+    // service's automatic one)
+    HDRProgressThread::SetAutoContinue(false);
+    QString log;
+    QTimer reader;
+    reader.setInterval(50);
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<HDRProgressWindow*>(w);
+            if (!progress || !progress->isVisible() || !progress->ContinueButton()->isVisible())
+                continue;
+            log = progress->Log()->toPlainText();
+            apptest::saveScreenshot(progress, shot("batch_run_nothing_written"));
+            reader.stop();
+            QTest::mouseClick(progress->ContinueButton(), Qt::LeftButton);
+        }
+    });
+    inBatchWindow(m_pWindow->batchProcessingAct, [&](HDRBatchWindow* window) {
+        singlesFromTo(window, source, target);
+        ASSERT_EQ(titles().size(), 2);
+        // the card is taken out before the run: no series can be loaded at full size
+        ASSERT_TRUE(QDir(source).removeRecursively());
+        reader.start();
+        runToEnd(window);
+    });
+    HDRProgressThread::SetAutoContinue(true);
+    EXPECT_EQ(QDir(target).entryList(QDir::Files), QStringList());
+    EXPECT_TRUE(log.contains(
+        QCoreApplication::translate("HDRBatchWindow", "Es wurde keine Ergebnisdatei gespeichert.")))
+        << "the run waited for the photographer and its log says why: " << log.toStdString();
+    EXPECT_TRUE(log.contains(QCoreApplication::translate("HDRBatchExposureWidget",
+                                                         "Belichtungsreihe konnte nicht geladen werden.")))
+        << log.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(BothForms, BatchTest,
                          ::testing::Values(lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later),
-                         [](const ::testing::TestParamInfo<lumivo::BuildForm>& form) {
-                             return std::string(form.param == lumivo::BuildForm::Later ? "Later" : "Vantrel");
-                         });
+                         batchtest::formName);
 
 } // namespace

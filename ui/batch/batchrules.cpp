@@ -1,5 +1,7 @@
 #include "batchrules.h"
 
+#include "buildform.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -15,7 +17,9 @@ const QStringList& ImageEndings() {
         ".tga", ".exr",  ".hdr", ".pfm", ".cr2", ".crw",  ".raf",   ".fff",  ".3fr", ".dng", ".kdc",
         ".dcr", ".mrw",  ".nef", ".nrw", ".nrf", ".orf",  ".rw2",   ".raw",  ".rwl", ".pef", ".sr2",
         ".srf", ".arw",  ".pcd", ".ppm", ".koa", ".iff",  ".lbm",   ".pict", ".pct", ".pic", ".sgi"};
-    return endings;
+    // the later form also takes Samsung's RAW files
+    static const QStringList later = endings + QStringList{".srw"};
+    return lumivo::isLaterForm() ? later : endings;
 }
 
 bool IsBatchImagePath(const QString& path) {

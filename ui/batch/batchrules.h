@@ -10,7 +10,7 @@
 
 namespace batchrules {
 
-/// The file endings a scan takes, letter case ignored.
+/// The file endings a scan takes in the running form, letter case ignored.
 const QStringList& ImageEndings();
 /// True when the whole path ends with one of the accepted endings (letter case ignored).
 bool IsBatchImagePath(const QString& path);

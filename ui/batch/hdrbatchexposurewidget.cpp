@@ -1,6 +1,7 @@
 #include "hdrbatchexposurewidget.h"
 #include "hdrbatchwindow.h"
 
+#include "buildform.h"
 #include "exposureseries.h"
 #include "hdrprogresswindow.h"
 #include "mainwindowlink.h"
@@ -63,7 +64,7 @@ HDRBatchExposureWidget::HDRBatchExposureWidget(int windowMode)
     for (int row = 0; row < 2; ++row) {
         auto* line = new QHBoxLayout;
         line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        line->setSpacing(-2);
+        line->setSpacing(lumivo::isLaterForm() ? 0 : -2);
         rows->addLayout(line);
         for (int k = 0; k < 15; ++k) {
             auto* label = new _HDRExposureLabel(this);
@@ -78,7 +79,7 @@ HDRBatchExposureWidget::HDRBatchExposureWidget(int windowMode)
             m_ExposureLabels.append(label);
         }
     }
-    outer->addSpacing(40);
+    outer->addSpacing(lumivo::isLaterForm() ? 15 : 40);
     m_pPreviewLabel = new _HDRExposureLabel(this);
     m_pPreviewLabel->setObjectName("m_pPreviewLabel");
     m_pPreviewLabel->setScaledContents(true);
@@ -188,8 +189,11 @@ void HDRBatchExposureWidget::RefreshExposureSeries(bool forced) {
             CalculateHDR(window->currentOperator());
         if (m_pExposureSeries->GetPreviewBuffer()) {
             CPreviewModeScope preview(true);
-            m_pPreviewLabel->setPixmap(m_pExposureSeries->CreatePixmap(
-                m_pExposureSeries->GetPreviewWidth(), m_pExposureSeries->GetPreviewHeight()));
+            const QPixmap merged = m_pExposureSeries->CreatePixmap(m_pExposureSeries->GetPreviewWidth(),
+                                                                   m_pExposureSeries->GetPreviewHeight());
+            // the later form keeps the picture it has rather than showing an empty one
+            if (!lumivo::isLaterForm() || !merged.isNull())
+                m_pPreviewLabel->setPixmap(merged);
         }
         GenerateFileName();
     }
@@ -347,6 +351,11 @@ void HDRBatchExposureWidget::BuildContextMenu(QMenu* menu, const QPoint& positio
 
 void HDRBatchExposureWidget::contextMenuEvent(QContextMenuEvent* event) {
     HDRBatchWindow::s_pCurrentExposureLabel = nullptr;
+    if (lumivo::isLaterForm() && HDRBatchWindow::s_pPreviewLabel) {
+        // the floating preview would stand over the menu
+        HDRBatchWindow::s_pPreviewLabel->setPixmap(QPixmap());
+        HDRBatchWindow::s_pPreviewLabel->hide();
+    }
     HDRBatchWindow::s_bContextMenuOpen = true;
     setChecked(true);
     QMenu menu(this);
@@ -382,8 +391,16 @@ void HDRBatchExposureWidget::labelEntered() {
     if (!label || label == HDRBatchWindow::s_pCurrentExposureLabel)
         return;
     const QPixmap picture = label->pixmap();
-    HDRBatchWindow::s_pPreviewLabel->setPixmap(picture);
-    HDRBatchWindow::s_pPreviewLabel->setFixedSize(picture.isNull() ? QSize(1, 1) : picture.size());
+    QLabel* preview = HDRBatchWindow::s_pPreviewLabel;
+    preview->setPixmap(picture);
+    preview->setFixedSize(picture.isNull() ? QSize(1, 1) : picture.size());
+    if (lumivo::isLaterForm()) {
+        // centred over the thumbnail, its lower edge 10 pixels above the thumbnail's upper one
+        const QPoint corner = label->mapToGlobal(QPoint(0, 0));
+        preview->show();
+        preview->move(corner.x() + label->width() / 2 - preview->width() / 2,
+                      corner.y() - preview->height() - 10);
+    }
     HDRBatchWindow::s_pCurrentExposureLabel = label;
 }
 
@@ -393,6 +410,9 @@ void HDRBatchExposureWidget::labelLeft() {
     if (sender() != HDRBatchWindow::s_pCurrentExposureLabel)
         return;
     HDRBatchWindow::s_pPreviewLabel->setPixmap(QPixmap());
-    HDRBatchWindow::s_pPreviewLabel->setFixedSize(1, 1);
+    if (lumivo::isLaterForm())
+        HDRBatchWindow::s_pPreviewLabel->hide();
+    else
+        HDRBatchWindow::s_pPreviewLabel->setFixedSize(1, 1);
     HDRBatchWindow::s_pCurrentExposureLabel = nullptr;
 }

@@ -3,12 +3,16 @@
 #include "hdrbatchwindow.h"
 
 #include "MP_state.h"
+#include "buildform.h"
 #include "exposureseries.h"
 #include "hdroperatordockwidget.h"
 #include "hdroptionswindow.h"
+#include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
+#include "hdrrawdevelopmentwindow.h"
 #include "mainwindowlink.h"
+#include "ppassistant_structure.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -47,10 +51,19 @@ bool tallScreen() {
     return screen && screen->geometry().height() > 899;
 }
 
-QLabel* rowLabel(const QString& text) {
+/// A row's caption: 125 pixels wide in the first form, 100 in the later one.
+QLabel* rowLabel(const QString& text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* label = new QLabel(text);
-    label->setFixedWidth(125);
+    label->setFixedWidth(lumivo::isLaterForm() ? 100 : 125);
+    label->setAlignment(alignment);
     return label;
+}
+
+/// The main window's height, which the later form's series area follows.
+int mainWindowHeight(const QWidget* parent) {
+    if (IHDRMainWindowLink* link = IHDRMainWindowLink::Get())
+        return link->MainGeometry().height();
+    return parent ? parent->height() : 0;
 }
 
 QHBoxLayout* row(std::initializer_list<QWidget*> widgets) {
@@ -73,6 +86,31 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* operatorD
     m_sSeriesTitle = tr("Belichtungsreihen");
     buildLayout();
     CreateInfoArea();
+    if (lumivo::isLaterForm()) {
+        // The later form's hover preview floats over the dialog, above the thumbnail pointed at; it takes
+        // neither the focus nor the mouse, so the thumbnail below keeps its hover.
+        s_pPreviewLabel = new QLabel(this, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                                               Qt::WindowDoesNotAcceptFocus);
+        s_pPreviewLabel->setObjectName("s_pPreviewLabel");
+        s_pPreviewLabel->setAttribute(Qt::WA_ShowWithoutActivating);
+        s_pPreviewLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+        s_pPreviewLabel->setFixedSize(300, 300);
+        s_pPreviewLabel->hide();
+    } else {
+        // The first form's sits at the bottom of the information column, which grows with it: nowhere
+        // else would it lie over the dialog's own controls.
+        s_pPreviewLabel = new QLabel(this);
+        s_pPreviewLabel->setObjectName("s_pPreviewLabel");
+        s_pPreviewLabel->setFixedSize(1, 1);
+        m_pInfoColumn->addWidget(s_pPreviewLabel);
+    }
+    // The main window builds its RAW development window before this one.
+    if (parent)
+        m_pRAWDevelopmentWindow =
+            parent->findChild<HDRRAWDevelopmentWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (m_pRAWDevelopmentWindow)
+        connect(m_pRAWDevelopmentWindow, &HDRRAWDevelopmentWindow::closed, this,
+                &HDRBatchWindow::rawDevelopmentClosed);
     defaultClicked();
 }
 
@@ -163,8 +201,16 @@ void HDRBatchWindow::buildLayout() {
     column->addSpacing(10);
 
     // processing
+    const bool later = lumivo::isLaterForm();
     m_pProcessingGroupBox = new QGroupBox(tr("Verarbeitung"), this);
     auto* processing = new QVBoxLayout(m_pProcessingGroupBox);
+    if (later) {
+        m_pPrepareButton = new QPushButton(this);
+        m_pPrepareButton->setObjectName("m_pPrepareButton");
+        m_pPrepareButton->setIcon(QIcon::fromTheme("rawdevelopmentSmall"));
+        m_pPrepareButton->setFixedSize(64, 24);
+        m_pPrepareButton->setToolTip(WrapToolTip(tr("Tooltip HDR Vorbereiten")));
+    }
     m_pHDRPresetCombo = combo(tr("Batch HDR Preset"));
     m_pHDRPresetCombo->setObjectName("m_pHDRPresetCombo");
     m_pHDRPresetCombo->setMaxVisibleItems(15);
@@ -176,8 +222,15 @@ void HDRBatchWindow::buildLayout() {
     m_pPPPresetCombo = combo(tr("Batch PostProcessing Preset"));
     m_pPPPresetCombo->setObjectName("m_pPPPresetCombo");
     m_pPPPresetCombo->setMaxVisibleItems(15);
-    processing->addLayout(row({rowLabel(tr("HDR Voreinstellung:")), m_pHDRPresetCombo,
-                               rowLabel(tr("PP Voreinstellung:")), m_pPPPresetCombo}));
+    if (later) {
+        const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+        processing->addLayout(row({rowLabel(tr("HDR Vorbereitung:")), m_pPrepareButton,
+                                   rowLabel(tr("HDR Voreinstellung:"), right), m_pHDRPresetCombo,
+                                   rowLabel(tr("PP Voreinstellung:"), right), m_pPPPresetCombo}));
+    } else {
+        processing->addLayout(row({rowLabel(tr("HDR Voreinstellung:")), m_pHDRPresetCombo,
+                                   rowLabel(tr("PP Voreinstellung:")), m_pPPPresetCombo}));
+    }
     m_pPanoramaCheckBox = new QCheckBox(tr("360 Grad Panorama mode"), this);
     m_pPanoramaCheckBox->setToolTip(WrapToolTip(tr("tooltip 360 Grad Panorama mode")));
     m_pPanoramaCheckBox->hide();
@@ -194,9 +247,9 @@ void HDRBatchWindow::buildLayout() {
     m_pSeriesGroupBox->setObjectName("m_pSeriesGroupBox");
     m_pSeriesGroupBox->setToolTip(WrapToolTip(tr("Batch Belichtungsreihenbereich")));
     auto* series = new QVBoxLayout(m_pSeriesGroupBox);
-    const auto seriesButton = [this](const QString& text, const QString& tip) {
+    const auto seriesButton = [this, later](const QString& text, const QString& tip) {
         auto* b = new QPushButton(text, this);
-        b->setFixedSize(250, 18);
+        b->setFixedSize(later ? 200 : 250, 18);
         b->setToolTip(WrapToolTip(tip));
         return b;
     };
@@ -216,7 +269,7 @@ void HDRBatchWindow::buildLayout() {
     m_pSeriesScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pSeriesScrollArea->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     m_pSeriesScrollArea->setMinimumWidth(802);
-    m_pSeriesScrollArea->setFixedHeight(tallScreen() ? 405 : 315);
+    m_pSeriesScrollArea->setFixedHeight(later ? 405 : (tallScreen() ? 405 : 315));
     m_pSeriesScrollArea->setWidgetResizable(true);
     m_pSeriesContainer = new QWidget;
     m_pSeriesContainer->setContentsMargins(-6, 5, 11, 5);
@@ -247,25 +300,24 @@ void HDRBatchWindow::buildLayout() {
     bottom->addWidget(m_pDefaultButton, 0, Qt::AlignLeft | Qt::AlignBottom);
     bottom->addStretch();
     m_pCancelButton = new QPushButton(tr("Abbrechen"), this);
-    m_pCancelButton->setFixedSize(106, 34);
+    const int buttonWidth = later ? 76 : 106;
+    m_pCancelButton->setFixedSize(buttonWidth, 34);
     m_pCancelButton->setToolTip(WrapToolTip(tr("Stapelverarbeitung Abbrechen")));
     bottom->addWidget(m_pCancelButton);
     bottom->addSpacing(12);
     m_pStartButton = new QPushButton(this);
     m_pStartButton->setObjectName("m_pStartButton");
-    m_pStartButton->setFixedSize(106, 34);
+    m_pStartButton->setFixedSize(buttonWidth, 34);
     m_pStartButton->setToolTip(WrapToolTip(tr("Stapelverarbeitung starten")));
     bottom->addWidget(m_pStartButton);
     m_pCloseButton = new QPushButton(tr("Batchbutton Beenden"), this);
-    m_pCloseButton->setFixedSize(106, 34);
+    m_pCloseButton->setFixedSize(buttonWidth, 34);
     m_pCloseButton->setToolTip(WrapToolTip(tr("Browser beenden")));
     m_pCloseButton->hide();
     bottom->addWidget(m_pCloseButton, 0, Qt::AlignRight | Qt::AlignBottom);
     column->addLayout(bottom);
 
     MainRow()->addLayout(column);
-    s_pPreviewLabel = new QLabel(this);
-    s_pPreviewLabel->setFixedSize(1, 1);
 
     m_pSourceTimer = new QTimer(this);
     m_pSourceTimer->setSingleShot(true);
@@ -283,6 +335,8 @@ void HDRBatchWindow::buildLayout() {
             &HDRBatchWindow::operatorSelected);
     connect(m_pPPPresetCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &HDRBatchWindow::presetSelected);
+    if (m_pPrepareButton)
+        connect(m_pPrepareButton, &QPushButton::clicked, this, &HDRBatchWindow::prepare);
     connect(m_pPanoramaCheckBox, &QCheckBox::clicked, this, &HDRBatchWindow::panoramaModeClicked);
     connect(m_pOptimizerCheckBox, &QCheckBox::clicked, this, &HDRBatchWindow::optimizerModeClicked);
     connect(m_pAllActiveButton, &QPushButton::clicked, this, &HDRBatchWindow::allActiveClicked);
@@ -308,7 +362,14 @@ void HDRBatchWindow::setWindowMode(int mode) {
              m_pOnePicSeriesButton, m_pStatusLabel, m_pDefaultButton, m_pCancelButton, m_pStartButton})
         w->setVisible(!browser);
     m_pCloseButton->setVisible(browser);
-    m_pSeriesScrollArea->setFixedHeight(browser ? (tallScreen() ? 505 : 415) : (tallScreen() ? 405 : 315));
+    if (lumivo::isLaterForm()) {
+        // the later form's series area follows the main window's height instead of the screen's
+        const int h = mainWindowHeight(parentWidget());
+        m_pSeriesScrollArea->setFixedHeight(browser ? qMax(415, h - 300) : qMax(315, h - 440));
+    } else {
+        m_pSeriesScrollArea->setFixedHeight(browser ? (tallScreen() ? 505 : 415)
+                                                    : (tallScreen() ? 405 : 315));
+    }
     m_pSeriesLayout->setSpacing(browser ? 19 : 12);
 }
 
@@ -324,8 +385,12 @@ int HDRBatchWindow::getNumVisibleBatchExposures() const {
 
 void HDRBatchWindow::clearPreviewLabel() {
     if (s_pPreviewLabel) {
-        s_pPreviewLabel->setPixmap(QPixmap());
-        s_pPreviewLabel->setFixedSize(1, 1);
+        if (lumivo::isLaterForm()) {
+            s_pPreviewLabel->hide();
+        } else {
+            s_pPreviewLabel->setPixmap(QPixmap());
+            s_pPreviewLabel->setFixedSize(1, 1);
+        }
     }
     s_pCurrentExposureLabel = nullptr;
 }
@@ -341,6 +406,14 @@ void HDRBatchWindow::showEvent(QShowEvent* event) {
         MP_UI_SetShowExexcuteKernelOutput(0);
         m_iSavedTonemappingMultipleMode = MP_UI_GetTonemappingMultipleMode();
         MP_UI_SetTonemappingMultipleMode(0);
+        if (HDRPPStructureAssistant* structure = structureAssistant()) {
+            m_iSavedStructureType = structure->getStructureType();
+            structure->setStructureType(0);
+        }
+        if (g_pHDRPostProcessingDockWidget) {
+            g_pHDRPostProcessingDockWidget->RememberOptimizerForBatchProcessing();
+            g_pHDRPostProcessingDockWidget->SetAllOptimizerButtonsInActive();
+        }
         m_bEngineHeld = true;
     }
     setStyleSheet(replaceCodes(".QScrollArea { background-color: #STYLE_BACKGROUND; }"));
@@ -386,9 +459,17 @@ void HDRBatchWindow::restoreEngineState() {
         return;
     MP_UI_SetShowExexcuteKernelOutput(m_iSavedKernelOutput);
     MP_UI_SetPanoramaMode(m_iSavedPanoramaMode);
+    if (HDRPPStructureAssistant* structure = structureAssistant())
+        structure->setStructureType(m_iSavedStructureType);
     MP_UI_SetTonemappingMultipleMode(m_iSavedTonemappingMultipleMode);
+    if (g_pHDRPostProcessingDockWidget)
+        g_pHDRPostProcessingDockWidget->RecoverOptimizerForBatchProcessing();
     MP_UI_SetIsBatchMode(0);
     m_bEngineHeld = false;
+}
+
+HDRPPStructureAssistant* HDRBatchWindow::structureAssistant() {
+    return g_pHDRPostProcessingDockWidget ? g_pHDRPostProcessingDockWidget->StructureGroup() : nullptr;
 }
 
 void HDRBatchWindow::closeEvent(QCloseEvent* event) {
@@ -479,7 +560,12 @@ void HDRBatchWindow::pathChanged(QString) {
     const QFileInfo info(text);
     if (!text.isEmpty() && info.isAbsolute() && info.isDir()) {
         // While the photographer types, every prefix may name a folder ("/", "/home" ...), and a scan of
-        // "/" with its subfolders would read the whole disk: the scan waits until the text rests.
+        // "/" with its subfolders would read the whole disk: the scan waits until the text rests, and a
+        // search under way for another folder is given up at once.
+        if (m_pScanCancel && text != m_sSourcePath) {
+            stopImageLoading();
+            m_sSourcePath.clear();
+        }
         m_pSourceTimer->start();
         return;
     }
@@ -501,15 +587,30 @@ void HDRBatchWindow::sourceRested() {
 }
 
 void HDRBatchWindow::prepare() {
-    if (IHDRMainWindowLink* link = IHDRMainWindowLink::Get())
-        m_sSavedInfoText = link->InfoDockHtml();
+    // The RAW development window keeps and gives back the info dock's text itself; what the dock showed
+    // before this dialog stays in m_sSavedInfoText for the dialog's own end. The window is not waited
+    // for: its closed() comes back to rawDevelopmentClosed.
+    if (!m_pRAWDevelopmentWindow)
+        return;
+    m_pRAWDevelopmentWindow->show();
+    m_pRAWDevelopmentWindow->raise();
+    m_pRAWDevelopmentWindow->activateWindow();
 }
 
 void HDRBatchWindow::rawDevelopmentClosed() {
     if (!isVisible())
         return;
-    if (IHDRMainWindowLink* link = IHDRMainWindowLink::Get())
-        link->UpdateInfoText(m_sSavedInfoText);
+    IHDRMainWindowLink* link = IHDRMainWindowLink::Get();
+    // The RAW window's end set the main window's info action from its own toggle and may have shown the
+    // dock; while this dialog is open its own information area takes the dock's place.
+    if (link)
+        link->HideInfoDock();
+    const bool shown = link && link->IsShowInfoActChecked();
+    if (m_pInfoButton && m_pInfoButton->isChecked() != shown) {
+        m_pInfoButton->setChecked(shown);
+        m_pInfoBrowser->setVisible(shown);
+        Resize(false);
+    }
 }
 
 void HDRBatchWindow::recursiveClicked() {
@@ -574,7 +675,14 @@ void HDRBatchWindow::panoramaModeClicked() {
     MP_UI_SetPanoramaMode(m_pPanoramaCheckBox->isChecked() ? 1 : 0);
 }
 
-void HDRBatchWindow::optimizerModeClicked() {}
+void HDRBatchWindow::optimizerModeClicked() {
+    if (!g_pHDRPostProcessingDockWidget)
+        return;
+    if (m_pOptimizerCheckBox->isChecked())
+        g_pHDRPostProcessingDockWidget->SetAllOptimizerButtonsActive();
+    else
+        g_pHDRPostProcessingDockWidget->SetAllOptimizerButtonsInActive();
+}
 
 void HDRBatchWindow::cancelClicked() { close(); }
 

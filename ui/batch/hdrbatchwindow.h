@@ -10,7 +10,9 @@
 #include "postprocessing.h"
 
 #include <QMutex>
+#include <QPointer>
 #include <QRecursiveMutex>
+#include <QStringList>
 #include <QThread>
 #include <QVarLengthArray>
 #include <QVector>
@@ -21,6 +23,8 @@
 
 class HDRBatchWindow;
 class HDROperatorDockWidget;
+class HDRPPStructureAssistant;
+class HDRRAWDevelopmentWindow;
 class HDRPresetsDockWidget;
 class HDRProgressThread;
 class QCheckBox;
@@ -35,17 +39,53 @@ class QTimer;
 class QVBoxLayout;
 struct FIBITMAP;
 
+/// Lists the image files of a source folder away from the window's thread: a walk through a big tree
+/// (the whole disk, when "/" is typed) must not stop the window answering. A scan that is no longer
+/// wanted stops at its next entry, and the window drops its result by its generation number.
+class HDRBatchScanThread : public QThread {
+    Q_OBJECT
+  public:
+    HDRBatchScanThread(const QString& folder, bool recursive, quint64 generation,
+                       std::shared_ptr<std::atomic<bool>> cancel);
+
+  signals:
+    /// total: the regular files found; files: those with an image ending, in scan order.
+    void scanned(quint64 generation, int total, QStringList files);
+
+  protected:
+    void run() override;
+
+  private:
+    QString m_sFolder;
+    bool m_bRecursive;
+    quint64 m_uiGeneration;
+    std::shared_ptr<std::atomic<bool>> m_pCancel;
+};
+
 /// Decodes one file of a scan.
 class HDRBatchLoadThread : public QThread {
     Q_OBJECT
   public:
-    explicit HDRBatchLoadThread(const QString& path) : m_sPath(path) {}
+    explicit HDRBatchLoadThread(const QString& path);
     QString m_sPath;
     FIBITMAP* m_pBitmap = nullptr; ///< owned until the window takes it over or releases it
     float m_fValue = -1.0f;
 
+    /// The window stops waiting for a decode that does not return: once it does, the thread frees its
+    /// picture and deletes itself. GUI thread only.
+    void Abandon();
+    /// Frees the decoded picture, if any.
+    void ReleaseBitmap();
+
+    /// Test hook: called on the thread at the start (true) and end (false) of every decode (null: none).
+    using Observer = void (*)(QString const& path, bool started);
+    static Observer SetObserver(Observer observer);
+
   protected:
     void run() override;
+
+  private:
+    bool m_bAbandoned = false; ///< GUI thread only
 };
 
 /// Hands the series indexes of a preview pass to the GUI thread one by one.
@@ -127,7 +167,8 @@ class HDRBatchWindow : public HDRInfoDialog {
     /// The operator the previews take: the HDR operator panel's choice and the chosen preset tile.
     SBatchOperator currentOperator() const;
 
-    /// True while loading, previews or a run are under way (tests wait for it to end).
+    /// True while the folder is searched or loaded, or previews or a run are under way (tests wait for it
+    /// to end).
     bool IsBusy() const;
 
     QGroupBox* m_pProcessingGroupBox = nullptr;
@@ -145,6 +186,7 @@ class HDRBatchWindow : public HDRInfoDialog {
     QPushButton* m_pTargetButton = nullptr;
     QComboBox* m_pHDRPresetCombo = nullptr;
     QComboBox* m_pPPPresetCombo = nullptr;
+    QPushButton* m_pPrepareButton = nullptr; ///< "HDR Vorbereitung:" (later form only)
     QCheckBox* m_pPanoramaCheckBox = nullptr;
     QCheckBox* m_pOptimizerCheckBox = nullptr;
     int m_iSavedPanoramaMode = 0;
@@ -212,7 +254,7 @@ class HDRBatchWindow : public HDRInfoDialog {
     void disableBatchExposure(quint32 exp);
     void batchProcessFinished();
     void progressCancelRequested();
-    void loadThreadFinished();
+    void loadThreadFinished(HDRBatchLoadThread* thread);
     void previewsThreadFinished();
     void rawDevelopmentClosed();
     void panoramaModeClicked();
@@ -243,7 +285,26 @@ class HDRBatchWindow : public HDRInfoDialog {
     /// The source text that names a folder is scanned once it has rested a moment (sourceRested).
     void sourceRested();
     void scanSourceNow();
+    /// The scan's result arrives: the one of the current generation becomes the load threads.
+    void sourceScanned(quint64 generation, int total, QStringList files);
+    /// The scan's files (total: the regular files found) become load threads, the first wave starts.
+    void acceptScan(int total, const QStringList& files);
+    /// Forgets a running scan: it stops at its next entry and its result is dropped.
+    void dropSourceScan();
+    /// The progress bar runs as a busy indicator while the folder is searched.
+    void showScanning(bool scanning);
+    /// The post-processing panel's structure assistant, or null.
+    static HDRPPStructureAssistant* structureAssistant();
     QTimer* m_pSourceTimer = nullptr;
+    quint64 m_uiScanGeneration = 0;
+    std::shared_ptr<std::atomic<bool>> m_pScanCancel; ///< the running scan's stop flag, or null
+    /// Incremented by every stop: a notification of a discarded load thread (whose address a new thread
+    /// may already have) is told apart by it.
+    quint64 m_uiLoadGeneration = 0;
+    /// The number of the running preview pass; every start and stop takes a new one, so requests of a
+    /// stopped pass are never taken for those of the next.
+    quint64 m_uiPreviewPass = 0;
+    QPointer<HDRRAWDevelopmentWindow> m_pRAWDevelopmentWindow;
     bool m_bEngineHeld = false;
     std::unique_ptr<SBatchRun> m_pRun;
     IPostProcessingEnvironment* m_pSavedEnvironment = nullptr;

@@ -1,10 +1,8 @@
-// The work of the batch window: scanning the source folder, loading its images in waves of threads and
-// grouping them into series, the preview passes, and the run that turns every active series into one
-// output file on a worker thread.
+// The work of the batch window on the series it has found: the preview passes, and the run that turns
+// every active series into one output file on a worker thread.
 #include "hdrbatchwindow.h"
 
 #include "MP_helpers.h"
-#include "MP_luminance.h"
 #include "MP_state.h"
 #include "batchrules.h"
 #include "exposureseries.h"
@@ -15,13 +13,10 @@
 #include "postprocessing.h"
 #include "resultwriter.h"
 
-#include <FreeImage.h>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -33,7 +28,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cstdio>
 #include <iterator>
 
 namespace {
@@ -77,236 +71,12 @@ class CRunEnvironment : public IPostProcessingEnvironment {
 
 } // namespace
 
-// --- load threads ---
-
-void HDRBatchLoadThread::run() {
-    const QByteArray name = QFile::encodeName(m_sPath);
-    FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
-    if (format == FIF_UNKNOWN)
-        format = FreeImage_GetFIFFromFilename(name.constData());
-    if (format != FIF_UNKNOWN && FreeImage_FIFSupportsReading(format))
-        m_pBitmap =
-            FreeImage_Load(format, name.constData(), (format == FIF_RAW || format == FIF_JPEG) ? 1 : 0);
-}
+// --- previews ---
 
 void HDRBatchPreviewsThread::run() {
     for (unsigned i = 0; i < m_uiCount && !m_bStop; ++i)
         emit calculatePreview(quint32(i));
 }
-
-// --- scan and load ---
-
-void HDRBatchWindow::startImageLoading() {
-    stopImageLoading();
-    m_pStatusLabel->setText(tr("Der Quellordner wird nach Dateien durchsucht."));
-    repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-
-    QStringList files;
-    if (!m_sSourcePath.isEmpty()) {
-        if (m_pRecursiveCheckBox->isChecked()) {
-            QDirIterator it(QFileInfo(m_sSourcePath).absoluteFilePath(),
-                            QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-            while (it.hasNext())
-                files << it.next();
-            std::sort(files.begin(), files.end(), &HDRBatchWindow::caseInsensitiveLessThan);
-        } else {
-            const QDir dir(m_sSourcePath);
-            for (const QString& name : dir.entryList({"*.*"}, QDir::Files, QDir::Name))
-                files << m_sSourcePath + "/" + name;
-        }
-    }
-    std::printf("Batchfiles before Extension Filter: %d\n", int(files.size()));
-    QStringList kept;
-    for (const QString& path : files)
-        if (batchrules::IsBatchImagePath(path))
-            kept << path;
-    std::printf("Batchfiles after Extension Filter: %d\n", int(kept.size()));
-    std::fflush(stdout);
-    if (kept.isEmpty()) {
-        m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));
-        return;
-    }
-    for (const QString& path : kept) {
-        auto* thread = new HDRBatchLoadThread(path);
-        connect(thread, &QThread::finished, this, &HDRBatchWindow::loadThreadFinished, Qt::QueuedConnection);
-        m_LoadThreads.append(thread);
-    }
-    m_pStatusLabel->setText(tr("Order wird nach Belichtungsreihen durchsucht..."));
-    m_bLoading = startLoadThreads();
-    if (m_bLoading) {
-        m_pProgressBar->setValue(0);
-        m_pProgressBar->setEnabled(true);
-    }
-}
-
-bool HDRBatchWindow::startLoadThreads() {
-    QMutexLocker lock(&m_Mutex);
-    const int n = int(s_uiNumExposuresPerSeries);
-    const int wave = n == 0 ? qMax(1, QThread::idealThreadCount()) : n;
-    int started = 0;
-    for (QThread* thread : m_LoadThreads) {
-        if (started >= wave)
-            break;
-        if (thread->isRunning() || thread->isFinished())
-            continue;
-        thread->start(QThread::IdlePriority);
-        ++started;
-    }
-    m_uiRunningLoadThreads += unsigned(started);
-    return started > 0;
-}
-
-void HDRBatchWindow::stopImageLoading() {
-    if (m_bLoading) {
-        QMutexLocker lock(&m_Mutex);
-        for (QThread* thread : m_LoadThreads) {
-            auto* load = static_cast<HDRBatchLoadThread*>(thread);
-            const QSignalBlocker block(load);
-            load->wait();
-            // a decode that ended but was not taken over yet still holds its bitmap
-            if (load->m_pBitmap) {
-                FreeImage_Unload(load->m_pBitmap);
-                load->m_pBitmap = nullptr;
-            }
-        }
-    }
-    qDeleteAll(m_LoadThreads);
-    m_LoadThreads.clear();
-    m_uiLoadedImages = 0;
-    m_uiRunningLoadThreads = 0;
-    m_bLoading = false;
-    m_pProgressBar->setValue(0);
-    m_pProgressBar->setEnabled(false);
-}
-
-void HDRBatchWindow::loadThreadFinished() {
-    QMutexLocker lock(&m_Mutex);
-    if (!m_bLoading)
-        return;
-    auto* thread = qobject_cast<HDRBatchLoadThread*>(sender());
-    const bool known = thread && m_LoadThreads.contains(thread);
-    if (known) {
-        FIBITMAP* bitmap = thread->m_pBitmap;
-        auto* exposure = new CExposureBatch;
-        bool ok = exposure->Load(thread->m_sPath, bitmap) && exposure->Prepare(bitmap, thread->m_fValue);
-        if (ok) {
-            const int n = int(s_uiNumExposuresPerSeries);
-            std::vector<batchrules::SCandidate> newestFirst;
-            std::vector<int> indexes;
-            float luminance = 0.0f;
-            if (n == 0) {
-                exposure->SetDateTime(bitmap);
-                luminance = MP_UI_GetAverageLuminanceFull(exposure->GetPreviewBuffer(),
-                                                          float(exposure->GetPreviewWidth()),
-                                                          float(exposure->GetPreviewHeight()));
-                ok = batchrules::IsUsableLuminance(luminance);
-            }
-            if (ok) {
-                for (int i = m_BatchExposures.size() - 1; i >= 0; --i) {
-                    HDRBatchExposureWidget* box = m_BatchExposures[i];
-                    if (!box || !box->Series())
-                        continue;
-                    batchrules::SCandidate c;
-                    c.count = box->Count();
-                    c.width = box->Series()->GetWidth();
-                    c.height = box->Series()->GetHeight();
-                    if (n == 0 && c.count <= 4)
-                        c.match = box->CalculateMatch(exposure);
-                    newestFirst.push_back(c);
-                    indexes.push_back(i);
-                }
-                const int chosen = n == 0 ? batchrules::ChooseAutomaticSeries(newestFirst, luminance)
-                                          : batchrules::ChooseFixedSeries(
-                                                newestFirst, n, exposure->GetWidth(), exposure->GetHeight());
-                if (chosen >= 0) {
-                    if (!appendToBatchExposureSeries(indexes[size_t(chosen)], exposure))
-                        delete exposure;
-                } else {
-                    addBatchExposureSeries(exposure);
-                }
-                exposure = nullptr;
-            }
-        }
-        delete exposure;
-        for (HDRBatchExposureWidget* box : m_BatchExposures)
-            if (box && box->Series())
-                box->Series()->RemoveFullSizeBuffer();
-        if (thread->m_pBitmap) {
-            FreeImage_Unload(thread->m_pBitmap);
-            thread->m_pBitmap = nullptr;
-        }
-        ++m_uiLoadedImages;
-        m_pProgressBar->setValue(int(float(m_pProgressBar->maximum()) * 0.8f * float(m_uiLoadedImages) /
-                                     float(m_LoadThreads.size())));
-        if (m_uiRunningLoadThreads > 0)
-            --m_uiRunningLoadThreads;
-        if (m_uiRunningLoadThreads > 0)
-            return;
-    } else if (m_uiRunningLoadThreads > 0) {
-        return;
-    }
-    if (startLoadThreads())
-        return;
-    if (s_uiNumExposuresPerSeries == 0)
-        refreshBatchExposures();
-    m_pProgressBar->setValue(int(float(m_pProgressBar->maximum()) * 0.8f));
-    m_bLoading = false;
-    for (HDRBatchExposureWidget* box : m_BatchExposures)
-        if (box)
-            box->m_bReady = true;
-    startPreviewCalculation(-1, -1, true);
-}
-
-HDRBatchExposureWidget* HDRBatchWindow::addBatchExposureSeries(CExposureBatch* exposure) {
-    auto* box = new HDRBatchExposureWidget(m_iWindowMode);
-    box->setObjectName("HDRBatchExposureWidget");
-    m_pSeriesLayout->addWidget(box);
-    m_BatchExposures.append(box);
-    appendToBatchExposureSeries(m_BatchExposures.size() - 1, exposure);
-    m_pSeriesContainer->adjustSize();
-    m_pSeriesGroupBox->setTitle(m_sSeriesTitle + QString(": %1").arg(getNumVisibleBatchExposures() + 1));
-    connect(box, &HDRBatchExposureWidget::openSeriesAsProject, this,
-            &HDRBatchWindow::contextMenuOpenSeriesAsProject);
-    connect(box, &HDRBatchExposureWidget::removeSeries, this, &HDRBatchWindow::contextMenuRemoveSeries);
-    connect(box, &HDRBatchExposureWidget::createNewSeries, this, &HDRBatchWindow::contextCreateNewSeries);
-    connect(box, &HDRBatchExposureWidget::cutExposure, this, &HDRBatchWindow::contextMenuCutExposure);
-    connect(box, &HDRBatchExposureWidget::pasteExposure, this, &HDRBatchWindow::contextMenuPasteExposure);
-    connect(box, &HDRBatchExposureWidget::removeExposure, this, &HDRBatchWindow::contextMenuRemoveExposure);
-    clearPreviewLabel();
-    return box;
-}
-
-bool HDRBatchWindow::appendToBatchExposureSeries(int index, CExposureBatch* exposure) {
-    if (index < 0 || index >= m_BatchExposures.size() || !m_BatchExposures[index])
-        return false;
-    return m_BatchExposures[index]->AddExposureBatch(exposure);
-}
-
-void HDRBatchWindow::refreshBatchExposures() {
-    for (HDRBatchExposureWidget* box : m_BatchExposures)
-        if (box)
-            box->RefreshExposureSeries(true);
-}
-
-void HDRBatchWindow::clearBatchExposures() {
-    m_bCancelRequested = false;
-    for (int i = m_BatchExposures.size() - 1; i >= 0; --i) {
-        if (HDRBatchExposureWidget* box = m_BatchExposures[i]) {
-            m_pSeriesLayout->removeWidget(box);
-            delete box;
-        }
-    }
-    m_BatchExposures.clear();
-    m_pSeriesGroupBox->setTitle(m_sSeriesTitle);
-    forgetCut(nullptr);
-    clearPreviewLabel();
-    m_pAllActiveButton->setEnabled(false);
-    m_pAllInactiveButton->setEnabled(false);
-    m_pOnePicSeriesButton->setEnabled(false);
-}
-
-// --- previews ---
 
 SBatchOperator HDRBatchWindow::currentOperator() const {
     SBatchOperator op;
@@ -332,10 +102,23 @@ void HDRBatchWindow::startPreviewCalculation(int first, int second, bool withHDR
         m_iPreviewSecond = second;
         m_pStatusLabel->setText(tr("Previews der gefundenen Belichtungsreihen werden erzeugt..."));
         m_pPreviewsThread = new HDRBatchPreviewsThread(unsigned(m_BatchExposures.size()));
-        connect(m_pPreviewsThread, &HDRBatchPreviewsThread::calculatePreview, this,
-                &HDRBatchWindow::calculatePreview, Qt::QueuedConnection);
-        connect(m_pPreviewsThread, &QThread::finished, this, &HDRBatchWindow::previewsThreadFinished,
-                Qt::QueuedConnection);
+        // The pass is known by its number: the next feeder may be made at the address of a stopped one,
+        // whose requests and end may still be on their way.
+        const quint64 pass = ++m_uiPreviewPass;
+        connect(
+            m_pPreviewsThread, &HDRBatchPreviewsThread::calculatePreview, this,
+            [this, pass](quint32 uiPreviewIdx) {
+                if (pass == m_uiPreviewPass)
+                    calculatePreview(uiPreviewIdx);
+            },
+            Qt::QueuedConnection);
+        connect(
+            m_pPreviewsThread, &QThread::finished, this,
+            [this, pass] {
+                if (pass == m_uiPreviewPass)
+                    previewsThreadFinished();
+            },
+            Qt::QueuedConnection);
         m_pPreviewsThread->start(QThread::IdlePriority);
     } else {
         m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));
@@ -348,6 +131,7 @@ void HDRBatchWindow::startPreviewCalculation(int first, int second, bool withHDR
 
 void HDRBatchWindow::stopPreviewCalculation() {
     m_bPreviewsReady = false;
+    ++m_uiPreviewPass;
     if (m_pPreviewsThread) {
         m_pPreviewsThread->m_bStop = true;
         m_pPreviewsThread->wait();
@@ -358,8 +142,8 @@ void HDRBatchWindow::stopPreviewCalculation() {
 }
 
 void HDRBatchWindow::calculatePreview(quint32 uiPreviewIdx) {
-    // a request of a pass that has been stopped, or for a box that is gone, does nothing
-    if (!m_pPreviewsThread || sender() != m_pPreviewsThread)
+    // only the running pass asks (requests of a stopped one never get here); a box that is gone is skipped
+    if (!m_pPreviewsThread)
         return;
     const int i = int(uiPreviewIdx);
     if (i >= m_BatchExposures.size() || !m_BatchExposures[i])
@@ -372,7 +156,7 @@ void HDRBatchWindow::calculatePreview(quint32 uiPreviewIdx) {
 }
 
 void HDRBatchWindow::previewsThreadFinished() {
-    if (!m_pPreviewsThread || sender() != m_pPreviewsThread)
+    if (!m_pPreviewsThread)
         return;
     m_pProgressBar->setValue(m_pProgressBar->maximum());
     m_iPreviewFirst = m_iPreviewSecond = -1;
@@ -391,7 +175,8 @@ bool HDRBatchWindow::IsBusy() const {
 }
 
 void HDRBatchWindow::startClicked() {
-    if (m_sSourcePath.isEmpty() || getNumVisibleBatchExposures() == 0) {
+    // while the folder is still searched or loaded its series are yet to come: the start waits for them
+    if (m_sSourcePath.isEmpty() || (!m_bLoading && getNumVisibleBatchExposures() == 0)) {
         selectSource();
         if (m_sSourcePath.isEmpty())
             return;
@@ -477,7 +262,7 @@ void HDRBatchWindow::processRun() {
     for (const SBatchJob& job : run.jobs)
         active += job.active ? 1 : 0;
     MP_UI_SetAnimCount(0.0f);
-    int done = 0;
+    int done = 0, written = 0;
     double elapsed = 0.0;
     if (boxes == 0 || m_bCancelRequested)
         return;
@@ -505,7 +290,9 @@ void HDRBatchWindow::processRun() {
                 request.height = height;
                 request.masterPath = master;
                 // the saving category's own messages do not reach the run's locked log: say it here
-                if (!resultwriter::Save(request))
+                if (resultwriter::Save(request))
+                    ++written;
+                else
                     HDRProgressThread::AddMessage(
                         PROGRESS_BATCH, tr("Die Datei konnte nicht gespeichert werden") + ": " + request.path,
                         PROGRESS_ERROR);
@@ -521,6 +308,11 @@ void HDRBatchWindow::processRun() {
         if (i == 0 || m_bCancelRequested)
             break;
     }
+    // A run that produced nothing must not end like one that did: as an error, the progress window stays
+    // until the photographer has read why.
+    if (active > 0 && written == 0)
+        HDRProgressThread::AddMessage(PROGRESS_BATCH, tr("Es wurde keine Ergebnisdatei gespeichert."),
+                                      PROGRESS_ERROR);
 }
 
 void HDRBatchWindow::resortRun() {

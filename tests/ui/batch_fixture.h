@@ -1,0 +1,166 @@
+#pragma once
+// The batch window through the real main window: folders of synthetic brackets and single images in the
+// temporary home folder, the folder choosers answered as the photographer would, the run's reports seen
+// through the progress service's tap, and the window opened through the main window's own actions.
+
+#include "document_fixture.h"
+
+#include "hdrbatchwindow.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QTest>
+
+#include <functional>
+#include <mutex>
+
+namespace batchtest {
+
+struct SReports {
+    std::mutex lock;
+    QStringList texts;
+    int saves = 0;
+    int blockAtSave = 0; // the save number at which the worker waits for the test (0: never)
+    QSemaphore reached, released;
+    // Progress-bar values the test records, and how many of them there were when a run began (-1: none
+    // began). Both are touched on the GUI thread only.
+    QVector<int>* values = nullptr;
+    int valuesAtRunStart = -1;
+};
+inline SReports* s_pReports = nullptr;
+
+class BatchTest : public uitest::DocumentTest {
+  protected:
+    void SetUp() override {
+        uitest::DocumentTest::SetUp();
+        s_pReports = &m_reports;
+        HDRProgressThread::SetMessageTap([](const SMessage& m) {
+            if (!s_pReports || m.text.isEmpty())
+                return;
+            bool block = false;
+            {
+                std::lock_guard<std::mutex> guard(s_pReports->lock);
+                s_pReports->texts << m.text;
+                if (m.text.startsWith(QCoreApplication::translate("HDRBatchWindow", "Speichere") + " "))
+                    block = ++s_pReports->saves == s_pReports->blockAtSave;
+                if (s_pReports->values &&
+                    m.text ==
+                        QCoreApplication::translate("HDRBatchWindow", "Progress Stapelverarbeitung starten"))
+                    s_pReports->valuesAtRunStart = s_pReports->values->size();
+            }
+            if (block) {
+                s_pReports->reached.release();
+                s_pReports->released.acquire();
+            }
+        });
+        HDRFileDialog::SetHook([this](SFileDialogRequest& request) {
+            return request.kind == SFileDialogRequest::CHOOSE_FOLDER && !m_folderAnswers.isEmpty()
+                       ? QStringList{m_folderAnswers.takeFirst()}
+                       : QStringList();
+        });
+    }
+    void TearDown() override {
+        HDRBatchWindow::SetDecisionHook(nullptr);
+        HDRProgressThread::SetMessageTap(nullptr);
+        s_pReports = nullptr;
+        uitest::DocumentTest::TearDown();
+    }
+    QStringList reports() {
+        std::lock_guard<std::mutex> guard(m_reports.lock);
+        return m_reports.texts;
+    }
+
+    /// A bracket of three of its own scene (seed) under the given file names.
+    void writeScene(const QString& folder, uint64_t seed, const QStringList& names, int w = 600,
+                    int h = 500) {
+        QDir().mkpath(folder);
+        const testimg::RadianceMap scene = testimg::texturedScene(w, h, seed);
+        const std::vector<float> evs =
+            names.size() == 1 ? std::vector<float>{0.0f} : std::vector<float>{-2.0f, 0.0f, 2.0f};
+        const auto images = testimg::renderBracket(scene, evs);
+        for (int i = 0; i < names.size(); ++i)
+            ASSERT_TRUE(testimg::writeJpeg8(folder + "/" + names[i], images[size_t(i) % images.size()],
+                                            JPEG_QUALITYSUPERB));
+    }
+    /// n brackets of three, IMG_0001.jpg onwards, and one file that is no image.
+    QString writeBrackets(int n) {
+        const QString folder = m_dir.filePath("shoot");
+        for (int b = 0; b < n; ++b) {
+            QStringList names;
+            for (int k = 1; k <= 3; ++k)
+                names << QString("IMG_%1.jpg").arg(3 * b + k, 4, 10, QChar('0'));
+            writeScene(folder, 11 + uint64_t(b) * 7, names);
+        }
+        QFile notes(folder + "/notes.txt");
+        EXPECT_TRUE(notes.open(QIODevice::WriteOnly));
+        return folder;
+    }
+    QString writeFourBrackets() { return writeBrackets(4); }
+    /// Single images of scenes of their own, one per name.
+    QString writeSingles(const QString& name, const QStringList& files) {
+        const QString folder = m_dir.filePath(name);
+        uint64_t seed = 3;
+        for (const QString& file : files)
+            writeScene(folder, seed += 4, {file});
+        return folder;
+    }
+    HDRBatchWindow* batch() const { return m_pWindow->m_pBatchWindow; }
+    void waitIdle() {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !batch()->IsBusy(); }, 120000));
+    }
+    /// Titles of the visible series boxes in creation order.
+    QStringList titles() const {
+        QStringList list;
+        for (HDRBatchExposureWidget* box : batch()->m_BatchExposures)
+            if (box && !box->isHidden())
+                list << box->title();
+        return list;
+    }
+    /// Chooses a folder through the window's "..." button, as the user does.
+    void choose(QPushButton* button, const QString& folder) {
+        m_folderAnswers << folder;
+        QTest::mouseClick(button, Qt::LeftButton);
+        waitIdle();
+    }
+    /// Grouping "Einzelbilder", then the source and the target folder, as the user sets them.
+    void singlesFromTo(HDRBatchWindow* window, const QString& source, const QString& target) {
+        window->m_pMatchModeCombo->setCurrentIndex(window->m_pMatchModeCombo->findData(1));
+        choose(window->m_pSourceButton, source);
+        choose(window->m_pTargetButton, target);
+    }
+    /// Starts the run with the start button and waits until it has ended and the window is reset.
+    void runToEnd(HDRBatchWindow* window) {
+        QTest::mouseClick(window->m_pStartButton, Qt::LeftButton);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !window->IsBusy() && window->m_BatchExposures.isEmpty(); }, 180000));
+    }
+    /// Opens the batch window through a main-window action and hands it to the body; closes it after.
+    void inBatchWindow(QAction* action, const std::function<void(HDRBatchWindow*)>& body) {
+        bool ran = false;
+        HDRBatchWindow::SetDecisionHook([&](HDRBatchWindow* window) {
+            window->show();
+            body(window);
+            ran = true;
+            if (window->isVisible())
+                window->close();
+            return window->result();
+        });
+        action->trigger();
+        EXPECT_TRUE(ran);
+    }
+    QString shot(const QString& name) const { return name + "_" + formName(); }
+    bool later() const { return GetParam() == lumivo::BuildForm::Later; }
+
+    SReports m_reports;
+    QStringList m_folderAnswers;
+};
+
+inline std::string formName(const ::testing::TestParamInfo<lumivo::BuildForm>& form) {
+    return form.param == lumivo::BuildForm::Later ? "Later" : "Vantrel";
+}
+
+} // namespace batchtest

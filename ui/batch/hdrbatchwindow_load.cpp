@@ -1,0 +1,381 @@
+// The batch window's source road: the folder is searched on a thread of its own, every image file is
+// decoded on a load thread in waves, and the decoded images are grouped into series boxes. Nothing here
+// waits without bound: a scan that is no longer wanted is dropped, and a decode that does not return is
+// left to end on its own.
+#include "hdrbatchwindow.h"
+
+#include "MP_luminance.h"
+#include "batchrules.h"
+#include "buildform.h"
+#include "exposureseries.h"
+#include "modelservices.h"
+
+#include <FreeImage.h>
+
+#include <QCheckBox>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+/// How long a stop waits for the decodes under way before it leaves them to end on their own. A decode
+/// normally ends well within it; one that does not (a file that blocks its reader) must not hold the
+/// window, and with it the whole program, for good.
+constexpr int kStopWaitMs = 2000;
+
+std::atomic<HDRBatchLoadThread::Observer> s_LoadObserver{nullptr};
+
+} // namespace
+
+// --- scan thread ---
+
+HDRBatchScanThread::HDRBatchScanThread(const QString& folder, bool recursive, quint64 generation,
+                                       std::shared_ptr<std::atomic<bool>> cancel)
+    : m_sFolder(folder), m_bRecursive(recursive), m_uiGeneration(generation), m_pCancel(std::move(cancel)) {}
+
+void HDRBatchScanThread::run() {
+    // Only regular files are listed: a named pipe, a socket or a device among the images would block the
+    // decode that opens it.
+    QStringList files;
+    if (m_bRecursive) {
+        QDirIterator it(QFileInfo(m_sFolder).absoluteFilePath(), QDir::Files | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (!m_pCancel->load() && it.hasNext()) {
+            const QString path = it.next();
+            if (modelservices::IsRegularFile(path))
+                files << path;
+        }
+        if (m_pCancel->load())
+            return;
+        std::sort(files.begin(), files.end(), &HDRBatchWindow::caseInsensitiveLessThan);
+    } else {
+        const QDir dir(m_sFolder);
+        for (const QString& name : dir.entryList({"*.*"}, QDir::Files, QDir::Name)) {
+            const QString path = m_sFolder + "/" + name;
+            if (modelservices::IsRegularFile(path))
+                files << path;
+        }
+    }
+    QStringList kept;
+    for (const QString& path : files) {
+        if (m_pCancel->load())
+            return;
+        if (batchrules::IsBatchImagePath(path))
+            kept << path;
+    }
+    if (!m_pCancel->load())
+        emit scanned(m_uiGeneration, int(files.size()), kept);
+}
+
+// --- load threads ---
+
+HDRBatchLoadThread::HDRBatchLoadThread(const QString& path) : m_sPath(path) {
+    // An abandoned thread is no longer the window's: it cleans up after itself once its decode returns.
+    // The connection exists from the start, so that no end can slip between a stop and the abandoning.
+    connect(this, &QThread::finished, this, [this] {
+        if (!m_bAbandoned)
+            return;
+        ReleaseBitmap();
+        deleteLater();
+    });
+}
+
+HDRBatchLoadThread::Observer HDRBatchLoadThread::SetObserver(Observer observer) {
+    return s_LoadObserver.exchange(observer);
+}
+
+void HDRBatchLoadThread::Abandon() { m_bAbandoned = true; }
+
+void HDRBatchLoadThread::ReleaseBitmap() {
+    if (m_pBitmap) {
+        FreeImage_Unload(m_pBitmap);
+        m_pBitmap = nullptr;
+    }
+}
+
+void HDRBatchLoadThread::run() {
+    if (Observer observer = s_LoadObserver.load())
+        observer(m_sPath, true);
+    // the file may have been replaced since the scan: only a regular file is ever opened
+    if (modelservices::IsRegularFile(m_sPath)) {
+        const QByteArray name = QFile::encodeName(m_sPath);
+        FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
+        if (format == FIF_UNKNOWN)
+            format = FreeImage_GetFIFFromFilename(name.constData());
+        if (format != FIF_UNKNOWN && FreeImage_FIFSupportsReading(format))
+            m_pBitmap =
+                FreeImage_Load(format, name.constData(), (format == FIF_RAW || format == FIF_JPEG) ? 1 : 0);
+    }
+    if (Observer observer = s_LoadObserver.load())
+        observer(m_sPath, false);
+}
+
+// --- scan and load ---
+
+void HDRBatchWindow::startImageLoading() {
+    stopImageLoading();
+    m_pStatusLabel->setText(tr("Der Quellordner wird nach Dateien durchsucht."));
+    if (lumivo::isLaterForm()) {
+        std::printf("LoadPath: %s\n", QFile::encodeName(m_sSourcePath).constData());
+        std::fflush(stdout);
+    }
+    if (m_sSourcePath.isEmpty()) {
+        acceptScan(0, QStringList());
+        return;
+    }
+    const quint64 generation = ++m_uiScanGeneration;
+    m_pScanCancel = std::make_shared<std::atomic<bool>>(false);
+    auto* scan =
+        new HDRBatchScanThread(m_sSourcePath, m_pRecursiveCheckBox->isChecked(), generation, m_pScanCancel);
+    connect(scan, &HDRBatchScanThread::scanned, this, &HDRBatchWindow::sourceScanned, Qt::QueuedConnection);
+    // the scan owns itself: a dropped one may still be walking when the window has moved on or is gone
+    connect(scan, &QThread::finished, scan, &QObject::deleteLater);
+    // searching is the first part of loading: previews and a start wait for it as for the decodes
+    m_bLoading = true;
+    showScanning(true);
+    scan->start(QThread::LowPriority);
+}
+
+void HDRBatchWindow::sourceScanned(quint64 generation, int total, QStringList files) {
+    if (generation != m_uiScanGeneration || !m_pScanCancel)
+        return;
+    m_pScanCancel.reset();
+    showScanning(false);
+    acceptScan(total, files);
+}
+
+void HDRBatchWindow::acceptScan(int total, const QStringList& files) {
+    std::printf("Batchfiles before Extension Filter: %d\n", total);
+    std::printf("Batchfiles after Extension Filter: %d\n", int(files.size()));
+    std::fflush(stdout);
+    if (files.isEmpty()) {
+        m_bLoading = false;
+        m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));
+        // a start pressed while the folder was searched has nothing to wait for any more
+        if (m_bStartRequested) {
+            m_pStartButton->setText(tr("Starten"));
+            m_pStartButton->setEnabled(true);
+        }
+        return;
+    }
+    for (const QString& path : files) {
+        auto* thread = new HDRBatchLoadThread(path);
+        const quint64 generation = m_uiLoadGeneration;
+        // Threads are told apart by their generation, not by their address: a notification still on its
+        // way from a discarded thread may carry the address of a new one.
+        connect(
+            thread, &QThread::finished, this,
+            [this, thread, generation] {
+                if (generation == m_uiLoadGeneration)
+                    loadThreadFinished(thread);
+            },
+            Qt::QueuedConnection);
+        m_LoadThreads.append(thread);
+    }
+    m_pStatusLabel->setText(tr("Order wird nach Belichtungsreihen durchsucht..."));
+    m_bLoading = startLoadThreads();
+    if (m_bLoading) {
+        m_pProgressBar->setValue(0);
+        m_pProgressBar->setEnabled(true);
+    }
+}
+
+void HDRBatchWindow::dropSourceScan() {
+    ++m_uiScanGeneration;
+    if (m_pScanCancel) {
+        m_pScanCancel->store(true);
+        m_pScanCancel.reset();
+    }
+    showScanning(false);
+}
+
+void HDRBatchWindow::showScanning(bool scanning) {
+    if (scanning) {
+        m_pProgressBar->setRange(0, 0);
+        m_pProgressBar->setEnabled(true);
+    } else if (m_pProgressBar->maximum() == 0) {
+        m_pProgressBar->setRange(0, 100);
+        m_pProgressBar->setValue(0);
+        m_pProgressBar->setEnabled(false);
+    }
+}
+
+bool HDRBatchWindow::startLoadThreads() {
+    QMutexLocker lock(&m_Mutex);
+    const int n = int(s_uiNumExposuresPerSeries);
+    const int wave = n == 0 ? qMax(1, QThread::idealThreadCount()) : n;
+    int started = 0;
+    for (QThread* thread : std::as_const(m_LoadThreads)) {
+        if (started >= wave)
+            break;
+        if (thread->isRunning() || thread->isFinished())
+            continue;
+        thread->start(QThread::IdlePriority);
+        ++started;
+    }
+    m_uiRunningLoadThreads += unsigned(started);
+    return started > 0;
+}
+
+void HDRBatchWindow::stopImageLoading() {
+    dropSourceScan();
+    // from here on, notifications of the present threads change nothing
+    ++m_uiLoadGeneration;
+    {
+        QMutexLocker lock(&m_Mutex);
+        const QDeadlineTimer deadline(kStopWaitMs);
+        for (QThread* thread : std::as_const(m_LoadThreads)) {
+            auto* load = static_cast<HDRBatchLoadThread*>(thread);
+            if (load->isRunning() && !load->wait(deadline)) {
+                // It touches only its own path and picture, which live as long as it does.
+                load->Abandon();
+                continue;
+            }
+            // a decode that ended but was not taken over yet still holds its bitmap
+            load->ReleaseBitmap();
+            delete load;
+        }
+        m_LoadThreads.clear();
+    }
+    m_uiLoadedImages = 0;
+    m_uiRunningLoadThreads = 0;
+    m_bLoading = false;
+    m_pProgressBar->setValue(0);
+    m_pProgressBar->setEnabled(false);
+}
+
+void HDRBatchWindow::loadThreadFinished(HDRBatchLoadThread* thread) {
+    QMutexLocker lock(&m_Mutex);
+    if (!m_bLoading)
+        return;
+    const bool known = thread && m_LoadThreads.contains(thread);
+    if (known) {
+        FIBITMAP* bitmap = thread->m_pBitmap;
+        auto* exposure = new CExposureBatch;
+        bool ok = exposure->Load(thread->m_sPath, bitmap) && exposure->Prepare(bitmap, thread->m_fValue);
+        if (ok) {
+            const int n = int(s_uiNumExposuresPerSeries);
+            std::vector<batchrules::SCandidate> newestFirst;
+            std::vector<int> indexes;
+            float luminance = 0.0f;
+            if (n == 0) {
+                exposure->SetDateTime(bitmap);
+                luminance = MP_UI_GetAverageLuminanceFull(exposure->GetPreviewBuffer(),
+                                                          float(exposure->GetPreviewWidth()),
+                                                          float(exposure->GetPreviewHeight()));
+                ok = batchrules::IsUsableLuminance(luminance);
+            }
+            if (ok) {
+                for (int i = m_BatchExposures.size() - 1; i >= 0; --i) {
+                    HDRBatchExposureWidget* box = m_BatchExposures[i];
+                    if (!box || !box->Series())
+                        continue;
+                    batchrules::SCandidate c;
+                    c.count = box->Count();
+                    c.width = box->Series()->GetWidth();
+                    c.height = box->Series()->GetHeight();
+                    if (n == 0 && c.count <= 4)
+                        c.match = box->CalculateMatch(exposure);
+                    newestFirst.push_back(c);
+                    indexes.push_back(i);
+                }
+                const int chosen = n == 0 ? batchrules::ChooseAutomaticSeries(newestFirst, luminance)
+                                          : batchrules::ChooseFixedSeries(
+                                                newestFirst, n, exposure->GetWidth(), exposure->GetHeight());
+                if (chosen >= 0) {
+                    if (!appendToBatchExposureSeries(indexes[size_t(chosen)], exposure))
+                        delete exposure;
+                } else {
+                    addBatchExposureSeries(exposure);
+                }
+                exposure = nullptr;
+            }
+        }
+        delete exposure;
+        for (HDRBatchExposureWidget* box : m_BatchExposures)
+            if (box && box->Series())
+                box->Series()->RemoveFullSizeBuffer();
+        thread->ReleaseBitmap();
+        ++m_uiLoadedImages;
+        m_pProgressBar->setValue(int(float(m_pProgressBar->maximum()) * 0.8f * float(m_uiLoadedImages) /
+                                     float(m_LoadThreads.size())));
+        if (m_uiRunningLoadThreads > 0)
+            --m_uiRunningLoadThreads;
+        if (m_uiRunningLoadThreads > 0)
+            return;
+    } else if (m_uiRunningLoadThreads > 0) {
+        return;
+    }
+    if (startLoadThreads())
+        return;
+    if (s_uiNumExposuresPerSeries == 0)
+        refreshBatchExposures();
+    m_pProgressBar->setValue(int(float(m_pProgressBar->maximum()) * 0.8f));
+    m_bLoading = false;
+    for (HDRBatchExposureWidget* box : m_BatchExposures)
+        if (box)
+            box->m_bReady = true;
+    startPreviewCalculation(-1, -1, true);
+}
+
+HDRBatchExposureWidget* HDRBatchWindow::addBatchExposureSeries(CExposureBatch* exposure) {
+    auto* box = new HDRBatchExposureWidget(m_iWindowMode);
+    box->setObjectName("HDRBatchExposureWidget");
+    m_pSeriesLayout->addWidget(box);
+    // Shown at once rather than when the layout gets round to it, so that the series count below (and
+    // every later one) counts each box that exists, the newest included.
+    box->show();
+    m_BatchExposures.append(box);
+    appendToBatchExposureSeries(m_BatchExposures.size() - 1, exposure);
+    m_pSeriesContainer->adjustSize();
+    renumberSeries();
+    connect(box, &HDRBatchExposureWidget::openSeriesAsProject, this,
+            &HDRBatchWindow::contextMenuOpenSeriesAsProject);
+    connect(box, &HDRBatchExposureWidget::removeSeries, this, &HDRBatchWindow::contextMenuRemoveSeries);
+    connect(box, &HDRBatchExposureWidget::createNewSeries, this, &HDRBatchWindow::contextCreateNewSeries);
+    connect(box, &HDRBatchExposureWidget::cutExposure, this, &HDRBatchWindow::contextMenuCutExposure);
+    connect(box, &HDRBatchExposureWidget::pasteExposure, this, &HDRBatchWindow::contextMenuPasteExposure);
+    connect(box, &HDRBatchExposureWidget::removeExposure, this, &HDRBatchWindow::contextMenuRemoveExposure);
+    clearPreviewLabel();
+    return box;
+}
+
+bool HDRBatchWindow::appendToBatchExposureSeries(int index, CExposureBatch* exposure) {
+    if (index < 0 || index >= m_BatchExposures.size() || !m_BatchExposures[index])
+        return false;
+    return m_BatchExposures[index]->AddExposureBatch(exposure);
+}
+
+void HDRBatchWindow::refreshBatchExposures() {
+    for (HDRBatchExposureWidget* box : m_BatchExposures)
+        if (box)
+            box->RefreshExposureSeries(true);
+}
+
+void HDRBatchWindow::clearBatchExposures() {
+    m_bCancelRequested = false;
+    for (int i = m_BatchExposures.size() - 1; i >= 0; --i) {
+        if (HDRBatchExposureWidget* box = m_BatchExposures[i]) {
+            m_pSeriesLayout->removeWidget(box);
+            delete box;
+        }
+    }
+    m_BatchExposures.clear();
+    m_pSeriesGroupBox->setTitle(m_sSeriesTitle);
+    forgetCut(nullptr);
+    clearPreviewLabel();
+    m_pAllActiveButton->setEnabled(false);
+    m_pAllInactiveButton->setEnabled(false);
+    m_pOnePicSeriesButton->setEnabled(false);
+}
