@@ -525,6 +525,10 @@
         <source>Bild ist verlustbehaftet</source>
         <translation>Image is lossy</translation>
     </message>
+        <message>
+        <source>Die Bilddatei enthält %1 ungültige Werte (keine Zahl oder unendlich). Werte, die keine Zahl sind, wurden durch 0 ersetzt, unendliche durch den größten gültigen Wert des Bildes.</source>
+        <translation>The image file holds %1 invalid values (not a number or infinite). Values that are not a number were replaced by 0, infinite ones by the largest valid value of the image.</translation>
+    </message>
     </context>
     <context>
         <name>CPostProcessing</name>

@@ -525,6 +525,10 @@
         <source>Die Bilddatei ist beschädigt oder unvollständig und wird nicht als Referenzbild verwendet. Das Bild kann in der Belichtungsreihe abgewählt werden.</source>
         <translation>Le fichier image est endommagé ou incomplet et n&apos;est pas utilisé comme image de référence. L&apos;image peut être désélectionnée dans la série d&apos;expositions.</translation>
     </message>
+    <message>
+        <source>Die Bilddatei enthält %1 ungültige Werte (keine Zahl oder unendlich). Werte, die keine Zahl sind, wurden durch 0 ersetzt, unendliche durch den größten gültigen Wert des Bildes.</source>
+        <translation>Le fichier image contient %1 valeurs non valides (pas un nombre ou infinies). Les valeurs qui ne sont pas des nombres ont été remplacées par 0, les valeurs infinies par la plus grande valeur valide de l&apos;image.</translation>
+    </message>
 </context>
 <context>
     <name>CPostProcessing</name>
