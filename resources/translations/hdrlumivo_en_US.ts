@@ -548,6 +548,10 @@
         <source>Die Presetdatei enthält ungültige Werte; sie wurden als 0 gelesen.</source>
         <translation>The preset file holds invalid values; they were read as 0.</translation>
     </message>
+        <message>
+        <source>Die Presetdatei enthält %1 Operatoren, ein Preset fasst höchstens %2. Die übrigen %3 wurden nicht gelesen.</source>
+        <translation>The preset file holds %1 operators; a preset holds at most %2. The other %3 were not read.</translation>
+    </message>
     </context>
     <context>
         <name>CSequencePlayer</name>

@@ -548,6 +548,10 @@
         <source>Die Presetdatei enthält ungültige Werte; sie wurden als 0 gelesen.</source>
         <translation>El archivo de preajuste contiene valores no válidos; se han leído como 0.</translation>
     </message>
+    <message>
+        <source>Die Presetdatei enthält %1 Operatoren, ein Preset fasst höchstens %2. Die übrigen %3 wurden nicht gelesen.</source>
+        <translation>El archivo de preajuste contiene %1 operadores; un preajuste admite como máximo %2. Los otros %3 no se han leído.</translation>
+    </message>
 </context>
 <context>
     <name>CSequencePlayer</name>

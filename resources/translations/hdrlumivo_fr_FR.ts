@@ -548,6 +548,10 @@
         <source>Die Presetdatei enthält ungültige Werte; sie wurden als 0 gelesen.</source>
         <translation>Le fichier de préréglage contient des valeurs non valides ; elles ont été lues comme 0.</translation>
     </message>
+    <message>
+        <source>Die Presetdatei enthält %1 Operatoren, ein Preset fasst höchstens %2. Die übrigen %3 wurden nicht gelesen.</source>
+        <translation>Le fichier de préréglage contient %1 opérateurs ; un préréglage en contient au plus %2. Les %3 autres n&apos;ont pas été lus.</translation>
+    </message>
 </context>
 <context>
     <name>CSequencePlayer</name>

@@ -548,6 +548,10 @@
         <source>Die Presetdatei enthält ungültige Werte; sie wurden als 0 gelesen.</source>
         <translation>Il file del preset contiene valori non validi; sono stati letti come 0.</translation>
     </message>
+    <message>
+        <source>Die Presetdatei enthält %1 Operatoren, ein Preset fasst höchstens %2. Die übrigen %3 wurden nicht gelesen.</source>
+        <translation>Il file di preset contiene %1 operatori; un preset ne contiene al massimo %2. Gli altri %3 non sono stati letti.</translation>
+    </message>
 </context>
 <context>
     <name>CSequencePlayer</name>

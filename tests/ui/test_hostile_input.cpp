@@ -10,7 +10,12 @@
 #include "app_fixture.h"
 #include "hdrdialogs.h"
 #include "hdrmainwindow_project.h"
+#include "hdrpresetgroupbox.h"
+#include "hdrpresetsdockwidget.h"
+#include "presettext.h"
 #include "projectdata.h"
+#include "projectfile.h"
+#include "userfolder.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -372,6 +377,44 @@ TEST_P(HostileInputTest, DamagedAndInvalidFilesAreToldInTheProgressWindow) {
         EXPECT_EQ(opened, masterPicture());
         EXPECT_GT(*std::max_element(opened.begin(), opened.end()), 30000) << "not a black picture";
     }
+}
+
+// A project whose data folder holds a copy of one of the user's presets with 100,000 operators (made by
+// hand, or by another program): the preset takes the first 1000, and the user reads in the project's
+// progress window what was left out.
+TEST_P(HostileInputTest, APresetCopyBeyondTheLimitIsToldWhenTheProjectOpens) {
+    const QString own = lumivo::userFolder() + "pp_vu_000000.ini";
+    {
+        QFile file(own);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_GT(file.write(testimg::presetText("Mein Look", 4711, 3)), 0);
+    }
+    m_bracket = writeBracket();
+    QDir().mkpath(m_dir.filePath("corpus"));
+    open();
+    const QString project = saveBracketProject("huge preset");
+    {
+        QFile copy(projectfile::DataFolderOf(project) + "/pp_vu_000000.ini");
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+        ASSERT_GT(copy.write(testimg::presetText("Mein Look", 4711, 100000)), 0);
+    }
+    uitest::ProgressLogWatch watch;
+    watch.GrabNextAs("hostile_preset_copy_" + formName());
+    m_pWindow->openProject(project);
+    QFile::remove(own);
+    ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
+    const QString cut =
+        trText("CPostProcessing", "Die Presetdatei enthält %1 Operatoren, ein Preset fasst höchstens "
+                                  "%2. Die übrigen %3 wurden nicht gelesen.")
+            .arg(100000)
+            .arg(1000)
+            .arg(99000);
+    EXPECT_TRUE(watch.Showed("Mein Look: " + cut)) << watch.Logs().join("\n---\n").toStdString();
+    HDRPresetsDockWidget* dock = m_pWindow->m_pPresetsDockWidget;
+    HDRPresetGroupBox* tile = dock->GetPresetGroupBox(unsigned(dock->GetPresetCount() - 1));
+    ASSERT_EQ(tile->FileName(), "pp_vu_000000.ini");
+    EXPECT_EQ(tile->m_pPostProcessing->m_Operators.size(), 1000);
+    EXPECT_TRUE(tile->m_pResetButton->isEnabled()) << "the project's version of the preset";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, HostileInputTest,
