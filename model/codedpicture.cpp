@@ -47,7 +47,9 @@ uint64_t PictureDigest(const unsigned short* rgb, int width, int height) {
         std::memcpy(&word, bytes + at, size_t(length - at < 8 ? length - at : 8));
         h = round64(h, word);
     }
-    h ^= round64(0, length);
+    // the size too: codes are laid out in blocks of the picture's width, so a turned picture of the same
+    // bytes (a flat one) is another picture to them
+    h ^= round64(0, (uint64_t(uint32_t(width)) << 32) | uint32_t(height));
     h = h * kPrime1 + kPrime2;
     h ^= h >> 33;
     h *= kPrime2;

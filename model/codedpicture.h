@@ -22,7 +22,7 @@ struct SCodedSource {
     uint64_t pictureDigest = 0; ///< digest of the picture the codes decode to (PictureDigest)
 };
 
-/// A digest of the values of a 16-bit RGB picture of width x height pixels.
+/// A digest of the values and the size of a 16-bit RGB picture of width x height pixels.
 uint64_t PictureDigest(const unsigned short* rgb, int width, int height);
 
 /// A digest of a file's bytes, fed in pieces as they are written or read.

@@ -392,6 +392,23 @@ TEST_F(ProjectDataTest, AnUnchangedPictureKeepsItsCodesAcrossSaves) {
         EXPECT_LE(testimg::maxAbsDiff(x.picture, before), 64);
         ++n;
     }
+
+    // The same bytes as a picture of other sides are another picture to the block coder, whose codes are
+    // laid out by the picture's width: the kept codes are not taken for it.
+    Exposure other(24, 16, 5);
+    other.picture = testimg::renderExposure(testimg::texturedScene(24, 16, 3), 1.0f);
+    pd::SCodedSource source;
+    QDir().mkpath(dir.filePath("wide"));
+    QVector<pd::SExposureData> d{other.data()};
+    d[0].source = &source;
+    ASSERT_TRUE(pd::SaveSeriesData(d, dir.filePath("wide"), coding));
+    std::swap(d[0].width, d[0].height);
+    QDir().mkpath(dir.filePath("tall"));
+    ASSERT_TRUE(pd::SaveSeriesData(d, dir.filePath("tall"), coding));
+    Exposure back(16, 24, 6);
+    QVector<pd::SExposureData> b{back.data()};
+    ASSERT_TRUE(pd::LoadSeriesData(b, dir.filePath("tall"), coding));
+    EXPECT_EQ(back.picture.data, other.picture.data);
 }
 
 // --- hostile data files ----------------------------------------------------------------------------
