@@ -1,14 +1,18 @@
 // The presets panel's thumbnails: every built-in preset run on the preview image at the tile's size, as
-// one round of the panel's timer would after a merge. Counter: thumbnails per second.
+// one round of the panel's timer would after a merge. Counter: thumbnails per second. And the reading of
+// a preset file of a thousand operators (the most a preset holds) and of a hundred thousand.
 #include "MP_state.h"
 #include "buildform.h"
 #include "postprocessing.h"
 #include "presetfiles.h"
+#include "presettext.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSize>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
@@ -101,6 +105,28 @@ void BM_FirstPresetFullSize(benchmark::State& state) {
 
 } // namespace
 
+// Reading a preset file as a project's copy is read: first matched by its header, then read whole.
+void BM_ReadPresetFile(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pp_vu_000001.ini");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(testimg::presetText("Gross", 5, int(state.range(0)))) < 0) {
+        state.SkipWithError("cannot write the preset");
+        return;
+    }
+    file.close();
+    const QVector<CPresetFiles::STileKey> tiles{{true, "pp_vu_000001.ini", 5, "Gross"}};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CPresetFiles::MatchProjectCopy(tiles, path));
+        CPostProcessing preset;
+        preset.SetSettingsPath(path);
+        benchmark::DoNotOptimize(preset.FromSettings());
+    }
+    state.counters["file_MB"] = double(file.size()) / 1e6;
+}
+
+BENCHMARK(BM_ReadPresetFile)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FirstPresetFullSize)->Arg(8)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PresetThumbnails)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 

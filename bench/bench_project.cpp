@@ -1,6 +1,7 @@
 // Project pixel data of a 3 x 24 MP series with compression on, in both codings: the coding step alone
 // (code and decode of one 24 MP picture, in bands on the task pool) and the save and load of the whole
-// data folder, and the packing of one picture. Counters report megapixels per second and the size on disk
+// data folder (also the save of an unchanged series, whose kept codes are written again), and the
+// packing of one picture. Counters report megapixels per second and the size on disk
 // against the raw size.
 #include "MP_compress.h"
 #include "MP_state.h"
@@ -101,23 +102,39 @@ qint64 folderBytes(const QString& path) {
 
 void BM_SaveLoadSeries(benchmark::State& state) {
     setForm(state);
-    const bool load = state.range(1) != 0;
+    const bool load = state.range(1) == 1, kept = state.range(1) == 2;
     MP_UI_SetIdealThreadCount(QThread::idealThreadCount());
     MP_UI_SetBufferCompressionMode(1);
     MP_UI_SetCompressionLevel(1);
     Series series;
-    QTemporaryDir dir;
+    projectdata::SCodedSource sources[3]; // the series remembers its codes, as a document's exposures do
+    for (int i = 0; i < 3; ++i)
+        series.data[i].source = &sources[i];
+    QTemporaryDir dir, other;
     const projectdata::SDataCoding coding = projectdata::CurrentDataCoding(8);
     projectdata::SaveSeriesData(series.data, dir.path(), coding);
+    bool toOther = true;
     for (auto _ : state) {
-        if (load)
+        if (load) {
             benchmark::DoNotOptimize(projectdata::LoadSeriesData(series.data, dir.path(), coding));
-        else
-            benchmark::DoNotOptimize(projectdata::SaveSeriesData(series.data, dir.path(), coding));
+        } else {
+            if (!kept) { // a changed picture is coded anew
+                state.PauseTiming();
+                for (auto& picture : series.pictures)
+                    picture[picture.size() / 2] ^= 0x100;
+                state.ResumeTiming();
+            }
+            // an unchanged series saved as another project each time, its codes taken from the last
+            benchmark::DoNotOptimize(
+                projectdata::SaveSeriesData(series.data, (kept && toOther ? other : dir).path(), coding));
+            toOther = !toOther;
+        }
     }
     const double raw = 3.0 * kW * kH * 8; // pictures and weight maps
     state.SetLabel(std::string(state.range(0) ? "later mode 8" : "Vantrel mode 3") +
-                   (load ? " load" : " save"));
+                   (load   ? " load"
+                    : kept ? " save unchanged (codes kept)"
+                           : " save changed"));
     state.counters["disk_MB"] = double(folderBytes(dir.path())) / 1e6;
     state.counters["raw_MB"] = raw / 1e6;
     state.counters["disk/raw"] = double(folderBytes(dir.path())) / raw;
@@ -149,9 +166,9 @@ void BM_Deflate(benchmark::State& state) {
 
 // form (0 Vantrel, 1 later) x direction (0 code, 1 decode) x threads (0 one, 1 all)
 BENCHMARK(BM_Code)->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
-// form x (0 save, 1 load)
+// form x (0 save, 1 load, 2 save of an unchanged series)
 BENCHMARK(BM_SaveLoadSeries)
-    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(2);

@@ -2,6 +2,7 @@
 
 #include <sys/statvfs.h>
 
+#include <atomic>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
@@ -40,13 +41,22 @@ void MP_UI_PrintDebugCounters() {
         std::printf("c%d:%" PRId64 "\r\n", i + 1, MP_debugCounter[i]);
 }
 
+namespace {
+std::atomic<MP_DiskStatFunction> s_diskStat{nullptr};
+} // namespace
+
+void MP_SetDiskStatFunction(MP_DiskStatFunction function) { s_diskStat.store(function); }
+
 void MP_UI_GetDiskFreeSpace(const char* path, double* totalGB, double* freeGB) {
     double total = -1.0, free = -1.0;
     struct statvfs info {};
-    if (path && statvfs(path, &info) == 0) {
+    const MP_DiskStatFunction query = s_diskStat.load();
+    if (path && (query ? query(path, &info) : statvfs(path, &info)) == 0) {
         const double gib = 1024.0 * 1024.0 * 1024.0;
         total = double(info.f_blocks) * double(info.f_frsize) / gib;
-        free = double(info.f_bfree) * double(info.f_frsize) / gib;
+        // What the program may write: the blocks kept back for the administrator (often 5 % of the
+        // disk) are free but not ours, and the undo clean-up must not count on them.
+        free = double(info.f_bavail) * double(info.f_frsize) / gib;
     }
     if (totalGB)
         *totalGB = total;

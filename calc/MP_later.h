@@ -25,8 +25,14 @@ void MP_UI_ResetDebugCounters();
 /// Prints "c1:%lld" .. "c9:%lld", one line each.
 void MP_UI_PrintDebugCounters();
 
-/// Total and free size in GiB of the file system holding the path; -1 in both on failure.
+/// Total size in GiB of the file system holding the path and the part of it the user may still fill
+/// (the blocks reserved for the system administrator not counted); -1 in both on failure.
 void MP_UI_GetDiskFreeSpace(const char* path, double* totalGB, double* freeGB);
+/// Test seam: the file-system query behind MP_UI_GetDiskFreeSpace, with statvfs's signature (null: the
+/// system's statvfs).
+struct statvfs;
+using MP_DiskStatFunction = int (*)(const char* path, struct statvfs* info);
+void MP_SetDiskStatFunction(MP_DiskStatFunction function);
 /// Stores a texture type for slot 0..511; other indices are ignored.
 void MP_UI_SetTextureTyp(int index, int type);
 /// Bytes held by the texture slots, counting 6 bytes a pixel.

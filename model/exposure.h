@@ -4,6 +4,8 @@
 // the per-image state the series and the panels read (file, luminance, weight, exposure value, flags and
 // capture data).
 
+#include "codedpicture.h"
+
 #include <FreeImage.h>
 
 #include <QMap>
@@ -217,6 +219,8 @@ class CExposure : public IExposure {
     /// The file was read with damage (the loader's decoder warned): never chosen as master.
     bool IsDamaged() const { return m_bDamaged; }
     void SetDamaged(bool damaged) { m_bDamaged = damaged; }
+    /// Where the codes of the full picture are kept between project saves (codedpicture.h).
+    projectdata::SCodedSource* CodedSource() { return &m_CodedSource; }
     float GetExposureValue() const { return m_fExposureValue; }
     /// Stores an exposure value (from a project or a panel), kept inside the range re-exposure can use.
     void SetExposureValue(float value) { m_fExposureValue = ClampExposureValue(value); }
@@ -275,6 +279,7 @@ class CExposure : public IExposure {
     bool m_bSynthesisedInPreviewMode;
     bool m_bDamaged = false;
     unsigned short* m_pDecodedPlane = nullptr;
+    projectdata::SCodedSource m_CodedSource;
 };
 
 /// The low-memory exposure of the batch window: a small preview only, no RAW development.

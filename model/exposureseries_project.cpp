@@ -65,7 +65,7 @@ QVector<pd::SExposureData> dataOf(std::vector<CExposure*> const& exposures, int 
     for (int i = 0; i < count; ++i) {
         CExposure* e = exposures[size_t(i)];
         data.append(pd::SExposureData{e->GetWidth(), e->GetHeight(), e->GetBuffer(), e->GetManualWeightmap(),
-                                      e->IsSynthetic()});
+                                      e->IsSynthetic(), e->CodedSource()});
     }
     return data;
 }

@@ -11,7 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <cstdio>
 #include <cstdlib>
@@ -186,10 +188,12 @@ void CLoadThread::run() {
             if (!header || !DecodeIntoPlane(path, header, lumivo::isLaterForm(), &warned))
                 warned = DecodeWatched(FIF_JPEG, path, flags);
             std::printf("%6.2f ms Load: %s\n", MP_UI_CalcTimeDifference(start), path.constData());
+            // An error, not a warning: the user must read it, and the progress window holds its log open
+            // only for errors.
             if (warned && m_pBitmap && (m_pPlane || FreeImage_HasPixels(m_pBitmap))) {
                 m_bDamaged = true;
                 Report(
-                    MESSAGE_WARNING,
+                    MESSAGE_ERROR,
                     trThread(QT_TRANSLATE_NOOP(
                         "CLoadThread", "Die Bilddatei ist beschädigt oder unvollständig und wird nicht als "
                                        "Referenzbild verwendet. Das Bild kann in der Belichtungsreihe "
@@ -217,9 +221,59 @@ void CLoadThread::run() {
             FreeImage_Unload(m_pBitmap);
             m_pBitmap = nullptr;
         }
+        if (m_pBitmap && !m_pPlane) {
+            if (const long long replaced = ReplaceNonFinite(m_pBitmap))
+                Report(MESSAGE_ERROR,
+                       trThread(QT_TRANSLATE_NOOP("CLoadThread",
+                                                  "Die Bilddatei enthält %1 ungültige Werte (keine Zahl oder "
+                                                  "unendlich). Werte, die keine Zahl sind, wurden durch 0 "
+                                                  "ersetzt, unendliche durch den größten gültigen Wert des "
+                                                  "Bildes."))
+                           .arg(replaced));
+        }
     }
     if (Observer observer = s_observer.load())
         observer(m_Path, false);
+}
+
+long long CLoadThread::ReplaceNonFinite(FIBITMAP* bitmap) {
+    // NaN and infinities, which PFM, floating-point TIFF and EXR files may hold, are no values any
+    // conversion or resampling can use: one of them spreads through every filter that touches it. NaN
+    // has no meaning and becomes 0, as a negative sample is read; +inf is an overflowed highlight and
+    // becomes the brightest finite value, so it stays the brightest part of the picture without
+    // stretching the range that the finite values are spread over.
+    if (!bitmap || !FreeImage_HasPixels(bitmap))
+        return 0;
+    int channels = 0;
+    switch (FreeImage_GetImageType(bitmap)) {
+    case FIT_FLOAT: channels = 1; break;
+    case FIT_RGBF: channels = 3; break;
+    case FIT_RGBAF: channels = 4; break;
+    default: return 0;
+    }
+    const unsigned width = FreeImage_GetWidth(bitmap), height = FreeImage_GetHeight(bitmap);
+    const size_t samples = size_t(width) * size_t(channels);
+    long long invalid = 0;
+    float largest = -std::numeric_limits<float>::infinity();
+    for (unsigned y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const float*>(FreeImage_GetScanLine(bitmap, int(y)));
+        for (size_t i = 0; i < samples; ++i) {
+            if (std::isfinite(row[i]))
+                largest = std::max(largest, row[i]);
+            else
+                ++invalid;
+        }
+    }
+    if (invalid == 0)
+        return 0;
+    const float brightest = largest > 0.0f ? largest : 1.0f;
+    for (unsigned y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<float*>(FreeImage_GetScanLine(bitmap, int(y)));
+        for (size_t i = 0; i < samples; ++i)
+            if (!std::isfinite(row[i]))
+                row[i] = row[i] > 0.0f ? brightest : 0.0f;
+    }
+    return invalid;
 }
 
 bool CLoadThread::DecodeWatched(FREE_IMAGE_FORMAT type, QByteArray const& path, int flags) {

@@ -35,6 +35,11 @@ class CLoadThread : public QThread {
     /// What a check-only pass returns for a readable image; never a bitmap, never released.
     static FIBITMAP* CheckSentinel() { return reinterpret_cast<FIBITMAP*>(1); }
 
+    /// Replaces the samples of a floating-point bitmap that are no number or infinite: NaN and -inf by 0,
+    /// +inf by the largest finite sample of the picture (1 when it has none). Gives how many it replaced;
+    /// other bitmap types are left alone.
+    static long long ReplaceNonFinite(FIBITMAP* bitmap);
+
     /// Test hook: called at the start (true) and end (false) of every thread's work (null: none).
     using Observer = void (*)(QString const& path, bool started);
     static Observer SetObserver(Observer observer);

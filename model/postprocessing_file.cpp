@@ -5,6 +5,7 @@
 
 #include "buildform.h"
 #include "regularfile.h"
+#include "presetsettings.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -16,10 +17,10 @@
 
 namespace {
 
-// No shipped preset comes near this; the bound keeps a hostile file from taking all memory.
-constexpr int kMaxOperators = 1000;
+// No shipped preset comes near this; the bound keeps a hostile file from taking all memory and time.
+constexpr int kMaxOperators = kMaxPresetOperators;
 
-QString operatorGroup(int i) { return QStringLiteral("Operator_%1").arg(i, 6, 10, QLatin1Char('0')); }
+QString operatorGroup(int i) { return PresetOperatorGroup(i); }
 QString parameterGroup(int k) { return QStringLiteral("Parameter_") + QString::number(k); }
 
 // Thousandths as an unsigned 32-bit number. The product is taken in single precision, as the values were
@@ -36,8 +37,9 @@ quint32 toThousandths(float value) {
 
 // What a preset file may hold wrongly; each is read around and named in the preset's error text.
 struct ReadFaults {
-    bool tooMany = false; // parameter rows beyond the record, values beyond a row, operators beyond bound
-    bool invalid = false; // values of the wrong type or out of range, read as 0
+    bool tooMany = false;     // parameter rows beyond the record, values beyond a row
+    int operatorsLeftOut = 0; // operators beyond the bound, not read
+    bool invalid = false;     // values of the wrong type or out of range, read as 0
 };
 
 int readInt(const QSettings& s, const QString& key, ReadFaults& faults) {
@@ -203,7 +205,8 @@ bool CPostProcessing::readFile(const QString& path) {
         m_LastError = unreadable;
         return false;
     }
-    QSettings s(path, QSettings::IniFormat);
+    CPresetSettingsFile file(path);
+    QSettings& s = file.Settings();
     if (s.status() != QSettings::NoError) {
         m_LastError = unreadable;
         return false;
@@ -218,18 +221,31 @@ bool CPostProcessing::readFile(const QString& path) {
     ReadFaults faults;
     QStringList groups = s.childGroups();
     std::sort(groups.begin(), groups.end());
-    for (int i = 0; i < groups.size(); ++i) {
-        if (groups[i] != operatorGroup(i))
+    int read = 0;
+    for (; read < groups.size(); ++read) {
+        if (groups[read] != operatorGroup(read))
             break;
-        if (i >= kMaxOperators) {
+        if (read >= kMaxOperators) { // only where the file names a group in a way the scan does not
             faults.tooMany = true;
             break;
         }
-        s.beginGroup(groups[i]);
+        s.beginGroup(groups[read]);
         m_Operators.append(readOperator(s, faults));
         s.endGroup();
     }
+    // The operators the scan left unread follow the last one read without a gap: the file holds more
+    // than a preset can.
+    if (read == kMaxOperators && file.FirstLeftOut() == operatorGroup(kMaxOperators))
+        faults.operatorsLeftOut = file.OperatorsLeftOut();
     QStringList messages;
+    if (faults.operatorsLeftOut > 0)
+        messages << trPreset(
+                        QT_TRANSLATE_NOOP("CPostProcessing",
+                                          "Die Presetdatei enthält %1 Operatoren, ein Preset fasst höchstens "
+                                          "%2. Die übrigen %3 wurden nicht gelesen."))
+                        .arg(kMaxOperators + faults.operatorsLeftOut)
+                        .arg(kMaxOperators)
+                        .arg(faults.operatorsLeftOut);
     if (faults.tooMany)
         messages << trPreset(
             QT_TRANSLATE_NOOP("CPostProcessing",

@@ -3,6 +3,7 @@
 #include "buildform.h"
 #include "postprocessing.h"
 #include "regularfile.h"
+#include "presetsettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -81,7 +82,8 @@ int CPresetFiles::CheckSettingsImportable(const QString& path, const QString& se
     // a pipe or a device offered for import is faulty like an unreadable file, and is never opened
     if (!lumivo::IsRegularFile(path))
         return IMPORT_NO_CATEGORY;
-    const QSettings file(path, QSettings::IniFormat);
+    const CPresetSettingsFile bounded(path);
+    const QSettings& file = bounded.Settings();
     int code = IMPORT_OK;
     if (!file.contains(QStringLiteral("Category")))
         code = IMPORT_NO_CATEGORY;
@@ -108,7 +110,8 @@ int CPresetFiles::CheckSettingsImportable(const QString& path, const QString& se
     const QString category = file.value(QStringLiteral("Category")).toString();
     const QStringList known = BuiltInPresets(settingsFolder) + UserPresets(userFolder);
     for (const QString& other : known) {
-        const QSettings s(lumivo::SettingsPath(other), QSettings::IniFormat);
+        const CPresetSettingsFile otherFile(other);
+        const QSettings& s = otherFile.Settings();
         if (s.value(QStringLiteral("TimeStamp")).toString() == stamp &&
             s.value(QStringLiteral("DisplayName")).toString() == name &&
             s.value(QStringLiteral("Category")).toString() == category)
@@ -179,7 +182,8 @@ int CPresetFiles::MatchProjectCopy(const QVector<STileKey>& tiles, const QString
                 return i;
         return -1;
     }
-    const QSettings copy(copyPath, QSettings::IniFormat);
+    const CPresetSettingsFile copyFile(copyPath);
+    const QSettings& copy = copyFile.Settings();
     const quint32 stamp = copy.value(QStringLiteral("TimeStamp")).toUInt();
     const QString name = copy.value(QStringLiteral("DisplayName")).toString();
     for (int i = 0; i < tiles.size(); ++i)

@@ -7,6 +7,8 @@
 #include "modelreport.h"
 #include "zlibblocks.h"
 #include "regularfile.h"
+#include "modelservices.h"
+#include "projectfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -179,7 +181,7 @@ SExposureKeys ReadExposureKeys(const QSettings& settings, int position) {
 // --- data files ---------------------------------------------------------------------------------------
 
 bool WriteDataFile(const void* data, uint64_t length, const QString& path, bool compressed, int level,
-                   QString* error) {
+                   QString* error, CFileDigest* digest) {
     const char* cannotWrite = "Eine Datei konnte nicht geschrieben werden";
     if (!data || length > kMaxFileContent) {
         setError(error, path, cannotWrite);
@@ -195,11 +197,16 @@ bool WriteDataFile(const void* data, uint64_t length, const QString& path, bool 
         // The layout of qCompress: the length in four big-endian bytes, then the zlib stream, deflated in
         // blocks on every core straight from the caller's buffer.
         const char head[4] = {char(length >> 24), char(length >> 16), char(length >> 8), char(length)};
-        ok = writeAll(file, head, 4) &&
-             DeflateInBlocks(data, length, level, kDeflateBlockBytes,
-                             [&](const char* bytes, uint64_t count) { return writeAll(file, bytes, count); });
+        const auto put = [&](const char* bytes, uint64_t count) {
+            if (digest)
+                digest->Add(bytes, count);
+            return writeAll(file, bytes, count);
+        };
+        ok = put(head, 4) && DeflateInBlocks(data, length, level, kDeflateBlockBytes, put);
     } else {
         ok = writeAll(file, static_cast<const char*>(data), length);
+        if (digest)
+            digest->Add(data, length);
     }
     ok = ok && file.flush();
     file.close();
@@ -209,7 +216,8 @@ bool WriteDataFile(const void* data, uint64_t length, const QString& path, bool 
     return ok;
 }
 
-bool ReadDataFile(void* data, uint64_t length, const QString& path, bool compressed, QString* error) {
+bool ReadDataFile(void* data, uint64_t length, const QString& path, bool compressed, QString* error,
+                  CFileDigest* digest) {
     QFile file(path);
     // A pipe in the data folder would block the open, and a link may lead anywhere: only the folder's own
     // regular files are read.
@@ -230,6 +238,8 @@ bool ReadDataFile(void* data, uint64_t length, const QString& path, bool compres
                      QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht gelesen werden"));
             return false;
         }
+        if (digest)
+            digest->Add(data, length);
         return true;
     }
     // The recorded length must be the picture's before anything is unpacked, so a damaged or hostile
@@ -270,6 +280,10 @@ bool ReadDataFile(void* data, uint64_t length, const QString& path, bool compres
                  rc == Z_OK ? wrongSize : QT_TRANSLATE_NOOP("CExposureSeries", "Die Datei ist beschädigt"));
         return false;
     }
+    if (digest) {
+        digest->Add(head, 4);
+        digest->Add(packed, packedSize);
+    }
     return true;
 }
 
@@ -301,18 +315,38 @@ bool SaveExposureFiles(SExposureData& e, const QString& cmapPath, const QString&
     }
     if (!e.synthetic) {
         const QString& path = cmapPath;
-        // Without memory to code the picture it is not written at all: a file half coded, or raw where
-        // the project says coded, would load as garbage.
-        const bool coded =
-            !coding.compressed || MP_UI_ConvertToCompress(e.rgb, e.width, e.height, coding.mode) == 0;
-        if (!coded)
-            fail(
-                QFileInfo(path).fileName() + QStringLiteral(": ") +
-                trSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht geschrieben werden")));
-        else if (!WriteDataFile(e.rgb, bytes, path, coding.compressed, level, &error))
+        const EKeptCodes kept =
+            coding.compressed && e.source
+                ? WriteKeptCodes(*e.source, e.rgb, e.width, e.height, coding.mode, path, &error)
+                : CODES_NOT_KEPT;
+        if (kept == CODES_WRITTEN) {
+            e.source->path = projectfile::SettledPath(path);
+        } else if (kept == CODES_WRITE_FAILED) {
             fail(error);
-        if (coded && coding.compressed)
-            MP_UI_ConvertFromCompress(e.rgb, e.width, e.height, coding.mode);
+        } else {
+            // Without memory to code the picture it is not written at all: a file half coded, or raw where
+            // the project says coded, would load as garbage.
+            const bool coded =
+                !coding.compressed || MP_UI_ConvertToCompress(e.rgb, e.width, e.height, coding.mode) == 0;
+            CFileDigest digest;
+            bool written = false;
+            if (!coded)
+                fail(QFileInfo(path).fileName() + QStringLiteral(": ") +
+                     trSeries(
+                         QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht geschrieben werden")));
+            else if (!(written = WriteDataFile(e.rgb, bytes, path, coding.compressed, level, &error,
+                                               e.source ? &digest : nullptr)))
+                fail(error);
+            if (coded && coding.compressed) {
+                MP_UI_ConvertFromCompress(e.rgb, e.width, e.height, coding.mode);
+                // the file now holds the codes of the picture as decoded, which later saves can keep
+                if (e.source)
+                    *e.source =
+                        written ? SCodedSource{projectfile::SettledPath(path), coding.mode, digest.Bytes(),
+                                               digest.Value(), PictureDigest(e.rgb, e.width, e.height)}
+                                : SCodedSource();
+            }
+        }
     }
     if (!WriteDataFile(e.weights, bytes / 3, mwmapPath, coding.compressed, level,
                        &error))
@@ -334,13 +368,20 @@ bool LoadExposureFiles(SExposureData& e, const QString& cmapPath, const QString&
             trSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Die Bildgröße des Projekts ist ungültig.")));
     if (!e.synthetic) {
         const QString& path = cmapPath;
-        if (!ReadDataFile(e.rgb, bytes, path, coding.compressed, &error))
+        if (e.source)
+            *e.source = SCodedSource();
+        CFileDigest digest;
+        if (!ReadDataFile(e.rgb, bytes, path, coding.compressed, &error,
+                          coding.compressed && e.source ? &digest : nullptr))
             return fail(error);
         // the decoder fails only for want of its scratch memory (its other arguments are checked here)
         if (coding.compressed && MP_UI_ConvertFromCompress(e.rgb, e.width, e.height, coding.mode) != 0) {
             setMemoryError(&error, path);
             return fail(error);
         }
+        if (coding.compressed && e.source)
+            *e.source = SCodedSource{path, coding.mode, digest.Bytes(), digest.Value(),
+                                     PictureDigest(e.rgb, e.width, e.height)};
     }
     if (!ReadDataFile(e.weights, bytes / 3, mwmapPath, coding.compressed, &error))
         return fail(error);

@@ -5,6 +5,8 @@
 // functions with plain buffers; they check every size before a byte is read or written, report through
 // the model's report sink (category 9 saving, 10 loading) and say whether all went well.
 
+#include "codedpicture.h"
+
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -70,22 +72,26 @@ struct SExposureData {
     unsigned short* rgb = nullptr; // width x height x 3
     short* weights = nullptr;      // width x height manual weights
     bool synthetic = false;        // no picture file: the picture is derived from the master
+    SCodedSource* source = nullptr; // where the picture's codes are kept between saves (null: nowhere)
 };
 
 /// Writes a data file: raw, or compressed as a 4-byte big-endian length and a zlib stream. False, with a
-/// message, when the file cannot be opened or not every byte reaches the disk.
+/// message, when the file cannot be opened or not every byte reaches the disk. A digest given is fed
+/// with every byte of the file.
 bool WriteDataFile(const void* data, uint64_t length, const QString& path, bool compressed, int level,
-                   QString* error);
+                   QString* error, CFileDigest* digest = nullptr);
 /// Reads a data file into exactly `length` bytes. False, with a message and the buffer in an
 /// unspecified state, when the file is missing, unreadable, not a valid stream, or holds other than
-/// exactly `length` bytes.
-bool ReadDataFile(void* data, uint64_t length, const QString& path, bool compressed, QString* error);
+/// exactly `length` bytes. A digest given is fed with every byte of the file.
+bool ReadDataFile(void* data, uint64_t length, const QString& path, bool compressed, QString* error,
+                  CFileDigest* digest = nullptr);
 
 /// Writes one exposure's data files; with compression on the picture is coded before and decoded after
-/// writing, so it ends as a later load will give it. False with a message per failed file.
+/// writing, so it ends as a later load will give it, unless its source still holds the codes of the
+/// unchanged picture, which are then written as they are. False with a message per failed file.
 bool SaveExposureData(SExposureData& exposure, int position, const QString& dataFolder,
                       const SDataCoding& coding, QStringList* errors);
-/// Reads one exposure's data files into its buffers.
+/// Reads one exposure's data files into its buffers; a compressed picture file becomes its source.
 bool LoadExposureData(SExposureData& exposure, int position, const QString& dataFolder,
                       const SDataCoding& coding, QStringList* errors);
 /// The same two with the files' paths given (the series' project jobs carry them).

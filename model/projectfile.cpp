@@ -33,9 +33,8 @@ QString cannotCreate(const QString& path) {
 // Names beside the project during a save: the new settings file, the new data folder and, while the
 // folders are switched, the old data folder set aside. Which of them exist tells how far a save came.
 QString stagingOf(const QString& projectPath) { return projectPath + QStringLiteral(".saving"); }
-QString newDataOf(const QString& projectPath) {
-    return DataFolderOf(projectPath) + QStringLiteral(".saving");
-}
+const QLatin1String kSavingSuffix(".saving");
+QString newDataOf(const QString& projectPath) { return DataFolderOf(projectPath) + kSavingSuffix; }
 QString oldDataOf(const QString& projectPath) { return DataFolderOf(projectPath) + QStringLiteral(".old"); }
 
 std::atomic<SavePointHook> s_savePointHook{nullptr};
@@ -64,6 +63,14 @@ QString FolderOf(const QString& projectPath) {
 
 QString DataFolderOf(const QString& projectPath) {
     return FolderOf(projectPath) + QLatin1Char('/') + BaseName(projectPath) + QStringLiteral(".data");
+}
+
+QString SettledPath(const QString& path) {
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString folder = path.left(slash);
+    if (slash < 0 || !folder.endsWith(QStringLiteral(".data") + kSavingSuffix))
+        return path;
+    return folder.left(folder.size() - kSavingSuffix.size()) + path.mid(slash);
 }
 
 void SetSavePointHook(SavePointHook hook) { s_savePointHook.store(hook); }

@@ -26,6 +26,9 @@ QString BaseName(const QString& projectPath);
 QString FolderOf(const QString& projectPath);
 /// Folder, "/", base name, ".data".
 QString DataFolderOf(const QString& projectPath);
+/// Where a file written into the data folder of a save in progress is found once that save is complete:
+/// the same name in the project's data folder. Any other path is given back as it is.
+QString SettledPath(const QString& path);
 
 /// Writes the project: header ("Version" 0, "PostProcessing", in the later form "SaveMode"), then every
 /// registered participant with the data folder. False, with the message for the user, when a file or the

@@ -152,13 +152,20 @@ int CAlignmentThread::LoadDataBuffer(QString const& path, void* data, size_t byt
     return file.read(static_cast<char*>(data), qint64(bytes)) == qint64(bytes) ? 0 : 1;
 }
 
+namespace {
+// An exposure's buffers as the project data layer takes them.
+projectdata::SExposureData projectData(CExposure* e) {
+    return projectdata::SExposureData{e->GetWidth(),           e->GetHeight(),   e->GetBuffer(),
+                                      e->GetManualWeightmap(), e->IsSynthetic(), e->CodedSource()};
+}
+} // namespace
+
 // One exposure's two project files through the project data layer, which checks every size and codes
 // the picture as the job's coding says.
 void CAlignmentThread::SaveData() {
     if (!m_pExposure)
         return;
-    projectdata::SExposureData data{m_pExposure->GetWidth(), m_pExposure->GetHeight(), m_pExposure->GetBuffer(),
-                                    m_pExposure->GetManualWeightmap(), m_pExposure->IsSynthetic()};
+    projectdata::SExposureData data = projectData(m_pExposure);
     if (!projectdata::SaveExposureFiles(data, m_sColorMapFile, m_sWeightMapFile,
                                         projectdata::SDataCoding{m_bCompressed, m_iCodingMode}, &m_lstErrors))
         m_iResult |= 1;
@@ -167,8 +174,7 @@ void CAlignmentThread::SaveData() {
 void CAlignmentThread::LoadData() {
     if (!m_pExposure)
         return;
-    projectdata::SExposureData data{m_pExposure->GetWidth(), m_pExposure->GetHeight(), m_pExposure->GetBuffer(),
-                                    m_pExposure->GetManualWeightmap(), m_pExposure->IsSynthetic()};
+    projectdata::SExposureData data = projectData(m_pExposure);
     if (!projectdata::LoadExposureFiles(data, m_sColorMapFile, m_sWeightMapFile,
                                         projectdata::SDataCoding{m_bCompressed, m_iCodingMode}, &m_lstErrors))
         m_iResult |= 1;

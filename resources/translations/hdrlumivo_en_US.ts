@@ -525,6 +525,10 @@
         <source>Bild ist verlustbehaftet</source>
         <translation>Image is lossy</translation>
     </message>
+        <message>
+        <source>Die Bilddatei enthält %1 ungültige Werte (keine Zahl oder unendlich). Werte, die keine Zahl sind, wurden durch 0 ersetzt, unendliche durch den größten gültigen Wert des Bildes.</source>
+        <translation>The image file holds %1 invalid values (not a number or infinite). Values that are not a number were replaced by 0, infinite ones by the largest valid value of the image.</translation>
+    </message>
     </context>
     <context>
         <name>CPostProcessing</name>
@@ -543,6 +547,10 @@
         <message>
         <source>Die Presetdatei enthält ungültige Werte; sie wurden als 0 gelesen.</source>
         <translation>The preset file holds invalid values; they were read as 0.</translation>
+    </message>
+        <message>
+        <source>Die Presetdatei enthält %1 Operatoren, ein Preset fasst höchstens %2. Die übrigen %3 wurden nicht gelesen.</source>
+        <translation>The preset file holds %1 operators; a preset holds at most %2. The other %3 were not read.</translation>
     </message>
     </context>
     <context>

@@ -525,6 +525,10 @@
         <source>Die Bilddatei ist beschädigt oder unvollständig und wird nicht als Referenzbild verwendet. Das Bild kann in der Belichtungsreihe abgewählt werden.</source>
         <translation>El archivo de imagen está dañado o incompleto y no se usa como imagen de referencia. La imagen se puede deseleccionar en la serie de exposiciones.</translation>
     </message>
+    <message>
+        <source>Die Bilddatei enthält %1 ungültige Werte (keine Zahl oder unendlich). Werte, die keine Zahl sind, wurden durch 0 ersetzt, unendliche durch den größten gültigen Wert des Bildes.</source>
+        <translation>El archivo de imagen contiene %1 valores no válidos (no numéricos o infinitos). Los valores que no son números se han sustituido por 0 y los infinitos por el mayor valor válido de la imagen.</translation>
+    </message>
 </context>
 <context>
     <name>CPostProcessing</name>
@@ -543,6 +547,10 @@
     <message>
         <source>Die Presetdatei enthält ungültige Werte; sie wurden als 0 gelesen.</source>
         <translation>El archivo de preajuste contiene valores no válidos; se han leído como 0.</translation>
+    </message>
+    <message>
+        <source>Die Presetdatei enthält %1 Operatoren, ein Preset fasst höchstens %2. Die übrigen %3 wurden nicht gelesen.</source>
+        <translation>El archivo de preajuste contiene %1 operadores; un preajuste admite como máximo %2. Los otros %3 no se han leído.</translation>
     </message>
 </context>
 <context>

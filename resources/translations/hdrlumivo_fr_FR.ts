@@ -525,6 +525,10 @@
         <source>Die Bilddatei ist beschädigt oder unvollständig und wird nicht als Referenzbild verwendet. Das Bild kann in der Belichtungsreihe abgewählt werden.</source>
         <translation>Le fichier image est endommagé ou incomplet et n&apos;est pas utilisé comme image de référence. L&apos;image peut être désélectionnée dans la série d&apos;expositions.</translation>
     </message>
+    <message>
+        <source>Die Bilddatei enthält %1 ungültige Werte (keine Zahl oder unendlich). Werte, die keine Zahl sind, wurden durch 0 ersetzt, unendliche durch den größten gültigen Wert des Bildes.</source>
+        <translation>Le fichier image contient %1 valeurs non valides (pas un nombre ou infinies). Les valeurs qui ne sont pas des nombres ont été remplacées par 0, les valeurs infinies par la plus grande valeur valide de l&apos;image.</translation>
+    </message>
 </context>
 <context>
     <name>CPostProcessing</name>
@@ -543,6 +547,10 @@
     <message>
         <source>Die Presetdatei enthält ungültige Werte; sie wurden als 0 gelesen.</source>
         <translation>Le fichier de préréglage contient des valeurs non valides ; elles ont été lues comme 0.</translation>
+    </message>
+    <message>
+        <source>Die Presetdatei enthält %1 Operatoren, ein Preset fasst höchstens %2. Die übrigen %3 wurden nicht gelesen.</source>
+        <translation>Le fichier de préréglage contient %1 opérateurs ; un préréglage en contient au plus %2. Les %3 autres n&apos;ont pas été lus.</translation>
     </message>
 </context>
 <context>

@@ -525,6 +525,10 @@
         <source>Die Bilddatei ist beschädigt oder unvollständig und wird nicht als Referenzbild verwendet. Das Bild kann in der Belichtungsreihe abgewählt werden.</source>
         <translation>Il file immagine è danneggiato o incompleto e non viene usato come immagine di riferimento. L&apos;immagine può essere deselezionata nella serie di esposizioni.</translation>
     </message>
+    <message>
+        <source>Die Bilddatei enthält %1 ungültige Werte (keine Zahl oder unendlich). Werte, die keine Zahl sind, wurden durch 0 ersetzt, unendliche durch den größten gültigen Wert des Bildes.</source>
+        <translation>Il file immagine contiene %1 valori non validi (non numeri o infiniti). I valori che non sono numeri sono stati sostituiti da 0, quelli infiniti dal valore valido più grande dell&apos;immagine.</translation>
+    </message>
 </context>
 <context>
     <name>CPostProcessing</name>
@@ -543,6 +547,10 @@
     <message>
         <source>Die Presetdatei enthält ungültige Werte; sie wurden als 0 gelesen.</source>
         <translation>Il file del preset contiene valori non validi; sono stati letti come 0.</translation>
+    </message>
+    <message>
+        <source>Die Presetdatei enthält %1 Operatoren, ein Preset fasst höchstens %2. Die übrigen %3 wurden nicht gelesen.</source>
+        <translation>Il file di preset contiene %1 operatori; un preset ne contiene al massimo %2. Gli altri %3 non sono stati letti.</translation>
     </message>
 </context>
 <context>

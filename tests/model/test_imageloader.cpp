@@ -12,6 +12,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
+#include <iterator>
+#include <limits>
 #include <map>
 #include <mutex>
 
@@ -281,14 +284,79 @@ TEST_F(ImageLoaderTest, ACutJpegIsFlaggedAndReportedUnderItsOwnNameOnly) {
         FIBITMAP* b = loader.GetBitmap(i);
         ASSERT_NE(b, nullptr) << names[i].toStdString(); // libjpeg decodes what is there and fills the rest
         EXPECT_EQ(loader.IsDamaged(i), cut) << names[i].toStdString();
-        EXPECT_EQ(log.count(names[i] + ": " + damaged, MESSAGE_WARNING), cut ? 1 : 0)
-            << names[i].toStdString();
+        EXPECT_EQ(log.count(names[i] + ": " + damaged, MESSAGE_ERROR), cut ? 1 : 0) << names[i].toStdString();
         FreeImage_Unload(b);
     }
     EXPECT_EQ(log.count(damaged), 4);
     EXPECT_EQ(loader.GetBitmap(names.size()), nullptr);
     EXPECT_FALSE(loader.IsDamaged(names.size()));
     EXPECT_TRUE(log.has("pipe.jpg: Datei ist kein Bild", MESSAGE_ERROR));
+}
+
+// Floating-point files may hold NaN and infinities: the loader replaces them (NaN and -inf by 0, +inf by
+// the brightest finite sample, 1 when there is none), keeps every finite sample and says so once per
+// file, with the number replaced, as an error the user reads; a clean file says nothing.
+TEST_F(ImageLoaderTest, NonFiniteSamplesOfFloatFilesAreReplacedAndReportedOnce) {
+    MessageLog log;
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        FREE_IMAGE_FORMAT format;
+        std::vector<float> samples; // 4 x 1 pixels, RGB
+        std::vector<float> expected;
+        int replaced;
+    };
+    const Case cases[] = {
+        {"mixed.pfm",
+         FIF_PFM,
+         {0.25f, nan, 3.5f, inf, -inf, 0.5f, 1.5f, 0.f, nan, 0.75f, inf, 2.f},
+         {0.25f, 0.f, 3.5f, 3.5f, 0.f, 0.5f, 1.5f, 0.f, 0.f, 0.75f, 3.5f, 2.f},
+         5},
+        {"mixed.tif",
+         FIF_TIFF,
+         {nan, 0.125f, 8.f, 1.f, inf, 2.f, 0.f, 0.f, 0.f, -inf, 4.f, 0.5f},
+         {0.f, 0.125f, 8.f, 1.f, 8.f, 2.f, 0.f, 0.f, 0.f, 0.f, 4.f, 0.5f},
+         3},
+        {"overflow.pfm",
+         FIF_PFM,
+         {inf, inf, inf, nan, nan, nan, inf, 0.f, 0.f, -1.f, 0.f, 0.f},
+         {1.f, 1.f, 1.f, 0.f, 0.f, 0.f, 1.f, 0.f, 0.f, -1.f, 0.f, 0.f},
+         7},
+        {"clean.tif",
+         FIF_TIFF,
+         {0.5f, 1.f, 2.f, 4.f, 0.f, 0.f, 1.f, 1.f, 1.f, 9.f, 9.f, 9.f},
+         {0.5f, 1.f, 2.f, 4.f, 0.f, 0.f, 1.f, 1.f, 1.f, 9.f, 9.f, 9.f},
+         0},
+    };
+    CImageLoader loader;
+    for (const Case& c : cases) {
+        FIBITMAP* b = FreeImage_AllocateT(FIT_RGBF, 4, 1);
+        ASSERT_NE(b, nullptr);
+        std::memcpy(FreeImage_GetScanLine(b, 0), c.samples.data(), 12 * sizeof(float));
+        ASSERT_TRUE(FreeImage_Save(c.format, b, QFile::encodeName(file(c.name)).constData(), 0)) << c.name;
+        FreeImage_Unload(b);
+        loader.Enqueue(file(c.name), true);
+    }
+    loader.Load();
+    const QString said = "ungültige Werte (keine Zahl oder unendlich)";
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        FIBITMAP* b = loader.GetBitmap(i);
+        ASSERT_NE(b, nullptr);
+        ASSERT_EQ(FreeImage_GetImageType(b), FIT_RGBF);
+        const auto* got = reinterpret_cast<const float*>(FreeImage_GetScanLine(b, 0));
+        EXPECT_EQ(std::vector<float>(got, got + 12), c.expected);
+        FreeImage_Unload(b);
+        EXPECT_EQ(log.count(QString("%1: Die Bilddatei enthält %2 %3").arg(c.name).arg(c.replaced).arg(said),
+                            MESSAGE_ERROR),
+                  c.replaced ? 1 : 0);
+    }
+    EXPECT_EQ(log.count(said), 3) << "once per file";
+    // other types are left alone
+    FIBITMAP* eight = FreeImage_Allocate(4, 4, 24);
+    EXPECT_EQ(CLoadThread::ReplaceNonFinite(eight), 0);
+    FreeImage_Unload(eight);
 }
 
 TEST_F(ImageLoaderTest, AFileWithoutReadPermissionIsReported) {

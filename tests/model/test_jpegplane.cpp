@@ -220,7 +220,7 @@ TEST_P(JpegPlaneTest, DamagedFilesAreReportedAndBrokenHeadersFallBackWithoutACra
     for (const Case& c : damaged) {
         ASSERT_TRUE(modeltest::writeBytes(file(c.name), c.bytes));
         expectLibraryPlane(file(c.name), c.name, true);
-        EXPECT_TRUE(log.has(QString(c.name) + ": " + message, MESSAGE_WARNING)) << c.name;
+        EXPECT_TRUE(log.has(QString(c.name) + ": " + message, MESSAGE_ERROR)) << c.name;
     }
     // cut in the frame header, and a frame that claims a size of nought
     QByteArray noSize = whole;

@@ -5,6 +5,8 @@
 #include "buildform.h"
 #include "MP_preview.h"
 #include "postprocessing.h"
+#include "presetfiles.h"
+#include "presettext.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -254,6 +256,52 @@ TEST_F(PresetFileTest, OverlongRowsKeepTheirFirstValuesAndRows) {
     ASSERT_EQ(p.m_Operators[0].parameters.size(), 10);
     for (int k = 0; k < 10; ++k)
         EXPECT_NEAR(p.m_Operators[0].parameters[k].pfValues[0], 0.1f + 0.001f * k, 1e-5f) << k;
+}
+
+// A preset holds at most 1000 operators: the reader takes the first 1000, leaves the rest unread and says
+// how many the file held and how many it left out, whatever order the file lists its groups in (a
+// hand-made file with the header last, or operator keys in the header's section). The header is read
+// all the same, and so is a project copy's time stamp by the copy matching.
+TEST_F(PresetFileTest, OperatorsBeyondTheLimitAreLeftUnreadAndCounted) {
+    QByteArray shuffled;
+    for (int i = 1499; i >= 0; --i)
+        shuffled += testimg::presetOperator(i);
+    shuffled += testimg::presetHeader("Umgekehrt", 77);
+    shuffled.replace("[General]\n", "[General]\nOperator_001600\\Kernel=MP_calcPixelSharpen\n");
+    const struct {
+        const char* name;
+        QByteArray text;
+        int held; // operators the file holds beyond the first 1000 (0: none)
+    } cases[] = {
+        {"exactly_the_limit", testimg::presetText("Voll", 77, 1000), 0},
+        {"one_more", testimg::presetText("Einer zu viel", 77, 1001), 1},
+        {"hundred_thousand", testimg::presetText("Riesig", 77, 100000), 99000},
+        {"header_last", shuffled, 501},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeText(QString(c.name) + ".ini", c.text);
+        CPostProcessing p;
+        p.SetSettingsPath(path(QString(c.name) + ".ini"));
+        EXPECT_EQ(p.FromSettings(), c.held == 0) << p.LastError().toStdString();
+        ASSERT_EQ(p.m_Operators.size(), 1000);
+        EXPECT_NEAR(p.m_Operators[999].parameters[0].pfValues[0], 0.999f, 1e-6f);
+        EXPECT_EQ(p.GetTimeStamp(), 77u);
+        if (c.held) {
+            EXPECT_EQ(p.LastError(),
+                      QString("Die Presetdatei enthält %1 Operatoren, ein Preset fasst höchstens "
+                              "1000. Die übrigen %2 wurden nicht gelesen.")
+                          .arg(1000 + c.held)
+                          .arg(c.held));
+        } else {
+            EXPECT_TRUE(p.LastError().isEmpty());
+        }
+        const QVector<CPresetFiles::STileKey> tiles{{true, "other.ini", 77, p.GetDisplayName()}};
+        EXPECT_EQ(CPresetFiles::MatchProjectCopy(tiles, path("pp_vu_000009.ini")), -1);
+        QFile::copy(path(QString(c.name) + ".ini"), path("pp_vu_000009.ini"));
+        EXPECT_EQ(CPresetFiles::MatchProjectCopy(tiles, path("pp_vu_000009.ini")), 0);
+        QFile::remove(path("pp_vu_000009.ini"));
+    }
 }
 
 // --- model -----------------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 
 #include <zlib.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -297,6 +298,117 @@ TEST_F(ProjectDataTest, WriteErrorsAreReportedAndNothingClaimsSuccess) {
         EXPECT_FALSE(pd::WriteDataFile(e[0].picture.data.data(), 384, "/dev/full", true, 1, &error));
         EXPECT_TRUE(error.contains("Eine Datei konnte nicht geschrieben werden"));
     }
+}
+
+// --- codes kept across saves -----------------------------------------------------------------------
+
+// The codes a data file holds: its content unpacked.
+QByteArray codesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? qUncompress(f.readAll()) : QByteArray();
+}
+
+// The bright exposure of a textured scene: the block transform's rounding and clipping make its decoded
+// picture code to other values, so every save of the unchanged picture would store new codes.
+struct KeptExposure : Exposure {
+    pd::SCodedSource source;
+    KeptExposure() : Exposure(160, 120, 21) {
+        picture = testimg::renderExposure(testimg::texturedScene(160, 120, 7), 2.0f);
+    }
+    pd::SExposureData keptData() {
+        pd::SExposureData d = data();
+        d.source = &source;
+        return d;
+    }
+};
+
+// Saved, loaded, saved, loaded and saved again into other folders, an unchanged picture is stored with
+// the codes of its first save and loads as the same picture every time; without the kept codes its codes
+// would drift. A changed picture, or a kept file that is gone or altered, is coded anew and loads right.
+TEST_F(ProjectDataTest, AnUnchangedPictureKeepsItsCodesAcrossSaves) {
+    lumivo::setBuildForm(lumivo::BuildForm::Later);
+    const pd::SDataCoding coding = pd::CurrentDataCoding(8);
+    const auto save = [&](KeptExposure& e, const QString& name, bool keep = true) {
+        QDir().mkpath(dir.filePath(name));
+        QVector<pd::SExposureData> d{keep ? e.keptData() : e.data()};
+        EXPECT_TRUE(pd::SaveSeriesData(d, dir.filePath(name), coding));
+        return codesOf(pd::CMapPath(dir.filePath(name), 0));
+    };
+    const auto load = [&](const QString& name) {
+        KeptExposure back;
+        std::fill(back.picture.data.begin(), back.picture.data.end(), 0);
+        QVector<pd::SExposureData> d{back.keptData()};
+        EXPECT_TRUE(pd::LoadSeriesData(d, dir.filePath(name), coding));
+        return back;
+    };
+
+    // the picture is one that drifts when it is coded as decoded
+    KeptExposure plain;
+    const QByteArray plainFirst = save(plain, "plain1", false);
+    ASSERT_NE(save(plain, "plain2", false), plainFirst) << "this picture does not show the drift";
+
+    KeptExposure e;
+    const QByteArray first = save(e, "p1");
+    ASSERT_EQ(first.size(), 160 * 120 * 6);
+    KeptExposure loaded = load("p1");
+    EXPECT_EQ(loaded.picture, e.picture);
+    EXPECT_EQ(save(loaded, "p2"), first);
+    loaded = load("p2");
+    EXPECT_EQ(save(loaded, "p3"), first);
+    EXPECT_EQ(save(loaded, "p4"), first) << "saved twice without a load between";
+    EXPECT_EQ(load("p4").picture, e.picture);
+
+    const struct {
+        const char* name;
+        bool changed; // the picture differs from the one kept
+        std::function<void(KeptExposure&)> change;
+    } cases[] = {
+        {"changed picture", true, [](KeptExposure& x) { x.picture.px(80, 60)[1] ^= 0x4000; }},
+        {"kept file gone", false, [&](KeptExposure& x) { ASSERT_TRUE(QFile::remove(x.source.path)); }},
+        {"kept file altered", false,
+         [&](KeptExposure& x) {
+             // the same length, another picture's codes
+             QFile f(x.source.path);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             QByteArray bytes = f.readAll();
+             bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x55);
+             ASSERT_TRUE(f.seek(0));
+             ASSERT_EQ(f.write(bytes), bytes.size());
+         }},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeptExposure x = load("p1");
+        ASSERT_EQ(save(x, QString("k%1").arg(n)), first);
+        c.change(x);
+        const testimg::Image16 before = x.picture;
+        const QByteArray again = save(x, QString("c%1").arg(n));
+        if (c.changed) {
+            EXPECT_NE(again, first);
+        }
+        KeptExposure back = load(QString("c%1").arg(n));
+        EXPECT_EQ(back.picture, x.picture) << "what is stored loads as the picture in memory";
+        EXPECT_LE(testimg::maxAbsDiff(x.picture, before), 64);
+        ++n;
+    }
+
+    // The same bytes as a picture of other sides are another picture to the block coder, whose codes are
+    // laid out by the picture's width: the kept codes are not taken for it.
+    Exposure other(24, 16, 5);
+    other.picture = testimg::renderExposure(testimg::texturedScene(24, 16, 3), 1.0f);
+    pd::SCodedSource source;
+    QDir().mkpath(dir.filePath("wide"));
+    QVector<pd::SExposureData> d{other.data()};
+    d[0].source = &source;
+    ASSERT_TRUE(pd::SaveSeriesData(d, dir.filePath("wide"), coding));
+    std::swap(d[0].width, d[0].height);
+    QDir().mkpath(dir.filePath("tall"));
+    ASSERT_TRUE(pd::SaveSeriesData(d, dir.filePath("tall"), coding));
+    Exposure back(16, 24, 6);
+    QVector<pd::SExposureData> b{back.data()};
+    ASSERT_TRUE(pd::LoadSeriesData(b, dir.filePath("tall"), coding));
+    EXPECT_EQ(back.picture.data, other.picture.data);
 }
 
 // --- hostile data files ----------------------------------------------------------------------------

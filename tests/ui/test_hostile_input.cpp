@@ -5,17 +5,25 @@
 // thread (a watchdog fails the step after a time limit), and opening writes nothing into the folder.
 #include "document_fixture.h"
 #include "folder_listing.h"
+#include "progresswatch.h"
 #include "watchdog.h"
 
 #include "app_fixture.h"
 #include "hdrdialogs.h"
 #include "hdrmainwindow_project.h"
+#include "hdrpresetgroupbox.h"
+#include "hdrpresetsdockwidget.h"
+#include "presettext.h"
 #include "projectdata.h"
+#include "projectfile.h"
+#include "userfolder.h"
 
 #include <QFileInfo>
 #include <QSettings>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <mutex>
 
 #include <sys/stat.h>
@@ -171,7 +179,7 @@ TEST_P(HostileInputTest, EveryCorpusFileEndsWithItsMessageOrResultAndNothingBloc
         std::function<void()> check;
     };
     const std::vector<SCase> cases = {
-        {"truncated JPEG as master", [&] { m_pWindow->loadExposureLatitude(cut); }, damaged, 1,
+        {"truncated JPEG as master", [&] { m_pWindow->loadExposureLatitude(cut); }, damaged, 2,
          QFileInfo(cut[1]).fileName(), 3,
          [&] {
              CExposureSeries* series = m_pWindow->ExposureSeries();
@@ -244,6 +252,150 @@ TEST_P(HostileInputTest, EveryCorpusFileEndsWithItsMessageOrResultAndNothingBloc
             apptest::saveScreenshot(m_pWindow.get(), QString("hostile_%1_%2").arg(i).arg(formName())));
     }
     EXPECT_EQ(uitest::FolderListing(m_dir.path()), before) << "opening wrote into the folder";
+}
+
+// A floating-point picture of a ramp, with NaN and infinities in a few pixels where `invalid` is set and
+// the values the loader puts there (0, and the brightest finite value) where it is not.
+bool writeFloatPicture(const QString& path, FREE_IMAGE_FORMAT format, bool invalid) {
+    const int w = 96, h = 64;
+    FIBITMAP* b = FreeImage_AllocateT(FIT_RGBF, w, h);
+    if (!b)
+        return false;
+    const float brightest = 6.0f;
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<float*>(FreeImage_GetScanLine(b, y));
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                row[3 * x + c] = brightest * float(x + y + c) / float(w + h + 2);
+    }
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    for (int k = 0; k < 12; ++k) {
+        float* px = reinterpret_cast<float*>(FreeImage_GetScanLine(b, 5 * k % h)) + 3 * (7 * k % w);
+        px[k % 3] = invalid ? (k % 3 == 0 ? inf : nan) : (k % 3 == 0 ? brightest : 0.f);
+    }
+    // the brightest finite sample of both pictures
+    reinterpret_cast<float*>(FreeImage_GetScanLine(b, h - 1))[3 * (w - 1) + 2] = brightest;
+    const bool saved = FreeImage_Save(format, b, QFile::encodeName(path).constData(), 0);
+    FreeImage_Unload(b);
+    return saved;
+}
+
+// A damaged JPEG (cut at 30, 70 or 98 %, alone or as one frame of a bracket) and floating-point files
+// with NaN or infinity open as far as they can, and the user reads why in the progress window, which
+// waits with its log open: the damaged file's message, or the number of invalid values replaced. The
+// repaired picture keeps its finite values: it is the picture of the same file with NaN as 0 and
+// infinity as its brightest value, not black.
+TEST_P(HostileInputTest, DamagedAndInvalidFilesAreToldInTheProgressWindow) {
+    m_bracket = writeBracket();
+    QDir().mkpath(m_dir.filePath("corpus"));
+    open();
+    uitest::ProgressLogWatch watch;
+    const QString damaged = trText("CLoadThread", "Die Bilddatei ist beschädigt oder unvollständig und wird "
+                                                  "nicht als Referenzbild verwendet. Das Bild kann in der "
+                                                  "Belichtungsreihe abgewählt werden.");
+    const QString invalid = trText("CLoadThread", "Die Bilddatei enthält %1 ungültige Werte (keine Zahl oder "
+                                                  "unendlich). Werte, die keine Zahl sind, wurden durch 0 "
+                                                  "ersetzt, unendliche durch den größten gültigen Wert des "
+                                                  "Bildes.")
+                                .arg(12);
+    const auto cutCopy = [&](const QString& source, int percent) {
+        const QString path = corpus(QString("cut%1_%2").arg(percent).arg(QFileInfo(source).fileName()));
+        QFile::remove(path);
+        EXPECT_TRUE(QFile::copy(source, path));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadWrite));
+        EXPECT_TRUE(file.resize(file.size() * percent / 100));
+        return path;
+    };
+    const auto masterPicture = [&] {
+        const CExposure* master = m_pWindow->ExposureSeries()->GetMaster();
+        const unsigned short* b = master->GetBuffer();
+        return std::vector<unsigned short>(b, b + size_t(master->GetWidth()) * master->GetHeight() * 3);
+    };
+
+    struct SCase {
+        QString name;
+        QStringList files;
+        QString said; // the line the window shows, after "file: "
+    };
+    std::vector<SCase> cases;
+    for (const int percent : {30, 70, 98})
+        cases.push_back(
+            {QString("JPEG cut at %1 %").arg(percent), {cutCopy(m_bracket[1], percent)}, damaged});
+    cases.push_back(
+        {"one frame of a bracket cut", {m_bracket[0], cutCopy(m_bracket[2], 70), m_bracket[1]}, damaged});
+    for (const auto& [name, format] :
+         {std::pair{"invalid.pfm", FIF_PFM}, std::pair{"invalid.tif", FIF_TIFF}}) {
+        ASSERT_TRUE(writeFloatPicture(corpus(name), format, true));
+        cases.push_back({name, {corpus(name)}, invalid});
+    }
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        watch.Clear();
+        watch.GrabNextAs(QString("hostile_told_%1_%2").arg(&c - cases.data()).arg(formName()));
+        clearRecords();
+        if (c.files.size() == 1)
+            m_pWindow->loadImage(c.files[0]);
+        else
+            m_pWindow->loadExposureLatitude(c.files);
+        ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
+        const QString damagedFile = QFileInfo(c.files.size() == 1 ? c.files[0] : c.files[1]).fileName();
+        EXPECT_TRUE(watch.Showed(damagedFile + ": " + c.said)) << watch.Logs().join("\n---\n").toStdString();
+        EXPECT_EQ(reports(c.said).size(), 1u) << "said once";
+    }
+
+    // the repaired picture is the picture of the file written with the replacements
+    for (const auto& [name, format] :
+         {std::pair{"invalid.pfm", FIF_PFM}, std::pair{"invalid.tif", FIF_TIFF}}) {
+        SCOPED_TRACE(name);
+        const QString repaired = corpus(QString("repaired.") + QFileInfo(name).suffix());
+        ASSERT_TRUE(writeFloatPicture(repaired, format, false));
+        m_pWindow->loadImage(corpus(name));
+        ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
+        const std::vector<unsigned short> opened = masterPicture();
+        m_pWindow->loadImage(repaired);
+        ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
+        EXPECT_EQ(opened, masterPicture());
+        EXPECT_GT(*std::max_element(opened.begin(), opened.end()), 30000) << "not a black picture";
+    }
+}
+
+// A project whose data folder holds a copy of one of the user's presets with 100,000 operators (made by
+// hand, or by another program): the preset takes the first 1000, and the user reads in the project's
+// progress window what was left out.
+TEST_P(HostileInputTest, APresetCopyBeyondTheLimitIsToldWhenTheProjectOpens) {
+    const QString own = lumivo::userFolder() + "pp_vu_000000.ini";
+    {
+        QFile file(own);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_GT(file.write(testimg::presetText("Mein Look", 4711, 3)), 0);
+    }
+    m_bracket = writeBracket();
+    QDir().mkpath(m_dir.filePath("corpus"));
+    open();
+    const QString project = saveBracketProject("huge preset");
+    {
+        QFile copy(projectfile::DataFolderOf(project) + "/pp_vu_000000.ini");
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+        ASSERT_GT(copy.write(testimg::presetText("Mein Look", 4711, 100000)), 0);
+    }
+    uitest::ProgressLogWatch watch;
+    watch.GrabNextAs("hostile_preset_copy_" + formName());
+    m_pWindow->openProject(project);
+    QFile::remove(own);
+    ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
+    const QString cut =
+        trText("CPostProcessing", "Die Presetdatei enthält %1 Operatoren, ein Preset fasst höchstens "
+                                  "%2. Die übrigen %3 wurden nicht gelesen.")
+            .arg(100000)
+            .arg(1000)
+            .arg(99000);
+    EXPECT_TRUE(watch.Showed("Mein Look: " + cut)) << watch.Logs().join("\n---\n").toStdString();
+    HDRPresetsDockWidget* dock = m_pWindow->m_pPresetsDockWidget;
+    HDRPresetGroupBox* tile = dock->GetPresetGroupBox(unsigned(dock->GetPresetCount() - 1));
+    ASSERT_EQ(tile->FileName(), "pp_vu_000000.ini");
+    EXPECT_EQ(tile->m_pPostProcessing->m_Operators.size(), 1000);
+    EXPECT_TRUE(tile->m_pResetButton->isEnabled()) << "the project's version of the preset";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, HostileInputTest,

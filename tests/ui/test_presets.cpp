@@ -12,6 +12,7 @@
 #include "hdrpresetsdockwidget.h"
 #include "postprocessing.h"
 #include "presetfiles.h"
+#include "presettext.h"
 #include "userfolder.h"
 
 #include <QComboBox>
@@ -392,6 +393,32 @@ TEST_F(PresetsTest, ImportListsEachFileUnderItsResult) {
     HDRFileDialog::SetHook([&](SFileDialogRequest&) { return QStringList(exported); });
     dock->exportButtonClicked();
     EXPECT_EQ(dock->CheckSettingsImportable(exported), CPresetFiles::IMPORT_PRESENT);
+}
+
+// A file of more operators than a preset holds is imported with the first 1000, and the import's summary
+// says what was left out.
+TEST_F(PresetsTest, ImportingAFileBeyondTheLimitSaysWhatWasLeftOut) {
+    QTemporaryDir outside;
+    const QString path = outside.filePath("gross.ini");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_GT(file.write(testimg::presetText("Gross", 99, 1500)), 0);
+    }
+    HDRFileDialog::SetHook([&](SFileDialogRequest&) { return QStringList{path}; });
+    HDRPresetsDockWidget* dock = open();
+    const int before = dock->GetPresetCount();
+    dock->importButtonClicked();
+    ASSERT_EQ(dock->GetPresetCount(), before + 1);
+    EXPECT_EQ(dock->GetPresetGroupBox(unsigned(before))->m_pPostProcessing->m_Operators.size(), 1000);
+    const QString cut = QCoreApplication::translate("CPostProcessing",
+                                                    "Die Presetdatei enthält %1 Operatoren, ein Preset fasst "
+                                                    "höchstens %2. Die übrigen %3 wurden nicht gelesen.")
+                            .arg(1500)
+                            .arg(1000)
+                            .arg(500);
+    EXPECT_EQ(s_LastBoxText, QCoreApplication::translate("HDRPresetsDockWidget", "Importierte Presets:") +
+                                 " gross.ini  \r\n\r\nGross: " + cut);
 }
 
 TEST_F(PresetsTest, CombiningAPresetWithItselfDoublesItsStack) {

@@ -6,6 +6,7 @@
 #include "document_fixture.h"
 #include "ui_input.h"
 
+#include "MP_later.h"
 #include "hdrdocks.h"
 #include "hdrexposuregroupbox.h"
 #include "hdrexposurelabel.h"
@@ -28,6 +29,8 @@
 #include <QTextFragment>
 #include <QTest>
 #include <QTextImageFormat>
+
+#include <sys/statvfs.h>
 
 namespace {
 
@@ -64,6 +67,7 @@ class UndoTest : public DocumentTest {
     void TearDown() override {
         pf::SetRemoveFailureHook(nullptr);
         HDROptionsWindow::SetDecisionHook(nullptr);
+        MP_SetDiskStatFunction(nullptr);
         DocumentTest::TearDown();
         pf::ClearRecoveryPoints(); // a window destroyed without closing leaves its levels
     }
@@ -260,6 +264,47 @@ TEST_P(UndoTest, TheOptionsMaximumRemovesTheOldestLevels) {
     });
     w->propertiesAct->trigger();
     EXPECT_EQ(levelFolders(), QStringList({"temp0"}));
+    ASSERT_EQ(timeline()->EntryCount(), 1);
+    EXPECT_EQ(timeline()->EntryBox(0)->title(), newestTime);
+}
+
+// A disk of 500 GB whose blocks kept back for the administrator make 224.8 GB free of which the user may
+// fill 68.5 GB: the timeline shows the 68.5, and the clean-up weighs them, so a minimum of 100 GB free
+// leaves the newest level alone while 50 GB keeps all three.
+int reservedDisk(const char*, struct statvfs* info) {
+    constexpr double gib = 1024.0 * 1024.0 * 1024.0, block = 4096.0;
+    *info = {};
+    info->f_bsize = info->f_frsize = 4096;
+    info->f_blocks = fsblkcnt_t(500.0 * gib / block);
+    info->f_bfree = fsblkcnt_t(224.8 * gib / block);
+    info->f_bavail = fsblkcnt_t(68.5 * gib / block);
+    return 0;
+}
+
+TEST_P(UndoTest, FreeSpaceIsWhatTheUserMayStillFill) {
+    MP_SetDiskStatFunction(&reservedDisk);
+    HDRMainWindow* w = openBracket();
+    const auto applyMinimumFree = [w](double gb) {
+        HDROptionsWindow::SetDecisionHook([gb](HDROptionsWindow* o) {
+            o->m_pUndoSafetyMemSpinBox->setValue(gb);
+            o->applyClicked();
+            return int(QDialog::Accepted);
+        });
+        w->propertiesAct->trigger();
+    };
+    applyMinimumFree(50);
+    for (const float fraction : {0.2f, 0.5f, 0.8f}) {
+        setWeight(fraction);
+        w->setUndoAct->trigger();
+    }
+    EXPECT_EQ(levelFolders().size(), 3) << "68.5 GB are more than the 50 asked for";
+    const QString available = QCoreApplication::translate("HDRTimelineDockWidget", "verfügbar");
+    EXPECT_TRUE(timeline()->windowTitle().endsWith("(68.50 GB " + available + ")"))
+        << timeline()->windowTitle().toStdString();
+
+    const QString newestTime = timeline()->EntryBox(2)->title();
+    applyMinimumFree(100);
+    EXPECT_EQ(levelFolders(), QStringList({"temp0"})) << "68.5 GB are less than the 100 asked for";
     ASSERT_EQ(timeline()->EntryCount(), 1);
     EXPECT_EQ(timeline()->EntryBox(0)->title(), newestTime);
 }

@@ -505,6 +505,53 @@ TEST_P(WebMovieTest, FramesThatCannotBeWrittenAreReported) {
     EXPECT_FALSE(pages.hasNext());
 }
 
+// A web animation that fails half-way (a disk that fills up at a frame larger than the ones before it)
+// reports the failure and takes away the frames and the folders it wrote; what the chosen folder held
+// before stays as it was.
+TEST_P(WebMovieTest, AFailedWebAnimationTakesAwayWhatItWrote) {
+    ASSERT_NO_FATAL_FAILURE(openSeries(320, 240));
+    // the frames' sizes, from an export that succeeds
+    const QString probe = m_dir.filePath("probe");
+    QDir().mkpath(probe);
+    answerDialogs(probe);
+    m_pWindow->webAnimationAct->trigger();
+    const QStringList made = QDir(probe).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(made.size(), 1);
+    const QFileInfoList frames =
+        QDir(probe + "/" + made[0] + "/ImageSequence").entryInfoList(QDir::Files, QDir::Name);
+    ASSERT_EQ(frames.size(), 8);
+    // the disk fills up at the first frame larger than every frame before it
+    qint64 room = frames[0].size();
+    int fails = 1;
+    while (fails < frames.size() && frames[fails].size() <= room)
+        room = std::max(room, frames[fails++].size());
+    ASSERT_LT(fails, frames.size()) << "no frame is larger than the ones before it";
+
+    const QString target = m_dir.filePath("web");
+    QDir().mkpath(target + "/older export");
+    {
+        QFile keep(target + "/notes.txt");
+        ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
+        keep.write("meine Notizen\n");
+    }
+    const QStringList before = QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+    uitest::resetQuestions();
+    answerDialogs(target);
+    safefile::SetWriteFailure(room);
+    m_pWindow->webAnimationAct->trigger();
+    safefile::SetWriteFailure(-1);
+    ASSERT_EQ(boxes().size(), 1);
+    EXPECT_TRUE(boxes()[0].startsWith(
+        QCoreApplication::translate("HDRMainWindow", "Die Web-Animation konnte nicht gespeichert werden:")));
+    EXPECT_TRUE(boxes()[0].contains(QString::asprintf("%04d.jpg", fails))) << boxes()[0].toStdString();
+    EXPECT_EQ(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name), before);
+    QDirIterator left(target, QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(left.hasNext());
+    EXPECT_EQ(left.next(), target + "/notes.txt");
+    EXPECT_FALSE(left.hasNext());
+    EXPECT_EQ(m_opened.size(), 1) << "only the probe was opened";
+}
+
 // The movie plays in a standard player: ffprobe decodes 8 Motion-JPEG frames of 800 x 600 at 15 per
 // second. Skipped where the player's probe is not installed.
 TEST_P(WebMovieTest, MoviePlaysInAStandardPlayer) {

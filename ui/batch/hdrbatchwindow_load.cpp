@@ -8,7 +8,7 @@
 #include "batchrules.h"
 #include "buildform.h"
 #include "exposureseries.h"
-#include "modelservices.h"
+#include "regularfile.h"
 
 #include <FreeImage.h>
 
@@ -53,7 +53,7 @@ void HDRBatchScanThread::run() {
                         QDirIterator::Subdirectories);
         while (!m_pCancel->load() && it.hasNext()) {
             const QString path = it.next();
-            if (modelservices::IsRegularFile(path))
+            if (lumivo::IsRegularFile(path))
                 files << path;
         }
         if (m_pCancel->load())
@@ -63,7 +63,7 @@ void HDRBatchScanThread::run() {
         const QDir dir(m_sFolder);
         for (const QString& name : dir.entryList({"*.*"}, QDir::Files, QDir::Name)) {
             const QString path = m_sFolder + "/" + name;
-            if (modelservices::IsRegularFile(path))
+            if (lumivo::IsRegularFile(path))
                 files << path;
         }
     }
@@ -108,7 +108,7 @@ void HDRBatchLoadThread::run() {
     if (Observer observer = s_LoadObserver.load())
         observer(m_sPath, true);
     // the file may have been replaced since the scan: only a regular file is ever opened
-    if (modelservices::IsRegularFile(m_sPath)) {
+    if (lumivo::IsRegularFile(m_sPath)) {
         const QByteArray name = QFile::encodeName(m_sPath);
         FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
         if (format == FIF_UNKNOWN)

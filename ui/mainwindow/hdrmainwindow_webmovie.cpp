@@ -25,6 +25,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -41,6 +42,32 @@ namespace {
 QString stamp(const QDateTime& now) {
     return now.date().toString("yyyyMMdd") + "_" + now.time().toString().remove(':');
 }
+
+/// What an export adds to the disk: the folders it creates and the files it writes where none were, so
+/// that an export that fails takes them away again and leaves everything that was there before it.
+class CAddedFiles {
+  public:
+    /// Notes a folder the export is about to create, unless it is there already.
+    void Folder(const QString& path) {
+        if (!QFileInfo::exists(path))
+            m_Folders.prepend(path); // removed deepest first
+    }
+    /// Notes a file the export is about to write, unless one of that name is there already.
+    void File(const QString& path) {
+        if (!QFileInfo::exists(path))
+            m_Files << path;
+    }
+    /// Removes the files noted and then the folders noted, as far as they hold nothing else.
+    void Remove() const {
+        for (const QString& file : m_Files)
+            QFile::remove(file);
+        for (const QString& folder : m_Folders)
+            QDir().rmdir(folder);
+    }
+
+  private:
+    QStringList m_Files, m_Folders;
+};
 
 /// One export's frames: the series' images and the result at the working size, the buffer the frames are
 /// built in one after the other, and the frame resampled to the export's size.
@@ -220,9 +247,15 @@ void HDRMainWindow::ExportWebAnimation(int jpegQuality, QString author, QString 
         HDRProgressThread::OpenCategory(PROGRESS_EXPORT_MOVIE, false);
         HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Web-Animation"));
         const QString sequence = folder + "/ImageSequence";
+        const auto path = [&sequence](int i) { return sequence + QString::asprintf("/%04d.jpg", i); };
+        CAddedFiles added;
+        added.Folder(folder);
+        added.Folder(sequence);
+        for (int i = 0; i < frames.Count(); ++i)
+            added.File(path(i));
+        added.File(page);
         if (!QDir().mkpath(sequence))
             reason = sequence;
-        const auto path = [&sequence](int i) { return sequence + QString::asprintf("/%04d.jpg", i); };
         // A page is written only over a whole set of frames, so that every frame it names exists.
         if (reason.isEmpty() && frames.Run(path, nullptr, jpegQuality, nullptr, &reason)) {
             webmovie::SPage text;
@@ -238,6 +271,9 @@ void HDRMainWindow::ExportWebAnimation(int jpegQuality, QString author, QString 
             if (!file.Open() || file.write(webmovie::PageText(text)) < 0 || !file.Commit())
                 reason = page + ": " + file.errorString();
         }
+        // A half export is of no use to anyone: what it wrote goes (a full disk keeps nothing of it).
+        if (!reason.isEmpty())
+            added.Remove();
         HDRProgressThread::AddMessage(PROGRESS_EXPORT_MOVIE, 1.f);
     }
     finishExport(failed, reason, page);

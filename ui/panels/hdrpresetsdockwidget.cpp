@@ -3,6 +3,7 @@
 #include "buildform.h"
 #include "hdrdialogs.h"
 #include "hdrpresetgroupbox.h"
+#include "hdrprogresswindow.h"
 #include "mainwindowlink.h"
 #include "postprocessing.h"
 #include "presetfiles.h"
@@ -30,6 +31,12 @@
 HDRPresetsDockWidget* g_pHDRPresetsDockWidget = nullptr;
 
 namespace {
+
+// What a preset file's reader had to leave out or read as 0, under the preset's name; empty when it
+// read the whole file.
+QString readFault(const CPostProcessing* preset) {
+    return preset->LastError().isEmpty() ? QString() : preset->GetDisplayName() + ": " + preset->LastError();
+}
 
 QString s_SettingsFolder;
 
@@ -610,6 +617,7 @@ void HDRPresetsDockWidget::importButtonClicked() {
         return;
     HDRFileDialog::RememberFolder(paths.first());
     CPresetFiles::SImportSummary summary;
+    QStringList faults; // what the imported files' readers left out
     for (QString path : paths) {
         path.replace('\\', '/');
         const QString fileName = path.mid(path.lastIndexOf('/') + 1);
@@ -622,11 +630,14 @@ void HDRPresetsDockWidget::importButtonClicked() {
             }
             HDRPresetGroupBox::Count("m_iPresetsImported");
             createNewPresetFromFilePath(target);
+            if (const QString fault = readFault(m_Tiles.last()->m_pPostProcessing); !fault.isEmpty())
+                faults << fault;
         }
         summary.Add(code, fileName);
     }
-    HDRMessageBox box(this, QMessageBox::Information, tr("Preset Import Messagetitle"), summary.Text(),
-                      QString(), tr("Ok"));
+    const QString text = summary.Text() + (faults.isEmpty() ? QString() : "\r\n\r\n" + faults.join("\r\n"));
+    HDRMessageBox box(this, QMessageBox::Information, tr("Preset Import Messagetitle"), text, QString(),
+                      tr("Ok"));
     box.exec();
 }
 
@@ -678,6 +689,9 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, const QString& dataF
         preset->SetSettingsPath(data.filePath(name));
         preset->FromSettings();
         preset->SetSettingsPath(own);
+        // An error, so that the project's progress window stays open for the user to read it.
+        if (const QString fault = readFault(preset); !fault.isEmpty())
+            HDRProgressThread::AddMessage(PROGRESS_LOAD_PROJECT, fault, PROGRESS_ERROR);
         tile->m_pResetButton->setEnabled(true);
         tile->m_pSaveButton->setEnabled(true);
     }
