@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QHash>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -23,6 +24,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 using uitest::DocumentTest;
@@ -640,8 +642,31 @@ TEST_P(LaterToolsTest, OpacitySliderValuesResetAndSignals) {
     ASSERT_TRUE(inner->IsOnHandle(handle));
     QTest::mouseDClick(inner, Qt::LeftButton, Qt::NoModifier, handle);
     EXPECT_EQ(inner->value(), 39);
+    // Faded to a quarter, groove, handle and captions stand out a quarter as much from the background
+    // as before (layers drawn over each other blend a little differently, hence the margin).
+    const auto strength = [&slider] {
+        QCoreApplication::processEvents();
+        const QImage shown = slider.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QHash<QRgb, int> counts;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                ++counts[shown.pixel(x, y)];
+        const QRgb background = std::max_element(counts.begin(), counts.end()).key();
+        double sum = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb p = shown.pixel(x, y);
+                sum += std::abs(qRed(p) - qRed(background)) + std::abs(qGreen(p) - qGreen(background)) +
+                       std::abs(qBlue(p) - qBlue(background));
+            }
+        return sum;
+    };
+    const double opaque = strength();
+    ASSERT_GT(opaque, 0.0);
     slider.SetOpacity(0.25f);
-    EXPECT_FLOAT_EQ(inner->m_fOpacity, 0.25f);
+    const double faded = strength();
+    EXPECT_NEAR(faded / opaque, 0.25, 0.08);
+    apptest::saveScreenshot(&slider, "latertools_opacity_slider_faded");
 }
 
 class LaterToolsFormTest : public LaterToolsTest {};
