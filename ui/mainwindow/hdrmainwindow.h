@@ -112,7 +112,8 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     HDRStatistic* Statistic() const { return m_pStatistic; }
     /// Writes the result image (hdrmainwindow_save.cpp); the later form's JPEG quality comes last.
     /// releaseMerged: the save merged at full size for this file only; a fusion lets the merged image go.
-    void SaveImageFile(QString path, unsigned short* buffer, bool hdrStage, int width, int height,
+    /// True when the file was written; a failure is posted in the saving category.
+    bool SaveImageFile(QString path, unsigned short* buffer, bool hdrStage, int width, int height,
                        QString masterPath, SCropData* crop, int jpegQuality = 100,
                        bool releaseMerged = false);
     static void add_tag(FREE_IMAGE_MDMODEL model, FIBITMAP* bitmap, const char* key, const char* value);
