@@ -451,6 +451,8 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     QString askExportPath(const QString& title, const QString& nameSuffix, const QString& filter,
                           const QString& selectedFilter, int nameLimit = 100);
     void resetLaterTools();
+    /// Later form: the stencil painter can be opened only while a preset's result is there to repair.
+    void updateStencilPainterAct();
     /// Runs the batch window in a mode and opens the series chosen there, else starts a new project.
     void runBatchWindow(int mode);
     void createPresetsDock();
