@@ -31,6 +31,7 @@ namespace {
 // so the GUI thread is not starved by workers that report without pause.
 QReadWriteLock s_InstanceLock;
 std::atomic<HDRProgressThread::MessageTap> s_MessageTap{nullptr};
+HDRProgressWindow::ShownTap s_ShownTap = nullptr; // GUI thread only
 HDRProgressThread* s_pInstance = nullptr;
 
 std::atomic<bool> s_bAutoContinue{false};
@@ -213,6 +214,12 @@ void HDRProgressWindow::updateWindowTitle(QString WindowTitle) {
     setWindowTitle(m_BaseTitle + " " + WindowTitle);
 }
 
+HDRProgressWindow::ShownTap HDRProgressWindow::SetShownTap(ShownTap tap) {
+    const ShownTap previous = s_ShownTap;
+    s_ShownTap = tap;
+    return previous;
+}
+
 void HDRProgressWindow::receiveMessage(SMessage sMessage, f32 fOverallProgress) {
     ++m_uiReceived;
     if (!sMessage.text.isEmpty()) {
@@ -223,6 +230,8 @@ void HDRProgressWindow::receiveMessage(SMessage sMessage, f32 fOverallProgress) 
             colour = QColor(255, 128, 128);
         m_pLog->setTextColor(colour);
         m_pLog->append(sMessage.text);
+        if (s_ShownTap)
+            s_ShownTap(sMessage);
     }
     // Reports of several threads may arrive in another order than they were counted; the overall value
     // never decreases, so an older, lower value must not move the bar back.

@@ -77,6 +77,10 @@ class HDRProgressWindow : public QWidget {
     QPushButton* CancelButton() const { return m_pCancelButton; }
     /// Number of reports received (diagnostics and tests).
     unsigned int ReceivedCount() const { return m_uiReceived; }
+    /// Tests only: sees every text as the window adds it to its log, so after the service's category
+    /// filter (null: none); GUI thread. Returns the previous one.
+    using ShownTap = void (*)(const SMessage& message);
+    static ShownTap SetShownTap(ShownTap tap);
 
   public slots:
     void receiveMessage(SMessage sMessage, f32 fOverallProgress);

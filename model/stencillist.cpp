@@ -3,22 +3,58 @@
 #include "MP_later.h"
 #include "MP_stencil.h"
 
+#include <QMutex>
+#include <QThread>
+
 #include <algorithm>
 #include <vector>
 
 namespace {
-CStencilCorrection::Source& source() {
-    static CStencilCorrection::Source s_source;
-    return s_source;
+// The accessor reads the painter's live stencils, which only the window's thread may touch; other
+// threads (a batch run) work on the snapshot, which the window's thread replaces under the lock.
+struct SState {
+    CStencilCorrection::Source source;
+    QThread* sourceThread = nullptr;
+    QMutex snapshotLock;
+    SStencilList snapshot;
+};
+
+SState& state() {
+    static SState s_state;
+    return s_state;
+}
+
+bool onSourceThread() { return QThread::currentThread() == state().sourceThread; }
+
+/// The list as it applies on the accessor's thread now: empty while the flag is off.
+SStencilList liveList() {
+    if (MP_UI_GetStencilActiveMode() == 0 || !state().source)
+        return SStencilList();
+    return state().source();
 }
 } // namespace
 
-void CStencilCorrection::SetSource(Source s) { source() = std::move(s); }
+void CStencilCorrection::SetSource(Source s) {
+    state().source = std::move(s);
+    state().sourceThread = QThread::currentThread();
+}
+
+void CStencilCorrection::TakeSnapshot() {
+    const SStencilList list = onSourceThread() ? liveList() : SStencilList();
+    const QMutexLocker lock(&state().snapshotLock);
+    state().snapshot = list;
+}
 
 bool CStencilCorrection::Apply(unsigned short* image, int width, int height) {
-    if (!image || width < 1 || height < 1 || MP_UI_GetStencilActiveMode() == 0 || !source())
+    if (!image || width < 1 || height < 1)
         return false;
-    const SStencilList list = source()();
+    SStencilList list;
+    if (onSourceThread()) {
+        list = liveList();
+    } else {
+        const QMutexLocker lock(&state().snapshotLock);
+        list = state().snapshot;
+    }
     const int n = int(std::min(list.count, SStencilList::kSlots));
     if (n == 0)
         return false;

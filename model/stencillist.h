@@ -21,9 +21,14 @@ struct SStencilList {
 class CStencilCorrection {
   public:
     using Source = std::function<SStencilList()>;
-    /// Where the list comes from (the window's painter); an empty function: no corrections.
+    /// Where the list comes from (the window's painter); an empty function: no corrections. The accessor
+    /// is called only on the thread that installs it.
     static void SetSource(Source source);
-    /// Applies the list to an RGB16 image in place when the stencil-active flag is on and the list holds
-    /// stencils; every patch is copied from the unchanged image. True when the image was changed.
+    /// Copies the corrections as they apply now (none while the stencil-active flag is off) for the
+    /// calculations of other threads; the batch run takes it on the window's thread when it starts.
+    static void TakeSnapshot();
+    /// Applies the corrections to an RGB16 image in place, each patch copied from the unchanged image:
+    /// on the accessor's thread the painter's list while the stencil-active flag is on, on any other
+    /// thread the last snapshot. True when the image was changed.
     static bool Apply(unsigned short* image, int width, int height);
 };

@@ -3024,6 +3024,14 @@
     <context>
         <name>HDRPPStencilAssistant</name>
         <message>
+            <source>tooltip Korrekturfenster Öffnen</source>
+            <translation>Öffnet den Stencil Painter auf dem aktuellen Ergebnis, um Kratzer und Sensorverunreinigungen zu entfernen</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil an/aus</source>
+            <translation>Die Korrekturen des Stencil Painters auf das Ergebnis anwenden oder nicht</translation>
+        </message>
+        <message>
             <source>tooltip Kratzer &amp; Sensorfehler</source>
             <translation>Korrektur von Kratzern und Sensorverunreinigungen</translation>
         </message>

@@ -3196,6 +3196,18 @@
     <context>
         <name>HDRPPStencilAssistant</name>
         <message>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Open correction window</translation>
+    </message>
+        <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Opens the stencil painter on the current result to remove scratches and sensor dust</translation>
+    </message>
+        <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Apply the stencil painter&apos;s corrections to the result or not</translation>
+    </message>
+        <message>
         <source>Kratzer/Sensorverunreinigungen</source>
         <translation>Scratches/sensor dust</translation>
     </message>

@@ -3364,6 +3364,18 @@
 <context>
     <name>HDRPPStencilAssistant</name>
     <message>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Abrir la ventana de corrección</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Abre el pincel de plantilla sobre el resultado actual para quitar arañazos y polvo del sensor</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Aplicar o no al resultado las correcciones del pincel de plantilla</translation>
+    </message>
+    <message>
         <source>Kratzer/Sensorverunreinigungen</source>
         <translation>Arañazos/polvo del sensor</translation>
     </message>

@@ -3364,6 +3364,18 @@
 <context>
     <name>HDRPPStencilAssistant</name>
     <message>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Ouvrir la fenêtre de correction</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Ouvre la retouche au tampon sur le résultat actuel pour enlever rayures et poussières du capteur</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Appliquer ou non au résultat les corrections de la retouche au tampon</translation>
+    </message>
+    <message>
         <source>Kratzer/Sensorverunreinigungen</source>
         <translation>Rayures/poussières du capteur</translation>
     </message>

@@ -3364,6 +3364,18 @@
 <context>
     <name>HDRPPStencilAssistant</name>
     <message>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Apri la finestra di correzione</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Apre il correttore macchie sul risultato attuale per togliere graffi e polvere sul sensore</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Applica o no al risultato le correzioni del correttore macchie</translation>
+    </message>
+    <message>
         <source>Kratzer/Sensorverunreinigungen</source>
         <translation>Graffi/polvere sul sensore</translation>
     </message>

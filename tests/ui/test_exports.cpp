@@ -9,6 +9,7 @@
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
 #include "ui_input.h"
+#include "safefile.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <QtEndian>
 
 #include <algorithm>
@@ -25,6 +27,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -85,7 +88,8 @@ class ExportsTest : public uitest::DocumentTest {
             s_Messages.clear();
             s_Boxes.clear();
         }
-        HDRProgressThread::SetMessageTap([](const SMessage& m) {
+        // what the progress window shows, after its category filter
+        HDRProgressWindow::SetShownTap([](const SMessage& m) {
             std::lock_guard<std::mutex> lock(s_Lock);
             s_Messages.push_back(m);
         });
@@ -102,7 +106,8 @@ class ExportsTest : public uitest::DocumentTest {
     void TearDown() override {
         HDRMainWindow::SetExportMemoryLimit(0);
         HDRPrintDialog::SetHook(nullptr);
-        HDRProgressThread::SetMessageTap(nullptr);
+        HDRProgressWindow::SetShownTap(nullptr);
+        safefile::SetWriteFailure(-1);
         qunsetenv("LUMIVO_ARGRECORDER_OUT");
         uitest::DocumentTest::TearDown();
     }
@@ -238,6 +243,54 @@ TEST_P(ExportsTest, SyntheticBracketWithoutMemoryIsReportedNotFaked) {
     EXPECT_TRUE(QDir(m_out).entryList(QDir::Files).isEmpty());
     QTest::qWait(100);
     EXPECT_FALSE(QFile::exists(m_record)) << "no editor is started for a bracket that was not made";
+}
+
+// A folder named like the third exposure stands in its way, and later the disk is full: the progress
+// window names every file that could not be written, and the editor gets only the files that were (with
+// none written it is not started).
+TEST_P(ExportsTest, SyntheticBracketFilesThatCannotBeWrittenAreShownAndNotHandedOn) {
+    ASSERT_TRUE(openModified(writeBracket("bracket", 300, 200)));
+    m_answers[QCoreApplication::translate("HDROptionsWindow", "Programm auswählen")] = editorProgram();
+    const auto failed = [](const QString& file) {
+        return hasMessage(tr("Dateifehler:") + " " + file + " " + tr("konnte nicht erstellt werden"), 2);
+    };
+    ASSERT_TRUE(QDir().mkpath(m_out + "/shot_03.tiff"));
+    // After an error the window waits with its log open; the photographer reads it and goes on.
+    HDRProgressThread::SetAutoContinue(false);
+    QString shot = "synthetic_bracket_file_failed_later";
+    QTimer reader;
+    QObject::connect(&reader, &QTimer::timeout, [&shot] {
+        HDRProgressThread* service = HDRProgressThread::Instance();
+        HDRProgressWindow* window = service ? service->Window() : nullptr;
+        if (!window || !window->ContinueButton()->isVisibleTo(window))
+            return;
+        if (!shot.isEmpty())
+            apptest::saveScreenshot(window, std::exchange(shot, QString()));
+        window->ContinueButton()->click();
+    });
+    reader.start(20);
+    m_pWindow->createExposureSeries(m_out + "/shot.tiff"); // the box's default: five exposures
+    QStringList written;
+    for (int k : {1, 2, 4, 5}) {
+        const QString name = m_out + QString("/shot_%1.tiff").arg(k, 2, 10, QChar('0'));
+        EXPECT_GT(readPicture(name).width, 0) << name.toStdString();
+        EXPECT_FALSE(failed(name)) << name.toStdString();
+        written << QDir::toNativeSeparators(name);
+    }
+    EXPECT_TRUE(failed(m_out + "/shot_03.tiff"));
+    EXPECT_EQ(editorArguments(), written);
+
+    QFile::remove(m_record);
+    safefile::SetWriteFailure(100);
+    m_pWindow->createExposureSeries(m_out + "/full.tiff");
+    safefile::SetWriteFailure(-1);
+    for (int k = 1; k <= 5; ++k) {
+        const QString name = m_out + QString("/full_%1.tiff").arg(k, 2, 10, QChar('0'));
+        EXPECT_TRUE(failed(name)) << name.toStdString();
+        EXPECT_FALSE(QFile::exists(name));
+    }
+    QTest::qWait(100);
+    EXPECT_FALSE(QFile::exists(m_record)) << "no editor is started without a file";
 }
 
 // "Tiefenkarte speichern" of the HDR panel: the default name is the merged name with "_depthmap"; without

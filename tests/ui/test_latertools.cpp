@@ -4,18 +4,21 @@
 // speed range, the strip and the file name). Neither tool exists in the first form.
 #include "document_fixture.h"
 
+#include "hdrpostprocessingdockwidget.h"
 #include "hdrslider.h"
 
 #include "MP_later.h"
 #include "MP_render.h"
 #include "MP_stencil.h"
 #include "opacitywidgets.h"
+#include "ppassistant_stencil.h"
 #include "postprocessing.h"
 #include "sequenceplayer.h"
 #include "stencilpainter.h"
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QHash>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -23,6 +26,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 using uitest::DocumentTest;
@@ -103,6 +107,13 @@ void enter(QWidget* widget) {
     QApplication::sendEvent(widget, &event);
 }
 
+/// Shows the painter as its opening does and moves the mouse into it.
+void showPainter(CStencilPainter* painter) {
+    painter->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(painter));
+    enter(painter);
+}
+
 /// A press, a move in steps and a release with the left button, as a drag with the mouse.
 void drag(QWidget* widget, QPoint from, QPoint to) {
     QTest::mouseMove(widget, from);
@@ -161,6 +172,18 @@ class LaterToolsTest : public DocumentTest {
         ASSERT_EQ(m_pWindow->m_pCurrentPostProcessing, &m_Preset);
         ASSERT_NE(CPostProcessing::GetBuffer(), nullptr);
     }
+    /// The result of the bracket with the dust spot, which must show on it.
+    void openSpotResult() {
+        ASSERT_NO_FATAL_FAILURE(openResult(writeSpotBracket(m_dir.filePath("dust"))));
+        const QSize size = CPostProcessing::GetBufferSize();
+        m_Spot.width = size.width();
+        m_Spot.height = size.height();
+        m_Spot.original = result();
+        m_Spot.band = discMean(m_Spot.original.data(), m_Spot.width, m_Spot.height, kSpotX - 0.1f, kSpotY, 6);
+        ASSERT_LT(discMean(m_Spot.original.data(), m_Spot.width, m_Spot.height, kSpotX, kSpotY, 2),
+                  0.6 * m_Spot.band)
+            << "the dust spot must show on the result";
+    }
     std::vector<unsigned short> result() const {
         const QSize s = CPostProcessing::GetBufferSize();
         return std::vector<unsigned short>(CPostProcessing::GetBuffer(),
@@ -171,6 +194,11 @@ class LaterToolsTest : public DocumentTest {
     QString shotName(const char* name) const { return QString("latertools_") + name; }
 
     CPostProcessing m_Preset;
+    struct {
+        int width = 0, height = 0;
+        std::vector<unsigned short> original; ///< the result before any repair
+        double band = 0.0;                    ///< mean grey of the band beside the spot
+    } m_Spot;
 };
 
 } // namespace
@@ -179,13 +207,10 @@ class LaterToolsTest : public DocumentTest {
 // larger with the size slider; each step's picture is what the stencil routines compute. Accepted, the
 // saved result has the spot removed; switching the repairs off brings it back.
 TEST_P(LaterToolsTest, StencilsPlacedDraggedAndSizedRemoveTheSpotFromTheSavedResult) {
-    ASSERT_NO_FATAL_FAILURE(openResult(writeSpotBracket(m_dir.filePath("dust"))));
-    const QSize size = CPostProcessing::GetBufferSize();
-    const int w = size.width(), h = size.height();
-    const std::vector<unsigned short> original = result();
-    const double band = discMean(original.data(), w, h, kSpotX - 0.1f, kSpotY, 6);
-    const double spot = discMean(original.data(), w, h, kSpotX, kSpotY, 2);
-    ASSERT_LT(spot, 0.6 * band) << "the dust spot must show on the result";
+    ASSERT_NO_FATAL_FAILURE(openSpotResult());
+    const int w = m_Spot.width, h = m_Spot.height;
+    const std::vector<unsigned short>& original = m_Spot.original;
+    const double band = m_Spot.band;
 
     QAction* painterAct = m_pWindow->findChild<QAction*>("stencilPainterAct");
     QAction* activeAct = m_pWindow->findChild<QAction*>("stencilActiveAct");
@@ -197,9 +222,7 @@ TEST_P(LaterToolsTest, StencilsPlacedDraggedAndSizedRemoveTheSpotFromTheSavedRes
     bool ran = false;
     CStencilPainter::SetDecisionHook(steps<CStencilPainter>([&](CStencilPainter* p) {
         ran = true;
-        p->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(p));
-        enter(p);
+        showPainter(p);
         CStencilLabel* view = p->m_pView;
         // the image it was given is the result without repairs
         EXPECT_EQ(shownPicture(p, 1), expectedCorrection(p, original, w, h));
@@ -312,14 +335,127 @@ TEST_P(LaterToolsTest, StencilsPlacedDraggedAndSizedRemoveTheSpotFromTheSavedRes
     EXPECT_FALSE(painterAct->isEnabled());
 }
 
+// The later program's sensor-dust group of the expert panel (built hidden, as in the first program):
+// "Korrekturfenster Öffnen" opens the stencil painter on the result; a stencil set on the dust spot and
+// finished removes it, and the group's switch, on after the painter, takes the repairs off and on again
+// in step with the Extras menu's entry.
+TEST_P(LaterToolsTest, SensorDustGroupOpensThePainterAndSwitchesItsRepairs) {
+    ASSERT_NO_FATAL_FAILURE(openSpotResult());
+    const int w = m_Spot.width, h = m_Spot.height;
+    const std::vector<unsigned short>& original = m_Spot.original;
+    const double band = m_Spot.band;
+
+    HDRPPStencilAssistant* group = m_pWindow->m_pPostProcessingDockWidget->StencilGroup();
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(group->isHidden());
+    QPushButton* openButton = group->OpenButton();
+    QPushButton* active = group->ActiveButton();
+    ASSERT_TRUE(openButton && active);
+    const auto text = [](const char* source) {
+        return QCoreApplication::translate("HDRPPStencilAssistant", source);
+    };
+    EXPECT_EQ(openButton->text(), text("Korrekturfenster Öffnen"));
+    EXPECT_FALSE(openButton->isCheckable());
+    EXPECT_EQ(openButton->minimumHeight(), 22);
+    EXPECT_EQ(openButton->maximumHeight(), 22);
+    EXPECT_EQ(openButton->toolTip(), WrapToolTip(text("tooltip Korrekturfenster Öffnen")));
+    EXPECT_EQ(active->minimumSize(), QSize(22, 22));
+    EXPECT_EQ(active->maximumSize(), QSize(22, 22));
+    EXPECT_TRUE(active->isCheckable());
+    EXPECT_TRUE(active->isChecked());
+    EXPECT_EQ(active->toolTip(), WrapToolTip(text("tooltip Stencil an/aus")));
+    EXPECT_EQ(group->VariationButton(), nullptr) << "no \"?\" switch, show switch or sliders";
+    EXPECT_EQ(group->ShowButton(), nullptr);
+    EXPECT_EQ(group->QualitySlider(), nullptr);
+    EXPECT_EQ(group->VariationSlider(), nullptr);
+    EXPECT_TRUE(openButton->isEnabled()) << "there is a result to repair";
+    group->adjustSize();
+    apptest::saveScreenshot(group, shotName("sensor_dust_group"));
+
+    QAction* activeAct = m_pWindow->findChild<QAction*>("stencilActiveAct");
+    ASSERT_TRUE(activeAct);
+    bool ran = false;
+    CStencilPainter::SetDecisionHook(steps<CStencilPainter>([&](CStencilPainter* p) {
+        ran = true;
+        showPainter(p);
+        EXPECT_EQ(shownPicture(p, 1), expectedCorrection(p, original, w, h)) << "the result without repairs";
+        CStencilLabel* view = p->m_pView;
+        while (!view->IsEditable() && view->Zoom() < 8.0f)
+            wheel(view, 120);
+        QTest::mouseClick(p->m_pNewButton, Qt::LeftButton);
+        const QPoint at = pointAt(view, QPointF(kSpotX, kSpotY));
+        QTest::mouseMove(view, at);
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_EQ(view->CountStencils(), 1);
+        apptest::saveScreenshot(p, shotName("stencil_painter_from_panel"));
+        QTest::mouseClick(p->m_pFinishButton, Qt::LeftButton);
+    }));
+    openButton->click(); // the group is never shown: its button is pressed as a click would
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(active->isChecked());
+    EXPECT_TRUE(activeAct->isChecked());
+    const std::vector<unsigned short> repaired = result();
+    EXPECT_NEAR(discMean(repaired.data(), w, h, kSpotX, kSpotY, 2), band, 0.1 * band) << "the spot is gone";
+
+    active->click(); // the repairs off
+    EXPECT_EQ(MP_UI_GetStencilActiveMode(), 0);
+    EXPECT_FALSE(activeAct->isChecked());
+    EXPECT_EQ(result(), original);
+    active->click(); // and on again
+    EXPECT_TRUE(activeAct->isChecked());
+    EXPECT_EQ(result(), repaired);
+    activeAct->trigger(); // the menu's entry moves the group's switch too
+    EXPECT_FALSE(active->isChecked());
+    EXPECT_EQ(result(), original);
+    activeAct->trigger();
+}
+
+// Before a preset has made its result there is nothing to repair: back in the HDR stage the painter's
+// entry in Extras and the panel's button are off, not silently doing nothing; a preset chosen again turns
+// them on, and the painter opens on its result.
+TEST_P(LaterToolsTest, ThePainterIsOfferedOnlyWithAResultToRepair) {
+    open();
+    QAction* painterAct = m_pWindow->findChild<QAction*>("stencilPainterAct");
+    QPushButton* openButton = m_pWindow->m_pPostProcessingDockWidget->StencilGroup()->OpenButton();
+    ASSERT_TRUE(painterAct && openButton);
+    EXPECT_FALSE(painterAct->isEnabled());
+    EXPECT_FALSE(openButton->isEnabled());
+    m_pWindow->loadExposureLatitude(writeBracket());
+    ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
+    ASSERT_NE(m_pWindow->m_pCurrentPostProcessing, nullptr) << "opening applies a preset";
+    EXPECT_TRUE(painterAct->isEnabled());
+    EXPECT_TRUE(openButton->isEnabled());
+
+    m_pWindow->editExposureLatitudeAct->trigger();
+    EXPECT_FALSE(painterAct->isEnabled()) << "the HDR stage has no preset result";
+    EXPECT_FALSE(openButton->isEnabled());
+    m_pWindow->postProcessingAct->trigger();
+    HDRPresetGroupBox* tile = presetTile("pp_v0_natural_balanced.ini");
+    ASSERT_TRUE(tile);
+    QTest::mouseClick(tile->m_pLabel, Qt::LeftButton);
+    ASSERT_TRUE(painterAct->isEnabled());
+    EXPECT_TRUE(openButton->isEnabled());
+
+    QSize given;
+    CStencilPainter::SetDecisionHook(steps<CStencilPainter>([&](CStencilPainter* p) {
+        const unsigned short* image = nullptr;
+        int w = 0, h = 0;
+        p->GetImage(&image, &w, &h);
+        if (image)
+            given = QSize(w, h);
+        p->reject();
+    }));
+    painterAct->trigger();
+    EXPECT_EQ(given, CPostProcessing::GetBufferSize());
+    EXPECT_FALSE(given.isEmpty());
+}
+
 // The display update that shows the selected stencil's size in the slider must not take it back as the
 // user's change: that switched a source the user placed by hand to automatic and searched it again.
 TEST_P(LaterToolsTest, ASourcePlacedByHandStaysWhenItsStencilIsSelectedAgain) {
     ASSERT_NO_FATAL_FAILURE(openResult(writeSpotBracket(m_dir.filePath("dust"))));
     CStencilPainter::SetDecisionHook(steps<CStencilPainter>([&](CStencilPainter* p) {
-        p->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(p));
-        enter(p);
+        showPainter(p);
         CStencilLabel* view = p->m_pView;
         while (!view->IsEditable() && view->Zoom() < 8.0f)
             wheel(view, 120);
@@ -640,8 +776,31 @@ TEST_P(LaterToolsTest, OpacitySliderValuesResetAndSignals) {
     ASSERT_TRUE(inner->IsOnHandle(handle));
     QTest::mouseDClick(inner, Qt::LeftButton, Qt::NoModifier, handle);
     EXPECT_EQ(inner->value(), 39);
+    // Faded to a quarter, groove, handle and captions stand out a quarter as much from the background
+    // as before (layers drawn over each other blend a little differently, hence the margin).
+    const auto strength = [&slider] {
+        QCoreApplication::processEvents();
+        const QImage shown = slider.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QHash<QRgb, int> counts;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                ++counts[shown.pixel(x, y)];
+        const QRgb background = std::max_element(counts.begin(), counts.end()).key();
+        double sum = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb p = shown.pixel(x, y);
+                sum += std::abs(qRed(p) - qRed(background)) + std::abs(qGreen(p) - qGreen(background)) +
+                       std::abs(qBlue(p) - qBlue(background));
+            }
+        return sum;
+    };
+    const double opaque = strength();
+    ASSERT_GT(opaque, 0.0);
     slider.SetOpacity(0.25f);
-    EXPECT_FLOAT_EQ(inner->m_fOpacity, 0.25f);
+    const double faded = strength();
+    EXPECT_NEAR(faded / opaque, 0.25, 0.08);
+    apptest::saveScreenshot(&slider, "latertools_opacity_slider_faded");
 }
 
 class LaterToolsFormTest : public LaterToolsTest {};

@@ -271,6 +271,46 @@ TEST_P(OptionsWindowTest, AppliedSettingsRecalculateInTheStageOfTheUser) {
     EXPECT_EQ(shown(), HDRMainWindow::CreateDisplayPixmap(hdr, w, h, w, h).toImage());
 }
 
+// The photographer chooses the image editor with the first row's "..." button: here, where there are no
+// application bundles, both programs offer every file and keep the chosen program's path; no warning
+// comes up. After "OK" the result goes to that program.
+TEST_P(OptionsWindowTest, ChosenEditorProgramReceivesTheResult) {
+    ASSERT_TRUE(openModified(writeBracket("bracket", 300, 200)));
+    const QString record = m_dir.filePath("editor-arguments.bin");
+    qputenv("LUMIVO_ARGRECORDER_OUT", record.toLocal8Bit());
+    const QString editor = m_dir.filePath("bildeditor"); // a program without an extension
+    ASSERT_TRUE(QFile::link(LUMIVO_ARGRECORDER, editor));
+    QVector<SFileDialogRequest> asked;
+    HDRFileDialog::SetHook([&](SFileDialogRequest& request) {
+        asked << request;
+        return QStringList{editor};
+    });
+    uitest::resetQuestions();
+    runOptions([&](HDROptionsWindow* window) {
+        QTest::mouseClick(window->m_pExternalButtons[0], Qt::LeftButton);
+        EXPECT_EQ(window->m_pExternals[0]->text(), editor);
+        EXPECT_TRUE(window->m_pApplyButton->isEnabled());
+        apptest::saveScreenshot(window, "options_window_editor_chosen_" + formName());
+        QTest::mouseClick(window->m_pConfirmButton, Qt::LeftButton);
+    });
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].kind, SFileDialogRequest::OPEN_FILE);
+    EXPECT_FALSE(asked[0].filter.contains(".app")) << asked[0].filter.toStdString();
+    EXPECT_EQ(uitest::questions().boxes, QStringList()) << "no warning about bundles";
+    EXPECT_EQ(stored().value("external/editor").toString(), editor);
+
+    m_pWindow->sendResultImageToAct->trigger();
+    for (int i = 0; i < 500 && !QFile::exists(record); ++i)
+        QTest::qWait(10);
+    QFile file(record);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the editor was not started";
+    const QList<QByteArray> args = file.readAll().split('\0');
+    ASSERT_EQ(args.size(), 2); // one argument, ended by a NUL
+    EXPECT_TRUE(QString::fromLocal8Bit(args[0]).endsWith(".tiff")) << args[0].toStdString();
+    EXPECT_TRUE(QFile::exists(QString::fromLocal8Bit(args[0])));
+    qunsetenv("LUMIVO_ARGRECORDER_OUT");
+}
+
 INSTANTIATE_TEST_SUITE_P(BothForms, OptionsWindowTest,
                          ::testing::Values(lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later),
                          [](const ::testing::TestParamInfo<lumivo::BuildForm>& form) {

@@ -17,6 +17,7 @@
 #include "hdrslider.h"
 #include "ui_input.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -91,6 +92,19 @@ class PostProcessingPanelTest : public DocumentTest {
         m_pWindow->highlightPostProcessingDockWidget();
         QCoreApplication::processEvents();
         return tile->m_pPostProcessing;
+    }
+    /// A catalogue whose sharpening has a texture slider and a mask parameter, bound to a built-in preset
+    /// chosen by its tile.
+    CPostProcessing* chooseTextureAndMaskPreset() {
+        HDRPostProcessingDockWidget::SetCatalogueFile(writeCatalogue(
+            "<operator visible=\"1\" version=\"0\" name=\"Tonemapping\" kernel=\"MP_calcPixelTMmeanlog\" "
+            "type=\"tonemapping\"><slider visible=\"1\" version=\"0\" name=\"Radius\" min=\"1\" max=\"500\" "
+            "default=\"0.5\"/></operator>\n"
+            "<operator visible=\"1\" version=\"0\" name=\"Schärfen\" kernel=\"MP_calcPixelSharpen\" "
+            "type=\"enhance\">"
+            "<slider visible=\"1\" version=\"0\" name=\"Textur\" min=\"0\" max=\"7\" default=\"0.1\" "
+            "hastexture=\"1\"/><geometry visible=\"1\" version=\"0\" name=\"Masken\"/></operator>\n"));
+        return choosePreset("pp_v0_natural_balanced.ini");
     }
     void screenshot(const QString& name) {
         QCoreApplication::processEvents();
@@ -649,15 +663,7 @@ TEST_P(PostProcessingPanelTest, ModePairAndPanelWideSwitches) {
 }
 
 TEST_P(PostProcessingPanelTest, TextureSliderAndMaskCommandsWriteThroughTheirTools) {
-    // a catalogue whose sharpening has a texture slider and a mask parameter, bound to a built-in preset
-    const QString path = writeCatalogue(
-        "<operator visible=\"1\" version=\"0\" name=\"Tonemapping\" kernel=\"MP_calcPixelTMmeanlog\" type=\"tonemapping\">"
-        "<slider visible=\"1\" version=\"0\" name=\"Radius\" min=\"1\" max=\"500\" default=\"0.5\"/></operator>\n"
-        "<operator visible=\"1\" version=\"0\" name=\"Schärfen\" kernel=\"MP_calcPixelSharpen\" type=\"enhance\">"
-        "<slider visible=\"1\" version=\"0\" name=\"Textur\" min=\"0\" max=\"7\" default=\"0.1\" hastexture=\"1\"/>"
-        "<geometry visible=\"1\" version=\"0\" name=\"Masken\"/></operator>\n");
-    HDRPostProcessingDockWidget::SetCatalogueFile(path);
-    CPostProcessing* preset = choosePreset("pp_v0_natural_balanced.ini");
+    CPostProcessing* preset = chooseTextureAndMaskPreset();
     ASSERT_TRUE(preset);
     HDRPostProcessingDockWidget* p = panel();
     p->StackList()->setCurrentRow(1);
@@ -708,6 +714,45 @@ TEST_P(PostProcessingPanelTest, TextureSliderAndMaskCommandsWriteThroughTheirToo
     EXPECT_NE(std::memcmp(masks, preset->m_Operators[1].parameters[1].pfValues, sizeof masks), 0);
     set.geometryPaste[0]->click();
     EXPECT_EQ(std::memcmp(masks, preset->m_Operators[1].parameters[1].pfValues, sizeof masks), 0);
+}
+
+// The photographer floats the expert panel with its title bar's button: its texture button still opens
+// the main window's texture selector and its mask button the mask painter.
+TEST_P(PostProcessingPanelTest, FloatingPanelStillOpensTheTextureAndMaskTools) {
+    CPostProcessing* preset = chooseTextureAndMaskPreset();
+    ASSERT_TRUE(preset);
+    HDRPostProcessingDockWidget* p = panel();
+    auto* floatButton = p->findChild<QAbstractButton*>("qt_dockwidget_floatbutton");
+    ASSERT_TRUE(floatButton);
+    QTest::mouseClick(floatButton, Qt::LeftButton);
+    ASSERT_TRUE(p->isFloating());
+    ASSERT_NE(p->window(), m_pWindow.get()) << "a floating dock is a window of its own";
+    p->StackList()->setCurrentRow(1);
+    const HDRPostProcessingDockWidget::SParameterSet& set = p->ParameterSet(1);
+    ASSERT_EQ(set.textureButtons.size(), 1);
+    ASSERT_EQ(set.geometryEdit.size(), 1);
+
+    CTextureSelector::SetDecisionHook([](CTextureSelector* selector) {
+        selector->OnTextureSelected(3);
+        return 1;
+    });
+    QTest::mouseClick(set.textureButtons[0], Qt::LeftButton);
+    CTextureSelector::SetDecisionHook(nullptr);
+    EXPECT_EQ(set.sliders[0]->GetValueInt(), 3) << "the texture chosen in the selector";
+
+    int painted = 0;
+    CGeometryPainter::SetDecisionHook([&](CGeometryPainter* painter) {
+        ++painted;
+        painter->OnAddPos();
+        return int(QDialog::Accepted);
+    });
+    QTest::mouseClick(set.geometryEdit[0], Qt::LeftButton);
+    CGeometryPainter::SetDecisionHook(nullptr);
+    EXPECT_EQ(painted, 1) << "the mask painter opened";
+    float masks[256];
+    set.geometries[0]->GetValues(masks);
+    EXPECT_NE(masks[0] + masks[1] + masks[2] + masks[3], 0.0f) << "the mask drawn reached the operator";
+    p->setFloating(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, PostProcessingPanelTest,

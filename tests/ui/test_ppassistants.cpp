@@ -379,6 +379,9 @@ TEST_P(AssistantTest, StructureOptimiserAndDustControlsRecalculateToTheSameImage
     }
     screenshot(optimizer, "optimizer");
 
+    // the later program's sensor-dust group opens the stencil painter instead (test_latertools.cpp)
+    if (GetParam() == lumivo::BuildForm::Later)
+        return;
     QTest::mouseClick(stencil->OpenButton(), Qt::LeftButton);
     expectSame("correction on");
     EXPECT_TRUE(stencil->QualitySlider()->isVisibleTo(stencil));
@@ -405,9 +408,12 @@ TEST_P(AssistantTest, WithoutAPresetOrAFilmListTheGroupsStillWork) {
     EXPECT_EQ(spy.count(), 0) << "no film, nothing to recalculate";
     QTest::mouseClick(panel()->GreyScaleGroup()->FarbfilterButton(3), Qt::LeftButton);
     QTest::mouseClick(panel()->TonemappingMultipleGroup()->DuskButton(), Qt::LeftButton);
-    QTest::mouseClick(panel()->StencilGroup()->VariationButton(), Qt::LeftButton);
+    // the first program's "?" switch; the later program's group has the painter's buttons instead
+    const bool later = GetParam() == lumivo::BuildForm::Later;
+    if (!later)
+        QTest::mouseClick(panel()->StencilGroup()->VariationButton(), Qt::LeftButton);
     film->GrainingSlider()->SpinBox()->setValue(70);
-    EXPECT_EQ(spy.count(), 4);
+    EXPECT_EQ(spy.count(), later ? 3 : 4);
     EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 1);
 }
 

@@ -172,9 +172,10 @@ TEST(WebMoviePage, TextsAreEscapedInUtf8AndEveryFrameIsNamed) {
     }
 }
 
-// The container: every atom where the layout puts it with its size (the index is 680 + 4F bytes), header
-// and media agree on 15 frames per second, the sample table lists the frames and points behind the
-// media header, and the vendor and writer tags are this program's own.
+// The container: every atom where the layout puts it with its size (the index is 680 + 4F bytes), the
+// movie header, the track, its edit and the media all last one second a frame and the sample table gives
+// every frame a second of the media's time, the table lists the frames and points behind the media
+// header, and the vendor and writer tags are this program's own.
 TEST(WebMovieContainer, IndexLayoutTimingAndTags) {
     const QVector<quint32> sizes = {1200, 34, 56789};
     const QByteArray index = webmovie::MovieIndex(sizes);
@@ -214,15 +215,17 @@ TEST(WebMovieContainer, IndexLayoutTimingAndTags) {
     const auto at = [&](const char* path) { return found.at(QString::fromLatin1(path)).first; };
 
     const qint64 mvhd = at("moov/mvhd"), mdhd = at("moov/trak/mdia/mdhd");
+    // 3 frames of one second: in milliseconds in the movie's header, the track and its edit
+    EXPECT_EQ(be32(index, mvhd + 20), 1000u);
+    EXPECT_EQ(be32(index, mvhd + 24), 3000u);
+    EXPECT_EQ(be32(index, at("moov/trak/tkhd") + 28), 3000u);
+    EXPECT_EQ(be32(index, at("moov/trak/edts/elst") + 16), 3000u);
+    // and as long in the media's own time scale, where the sample table gives each frame a second
     EXPECT_EQ(be32(index, mdhd + 20), 15360u);
-    EXPECT_EQ(be32(index, mdhd + 24), 1024u * 3);
-    // the movie's duration in its own time scale is the media's: 3 frames at 15 per second
-    EXPECT_EQ(double(be32(index, mvhd + 24)) / be32(index, mvhd + 20), 3.0 / 15.0);
-    EXPECT_EQ(be32(index, at("moov/trak/tkhd") + 28), be32(index, mvhd + 24));
-    EXPECT_EQ(be32(index, at("moov/trak/edts/elst") + 16), be32(index, mvhd + 24));
+    EXPECT_EQ(be32(index, mdhd + 24), 15360u * 3);
     const qint64 stts = at("moov/trak/mdia/minf/stbl/stts");
     EXPECT_EQ(be32(index, stts + 16), 3u);
-    EXPECT_EQ(double(be32(index, stts + 20)) / be32(index, mdhd + 20), 1.0 / 15.0);
+    EXPECT_EQ(be32(index, stts + 20), 15360u);
     const qint64 stsz = at("moov/trak/mdia/minf/stbl/stsz");
     EXPECT_EQ(be32(index, stsz + 16), 3u);
     for (int i = 0; i < 3; ++i)
@@ -401,8 +404,9 @@ TEST_P(WebMovieTest, WebPageOfThreeLargeImages) {
 }
 
 // The movie of a 2:1 series through the panel's button: a name without extension gets ".mov"; the file
-// is 36 + S + 680 + 4F bytes with S the sum of its sample sizes, the media runs 8192 units at 15360 per
-// second, and each frame is an 800 x 600 picture whose bands above and below the series are black.
+// is 36 + S + 680 + 4F bytes with S the sum of its sample sizes, the media runs 8 seconds (8 x 15360
+// units at 15360 per second), and each frame is an 800 x 600 picture whose bands above and below the
+// series are black.
 // Chosen again without extension, the existing movie is asked about; written again over a disk that
 // fills up, the failure is reported, the movie before stays and nothing is opened.
 TEST_P(WebMovieTest, MovieOfTheSeriesAndAFailedRewrite) {
@@ -449,7 +453,7 @@ TEST_P(WebMovieTest, MovieOfTheSeriesAndAFailedRewrite) {
     EXPECT_EQ(movie.size(), 36 + s + 680 + 4 * frames);
     const qint64 mdhd = found.at("moov/trak/mdia/mdhd").first;
     EXPECT_EQ(be32(movie, mdhd + 20), 15360u);
-    EXPECT_EQ(be32(movie, mdhd + 24), 8192u);
+    EXPECT_EQ(be32(movie, mdhd + 24), 8u * 15360u);
     ASSERT_EQ(m_opened.size(), 1);
     EXPECT_EQ(m_opened[0], QUrl::fromLocalFile(path));
     EXPECT_EQ(m_pWindow->Statistic()->Value("m_iVideoCreated"), before + 1);
@@ -552,8 +556,9 @@ TEST_P(WebMovieTest, AFailedWebAnimationTakesAwayWhatItWrote) {
     EXPECT_EQ(m_opened.size(), 1) << "only the probe was opened";
 }
 
-// The movie plays in a standard player: ffprobe decodes 8 Motion-JPEG frames of 800 x 600 at 15 per
-// second. Skipped where the player's probe is not installed.
+// The movie plays in a standard player: ffprobe decodes 8 Motion-JPEG frames of 800 x 600, one a second,
+// and reads the stream and the file as 8 seconds long. Skipped where the player's probe is not
+// installed.
 TEST_P(WebMovieTest, MoviePlaysInAStandardPlayer) {
     const QString probe = QStandardPaths::findExecutable("ffprobe");
     if (probe.isEmpty())
@@ -566,16 +571,21 @@ TEST_P(WebMovieTest, MoviePlaysInAStandardPlayer) {
     ASSERT_TRUE(QFile::exists(path));
     QProcess run;
     run.start(probe, {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-                      "stream=codec_name,width,height,avg_frame_rate,nb_read_frames", "-of",
-                      "default=noprint_wrappers=1", path});
+                      "stream=codec_name,width,height,avg_frame_rate,nb_read_frames,duration:format=duration",
+                      "-of", "default=noprint_wrappers=1", path});
     ASSERT_TRUE(run.waitForFinished(60000));
     const QString out = QString::fromUtf8(run.readAllStandardOutput());
     const QString errors = QString::fromUtf8(run.readAllStandardError());
     EXPECT_EQ(run.exitCode(), 0) << errors.toStdString();
     EXPECT_TRUE(errors.trimmed().isEmpty()) << errors.toStdString();
     for (const char* line :
-         {"codec_name=mjpeg", "width=800", "height=600", "avg_frame_rate=15/1", "nb_read_frames=8"})
+         {"codec_name=mjpeg", "width=800", "height=600", "avg_frame_rate=1/1", "nb_read_frames=8"})
         EXPECT_TRUE(out.contains(line)) << line << "\n" << out.toStdString();
+    // the stream's duration and the file's: one line each, both 8 seconds
+    const QStringList durations = out.split('\n').filter(QRegularExpression("^duration="));
+    ASSERT_EQ(durations.size(), 2) << out.toStdString();
+    for (const QString& line : durations)
+        EXPECT_DOUBLE_EQ(line.section('=', 1).toDouble(), 8.0) << line.toStdString();
 }
 
 // Before a series the exports are off; a loaded series turns them on, and a new project off again.

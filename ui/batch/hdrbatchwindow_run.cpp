@@ -12,6 +12,7 @@
 #include "hdrprogresswindow.h"
 #include "postprocessing.h"
 #include "resultwriter.h"
+#include "stencillist.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -245,6 +246,7 @@ void HDRBatchWindow::startBatchProcess() {
     m_pSavedEnvironment = CPostProcessing::Environment();
     m_pRunEnvironment = std::make_unique<CRunEnvironment>(m_pSavedEnvironment);
     CPostProcessing::SetEnvironment(m_pRunEnvironment.get());
+    CStencilCorrection::TakeSnapshot(); // the run repairs with the painter's stencils as they are now
     m_pProcessThread = new HDRBatchProcessThread(this);
     connect(m_pProcessThread, &HDRBatchProcessThread::removeBatchExposure, this,
             &HDRBatchWindow::disableBatchExposure, Qt::QueuedConnection);

@@ -214,10 +214,11 @@ class CAtomWriter {
     QVector<int> m_Open;
 };
 
-// The media runs at 15 frames per second on a time scale of 15360; the movie header and the track use the
-// same scale, so that they agree with the media on how long the movie is.
-constexpr quint32 kTimeScale = 15360;
-constexpr quint32 kFrameDuration = 1024;
+// Every frame stays one second on screen, as on the web page. The movie header and the track count in
+// milliseconds, the media in 1/15360 s; both give the same length, and the sample table's duration of
+// one frame is the media's whole second.
+constexpr quint32 kMovieTimeScale = 1000;
+constexpr quint32 kMediaTimeScale = 15360;
 
 } // namespace
 
@@ -237,14 +238,15 @@ QByteArray MovieHeader(quint32 payload) {
 
 QByteArray MovieIndex(const QVector<quint32>& sizes) {
     const quint32 frames = quint32(sizes.size());
-    const quint32 duration = kFrameDuration * frames;
+    const quint32 duration = kMovieTimeScale * frames;
+    const quint32 mediaDuration = kMediaTimeScale * frames;
     CAtomWriter w;
     w.begin("moov");
     w.begin("mvhd");
     w.fullHeader(0);
     w.u32(0); // creation
     w.u32(0); // modification
-    w.u32(kTimeScale);
+    w.u32(kMovieTimeScale);
     w.u32(duration);
     w.u32(0x00010000); // rate 1.0
     w.u16(0x0100);     // volume 1.0
@@ -283,8 +285,8 @@ QByteArray MovieIndex(const QVector<quint32>& sizes) {
     w.fullHeader(0);
     w.u32(0);
     w.u32(0);
-    w.u32(kTimeScale);
-    w.u32(duration);
+    w.u32(kMediaTimeScale);
+    w.u32(mediaDuration);
     w.u16(0); // language
     w.u16(0); // quality
     w.end();
@@ -346,7 +348,7 @@ QByteArray MovieIndex(const QVector<quint32>& sizes) {
     w.fullHeader(0);
     w.u32(1);
     w.u32(frames);
-    w.u32(kFrameDuration);
+    w.u32(kMediaTimeScale); // one second a frame
     w.end();
     w.begin("stsc");
     w.fullHeader(0);

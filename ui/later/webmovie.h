@@ -73,7 +73,7 @@ constexpr int kMovieHeaderSize = 36;
 constexpr qint64 MovieIndexSize(int frames) { return 680 + 4 * qint64(frames); }
 /// The 36 bytes in front of the frames, for frames of `payload` bytes together.
 QByteArray MovieHeader(quint32 payload);
-/// The movie index ("moov") for frames of these sizes, shown at 15 frames per second.
+/// The movie index ("moov") for frames of these sizes, each shown for one second.
 QByteArray MovieIndex(const QVector<quint32>& sizes);
 
 /// Writes the frame files, in order, into a QuickTime movie of Motion-JPEG video beside the target and

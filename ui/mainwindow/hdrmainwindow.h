@@ -113,7 +113,8 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     HDRStatistic* Statistic() const { return m_pStatistic; }
     /// Writes the result image (hdrmainwindow_save.cpp); the later form's JPEG quality comes last.
     /// releaseMerged: the save merged at full size for this file only; a fusion lets the merged image go.
-    void SaveImageFile(QString path, unsigned short* buffer, bool hdrStage, int width, int height,
+    /// True when the file was written; a failure is posted in the saving category.
+    bool SaveImageFile(QString path, unsigned short* buffer, bool hdrStage, int width, int height,
                        QString masterPath, SCropData* crop, int jpegQuality = 100,
                        bool releaseMerged = false);
     static void add_tag(FREE_IMAGE_MDMODEL model, FIBITMAP* bitmap, const char* key, const char* value);
@@ -451,6 +452,8 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     QString askExportPath(const QString& title, const QString& nameSuffix, const QString& filter,
                           const QString& selectedFilter, int nameLimit = 100);
     void resetLaterTools();
+    /// Later form: the stencil painter can be opened only while a preset's result is there to repair.
+    void updateStencilPainterAct();
     /// Runs the batch window in a mode and opens the series chosen there, else starts a new project.
     void runBatchWindow(int mode);
     void createPresetsDock();

@@ -172,10 +172,18 @@ void HDRMainWindow::createExposureSeries(QString path) {
             for (int k = 0; k < bracket.count; ++k) {
                 const QString name = exposureexport::FileName(path, k + 1);
                 MP_UI_applyPowerTable(MP_UI_buildPowerTable(power), w, h, source, image.data());
-                SaveImageFile(name, image.data(), false, w, h, QString(), nullptr, 100);
+                // The writer reports into the saving category, which this export's locked window does
+                // not show: a file that is missing is said here, and the editor does not get it.
+                const bool written = SaveImageFile(name, image.data(), false, w, h, QString(), nullptr, 100);
                 std::printf("Exportiere %s\n", qPrintable(name));
+                if (written)
+                    files << QDir::toNativeSeparators(name);
+                else
+                    HDRProgressThread::AddMessage(kSeriesCategory,
+                                                  tr("Dateifehler:") + " " + name + " " +
+                                                      tr("konnte nicht erstellt werden"),
+                                                  PROGRESS_ERROR);
                 HDRProgressThread::AddMessage(kSeriesCategory, float(k + 1) / float(bracket.count));
-                files << QDir::toNativeSeparators(name);
                 power *= bracket.factor;
             }
             HDRProgressThread::AddMessage(kSeriesCategory, 1.f);

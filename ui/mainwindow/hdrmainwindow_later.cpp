@@ -5,7 +5,9 @@
 
 #include "MP_later.h"
 #include "buildform.h"
+#include "hdrpostprocessingdockwidget.h"
 #include "postprocessing.h"
+#include "ppassistant_stencil.h"
 #include "sequenceplayer.h"
 #include "stencillist.h"
 #include "stencilpainter.h"
@@ -28,6 +30,14 @@ void HDRMainWindow::createLaterTools() {
     // that is gone hands out no stencils.
     const QPointer<CStencilPainter> painter(m_pStencilPainter);
     CStencilCorrection::SetSource([painter] { return painter ? painter->StencilList() : SStencilList(); });
+    // The expert panel's sensor-dust group opens the same painter and switches the same repairs.
+    if (HDRPPStencilAssistant* group =
+            m_pPostProcessingDockWidget ? m_pPostProcessingDockWidget->StencilGroup() : nullptr) {
+        group->SetStencilActive(MP_UI_GetStencilActiveMode() != 0);
+        group->SetPainterAvailable(false);
+        connect(group, &HDRPPStencilAssistant::stencilPainterRequested, this, &HDRMainWindow::stencilPainter);
+        connect(group, &HDRPPStencilAssistant::stencilActiveChanged, this, &HDRMainWindow::setStencilActive);
+    }
     connectExports();
 }
 
@@ -49,6 +59,21 @@ void HDRMainWindow::resetLaterTools() {
     for (QAction* tool : {sequencePlayerAct, stencilPainterAct, stencilActiveAct})
         if (tool)
             tool->setEnabled(false);
+    updateStencilPainterAct();
+}
+
+void HDRMainWindow::updateStencilPainterAct() {
+    if (!lumivo::isLaterForm())
+        return;
+    // Before a preset has made its result (the HDR stage, a project saved there) the painter would get
+    // no picture; the entry is off rather than doing nothing.
+    const bool result = m_pExposureSeries && m_pCurrentPostProcessing && CPostProcessing::GetBuffer() &&
+                        !CPostProcessing::GetBufferSize().isEmpty();
+    if (stencilPainterAct)
+        stencilPainterAct->setEnabled(result);
+    if (HDRPPStencilAssistant* group =
+            m_pPostProcessingDockWidget ? m_pPostProcessingDockWidget->StencilGroup() : nullptr)
+        group->SetPainterAvailable(result);
 }
 
 void HDRMainWindow::sequencePlayer() {
@@ -64,6 +89,8 @@ void HDRMainWindow::setStencilActive(bool on) {
         const QSignalBlocker block(stencilActiveAct);
         stencilActiveAct->setChecked(on);
     }
+    if (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->StencilGroup())
+        m_pPostProcessingDockWidget->StencilGroup()->SetStencilActive(on);
     if (CPostProcessing* preset = m_pCurrentPostProcessing) {
         preset->m_bChanged = true;
         preset->m_bGlobalChange = true; // not the tile's own change

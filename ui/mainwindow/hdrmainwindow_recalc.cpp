@@ -278,6 +278,7 @@ void HDRMainWindow::showLimitsClicked() {
         CProgress progress(1, unsigned(getProgressThreadDelay()));
         CProgress::ToneMappingTexts();
         m_pCurrentPostProcessing = nullptr;
+        updateStencilPainterAct();
         if (m_PresetTiles.createAllPreviews)
             m_PresetTiles.createAllPreviews(true);
     }
@@ -294,6 +295,7 @@ void HDRMainWindow::geometryClicked() {
     if (!creation) {
         CProgress::ToneMappingTexts();
         m_pCurrentPostProcessing = nullptr;
+        updateStencilPainterAct();
         if (m_PresetTiles.createAllPreviews)
             m_PresetTiles.createAllPreviews(true);
     }
@@ -337,6 +339,7 @@ void HDRMainWindow::editExposureLatitude() {
     if (!creation)
         showResultImage();
     m_pCurrentPostProcessing = nullptr;
+    updateStencilPainterAct();
     updateDockWidgets(DOCK_EXPOSURE);
     UpdateCompareWindow();
 }
@@ -396,9 +399,10 @@ void HDRMainWindow::postLoad(bool project, bool savedInToneMapping) {
             timelineWindowAct->setEnabled(true);
         if (m_pTimelineDock && timelineWindowAct->isChecked())
             OnTimelineWindowAct();
-        for (QAction* tool : {sequencePlayerAct, stencilPainterAct, stencilActiveAct})
+        for (QAction* tool : {sequencePlayerAct, stencilActiveAct})
             if (tool)
                 tool->setEnabled(true);
+        updateStencilPainterAct();
     }
     setupToolBar(true);
     if (toneMapping)
@@ -414,6 +418,7 @@ void HDRMainWindow::postLoad(bool project, bool savedInToneMapping) {
 void HDRMainWindow::bindExpertPanel(CPostProcessing* preset) {
     if (m_pPostProcessingDockWidget)
         m_pPostProcessingDockWidget->SetCurrentPostProcessing(preset);
+    updateStencilPainterAct();
 }
 
 void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, HDRPresetGroupBox* tile) {

@@ -54,7 +54,7 @@ QString completedPath(const QString& path, const QString& entry) {
 
 } // namespace
 
-void HDRMainWindow::SaveImageFile(QString path, unsigned short* buffer, bool hdrStage, int width, int height,
+bool HDRMainWindow::SaveImageFile(QString path, unsigned short* buffer, bool hdrStage, int width, int height,
                                   QString masterPath, SCropData* crop, int jpegQuality, bool releaseMerged) {
     resultwriter::SRequest request;
     request.path = path;
@@ -67,7 +67,7 @@ void HDRMainWindow::SaveImageFile(QString path, unsigned short* buffer, bool hdr
     request.jpegQuality = jpegQuality;
     request.series = g_pExposureSeries;
     request.mergedToRelease = releaseMerged ? g_pExposureSeries : nullptr;
-    resultwriter::Save(request);
+    return resultwriter::Save(request);
 }
 
 void HDRMainWindow::add_tag(FREE_IMAGE_MDMODEL model, FIBITMAP* bitmap, const char* key, const char* value) {

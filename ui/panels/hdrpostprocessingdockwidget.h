@@ -196,6 +196,9 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject {
     void buildPickers(const SPPCatalogueOperator& op, QGroupBox* page, QVBoxLayout* layout, SParameterSet& set,
                       EPickerGroup group);
     QPushButton* makeButton(const QString& toolTipKey, QWidget* parent);
+    /// The main window the panel belongs to, docked or floating: the tools its buttons open (texture
+    /// selector, mask painter, preview) are that window's children.
+    QWidget* mainWindowWidget() const;
 
     // binding
     /// Catalogue index of the identifier, -1 when the catalogue does not admit it.

@@ -159,6 +159,14 @@ void HDRPostProcessingDockWidget::setPickerValues(HDRPositionPicker* picker, EKi
         picker->RefreshComboBox();
 }
 
+QWidget* HDRPostProcessingDockWidget::mainWindowWidget() const {
+    // window() stops at a floating dock, which is a window of its own; the main window stays its parent.
+    QWidget* top = const_cast<HDRPostProcessingDockWidget*>(this);
+    while (top->parentWidget())
+        top = top->parentWidget();
+    return top;
+}
+
 QObject* HDRPostProcessingDockWidget::pickerObject(HDRPositionPicker* picker) { return picker; }
 
 void HDRPostProcessingDockWidget::bindPicker(HDRPositionPicker* picker, CPostProcessing* preset) {
@@ -175,7 +183,7 @@ void HDRPostProcessingDockWidget::textureButtonPressed() {
     const int n = set.textureButtons.indexOf(qobject_cast<QPushButton*>(sender()));
     HDRSlider* slider = set.sliders.value(n);
     // the main window's texture selector
-    auto* selector = window()->findChild<CTextureSelector*>();
+    auto* selector = mainWindowWidget()->findChild<CTextureSelector*>();
     if (n < 0 || !slider || !selector)
         return;
     const int value = selector->Show(slider);
@@ -196,10 +204,10 @@ void HDRPostProcessingDockWidget::geometryButtonPressed() {
         if (from == set.geometryEdit.value(n)) {
             std::printf("corresponding GeometryPicker found\n");
             // the masks are drawn over the preview: preview mode goes on first, as its button does it
-            auto* preview = window()->findChild<HDRImagePreview*>();
+            auto* preview = mainWindowWidget()->findChild<HDRImagePreview*>();
             if (!COptions::getInstance()->previewMode && preview && preview->m_pPreviewModeButton)
                 preview->m_pPreviewModeButton->toggle();
-            if (auto* painter = window()->findChild<CGeometryPainter*>())
+            if (auto* painter = mainWindowWidget()->findChild<CGeometryPainter*>())
                 painter->Show(picker, m_Catalogue[index].name);
             return;
         }

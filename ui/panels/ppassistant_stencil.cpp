@@ -1,12 +1,15 @@
-// The sensor-dust group: its changes reach no calculation, and the thumbnails are left alone.
+// The sensor-dust group: the first program's changes reach no calculation, and the thumbnails are left
+// alone; the later program's buttons hand the painter and its switch to the main window.
 #include "ppassistant_stencil.h"
 
+#include "buildform.h"
 #include "hdrdialogs.h"
 #include "hdrslider.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 HDRPPStencilAssistant::HDRPPStencilAssistant(Values& values, PresetSource preset, QWidget* parent)
@@ -16,6 +19,14 @@ HDRPPStencilAssistant::HDRPPStencilAssistant(Values& values, PresetSource preset
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
     layout->addLayout(row);
+    if (lumivo::isLaterForm())
+        buildPainterButtons(row);
+    else
+        buildSwitches(layout, row);
+    setVisible(false);
+}
+
+void HDRPPStencilAssistant::buildSwitches(QVBoxLayout* layout, QHBoxLayout* row) {
     m_pStencilOpenButton = new QPushButton(tr("Korrektur aktivieren"), this);
     m_pStencilOpenButton->setFixedHeight(22);
     m_pStencilVariationButton = new QPushButton(QStringLiteral("?"), this);
@@ -48,12 +59,50 @@ HDRPPStencilAssistant::HDRPPStencilAssistant(Values& values, PresetSource preset
             &HDRPPStencilAssistant::stencilQualitySliderChanged);
     connect(m_pStencilVariationSlider, &HDRSlider::valueUpdated, this,
             &HDRPPStencilAssistant::stencilVariationSliderChanged);
-    setVisible(false);
+}
+
+void HDRPPStencilAssistant::buildPainterButtons(QHBoxLayout* row) {
+    m_pStencilOpenButton = new QPushButton(tr("Korrekturfenster Öffnen"), this);
+    m_pStencilOpenButton->setFixedHeight(22);
+    m_pStencilOpenButton->setToolTip(WrapToolTip(tr("tooltip Korrekturfenster Öffnen")));
+    row->addWidget(m_pStencilOpenButton);
+    m_pStencilActiveButton = new QPushButton(this);
+    m_pStencilActiveButton->setIcon(QIcon::fromTheme("StencilView"));
+    m_pStencilActiveButton->setFixedSize(22, 22);
+    m_pStencilActiveButton->setCheckable(true);
+    m_pStencilActiveButton->setChecked(true);
+    m_pStencilActiveButton->setToolTip(WrapToolTip(tr("tooltip Stencil an/aus")));
+    row->addWidget(m_pStencilActiveButton);
+    connect(m_pStencilOpenButton, &QPushButton::clicked, this,
+            &HDRPPStencilAssistant::stencilOpenButtonClicked);
+    connect(m_pStencilActiveButton, &QPushButton::clicked, this,
+            &HDRPPStencilAssistant::stencilActiveButtonClicked);
+}
+
+void HDRPPStencilAssistant::SetStencilActive(bool active) {
+    if (!m_pStencilActiveButton)
+        return;
+    const QSignalBlocker block(m_pStencilActiveButton);
+    m_pStencilActiveButton->setChecked(active);
+}
+
+void HDRPPStencilAssistant::SetPainterAvailable(bool available) {
+    if (m_pStencilActiveButton)
+        m_pStencilOpenButton->setEnabled(available);
 }
 
 void HDRPPStencilAssistant::stencilOpenButtonClicked() {
+    if (m_pStencilActiveButton) {
+        emit stencilPainterRequested();
+        return;
+    }
     m_pStencilQualitySlider->setVisible(m_pStencilOpenButton->isChecked());
     notifyChange(false);
+}
+
+void HDRPPStencilAssistant::stencilActiveButtonClicked() {
+    if (m_pStencilActiveButton)
+        emit stencilActiveChanged(m_pStencilActiveButton->isChecked());
 }
 
 void HDRPPStencilAssistant::stencilVariationButtonClicked() {

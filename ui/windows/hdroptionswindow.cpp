@@ -616,21 +616,26 @@ void HDROptionsWindow::selectExternalClicked() {
         if (m_pExternalChecks[i]->isChecked())
             row = i;
     row = std::max(row, 0);
-    const bool later = lumivo::isLaterForm();
     SFileDialogRequest request;
     request.kind = SFileDialogRequest::OPEN_FILE;
     request.title = tr("Programm auswählen");
     request.start = m_pExternals[row]->text();
-#ifdef Q_OS_WIN
-    request.filter = later ? ";;EXE (*.exe)" : ";;APP (*.app)";
+#if defined(Q_OS_MACOS)
+    // The first program starts its editors by the bundle identifier of the chosen application.
+    const bool byBundle = !lumivo::isLaterForm();
+    request.filter = byBundle ? ";;APP (*.app)" : QString();
+#elif defined(Q_OS_WIN)
+    const bool byBundle = false;
+    request.filter = ";;EXE (*.exe)";
 #else
-    // Executables carry no extension here: the later program offers every file.
-    request.filter = later ? QString() : ";;APP (*.app)";
+    // There are no application bundles here and programs carry no extension: both programs offer every
+    // file and keep the chosen program's path.
+    const bool byBundle = false;
 #endif
     const QString chosen = HDRFileDialog::AskOne(this, request);
     if (chosen.isEmpty())
         return;
-    if (later) {
+    if (!byBundle) {
         m_pExternals[row]->setText(QDir::toNativeSeparators(chosen));
         return;
     }
