@@ -6,12 +6,14 @@
 #include "hdrstylecodes.h"
 #include "mainwindowlink.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QReadWriteLock>
@@ -133,7 +135,64 @@ const char* const CATEGORY_TITLES[] = {
 
 // GUI-thread state of the calculation scopes.
 int s_iCalculationDepth = 0;
+int s_iLiveServices = 0; // progress services of the GUI thread
 std::deque<std::function<void()>> s_Deferred;
+
+QWidget* openModalWindow() {
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) ? QApplication::activeModalWidget()
+                                                                     : nullptr;
+}
+
+void runDeferred();
+
+// Posts another try at the deferred work for when the GUI thread is back in its event loop: the end of a
+// service or of a modal window happens in the middle of the road that used it, which goes on first.
+void retryDeferredLater() {
+    if (!s_Deferred.empty() && QCoreApplication::instance())
+        QTimer::singleShot(0, QCoreApplication::instance(), &runDeferred);
+}
+
+// Tells when a modal window that holds deferred work back is hidden or deleted.
+class CModalWatch : public QObject {
+  public:
+    static void Watch(QWidget* modal) {
+        static QPointer<CModalWatch> s_watch;
+        if (!s_watch)
+            s_watch = new CModalWatch(QCoreApplication::instance());
+        modal->installEventFilter(s_watch);
+        connect(modal, &QObject::destroyed, s_watch.data(), &CModalWatch::ModalEnded, Qt::UniqueConnection);
+    }
+    void ModalEnded() { retryDeferredLater(); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide) {
+            watched->removeEventFilter(this);
+            ModalEnded();
+        }
+        return false;
+    }
+
+  private:
+    using QObject::QObject;
+};
+
+void runDeferred() {
+    while (!s_Deferred.empty()) {
+        // An open scope runs the work when it ends, a service posts a try when it ends.
+        if (s_iCalculationDepth > 0 || s_iLiveServices > 0)
+            return;
+        if (QWidget* modal = openModalWindow()) {
+            CModalWatch::Watch(modal);
+            return;
+        }
+        std::function<void()> work = std::move(s_Deferred.front());
+        s_Deferred.pop_front();
+        ++s_iCalculationDepth;
+        work();
+        --s_iCalculationDepth;
+    }
+}
 
 } // namespace
 
@@ -299,6 +358,11 @@ HDRProgressThread::~HDRProgressThread() {
     }
     delete m_pWindow;
     m_pWindow = nullptr;
+    if (m_bHoldsDocument) {
+        m_bHoldsDocument = false;
+        --s_iLiveServices;
+        retryDeferredLater();
+    }
 }
 
 void HDRProgressThread::Init(unsigned int categoryCount, const QString& title, unsigned int showDelay) {
@@ -308,6 +372,11 @@ void HDRProgressThread::Init(unsigned int categoryCount, const QString& title, u
     {
         QWriteLocker lock(&s_InstanceLock);
         s_pInstance = this;
+    }
+    // While it lives, a road of the GUI thread is under way and the document is held.
+    if (!m_bHoldsDocument && onGuiThread()) {
+        m_bHoldsDocument = true;
+        ++s_iLiveServices;
     }
     m_uiCategoryCount = categoryCount;
     m_uiShowDelay = showDelay;
@@ -532,25 +601,32 @@ HDRCalculationScope::HDRCalculationScope() { ++s_iCalculationDepth; }
 HDRCalculationScope::~HDRCalculationScope() {
     if (--s_iCalculationDepth > 0)
         return;
-    // The outermost calculation has ended: run what arrived meanwhile, one after another, each as a
-    // calculation of its own.
-    while (!s_Deferred.empty() && s_iCalculationDepth == 0) {
-        std::function<void()> work = std::move(s_Deferred.front());
-        s_Deferred.pop_front();
-        ++s_iCalculationDepth;
-        work();
-        --s_iCalculationDepth;
-    }
+    // The outermost scope has ended: run what arrived meanwhile, one after another, each in a scope of
+    // its own, unless a service or a modal window still holds the document.
+    runDeferred();
 }
 
 bool HDRCalculationScope::IsBusy() { return s_iCalculationDepth > 0; }
 
+bool HDRCalculationScope::IsDocumentHeld() {
+    return s_iCalculationDepth > 0 || s_iLiveServices > 0 || openModalWindow();
+}
+
 bool HDRCalculationScope::RunOrDefer(std::function<void()> work) {
-    if (s_iCalculationDepth > 0) {
+    if (IsDocumentHeld()) {
         s_Deferred.push_back(std::move(work));
+        if (s_iCalculationDepth == 0 && s_iLiveServices == 0)
+            runDeferred(); // only a modal window holds it: watch it close
         return false;
     }
     HDRCalculationScope scope;
     work();
     return true;
+}
+
+bool HDRCalculationScope::RunOrDefer(QObject* context, std::function<void()> work) {
+    return RunOrDefer([guard = QPointer<QObject>(context), work = std::move(work)] {
+        if (guard)
+            work();
+    });
 }

@@ -166,14 +166,17 @@ class HDRProgressThread : public QThread {
     unsigned int m_uiShowDelay = 0;
     QWaitCondition m_Condition;
     HDRProgressWindow* m_pWindow = nullptr;
+    bool m_bHoldsDocument = false; ///< counted among the services that hold the document (GUI thread)
     unsigned int m_uiHighestLevel = 0;
     mutable QMutex m_BookLock; ///< guards the category list, the locked flag and the highest level; never
                                ///< held across events or signals
 };
 
-/// Marks a calculation of the GUI thread. While one runs, work that would open a document or start a
-/// further kernel call (for instance from a queued signal delivered by the progress service's event
-/// processing) is deferred until the outermost calculation has ended, instead of running in its middle.
+/// Marks a road of the GUI thread that holds the current document: a calculation, or a road that keeps
+/// the document across modal windows and event processing (opening, saving). Work that would replace the
+/// document (a hand-over from a later start, a drop) waits while the document is held: while a scope is
+/// open, while a progress service lives (its event processing lets queued calls in) and while a modal
+/// window is open. It then runs once, in the order it arrived, each piece in a scope of its own.
 class HDRCalculationScope {
   public:
     HDRCalculationScope();
@@ -181,9 +184,13 @@ class HDRCalculationScope {
     HDRCalculationScope(const HDRCalculationScope&) = delete;
     HDRCalculationScope& operator=(const HDRCalculationScope&) = delete;
 
-    /// True while a calculation runs on the GUI thread.
+    /// True while a scope is open on the GUI thread.
     static bool IsBusy();
-    /// Runs the work now when no calculation runs (inside a scope of its own), else queues it to run
-    /// when the outermost calculation ends; returns true when it ran at once.
+    /// True while the document is held: a scope, a progress service or a modal window is open.
+    static bool IsDocumentHeld();
+    /// Runs the work now when the document is not held (inside a scope of its own), else queues it to
+    /// run once nothing holds it any more; returns true when it ran at once.
     static bool RunOrDefer(std::function<void()> work);
+    /// The same for work of an object: work still queued when the object is deleted is dropped.
+    static bool RunOrDefer(QObject* context, std::function<void()> work);
 };

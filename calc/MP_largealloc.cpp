@@ -3,11 +3,31 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
 constexpr size_t kHugePage = size_t(2) << 20;
+// From this size on a block is mapped by itself: 4 MB is the 16-bit RGB plane of 0.7 megapixels or the
+// weight map of 2 megapixels, so the planes of the pictures the program merges lie above it, while the
+// small blocks of the kernels' bands stay in the arenas, where taking them again costs nothing.
+constexpr int kOwnMappingBytes = 4 << 20;
+} // namespace
+
+void MP_SetAllocatorPolicy() {
+#if defined(__GLIBC__)
+    // By default the allocator raises the size from which it maps blocks by themselves to the largest
+    // mapped block freed so far, up to 32 MB, and lets each thread's arena keep twice that at its top.
+    // The series' jobs run on threads of their own, so after a few documents the weight maps and planes
+    // of pictures up to 32 MB sat in dozens of arenas and stayed there once freed: a long session grew
+    // by hundreds of megabytes it never used again. A fixed size keeps picture-sized blocks out of the
+    // arenas, and with it the arenas' tops are trimmed at the allocator's own small threshold.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
 }
 
 void* MP_allocLarge(size_t bytes) {

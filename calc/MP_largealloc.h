@@ -14,3 +14,7 @@ void MP_freeLarge(void* block);
 /// results). The pages of a large block are advised as huge pages before their first touch, so the
 /// first pass over a fresh buffer takes one fault per 2 MiB instead of one per 4 KiB.
 void* MP_callocLarge(size_t count, size_t size);
+/// Sets the allocator's policy for picture-sized blocks, once at start-up (the calculation state's
+/// initialisation calls it): every block from a few megabytes up is a mapping of its own that goes back to
+/// the system when it is freed, whichever thread freed it.
+void MP_SetAllocatorPolicy();

@@ -4,6 +4,7 @@
 #include "MP_execute.h"
 #include "MP_helpers.h"
 #include "MP_kernels.h"
+#include "MP_largealloc.h"
 #include "MP_later.h"
 #include "MP_painters.h"
 #include "MP_scratchpool.h"
@@ -358,6 +359,7 @@ void fillColourCircle() {
 } // namespace
 
 void MP_UI_Init(const char* texturePath, int threadCount) {
+    MP_SetAllocatorPolicy();
     std::memset(MP_texturePath, 0, sizeof(MP_texturePath));
     if (texturePath)
         std::strncpy(MP_texturePath, texturePath, sizeof(MP_texturePath) - 1);

@@ -1592,6 +1592,10 @@
             <translation>The result image could not be saved.</translation>
         </message>
         <message>
+            <source>Das Ergebnisbild wurde nicht gespeichert, weil inzwischen andere Bilder geladen wurden.</source>
+            <translation>The result image was not saved because other images have been loaded in the meantime.</translation>
+        </message>
+        <message>
             <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
             <translation>Not enough memory available to save.</translation>
         </message>

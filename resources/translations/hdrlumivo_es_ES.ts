@@ -1705,6 +1705,10 @@
         <translation>No se ha podido guardar la imagen resultante.</translation>
     </message>
     <message>
+        <source>Das Ergebnisbild wurde nicht gespeichert, weil inzwischen andere Bilder geladen wurden.</source>
+        <translation>La imagen resultante no se ha guardado porque entretanto se han cargado otras imágenes.</translation>
+    </message>
+    <message>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
         <translation>No hay suficiente memoria para guardar.</translation>
     </message>

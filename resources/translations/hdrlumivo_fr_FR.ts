@@ -1705,6 +1705,10 @@
         <translation>L&apos;image finale n&apos;a pas pu être enregistrée.</translation>
     </message>
     <message>
+        <source>Das Ergebnisbild wurde nicht gespeichert, weil inzwischen andere Bilder geladen wurden.</source>
+        <translation>L&apos;image finale n&apos;a pas été enregistrée, car d&apos;autres images ont été chargées entre-temps.</translation>
+    </message>
+    <message>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
         <translation>Mémoire insuffisante pour l&apos;enregistrement.</translation>
     </message>

@@ -1705,6 +1705,10 @@
         <translation>Impossibile salvare l&apos;immagine risultato.</translation>
     </message>
     <message>
+        <source>Das Ergebnisbild wurde nicht gespeichert, weil inzwischen andere Bilder geladen wurden.</source>
+        <translation>L&apos;immagine risultato non è stata salvata perché nel frattempo sono state caricate altre immagini.</translation>
+    </message>
+    <message>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
         <translation>Memoria insufficiente per il salvataggio.</translation>
     </message>

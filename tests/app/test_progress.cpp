@@ -4,6 +4,7 @@
 #include "hdrpixmapcreator.h"
 #include "hdrprogresswindow.h"
 
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -244,14 +245,59 @@ TEST_F(ProgressTest, ServicesComeAndGoWhileWorkersReport) {
     EXPECT_EQ(HDRProgressThread::Instance(), nullptr);
 }
 
+// Work that would replace the document (a hand-over, a drop) arriving while a modal window or a road
+// with a progress service holds it runs once everything has closed: once each, in the order it came,
+// and not at all when the object it belongs to is gone by then.
+TEST_F(ProgressTest, WorkThatReplacesTheDocumentWaitsForModalWindowsAndServices) {
+    QStringList ran;
+    const auto record = [&ran](const QString& name) { return [&ran, name] { ran << name; }; };
+
+    auto outer = std::make_unique<QDialog>();
+    outer->setModal(true);
+    outer->show();
+    EXPECT_FALSE(HDRCalculationScope::RunOrDefer(record("first")));
+    auto inner = std::make_unique<QDialog>(outer.get());
+    inner->setModal(true);
+    inner->show();
+    EXPECT_FALSE(HDRCalculationScope::RunOrDefer(record("second")));
+    auto owner = std::make_unique<QObject>();
+    EXPECT_FALSE(HDRCalculationScope::RunOrDefer(owner.get(), record("of a deleted owner")));
+    EXPECT_TRUE(HDRCalculationScope::IsDocumentHeld());
+    owner.reset();
+    inner.reset(); // deleted while shown
+    QTest::qWait(50);
+    EXPECT_TRUE(ran.isEmpty()) << "the outer window is still open";
+    outer->hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ran.size() >= 2; }, 5000));
+    QTest::qWait(50);
+    EXPECT_EQ(ran, (QStringList{"first", "second"}));
+
+    // A road with a progress service outside any scope: its event processing lets queued calls in.
+    ran.clear();
+    {
+        HDRProgressThread service(1, 1000);
+        QTimer::singleShot(0, [&] { EXPECT_FALSE(HDRCalculationScope::RunOrDefer(record("third"))); });
+        HDRProgressThread::AddMessage(0, 0.5f);
+        QTest::qWait(20);
+        HDRProgressThread::AddMessage(0, 0.9f);
+        EXPECT_TRUE(ran.isEmpty());
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ran.isEmpty(); }, 5000));
+    QTest::qWait(50);
+    EXPECT_EQ(ran, QStringList{"third"});
+    EXPECT_FALSE(HDRCalculationScope::IsDocumentHeld());
+    EXPECT_TRUE(HDRCalculationScope::RunOrDefer(record("now")));
+    EXPECT_EQ(ran.last(), "now");
+}
+
 TEST_F(ProgressTest, EventProcessingStartsNoSecondCalculation) {
-    HDRProgressThread service(1, 0);
-    HDRProgressThread::OpenCategory(1, false);
     std::vector<std::string> order;
     bool openedInside = false;
     bool nestedRanInside = false;
     bool nested = false; // outlives the queued call that sets it
     const bool ran = HDRCalculationScope::RunOrDefer([&] {
+        HDRProgressThread service(1, 0);
+        HDRProgressThread::OpenCategory(1, false);
         order.push_back("calculation begins");
         // Something queued for the GUI thread wants to open a document (or start a kernel call).
         QTimer::singleShot(0, [&] {

@@ -3,9 +3,14 @@
 #include "MP_buffers.h"
 #include "MP_later.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -35,6 +40,39 @@ TEST_F(CalcTest, FailedScratchAllocationReportsNullUntilCleared) {
     EXPECT_EQ(MP_UpdateBuffer(100), nullptr); // still within the failed request's size
     MP_ClearBuffer();
     EXPECT_NE(MP_UpdateBuffer(100), nullptr);
+}
+
+// The planes of a merge are taken by the series' job threads and freed by the window when the document
+// goes. However large they are, they go back to the system: a session of many documents must not keep
+// them in the job threads' arenas.
+TEST_F(CalcTest, PictureSizedBlocksGoBackToTheSystemWhicheverThreadTookThem) {
+#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the policy is one of the GNU C library's allocator";
+#else
+    // An earlier document freed a plane just under the allocator's own ceiling of 32 MB.
+    void* earlier = std::malloc(size_t(30) << 20);
+    ASSERT_NE(earlier, nullptr);
+    static_cast<volatile char*>(earlier)[0] = 1; // used, so that the pair is not left out
+    std::free(earlier);
+    const long long before = static_cast<long long>(mallinfo2().fordblks);
+    constexpr size_t kPlane = size_t(24) << 20; // a 16-bit weight map of 12 megapixels
+    std::vector<void*> planes(8, nullptr);
+    std::vector<std::thread> jobs;
+    for (void*& plane : planes)
+        jobs.emplace_back([&plane] {
+            plane = std::malloc(kPlane);
+            if (plane)
+                std::memset(plane, 1, kPlane);
+        });
+    for (std::thread& job : jobs)
+        job.join();
+    for (void* plane : planes) {
+        EXPECT_NE(plane, nullptr);
+        std::free(plane);
+    }
+    const long long kept = static_cast<long long>(mallinfo2().fordblks) - before;
+    EXPECT_LT(kept, 16ll << 20) << "the freed planes stayed with the allocator";
+#endif
 }
 
 class TextureSlotTest : public FormTest {};

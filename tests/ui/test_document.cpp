@@ -54,19 +54,6 @@ struct MergeCounter {
     ~MergeCounter() { modelservices::SetMessageSink(s_Forward); }
 };
 
-void dropFiles(QWidget* window, const QStringList& paths) {
-    QMimeData data;
-    QList<QUrl> urls;
-    for (const QString& path : paths)
-        urls << QUrl::fromLocalFile(path);
-    data.setUrls(urls);
-    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &enter);
-    ASSERT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &drop);
-}
-
 } // namespace
 
 TEST_P(DocumentTest, CommandLineBracketOpensMergesAndShowsTheBandsInOrder) {
@@ -182,7 +169,7 @@ TEST_P(DocumentTest, DroppedFilesOpenAsTheCommandLineDoes) {
     w->newProject();
     ASSERT_EQ(w->m_pExposureSeries, nullptr);
 
-    dropFiles(w, paths);
+    uitest::dropFiles(w, paths);
     ASSERT_NE(w->m_pExposureSeries, nullptr);
     ASSERT_EQ(w->m_pExposureSeries->Exposures().size(), 3u);
     EXPECT_EQ(merged(), byMenu);
@@ -191,7 +178,7 @@ TEST_P(DocumentTest, DroppedFilesOpenAsTheCommandLineDoes) {
     // one dropped image opens as a single image (with its two synthetic exposures), after "Nein" to
     // saving the bracket
     uitest::resetQuestions(0);
-    dropFiles(w, {paths[1]});
+    uitest::dropFiles(w, {paths[1]});
     EXPECT_EQ(uitest::questions().asked, 1);
     ASSERT_NE(w->m_pExposureSeries, nullptr);
     EXPECT_EQ(w->m_pExposureSeries->Exposures().size(), 3u);

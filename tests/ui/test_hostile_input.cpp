@@ -20,6 +20,7 @@
 
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <functional>
@@ -214,12 +215,38 @@ TEST_P(HostileInputTest, EveryCorpusFileEndsWithItsMessageOrResultAndNothingBloc
         {"project with names climbing out of its folder", [&] { m_pWindow->openProject(climbing); }, loaded,
          0, QString(), 3,
          [&] {
-             m_pWindow->saveProjectAs(); // the dialog is cancelled: nothing is written
-             ASSERT_EQ(s_ProposedSave.size(), 1);
-             const QFileInfo proposed(s_ProposedSave[0]);
-             EXPECT_EQ(proposed.absolutePath().toStdString(),
-                       QFileInfo(climbing).absolutePath().toStdString());
-             EXPECT_FALSE(proposed.fileName().contains("..")) << qPrintable(proposed.fileName());
+             // the project and the result image are proposed in the project's own folder (the dialogs
+             // are cancelled: nothing is written)
+             m_pWindow->saveProjectAs();
+             m_pWindow->saveResultImageAct->trigger();
+             ASSERT_EQ(s_ProposedSave.size(), 2);
+             for (const QString& start : s_ProposedSave) {
+                 const QFileInfo proposed(start);
+                 EXPECT_EQ(proposed.absolutePath().toStdString(),
+                           QFileInfo(climbing).absolutePath().toStdString());
+                 EXPECT_FALSE(proposed.fileName().contains("..")) << qPrintable(proposed.fileName());
+             }
+             // handing the result to a program writes it into the export folder, under the last name
+             // component; the export folder lies deep enough that climbing names stay in sendHome
+             QTemporaryDir sendHome;
+             const QString tmp = sendHome.filePath("a/b/c/d/e/f");
+             ASSERT_TRUE(QDir().mkpath(tmp));
+             const bool hadTmp = qEnvironmentVariableIsSet("TMPDIR");
+             const QByteArray savedTmp = qgetenv("TMPDIR");
+             qputenv("TMPDIR", QFile::encodeName(tmp));
+             const QString exportFolder = HDRMainWindow::ExportFolder();
+             m_pWindow->saveResultImageAndSendTo("/bin/true");
+             if (hadTmp)
+                 qputenv("TMPDIR", savedTmp);
+             else
+                 qunsetenv("TMPDIR");
+             QStringList written;
+             for (QDirIterator it(sendHome.path(), {"*.tiff"}, QDir::Files, QDirIterator::Subdirectories);
+                  it.hasNext();)
+                 written << it.next();
+             ASSERT_EQ(written.size(), 1) << qPrintable(written.join(", "));
+             EXPECT_EQ((QFileInfo(written[0]).absolutePath() + "/").toStdString(),
+                       exportFolder.toStdString());
          }},
         {"zero-byte file", [&] { m_pWindow->loadImage(empty); }, notAnImage, 2, "empty.jpg", 0, nullptr},
         {"folder named like an image", [&] { m_pWindow->loadImage(folder); }, notAnImage, 2, "folder.jpg", 0,

@@ -239,6 +239,9 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
 
     // The document (opening, recalculation and display live in _open, _recalc and _display).
     CExposureSeries* m_pExposureSeries = nullptr;
+    /// Counts every change of the document's series, so that a road that spans modal windows can tell
+    /// that the document it began with is still the one (an address alone may be reused).
+    quint64 m_uiDocumentGeneration = 0;
     CExposure* m_pSelectedExposure = nullptr;
     bool m_bDisplayColour = true;
     /// Where a series takes its HDR operator (kernel name, 10 x 256 parameters) from: the operator
@@ -480,6 +483,12 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void recalculatePreset(CPostProcessing* preset);
     void bindExpertPanel(CPostProcessing* preset);
     void togglePreviewModeForSave();
+    /// The file name proposed for what the document writes: the series' merged name cut to `limit`
+    /// characters, else `fallback`. The name comes from the images' file names, which a project file may
+    /// carry as paths ("../../x"): only the last component is taken, and ownFolder (when given) receives
+    /// the project's own folder for such a name, so that no dialog or file goes where the names point.
+    QString proposedFileName(const CExposureSeries* series, int limit, const QString& fallback,
+                             QString* ownFolder = nullptr) const;
     void ReadStyleColorSettings();
     QString ReplaceFreeStyleCodes(const QString& sheet) const;
     /// The later form's style actions: stores the chosen code, colour and corner kind; true on a change.

@@ -6,6 +6,7 @@
 
 #include "MP_buffers.h"
 #include "buildform.h"
+#include "hdrprogresswindow.h"
 
 #include <QAction>
 
@@ -16,6 +17,8 @@ void HDRMainWindow::batchProcessing() { runBatchWindow(0); }
 void HDRMainWindow::runBatchWindow(int mode) {
     if (!m_pBatchWindow)
         return;
+    // Held to the end: a hand-over that arrives while the window is open comes after what it opens.
+    HDRCalculationScope holdsDocument;
     if (m_pExposureSeries && !newProject())
         return;
     // The Vantrel form lets the photographer set up the RAW development before a batch.

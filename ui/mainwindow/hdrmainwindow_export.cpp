@@ -93,13 +93,13 @@ const unsigned short* HDRMainWindow::exportSourcePicture(int* width, int* height
 QString HDRMainWindow::askExportPath(const QString& title, const QString& nameSuffix, const QString& filter,
                                      const QString& selectedFilter, int nameLimit) {
     const QString results = optionsFolder(HDROptionsWindow::PATH_RESULTS);
-    QString name = m_pExposureSeries ? m_pExposureSeries->GetMergedFilename(nameLimit) : QString();
-    if (name.isEmpty())
-        name = tr("MyImage");
+    QString ownFolder;
+    const QString name = proposedFileName(m_pExposureSeries, nameLimit, tr("MyImage"), &ownFolder);
     SFileDialogRequest request;
     request.kind = SFileDialogRequest::SAVE_FILE;
     request.title = title;
-    request.start = HDRFileDialog::StartFolder(results) + "/" + name + nameSuffix;
+    request.start =
+        (ownFolder.isEmpty() ? HDRFileDialog::StartFolder(results) : ownFolder) + "/" + name + nameSuffix;
     request.filter = filter;
     request.selectedFilter = selectedFilter;
     const QString path = HDRFileDialog::AskOne(this, request);

@@ -174,8 +174,7 @@ void HDRMainWindow::resetDocument() {
     emit exposureRowsChanged(nullptr, false);
     m_pSelectedExposure = nullptr;
     m_pCurrentPostProcessing = nullptr;
-    delete m_pExposureSeries;
-    m_pExposureSeries = nullptr;
+    SetExposureSeries(nullptr);
     updateDockWidgets(DOCK_EXPOSURE);
     updateExposureDisplay(false, true, false);
     hideAllSubWindows();
@@ -217,6 +216,8 @@ void HDRMainWindow::resetDocument() {
 // --- the four open operations ---
 
 void HDRMainWindow::loadImage(QString path) {
+    // Held to the end: a hand-over that arrives during the question or the dialog comes after this open.
+    HDRCalculationScope holdsDocument;
     // The document stays until the user has chosen what replaces it: a cancelled dialog keeps it.
     if (!mayDropDocument())
         return;
@@ -233,6 +234,8 @@ void HDRMainWindow::loadImage(QString path) {
 }
 
 void HDRMainWindow::loadExposureLatitude(QStringList paths) {
+    // Held to the end: what arrives while the files load must not open between loading and merging.
+    HDRCalculationScope holdsDocument;
     if (!mayDropDocument())
         return;
     if (paths.isEmpty()) {
@@ -259,7 +262,6 @@ void HDRMainWindow::loadExposureLatitude(QStringList paths) {
 
     QVector<SExposure> files;
     {
-        HDRCalculationScope busy;
         HDRProgressThread progress(1, 1000);
         CImageLoader loader;
         for (const QString& path : paths)
@@ -294,8 +296,7 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& files) {
         m_pExposureSeries->AddSeries(files);
     }
     if (m_pExposureSeries->Exposures().empty()) {
-        delete m_pExposureSeries;
-        m_pExposureSeries = nullptr;
+        SetExposureSeries(nullptr);
         return;
     }
     if (m_pStatistic)
@@ -309,7 +310,7 @@ void HDRMainWindow::prepareExposureSeries() {
         if (MP_UI_GetRawDevOnLoadMode() && m_pRAWDevelopmentWindow &&
             m_pRAWDevelopmentWindow->m_pShowAgainCheck->isChecked())
             m_pRAWDevelopmentWindow->Run();
-        m_pExposureSeries = new CExposureSeries;
+        SetExposureSeries(new CExposureSeries);
     }
     QString kernel;
     float parameters[10][256] = {};
@@ -416,8 +417,9 @@ void HDRMainWindow::InterpretReceivedMessage(const QStringList& arguments) {
 }
 
 void HDRMainWindow::openReceived(const SReceived& received) {
-    // A message that arrives while a calculation runs is opened once it has ended.
-    HDRCalculationScope::RunOrDefer([this, received] {
+    // A message that arrives while the document is held (a calculation, a save with its dialogs and crop
+    // window, any modal window) is opened once that has ended.
+    HDRCalculationScope::RunOrDefer(this, [this, received] {
         const bool later = lumivo::isLaterForm();
         const int rawDevOnLoad = MP_UI_GetRawDevOnLoadMode();
         const int suppress = MP_UI_GetSuppressAutoSyntheticsMode();
@@ -497,7 +499,7 @@ void HDRMainWindow::dropEvent(QDropEvent* event) {
     QStringList paths;
     for (const QUrl& url : data->urls())
         paths << url.toLocalFile();
-    HDRCalculationScope::RunOrDefer([this, paths] {
+    HDRCalculationScope::RunOrDefer(this, [this, paths] {
         if (paths.size() == 1) {
             const QString& path = paths.first();
             if (path.endsWith(kProjectExtension)) {
@@ -506,10 +508,13 @@ void HDRMainWindow::dropEvent(QDropEvent* event) {
                     QMetaObject::invokeMethod(this, "openProject", Q_ARG(QString, path));
             } else if (QFileInfo(path).isDir()) {
                 countStatistic("m_iDragDropLoadFolder");
-                // the series browser opens on the folder once the drop has returned
+                // the series browser opens on the folder once the drop has returned, and like every
+                // open waits while the document is held
                 if (m_pBatchWindow) {
                     m_pBatchWindow->setDragDropFolder(path);
-                    QTimer::singleShot(10, this, &HDRMainWindow::exposureSeriesBrowse);
+                    QTimer::singleShot(10, this, [this] {
+                        HDRCalculationScope::RunOrDefer(this, [this] { exposureSeriesBrowse(); });
+                    });
                 }
             } else {
                 countStatistic("m_iDragDropLoadImage");

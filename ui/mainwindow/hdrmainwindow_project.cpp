@@ -173,6 +173,7 @@ void HDRMainWindow::SetExposureSeries(CExposureSeries* series) {
         return;
     delete m_pExposureSeries;
     m_pExposureSeries = series;
+    ++m_uiDocumentGeneration;
 }
 
 void HDRMainWindow::saveProject() {
@@ -183,21 +184,9 @@ void HDRMainWindow::saveProject() {
 }
 
 void HDRMainWindow::saveProjectAs() {
-    QString proposed = m_pExposureSeries
-                           ? m_pExposureSeries->GetMergedFilename(lumivo::isLaterForm() ? 100 : 200)
-                           : QString();
     QString ownFolder;
-    // The name comes from the images' file names, which a project file may carry as paths ("../../x"):
-    // only the last component is taken, and such a project is proposed in its own folder, never in one
-    // the names point to.
-    const QString name = CExposure::ExtractFileName(proposed);
-    if (name != proposed) {
-        proposed = name;
-        if (!m_strProjectPath.isEmpty())
-            ownFolder = QFileInfo(m_strProjectPath).absolutePath();
-    }
-    if (proposed.isEmpty() || proposed == "." || proposed == "..")
-        proposed = tr("MyProject");
+    const QString proposed =
+        proposedFileName(m_pExposureSeries, lumivo::isLaterForm() ? 100 : 200, tr("MyProject"), &ownFolder);
     const QString folder = optionsFolder(HDROptionsWindow::PATH_PROJECTS);
     SFileDialogRequest request;
     request.kind = SFileDialogRequest::SAVE_FILE;
@@ -239,6 +228,8 @@ bool HDRMainWindow::saveProjectFile() {
 }
 
 void HDRMainWindow::openProject(QString path) {
+    // Held to the end: a hand-over that arrives during the question or the dialog comes after this open.
+    HDRCalculationScope holdsDocument;
     if (m_pExposureSeries && !newProject())
         return;
     if (path.isEmpty()) {
@@ -320,6 +311,7 @@ bool HDRMainWindow::saveRecoveryPoint(int level) {
 }
 
 bool HDRMainWindow::openRecoveryPoint(int level) {
+    HDRCalculationScope holdsDocument; // the point and its marks are set before anything else opens
     const bool later = lumivo::isLaterForm();
     const QString path = m_strProjectPath;
     // A point that cannot be opened must not cost the document that is open now.

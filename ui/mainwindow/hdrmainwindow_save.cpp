@@ -20,6 +20,8 @@
 #include "regularfile.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QSettings>
 
 namespace {
@@ -97,10 +99,39 @@ void HDRMainWindow::togglePreviewModeForSave() {
         g_pExposureSeries->HDR(true);
 }
 
+QString HDRMainWindow::proposedFileName(const CExposureSeries* series, int limit, const QString& fallback,
+                                        QString* ownFolder) const {
+    const QString merged = series ? series->GetMergedFilename(limit) : QString();
+    QString name = CExposure::ExtractFileName(merged);
+    if (name != merged && ownFolder && !m_strProjectPath.isEmpty())
+        *ownFolder = QFileInfo(m_strProjectPath).absolutePath();
+    if (name.isEmpty() || name == "." || name == "..")
+        name = fallback;
+    return name;
+}
+
 void HDRMainWindow::saveResultImage(QString path, bool sendTo) {
-    CExposureSeries* series = g_pExposureSeries;
+    CExposureSeries* const series = g_pExposureSeries;
     if (!series || !series->GetMaster())
         return; // the action is enabled only while a series is shown
+    // The document stays as it is until the file is written: a hand-over or a drop that arrives while
+    // the dialog, the preview question or the crop window is open is carried out after the save.
+    HDRCalculationScope holdsDocument;
+    const quint64 document = m_uiDocumentGeneration;
+    const QString masterPath = series->GetMaster()->GetFilePath();
+    // Should the document have been replaced all the same, its picture must not be written under the
+    // name chosen for this one, and the preview mode belongs to the new document.
+    const auto replaced = [&] {
+        if (g_pExposureSeries == series && m_uiDocumentGeneration == document)
+            return false;
+        HDRMessageBox box(
+            this, QMessageBox::Warning, tr("Warnung"),
+            tr("Das Ergebnisbild wurde nicht gespeichert, weil inzwischen andere Bilder geladen "
+               "wurden."),
+            QString(), tr("Ok"));
+        box.exec();
+        return true;
+    };
     const QString ini = lastSaveFormatFile();
     unsigned format = 1;
     if (lumivo::IsRegularFile(ini))
@@ -111,17 +142,17 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo) {
     const bool fromDialog = path.isEmpty();
     if (fromDialog) {
         results = m_pOptionsWindow ? m_pOptionsWindow->GetPath(HDROptionsWindow::PATH_RESULTS) : QString();
-        QString name = series->GetMergedFilename(lumivo::isLaterForm() ? 100 : 200);
-        if (name.isEmpty())
-            name = tr("MyImage");
+        QString ownFolder;
+        const QString name =
+            proposedFileName(series, lumivo::isLaterForm() ? 100 : 200, tr("MyImage"), &ownFolder);
         SFileDialogRequest request;
         request.kind = SFileDialogRequest::SAVE_FILE;
         request.title = tr("Ergebnisbild speichern");
-        request.start = HDRFileDialog::StartFolder(results) + "/" + name;
+        request.start = (ownFolder.isEmpty() ? HDRFileDialog::StartFolder(results) : ownFolder) + "/" + name;
         request.filter = m_strResultFileFilter;
         request.selectedFilter = preselectedEntry(format);
         path = HDRFileDialog::AskOne(this, request);
-        if (path.isEmpty())
+        if (path.isEmpty() || replaced())
             return;
         const QString completed = completedPath(path, request.selectedFilter);
         // The dialog confirmed the name it returned, not the one completed here.
@@ -141,6 +172,8 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo) {
         if (lumivo::isLaterForm())
             box.setDefaultButton(box.YesButton());
         box.exec();
+        if (replaced())
+            return;
         if (box.YesClicked()) {
             togglePreviewModeForSave();
             toggled = true;
@@ -151,6 +184,8 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo) {
     // cancels the save, which then leaves no trace.
     if (!sendTo && m_pCropWindow) {
         cropResult = m_pCropWindow->Show();
+        if (replaced())
+            return;
         if (cropResult.bNotAccepted) {
             if (toggled)
                 togglePreviewModeForSave();
@@ -192,8 +227,7 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo) {
         countStatistic("m_iImagesSaved");
         SCropData* crop = cropResult.data.IsEmpty() ? nullptr : &cropResult.data;
         // switched to full size for this file, the save switches back after it and merges anew
-        SaveImageFile(path, buffer, hdrStage, width, height, series->GetMaster()->GetFilePath(), crop, 100,
-                      toggled);
+        SaveImageFile(path, buffer, hdrStage, width, height, masterPath, crop, 100, toggled);
         if (toggled)
             togglePreviewModeForSave();
     }

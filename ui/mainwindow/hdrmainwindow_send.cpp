@@ -181,10 +181,8 @@ void HDRMainWindow::saveResultImageAndSendTo(QString application) {
             std::printf("Remove File: %s\n", qPrintable(old.filePath()));
             QFile::remove(old.filePath());
         }
-    QString name = g_pExposureSeries ? g_pExposureSeries->GetMergedFilename(200) : QString();
-    if (name.isEmpty())
-        name = tr("MyImage");
-    const QString path = folder + name + ".tiff";
+    // only a name: the file stays in the export folder whatever the images' names hold
+    const QString path = folder + proposedFileName(g_pExposureSeries, 200, tr("MyImage")) + ".tiff";
     QFile::remove(path);
     // The result writer belongs to the saving code of the window; it is found by its signature.
     if (metaObject()->indexOfMethod("saveResultImage(QString,bool)") >= 0)
