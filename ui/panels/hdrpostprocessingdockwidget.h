@@ -10,7 +10,6 @@
 #include "project.h"
 
 #include <QColor>
-#include <QHash>
 #include <QString>
 #include <QVarLengthArray>
 #include <QVector>
@@ -103,8 +102,11 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject {
     SAssistantValues& AssistantValues() { return m_Assistants; }
     const SAssistantValues& AssistantValues() const { return m_Assistants; }
 
-    // The catalogue as built (tests and the main window read it).
+    // The catalogue as built (tests and the main window read it): the admitted operators first, in file
+    // order, then the operators of the file that are not offered but still edited where a preset holds them.
     const QVector<SOperator>& Catalogue() const { return m_Catalogue; }
+    /// How many catalogue entries the lists offer (the first ones).
+    int AdmittedCount() const { return m_iAdmitted; }
     QListWidgetItem* CatalogueItem(int index) const { return m_Items.value(index); }
     const SParameterSet& ParameterSet(int index) const { return m_ParameterSets[index]; }
     QStackedWidget* PageStack() const { return m_pPageStack; }
@@ -187,6 +189,8 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject {
     void buildAssistants();
     void buildWebAnimationGroup();
     void buildCatalogue(const QVector<SPPCatalogueOperator>& operators);
+    /// Appends the entry, item, page and widget set of one catalogue operator.
+    SOperator addCatalogueEntry(const SPPCatalogueOperator& element);
     void buildPage(const SPPCatalogueOperator& op);
     enum EPickerGroup { PICKERS_GEOMETRY, PICKERS_POINTS };
     /// Adds the picker widgets of one group to a page: the geometry blocks (above the sliders), or the
@@ -196,9 +200,9 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject {
     QPushButton* makeButton(const QString& toolTipKey, QWidget* parent);
 
     // binding
-    /// Catalogue index of the identifier, -1 when the catalogue does not admit it.
+    /// Catalogue index of the identifier, -1 when the catalogue file has no such operator.
     int catalogueIndexOf(unsigned int id) const;
-    /// The catalogue index of a stack row's operator, -1 when the catalogue does not admit it.
+    /// The catalogue index of a stack row's operator, -1 when the catalogue file has no such operator.
     int rowCatalogueIndex(int row) const;
     void rebuildCheckCache();
     /// The parameter kinds in row order, and the widget of row k of a set: its kind and index.
@@ -219,8 +223,7 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject {
 
     CPostProcessing* m_pCurrentPostProcessing = nullptr;
     QVector<SOperator> m_Catalogue;
-    /// The display name of every operator the catalogue file holds, admitted or not, by kernel.
-    QHash<QString, QString> m_CatalogueNames;
+    int m_iAdmitted = 0;
     QVector<QListWidgetItem*> m_Items;
     QVector<QListWidgetItem*> m_UnlistedItems; // items never placed into a list (owned here)
     QVector<SParameterSet> m_ParameterSets;

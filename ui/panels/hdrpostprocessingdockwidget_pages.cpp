@@ -71,29 +71,36 @@ const HDRPostProcessingDockWidget::SBlendMode HDRPostProcessingDockWidget::s_Ble
     {QT_TR_NOOP("Blendmode Division"), 25},
 };
 
+SOperator HDRPostProcessingDockWidget::addCatalogueEntry(const SPPCatalogueOperator& element) {
+    SOperator entry;
+    entry.kernel = element.kernel;
+    entry.id = qHash(element.kernel);
+    entry.name = catalogueText(element.name);
+    entry.eType = PPOperatorTypeCode(element.type);
+    entry.bActive = true;
+    entry.iprecalcSmooth = element.precalcSmooth;
+    entry.bReadBWPoint = element.readBWPoint;
+    entry.bCalcBW = element.calcBW;
+    entry.bCalcGradation = element.calcGradation;
+    entry.pano = element.pano;
+
+    auto* item = new QListWidgetItem(entry.name, nullptr, 0);
+    item->setData(Qt::UserRole, entry.id);
+    item->setBackground(s_PPOperatorColors[entry.eType]);
+    m_Items.append(item);
+    m_Catalogue.append(entry);
+    buildPage(element);
+    return entry;
+}
+
 void HDRPostProcessingDockWidget::buildCatalogue(const QVector<SPPCatalogueOperator>& operators) {
     QStringList typeWords;
     QVector<QVector<QListWidgetItem*>> groups;
     for (const SPPCatalogueOperator& element : operators) {
-        m_CatalogueNames.insert(element.kernel, catalogueText(element.name));
         if (!element.IsAdmitted())
             continue;
-        SOperator entry;
-        entry.kernel = element.kernel;
-        entry.id = qHash(element.kernel);
-        entry.name = catalogueText(element.name);
-        entry.eType = PPOperatorTypeCode(element.type);
-        entry.bActive = true;
-        entry.iprecalcSmooth = element.precalcSmooth;
-        entry.bReadBWPoint = element.readBWPoint;
-        entry.bCalcBW = element.calcBW;
-        entry.bCalcGradation = element.calcGradation;
-        entry.pano = element.pano;
-
-        auto* item = new QListWidgetItem(entry.name, nullptr, 0);
-        item->setData(Qt::UserRole, entry.id);
-        item->setBackground(s_PPOperatorColors[entry.eType]);
-        m_Items.append(item);
+        addCatalogueEntry(element);
+        QListWidgetItem* item = m_Items.last();
         int group = typeWords.indexOf(element.type);
         if (group < 0) {
             typeWords << element.type;
@@ -101,8 +108,18 @@ void HDRPostProcessingDockWidget::buildCatalogue(const QVector<SPPCatalogueOpera
             group = int(groups.size()) - 1;
         }
         groups[group].append(item);
-        m_Catalogue.append(entry);
-        buildPage(element);
+    }
+    m_iAdmitted = int(m_Catalogue.size());
+    // Admission decides what the user can add, not what can be edited: a preset (a shipped one, an
+    // imported one, one of a later edition) may hold an operator of the file that is not offered, and
+    // its row still gets that operator's own page. These entries follow the admitted ones, are never
+    // listed, and their pages leave the page stack's size to the others until they are shown.
+    for (const SPPCatalogueOperator& element : operators) {
+        if (element.IsAdmitted() || catalogueIndexOf(qHash(element.kernel)) >= 0)
+            continue;
+        addCatalogueEntry(element);
+        m_pPageStack->widget(m_pPageStack->count() - 1)
+            ->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     }
 
     // One block per type word, in first-seen order, each sorted by its translated names; of two items
