@@ -142,11 +142,11 @@ TEST_P(PostProcessingPanelTest, ShippedCatalogueListsItsTwentyTwoOperatorsInType
 
     open();
     HDRPostProcessingDockWidget* p = panel();
-    // the lists offer the 22 admitted operators; every other operator of the file has an entry and a page
-    // after them, for the presets that hold it
+    // the lists offer the 22 admitted operators; the others of the file get their entries after them
+    // when a preset holds them
     ASSERT_EQ(p->AdmittedCount(), 22);
-    EXPECT_EQ(p->Catalogue().size(), file.size());
-    EXPECT_EQ(p->PageStack()->count(), file.size());
+    ASSERT_GE(p->Catalogue().size(), 22);
+    EXPECT_EQ(p->PageStack()->count(), p->Catalogue().size());
     EXPECT_EQ(p->Catalogue()[0].kernel, "MP_calcPixelTMfattal");
     EXPECT_EQ(p->Catalogue()[0].id, quint32(qHash(QStringLiteral("MP_calcPixelTMfattal"))));
     EXPECT_EQ(texts(p->TonemappingList()), QStringList({ppText("Tonemapping Fattal"), ppText("Tonemapping Mittelwert")}));
@@ -242,11 +242,8 @@ TEST_P(PostProcessingPanelTest, OwnCatalogueAdmitsByVisibleAndVersionAndKeepsThe
     open();
     HDRPostProcessingDockWidget* p = panel();
     ASSERT_EQ(p->AdmittedCount(), 5); // Alpha, Beta (version "x"), Beta, Gamma, Many
-    // the two that are not admitted follow, in file order, for presets that hold them
-    ASSERT_EQ(p->Catalogue().size(), 7);
-    EXPECT_EQ(p->Catalogue()[5].kernel, "MP_calcPixelTMintense");
-    EXPECT_EQ(p->Catalogue()[6].kernel, "MP_calcPixelXFlip");
-    EXPECT_EQ(p->PageStack()->count(), 7);
+    ASSERT_EQ(p->Catalogue().size(), 5);
+    EXPECT_EQ(p->PageStack()->count(), 5);
     EXPECT_EQ(texts(p->TonemappingList()), QStringList({"Alpha"}));
     // the second "Beta" is never listed; "Tonemapping" with a capital is a block of its own
     EXPECT_EQ(texts(p->PostProcessList()), QStringList({"Beta", "Gamma", "Many"}));

@@ -93,6 +93,21 @@ SOperator HDRPostProcessingDockWidget::addCatalogueEntry(const SPPCatalogueOpera
     return entry;
 }
 
+int HDRPostProcessingDockWidget::unlistedEntry(unsigned int id) {
+    for (int i = 0; i < m_Unlisted.size(); ++i) {
+        if (unsigned(qHash(m_Unlisted[i].kernel)) != id) // the identifier keeps the hash's low 32 bits
+            continue;
+        const SPPCatalogueOperator element = m_Unlisted.takeAt(i);
+        addCatalogueEntry(element);
+        m_UnlistedItems.append(m_Items.last());
+        // its page takes part in the page stack's size only while it is shown
+        m_pPageStack->widget(m_pPageStack->count() - 1)
+            ->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        return int(m_Catalogue.size()) - 1;
+    }
+    return -1;
+}
+
 void HDRPostProcessingDockWidget::buildCatalogue(const QVector<SPPCatalogueOperator>& operators) {
     QStringList typeWords;
     QVector<QVector<QListWidgetItem*>> groups;
@@ -112,14 +127,15 @@ void HDRPostProcessingDockWidget::buildCatalogue(const QVector<SPPCatalogueOpera
     m_iAdmitted = int(m_Catalogue.size());
     // Admission decides what the user can add, not what can be edited: a preset (a shipped one, an
     // imported one, one of a later edition) may hold an operator of the file that is not offered, and
-    // its row still gets that operator's own page. These entries follow the admitted ones, are never
-    // listed, and their pages leave the page stack's size to the others until they are shown.
+    // its row still gets that operator's own page. Those pages are built when a preset first needs
+    // one (most of the file's operators never appear in a preset, and their pages would cost the start
+    // a good half second).
     for (const SPPCatalogueOperator& element : operators) {
-        if (element.IsAdmitted() || catalogueIndexOf(qHash(element.kernel)) >= 0)
-            continue;
-        addCatalogueEntry(element);
-        m_pPageStack->widget(m_pPageStack->count() - 1)
-            ->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        const bool known =
+            std::any_of(m_Unlisted.cbegin(), m_Unlisted.cend(),
+                        [&](const SPPCatalogueOperator& u) { return u.kernel == element.kernel; });
+        if (!known && catalogueIndexOf(qHash(element.kernel)) < 0)
+            m_Unlisted.append(element);
     }
 
     // One block per type word, in first-seen order, each sorted by its translated names; of two items

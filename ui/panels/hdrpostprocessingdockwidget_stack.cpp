@@ -90,11 +90,11 @@ void HDRPostProcessingDockWidget::ForgetPostProcessing(const CPostProcessing* pr
     updateListHeader();
 }
 
-QListWidgetItem* HDRPostProcessingDockWidget::stackRowFor(const SOperator& op) const {
-    const int index = catalogueIndexOf(op.id);
-    if (index >= 0)
-        return m_Items[index];
-    return nullptr;
+QListWidgetItem* HDRPostProcessingDockWidget::stackRowFor(const SOperator& op) {
+    int index = catalogueIndexOf(op.id);
+    if (index < 0)
+        index = unlistedEntry(op.id);
+    return index >= 0 ? m_Items[index] : nullptr;
 }
 
 void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* preset) {
@@ -160,6 +160,7 @@ void HDRPostProcessingDockWidget::selectOperator(int row) {
             m_pPageStack->setCurrentIndex(index);
             m_pPageStack->show();
         } else {
+
             m_pPageStack->hide();
         }
         {
