@@ -389,20 +389,20 @@ void BM_PresetSliderOnPreview(benchmark::State& state) {
     // the preview of the 24 MP bracket is 1 MP (the preview size set in main)
     if (!g_window->ExposureSeries())
         g_window->loadExposureLatitude(g_paths);
-    // a typical built-in preset: tone mapping, local contrast, grey scale and vignette
+    // a typical built-in preset: cleaning, tone mapping, local contrast, grey scale and vignette
     HDRPresetsDockWidget* dock = g_window->m_pPresetsDockWidget;
     for (int i = 0; i < dock->GetPresetCount(); ++i) {
         HDRPresetGroupBox* tile = dock->GetPresetGroupBox(unsigned(i));
-        if (QFileInfo(tile->m_pPostProcessing->GetSettingsPath()).fileName() == "pp_v0_monochrome_dramatic.ini")
+        if (QFileInfo(tile->m_pPostProcessing->GetSettingsPath()).fileName() == "pp_v0_10_monochrome_dramatic.ini")
             dock->labelClicked(tile);
     }
     HDRPostProcessingDockWidget* panel = g_window->m_pPostProcessingDockWidget;
-    if (!panel->CurrentPostProcessing() || panel->StackList()->count() != 4) {
+    if (!panel->CurrentPostProcessing() || panel->StackList()->count() != 6) {
         state.SkipWithError("the preset was not chosen");
         return;
     }
-    panel->StackList()->setCurrentRow(0);
-    HDRSlider* slider = panel->ParameterSet(panel->FindOperatorListItemIdxByRow(0)).sliders[1];
+    panel->StackList()->setCurrentRow(2); // the tone mapping's intensity
+    HDRSlider* slider = panel->ParameterSet(panel->FindOperatorListItemIdxByRow(2)).sliders[1];
     const int before = g_window->m_pImagePreview->PixmapCount();
     for (auto _ : state) {
         slider->SetValueF(slider->GetValueF() > 0.5f ? 0.3f : 0.7f); // the user leaves the slider here

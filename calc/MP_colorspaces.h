@@ -6,3 +6,7 @@ constexpr int MP_COLORSPACE_COUNT = 3;
 
 extern const float ColorSpacesRGBXYZ[MP_COLORSPACE_COUNT][9];
 extern const float ColorSpacesXYZRGB[MP_COLORSPACE_COUNT][9];
+
+/// sRGB to XYZ seen under D50 (Bradford-adapted): the first matrix of a conversion into a D50 space
+/// (ProPhoto RGB), so that the D65 white of sRGB arrives as that space's white and greys stay grey.
+extern const float ColorSpaceSRGBtoXYZD50[9];

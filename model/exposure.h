@@ -225,6 +225,10 @@ class CExposure : public IExposure {
     /// Stores an exposure value (from a project or a panel), kept inside the range re-exposure can use.
     void SetExposureValue(float value) { m_fExposureValue = ClampExposureValue(value); }
     bool IsSynthesisedInPreviewMode() const { return m_bSynthesisedInPreviewMode; }
+    /// The colour space of the pixels (colourprofile::ESpace): what the preparation converted them into,
+    /// what a project kept, unknown before either.
+    int GetColourSpace() const { return m_iColourSpace; }
+    void SetColourSpace(int space) { m_iColourSpace = space; }
 
     /// Exposure values are meaningful below 1.5 only: the re-exposure curve's base (1.5 - value) must stay
     /// positive, else its power is NaN. Clamps to 0..1.49; NaN gives the neutral 0.5.
@@ -278,6 +282,7 @@ class CExposure : public IExposure {
     float m_fExposureValue;
     bool m_bSynthesisedInPreviewMode;
     bool m_bDamaged = false;
+    int m_iColourSpace = -1; // colourprofile::SPACE_UNKNOWN
     unsigned short* m_pDecodedPlane = nullptr;
     projectdata::SCodedSource m_CodedSource;
 };

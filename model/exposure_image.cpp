@@ -9,6 +9,7 @@
 #include "MP_preview.h"
 #include "MP_state.h"
 #include "buildform.h"
+#include "colourprofile.h"
 #include "modelservices.h"
 #include "openclmanager.h"
 
@@ -358,6 +359,7 @@ bool CExposureBatch::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance
         FreeImage_GetHeight(bitmap) < 500 || !CreateBuffer())
         return false;
     own_FreeImage_ConvertToRGB16(bitmap, m_pBuffer, true);
+    m_iColourSpace = colourprofile::SPACE_SOURCE; // no RAW development here
     ReExposeRAWPrv(previewLuminance);
     if (modelservices::PreviewMode()) {
         ZoomFullToPreview();

@@ -9,6 +9,7 @@
 #include "MP_params.h"
 #include "MP_state.h"
 #include "buildform.h"
+#include "colourprofile.h"
 #include "imageloader.h"
 #include "modelservices.h"
 #include "rawdevoptions.h"
@@ -169,12 +170,18 @@ bool CExposure::PrepareRAW() {
 
     std::memcpy(p->p[3], ColorSpacesRGBXYZ[0], sizeof(float) * 9);
     std::memcpy(p->p[4], ColorSpacesXYZRGB[0], sizeof(float) * 9);
-    if (raw.groupChecked(CRAWDevelopmentOptions::GROUP_COLORSPACE)) {
+    const bool convert = raw.groupChecked(CRAWDevelopmentOptions::GROUP_COLORSPACE);
+    if (convert) {
         const int i = raw.colorSpaceIndex();
         std::memcpy(p->p[4], ColorSpacesXYZRGB[i], sizeof(float) * 9);
+        // ProPhoto RGB is a D50 space: the sRGB colours are taken to D50 first, or its matrix turns the
+        // D65 white of sRGB (and every grey) blue and clips the highlights' blue channel.
+        if (i == colourprofile::SPACE_PROPHOTO_RGB)
+            std::memcpy(p->p[3], ColorSpaceSRGBtoXYZD50, sizeof(float) * 9);
         if (i != 0)
             prePass |= PREPASS_COLORSPACE;
     }
+    m_iColourSpace = colourprofile::PreparedSpace(convert, raw.colorSpaceIndex());
 
     if (prePass == PREPASS_COLORSPACE) {
         RunKernel("MP_calcPixelColorSpaceConversion", m_iWidth, m_iHeight, m_pBuffer, m_pBuffer, p, 2);
@@ -240,6 +247,7 @@ bool CExposure::Synthetic(CExposure const* source, float value) {
             return false;
     }
     m_bSynthetic = true;
+    m_iColourSpace = source->m_iColourSpace;
     m_fExposureValue = value < 0.0f ? 0.5f : ClampExposureValue(value);
     m_bSynthesisedInPreviewMode = modelservices::PreviewMode();
     auto params = newParams();

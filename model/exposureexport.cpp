@@ -1,5 +1,6 @@
 #include "exposureexport.h"
 
+#include "colourprofile.h"
 #include "modelservices.h"
 #include "regularfile.h"
 
@@ -25,7 +26,8 @@ QString FileName(const QString& chosen, int position) {
 }
 
 int WriteExposureFile(const QString& path, const unsigned short* rgb, const unsigned short* weight,
-                      const short* manual, int width, int height, int index, const QString& masterPath) {
+                      const short* manual, int width, int height, int index, const QString& masterPath,
+                      int colourSpace) {
     const bool eight = path.endsWith(QLatin1String(".tif"));
     const bool sixteen = path.endsWith(QLatin1String(".tiff"));
     if ((!eight && !sixteen) || !rgb || width < 1 || height < 1)
@@ -67,6 +69,7 @@ int WriteExposureFile(const QString& path, const unsigned short* rgb, const unsi
             }
         }
     }
+    colourprofile::Attach(bitmap, colourSpace, master, false);
     if (master) {
         FreeImage_CloneMetadata(bitmap, master);
         FreeImage_SetDotsPerMeterX(bitmap, 11811);

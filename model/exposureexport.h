@@ -17,9 +17,11 @@ QString FileName(const QString& chosen, int position);
 
 /// Writes one exposure: ".tif" as 8-bit BGRA, ".tiff" as 16-bit RGBA, uncompressed; index 0 is opaque,
 /// any other index carries its weight as alpha. The master file's metadata and 300 dpi go along when the
-/// master can be read. Returns 0 on success (also for an extension of neither kind, which writes nothing),
+/// master can be read, and the profile of the colour space the pixels are in (colourprofile::ESpace;
+/// unknown: none). Returns 0 on success (also for an extension of neither kind, which writes nothing),
 /// 1 without memory for the bitmap, 2 when the file cannot be written.
 int WriteExposureFile(const QString& path, const unsigned short* rgb, const unsigned short* weight,
-                      const short* manual, int width, int height, int index, const QString& masterPath);
+                      const short* manual, int width, int height, int index, const QString& masterPath,
+                      int colourSpace = -1);
 
 } // namespace exposureexport

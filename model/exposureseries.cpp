@@ -586,3 +586,9 @@ QString CExposureSeries::GetExposureFileName(int index) const {
     CExposure* e = exposureAt(m_vExposures, index);
     return e ? CExposure::ExtractFileName(e->GetFileName()) : QString();
 }
+
+int CExposureSeries::GetColourSpace() const {
+    if (m_pMaster)
+        return m_pMaster->GetColourSpace();
+    return m_vExposures.empty() ? -1 : m_vExposures.front()->GetColourSpace();
+}

@@ -92,7 +92,8 @@ void CExposureSeries::SaveProject(QSettings& settings, const QString& dataFolder
         pd::WriteExposureKeys(settings, i,
                               pd::SExposureKeys{e->GetFileName(), e->GetFilePath(), e->IsActive(),
                                                 e->IsMaster(), e->IsSynthetic(), e->GetGlobalWeight(),
-                                                e->GetExposureValue(), e->GetAverageLuminance()});
+                                                e->GetExposureValue(), e->GetAverageLuminance(),
+                                                e->GetColourSpace()});
     }
     QVector<pd::SExposureData> data = dataOf(m_vExposures, count);
     m_bLastSaveOk = pd::SaveSeriesData(data, dataFolder, coding, [&](int n) {
@@ -175,6 +176,7 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataFolder
         e->SetGlobalWeight(k.globalWeight);
         e->SetExposureValue(k.exposureValue);
         e->SetAverageLuminance(k.avgLuminance);
+        e->SetColourSpace(k.colourSpace);
         if (!e->CreateProjectBuffers(keys.width, keys.height, keys.widthPrev, keys.heightPrev)) {
             fail(QString());
             return;

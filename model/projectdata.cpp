@@ -137,6 +137,8 @@ void WriteExposureKeys(QSettings& settings, int position, const SExposureKeys& e
     settings.setValue(QStringLiteral("GlobalWeight"), QVariant::fromValue(e.globalWeight));
     settings.setValue(QStringLiteral("ExposureValue"), QVariant::fromValue(e.exposureValue));
     settings.setValue(QStringLiteral("AvgLuminance"), QVariant::fromValue(e.avgLuminance));
+    // the colour space the stored pixels are in, so that a result saved from the project names it
+    settings.setValue(QStringLiteral("ColorSpace"), e.colourSpace);
     settings.endGroup();
 }
 
@@ -175,6 +177,9 @@ SExposureKeys ReadExposureKeys(const QSettings& settings, int position) {
     e.globalWeight = settings.value(g + QStringLiteral("GlobalWeight")).toFloat();
     e.exposureValue = settings.value(g + QStringLiteral("ExposureValue")).toFloat();
     e.avgLuminance = settings.value(g + QStringLiteral("AvgLuminance")).toFloat();
+    bool known = false;
+    const int space = settings.value(g + QStringLiteral("ColorSpace")).toInt(&known);
+    e.colourSpace = known && space >= 0 && space <= 2 ? space : -1;
     return e;
 }
 

@@ -54,6 +54,7 @@ struct SExposureKeys {
     QString fileName, filePath;
     bool active = false, master = false, synthetic = false;
     float globalWeight = 0.0f, exposureValue = 0.0f, avgLuminance = 0.0f;
+    int colourSpace = -1; // colourprofile::ESpace; unknown in projects written before it was kept
 };
 void WriteSeriesKeys(QSettings& settings, const SSeriesKeys& series);
 void WriteExposureKeys(QSettings& settings, int position, const SExposureKeys& exposure);

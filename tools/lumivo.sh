@@ -20,6 +20,8 @@ PACKAGES=(
   # the per-user file-type registration updates the MIME and desktop databases
   shared-mime-info desktop-file-utils
   libtiff-dev libimage-exiftool-perl libopenexr-dev
+  # the ICC profiles that name the colour space of the results
+  liblcms2-dev
   opencl-headers ocl-icd-opencl-dev pocl-opencl-icd
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # the movie export's test plays its movie with a standard player's probe

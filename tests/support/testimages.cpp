@@ -178,6 +178,29 @@ RadianceMap texturedScene(int w, int h, uint64_t seed, int cell) {
     return scene;
 }
 
+RadianceMap skyScene(int w, int h, int skyRows, uint64_t seed) {
+    RadianceMap scene = texturedScene(w, h, seed);
+    for (int y = 0; y < std::min(skyRows, h); ++y)
+        for (int x = 0; x < w; ++x) {
+            // 0 at the top, 1 at the horizon; the sky brightens towards the horizon and the right
+            const float t = skyRows > 1 ? float(y) / float(skyRows - 1) : 1.0f;
+            const float level =
+                (0.16f + 0.34f * t * t) * (1.0f + 0.15f * float(x) / float(std::max(w - 1, 1)));
+            float* p = scene.px(x, y);
+            p[0] = level * (0.55f + 0.35f * t);
+            p[1] = level * (0.75f + 0.2f * t);
+            p[2] = level;
+        }
+    for (int y = std::max(skyRows, 0); y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float* p = scene.px(x, y);
+            p[0] *= 0.25f;
+            p[1] *= 0.3f;
+            p[2] *= 0.15f;
+        }
+    return scene;
+}
+
 Image16 gaussianNoise(int w, int h, uint64_t seed, float mean, float sigma) {
     Image16 img(w, h);
     Rng rng(seed);

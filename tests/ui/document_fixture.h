@@ -73,6 +73,19 @@ inline void dropFiles(QWidget* window, const QStringList& paths) {
     QApplication::sendEvent(window, &drop);
 }
 
+/// The band scene with a strip of six hues along its bottom quarter, so that every colour operator and
+/// every colour share has something to work on.
+inline testimg::RadianceMap hueStripScene(int w, int h) {
+    testimg::RadianceMap scene = testimg::evRampScene(w, h, kBands, 0.004f);
+    const float hues[6][3] = {{1, .1f, .1f}, {1, 1, .1f},   {.1f, 1, .1f},
+                              {.1f, 1, 1},   {.1f, .1f, 1}, {1, .1f, 1}};
+    for (int y = scene.height * 3 / 4; y < scene.height; ++y)
+        for (int x = 0; x < scene.width; ++x)
+            for (int c = 0; c < 3; ++c)
+                scene.px(x, y)[c] = 0.3f * hues[6 * x / scene.width][c];
+    return scene;
+}
+
 class DocumentTest : public ::testing::TestWithParam<lumivo::BuildForm> {
   protected:
     void SetUp() override {

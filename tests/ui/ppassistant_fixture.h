@@ -33,7 +33,7 @@ class AssistantTest : public DocumentTest {
     }
     HDRPostProcessingDockWidget* panel() const { return m_pWindow->m_pPostProcessingDockWidget; }
     /// The bracket loaded and a built-in preset chosen by a click on its tile, as the user starts.
-    CPostProcessing* choosePreset(const QString& file = "pp_v0_natural_balanced.ini") {
+    CPostProcessing* choosePreset(const QString& file = "pp_v0_01_natural_balanced.ini") {
         open()->loadExposureLatitude(writeBracketOf(testimg::evRampScene(320, 240, uitest::kBands, 0.004f), "b"));
         m_pWindow->resize(1400, 1000);
         m_pWindow->show();

@@ -105,6 +105,7 @@ class ResultWriterTest : public ::testing::Test {
         request.crop = crop;
         request.jpegQuality = jpegQuality;
         request.series = m_series.get();
+        request.colourSpace = m_iColourSpace;
         return resultwriter::Save(request);
     }
 
@@ -203,6 +204,7 @@ class ResultWriterTest : public ::testing::Test {
     std::vector<SMessageRecord> m_messages;
     std::unique_ptr<CExposureSeries> m_series;
     std::unique_ptr<CRAWDevelopmentOptions> m_raw;
+    int m_iColourSpace = -1; ///< the space save() says the pixels are in (colourprofile::ESpace)
     bool m_forwardToProgress = false; ///< also post to the progress service and grab its window
 
   private:

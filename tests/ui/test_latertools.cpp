@@ -430,7 +430,7 @@ TEST_P(LaterToolsTest, ThePainterIsOfferedOnlyWithAResultToRepair) {
     EXPECT_FALSE(painterAct->isEnabled()) << "the HDR stage has no preset result";
     EXPECT_FALSE(openButton->isEnabled());
     m_pWindow->postProcessingAct->trigger();
-    HDRPresetGroupBox* tile = presetTile("pp_v0_natural_balanced.ini");
+    HDRPresetGroupBox* tile = presetTile("pp_v0_01_natural_balanced.ini");
     ASSERT_TRUE(tile);
     QTest::mouseClick(tile->m_pLabel, Qt::LeftButton);
     ASSERT_TRUE(painterAct->isEnabled());

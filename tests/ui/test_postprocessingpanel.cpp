@@ -74,14 +74,7 @@ class PostProcessingPanelTest : public DocumentTest {
     /// The bracket loaded, the expert dock on show and the named built-in preset chosen by its tile.
     CPostProcessing* choosePreset(const QString& file) {
         if (!m_pWindow) {
-            // the band scene with a strip of six hues along its bottom, so every colour share shows
-            testimg::RadianceMap scene = testimg::evRampScene(480, 360, uitest::kBands, 0.004f);
-            const float hues[6][3] = {{1, .1f, .1f}, {1, 1, .1f}, {.1f, 1, .1f}, {.1f, 1, 1}, {.1f, .1f, 1}, {1, .1f, 1}};
-            for (int y = scene.height * 3 / 4; y < scene.height; ++y)
-                for (int x = 0; x < scene.width; ++x)
-                    for (int c = 0; c < 3; ++c)
-                        scene.px(x, y)[c] = 0.3f * hues[6 * x / scene.width][c];
-            open()->loadExposureLatitude(writeBracketOf(scene, "bracket"));
+            open()->loadExposureLatitude(writeBracketOf(uitest::hueStripScene(480, 360), "bracket"));
             m_pWindow->resize(1400, 1000);
             m_pWindow->show();
         }
@@ -104,7 +97,7 @@ class PostProcessingPanelTest : public DocumentTest {
             "type=\"enhance\">"
             "<slider visible=\"1\" version=\"0\" name=\"Textur\" min=\"0\" max=\"7\" default=\"0.1\" "
             "hastexture=\"1\"/><geometry visible=\"1\" version=\"0\" name=\"Masken\"/></operator>\n"));
-        return choosePreset("pp_v0_natural_balanced.ini");
+        return choosePreset("pp_v0_01_natural_balanced.ini");
     }
     void screenshot(const QString& name) {
         QCoreApplication::processEvents();
@@ -163,8 +156,11 @@ TEST_P(PostProcessingPanelTest, ShippedCatalogueListsItsTwentyTwoOperatorsInType
 
     open();
     HDRPostProcessingDockWidget* p = panel();
-    ASSERT_EQ(p->Catalogue().size(), 22);
-    EXPECT_EQ(p->PageStack()->count(), 22);
+    // the lists offer the 22 admitted operators; the others of the file get their entries after them
+    // when a preset holds them
+    ASSERT_EQ(p->AdmittedCount(), 22);
+    ASSERT_GE(p->Catalogue().size(), 22);
+    EXPECT_EQ(p->PageStack()->count(), p->Catalogue().size());
     EXPECT_EQ(p->Catalogue()[0].kernel, "MP_calcPixelTMfattal");
     EXPECT_EQ(p->Catalogue()[0].id, quint32(qHash(QStringLiteral("MP_calcPixelTMfattal"))));
     EXPECT_EQ(texts(p->TonemappingList()), QStringList({ppText("Tonemapping Fattal"), ppText("Tonemapping Mittelwert")}));
@@ -201,8 +197,8 @@ TEST_P(PostProcessingPanelTest, ShippedCatalogueListsItsTwentyTwoOperatorsInType
             EXPECT_FALSE(sliders[0]->isEnabled());
             EXPECT_TRUE(sliders[1]->isVisibleTo(p->PageStack()->widget(i)));
         }
-    // every page's blend combo: 38 rows, identifier 31 at row 15
-    for (int i = 0; i < p->Catalogue().size(); ++i) {
+    // every admitted page's blend combo: 38 rows, identifier 31 at row 15
+    for (int i = 0; i < p->AdmittedCount(); ++i) {
         const auto& combos = p->ParameterSet(i).blendModes;
         ASSERT_EQ(combos.size(), 1) << i;
         EXPECT_EQ(combos[0]->count(), 38);
@@ -259,7 +255,8 @@ TEST_P(PostProcessingPanelTest, OwnCatalogueAdmitsByVisibleAndVersionAndKeepsThe
     HDRPostProcessingDockWidget::SetCatalogueFile(path);
     open();
     HDRPostProcessingDockWidget* p = panel();
-    ASSERT_EQ(p->Catalogue().size(), 5); // Alpha, Beta (version "x"), Beta, Gamma, Many
+    ASSERT_EQ(p->AdmittedCount(), 5); // Alpha, Beta (version "x"), Beta, Gamma, Many
+    ASSERT_EQ(p->Catalogue().size(), 5);
     EXPECT_EQ(p->PageStack()->count(), 5);
     EXPECT_EQ(texts(p->TonemappingList()), QStringList({"Alpha"}));
     // the second "Beta" is never listed; "Tonemapping" with a capital is a block of its own
@@ -298,10 +295,10 @@ TEST_P(PostProcessingPanelTest, BrokenCatalogueLeavesAnEmptyCatalogueAndAWorking
     EXPECT_EQ(p->PageStack()->count(), 0);
     EXPECT_EQ(p->TonemappingList()->height(), 69);
     // a preset bound to the empty catalogue shows its operators by kernel and offers nothing to edit
-    CPostProcessing* preset = choosePreset("pp_v0_natural_balanced.ini");
+    CPostProcessing* preset = choosePreset("pp_v0_01_natural_balanced.ini");
     ASSERT_TRUE(preset);
     ASSERT_EQ(p->StackList()->count(), preset->m_Operators.size());
-    EXPECT_EQ(p->StackList()->item(0)->text(), "TMmeanlog");
+    EXPECT_EQ(p->StackList()->item(1)->text(), "TMmeanlog");
     EXPECT_FALSE(p->PageStack()->isVisible());
     QSignalSpy requests(p, &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
     clickCheckBox(p->StackList(), 1);
@@ -320,29 +317,30 @@ TEST_P(PostProcessingPanelTest, OpeningABracketShowsTheStackOfThePresetItApplies
 }
 
 TEST_P(PostProcessingPanelTest, ChosenPresetFillsTheStackAndEachCheckBoxRecalculatesOnce) {
-    CPostProcessing* preset = choosePreset("pp_v0_monochrome_dramatic.ini");
+    CPostProcessing* preset = choosePreset("pp_v0_10_monochrome_dramatic.ini");
     ASSERT_TRUE(preset);
     HDRPostProcessingDockWidget* p = panel();
     _QListWidget* stack = p->StackList();
     EXPECT_EQ(p->CurrentPostProcessing(), preset);
-    ASSERT_EQ(stack->count(), 4);
-    EXPECT_EQ(texts(stack), QStringList({ppText("Tonemapping Fattal"), ppText("Local Contrast"),
+    ASSERT_EQ(stack->count(), 6);
+    EXPECT_EQ(texts(stack), QStringList({ppText("Entrauschen"), ppText("kantenerhaltende Weichzeichnung"),
+                                         ppText("Tonemapping Fattal"), ppText("Local Contrast"),
                                          ppText("Graustufenumwandlung"), ppText("Vignettierung")}));
-    EXPECT_EQ(p->ChoosenFilterGroupBox()->title(), panelText("gewählte Filter") + " (4/4)");
+    EXPECT_EQ(p->ChoosenFilterGroupBox()->title(), panelText("gewählte Filter") + " (6/6)");
     EXPECT_TRUE(p->windowTitle().contains(preset->GetDisplayName()));
     EXPECT_TRUE(p->PageStack()->isVisible());
     screenshot("stack");
 
     QSignalSpy requests(p, &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
     const QImage before = shown();
-    clickCheckBox(stack, 2); // the grey-scale conversion off: colour comes back
+    clickCheckBox(stack, 4); // the grey-scale conversion off: colour comes back
     EXPECT_EQ(requests.count(), 1);
-    EXPECT_FALSE(preset->m_Operators[2].bActive);
-    EXPECT_EQ(p->ChoosenFilterGroupBox()->title(), panelText("gewählte Filter") + " (3/4)");
+    EXPECT_FALSE(preset->m_Operators[4].bActive);
+    EXPECT_EQ(p->ChoosenFilterGroupBox()->title(), panelText("gewählte Filter") + " (5/6)");
     EXPECT_NE(shown(), before) << "the result follows the check box";
-    clickCheckBox(stack, 2);
+    clickCheckBox(stack, 4);
     EXPECT_EQ(requests.count(), 2);
-    EXPECT_TRUE(preset->m_Operators[2].bActive);
+    EXPECT_TRUE(preset->m_Operators[4].bActive);
     EXPECT_EQ(shown(), before);
     // a row's text changing is no toggle
     stack->item(0)->setText("x");
@@ -350,7 +348,7 @@ TEST_P(PostProcessingPanelTest, ChosenPresetFillsTheStackAndEachCheckBoxRecalcul
 }
 
 TEST_P(PostProcessingPanelTest, StackCommandsSwitchRowsAndTellTheWindowAsTheirTableSays) {
-    CPostProcessing* preset = choosePreset("pp_v0_monochrome_dramatic.ini");
+    CPostProcessing* preset = choosePreset("pp_v0_10_monochrome_dramatic.ini");
     ASSERT_TRUE(preset);
     HDRPostProcessingDockWidget* p = panel();
     _QListWidget* stack = p->StackList();
@@ -364,15 +362,15 @@ TEST_P(PostProcessingPanelTest, StackCommandsSwitchRowsAndTellTheWindowAsTheirTa
         int requests;
     };
     const SCase cases[] = {
-        {A::ALL_DEACTIVATE, -1, true, {false, false, false, false}, 1},
-        {A::ACTIVATE, 1, true, {false, true, false, false}, 1},
-        {A::ALL_TOGGLE, 2, true, {true, true, true, false}, 1},
-        {A::ALL_SINGLE, 3, true, {false, false, false, true}, 1},
-        {A::DEACTIVATE, 3, true, {false, false, false, false}, 1},
-        {A::ALL_ACTIVATE, -1, true, {true, true, true, true}, 1},
-        {A::ALL_ACTIVATE, -1, true, {true, true, true, true}, 1}, // nothing to change: still one request
-        {A::COPY, 1, false, {true, true, true, true}, 0},
-        {A::REMOVE, 1, false, {true, true, true, true}, 0},
+        {A::ALL_DEACTIVATE, -1, true, {false, false, false, false, false, false}, 1},
+        {A::ACTIVATE, 1, true, {false, true, false, false, false, false}, 1},
+        {A::ALL_TOGGLE, 2, true, {true, true, true, false, false, false}, 1},
+        {A::ALL_SINGLE, 3, true, {false, false, false, true, false, false}, 1},
+        {A::DEACTIVATE, 3, true, {false, false, false, false, false, false}, 1},
+        {A::ALL_ACTIVATE, -1, true, {true, true, true, true, true, true}, 1},
+        {A::ALL_ACTIVATE, -1, true, {true, true, true, true, true, true}, 1}, // nothing to change: still one request
+        {A::COPY, 1, false, {true, true, true, true, true, true}, 0},
+        {A::REMOVE, 1, false, {true, true, true, true, true, true}, 0},
     };
     for (const SCase& c : cases) {
         if (c.row >= 0)
@@ -384,43 +382,44 @@ TEST_P(PostProcessingPanelTest, StackCommandsSwitchRowsAndTellTheWindowAsTheirTa
         for (int r = 0; r < c.checks.size(); ++r)
             EXPECT_EQ(preset->m_Operators[r].bActive, c.checks[r]) << c.action << " row " << r;
     }
-    EXPECT_EQ(stack->count(), 4) << "copy and remove are not commands of this panel";
+    EXPECT_EQ(stack->count(), 6) << "copy and remove are not commands of this panel";
     // a double click on a row or a catalogue item changes nothing either
     QTest::mouseDClick(stack->viewport(), Qt::LeftButton, Qt::NoModifier, stack->visualItemRect(stack->item(0)).center());
-    EXPECT_EQ(stack->count(), 4);
+    EXPECT_EQ(stack->count(), 6);
 
     // reset: the row's values back to the page's defaults; only a checked row recalculates
-    stack->setCurrentRow(0);
+    const int fattal = 2; // the tone mapping's row; its page is the catalogue's first
+    stack->setCurrentRow(fattal);
     HDRSlider* intensity = p->ParameterSet(0).sliders[1];
     uitest::userSets(intensity, 0.2f);
-    EXPECT_NEAR(preset->m_Operators[0].parameters[1].pfValues[0], intensity->GetValueF(), 1e-6);
+    EXPECT_NEAR(preset->m_Operators[fattal].parameters[1].pfValues[0], intensity->GetValueF(), 1e-6);
     requests.clear();
-    chooseFromMenu(stack, stack->item(0), stack->Action(A::RESET));
+    chooseFromMenu(stack, stack->item(fattal), stack->Action(A::RESET));
     EXPECT_EQ(requests.count(), 1);
-    EXPECT_NEAR(preset->m_Operators[0].parameters[1].pfValues[0], intensity->GetCenterValueF(), 1e-6);
+    EXPECT_NEAR(preset->m_Operators[fattal].parameters[1].pfValues[0], intensity->GetCenterValueF(), 1e-6);
     EXPECT_NEAR(intensity->GetValueF(), intensity->GetCenterValueF(), 0.01);
-    clickCheckBox(stack, 0);
+    clickCheckBox(stack, fattal);
     requests.clear();
     uitest::userSets(intensity, 0.9f);
     EXPECT_EQ(requests.count(), 0) << "an unchecked row stores its values without a request";
-    EXPECT_NEAR(preset->m_Operators[0].parameters[1].pfValues[0], intensity->GetValueF(), 1e-6);
-    chooseFromMenu(stack, stack->item(0), stack->Action(A::RESET));
+    EXPECT_NEAR(preset->m_Operators[fattal].parameters[1].pfValues[0], intensity->GetValueF(), 1e-6);
+    chooseFromMenu(stack, stack->item(fattal), stack->Action(A::RESET));
     EXPECT_EQ(requests.count(), 0);
-    EXPECT_NEAR(preset->m_Operators[0].parameters[1].pfValues[0], intensity->GetCenterValueF(), 1e-6);
+    EXPECT_NEAR(preset->m_Operators[fattal].parameters[1].pfValues[0], intensity->GetCenterValueF(), 1e-6);
 
     // moving a row reorders the operators like the rows
-    const QString last = preset->m_Operators[3].kernel;
+    const QString moved = preset->m_Operators[3].kernel;
     QSignalSpy order(stack, &_QListWidget::orderChanged);
     chooseFromMenu(stack, stack->item(3), stack->Action(A::MOVE_TOP), false);
     EXPECT_EQ(order.count(), 1);
-    EXPECT_EQ(preset->m_Operators[0].kernel, last);
+    EXPECT_EQ(preset->m_Operators[0].kernel, moved);
     EXPECT_EQ(QVector<quint32>(_QListWidget::OldIndexList.begin(), _QListWidget::OldIndexList.end()),
-              QVector<quint32>({3, 0, 1, 2}));
+              QVector<quint32>({3, 0, 1, 2, 4, 5}));
 
     // removing all asks first: "Nein" keeps everything, "Ja" empties stack and preset
     requests.clear();
     stack->Action(A::REMOVE_ALL)->trigger();
-    EXPECT_EQ(stack->count(), 4);
+    EXPECT_EQ(stack->count(), 6);
     EXPECT_EQ(requests.count(), 0);
     HDRMessageBox::SetDecisionHook([](HDRMessageBox* box) { return box->YesButton(); });
     stack->Action(A::REMOVE_ALL)->trigger();
@@ -434,7 +433,7 @@ TEST_P(PostProcessingPanelTest, StackCommandsSwitchRowsAndTellTheWindowAsTheirTa
 }
 
 TEST_P(PostProcessingPanelTest, EveryWidgetOfAPageWritesItsRowAndChangesTheResult) {
-    for (const char* file : {"pp_v0_monochrome_dramatic.ini", "pp_v0_monochrome_sepia.ini"}) {
+    for (const char* file : {"pp_v0_10_monochrome_dramatic.ini", "pp_v0_09_monochrome_sepia.ini"}) {
         CPostProcessing* preset = choosePreset(file);
         ASSERT_TRUE(preset);
         HDRPostProcessingDockWidget* p = panel();
@@ -483,16 +482,34 @@ TEST_P(PostProcessingPanelTest, EveryWidgetOfAPageWritesItsRowAndChangesTheResul
     }
 }
 
-TEST_P(PostProcessingPanelTest, RowsTheCatalogueDoesNotMatchNeverWriteOutsideTheirOperator) {
-    CPostProcessing* preset = choosePreset("pp_v0_natural_fresh.ini"); // TMsigmoid, LocalContrast, ColorIntensity
+TEST_P(PostProcessingPanelTest, RowsTheCatalogueDoesNotKnowNeverWriteOutsideTheirOperator) {
+    // A user's preset from elsewhere: an operator the catalogue file has never heard of, and a local
+    // contrast stored with fewer rows than its page has widgets (no curve, no blend row).
+    {
+        QSettings file(lumivo::userFolder() + "pp_vu_000000.ini", QSettings::IniFormat);
+        file.setValue("TimeStamp", 1);
+        file.setValue("DisplayName", "Fremd");
+        file.setValue("Category", "user");
+        file.setValue("Operator_000000/Kernel", "MP_calcPixelNoSuchKernel");
+        file.setValue("Operator_000000/bActive", true);
+        file.setValue("Operator_000000/Parameter_0/pfValues/1/uiValue", 300);
+        file.setValue("Operator_000000/Parameter_0/pfValues/size", 256);
+        file.setValue("Operator_000001/Kernel", "MP_calcPixelLocalContrast");
+        file.setValue("Operator_000001/bActive", true);
+        for (int k = 0; k < 2; ++k) {
+            file.setValue(QString("Operator_000001/Parameter_%1/pfValues/1/uiValue").arg(k), 400 + 100 * k);
+            file.setValue(QString("Operator_000001/Parameter_%1/pfValues/size").arg(k), 256);
+        }
+    }
+    CPostProcessing* preset = choosePreset("pp_vu_000000.ini");
+    QFile::remove(lumivo::userFolder() + "pp_vu_000000.ini");
     ASSERT_TRUE(preset);
     HDRPostProcessingDockWidget* p = panel();
     _QListWidget* stack = p->StackList();
-    ASSERT_EQ(stack->count(), 3);
-    // Not admitted, but named in the file: its translated catalogue name, on a grey row.
-    EXPECT_EQ(stack->item(0)->text(), QCoreApplication::translate("PPOperators.xml", "Tonemapping Sigmoid"));
-    EXPECT_NE(stack->item(0)->text(), "Tonemapping Sigmoid");
-    EXPECT_EQ(preset->m_Operators[0].kernel, "MP_calcPixelTMsigmoid");
+    ASSERT_EQ(stack->count(), 2);
+    // Unknown to the file: the kernel's own name on a grey row, without a page.
+    EXPECT_EQ(stack->item(0)->text(), "NoSuchKernel");
+    EXPECT_EQ(stack->item(0)->background().color(), HDRPostProcessingDockWidget::s_PPOperatorColors[7]);
     stack->setCurrentRow(1);
     stack->setCurrentRow(0);
     EXPECT_FALSE(p->PageStack()->isVisible()) << "no page of another operator";
@@ -518,20 +535,19 @@ TEST_P(PostProcessingPanelTest, RowsTheCatalogueDoesNotMatchNeverWriteOutsideThe
     stack->setCurrentRow(1);
     const int index = p->FindOperatorListItemIdxByRow(1);
     ASSERT_EQ(p->ParameterSet(index).blendModes.size(), 1);
-    const int rows = preset->m_Operators[1].parameters.size();
-    ASSERT_LT(rows, p->ParameterSet(index).sliders.size() + p->ParameterSet(index).splines.size() + 1);
+    ASSERT_EQ(preset->m_Operators[1].parameters.size(), 2);
     p->ParameterSet(index).blendModes[0]->setCurrentIndex(15);
     p->ParameterSet(index).opacities[0]->setValue(40);
-    EXPECT_EQ(preset->m_Operators[1].parameters.size(), rows);
+    EXPECT_EQ(preset->m_Operators[1].parameters.size(), 2);
 }
 
 TEST_P(PostProcessingPanelTest, ProjectWithAnEditedStackOpensToTheSameStackAndResult) {
-    CPostProcessing* preset = choosePreset("pp_v0_monochrome_dramatic.ini");
+    CPostProcessing* preset = choosePreset("pp_v0_10_monochrome_dramatic.ini");
     ASSERT_TRUE(preset);
     HDRPostProcessingDockWidget* p = panel();
-    p->StackList()->setCurrentRow(1);
-    uitest::userSets(p->ParameterSet(p->FindOperatorListItemIdxByRow(1)).sliders[1], 0.9f);
-    clickCheckBox(p->StackList(), 3);
+    p->StackList()->setCurrentRow(3); // the local contrast
+    uitest::userSets(p->ParameterSet(p->FindOperatorListItemIdxByRow(3)).sliders[1], 0.9f);
+    clickCheckBox(p->StackList(), 5); // the vignette off
     const QVector<SOperator> edited = preset->m_Operators;
     const QImage result = shown();
     HDRFileDialog::SetHook(&choose);
@@ -554,7 +570,7 @@ TEST_P(PostProcessingPanelTest, ProjectWithAnEditedStackOpensToTheSameStackAndRe
             EXPECT_NEAR(reopened->m_Operators[r].parameters[k].pfValues[0], edited[r].parameters[k].pfValues[0], 1e-3)
                 << r << " " << k;
     }
-    EXPECT_EQ(checks(), QVector<bool>({true, true, true, false}));
+    EXPECT_EQ(checks(), QVector<bool>({true, true, true, true, true, false}));
     if (GetParam() == lumivo::BuildForm::Vantrel) {
         EXPECT_EQ(shown(), result);
     } else {
@@ -564,14 +580,14 @@ TEST_P(PostProcessingPanelTest, ProjectWithAnEditedStackOpensToTheSameStackAndRe
         m_pWindow->newProject();
         m_pWindow->openProject(project);
         ASSERT_EQ(p->CurrentPostProcessing()->m_Operators.size(), edited.size());
-        EXPECT_FALSE(p->CurrentPostProcessing()->m_Operators[3].bActive);
+        EXPECT_FALSE(p->CurrentPostProcessing()->m_Operators[5].bActive);
         EXPECT_EQ(shown(), first);
     }
     screenshot("reopened");
 }
 
 TEST_P(PostProcessingPanelTest, ProjectKeysComeBackAndMissingOnesGiveTheDefaults) {
-    ASSERT_TRUE(choosePreset("pp_v0_natural_balanced.ini"));
+    ASSERT_TRUE(choosePreset("pp_v0_01_natural_balanced.ini"));
     HDRPostProcessingDockWidget* p = panel();
     HDRFileDialog::SetHook(&choose);
     g_chosen = m_dir.filePath("keys");
@@ -641,7 +657,7 @@ TEST_P(PostProcessingPanelTest, ProjectKeysComeBackAndMissingOnesGiveTheDefaults
 }
 
 TEST_P(PostProcessingPanelTest, ModePairAndPanelWideSwitches) {
-    CPostProcessing* preset = choosePreset("pp_v0_natural_balanced.ini");
+    CPostProcessing* preset = choosePreset("pp_v0_01_natural_balanced.ini");
     ASSERT_TRUE(preset);
     HDRPostProcessingDockWidget* p = panel();
     p->ModeFinishButton()->click();
@@ -666,7 +682,7 @@ TEST_P(PostProcessingPanelTest, TextureSliderAndMaskCommandsWriteThroughTheirToo
     CPostProcessing* preset = chooseTextureAndMaskPreset();
     ASSERT_TRUE(preset);
     HDRPostProcessingDockWidget* p = panel();
-    p->StackList()->setCurrentRow(1);
+    p->StackList()->setCurrentRow(2); // the sharpening
     const HDRPostProcessingDockWidget::SParameterSet& set = p->ParameterSet(1);
     ASSERT_EQ(set.textureButtons.size(), 1);
     ASSERT_EQ(set.geometries.size(), 1);
@@ -683,7 +699,7 @@ TEST_P(PostProcessingPanelTest, TextureSliderAndMaskCommandsWriteThroughTheirToo
     set.textureButtons[0]->click();
     CTextureSelector::SetDecisionHook(nullptr);
     EXPECT_EQ(set.sliders[0]->GetValueInt(), 5);
-    EXPECT_NEAR(preset->m_Operators[1].parameters[0].pfValues[0], 5.0f / 7.0f, 1e-6);
+    EXPECT_NEAR(preset->m_Operators[2].parameters[0].pfValues[0], 5.0f / 7.0f, 1e-6);
     EXPECT_EQ(requests.count(), 1);
 
     // the mask editor opens over the preview in preview mode and writes its masks into row 1
@@ -700,7 +716,7 @@ TEST_P(PostProcessingPanelTest, TextureSliderAndMaskCommandsWriteThroughTheirToo
     EXPECT_TRUE(previewOnWhileEditing);
     float masks[256];
     set.geometries[0]->GetValues(masks);
-    EXPECT_EQ(std::memcmp(masks, preset->m_Operators[1].parameters[1].pfValues, sizeof masks), 0);
+    EXPECT_EQ(std::memcmp(masks, preset->m_Operators[2].parameters[1].pfValues, sizeof masks), 0);
     EXPECT_NE(masks[0] + masks[1] + masks[2] + masks[3], 0.0f) << "one mask added";
 
     // copy enables every paste button; "Nein" to delete keeps the masks, "Ja" clears them; paste brings
@@ -708,12 +724,12 @@ TEST_P(PostProcessingPanelTest, TextureSliderAndMaskCommandsWriteThroughTheirToo
     set.geometryCopy[0]->click();
     EXPECT_TRUE(set.geometryPaste[0]->isEnabled());
     set.geometryDelete[0]->click();
-    EXPECT_EQ(std::memcmp(masks, preset->m_Operators[1].parameters[1].pfValues, sizeof masks), 0);
+    EXPECT_EQ(std::memcmp(masks, preset->m_Operators[2].parameters[1].pfValues, sizeof masks), 0);
     HDRMessageBox::SetDecisionHook([](HDRMessageBox* box) { return box->YesButton(); });
     set.geometryDelete[0]->click();
-    EXPECT_NE(std::memcmp(masks, preset->m_Operators[1].parameters[1].pfValues, sizeof masks), 0);
+    EXPECT_NE(std::memcmp(masks, preset->m_Operators[2].parameters[1].pfValues, sizeof masks), 0);
     set.geometryPaste[0]->click();
-    EXPECT_EQ(std::memcmp(masks, preset->m_Operators[1].parameters[1].pfValues, sizeof masks), 0);
+    EXPECT_EQ(std::memcmp(masks, preset->m_Operators[2].parameters[1].pfValues, sizeof masks), 0);
 }
 
 // The photographer floats the expert panel with its title bar's button: its texture button still opens
@@ -727,7 +743,7 @@ TEST_P(PostProcessingPanelTest, FloatingPanelStillOpensTheTextureAndMaskTools) {
     QTest::mouseClick(floatButton, Qt::LeftButton);
     ASSERT_TRUE(p->isFloating());
     ASSERT_NE(p->window(), m_pWindow.get()) << "a floating dock is a window of its own";
-    p->StackList()->setCurrentRow(1);
+    p->StackList()->setCurrentRow(2); // the sharpening
     const HDRPostProcessingDockWidget::SParameterSet& set = p->ParameterSet(1);
     ASSERT_EQ(set.textureButtons.size(), 1);
     ASSERT_EQ(set.geometryEdit.size(), 1);

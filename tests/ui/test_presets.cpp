@@ -246,8 +246,8 @@ TEST_F(PresetsTest, ThumbnailsComeFromTheTimerAtTileSize) {
     for (HDRPresetGroupBox* tile : tiles(dock))
         if (tile->m_bPreviewDone)
             computed << tile->FileName();
-    EXPECT_EQ(computed, QStringList({"pp_v0_architecture_clear.ini", "pp_v0_architecture_interior.ini",
-                                     "pp_v0_monochrome_classic.ini"}));
+    EXPECT_EQ(computed, QStringList({"pp_v0_01_natural_balanced.ini", "pp_v0_02_natural_soft.ini",
+                                     "pp_v0_08_monochrome_classic.ini"}));
     EXPECT_TRUE(dock->PreviewTimer()->isActive());
     dock->FilterButton(0)->click();
 
@@ -264,10 +264,10 @@ TEST_F(PresetsTest, ThumbnailsComeFromTheTimerAtTileSize) {
     QMap<QString, QImage> pictures;
     for (HDRPresetGroupBox* tile : tiles(dock))
         pictures[tile->FileName()] = tile->m_pLabel->pixmap().toImage();
-    const QImage mono = pictures["pp_v0_monochrome_classic.ini"];
+    const QImage mono = pictures["pp_v0_08_monochrome_classic.ini"];
     const QRgb grey = mono.pixel(mono.width() / 2, mono.height() * 2 / 3);
     EXPECT_LE(std::abs(qRed(grey) - qBlue(grey)), 2);
-    const QImage natural = pictures["pp_v0_natural_balanced.ini"];
+    const QImage natural = pictures["pp_v0_01_natural_balanced.ini"];
     const QRgb colour = natural.pixel(natural.width() * 3 / 4, natural.height() * 2 / 3);
     EXPECT_GT(qRed(colour) - qBlue(colour), 20);
     QSet<QByteArray> distinct;
@@ -306,7 +306,7 @@ TEST_F(PresetsTest, FileOperationsNeverTouchABuiltInPresetFile) {
     const int builtIns = m_Builtin.size();
     HDRPresetGroupBox* natural = nullptr;
     for (HDRPresetGroupBox* tile : tiles(dock))
-        if (tile->FileName() == "pp_v0_natural_balanced.ini")
+        if (tile->FileName() == "pp_v0_01_natural_balanced.ini")
             natural = tile;
     ASSERT_TRUE(natural);
 
@@ -326,8 +326,8 @@ TEST_F(PresetsTest, FileOperationsNeverTouchABuiltInPresetFile) {
     EXPECT_TRUE(copy->IsLabelHighlighted());
     EXPECT_FALSE(QFile::exists(lumivo::userFolder() + "temp.ini"));
 
-    // Edits of a built-in preset, then save, rename, move, delete: none reaches its file.
-    natural->m_pPostProcessing->m_Operators[0].parameters[1].pfValues[0] = 0.99f;
+    // Edits of a built-in preset (its tone mapping's intensity), then save, rename, move, delete: none reaches its file.
+    natural->m_pPostProcessing->m_Operators[1].parameters[1].pfValues[0] = 0.99f;
     natural->m_pResetButton->setEnabled(true);
     natural->saveClicked();
     natural->renameClicked();
@@ -336,7 +336,7 @@ TEST_F(PresetsTest, FileOperationsNeverTouchABuiltInPresetFile) {
     dock->deletePresetClicked(natural);
     EXPECT_EQ(dock->GetPresetCount(), builtIns + 1);
     natural->reloadClicked(true, false);
-    EXPECT_FLOAT_EQ(natural->m_pPostProcessing->m_Operators[0].parameters[1].pfValues[0], 0.5f);
+    EXPECT_FLOAT_EQ(natural->m_pPostProcessing->m_Operators[1].parameters[1].pfValues[0], 0.5f);
 
     // Two user presets of one category exchange their files when moved.
     m_Answer = "Zweite";

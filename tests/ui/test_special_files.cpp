@@ -225,7 +225,7 @@ TEST_P(SpecialFilesTest, APresetCopyThatLeadsToAPipeIsPassedOver) {
     const QString pipe = m_dir.filePath("elsewhere.ini");
     makePipe(pipe);
     makeLink(pipe, dataFile(project, "pp_vu_000000.ini"));
-    makeLink(pipe, dataFile(project, "pp_v0_natural_balanced.ini"));
+    makeLink(pipe, dataFile(project, "pp_v0_01_natural_balanced.ini"));
     EXPECT_TRUE(openAsTheUserDoes(project, {pipe})) << "the open blocked on the pipe";
     EXPECT_EQ(exposures(), 3u);
     EXPECT_TRUE(m_reader->Logs().isEmpty()) << qPrintable(m_reader->Logs().join("\n---\n"));

@@ -497,7 +497,7 @@ TEST_P(UndoTest, PresetsResetOnlyWhenAskedAndANewDocumentRereadsThem) {
     HDRMainWindow* w = openBracket();
     w->resize(1400, 1000);
     w->show();
-    HDRPresetGroupBox* tile = presetTile("pp_v0_monochrome_dramatic.ini");
+    HDRPresetGroupBox* tile = presetTile("pp_v0_10_monochrome_dramatic.ini");
     ASSERT_TRUE(tile);
     w->postProcessingAct->trigger();
     QTest::mouseClick(tile->m_pLabel, Qt::LeftButton);

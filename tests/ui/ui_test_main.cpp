@@ -12,6 +12,7 @@
 #include "startup.h"
 #include "widgetresources.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QStyleFactory>
@@ -22,6 +23,10 @@ int main(int argc, char** argv) {
     QTemporaryDir home;
     if (home.isValid())
         qputenv("HOME", home.path().toLocal8Bit());
+    // Temporary files of this process stay in its own folder: test programs run side by side, and the
+    // send-to road's export folder is one per user.
+    if (home.isValid() && QDir().mkpath(home.path() + "/tmp"))
+        qputenv("TMPDIR", QFile::encodeName(home.path() + "/tmp"));
     // An 800 x 600 screen, the size the default window layout is checked on.
     const QString screens = home.path() + "/screens.json";
     QFile config(screens);

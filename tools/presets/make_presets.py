@@ -1,84 +1,128 @@
 #!/usr/bin/env python3
-"""Writes the built-in post-processing presets ("pp_v0_*.ini") into resources/settings.
+"""Writes the built-in post-processing presets ("pp_v0_NN_*.ini") into resources/settings.
 
-Each preset is a short operator stack: a tone-mapping operator first, then detail, colour or effect
-operators. Rows hold the operator's sliders in column 0 and, for curve rows, six (x, y) pairs."""
+The number in the file name is the order of the tiles (the presets dock sorts the files by name), and the
+first preset is the one applied when a series is opened and in batch runs: a natural look.
+
+Every operator is written as the catalogue (resources/operators/PPOperators.xml) defines it: all of its
+parameter rows in the catalogue's row order (sliders, positions, lines, curves, colours, blend), the
+catalogue's defaults where a look sets nothing, and the catalogue's processing flags, so that the panel
+shows and edits every row as it would for an operator the user adds.
+
+Every look begins by cleaning the merged picture ("Entrauschen", for the stronger looks followed by the
+edge-preserving smoothing): the tone mapping and the detail operators raise fine contrast several times,
+and without that step they turn the 8 x 8 blocks of JPEG sources into tiles in smooth skies
+(tests/ui/test_shippedlooks.cpp measures it)."""
 import os
 import sys
+import xml.etree.ElementTree as ET
 
+HERE = os.path.dirname(os.path.abspath(__file__))
+CATALOGUE = os.path.join(HERE, "../../resources/operators/PPOperators.xml")
+TYPES = ["tonemapping", "enhance", "geometry", "exposure", "color", "smooth", "artwork"]
+KINDS = ["slider", "position", "line", "spline", "color", "combo", "geometry"]
+KIND_CODES = {"slider": 0, "position": 1, "spline": 2, "color": 3, "line": 4, "combo": 5, "geometry": 6}
 FLAT = [0, 1, 0.2, 1, 0.4, 1, 0.6, 1, 0.8, 1, 1, 1]
 RISING = [0, 0.1, 0.2, 0.4, 0.4, 0.8, 0.6, 1, 0.8, 1, 1, 1]
 
 
-def tm(kernel, radius, strength, light, detail, micro):
-    return (kernel, 0, {0: [radius], 1: [strength], 2: [light], 3: [detail], 4: [micro], 5: FLAT})
+def tm(kernel, radius, strength, light, macro, micro):
+    return (kernel, {0: radius, 1: strength, 2: light, 3: macro, 4: micro})
 
 
-def op(kernel, etype, rows):
-    return (kernel, etype, rows)
-
-
-SHARPEN = lambda s: op("Sharpen", 1, {0: [s], 1: FLAT})
-DENOISE = lambda s: op("DeNoiseAverage", 5, {0: [s], 1: FLAT})
-LOCAL = lambda r, s: op("LocalContrast", 1, {0: [r], 1: [s], 2: FLAT})
-INTENSITY = lambda s: op("ColorIntensity", 4, {0: [s], 1: FLAT})
-TEMPERATURE = lambda t: op("ColorTemperature", 4, {0: [t], 1: FLAT})
+DENOISE = lambda s: ("DeNoiseAverage", {0: s})
+SMOOTH = lambda r, s: ("ImageSmooth", {0: r, 1: s})
+SHARPEN = lambda s: ("Sharpen", {0: s})
+LOCAL = lambda r, s: ("LocalContrast", {0: r, 1: s})
+INTENSITY = lambda s: ("ColorIntensity", {0: s})
+TEMPERATURE = lambda t: ("ColorTemperature", {0: t})
 # Below 0.5 the first slider darkens the edges; the colour row (1, 1, 1) keeps them free of a tint.
-VIGNETTE = lambda amount, falloff: op("Vignette", 3, {0: [amount], 1: [falloff], 2: [0.7], 3: [0.5, 0.5],
-                                                       4: [0, 0, 1, 1, 1]})
+VIGNETTE = lambda amount, falloff: ("Vignette", {0: amount, 1: falloff, 2: 0.7, 3: [0.5, 0.5], 4: [0, 0, 1, 1, 1]})
+GREY = ("Greyscale", {0: 0.3, 1: 0.59, 2: 0.11, 3: 0.5, 4: 0.5, 5: 0.5})
 
-GREY = op("Greyscale", 4, {0: [0.3], 1: [0.59], 2: [0.11], 3: [0.5], 4: [0.5], 5: [0.5]})
+CLEAN = [DENOISE(0.55)]
+CLEAN_STRONG = [DENOISE(0.55), SMOOTH(0.01, 0.3)]
 
+# file name, time stamp, category, display name, operator stack; in the order of the tiles
 PRESETS = [
-    ("natural_balanced", "natural", "Ausgewogen",
-     [tm("TMmeanlog", 0.12, 0.5, 0.3, 0.4, 0.3), SHARPEN(0.2)]),
-    ("natural_soft", "natural", "Weich",
+    ("01_natural_balanced", 1700000000, "natural", "Ausgewogen",
+     CLEAN + [tm("TMmeanlog", 0.12, 0.5, 0.3, 0.3, 0.15), SHARPEN(0.15), INTENSITY(0.3)]),
+    ("02_natural_soft", 1700000001, "natural", "Weich",
      [tm("TMmeanlog", 0.2, 0.35, 0.4, 0.2, 0.1), DENOISE(0.3)]),
-    ("natural_fresh", "natural", "Klar und frisch",
-     [tm("TMsigmoid", 0.12, 0.5, 0.3, 0.4, 0.3), LOCAL(0.03, 0.6), INTENSITY(0.6)]),
-    ("landscape_detail", "landscape", "Detailreich",
-     [tm("TMfattal", 0.1, 0.7, 0.3, 0.7, 0.5), SHARPEN(0.4), INTENSITY(0.65)]),
-    ("landscape_evening", "landscape", "Abendlicht",
-     [tm("TMmeanlog", 0.15, 0.55, 0.4, 0.5, 0.3), TEMPERATURE(0.7), VIGNETTE(0.4, 0.1)]),
-    ("architecture_clear", "architecture", "Klare Linien",
-     [tm("TMgradlum", 0.1, 0.6, 0.3, 0.6, 0.4), LOCAL(0.02, 0.55), SHARPEN(0.35)]),
-    ("architecture_interior", "architecture", "Innenraum",
-     [tm("TMmeanlin", 0.2, 0.6, 0.7, 0.4, 0.2), DENOISE(0.4), SHARPEN(0.2)]),
-    ("surreal_strong", "surreal", "Kräftig",
-     [tm("TMlummeangrad", 0.08, 0.9, 0.4, 0.9, 0.8), INTENSITY(0.85)]),
-    ("surreal_dramatic", "surreal", "Dramatisch",
-     [tm("TMfattal", 0.06, 0.95, 0.5, 0.95, 0.9), op("LocalContour", 1, {0: [0.03], 1: [0.9], 2: FLAT}),
-      VIGNETTE(0.3, 0.2)]),
-    ("monochrome_classic", "monochrome", "Klassisch",
-     [tm("TMmeanlog", 0.12, 0.55, 0.3, 0.5, 0.3),
-      GREY]),
-    ("monochrome_dramatic", "monochrome", "Starker Kontrast",
-     [tm("TMfattal", 0.08, 0.85, 0.4, 0.85, 0.7), LOCAL(0.03, 0.7), GREY, VIGNETTE(0.35, 0.15)]),
-    ("monochrome_sepia", "monochrome", "Sepia",
-     [tm("TMmeanlog", 0.15, 0.5, 0.35, 0.4, 0.2), op("Sepia", 4, {0: FLAT, 1: [0, 0, 0.9, 0.8, 0.6]})]),
-    ("artistic_bleach", "artistic", "Ausgebleicht",
-     [tm("TMmeanlog", 0.12, 0.6, 0.3, 0.6, 0.4), op("BleachBypass", 4, {0: [0.6], 1: [0.7], 2: RISING})]),
-    ("artistic_glow", "artistic", "Weicher Glanz",
-     [tm("TMmeanlog", 0.15, 0.45, 0.35, 0.3, 0.2), op("ImageBloom", 5, {0: [0.02], 1: [0.7], 2: [0.6], 3: FLAT})]),
+    ("03_natural_fresh", 1700000002, "natural", "Klar und frisch",
+     CLEAN_STRONG + [tm("TMsigmoid", 0.12, 0.5, 0.3, 0.35, 0.2), LOCAL(0.3, 0.58), INTENSITY(0.6)]),
+    ("04_landscape_detail", 1700000003, "landscape", "Detailreich",
+     CLEAN_STRONG + [tm("TMfattal", 0.1, 0.65, 0.3, 0.5, 0.3), SHARPEN(0.3), INTENSITY(0.65)]),
+    ("05_landscape_evening", 1700000004, "landscape", "Abendlicht",
+     CLEAN + [tm("TMmeanlog", 0.15, 0.55, 0.4, 0.4, 0.2), TEMPERATURE(0.7), VIGNETTE(0.4, 0.1)]),
+    ("06_architecture_clear", 1700000005, "architecture", "Klare Linien",
+     CLEAN_STRONG + [tm("TMgradlum", 0.1, 0.6, 0.3, 0.45, 0.25), LOCAL(0.1, 0.6), SHARPEN(0.3)]),
+    ("07_architecture_interior", 1700000006, "architecture", "Innenraum",
+     CLEAN + [tm("TMmeanlin", 0.2, 0.6, 0.7, 0.4, 0.2), SHARPEN(0.2)]),
+    ("08_monochrome_classic", 1700000009, "monochrome", "Klassisch",
+     CLEAN + [tm("TMmeanlog", 0.12, 0.55, 0.3, 0.4, 0.25), GREY]),
+    ("09_monochrome_sepia", 1700000011, "monochrome", "Sepia",
+     CLEAN + [tm("TMmeanlog", 0.15, 0.5, 0.35, 0.4, 0.2), ("Sepia", {})]),
+    ("10_monochrome_dramatic", 1700000010, "monochrome", "Starker Kontrast",
+     CLEAN_STRONG + [tm("TMfattal", 0.08, 0.8, 0.4, 0.6, 0.4), LOCAL(0.3, 0.62), GREY, VIGNETTE(0.35, 0.15)]),
+    ("11_artistic_glow", 1700000013, "artistic", "Weicher Glanz",
+     CLEAN + [tm("TMmeanlog", 0.15, 0.45, 0.35, 0.3, 0.2), ("ImageBloom", {0: 0.02, 1: 0.7, 2: 0.6})]),
+    ("12_artistic_bleach", 1700000012, "artistic", "Ausgebleicht",
+     CLEAN_STRONG + [tm("TMmeanlog", 0.12, 0.6, 0.3, 0.5, 0.3), ("BleachBypass", {0: 0.4, 1: 0.7, 2: RISING})]),
+    ("13_surreal_dramatic", 1700000008, "surreal", "Dramatisch",
+     CLEAN_STRONG + [tm("TMfattal", 0.06, 0.9, 0.5, 0.6, 0.45), ("LocalContour", {0: 0.3, 1: 0.7}),
+                     VIGNETTE(0.3, 0.2)]),
+    ("14_surreal_strong", 1700000007, "surreal", "Kräftig",
+     CLEAN_STRONG + [tm("TMlummeangrad", 0.08, 0.85, 0.4, 0.8, 0.6), INTENSITY(0.85)]),
 ]
 
 
+def catalogue_entry(root, kernel):
+    for element in root.iter("operator"):
+        if element.get("kernel") == "MP_calcPixel" + kernel:
+            return element
+    raise KeyError("no catalogue entry for " + kernel)
+
+
+def default_values(kind, element):
+    if kind == "slider":
+        return [float(element.get("default"))]
+    if kind == "position":
+        return [float(element.get("x")), float(element.get("y"))]
+    if kind == "line":
+        return [float(element.get(k)) for k in ("x1", "y1", "x2", "y2")]
+    if kind == "spline":
+        if (element.get("category"), element.get("default")) != ("1", "1"):
+            raise ValueError("only the flat masking curve has a default here")
+        return list(FLAT)
+    if kind == "color":
+        return [0, 0, float(element.get("r")), float(element.get("g")), float(element.get("b"))]
+    if kind == "combo":
+        return [0, 100]  # normal blending, full opacity
+    return []
+
+
 def thousandths(v):
-    return int(v * 1000.0 + 0.5)
+    return int(round(v * 1000.0))
 
 
-def write(folder, index, key, category, name, stack):
-    lines = ["[General]", "TimeStamp=%d" % (1700000000 + index), "DisplayName=%s" % name,
-             "Category=%s" % category, "VersionMajor=2", "VersionMinor=25", "VersionBuild=2033", "VersionFamily=0", ""]
-    for i, (kernel, etype, rows) in enumerate(stack):
-        lines.append("[Operator_%06d]" % i)
-        lines += ["Kernel=MP_calcPixel%s" % kernel, "eType=%d" % etype, "bActive=true", "iprecalcSmooth=0",
-                  "bReadBWPoint=false", "bCalcBW=false", "bCalcGradation=false"]
-        for r in range(max(rows) + 1):
-            values = rows.get(r, [])
-            lines.append("Parameter_%d\\eType=0" % r)
-            for k, v in enumerate(values):
-                if v != 0:
+def write(root, folder, key, stamp, category, name, stack):
+    lines = ["[General]", "TimeStamp=%d" % stamp, "DisplayName=%s" % name, "Category=%s" % category,
+             "VersionMajor=2", "VersionMinor=25", "VersionBuild=2033", "VersionFamily=0", ""]
+    for i, (kernel, values) in enumerate(stack):
+        entry = catalogue_entry(root, kernel)
+        flag = lambda attribute: "true" if entry.get(attribute) == "1" else "false"
+        lines += ["[Operator_%06d]" % i, "Kernel=MP_calcPixel%s" % kernel,
+                  "eType=%d" % TYPES.index(entry.get("type")), "bActive=true",
+                  "iprecalcSmooth=%d" % int(entry.get("precalcSmooth") or 0), "bReadBWPoint=" + flag("readBWpoint"),
+                  "bCalcBW=" + flag("calcBW"), "bCalcGradation=" + flag("calcGradation")]
+        rows = [(kind, element) for kind in KINDS for element in entry.findall(kind)]
+        for r, (kind, element) in enumerate(rows):
+            row = values.get(r, default_values(kind, element))
+            row = row if isinstance(row, list) else [row]
+            lines.append("Parameter_%d\\eType=%d" % (r, KIND_CODES[kind]))
+            for k, v in enumerate(row):
+                if thousandths(v) != 0:
                     lines.append("Parameter_%d\\pfValues\\%d\\uiValue=%d" % (r, k + 1, thousandths(v)))
             lines.append("Parameter_%d\\pfValues\\size=256" % r)
         lines.append("")
@@ -87,6 +131,7 @@ def write(folder, index, key, category, name, stack):
 
 
 if __name__ == "__main__":
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../resources/settings")
-    for index, (key, category, name, stack) in enumerate(PRESETS):
-        write(out, index, key, category, name, stack)
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "../../resources/settings")
+    root = ET.parse(CATALOGUE).getroot()
+    for key, stamp, category, name, stack in PRESETS:
+        write(root, out, key, stamp, category, name, stack)

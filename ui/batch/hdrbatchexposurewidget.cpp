@@ -248,7 +248,7 @@ void HDRBatchExposureWidget::CalculatePreview(const SBatchOperator& op, bool wit
 
 unsigned short* HDRBatchExposureWidget::CalculateResult(const QVector<SExposure>& files, const QString& title,
                                                         const SBatchOperator& op, int* width, int* height,
-                                                        QString* masterPath) {
+                                                        QString* masterPath, int* colourSpace) {
     // the merge and the preset run at full size; the flag goes back to what it was, whatever that was
     CPreviewModeScope full(false);
     CExposureSeries series{CExposureSeries::SDetached()};
@@ -281,6 +281,8 @@ unsigned short* HDRBatchExposureWidget::CalculateResult(const QVector<SExposure>
     *width = result.width();
     *height = result.height();
     *masterPath = series.GetMaster()->GetFilePath();
+    if (colourSpace)
+        *colourSpace = series.GetColourSpace();
     return CPostProcessing::GetBuffer();
 }
 

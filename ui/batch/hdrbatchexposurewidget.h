@@ -57,10 +57,11 @@ class HDRBatchExposureWidget : public QGroupBox {
     void CalculatePreview(const SBatchOperator& op, bool withHDR);
     /// Full size, any thread: loads the files into a series of its own, merges and tone-maps it; the
     /// shared full-size buffer of the post-processing, or null (nothing could be loaded). The preview-mode
-    /// flag is as before afterwards. width and height receive the result's size.
+    /// flag is as before afterwards. width and height receive the result's size, colourSpace (when given)
+    /// the space its pixels are in.
     static unsigned short* CalculateResult(const QVector<SExposure>& files, const QString& title,
                                            const SBatchOperator& op, int* width, int* height,
-                                           QString* masterPath);
+                                           QString* masterPath, int* colourSpace = nullptr);
     /// The series title (the output name) into the box's title.
     void GenerateFileName();
     /// The series' files, path only, in series order.

@@ -274,14 +274,14 @@ void HDRBatchWindow::processRun() {
             MP_UI_SetNewRandomSeed();
             MP_UI_SetAnimCount(MP_UI_GetAnimCount() + 1.0f);
             const double t0 = MP_UI_GetActualTime();
-            int width = 0, height = 0;
+            int width = 0, height = 0, space = -1;
             QString master;
             if (!batchrules::IsSafeTitle(job.title)) {
                 HDRProgressThread::AddMessage(PROGRESS_BATCH,
                                               tr("Ungültiger Name der Belichtungsreihe") + ": " + job.title,
                                               PROGRESS_ERROR);
             } else if (unsigned short* buffer = HDRBatchExposureWidget::CalculateResult(
-                           job.files, job.title, run.op, &width, &height, &master)) {
+                           job.files, job.title, run.op, &width, &height, &master, &space)) {
                 const QString folder = run.target + "/";
                 const QString name = batchrules::FreeOutputName(folder, job.title, run.ending);
                 HDRProgressThread::AddMessage(PROGRESS_BATCH, tr("Speichere") + " " + name, PROGRESS_NORMAL);
@@ -291,6 +291,7 @@ void HDRBatchWindow::processRun() {
                 request.width = width;
                 request.height = height;
                 request.masterPath = master;
+                request.colourSpace = space;
                 // the saving category's own messages do not reach the run's locked log: say it here
                 if (resultwriter::Save(request))
                     ++written;

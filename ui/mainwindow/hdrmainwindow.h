@@ -169,7 +169,8 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     /// when it cannot be had safely.
     static QString ExportFolder();
     void ExportExposureFile(QString path, const unsigned short* rgb, const unsigned short* weight,
-                            const short* manual, int width, int height, int index, QString masterPath);
+                            const short* manual, int width, int height, int index, QString masterPath,
+                            int colourSpace = -1);
     /// Tool-bar rows and stage-dock widths of the default layout, for the window's current width.
     void ArrangeToolBarsAndDocks();
     /// The width the main tool bar needs for its image set.

@@ -69,6 +69,10 @@ bool HDRMainWindow::SaveImageFile(QString path, unsigned short* buffer, bool hdr
     request.jpegQuality = jpegQuality;
     request.series = g_pExposureSeries;
     request.mergedToRelease = releaseMerged ? g_pExposureSeries : nullptr;
+    // The colour profile goes with the master's metadata: the series' pictures are saved with its master
+    // and are in its colour space; a picture saved without one (a depth map, an undo picture) names none.
+    if (!masterPath.isEmpty() && g_pExposureSeries)
+        request.colourSpace = g_pExposureSeries->GetColourSpace();
     return resultwriter::Save(request);
 }
 

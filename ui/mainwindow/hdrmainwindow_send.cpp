@@ -200,9 +200,9 @@ void HDRMainWindow::saveResultImageAndSendTo(QString application) {
 
 void HDRMainWindow::ExportExposureFile(QString path, const unsigned short* rgb, const unsigned short* weight,
                                        const short* manual, int width, int height, int index,
-                                       QString masterPath) {
-    const int code =
-        exposureexport::WriteExposureFile(path, rgb, weight, manual, width, height, index, masterPath);
+                                       QString masterPath, int colourSpace) {
+    const int code = exposureexport::WriteExposureFile(path, rgb, weight, manual, width, height, index,
+                                                       masterPath, colourSpace);
     if (code == 1)
         HDRProgressThread::AddMessage(4, tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2);
     else if (code == 2)
@@ -235,7 +235,8 @@ void HDRMainWindow::exportExposureSeries(QString path) {
                            full ? e->GetWeightmap() : e->GetPreviewWeightmap(),
                            full ? e->GetManualWeightmap() : e->GetPreviewManualWeightmap(),
                            full ? e->GetWidth() : e->GetPreviewWidth(),
-                           full ? e->GetHeight() : e->GetPreviewHeight(), k - 1, masterPath);
+                           full ? e->GetHeight() : e->GetPreviewHeight(), k - 1, masterPath,
+                           e->GetColourSpace());
         std::printf("Exportiere %s\n", qPrintable(file));
         written << QDir::toNativeSeparators(file);
     }

@@ -8,6 +8,7 @@
 #include "MP_largealloc.h"
 #include "MP_merge.h"
 #include "buildform.h"
+#include "colourprofile.h"
 #include "cropdata.h"
 #include "exposureseries.h"
 #include "hdrprogresswindow.h"
@@ -43,7 +44,7 @@ CaptionPainter CurrentCaptionPainter();
 void AddExifToTiff(QIODevice* file, FIBITMAP* master, FIBITMAP* bitmap);
 // resultwriter_exr.cpp: OpenEXR through the OpenEXR library (when it is linked).
 bool WriteExr(FreeImageIO* io, fi_handle handle, int width, int height, int stripRows,
-              const std::function<FIBITMAP*(int first, int rows)>& strip);
+              const std::function<FIBITMAP*(int first, int rows)>& strip, const float* chromaticities);
 bool HaveExrWriter();
 void ForBands(int rows, const std::function<void(int from, int to)>& band);
 
@@ -175,8 +176,10 @@ bool saveAtomically(FREE_IMAGE_FORMAT fif, FIBITMAP* bitmap, const QString& path
 
 // OpenEXR in strips of rows that fill(view, first, rows) writes into a strip bitmap of that height, so
 // that no float copy of the whole image is needed.
-bool saveExrInStrips(int width, int height, const QString& path,
+bool saveExrInStrips(int width, int height, const QString& path, int colourSpace,
                      const std::function<bool(FIBITMAP* view, int first, int rows)>& fill) {
+    float xy[8];
+    const bool chromaticities = colourprofile::Chromaticities(colourSpace, xy);
     constexpr int kStripRows = 256;
     const int stripRows = std::min(kStripRows, height);
     SBitmapMemory memory;
@@ -184,26 +187,29 @@ bool saveExrInStrips(int width, int height, const QString& path,
     Bitmap lastView;
     if (!strip)
         return false;
+    const auto stripOf = [&](int first, int rows) -> FIBITMAP* {
+        // A short last strip uses the top of the strip bitmap: its rows - 1 .. 0, which the header of a
+        // smaller view gives.
+        FIBITMAP* view =
+            rows == stripRows
+                ? strip.get()
+                : FreeImage_ConvertFromRawBitsEx(FALSE, FreeImage_GetBits(strip.get()), FIT_RGBF, width, rows,
+                                                 int(FreeImage_GetPitch(strip.get())), 96, 0, 0, 0, FALSE);
+        if (!view)
+            return nullptr;
+        if (view != strip.get())
+            lastView.reset(view);
+        return fill(view, first, rows) ? view : nullptr;
+    };
     return writeReplacing(path, [&](FreeImageIO* io, SOutput* output) {
-        return WriteExr(io, output, width, height, stripRows, [&](int first, int rows) -> FIBITMAP* {
-            // A short last strip uses the top of the strip bitmap: its rows - 1 .. 0, which the header
-            // of a smaller view gives.
-            FIBITMAP* view = rows == stripRows
-                                 ? strip.get()
-                                 : FreeImage_ConvertFromRawBitsEx(
-                                       FALSE, FreeImage_GetBits(strip.get()), FIT_RGBF, width, rows,
-                                       int(FreeImage_GetPitch(strip.get())), 96, 0, 0, 0, FALSE);
-            if (!view)
-                return nullptr;
-            if (view != strip.get())
-                lastView.reset(view);
-            return fill(view, first, rows) ? view : nullptr;
-        });
+        return WriteExr(io, output, width, height, stripRows, stripOf, chromaticities ? xy : nullptr);
     });
 }
 
-// The master's metadata, the print resolution and the program's tags on the bitmap that is written.
-void attachMetadata(FIBITMAP* bitmap, FIBITMAP* master) {
+// The master's metadata, the print resolution and the program's tags on the bitmap that is written, and
+// the profile of the colour space its pixels are in (linear: floating-point pixels).
+void attachMetadata(FIBITMAP* bitmap, FIBITMAP* master, int colourSpace, bool linear) {
+    colourprofile::Attach(bitmap, colourSpace, master, linear);
     if (!master)
         return;
     FreeImage_CloneMetadata(bitmap, master);
@@ -217,11 +223,11 @@ enum class EJpeg { Written, Failed, NotEncoded };
 // picture); the image library still writes the metadata markers, for a tiny bitmap that carries them.
 // NotEncoded: the encoder ran short of memory (nothing was written; the image library's path follows).
 EJpeg saveJpegInBands(const unsigned short* buffer, int width, int height, int flags, FIBITMAP* master,
-                      const QString& path, const QString& message) {
+                      int colourSpace, const QString& path, const QString& message) {
     Bitmap carrier(FreeImage_Allocate(8, 8, 24));
     if (!carrier)
         return EJpeg::NotEncoded;
-    attachMetadata(carrier.get(), master);
+    attachMetadata(carrier.get(), master, colourSpace, false);
     const QByteArray markers = ImageLibraryJpegMarkers(carrier.get(), flags);
     const int quality = flags & JPEG_QUALITYSUPERB ? 100 : flags & 0x7F;
     CBandedJpeg jpeg;
@@ -236,8 +242,9 @@ EJpeg saveJpegInBands(const unsigned short* buffer, int width, int height, int f
 }
 
 // OpenEXR from the 16-bit buffer, its rows mapped through the HDR gamma.
-bool saveExrStrips(const unsigned short* buffer, int width, int height, const QString& path) {
-    return saveExrInStrips(width, height, path, [&](FIBITMAP* view, int first, int rows) {
+bool saveExrStrips(const unsigned short* buffer, int width, int height, const QString& path,
+                   int colourSpace) {
+    return saveExrInStrips(width, height, path, colourSpace, [&](FIBITMAP* view, int first, int rows) {
         MP_own_FreeImage_torgbf(width, rows, view,
                                 const_cast<unsigned short*>(buffer) + size_t(first) * size_t(width) * 3);
         return true;
@@ -245,13 +252,13 @@ bool saveExrStrips(const unsigned short* buffer, int width, int height, const QS
 }
 
 // OpenEXR of the float fusion, fused strip by strip straight into the writer.
-bool saveExrFused(MP_SeriesParams* record, const QString& path) {
+bool saveExrFused(MP_SeriesParams* record, const QString& path, int colourSpace) {
     MP_FloatFusionStream fusion;
     if (fusion.Begin(record, 4) != 0)
         return false;
-    return saveExrInStrips(record->width, record->height, path, [&](FIBITMAP* view, int first, int rows) {
-        return fusion.Rows(first, rows, view) == 0;
-    });
+    return saveExrInStrips(
+        record->width, record->height, path, colourSpace,
+        [&](FIBITMAP* view, int first, int rows) { return fusion.Rows(first, rows, view) == 0; });
 }
 
 // The master file's metadata (null when it cannot be read). Only the metadata is used, so formats that
@@ -440,11 +447,12 @@ bool Save(const SRequest& request) {
     if (number == FORMAT_EXR && HaveExrWriter()) {
         // The image library keeps no metadata in EXR files: the strips go straight to the file.
         Post(4, request.path + " " + translated(format.message), PROGRESS_NORMAL, 0.5f);
-        saved = record ? saveExrFused(record, target) : saveExrStrips(buffer, width, height, target);
+        saved = record ? saveExrFused(record, target, request.colourSpace)
+                       : saveExrStrips(buffer, width, height, target, request.colourSpace);
         written = true;
     } else if (number == FORMAT_JPG) {
-        const EJpeg jpeg = saveJpegInBands(buffer, width, height, flags, master.get(), target,
-                                           request.path + " " + translated(format.message));
+        const EJpeg jpeg = saveJpegInBands(buffer, width, height, flags, master.get(), request.colourSpace,
+                                           target, request.path + " " + translated(format.message));
         written = jpeg != EJpeg::NotEncoded;
         saved = jpeg == EJpeg::Written;
     }
@@ -468,7 +476,8 @@ bool Save(const SRequest& request) {
         }
         Post(4, request.path + " " + translated(format.message), PROGRESS_NORMAL, 0.5f);
 
-        attachMetadata(bitmap.get(), master.get());
+        // of the floating-point files only the TIFF carries a profile (the HDR and PFM coders write none)
+        attachMetadata(bitmap.get(), master.get(), request.colourSpace, isFloat);
         saved = saveAtomically(format.fif, bitmap.get(), target, flags, master.get());
     }
     if (saved)

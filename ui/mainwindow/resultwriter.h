@@ -1,7 +1,7 @@
 #pragma once
 // The result image writer: a 16-bit RGB buffer (rows top-down) into one of nine image files chosen by the
-// file name's extension, optionally cropped and captioned first, with the master file's metadata, 300 dpi
-// and the program's IPTC tags. It holds no widget, so the batch thread and the tests call it directly;
+// file name's extension, optionally cropped and captioned first, with the master file's metadata, 300 dpi,
+// the program's IPTC tags and the colour profile of the pixels' space. It holds no widget, so the batch thread and the tests call it directly;
 // every step is reported to the progress sink in the saving category.
 
 #include <FreeImage.h>
@@ -92,6 +92,10 @@ struct SRequest {
     /// A series whose full-size merged image a fusion leaves unread: freed before the writer takes its
     /// own blocks (a save that merged at full size for this file only). Null: nothing is freed.
     CExposureSeries* mergedToRelease = nullptr;
+    /// The colour space the pixels are in (colourprofile::ESpace), which the file names: an ICC profile in
+    /// JPEG, TIFF, PNG and JPEG 2000 files (a linear one in 32-bit TIFF), the chromaticities in OpenEXR.
+    /// Unknown: the file names none.
+    int colourSpace = -1;
 };
 
 /// Writes the file; true when it was written. Never throws; failures are posted as messages.

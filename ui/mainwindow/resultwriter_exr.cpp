@@ -10,6 +10,7 @@
 #include <OpenEXR/ImfChannelList.h>
 #include <OpenEXR/ImfHeader.h>
 #include <OpenEXR/ImfIO.h>
+#include <OpenEXR/ImfStandardAttributes.h>
 #include <Imath/half.h>
 
 #include <algorithm>
@@ -218,11 +219,18 @@ class CStripWriter {
 } // namespace
 
 bool WriteExr(FreeImageIO* io, fi_handle handle, int width, int height, int stripRows,
-              const std::function<FIBITMAP*(int first, int rows)>& strip) {
+              const std::function<FIBITMAP*(int first, int rows)>& strip, const float* chromaticities) {
     try {
         Imf::Header header(width, height, 1.f, Imath::V2f(0, 0), 1.f, Imf::INCREASING_Y, Imf::NO_COMPRESSION);
         for (const char* channel : {"R", "G", "B"})
             header.channels().insert(channel, Imf::Channel(Imf::HALF));
+        // pixels of another space than the format's default (the sRGB primaries) say so
+        if (chromaticities) {
+            const float* c = chromaticities;
+            Imf::addChromaticities(header,
+                                   Imf::Chromaticities(Imath::V2f(c[0], c[1]), Imath::V2f(c[2], c[3]),
+                                                       Imath::V2f(c[4], c[5]), Imath::V2f(c[6], c[7])));
+        }
         header.sanityCheck();
         CHandleStream stream(io, handle);
         // The magic number, version 2 of a single-part scan-line file with short names, the header.
@@ -266,7 +274,8 @@ bool HaveExrWriter() { return true; }
 #else
 
 namespace resultwriter {
-bool WriteExr(FreeImageIO*, fi_handle, int, int, int, const std::function<FIBITMAP*(int, int)>&) {
+bool WriteExr(FreeImageIO*, fi_handle, int, int, int, const std::function<FIBITMAP*(int, int)>&,
+              const float*) {
     return false;
 }
 bool HaveExrWriter() { return false; }

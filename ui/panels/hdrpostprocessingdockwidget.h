@@ -6,11 +6,11 @@
 // updateCurrentPostProcessing(). Its own state travels in project files.
 
 #include "hdrdockwidget.h"
+#include "hdrppcatalogue.h"
 #include "postprocessing.h"
 #include "project.h"
 
 #include <QColor>
-#include <QHash>
 #include <QString>
 #include <QVarLengthArray>
 #include <QVector>
@@ -38,7 +38,6 @@ class QListWidgetItem;
 class QPushButton;
 class QStackedWidget;
 class _QListWidget;
-struct SPPCatalogueOperator;
 
 class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject {
     Q_OBJECT
@@ -103,8 +102,12 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject {
     SAssistantValues& AssistantValues() { return m_Assistants; }
     const SAssistantValues& AssistantValues() const { return m_Assistants; }
 
-    // The catalogue as built (tests and the main window read it).
+    // The catalogue as built (tests and the main window read it): the admitted operators first, in file
+    // order, then the operators of the file that the lists do not offer, each added when a preset bound to
+    // the panel first holds it.
     const QVector<SOperator>& Catalogue() const { return m_Catalogue; }
+    /// How many catalogue entries the lists offer (the first ones).
+    int AdmittedCount() const { return m_iAdmitted; }
     QListWidgetItem* CatalogueItem(int index) const { return m_Items.value(index); }
     const SParameterSet& ParameterSet(int index) const { return m_ParameterSets[index]; }
     QStackedWidget* PageStack() const { return m_pPageStack; }
@@ -189,6 +192,11 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject {
     void buildAssistants();
     void buildWebAnimationGroup();
     void buildCatalogue(const QVector<SPPCatalogueOperator>& operators);
+    /// Appends the entry, item, page and widget set of one catalogue operator.
+    SOperator addCatalogueEntry(const SPPCatalogueOperator& element);
+    /// Builds the entry of an operator of the file that the lists do not offer; its catalogue index, or
+    /// -1 when the file has no such operator or its entry exists already.
+    int unlistedEntry(unsigned int id);
     void buildPage(const SPPCatalogueOperator& op);
     enum EPickerGroup { PICKERS_GEOMETRY, PICKERS_POINTS };
     /// Adds the picker widgets of one group to a page: the geometry blocks (above the sliders), or the
@@ -201,9 +209,9 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject {
     QWidget* mainWindowWidget() const;
 
     // binding
-    /// Catalogue index of the identifier, -1 when the catalogue does not admit it.
+    /// Catalogue index of the identifier, -1 when the catalogue file has no such operator.
     int catalogueIndexOf(unsigned int id) const;
-    /// The catalogue index of a stack row's operator, -1 when the catalogue does not admit it.
+    /// The catalogue index of a stack row's operator, -1 when the catalogue file has no such operator.
     int rowCatalogueIndex(int row) const;
     void rebuildCheckCache();
     /// The parameter kinds in row order, and the widget of row k of a set: its kind and index.
@@ -220,12 +228,12 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject {
     void resetPage(int catalogueIndex, SOperator& op);
     void clearOperatorList();
     void setChanged(bool global = false);
-    QListWidgetItem* stackRowFor(const SOperator& op) const;
+    QListWidgetItem* stackRowFor(const SOperator& op);
 
     CPostProcessing* m_pCurrentPostProcessing = nullptr;
     QVector<SOperator> m_Catalogue;
-    /// The display name of every operator the catalogue file holds, admitted or not, by kernel.
-    QHash<QString, QString> m_CatalogueNames;
+    int m_iAdmitted = 0;
+    QVector<SPPCatalogueOperator> m_Unlisted; // operators of the file not offered and not built yet
     QVector<QListWidgetItem*> m_Items;
     QVector<QListWidgetItem*> m_UnlistedItems; // items never placed into a list (owned here)
     QVector<SParameterSet> m_ParameterSets;

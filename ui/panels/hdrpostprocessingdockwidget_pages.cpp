@@ -71,29 +71,51 @@ const HDRPostProcessingDockWidget::SBlendMode HDRPostProcessingDockWidget::s_Ble
     {QT_TR_NOOP("Blendmode Division"), 25},
 };
 
+SOperator HDRPostProcessingDockWidget::addCatalogueEntry(const SPPCatalogueOperator& element) {
+    SOperator entry;
+    entry.kernel = element.kernel;
+    entry.id = qHash(element.kernel);
+    entry.name = catalogueText(element.name);
+    entry.eType = PPOperatorTypeCode(element.type);
+    entry.bActive = true;
+    entry.iprecalcSmooth = element.precalcSmooth;
+    entry.bReadBWPoint = element.readBWPoint;
+    entry.bCalcBW = element.calcBW;
+    entry.bCalcGradation = element.calcGradation;
+    entry.pano = element.pano;
+
+    auto* item = new QListWidgetItem(entry.name, nullptr, 0);
+    item->setData(Qt::UserRole, entry.id);
+    item->setBackground(s_PPOperatorColors[entry.eType]);
+    m_Items.append(item);
+    m_Catalogue.append(entry);
+    buildPage(element);
+    return entry;
+}
+
+int HDRPostProcessingDockWidget::unlistedEntry(unsigned int id) {
+    for (int i = 0; i < m_Unlisted.size(); ++i) {
+        if (unsigned(qHash(m_Unlisted[i].kernel)) != id) // the identifier keeps the hash's low 32 bits
+            continue;
+        const SPPCatalogueOperator element = m_Unlisted.takeAt(i);
+        addCatalogueEntry(element);
+        m_UnlistedItems.append(m_Items.last());
+        // its page takes part in the page stack's size only while it is shown
+        m_pPageStack->widget(m_pPageStack->count() - 1)
+            ->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        return int(m_Catalogue.size()) - 1;
+    }
+    return -1;
+}
+
 void HDRPostProcessingDockWidget::buildCatalogue(const QVector<SPPCatalogueOperator>& operators) {
     QStringList typeWords;
     QVector<QVector<QListWidgetItem*>> groups;
     for (const SPPCatalogueOperator& element : operators) {
-        m_CatalogueNames.insert(element.kernel, catalogueText(element.name));
         if (!element.IsAdmitted())
             continue;
-        SOperator entry;
-        entry.kernel = element.kernel;
-        entry.id = qHash(element.kernel);
-        entry.name = catalogueText(element.name);
-        entry.eType = PPOperatorTypeCode(element.type);
-        entry.bActive = true;
-        entry.iprecalcSmooth = element.precalcSmooth;
-        entry.bReadBWPoint = element.readBWPoint;
-        entry.bCalcBW = element.calcBW;
-        entry.bCalcGradation = element.calcGradation;
-        entry.pano = element.pano;
-
-        auto* item = new QListWidgetItem(entry.name, nullptr, 0);
-        item->setData(Qt::UserRole, entry.id);
-        item->setBackground(s_PPOperatorColors[entry.eType]);
-        m_Items.append(item);
+        addCatalogueEntry(element);
+        QListWidgetItem* item = m_Items.last();
         int group = typeWords.indexOf(element.type);
         if (group < 0) {
             typeWords << element.type;
@@ -101,8 +123,19 @@ void HDRPostProcessingDockWidget::buildCatalogue(const QVector<SPPCatalogueOpera
             group = int(groups.size()) - 1;
         }
         groups[group].append(item);
-        m_Catalogue.append(entry);
-        buildPage(element);
+    }
+    m_iAdmitted = int(m_Catalogue.size());
+    // Admission decides what the user can add, not what can be edited: a preset (a shipped one, an
+    // imported one, one of a later edition) may hold an operator of the file that is not offered, and
+    // its row still gets that operator's own page. Those pages are built when a preset first needs
+    // one (most of the file's operators never appear in a preset, and their pages would cost the start
+    // a good half second).
+    for (const SPPCatalogueOperator& element : operators) {
+        const bool known =
+            std::any_of(m_Unlisted.cbegin(), m_Unlisted.cend(),
+                        [&](const SPPCatalogueOperator& u) { return u.kernel == element.kernel; });
+        if (!known && catalogueIndexOf(qHash(element.kernel)) < 0)
+            m_Unlisted.append(element);
     }
 
     // One block per type word, in first-seen order, each sorted by its translated names; of two items

@@ -42,8 +42,8 @@ int HDRPostProcessingDockWidget::rowCatalogueIndex(int row) const {
     QListWidgetItem* item = m_pStackListWidget->item(row);
     if (!item || !m_pCurrentPostProcessing || row >= m_pCurrentPostProcessing->m_Operators.size())
         return -1;
-    // The row and the preset operator must both name the admitted operator: a row standing in for an
-    // operator the catalogue does not list has no page that may write into it.
+    // The row and the preset operator must both name the same catalogue operator: a row standing in for
+    // an operator the catalogue file does not know has no page that may write into it.
     const int index = catalogueIndexOf(item->data(Qt::UserRole).toUInt());
     if (index < 0 || m_Catalogue[index].id != m_pCurrentPostProcessing->m_Operators[row].id)
         return -1;
@@ -90,11 +90,11 @@ void HDRPostProcessingDockWidget::ForgetPostProcessing(const CPostProcessing* pr
     updateListHeader();
 }
 
-QListWidgetItem* HDRPostProcessingDockWidget::stackRowFor(const SOperator& op) const {
-    const int index = catalogueIndexOf(op.id);
-    if (index >= 0)
-        return m_Items[index];
-    return nullptr;
+QListWidgetItem* HDRPostProcessingDockWidget::stackRowFor(const SOperator& op) {
+    int index = catalogueIndexOf(op.id);
+    if (index < 0)
+        index = unlistedEntry(op.id);
+    return index >= 0 ? m_Items[index] : nullptr;
 }
 
 void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* preset) {
@@ -115,10 +115,9 @@ void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* pres
     QVector<SOperator>& ops = preset->m_Operators;
     for (int i = 0; i < ops.size(); ++i) {
         QListWidgetItem* source = stackRowFor(ops[i]);
-        // An operator the catalogue does not admit stands on a grey row without a page, under the
-        // catalogue's name when the file has one and under its kernel's otherwise.
-        QListWidgetItem stand(m_CatalogueNames.value(ops[i].kernel, ops[i].kernel.mid(int(qstrlen("MP_calcPixel")))),
-                              nullptr, 0);
+        // An operator the catalogue file does not know stands on a grey row under its kernel's name,
+        // without a page.
+        QListWidgetItem stand(ops[i].kernel.mid(int(qstrlen("MP_calcPixel"))), nullptr, 0);
         if (!source) {
             stand.setData(Qt::UserRole, ops[i].id);
             stand.setBackground(s_PPOperatorColors[7]);
@@ -151,9 +150,17 @@ void HDRPostProcessingDockWidget::selectOperator(int row) {
         row = qBound(0, row, m_pStackListWidget->count() - 1);
         const int index = rowCatalogueIndex(row);
         if (index >= 0) {
+            // A page of an operator the lists do not offer takes part in the stack's size only while
+            // it is shown.
+            QWidget* before = m_pPageStack->currentWidget();
+            if (before && m_pPageStack->currentIndex() >= m_iAdmitted)
+                before->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+            if (index >= m_iAdmitted)
+                m_pPageStack->widget(index)->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
             m_pPageStack->setCurrentIndex(index);
             m_pPageStack->show();
         } else {
+
             m_pPageStack->hide();
         }
         {

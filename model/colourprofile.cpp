@@ -1,0 +1,133 @@
+#include "colourprofile.h"
+
+#include <lcms2.h>
+
+#include <cstring>
+
+namespace colourprofile {
+
+namespace {
+
+struct SSpaceData {
+    const char* name;
+    cmsCIExyY white;
+    cmsCIExyYTRIPLE primaries;
+};
+
+// The published primaries and whites; ProPhoto RGB (ROMM RGB) is a D50 space.
+const SSpaceData kAdobe = {"Adobe RGB (1998) compatible",
+                           {0.3127, 0.3290, 1.0},
+                           {{0.64, 0.33, 1.0}, {0.21, 0.71, 1.0}, {0.15, 0.06, 1.0}}};
+const SSpaceData kProPhoto = {"ProPhoto RGB",
+                              {0.3457, 0.3585, 1.0},
+                              {{0.7347, 0.2653, 1.0}, {0.1596, 0.8404, 1.0}, {0.0366, 0.0001, 1.0}}};
+const SSpaceData kSRGB = {
+    "sRGB IEC61966-2.1", {0.3127, 0.3290, 1.0}, {{0.64, 0.33, 1.0}, {0.30, 0.60, 1.0}, {0.15, 0.06, 1.0}}};
+
+void writeText(cmsHPROFILE profile, cmsTagSignature tag, const char* text) {
+    cmsMLU* mlu = cmsMLUalloc(nullptr, 1);
+    if (!mlu)
+        return;
+    cmsMLUsetASCII(mlu, "en", "US", text);
+    cmsWriteTag(profile, tag, mlu);
+    cmsMLUfree(mlu);
+}
+
+// A version 2 display profile as such profiles are usually written: the colorants adapted to D50, the
+// media white point the space's own white and no adaptation tag, which older readers do not know.
+QByteArray build(const SSpaceData& space, cmsToneCurve* curve, const char* curveName) {
+    if (!curve)
+        return QByteArray();
+    cmsToneCurve* curves[3] = {curve, curve, curve};
+    cmsHPROFILE profile = cmsCreateRGBProfile(&space.white, &space.primaries, curves);
+    cmsFreeToneCurve(curve);
+    if (!profile)
+        return QByteArray();
+    cmsSetProfileVersion(profile, 2.1);
+    cmsCIEXYZ white;
+    cmsxyY2XYZ(&white, &space.white);
+    cmsWriteTag(profile, cmsSigMediaWhitePointTag, &white);
+    cmsWriteTag(profile, cmsSigChromaticAdaptationTag, nullptr); // removes it
+    writeText(profile, cmsSigProfileDescriptionTag, (QByteArray(space.name) + curveName).constData());
+    writeText(profile, cmsSigCopyrightTag, "No copyright, use freely");
+    QByteArray data;
+    cmsUInt32Number size = 0;
+    if (cmsSaveProfileToMem(profile, nullptr, &size) && size > 0) {
+        data.resize(int(size));
+        if (!cmsSaveProfileToMem(profile, data.data(), &size))
+            data.clear();
+    }
+    cmsCloseProfile(profile);
+    return data;
+}
+
+cmsToneCurve* srgbCurve() {
+    // IEC 61966-2.1: Y = ((X + 0.055) / 1.055)^2.4 above 0.04045, X / 12.92 below
+    const double parameters[5] = {2.4, 1.0 / 1.055, 0.055 / 1.055, 1.0 / 12.92, 0.04045};
+    return cmsBuildParametricToneCurve(nullptr, 4, parameters);
+}
+
+// Whether an embedded profile can describe the RGB pixels it came with: an input, display or colour
+// space profile of RGB data, whole as its header says.
+bool isRGBProfile(const FIICCPROFILE* icc) {
+    if (!icc || !icc->data || icc->size < 132)
+        return false;
+    const auto* b = static_cast<const unsigned char*>(icc->data);
+    const quint64 declared = (quint64(b[0]) << 24) | (quint64(b[1]) << 16) | (quint64(b[2]) << 8) | b[3];
+    const auto is = [b](int at, const char* four) { return std::memcmp(b + at, four, 4) == 0; };
+    return declared >= 132 && declared <= quint64(icc->size) && is(16, "RGB ") &&
+           (is(12, "mntr") || is(12, "scnr") || is(12, "spac"));
+}
+
+} // namespace
+
+int PreparedSpace(bool converted, int index) {
+    return converted && (index == SPACE_ADOBE_RGB || index == SPACE_PROPHOTO_RGB) ? index : SPACE_SOURCE;
+}
+
+QByteArray Profile(int space, bool linear) {
+    // built on first use, once for every thread (the batch writes on its own)
+    static const QByteArray profiles[3][2] = {
+        {build(kSRGB, srgbCurve(), ""), build(kSRGB, cmsBuildGamma(nullptr, 1.0), ", linear")},
+        {build(kAdobe, cmsBuildGamma(nullptr, 2.2), ""),
+         build(kAdobe, cmsBuildGamma(nullptr, 1.0), ", linear")},
+        {build(kProPhoto, cmsBuildGamma(nullptr, 2.2), ", gamma 2.2"),
+         build(kProPhoto, cmsBuildGamma(nullptr, 1.0), ", linear")}};
+    if (space < SPACE_SOURCE || space > SPACE_PROPHOTO_RGB)
+        return QByteArray();
+    return profiles[space][linear ? 1 : 0];
+}
+
+QByteArray ProfileFor(int space, FIBITMAP* master, bool linear) {
+    if (space == SPACE_ADOBE_RGB || space == SPACE_PROPHOTO_RGB)
+        return Profile(space, linear);
+    if (space != SPACE_SOURCE || linear)
+        return QByteArray();
+    const FIICCPROFILE* icc = master ? FreeImage_GetICCProfile(master) : nullptr;
+    if (isRGBProfile(icc))
+        return QByteArray(static_cast<const char*>(icc->data), int(icc->size));
+    return Profile(SPACE_SOURCE);
+}
+
+void Attach(FIBITMAP* bitmap, int space, FIBITMAP* master, bool linear) {
+    const QByteArray profile = ProfileFor(space, master, linear);
+    if (bitmap && !profile.isEmpty())
+        FreeImage_CreateICCProfile(bitmap, const_cast<char*>(profile.constData()), long(profile.size()));
+}
+
+bool Chromaticities(int space, float xy[8]) {
+    const SSpaceData* data = space == SPACE_ADOBE_RGB      ? &kAdobe
+                             : space == SPACE_PROPHOTO_RGB ? &kProPhoto
+                                                           : nullptr;
+    if (!data)
+        return false;
+    const cmsCIExyY* points[4] = {&data->primaries.Red, &data->primaries.Green, &data->primaries.Blue,
+                                  &data->white};
+    for (int i = 0; i < 4; ++i) {
+        xy[2 * i] = float(points[i]->x);
+        xy[2 * i + 1] = float(points[i]->y);
+    }
+    return true;
+}
+
+} // namespace colourprofile

@@ -1,0 +1,39 @@
+#pragma once
+// The colour space the pixels of an image are in, and the ICC profile that says so in a file. The RAW
+// preparation converts every exposure into the chosen space (Adobe RGB by default); a file written from
+// those pixels without naming the space is taken for sRGB by every viewer, which then shows its colours
+// washed out.
+
+#include <FreeImage.h>
+
+#include <QByteArray>
+
+namespace colourprofile {
+
+/// The space an exposure's pixels are in after its preparation, numbered as the RAW development's
+/// colour-space list; unknown for pixels of a project written before the space was kept.
+enum ESpace { SPACE_UNKNOWN = -1, SPACE_SOURCE = 0, SPACE_ADOBE_RGB = 1, SPACE_PROPHOTO_RGB = 2 };
+
+/// The space a preparation leaves: the chosen one when the colour-space group converts into a space of
+/// its own (Adobe RGB, ProPhoto RGB), else that of the source file.
+int PreparedSpace(bool converted, int index);
+
+/// The ICC profile (version 2.1, display class) of a space, built once: sRGB for the source's space,
+/// Adobe RGB (1998) and ProPhoto RGB by their primaries and white. The converted spaces keep the source's
+/// tone curve (the conversion is a matrix on the file's values), which is gamma 2.2 in both profiles;
+/// `linear` gives the same primaries with a linear curve, for floating-point pixels. Empty for unknown.
+QByteArray Profile(int space, bool linear = false);
+
+/// The profile a file of pixels in `space` carries: the converted space's own; for the source's space
+/// the master file's embedded RGB profile when it has one (the pixels are still in it), else sRGB; for
+/// floating-point pixels only the converted spaces (linear files are taken for sRGB primaries anyway).
+QByteArray ProfileFor(int space, FIBITMAP* master, bool linear);
+
+/// Embeds ProfileFor() in the bitmap; nothing when that is empty.
+void Attach(FIBITMAP* bitmap, int space, FIBITMAP* master, bool linear);
+
+/// The CIE xy of red, green, blue and white of a converted space (for the OpenEXR chromaticities
+/// attribute); false for the source's space and unknown ones, whose files keep the sRGB default.
+bool Chromaticities(int space, float xy[8]);
+
+} // namespace colourprofile

@@ -1,0 +1,125 @@
+// The colour space of an exposure's pixels: the preparation records the space it converted them into, a
+// synthetic exposure and the series take it over, a project keeps it; and a conversion into ProPhoto RGB,
+// a D50 space, keeps greys grey.
+#include "series_fixture.h"
+
+#include "colourprofile.h"
+
+#include <QSettings>
+
+#include <algorithm>
+
+namespace {
+
+using G = CRAWDevelopmentOptions;
+using testimg::Image16;
+
+class ColourSpaceTest : public modeltest::SeriesTest {
+  protected:
+    void convertInto(int index) {
+        m_raw->setGroupChecked(G::GROUP_COLORSPACE, true);
+        m_raw->setColorSpaceIndex(index);
+    }
+};
+
+TEST_F(ColourSpaceTest, PreparationRecordsTheSpaceItConvertedInto) {
+    const struct {
+        const char* what;
+        bool group;
+        int index;
+        bool whiteBalance; // the conversion then runs in the combined pass
+        int space;
+    } cases[] = {
+        {"group off", false, 1, false, colourprofile::SPACE_SOURCE},
+        {"sRGB", true, 0, false, colourprofile::SPACE_SOURCE},
+        {"Adobe RGB", true, 1, false, colourprofile::SPACE_ADOBE_RGB},
+        {"ProPhoto RGB", true, 2, false, colourprofile::SPACE_PROPHOTO_RGB},
+        {"Adobe RGB with white balance", true, 1, true, colourprofile::SPACE_ADOBE_RGB},
+    };
+    for (const auto& c : cases) {
+        modeltest::allGroupsOff(*m_raw);
+        m_raw->setGroupChecked(G::GROUP_COLORSPACE, c.group);
+        m_raw->setColorSpaceIndex(c.index);
+        m_raw->setGroupChecked(G::GROUP_WHITEBALANCE, c.whiteBalance);
+        CExposure e;
+        EXPECT_EQ(e.GetColourSpace(), colourprofile::SPACE_UNKNOWN);
+        ASSERT_TRUE(modeltest::prepare(e, testimg::colourRamp(48, 32))) << c.what;
+        EXPECT_EQ(e.GetColourSpace(), c.space) << c.what;
+    }
+    // the batch's small exposures are not developed: they stay in the file's space
+    CExposureBatch batch;
+    testimg::Bitmap bitmap = modeltest::toBitmap(testimg::colourRamp(640, 520), false);
+    ASSERT_TRUE(batch.Load("b.tif", bitmap.get()));
+    ASSERT_TRUE(batch.Prepare(bitmap.get(), -1.0f));
+    EXPECT_EQ(batch.GetColourSpace(), colourprofile::SPACE_SOURCE);
+}
+
+TEST_F(ColourSpaceTest, SyntheticExposuresAndTheSeriesTakeTheMastersSpace) {
+    convertInto(colourprofile::SPACE_ADOBE_RGB);
+    EXPECT_EQ(m_series->GetColourSpace(), colourprofile::SPACE_UNKNOWN) << "no images yet";
+    addImage(testimg::colourRamp(64, 48), "IMG_0001.tif");
+    m_series->UpdateMaster();
+    m_series->AddSynthetic(nullptr, 0.8f, true, false);
+    ASSERT_EQ(m_series->Exposures().size(), 2u);
+    EXPECT_TRUE(m_series->Exposures()[1]->IsSynthetic());
+    EXPECT_EQ(m_series->Exposures()[1]->GetColourSpace(), colourprofile::SPACE_ADOBE_RGB);
+    EXPECT_EQ(m_series->GetColourSpace(), colourprofile::SPACE_ADOBE_RGB);
+}
+
+// ProPhoto RGB's white is D50; taking sRGB's D65 colours into it without adapting them first turned every
+// grey blue (about a third more blue than red in the middle greys) and clipped the blue of the highlights.
+TEST_F(ColourSpaceTest, ProPhotoAndAdobeConversionsKeepGreysGrey) {
+    for (int index : {colourprofile::SPACE_ADOBE_RGB, colourprofile::SPACE_PROPHOTO_RGB}) {
+        convertInto(index);
+        for (uint16_t grey : {uint16_t(9000), uint16_t(32768), uint16_t(52000), uint16_t(65535)}) {
+            CExposure e;
+            ASSERT_TRUE(modeltest::prepare(e, testimg::flatField(32, 24, grey, grey, grey)));
+            const uint16_t* p = e.GetBuffer() + (12 * 32 + 16) * 3;
+            const int lo = std::min({p[0], p[1], p[2]}), hi = std::max({p[0], p[1], p[2]});
+            EXPECT_LE(hi - lo, 200) << "space " << index << " grey " << grey << ": " << p[0] << " " << p[1]
+                                    << " " << p[2];
+            EXPECT_NEAR(p[1], grey, 200) << "space " << index << " grey " << grey;
+        }
+    }
+}
+
+TEST_F(ColourSpaceTest, AProjectKeepsTheSpaceOfItsPixels) {
+    convertInto(colourprofile::SPACE_PROPHOTO_RGB);
+    addImage(testimg::seededNoise(64, 48, 3), "IMG_0001.tif");
+    addImage(testimg::seededNoise(64, 48, 4), "IMG_0002.tif");
+    m_series->UpdateMaster();
+    const QString project = file("p.hdrLumivo"), data = file("p.data");
+    QDir().mkpath(data);
+    {
+        QSettings s(project, QSettings::IniFormat);
+        m_series->SaveProject(s, data);
+    }
+    const auto reopen = [&] {
+        auto loaded = std::make_unique<CExposureSeries>();
+        QSettings s(project, QSettings::IniFormat);
+        loaded->LoadProject(s, data);
+        return loaded;
+    };
+    {
+        // the options of the session that opens it do not matter: its pixels are stored converted
+        convertInto(colourprofile::SPACE_SOURCE);
+        const std::unique_ptr<CExposureSeries> loaded = reopen();
+        ASSERT_EQ(loaded->Exposures().size(), 2u);
+        for (const CExposure* e : loaded->Exposures())
+            EXPECT_EQ(e->GetColourSpace(), colourprofile::SPACE_PROPHOTO_RGB);
+        EXPECT_EQ(loaded->GetColourSpace(), colourprofile::SPACE_PROPHOTO_RGB);
+    }
+    // a project written before the space was kept, or one naming a space there is not: unknown
+    for (const QVariant& value : {QVariant(), QVariant(7), QVariant("x")}) {
+        {
+            QSettings s(project, QSettings::IniFormat);
+            for (const char* group : {"Exposure0000/ColorSpace", "Exposure0001/ColorSpace"})
+                value.isValid() ? s.setValue(group, value) : s.remove(group);
+        }
+        const std::unique_ptr<CExposureSeries> loaded = reopen();
+        ASSERT_EQ(loaded->Exposures().size(), 2u);
+        EXPECT_EQ(loaded->GetColourSpace(), colourprofile::SPACE_UNKNOWN) << value.toString().toStdString();
+    }
+}
+
+} // namespace

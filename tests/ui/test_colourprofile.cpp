@@ -1,0 +1,282 @@
+// Result files name the colour space of their pixels, read back with exiftool as any viewer would read
+// them: the ICC profile of Adobe RGB (1998), ProPhoto RGB or sRGB in JPEG, TIFF and PNG files (a linear
+// one in 32-bit TIFF), the chromaticities in OpenEXR; the master's own profile while the pixels are still
+// in its space. Through the real main window: Adobe RGB chosen in the RAW development window reaches the
+// saved results and the exported exposures.
+#include "document_fixture.h"
+#include "resultwriter_fixture.h"
+
+#include "colourprofile.h"
+#include "hdrbatchexposurewidget.h"
+#include "hdrrawdevelopmentwindow.h"
+#include "resultwriter_jpeg.h"
+#include "ui_input.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <array>
+
+namespace {
+
+bool hasExiftool() { return !QStandardPaths::findExecutable("exiftool").isEmpty(); }
+
+QByteArray exiftool(const QStringList& arguments) {
+    QProcess p;
+    p.start("exiftool", arguments);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+        return QByteArray();
+    return p.readAllStandardOutput();
+}
+
+/// The file's ICC profile tags and OpenEXR chromaticities as exiftool reads them (numbers as numbers).
+QJsonObject profileTags(const QString& path) {
+    const QJsonDocument doc =
+        QJsonDocument::fromJson(exiftool({"-icc_profile:all", "-Chromaticities", "-j", "-n", path}));
+    return doc.array().isEmpty() ? QJsonObject() : doc.array().first().toObject();
+}
+
+std::vector<double> numbers(const QJsonObject& tags, const char* key) {
+    std::vector<double> out;
+    for (const QString& n : tags.value(key).toString().split(' ', Qt::SkipEmptyParts))
+        out.push_back(n.toDouble());
+    return out;
+}
+
+/// The gamma of the profile's red tone curve when it is a single power (an ICC "curv" of one entry).
+double redGamma(const QString& path) {
+    const QByteArray curve = exiftool({"-b", "-RedTRC", path});
+    if (curve.size() != 14 || !curve.startsWith("curv") || curve[11] != 1)
+        return -1.0;
+    return double((uchar(curve[12]) << 8) | uchar(curve[13])) / 256.0;
+}
+
+/// What a profile of a space says, as published for it: the colorants adapted to D50 and the white.
+struct SSpace {
+    int space;
+    const char* name;
+    std::array<double, 3> red, green, blue, white;
+};
+const SSpace kAdobe = {colourprofile::SPACE_ADOBE_RGB, "Adobe RGB",
+                       {0.60974, 0.31111, 0.01947},    {0.20528, 0.62567, 0.06087},
+                       {0.14919, 0.06322, 0.74457},    {0.95045, 1.0, 1.08905}}; // D65
+const SSpace kProPhoto = {
+    colourprofile::SPACE_PROPHOTO_RGB, "ProPhoto RGB",       {0.7977, 0.2880, 0.0}, {0.1352, 0.7119, 0.0},
+    {0.0313, 0.0001, 0.8249},          {0.9642, 1.0, 0.8249}}; // D50
+const SSpace kSRGB = {colourprofile::SPACE_SOURCE, "sRGB",
+                      {0.4361, 0.2225, 0.0139},    {0.3851, 0.7169, 0.0971},
+                      {0.1431, 0.0606, 0.7141},    {0.9505, 1.0, 1.0890}}; // D65
+
+void expectProfileOf(const QString& path, const SSpace& space) {
+    SCOPED_TRACE(path.toStdString());
+    const QJsonObject tags = profileTags(path);
+    EXPECT_TRUE(tags.value("ProfileDescription").toString().startsWith(space.name))
+        << tags.value("ProfileDescription").toString().toStdString();
+    const struct {
+        const char* key;
+        const std::array<double, 3>& expected;
+    } columns[] = {{"RedMatrixColumn", space.red},
+                   {"GreenMatrixColumn", space.green},
+                   {"BlueMatrixColumn", space.blue},
+                   {"MediaWhitePoint", space.white}};
+    for (const auto& c : columns) {
+        const std::vector<double> read = numbers(tags, c.key);
+        ASSERT_EQ(read.size(), 3u) << c.key;
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_NEAR(read[i], c.expected[i], 0.002) << c.key << " " << i;
+    }
+}
+
+void expectNoProfile(const QString& path) {
+    EXPECT_FALSE(profileTags(path).contains("ProfileDescription")) << path.toStdString();
+}
+
+// --- the writer ---------------------------------------------------------------------------------------
+
+using writertest::ResultWriterTest;
+
+TEST_F(ResultWriterTest, EveryFileNamesTheColourSpaceOfItsPixels) {
+    if (!hasExiftool())
+        GTEST_SKIP() << "exiftool is not installed";
+    const writertest::Image img = writertest::smoothImage(64, 48);
+    for (const SSpace* space : {&kAdobe, &kProPhoto, &kSRGB}) {
+        m_iColourSpace = space->space;
+        for (const char* ending : {".jpg", ".tif", ".tiff", ".png"}) {
+            const QString path = file(QString("out%1%2").arg(space->space).arg(ending));
+            ASSERT_TRUE(save(path, img));
+            expectProfileOf(path, *space);
+            // the converted spaces keep the file's tone (gamma 2.2); sRGB has its own curve
+            if (space->space != colourprofile::SPACE_SOURCE) {
+                EXPECT_NEAR(redGamma(path), 2.2, 0.01) << path.toStdString();
+            }
+        }
+        // floating-point pixels are linear: a converted space says so with a linear curve; linear files
+        // are taken for sRGB primaries anyway, so the source's space writes none
+        const QString tif32 = file(QString("out%1.tif32").arg(space->space));
+        ASSERT_TRUE(save(tif32, img));
+        const QString exr = file(QString("out%1.exr").arg(space->space));
+        ASSERT_TRUE(save(exr, img));
+        const std::vector<double> chromaticities = numbers(profileTags(exr), "Chromaticities");
+        if (space->space == colourprofile::SPACE_SOURCE) {
+            expectNoProfile(tif32);
+            EXPECT_TRUE(chromaticities.empty());
+            continue;
+        }
+        expectProfileOf(tif32, *space);
+        EXPECT_NEAR(redGamma(tif32), 1.0, 0.01);
+        float xy[8];
+        ASSERT_TRUE(colourprofile::Chromaticities(space->space, xy));
+        const std::vector<double> published =
+            space->space == colourprofile::SPACE_ADOBE_RGB
+                ? std::vector<double>{0.64, 0.33, 0.21, 0.71, 0.15, 0.06, 0.3127, 0.3290}
+                : std::vector<double>{0.7347, 0.2653, 0.1596, 0.8404, 0.0366, 0.0001, 0.3457, 0.3585};
+        ASSERT_EQ(chromaticities.size(), 8u);
+        for (size_t i = 0; i < 8; ++i)
+            EXPECT_NEAR(chromaticities[i], published[i], 1e-5) << i;
+    }
+    // pixels of an unknown space (a project of an older program): no file claims one
+    m_iColourSpace = colourprofile::SPACE_UNKNOWN;
+    for (const char* ending : {".jpg", ".tiff", ".png"}) {
+        ASSERT_TRUE(save(file(QString("unknown%1").arg(ending)), img));
+        expectNoProfile(file(QString("unknown%1").arg(ending)));
+    }
+}
+
+TEST_F(ResultWriterTest, JpegsCarryTheProfileOnTheImageLibrarysRoadToo) {
+    if (!hasExiftool())
+        GTEST_SKIP() << "exiftool is not installed";
+    m_iColourSpace = colourprofile::SPACE_ADOBE_RGB;
+    const writertest::Image img = writertest::smoothImage(300, 200);
+    // the banded encoder runs short of memory: the image library writes the file
+    resultwriter::CBandedJpeg::SetMemoryLimit(4096);
+    const bool saved = save(file("library.jpg"), img);
+    resultwriter::CBandedJpeg::SetMemoryLimit(0);
+    ASSERT_TRUE(saved);
+    expectProfileOf(file("library.jpg"), kAdobe);
+    ASSERT_TRUE(save(file("banded.jpg"), img));
+    expectProfileOf(file("banded.jpg"), kAdobe);
+}
+
+// Pixels still in the master file's space take its embedded profile along; pixels converted away from it,
+// or a master whose profile is not one of RGB pixels, do not.
+TEST_F(ResultWriterTest, TheMastersOwnProfileGoesWithPixelsStillInItsSpace) {
+    if (!hasExiftool())
+        GTEST_SKIP() << "exiftool is not installed";
+    const auto masterWith = [&](const QString& name, const QByteArray& icc) {
+        testimg::Bitmap b(FreeImage_Allocate(16, 12, 24));
+        FreeImage_CreateICCProfile(b.get(), const_cast<char*>(icc.constData()), long(icc.size()));
+        const QString path = file(name);
+        EXPECT_TRUE(FreeImage_Save(FIF_JPEG, b.get(), QFile::encodeName(path).constData(), 0));
+        return path;
+    };
+    // a camera file in ProPhoto RGB
+    const QByteArray own = colourprofile::Profile(colourprofile::SPACE_PROPHOTO_RGB);
+    const QString tagged = masterWith("tagged.jpg", own);
+    // a grey profile: the header of one, as a monochrome camera would embed it
+    QByteArray grey = own;
+    grey.replace(16, 4, "GRAY");
+    const QString greyMaster = masterWith("grey.jpg", grey);
+    const writertest::Image img = writertest::smoothImage(64, 48);
+    for (const char* ending : {".jpg", ".tiff", ".png"}) {
+        m_iColourSpace = colourprofile::SPACE_SOURCE;
+        const QString kept = file(QString("kept%1").arg(ending));
+        ASSERT_TRUE(save(kept, img, tagged));
+        expectProfileOf(kept, kProPhoto);
+        EXPECT_EQ(exiftool({"-b", "-icc_profile", kept}), own) << "the master's profile, byte for byte";
+        const QString notRGB = file(QString("grey%1").arg(ending));
+        ASSERT_TRUE(save(notRGB, img, greyMaster));
+        expectProfileOf(notRGB, kSRGB);
+        m_iColourSpace = colourprofile::SPACE_ADOBE_RGB;
+        const QString converted = file(QString("converted%1").arg(ending));
+        ASSERT_TRUE(save(converted, img, tagged));
+        expectProfileOf(converted, kAdobe);
+    }
+}
+
+// --- through the main window ------------------------------------------------------------------------
+
+class ColourProfileTest : public uitest::DocumentTest {
+  protected:
+    void TearDown() override {
+        DocumentTest::TearDown();
+        CPostProcessing::DeleteBuffer();
+    }
+    /// The colour-space group checked and a space chosen in the RAW development window, as the user does.
+    void chooseInRAWDevelopment(int index) {
+        auto* w = m_pWindow->findChild<HDRRAWDevelopmentWindow*>("rawdevelopment_window");
+        ASSERT_NE(w, nullptr);
+        if (!w->m_pColorSpaceGroup->isChecked())
+            uitest::clickCheck(w->m_pColorSpaceGroup);
+        ASSERT_TRUE(w->m_pColorSpaceGroup->isChecked());
+        w->m_pColorSpaceCombo->setCurrentIndex(index);
+        ASSERT_EQ(m_raw->colorSpaceIndex(), index);
+        ASSERT_TRUE(m_raw->groupChecked(CRAWDevelopmentOptions::GROUP_COLORSPACE));
+    }
+};
+
+TEST_P(ColourProfileTest, AdobeRGBChosenForTheDevelopmentReachesEverySavedFile) {
+    if (!hasExiftool())
+        GTEST_SKIP() << "exiftool is not installed";
+    open();
+    chooseInRAWDevelopment(colourprofile::SPACE_ADOBE_RGB);
+    const QStringList bracket = writeBracketOf(uitest::hueStripScene(320, 240), "bracket");
+    m_pWindow->loadExposureLatitude(bracket);
+    ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
+    // the merged image, then the first look's result
+    for (const char* ending : {".jpg", ".tiff", ".png"}) {
+        m_pWindow->saveResultImage(m_dir.filePath(QString("merged%1").arg(ending)));
+        expectProfileOf(m_dir.filePath(QString("merged%1").arg(ending)), kAdobe);
+    }
+    m_pWindow->saveResultImage(m_dir.filePath("merged.exr"));
+    EXPECT_EQ(numbers(profileTags(m_dir.filePath("merged.exr")), "Chromaticities").size(), 8u);
+    m_pWindow->postProcessingAct->trigger();
+    ASSERT_TRUE(m_pWindow->m_pCurrentPostProcessing);
+    m_pWindow->saveResultImage(m_dir.filePath("look.jpg"));
+    expectProfileOf(m_dir.filePath("look.jpg"), kAdobe);
+    // the exposures the series exports for other programs are Adobe RGB as well
+    HDRFileDialog::SetHook([](SFileDialogRequest&) { return QStringList(); }); // no editor chosen afterwards
+    m_pWindow->exportExposureSeries(m_dir.filePath("exposures.tiff"));
+    expectProfileOf(m_dir.filePath("exposures_01.tiff"), kAdobe);
+
+    // a batch run prepares its series with the same options and hands their space to the writer
+    SBatchOperator op;
+    op.kernel = m_pWindow->ExposureSeries()->m_sKernelName;
+    std::copy(&m_pWindow->ExposureSeries()->m_ppfParameters[0][0],
+              &m_pWindow->ExposureSeries()->m_ppfParameters[0][0] + 10 * 256, &op.parameters[0][0]);
+    op.preset = m_pWindow->m_pCurrentPostProcessing;
+    QVector<SExposure> files;
+    for (const QString& path : bracket)
+        files.append(SExposure{path, nullptr, -1.0f});
+    int w = 0, h = 0, space = colourprofile::SPACE_UNKNOWN;
+    QString master;
+    ASSERT_TRUE(HDRBatchExposureWidget::CalculateResult(files, "IMG", op, &w, &h, &master, &space));
+    EXPECT_EQ(space, colourprofile::SPACE_ADOBE_RGB);
+}
+
+// Without a conversion the pixels stay in the sources' space; sources without a profile are sRGB, and
+// every file says so alike.
+TEST_P(ColourProfileTest, UnconvertedResultsSaySRGBAlike) {
+    if (!hasExiftool())
+        GTEST_SKIP() << "exiftool is not installed";
+    open()->loadExposureLatitude(writeBracketOf(uitest::hueStripScene(320, 240), "bracket"));
+    ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
+    for (const char* ending : {".jpg", ".tif", ".png"}) {
+        m_pWindow->saveResultImage(m_dir.filePath(QString("merged%1").arg(ending)));
+        expectProfileOf(m_dir.filePath(QString("merged%1").arg(ending)), kSRGB);
+    }
+    m_pWindow->saveResultImage(m_dir.filePath("merged.exr"));
+    EXPECT_TRUE(numbers(profileTags(m_dir.filePath("merged.exr")), "Chromaticities").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothForms, ColourProfileTest,
+                         ::testing::Values(lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later),
+                         [](const ::testing::TestParamInfo<lumivo::BuildForm>& form) {
+                             return std::string(form.param == lumivo::BuildForm::Later ? "Later" : "Vantrel");
+                         });
+
+} // namespace
