@@ -11,8 +11,10 @@
 #include "hdrrawdevelopmentwindow.h"
 #include "resultwriter_jpeg.h"
 #include "ui_input.h"
+#include "urlopener.h"
 
 #include <QComboBox>
+#include <QDirIterator>
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -242,6 +244,25 @@ TEST_P(ColourProfileTest, AdobeRGBChosenForTheDevelopmentReachesEverySavedFile) 
     HDRFileDialog::SetHook([](SFileDialogRequest&) { return QStringList(); }); // no editor chosen afterwards
     m_pWindow->exportExposureSeries(m_dir.filePath("exposures.tiff"));
     expectProfileOf(m_dir.filePath("exposures_01.tiff"), kAdobe);
+    if (lumivo::isLaterForm()) {
+        // so are the later form's bracket made from the result and the frames of its web animation
+        m_pWindow->createExposureSeries(m_dir.filePath("synthetic.tiff"));
+        expectProfileOf(m_dir.filePath("synthetic_01.tiff"), kAdobe);
+        QList<QUrl> opened;
+        lumivo::setUrlOpener([&opened](const QUrl& url) {
+            opened << url;
+            return true;
+        });
+        const QString web = m_dir.filePath("web");
+        QDir().mkpath(web);
+        HDRFileDialog::SetHook([web](SFileDialogRequest&) { return QStringList{web}; });
+        m_pWindow->webAnimationAct->trigger();
+        lumivo::setUrlOpener({});
+        HDRFileDialog::SetHook([](SFileDialogRequest&) { return QStringList(); });
+        QDirIterator frames(web, {"*.jpg"}, QDir::Files, QDirIterator::Subdirectories);
+        ASSERT_TRUE(frames.hasNext()) << "no web animation was written";
+        expectProfileOf(frames.next(), kAdobe);
+    }
 
     // a batch run prepares its series with the same options and hands their space to the writer
     SBatchOperator op;

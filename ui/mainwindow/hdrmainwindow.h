@@ -114,9 +114,11 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     /// Writes the result image (hdrmainwindow_save.cpp); the later form's JPEG quality comes last.
     /// releaseMerged: the save merged at full size for this file only; a fusion lets the merged image go.
     /// True when the file was written; a failure is posted in the saving category.
+    /// seriesPicture: a picture made from the series' pictures without its master's metadata, whose file
+    /// still names the series' colour space.
     bool SaveImageFile(QString path, unsigned short* buffer, bool hdrStage, int width, int height,
                        QString masterPath, SCropData* crop, int jpegQuality = 100,
-                       bool releaseMerged = false);
+                       bool releaseMerged = false, bool seriesPicture = false);
     static void add_tag(FREE_IMAGE_MDMODEL model, FIBITMAP* bitmap, const char* key, const char* value);
     static void add_tags(FIBITMAP* bitmap);
     static void SetFreeImageDpi(FIBITMAP* bitmap, int dpi);

@@ -174,7 +174,8 @@ void HDRMainWindow::createExposureSeries(QString path) {
                 MP_UI_applyPowerTable(MP_UI_buildPowerTable(power), w, h, source, image.data());
                 // The writer reports into the saving category, which this export's locked window does
                 // not show: a file that is missing is said here, and the editor does not get it.
-                const bool written = SaveImageFile(name, image.data(), false, w, h, QString(), nullptr, 100);
+                const bool written =
+                    SaveImageFile(name, image.data(), false, w, h, QString(), nullptr, 100, false, true);
                 std::printf("Exportiere %s\n", qPrintable(name));
                 if (written)
                     files << QDir::toNativeSeparators(name);

@@ -57,7 +57,8 @@ QString completedPath(const QString& path, const QString& entry) {
 } // namespace
 
 bool HDRMainWindow::SaveImageFile(QString path, unsigned short* buffer, bool hdrStage, int width, int height,
-                                  QString masterPath, SCropData* crop, int jpegQuality, bool releaseMerged) {
+                                  QString masterPath, SCropData* crop, int jpegQuality, bool releaseMerged,
+                                  bool seriesPicture) {
     resultwriter::SRequest request;
     request.path = path;
     request.buffer = buffer;
@@ -70,8 +71,9 @@ bool HDRMainWindow::SaveImageFile(QString path, unsigned short* buffer, bool hdr
     request.series = g_pExposureSeries;
     request.mergedToRelease = releaseMerged ? g_pExposureSeries : nullptr;
     // The colour profile goes with the master's metadata: the series' pictures are saved with its master
-    // and are in its colour space; a picture saved without one (a depth map, an undo picture) names none.
-    if (!masterPath.isEmpty() && g_pExposureSeries)
+    // and are in its colour space, as are pictures made from them; a picture of anything else (a depth map,
+    // an undo picture) names none.
+    if ((!masterPath.isEmpty() || seriesPicture) && g_pExposureSeries)
         request.colourSpace = g_pExposureSeries->GetColourSpace();
     return resultwriter::Save(request);
 }

@@ -100,6 +100,7 @@ class CFrameExport {
     QSize m_Size;
     std::unique_ptr<webmovie::CFrameSequence> m_Sequence;
     std::vector<unsigned short> m_Frame, m_Scaled, m_Extra;
+    int m_iColourSpace = -1; // the series' pictures are in this space, and the frames name it
 };
 
 bool CFrameExport::readSeries(HDRMainWindow* window) {
@@ -111,6 +112,7 @@ bool CFrameExport::readSeries(HDRMainWindow* window) {
     m_iHeight = preview ? series->GetPreviewHeight() : series->GetHeight();
     if (m_iWidth <= 0 || m_iHeight <= 0)
         return false;
+    m_iColourSpace = series->GetColourSpace();
     for (int i = 0; i < int(series->Exposures().size()); ++i) {
         const CExposure* exposure = series->Exposures()[size_t(i)];
         // every image is read at the working size: one of another size is not read at all
@@ -170,6 +172,7 @@ bool CFrameExport::Run(const std::function<QString(int)>& path, const Placement&
         }
         save.crop = crop;
         save.jpegQuality = jpegQuality;
+        save.colourSpace = m_iColourSpace;
         if (!resultwriter::Save(save)) {
             *reason = save.path;
             return false;
