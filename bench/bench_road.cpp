@@ -384,8 +384,63 @@ BENCHMARK(BM_OpenToFirstPreview)->Iterations(3)->UseRealTime()->Unit(benchmark::
 BENCHMARK(BM_SliderChangeOnPreview)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenToExrFromHdrStage)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenToJpegWithFirstPreset)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+/// With LUMIVO_ROAD_KERNELS set, where a slider move's time goes: every kernel call of the chains is
+/// timed, and after the benchmark each kernel's calls per move, its median milliseconds per move and the
+/// calculation mode it ran in are printed. A debugging aid: without the variable nothing is timed.
+class CKernelTimes : public IKernelRunner {
+  public:
+    int Run(const char* kernel, unsigned int width, unsigned int height, unsigned short* buffer,
+            MP_Params* params, int category, float progressStart, float progressRange, bool upload,
+            bool download) override {
+        QElapsedTimer clock;
+        clock.start();
+        const int result = CPostProcessing::DefaultKernelRunner()->Run(
+            kernel, width, height, buffer, params, category, progressStart, progressRange, upload, download);
+        SKernel& k = m_kernels[std::string(kernel + 12) + " " + std::to_string(width) + "x" +
+                               std::to_string(height)];
+        k.ms += double(clock.nsecsElapsed()) * 1e-6;
+        k.calls += 1;
+        k.mode = MP_UI_GetCalcMode();
+        return result;
+    }
+    bool CalculatesPictures() const override { return true; }
+    bool PictureOnHost(bool download) const override {
+        return CPostProcessing::DefaultKernelRunner()->PictureOnHost(download);
+    }
+    /// Ends one slider move: the sums of this move join the figures.
+    void EndMove() {
+        for (auto& [name, k] : m_kernels) {
+            k.perMove.push_back(k.ms);
+            k.callsPerMove = k.calls;
+            k.ms = 0;
+            k.calls = 0;
+        }
+    }
+    void Print() const {
+        for (const auto& [name, k] : m_kernels) {
+            std::vector<double> v = k.perMove;
+            std::sort(v.begin(), v.end());
+            std::fprintf(stderr, "%-40s %2d calls, %8.2f ms per move (mode %d)\n", name.c_str(), k.callsPerMove,
+                         v.empty() ? 0.0 : v[v.size() / 2], k.mode);
+        }
+    }
+
+  private:
+    struct SKernel {
+        double ms = 0;
+        int calls = 0, callsPerMove = 0, mode = 0;
+        std::vector<double> perMove;
+    };
+    std::map<std::string, SKernel> m_kernels;
+};
+
 void BM_PresetSliderOnPreview(benchmark::State& state) {
     bench::QuietStdout quiet;
+    std::unique_ptr<CKernelTimes> times;
+    if (qEnvironmentVariableIsSet("LUMIVO_ROAD_KERNELS")) {
+        times = std::make_unique<CKernelTimes>();
+        CPostProcessing::SetKernelRunner(times.get());
+    }
     // the preview of the 24 MP bracket is 1 MP (the preview size set in main)
     if (!g_window->ExposureSeries())
         g_window->loadExposureLatitude(g_paths);
@@ -408,6 +463,12 @@ void BM_PresetSliderOnPreview(benchmark::State& state) {
         slider->SetValueF(slider->GetValueF() > 0.5f ? 0.3f : 0.7f); // the user leaves the slider here
         emit slider->valueUpdated();
         paintPreview();
+        if (times)
+            times->EndMove();
+    }
+    if (times) {
+        CPostProcessing::SetKernelRunner(nullptr);
+        times->Print();
     }
     if (g_window->m_pImagePreview->PixmapCount() - before != int(state.iterations()))
         state.SkipWithError("a change was not shown");

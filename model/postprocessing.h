@@ -6,6 +6,7 @@
 
 #include "MP_params.h"
 
+#include <QByteArray>
 #include <QSize>
 #include <QString>
 #include <QVarLengthArray>
@@ -74,6 +75,11 @@ class IKernelRunner {
     virtual int Run(const char* kernel, unsigned int width, unsigned int height, unsigned short* buffer,
                     MP_Params* params, int category, float progressStart, float progressRange, bool upload,
                     bool download) = 0;
+    /// Whether the runner calculates the pictures (a recording fake does not): only then does a chain
+    /// keep pictures of a run for the next one.
+    virtual bool CalculatesPictures() const { return false; }
+    /// Whether the buffer holds the picture of the last call (`download` is that call's flag), not a device.
+    virtual bool PictureOnHost(bool download) const { return true; }
 };
 
 class CPostProcessing {
@@ -116,7 +122,8 @@ class CPostProcessing {
     /// Makes a block of size pixels (3 x 16 bit, from malloc) the working buffer as it is, in place of a
     /// copy: the buffer takes the block over and frees the one it held.
     static void AdoptBuffer(unsigned short* block, const QSize& size);
-    /// Frees the working buffer (not the preview one's); the next InitBuffer allocates it again.
+    /// Frees the working buffer (not the preview one's) and the pictures its chains kept; the next
+    /// InitBuffer allocates it again.
     static void ReleaseBuffer();
     static unsigned short* GetBuffer() { return _s_pusBuffer; }
     static QSize GetBufferSize() { return _s_Size; }
@@ -164,6 +171,16 @@ class CPostProcessing {
     static IPostProcessingEnvironment* Environment();
     /// The kernel runner of every chain (not owned); null restores the OpenCL manager.
     static void SetKernelRunner(IKernelRunner* runner);
+    /// The program's own runner, the OpenCL manager with its CPU fallback.
+    static IKernelRunner* DefaultKernelRunner();
+
+    /// Everything beside the operators and the picture that the kernels of a run read, as bytes: two runs
+    /// of equal state and operators on equal pictures give equal pictures.
+    QByteArray ChainState(QSize size, unsigned int fullWidth, unsigned int fullHeight) const;
+    /// The operator's kernel, flags and parameter rows as bytes.
+    static QByteArray OperatorKey(const SOperator& op);
+    /// Forgets the pictures the chains kept of their last runs (both buffers).
+    static void ForgetKeptPictures();
 
   private:
     bool readFile(const QString& path);
@@ -190,6 +207,11 @@ class CPostProcessing {
     int m_iFilmType = 0;
     float m_fFilmIntensity = 0.0f;
     float m_fFilmGraining = 0.0f;
+    // The next kernel call uploads whatever its flag says: a run that begins from a kept picture has it
+    // in the host buffer only.
+    mutable bool m_bUploadNext = false;
+    // Whether the buffer holds the picture after the last kernel call, not only a device.
+    mutable bool m_bOnHost = true;
     int m_iDepthWidth = 0;
     int m_iDepthHeight = 0;
     unsigned short* m_pDepthMap = nullptr;
