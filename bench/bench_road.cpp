@@ -3,7 +3,8 @@
 // slider change on the preview until the new picture is painted, and the two roads to a finished file at
 // full size through the save slot: open -> EXR from the HDR stage, open -> JPEG with the first built-in
 // preset. The save roads answer the preview question with "Ja" and accept the crop window unchanged,
-// and report each stage's seconds (counters s_<stage>) and the road's peak resident memory (peakMB).
+// and report each stage's seconds (counters s_<stage>) and the road's peak resident memory (peakMB); for
+// the full-size merge and the whole road also the system seconds (y_) and minor page faults (f_).
 // With LUMIVO_ROAD_KEEP=<folder> they leave the written files there, for comparing pixels between
 // builds. Last, one slider move of the expert panel on a 1 MP preview until the preset's whole stack is
 // recalculated and painted.
@@ -217,9 +218,21 @@ double cpuSeconds() {
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
 }
 
-/// A point of the road on both clocks.
+/// The process's system seconds and minor page faults: fresh memory's first touch, which the allocator's
+/// policy and the virtual machine's handling of freed memory make cheap or dear.
+double sysSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_stime.tv_sec) + double(usage.ru_stime.tv_usec) * 1e-6;
+}
+double minorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_minflt);
+}
+/// A point of the road on both clocks, with the system seconds and page faults so far.
 struct SMark {
-    double wall = -1, cpu = -1;
+    double wall = -1, cpu = -1, sys = 0, flt = 0;
     bool set() const { return wall >= 0; }
 };
 
@@ -227,15 +240,20 @@ struct SMark {
 /// report of a progress category after the question (post-processing 5).
 struct SRoadClock {
     QElapsedTimer clock;
-    double cpuStart = 0;
+    double cpuStart = 0, sysStart = 0, fltStart = 0;
     SMark question, cropWindow, written;
     std::map<unsigned, SMark> firstReport;
     bool armed = false;
     void start() {
         clock.start();
         cpuStart = cpuSeconds();
+        sysStart = sysSeconds();
+        fltStart = minorFaults();
     }
-    SMark now() const { return {double(clock.nsecsElapsed()) * 1e-9, cpuSeconds() - cpuStart}; }
+    SMark now() const {
+        return {double(clock.nsecsElapsed()) * 1e-9, cpuSeconds() - cpuStart, sysSeconds() - sysStart,
+                minorFaults() - fltStart};
+    }
     void report(unsigned category) {
         if (armed && !firstReport.count(category)) {
             firstReport[category] = now();
@@ -322,6 +340,10 @@ bool runSaveRoad(bool toneMapped, const QString& path, std::map<std::string, dou
     const auto stage = [&stages](const char* name, SMark from, SMark to) {
         stages[std::string("s_") + name] = to.wall - from.wall;
         stages[std::string("c_") + name] = to.cpu - from.cpu;
+        if (std::string(name) == "fullMerge" || std::string(name) == "total") {
+            stages[std::string("y_") + name] = to.sys - from.sys;
+            stages[std::string("f_") + name] = to.flt - from.flt;
+        }
     };
     stage("open", SMark{0, 0}, opened);
     stage(toneMapped ? "preset" : "stage", opened, staged);

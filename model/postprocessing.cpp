@@ -2,7 +2,6 @@
 
 #include "MP_preview.h"
 #include "buildform.h"
-#include "postprocessing_cache.h"
 
 #include <QCoreApplication>
 
@@ -140,7 +139,6 @@ void CPostProcessing::InitBuffer(unsigned short* source, const QSize& sourceSize
 void CPostProcessing::AdoptBuffer(unsigned short* block, const QSize& size) {
     if (!block || size.width() < 1 || size.height() < 1)
         return;
-    CChainCache::Of(false).Clear(); // a full-size run follows: the preview's pictures go first
     std::free(_s_pusBuffer);
     _s_pusBuffer = block;
     _s_Size = size;
@@ -148,7 +146,6 @@ void CPostProcessing::AdoptBuffer(unsigned short* block, const QSize& size) {
 }
 
 void CPostProcessing::ReleaseBuffer() {
-    CChainCache::Of(false).Clear();
     std::free(_s_pusBuffer);
     _s_pusBuffer = nullptr;
     _s_Size = QSize(-1, -1);

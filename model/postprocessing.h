@@ -122,8 +122,7 @@ class CPostProcessing {
     /// Makes a block of size pixels (3 x 16 bit, from malloc) the working buffer as it is, in place of a
     /// copy: the buffer takes the block over and frees the one it held.
     static void AdoptBuffer(unsigned short* block, const QSize& size);
-    /// Frees the working buffer (not the preview one's) and the pictures its chains kept; the next
-    /// InitBuffer allocates it again.
+    /// Frees the working buffer (not the preview one's); the next InitBuffer allocates it again.
     static void ReleaseBuffer();
     static unsigned short* GetBuffer() { return _s_pusBuffer; }
     static QSize GetBufferSize() { return _s_Size; }
@@ -179,6 +178,8 @@ class CPostProcessing {
     QByteArray ChainState(QSize size, unsigned int fullWidth, unsigned int fullHeight) const;
     /// The operator's kernel, flags and parameter rows as bytes.
     static QByteArray OperatorKey(const SOperator& op);
+    /// Forgets the pictures the working buffer's chain kept but its input and its stack's output.
+    static void TrimKeptPictures();
     /// Forgets the pictures the chains kept of their last runs (both buffers).
     static void ForgetKeptPictures();
 

@@ -9,7 +9,12 @@ namespace {
 // Memory for the kept pictures beside the input's copy: five pictures of the 1 MP preview.
 constexpr size_t kPictureBudgetBytes = size_t(32) << 20;
 
+long long g_maxPixels = 4'200'000;
+
 } // namespace
+
+long long CChainCache::MaxPixels() { return g_maxPixels; }
+void CChainCache::SetMaxPixels(long long pixels) { g_maxPixels = pixels; }
 
 CChainCache& CChainCache::Of(bool preview) {
     static CChainCache working, thumbnails;
@@ -33,7 +38,7 @@ int CChainCache::Begin(const QByteArray& state, const std::vector<QByteArray>& o
                        unsigned short* buffer, QSize size, int* seed) {
     m_Keep.clear();
     const long long pixels = (long long)size.width() * size.height();
-    if (!buffer || size.width() < 1 || size.height() < 1 || pixels > kMaxPixels) {
+    if (!buffer || size.width() < 1 || size.height() < 1 || pixels > g_maxPixels) {
         Clear();
         return 0;
     }
@@ -76,7 +81,9 @@ int CChainCache::Begin(const QByteArray& state, const std::vector<QByteArray>& o
     m_Operators = operators;
 
     // The edited row's input first, then the stack's output (a film type or mood after the stack changes
-    // nothing before it), then the inputs in stack order, as many as the budget holds.
+    // nothing before it), then the inputs in stack order, as many as the budget holds. While the user
+    // works on one row the inputs behind it change with every move: copying them each time would cost
+    // more than it spares, so they are kept only while no row has been edited yet.
     const size_t budget = std::max<size_t>(1, kPictureBudgetBytes / bytes);
     const auto want = [this, count, budget](int index) {
         if (index >= 1 && index <= count && m_Keep.size() < budget &&
@@ -85,7 +92,7 @@ int CChainCache::Begin(const QByteArray& state, const std::vector<QByteArray>& o
     };
     want(m_iEdited);
     want(count);
-    for (int i = 1; i < count; ++i)
+    for (int i = 1; i < (m_iEdited >= 0 ? m_iEdited : count); ++i)
         want(i);
     return resume;
 }
@@ -121,6 +128,16 @@ void CChainCache::Keep(int index, const unsigned short* buffer, int seed) {
     std::memcpy(picture->pixels.get(), buffer, pictureValues() * sizeof(unsigned short));
     picture->index = index;
     picture->seed = seed;
+}
+
+void CChainCache::Trim() {
+    const int output = int(m_Operators.size());
+    for (SPicture& picture : m_Pictures)
+        if (picture.index != output)
+            picture = SPicture();
+    m_Pictures.erase(std::remove_if(m_Pictures.begin(), m_Pictures.end(),
+                                    [](const SPicture& picture) { return !picture.pixels; }),
+                     m_Pictures.end());
 }
 
 void CChainCache::Clear() {

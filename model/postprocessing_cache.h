@@ -18,9 +18,11 @@
 
 class CChainCache {
   public:
-    /// Pictures of at most this many pixels are kept: the preview and the thumbnails, never a full-size
-    /// picture, whose copies would cost more memory than its recalculation costs time.
-    static constexpr long long kMaxPixels = 4'200'000;
+    /// Pictures of at most this many pixels are kept (4.2 MP): the preview and the thumbnails, never a
+    /// full-size picture, whose copies would cost more memory than its recalculation costs time.
+    static long long MaxPixels();
+    /// Sets that limit (tests).
+    static void SetMaxPixels(long long pixels);
 
     /// The cache of the working buffer the main window shows, or of the preview buffer the tiles use.
     static CChainCache& Of(bool preview);
@@ -35,6 +37,9 @@ class CChainCache {
     bool Keeps(int index) const;
     /// Keeps the buffer as the picture at the input of operator `index`, with the generator's `seed`.
     void Keep(int index, const unsigned short* buffer, int seed);
+    /// Forgets every picture but the input's copy and the stack's output: a run on the same picture with
+    /// the same stack still begins at its end (the preview again after a full-size save).
+    void Trim();
     /// Forgets every picture and frees the memory.
     void Clear();
     /// Bytes held for pictures.

@@ -98,6 +98,8 @@ void CPostProcessing::SetKernelRunner(IKernelRunner* kernelRunner) { g_pRunner =
 
 IKernelRunner* CPostProcessing::DefaultKernelRunner() { return &managerRunner(); }
 
+void CPostProcessing::TrimKeptPictures() { CChainCache::Of(false).Trim(); }
+
 void CPostProcessing::ForgetKeptPictures() {
     CChainCache::Of(false).Clear();
     CChainCache::Of(true).Clear();
@@ -268,8 +270,10 @@ void CPostProcessing::Process(unsigned int fullWidth, unsigned int fullHeight, b
     // A slider of a later row changes nothing in front of it: the run begins from the picture kept at the
     // input of the first operator that changed, when everything in front of it is as it was.
     CChainCache& kept = CChainCache::Of(preview);
+    // A picture too large to keep leaves the pictures kept of the preview alone: the return from a
+    // full-size save to the preview finds them.
     const bool keeping = runner().CalculatesPictures() &&
-                         (long long)size.width() * size.height() <= CChainCache::kMaxPixels;
+                         (long long)size.width() * size.height() <= CChainCache::MaxPixels();
     m_bUploadNext = false;
     m_bOnHost = true;
     int resume = 0;
@@ -284,8 +288,6 @@ void CPostProcessing::Process(unsigned int fullWidth, unsigned int fullHeight, b
             MP_UI_SetRandomSeed(seed); // as the operators in front left it
             m_bUploadNext = true;      // the kept picture is in the host buffer only
         }
-    } else {
-        kept.Clear();
     }
     const auto keep = [&](int index) {
         if (keeping && m_bOnHost && kept.Keeps(index))

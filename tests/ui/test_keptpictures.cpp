@@ -9,6 +9,7 @@
 #include "hdrpostprocessinglists.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrslider.h"
+#include "postprocessing_cache.h"
 #include "ppassistant_filmtype.h"
 #include "ui_input.h"
 
@@ -48,6 +49,18 @@ class CountingRunner : public IKernelRunner {
     std::map<std::string, int> calls;
 };
 
+/// The program's own runner as one that keeps nothing: the chain runs every operator and leaves what it
+/// kept alone.
+class WholeStackRunner : public IKernelRunner {
+  public:
+    int Run(const char* kernel, unsigned int width, unsigned int height, unsigned short* buffer,
+            MP_Params* params, int category, float progressStart, float progressRange, bool upload,
+            bool download) override {
+        return CPostProcessing::DefaultKernelRunner()->Run(kernel, width, height, buffer, params, category,
+                                                           progressStart, progressRange, upload, download);
+    }
+};
+
 class KeptPicturesTest : public DocumentTest {
   protected:
     void SetUp() override {
@@ -60,6 +73,7 @@ class KeptPicturesTest : public DocumentTest {
         choose("pp_v0_10_monochrome_dramatic.ini");
     }
     void TearDown() override {
+        CChainCache::SetMaxPixels(m_maxPixels);
         CPostProcessing::SetKernelRunner(nullptr);
         DocumentTest::TearDown();
         CPostProcessing::DeleteBuffer();
@@ -86,9 +100,10 @@ class KeptPicturesTest : public DocumentTest {
         return b ? std::vector<unsigned short>(b, b + size_t(size.width()) * size_t(size.height()) * 3)
                  : std::vector<unsigned short>();
     }
-    /// The current preset run over its whole stack on the merged working picture, nothing kept.
+    /// The current preset run over its whole stack on the merged working picture.
     std::vector<unsigned short> fullRun() {
-        CPostProcessing::ForgetKeptPictures();
+        WholeStackRunner whole;
+        CPostProcessing::SetKernelRunner(&whole);
         std::vector<unsigned short> input = merged();
         int w = 0, h = 0;
         m_pWindow->GetActualHDRBuffer(&w, &h);
@@ -96,6 +111,7 @@ class KeptPicturesTest : public DocumentTest {
         CExposureSeries* series = m_pWindow->ExposureSeries();
         m_pWindow->m_pCurrentPostProcessing->Process(unsigned(series->GetWidth()),
                                                      unsigned(series->GetHeight()), false);
+        CPostProcessing::SetKernelRunner(&m_Runner);
         return result();
     }
     /// Checks the shown result against a full run; `cleaned` says whether the cleaning row ran again.
@@ -112,6 +128,7 @@ class KeptPicturesTest : public DocumentTest {
     }
 
     CountingRunner m_Runner;
+    const long long m_maxPixels = CChainCache::MaxPixels();
 };
 
 } // namespace
@@ -126,11 +143,16 @@ TEST_P(KeptPicturesTest, ASliderOfALaterRowBeginsAtItsInputAndGivesTheBytesOfAFu
     move(3, 0.6f);
     expectFullResult(false, "a slider of row 3");
 
-    // a parameter of an earlier row: everything after it runs again, and afterwards row 2 is quick again
+    // a parameter of an earlier row: everything after it runs again. While row 0 is edited the inputs
+    // behind it are not kept, so the first move of row 2 afterwards runs row 0 once more, the next not.
     move(0, 0.4f);
     expectFullResult(true, "a slider of row 0");
+    move(0, 0.45f);
+    expectFullResult(true, "row 0 again");
     move(2, 0.6f);
-    expectFullResult(false, "row 2 after row 0 changed");
+    expectFullResult(true, "row 2 after row 0 changed");
+    move(2, 0.65f);
+    expectFullResult(false, "row 2 again");
 }
 
 // The film types of the first program's panel.
@@ -178,14 +200,24 @@ TEST_P(KeptPicturesTest, ANewMergeAnotherPresetAndAnotherSizeRunTheWholeStack) {
     move(2, 0.4f);
     expectFullResult(false, "row 2 after the presets changed");
 
-    // the picture at full size, and back to the preview
+    // the picture at full size, too large to be kept (as a photograph's is), and back to the preview:
+    // the preview's result is kept across the full-size run
     const QSize preview = CPostProcessing::GetBufferSize();
+    CChainCache::SetMaxPixels((long long)preview.width() * preview.height());
     m_pWindow->previewModeToggled(false);
     ASSERT_NE(CPostProcessing::GetBufferSize(), preview);
     expectFullResult(true, "the full-size picture");
     m_pWindow->previewModeToggled(true);
     ASSERT_EQ(CPostProcessing::GetBufferSize(), preview);
-    expectFullResult(true, "back to the preview");
+    expectFullResult(false, "back to the preview");
+    move(0, 0.6f);
+    expectFullResult(true, "row 0 on the preview again");
+    // a full-size picture small enough to be kept replaces the preview's pictures
+    CChainCache::SetMaxPixels(m_maxPixels);
+    m_pWindow->previewModeToggled(false);
+    expectFullResult(true, "the full-size picture kept");
+    m_pWindow->previewModeToggled(true);
+    expectFullResult(true, "back to the preview after it");
     move(2, 0.5f);
     expectFullResult(false, "row 2 on the preview again");
 }
