@@ -802,7 +802,7 @@ typedef double V4d __attribute__((vector_size(32)));
 // Truncating division of non-negative integers below 2^53 by the sample count (at most 9), through
 // doubles: a quotient that is not whole lies at least 1/9 from the next whole number, far more than the
 // rounding of the division, so truncation gives the integer quotient.
-inline V4i quotient(V4d v, int count) { return __builtin_convertvector(v / double(count), V4i); }
+inline V4i quotient(const V4d& v, int count) { return __builtin_convertvector(v / double(count), V4i); }
 
 // subAverageSpread for four pixels in lanes, for bounded constants; the channel sums s[c] of pixel j in
 // lane j.
