@@ -18,6 +18,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QHashFunctions>
 
 #include <algorithm>
 #include <cmath>
@@ -154,6 +155,12 @@ QByteArray CPostProcessing::ChainState(QSize size, unsigned int fullWidth, unsig
     addKey(key, MP_UI_GetRandomSeed());
     addKey(key, MP_UI_GetTextureGeneration());
     addKey(key, &runner());
+    // the later form hands every kernel the depth map
+    if (lumivo::isLaterForm() && m_pDepthMap && m_iDepthWidth > 0 && m_iDepthHeight > 0) {
+        addKey(key, m_iDepthWidth);
+        addKey(key, m_iDepthHeight);
+        addKey(key, qHashBits(m_pDepthMap, size_t(m_iDepthWidth) * size_t(m_iDepthHeight) * sizeof(unsigned short)));
+    }
     // a film type before the stack changes the picture every operator receives
     const int filmAfter = MP_UI_GetFilmTypeAfterPPMode();
     addKey(key, filmAfter);
