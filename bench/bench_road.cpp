@@ -3,7 +3,8 @@
 // slider change on the preview until the new picture is painted, and the two roads to a finished file at
 // full size through the save slot: open -> EXR from the HDR stage, open -> JPEG with the first built-in
 // preset. The save roads answer the preview question with "Ja" and accept the crop window unchanged,
-// and report each stage's seconds (counters s_<stage>) and the road's peak resident memory (peakMB).
+// and report each stage's seconds (counters s_<stage>) and the road's peak resident memory (peakMB); for
+// the full-size merge and the whole road also the system seconds (y_) and minor page faults (f_).
 // With LUMIVO_ROAD_KEEP=<folder> they leave the written files there, for comparing pixels between
 // builds. Last, one slider move of the expert panel on a 1 MP preview until the preset's whole stack is
 // recalculated and painted.
@@ -217,9 +218,21 @@ double cpuSeconds() {
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
 }
 
-/// A point of the road on both clocks.
+/// The process's system seconds and minor page faults: fresh memory's first touch, which the allocator's
+/// policy and the virtual machine's handling of freed memory make cheap or dear.
+double sysSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_stime.tv_sec) + double(usage.ru_stime.tv_usec) * 1e-6;
+}
+double minorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_minflt);
+}
+/// A point of the road on both clocks, with the system seconds and page faults so far.
 struct SMark {
-    double wall = -1, cpu = -1;
+    double wall = -1, cpu = -1, sys = 0, flt = 0;
     bool set() const { return wall >= 0; }
 };
 
@@ -227,15 +240,20 @@ struct SMark {
 /// report of a progress category after the question (post-processing 5).
 struct SRoadClock {
     QElapsedTimer clock;
-    double cpuStart = 0;
+    double cpuStart = 0, sysStart = 0, fltStart = 0;
     SMark question, cropWindow, written;
     std::map<unsigned, SMark> firstReport;
     bool armed = false;
     void start() {
         clock.start();
         cpuStart = cpuSeconds();
+        sysStart = sysSeconds();
+        fltStart = minorFaults();
     }
-    SMark now() const { return {double(clock.nsecsElapsed()) * 1e-9, cpuSeconds() - cpuStart}; }
+    SMark now() const {
+        return {double(clock.nsecsElapsed()) * 1e-9, cpuSeconds() - cpuStart, sysSeconds() - sysStart,
+                minorFaults() - fltStart};
+    }
     void report(unsigned category) {
         if (armed && !firstReport.count(category)) {
             firstReport[category] = now();
@@ -322,6 +340,10 @@ bool runSaveRoad(bool toneMapped, const QString& path, std::map<std::string, dou
     const auto stage = [&stages](const char* name, SMark from, SMark to) {
         stages[std::string("s_") + name] = to.wall - from.wall;
         stages[std::string("c_") + name] = to.cpu - from.cpu;
+        if (std::string(name) == "fullMerge" || std::string(name) == "total") {
+            stages[std::string("y_") + name] = to.sys - from.sys;
+            stages[std::string("f_") + name] = to.flt - from.flt;
+        }
     };
     stage("open", SMark{0, 0}, opened);
     stage(toneMapped ? "preset" : "stage", opened, staged);
@@ -384,8 +406,63 @@ BENCHMARK(BM_OpenToFirstPreview)->Iterations(3)->UseRealTime()->Unit(benchmark::
 BENCHMARK(BM_SliderChangeOnPreview)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenToExrFromHdrStage)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenToJpegWithFirstPreset)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+/// With LUMIVO_ROAD_KERNELS set, where a slider move's time goes: every kernel call of the chains is
+/// timed, and after the benchmark each kernel's calls per move, its median milliseconds per move and the
+/// calculation mode it ran in are printed. A debugging aid: without the variable nothing is timed.
+class CKernelTimes : public IKernelRunner {
+  public:
+    int Run(const char* kernel, unsigned int width, unsigned int height, unsigned short* buffer,
+            MP_Params* params, int category, float progressStart, float progressRange, bool upload,
+            bool download) override {
+        QElapsedTimer clock;
+        clock.start();
+        const int result = CPostProcessing::DefaultKernelRunner()->Run(
+            kernel, width, height, buffer, params, category, progressStart, progressRange, upload, download);
+        SKernel& k = m_kernels[std::string(kernel + 12) + " " + std::to_string(width) + "x" +
+                               std::to_string(height)];
+        k.ms += double(clock.nsecsElapsed()) * 1e-6;
+        k.calls += 1;
+        k.mode = MP_UI_GetCalcMode();
+        return result;
+    }
+    bool CalculatesPictures() const override { return true; }
+    bool PictureOnHost(bool download) const override {
+        return CPostProcessing::DefaultKernelRunner()->PictureOnHost(download);
+    }
+    /// Ends one slider move: the sums of this move join the figures.
+    void EndMove() {
+        for (auto& [name, k] : m_kernels) {
+            k.perMove.push_back(k.ms);
+            k.callsPerMove = k.calls;
+            k.ms = 0;
+            k.calls = 0;
+        }
+    }
+    void Print() const {
+        for (const auto& [name, k] : m_kernels) {
+            std::vector<double> v = k.perMove;
+            std::sort(v.begin(), v.end());
+            std::fprintf(stderr, "%-40s %2d calls, %8.2f ms per move (mode %d)\n", name.c_str(), k.callsPerMove,
+                         v.empty() ? 0.0 : v[v.size() / 2], k.mode);
+        }
+    }
+
+  private:
+    struct SKernel {
+        double ms = 0;
+        int calls = 0, callsPerMove = 0, mode = 0;
+        std::vector<double> perMove;
+    };
+    std::map<std::string, SKernel> m_kernels;
+};
+
 void BM_PresetSliderOnPreview(benchmark::State& state) {
     bench::QuietStdout quiet;
+    std::unique_ptr<CKernelTimes> times;
+    if (qEnvironmentVariableIsSet("LUMIVO_ROAD_KERNELS")) {
+        times = std::make_unique<CKernelTimes>();
+        CPostProcessing::SetKernelRunner(times.get());
+    }
     // the preview of the 24 MP bracket is 1 MP (the preview size set in main)
     if (!g_window->ExposureSeries())
         g_window->loadExposureLatitude(g_paths);
@@ -408,6 +485,12 @@ void BM_PresetSliderOnPreview(benchmark::State& state) {
         slider->SetValueF(slider->GetValueF() > 0.5f ? 0.3f : 0.7f); // the user leaves the slider here
         emit slider->valueUpdated();
         paintPreview();
+        if (times)
+            times->EndMove();
+    }
+    if (times) {
+        CPostProcessing::SetKernelRunner(nullptr);
+        times->Print();
     }
     if (g_window->m_pImagePreview->PixmapCount() - before != int(state.iterations()))
         state.SkipWithError("a change was not shown");

@@ -21,6 +21,14 @@ static std::atomic<MP_TextureProvider> MP_textureProvider{nullptr};
 static std::atomic<bool> MP_textureAsked[MP_MAX_TEXTURE_SLOTS];
 static std::mutex MP_textureProvideMutex;
 
+// Counts the changes of the slots' pictures, so that a result kept from an earlier kernel run can tell
+// whether the textures it was made with are still the ones a new run would read.
+static std::atomic<unsigned> MP_textureGeneration{0};
+
+static void textureChanged() { MP_textureGeneration.fetch_add(1, std::memory_order_relaxed); }
+
+unsigned MP_UI_GetTextureGeneration() { return MP_textureGeneration.load(std::memory_order_relaxed); }
+
 static void forgetAskedSlots() {
     for (auto& asked : MP_textureAsked)
         asked.store(false, std::memory_order_release);
@@ -51,6 +59,7 @@ void MP_UI_SetTextureProvider(MP_TextureProvider provider) {
     std::lock_guard<std::mutex> lock(MP_textureProvideMutex);
     MP_textureProvider.store(provider);
     forgetAskedSlots();
+    textureChanged();
 }
 
 void* MP_UpdateBuffer(uint64_t size) {
@@ -83,11 +92,13 @@ void MP_UI_InitTexturesData() {
             MP_textureTyp[i] = 0;
     }
     forgetAskedSlots();
+    textureChanged();
 }
 
 void MP_UI_AllocTextureData(int slot, int width, int height, int bytesPerPixel, int type) {
     if (!validSlot(slot))
         return;
+    textureChanged(); // the caller draws or reads the slot's picture into the new block next
     if (MP_texturePointer[slot]) {
         std::free(MP_texturePointer[slot]);
         MP_texturePointer[slot] = nullptr;
@@ -114,6 +125,7 @@ void MP_UI_FreeTexturesData() {
         MP_textureSizeY[i] = -1;
     }
     forgetAskedSlots();
+    textureChanged();
 }
 
 static bool readableSlot(int slot) {
@@ -131,8 +143,10 @@ int MP_UI_GetTextureSizeY(int slot) { return readableSlot(slot) ? MP_textureSize
 int MP_UI_GetTextureTyp(int slot) { return readableSlot(slot) ? MP_textureTyp[slot] : -1; }
 
 void MP_UI_SetTextureTyp(int index, int type) {
-    if (index >= 0 && index < MP_MAX_TEXTURE_SLOTS)
+    if (index >= 0 && index < MP_MAX_TEXTURE_SLOTS) {
         MP_textureTyp[index] = type;
+        textureChanged();
+    }
 }
 
 double MP_UI_GetTextureMemory() {

@@ -22,6 +22,8 @@ unsigned char* MP_UI_GetTexturePointer(int slot);
 int MP_UI_GetTextureSizeX(int slot);
 int MP_UI_GetTextureSizeY(int slot);
 int MP_UI_GetTextureTyp(int slot);
+/// A number that changes whenever a slot's picture, size or type may have changed.
+unsigned MP_UI_GetTextureGeneration();
 
 /// A picture handed to a texture slot by its provider: a malloc block of width x height x 6 bytes that the
 /// slot takes over.

@@ -153,6 +153,7 @@ void CPostProcessing::ReleaseBuffer() {
 }
 
 void CPostProcessing::DeleteBuffer() {
+    ForgetKeptPictures();
     std::free(_s_pusBuffer);
     std::free(_s_pusPreviewBuffer);
     _s_pusBuffer = _s_pusPreviewBuffer = nullptr;

@@ -6,6 +6,7 @@
 
 #include "MP_params.h"
 
+#include <QByteArray>
 #include <QSize>
 #include <QString>
 #include <QVarLengthArray>
@@ -74,6 +75,11 @@ class IKernelRunner {
     virtual int Run(const char* kernel, unsigned int width, unsigned int height, unsigned short* buffer,
                     MP_Params* params, int category, float progressStart, float progressRange, bool upload,
                     bool download) = 0;
+    /// Whether the runner calculates the pictures (a recording fake does not): only then does a chain
+    /// keep pictures of a run for the next one.
+    virtual bool CalculatesPictures() const { return false; }
+    /// Whether the buffer holds the picture of the last call (`download` is that call's flag), not a device.
+    virtual bool PictureOnHost(bool download) const { return true; }
 };
 
 class CPostProcessing {
@@ -164,6 +170,18 @@ class CPostProcessing {
     static IPostProcessingEnvironment* Environment();
     /// The kernel runner of every chain (not owned); null restores the OpenCL manager.
     static void SetKernelRunner(IKernelRunner* runner);
+    /// The program's own runner, the OpenCL manager with its CPU fallback.
+    static IKernelRunner* DefaultKernelRunner();
+
+    /// Everything beside the operators and the picture that the kernels of a run read, as bytes: two runs
+    /// of equal state and operators on equal pictures give equal pictures.
+    QByteArray ChainState(QSize size, unsigned int fullWidth, unsigned int fullHeight) const;
+    /// The operator's kernel, flags and parameter rows as bytes.
+    static QByteArray OperatorKey(const SOperator& op);
+    /// Forgets the pictures the working buffer's chain kept but its input and its stack's output.
+    static void TrimKeptPictures();
+    /// Forgets the pictures the chains kept of their last runs (both buffers).
+    static void ForgetKeptPictures();
 
   private:
     bool readFile(const QString& path);
@@ -190,6 +208,11 @@ class CPostProcessing {
     int m_iFilmType = 0;
     float m_fFilmIntensity = 0.0f;
     float m_fFilmGraining = 0.0f;
+    // The next kernel call uploads whatever its flag says: a run that begins from a kept picture has it
+    // in the host buffer only.
+    mutable bool m_bUploadNext = false;
+    // Whether the buffer holds the picture after the last kernel call, not only a device.
+    mutable bool m_bOnHost = true;
     int m_iDepthWidth = 0;
     int m_iDepthHeight = 0;
     unsigned short* m_pDepthMap = nullptr;

@@ -4,17 +4,21 @@
 
 #include "postprocessing.h"
 
+#include "MP_buffers.h"
 #include "MP_execute.h"
+#include "MP_helpers.h"
 #include "MP_luminance.h"
 #include "MP_policy.h"
 #include "MP_state.h"
 #include "buildform.h"
 #include "modelreport.h"
 #include "openclmanager.h"
+#include "postprocessing_cache.h"
 #include "stencillist.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QHashFunctions>
 
 #include <algorithm>
 #include <cmath>
@@ -44,14 +48,22 @@ class OpenCLKernelRunner : public IKernelRunner {
                                                            params, category, progressStart, progressRange,
                                                            upload, download);
     }
+    bool CalculatesPictures() const override { return true; }
+    // A kernel the manager ran on the host left its result in the buffer; a device kernel did so only when
+    // it read its result back.
+    bool PictureOnHost(bool download) const override {
+        return download || MP_UI_GetCalcMode() == MP_CALCMODE_CPU;
+    }
 };
 
 IKernelRunner* g_pRunner = nullptr;
 
-IKernelRunner& runner() {
+OpenCLKernelRunner& managerRunner() {
     static OpenCLKernelRunner manager;
-    return g_pRunner ? *g_pRunner : manager;
+    return manager;
 }
+
+IKernelRunner& runner() { return g_pRunner ? *g_pRunner : managerRunner(); }
 
 bool forcesCPU(const char* kernel) { return MP_UI_checkKernelForcesCPU(kernel) != 0; }
 
@@ -68,9 +80,103 @@ void copyRows(const SOperator& op, MP_Params& record) {
 
 void log(const char* line) { std::printf("%s\n", line); }
 
+// The kernels a film type runs.
+constexpr const char* kFilmKernels[] = {"MP_calcPixelHueExpose",   "MP_calcPixelColorPalette",
+                                        kGradation,                "MP_calcPixelBasicTools",
+                                        "MP_calcPixelDeNoiseAverage", "MP_calcPixelSharpen",
+                                        "MP_calcPixelColorIntensity", "MP_calcPixelColorTemperature",
+                                        "MP_calcPixelAddGrain"};
+
+/// Appends the bytes of a value to a key.
+template <typename T>
+void addKey(QByteArray& key, const T& value) {
+    key.append(reinterpret_cast<const char*>(&value), qsizetype(sizeof value));
+}
+
 } // namespace
 
 void CPostProcessing::SetKernelRunner(IKernelRunner* kernelRunner) { g_pRunner = kernelRunner; }
+
+IKernelRunner* CPostProcessing::DefaultKernelRunner() { return &managerRunner(); }
+
+void CPostProcessing::TrimKeptPictures() { CChainCache::Of(false).Trim(); }
+
+void CPostProcessing::ForgetKeptPictures() {
+    CChainCache::Of(false).Clear();
+    CChainCache::Of(true).Clear();
+}
+
+QByteArray CPostProcessing::OperatorKey(const SOperator& op) {
+    QByteArray key;
+    const QByteArray kernel = op.kernel.toUtf8();
+    addKey(key, int(kernel.size()));
+    key.append(kernel);
+    addKey(key, forcesCPU(kernel.constData())); // the device it runs on
+    for (const bool flag : {op.bActive, op.bReadBWPoint, op.bCalcBW, op.bCalcGradation})
+        addKey(key, flag);
+    addKey(key, op.iprecalcSmooth);
+    addKey(key, int(op.parameters.size()));
+    for (const SParameter& row : op.parameters) {
+        addKey(key, row.eType);
+        addKey(key, row.pfValues);
+    }
+    return key;
+}
+
+QByteArray CPostProcessing::ChainState(QSize size, unsigned int fullWidth, unsigned int fullHeight) const {
+    QByteArray key;
+    addKey(key, size.width());
+    addKey(key, size.height());
+    // the record every call starts from: preview scale, loop step, luminance weights, kernel exponent
+    MP_Params record;
+    freshRecord(record, size, fullWidth, fullHeight);
+    addKey(key, record.previewscalingfactor);
+    addKey(key, record.loopstep);
+    addKey(key, record.lumr);
+    addKey(key, record.lumg);
+    addKey(key, record.lumb);
+    addKey(key, record.kernel_exponent);
+    // what the manager completes every record with, and what it chooses the device by
+    addKey(key, MP_UI_GetPanoramaMode());
+    addKey(key, MP_UI_GetCalculationQuality());
+    addKey(key, MP_UI_GetKernelSampleRate());
+    addKey(key, MP_UI_GetAnimCount());
+    addKey(key, MP_UI_GetCalcForceMode());
+    addKey(key, MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU));
+    addKey(key, MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU));
+    addKey(key, MP_UI_GetIdealThreadCount());
+    for (const char* kernel : {kLocalContrast, kBWPoint, kGradation, kSubSharpen, kSubDeNoise})
+        addKey(key, forcesCPU(kernel));
+    // the chain's own modes
+    addKey(key, MP_UI_GetTonemappingMultipleMode());
+    addKey(key, MP_UI_GetTM3dIterations());
+    addKey(key, lumivo::isLaterForm());
+    // what kernels read beside their record: the random generator and the texture slots
+    addKey(key, MP_UI_GetRandomSeed());
+    addKey(key, MP_UI_GetTextureGeneration());
+    addKey(key, &runner());
+    // the later form hands every kernel the depth map
+    if (lumivo::isLaterForm() && m_pDepthMap && m_iDepthWidth > 0 && m_iDepthHeight > 0) {
+        addKey(key, m_iDepthWidth);
+        addKey(key, m_iDepthHeight);
+        addKey(key, qHashBits(m_pDepthMap, size_t(m_iDepthWidth) * size_t(m_iDepthHeight) * sizeof(unsigned short)));
+    }
+    // a film type before the stack changes the picture every operator receives
+    const int filmAfter = MP_UI_GetFilmTypeAfterPPMode();
+    addKey(key, filmAfter);
+    if (filmAfter == 0) {
+        addKey(key, m_iFilmType);
+        addKey(key, m_fFilmIntensity);
+        addKey(key, m_fFilmGraining);
+        IPostProcessingEnvironment* env = Environment();
+        const QVector<SFilmType> table = env ? env->FilmTypes() : QVector<SFilmType>();
+        if (m_iFilmType >= 0 && m_iFilmType < table.size())
+            addKey(key, table[m_iFilmType]);
+        for (const char* kernel : kFilmKernels)
+            addKey(key, forcesCPU(kernel));
+    }
+    return key;
+}
 
 bool CPostProcessing::IsMainKernelNeeded(const SOperator& op) const {
     MP_Params record;
@@ -137,8 +243,13 @@ void CPostProcessing::freshRecord(MP_Params& record, QSize size, unsigned int fu
 
 int CPostProcessing::run(const char* kernel, unsigned short* buffer, QSize size, MP_Params& record,
                          int category, float start, float range, bool upload, bool download) const {
-    return runner().Run(kernel, unsigned(size.width()), unsigned(size.height()), buffer, &record, category,
-                        start, range, upload, download);
+    IKernelRunner& kernels = runner();
+    const bool uploadNow = upload || m_bUploadNext;
+    m_bUploadNext = false;
+    const int result = kernels.Run(kernel, unsigned(size.width()), unsigned(size.height()), buffer, &record,
+                                   category, start, range, uploadNow, download);
+    m_bOnHost = kernels.PictureOnHost(download);
+    return result;
 }
 
 void CPostProcessing::Process(unsigned int fullWidth, unsigned int fullHeight, bool preview) {
@@ -163,10 +274,38 @@ void CPostProcessing::Process(unsigned int fullWidth, unsigned int fullHeight, b
     QElapsedTimer timer;
     timer.start();
 
+    // A slider of a later row changes nothing in front of it: the run begins from the picture kept at the
+    // input of the first operator that changed, when everything in front of it is as it was.
+    CChainCache& kept = CChainCache::Of(preview);
+    // A picture too large to keep leaves the pictures kept of the preview alone: the return from a
+    // full-size save to the preview finds them.
+    const bool keeping = runner().CalculatesPictures() &&
+                         (long long)size.width() * size.height() <= CChainCache::MaxPixels();
+    m_bUploadNext = false;
+    m_bOnHost = true;
+    int resume = 0;
+    if (keeping) {
+        std::vector<QByteArray> keys;
+        keys.reserve(size_t(m_Operators.size()));
+        for (const SOperator& op : m_Operators)
+            keys.push_back(OperatorKey(op));
+        int seed = 0;
+        resume = kept.Begin(ChainState(size, fullWidth, fullHeight), keys, buffer, size, &seed);
+        if (resume > 0) {
+            MP_UI_SetRandomSeed(seed); // as the operators in front left it
+            m_bUploadNext = true;      // the kept picture is in the host buffer only
+        }
+    }
+    const auto keep = [&](int index) {
+        if (keeping && m_bOnHost && kept.Keeps(index))
+            kept.Keep(index, buffer, MP_UI_GetRandomSeed());
+    };
+
     if (MP_UI_GetFilmTypeAfterPPMode() == 0) {
         if (logs)
             log("Prcoess Filmtype (Pre) --------------------------------------------");
-        ProcessFilmType(fullWidth, fullHeight, preview, buffer, size);
+        if (resume == 0)
+            ProcessFilmType(fullWidth, fullHeight, preview, buffer, size);
     }
     if (logs)
         log("Post-Processing ---------------------------------------------------");
@@ -181,9 +320,20 @@ void CPostProcessing::Process(unsigned int fullWidth, unsigned int fullHeight, b
     static unsigned short blackPixel[3] = {0, 0, 0};
     float k = 0.0f;
     for (int i = 0; i < m_Operators.size(); ++i) {
+        if (i > resume)
+            keep(i);
         const SOperator& op = m_Operators[i];
         if (!op.bActive)
             continue;
+        if (i < resume) {
+            // its output is in the kept picture: only the progress moves on
+            if (!preview)
+                lumivo::Report(kToneMappingCategory, op.name, lumivo::REPORT_NORMAL, k / n);
+            k += 1.0f;
+            if (!preview)
+                lumivo::ReportProgress(kToneMappingCategory, k / n);
+            continue;
+        }
         const QByteArray nameBytes = op.kernel.toLatin1();
         const char* name = nameBytes.constData();
         const int g = MP_UI_getKernelGeometryIndex(name);
@@ -287,6 +437,9 @@ void CPostProcessing::Process(unsigned int fullWidth, unsigned int fullHeight, b
         if (!preview)
             lumivo::ReportProgress(kToneMappingCategory, k / n);
     }
+    if (m_Operators.size() > resume)
+        keep(int(m_Operators.size()));
+    m_bUploadNext = false;
     if (!preview)
         lumivo::ReportProgress(kToneMappingCategory, 1.0f);
 

@@ -627,6 +627,36 @@ inline void averagePixel(const uint16_t* px, const int* li, const int* sum, cons
     }
 }
 
+#ifdef LUMIVO_LANES
+// averagePixel for four neighbouring pixels (pixel j in lane j), each lane with the scalar operations in
+// their order: li[i] holds neighbour i's luminance of each pixel, sum[c] the channel sums.
+inline void averagePixel4(const uint16_t* px, const V4i* li, const V4i* sum, const AverageConsts& k,
+                          uint16_t* d) {
+    V4f c0[3];
+    channels4(px, c0);
+    for (V4f& c : c0)
+        c *= kInv65535;
+    const V4i l0 = __builtin_convertvector((k.lr * c0[0] + k.lg * c0[1] + k.lb * c0[2]) * 65535.0f, V4i);
+    V4f diff = {0.0f, 0.0f, 0.0f, 0.0f};
+    for (int i = 0; i < 8; ++i) {
+        V4i dl = l0 - li[i];
+        dl = dl < 0 ? -dl : dl;
+        dl = dl > 65535 ? 65535 : dl;
+        diff += V4f{MP_temp_table[dl[0]], MP_temp_table[dl[1]], MP_temp_table[dl[2]], MP_temp_table[dl[3]]};
+    }
+    const V4f lumsum = diff / 9.0f;
+    const V4i i0 = l0 < 0 ? 0 : (l0 > 65535 ? 65535 : l0);
+    const V4f m = {MP_temp2_table[i0[0]], MP_temp2_table[i0[1]], MP_temp2_table[i0[2]],
+                   MP_temp2_table[i0[3]]};
+    for (int c = 0; c < 3; ++c) {
+        const V4f avg = __builtin_convertvector(sum[c], V4f) / (9.0f * 65535.0f);
+        const V4i out = toChannel(c0[c] * (1.0f - m) + (c0[c] * lumsum + avg * (1.0f - lumsum)) * m);
+        for (int j = 0; j < 4; ++j)
+            d[3 * j + c] = uint16_t(out[j]);
+    }
+}
+#endif
+
 // The average at a border column, whose neighbours are clamped into the image or wrapped around.
 void averageBorderPixel(const AverageBlock& b, const uint16_t* const* rows, int x, const AverageConsts& k,
                         uint16_t* d) {
@@ -679,7 +709,26 @@ void MP_Task_calcPixelDeNoiseAverageReduced(TaskFuncParams tp) {
                 vsum[i] = rows[0][base + i] + rows[1][base + i] + rows[2][base + i];
             const int xa = x0 > 0 ? x0 : 1;
             const int xe = x1 < w - 1 ? x1 : w - 1;
-            for (int x = xa; x < xe; ++x) {
+            int x = xa;
+#ifdef LUMIVO_LANES
+            for (; x + 4 <= xe; x += 4) {
+                const int j = x - cs;
+                const auto lanes = [&lum](int r, int o) {
+                    const int* l = lum[r] + o;
+                    return V4i{l[0], l[1], l[2], l[3]};
+                };
+                const V4i li[8] = {lanes(0, j - 1), lanes(0, j),     lanes(0, j + 1), lanes(1, j - 1),
+                                   lanes(1, j + 1), lanes(2, j - 1), lanes(2, j),     lanes(2, j + 1)};
+                V4i sum[3];
+                for (int c = 0; c < 3; ++c) {
+                    const int* v = vsum + j * 3 + c;
+                    sum[c] =
+                        V4i{v[-3] + v[0] + v[3], v[0] + v[3] + v[6], v[3] + v[6] + v[9], v[6] + v[9] + v[12]};
+                }
+                averagePixel4(rows[1] + x * 3, li, sum, k, d + x * 3);
+            }
+#endif
+            for (; x < xe; ++x) {
                 const int j = x - cs;
                 const int li[8] = {lum[0][j - 1], lum[0][j],     lum[0][j + 1], lum[1][j - 1],
                                    lum[1][j + 1], lum[2][j - 1], lum[2][j],     lum[2][j + 1]};

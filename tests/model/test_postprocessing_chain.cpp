@@ -307,6 +307,37 @@ TEST_F(ChainTest, InactiveOperatorsAndMissingBuffersRunNothing) {
 }
 
 // The later form hands the operator's kernel a depth map: the preset's, else one black pixel.
+// A runner that stands for one that calculates: the chain keeps pictures of its runs and begins the next run
+// where nothing in front has changed.
+class KeepingRunner : public RecordingRunner {
+  public:
+    bool CalculatesPictures() const override { return true; }
+};
+
+TEST_F(ChainTest, AChangedDepthMapRunsTheWholeStackAgain) {
+    KeepingRunner keeping;
+    CPostProcessing::SetKernelRunner(&keeping);
+    lumivo::setBuildForm(lumivo::BuildForm::Later);
+    preset.m_Operators << op("MP_calcPixelSharpen", 0.3f) << op("MP_calcPixelColorIntensity", 0.8f);
+    std::vector<unsigned short> depth(64 * 48, 7);
+    preset.SetDepthMap(64, 48, depth.data());
+    const auto run = [&] {
+        keeping.calls.clear();
+        CPostProcessing::InitBuffer(image.data.data(), QSize(64, 48), QSize(64, 48), false);
+        preset.Process(64, 48, false);
+        return keeping.calls.size();
+    };
+    const size_t first = run();
+    const size_t same = run();
+    depth[1000] = 9000; // the user recalculated the map; its block stays the same
+    const size_t changed = run();
+    lumivo::setBuildForm(lumivo::BuildForm::Vantrel);
+    CPostProcessing::SetKernelRunner(&runner);
+    EXPECT_EQ(first, 2u);
+    EXPECT_EQ(same, 0u) << "nothing changed: the kept output stands";
+    EXPECT_EQ(changed, 2u) << "every kernel reads the depth map";
+}
+
 TEST_F(ChainTest, LaterFormPassesADepthMap) {
     lumivo::setBuildForm(lumivo::BuildForm::Later);
     preset.m_Operators << op("MP_calcPixelSharpen", 0.3f);

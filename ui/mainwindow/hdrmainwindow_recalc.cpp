@@ -222,6 +222,10 @@ void HDRMainWindow::previewModeToggled(bool on) {
     HDRPresetTimerStopHelper hold; // no thumbnail starts inside a slot
     COptions::getInstance()->previewMode = on;
     modelservices::SetPreviewMode(on);
+    // The pictures the chain kept are of the preview's size: at full size only its output is worth its
+    // memory beside the full-size merge, for the return to the preview after a save.
+    if (!on)
+        CPostProcessing::TrimKeptPictures();
     if (m_pExposureSeries && !m_pExposureSeries->Exposures().empty()) {
         const bool toneMapping = m_pCurrentPostProcessing && !IsCreationStage();
         // Switched to full size for a save or an export, the chain runs in the full-size merge's own block
