@@ -481,6 +481,7 @@ void BM_PresetSliderOnPreview(benchmark::State& state) {
     panel->StackList()->setCurrentRow(2); // the tone mapping's intensity
     HDRSlider* slider = panel->ParameterSet(panel->FindOperatorListItemIdxByRow(2)).sliders[1];
     const int before = g_window->m_pImagePreview->PixmapCount();
+    const double faultsBefore = minorFaults();
     for (auto _ : state) {
         slider->SetValueF(slider->GetValueF() > 0.5f ? 0.3f : 0.7f); // the user leaves the slider here
         emit slider->valueUpdated();
@@ -497,6 +498,8 @@ void BM_PresetSliderOnPreview(benchmark::State& state) {
     const QSize size = CPostProcessing::GetBufferSize();
     state.counters["previewMP"] = double(size.width()) * size.height() / 1e6;
     state.counters["operators"] = double(panel->CurrentPostProcessing()->m_Operators.size());
+    // fresh memory touched per move: the preview's blocks should be reused, not mapped anew
+    state.counters["faultsPerMove"] = (minorFaults() - faultsBefore) / double(state.iterations());
 }
 
 // target: under 100 ms on 8 threads
