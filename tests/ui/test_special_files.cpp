@@ -1,7 +1,7 @@
 // Projects whose data folder holds what the program never wrote there, opened through the real main
 // window's "Projekt öffnen..." as the user does: named pipes and links in place of data files, preset
 // copies and undo levels, a data file far larger than its picture, and memory that runs out while the
-// pictures are read. Nothing may block the window thread (a watchdog fails the step after a time limit
+// pictures are read. Nothing may block the window thread (a watchdog fails the test after a time limit
 // and releases the pipes), nothing outside the project may be copied in, and every failure is told in the
 // progress window as the user reads it before pressing "Fortfahren".
 #include "document_fixture.h"
@@ -83,7 +83,7 @@ class SpecialFilesTest : public uitest::DocumentTest {
         // the reader continues the progress windows, after reading them
         HDRProgressThread::SetAutoContinue(false);
         const QString test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        m_reader = std::make_unique<ProgressReader>("special_" + test.section('/', 0, 0) + "_" + formName());
+        m_reader = std::make_unique<ProgressReader>("special_" + test.split('/').first() + "_" + formName());
     }
     void TearDown() override {
         mp::LargeBlock::SetLimit(0);
@@ -127,7 +127,7 @@ class SpecialFilesTest : public uitest::DocumentTest {
         ASSERT_TRUE(QFile::link(target, link)) << qPrintable(link);
     }
     /// Opens the project through "Projekt öffnen..." with the file chosen in the dialog, under a watchdog
-    /// that releases the pipes when the step outlives its limit; false when it blocked.
+    /// that releases the pipes when opening outlives its limit; false when it blocked.
     bool openAsTheUserDoes(const QString& project, const QStringList& pipes = {}) {
         HDRFileDialog::SetHook([project](SFileDialogRequest&) { return QStringList{project}; });
         bool blocked;
