@@ -45,37 +45,33 @@ HDRBatchScanThread::HDRBatchScanThread(const QString& folder, bool recursive, qu
     : m_sFolder(folder), m_bRecursive(recursive), m_uiGeneration(generation), m_pCancel(std::move(cancel)) {}
 
 void HDRBatchScanThread::run() {
-    // Only regular files are listed: a named pipe, a socket or a device among the images would block the
-    // decode that opens it.
-    QStringList files;
+    // Only regular files count: a named pipe, a socket or a device among the images would block the
+    // decode that opens it. The image endings are taken as the walk goes, so that a search of a big tree
+    // neither keeps nor sorts the names of all its other files.
+    int total = 0;
+    QStringList kept;
+    const auto take = [&](const QString& path) {
+        if (!lumivo::IsRegularFile(path))
+            return;
+        ++total;
+        if (batchrules::IsBatchImagePath(path))
+            kept << path;
+    };
     if (m_bRecursive) {
         QDirIterator it(QFileInfo(m_sFolder).absoluteFilePath(), QDir::Files | QDir::Hidden | QDir::System,
                         QDirIterator::Subdirectories);
-        while (!m_pCancel->load() && it.hasNext()) {
-            const QString path = it.next();
-            if (lumivo::IsRegularFile(path))
-                files << path;
-        }
+        while (!m_pCancel->load() && it.hasNext())
+            take(it.next());
         if (m_pCancel->load())
             return;
-        std::sort(files.begin(), files.end(), &HDRBatchWindow::caseInsensitiveLessThan);
+        std::sort(kept.begin(), kept.end(), &HDRBatchWindow::caseInsensitiveLessThan);
     } else {
         const QDir dir(m_sFolder);
-        for (const QString& name : dir.entryList({"*.*"}, QDir::Files, QDir::Name)) {
-            const QString path = m_sFolder + "/" + name;
-            if (lumivo::IsRegularFile(path))
-                files << path;
-        }
-    }
-    QStringList kept;
-    for (const QString& path : files) {
-        if (m_pCancel->load())
-            return;
-        if (batchrules::IsBatchImagePath(path))
-            kept << path;
+        for (const QString& name : dir.entryList({"*.*"}, QDir::Files, QDir::Name))
+            take(m_sFolder + "/" + name);
     }
     if (!m_pCancel->load())
-        emit scanned(m_uiGeneration, int(files.size()), kept);
+        emit scanned(m_uiGeneration, total, kept);
 }
 
 // --- load threads ---
