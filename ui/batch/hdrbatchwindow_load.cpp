@@ -252,67 +252,62 @@ void HDRBatchWindow::stopImageLoading() {
 }
 
 void HDRBatchWindow::loadThreadFinished(HDRBatchLoadThread* thread) {
+    // Only the threads of the running load get here (see acceptScan): every one of them is in
+    // m_LoadThreads and counts among the running ones.
     QMutexLocker lock(&m_Mutex);
-    if (!m_bLoading)
-        return;
-    const bool known = thread && m_LoadThreads.contains(thread);
-    if (known) {
-        FIBITMAP* bitmap = thread->m_pBitmap;
-        auto* exposure = new CExposureBatch;
-        bool ok = exposure->Load(thread->m_sPath, bitmap) && exposure->Prepare(bitmap, thread->m_fValue);
-        if (ok) {
-            const int n = int(s_uiNumExposuresPerSeries);
-            std::vector<batchrules::SCandidate> newestFirst;
-            std::vector<int> indexes;
-            float luminance = 0.0f;
-            if (n == 0) {
-                exposure->SetDateTime(bitmap);
-                luminance = MP_UI_GetAverageLuminanceFull(exposure->GetPreviewBuffer(),
-                                                          float(exposure->GetPreviewWidth()),
-                                                          float(exposure->GetPreviewHeight()));
-                ok = batchrules::IsUsableLuminance(luminance);
-            }
-            if (ok) {
-                for (int i = m_BatchExposures.size() - 1; i >= 0; --i) {
-                    HDRBatchExposureWidget* box = m_BatchExposures[i];
-                    if (!box || !box->Series())
-                        continue;
-                    batchrules::SCandidate c;
-                    c.count = box->Count();
-                    c.width = box->Series()->GetWidth();
-                    c.height = box->Series()->GetHeight();
-                    if (n == 0 && c.count <= 4)
-                        c.match = box->CalculateMatch(exposure);
-                    newestFirst.push_back(c);
-                    indexes.push_back(i);
-                }
-                const int chosen = n == 0 ? batchrules::ChooseAutomaticSeries(newestFirst, luminance)
-                                          : batchrules::ChooseFixedSeries(
-                                                newestFirst, n, exposure->GetWidth(), exposure->GetHeight());
-                if (chosen >= 0) {
-                    if (!appendToBatchExposureSeries(indexes[size_t(chosen)], exposure))
-                        delete exposure;
-                } else {
-                    addBatchExposureSeries(exposure);
-                }
-                exposure = nullptr;
-            }
+    FIBITMAP* bitmap = thread->m_pBitmap;
+    auto* exposure = new CExposureBatch;
+    bool ok = exposure->Load(thread->m_sPath, bitmap) && exposure->Prepare(bitmap, thread->m_fValue);
+    if (ok) {
+        const int n = int(s_uiNumExposuresPerSeries);
+        std::vector<batchrules::SCandidate> newestFirst;
+        std::vector<int> indexes;
+        float luminance = 0.0f;
+        if (n == 0) {
+            exposure->SetDateTime(bitmap);
+            luminance = MP_UI_GetAverageLuminanceFull(exposure->GetPreviewBuffer(),
+                                                      float(exposure->GetPreviewWidth()),
+                                                      float(exposure->GetPreviewHeight()));
+            ok = batchrules::IsUsableLuminance(luminance);
         }
-        delete exposure;
-        for (HDRBatchExposureWidget* box : m_BatchExposures)
-            if (box && box->Series())
-                box->Series()->RemoveFullSizeBuffer();
-        thread->ReleaseBitmap();
-        ++m_uiLoadedImages;
-        m_pProgressBar->setValue(int(float(m_pProgressBar->maximum()) * 0.8f * float(m_uiLoadedImages) /
-                                     float(m_LoadThreads.size())));
-        if (m_uiRunningLoadThreads > 0)
-            --m_uiRunningLoadThreads;
-        if (m_uiRunningLoadThreads > 0)
-            return;
-    } else if (m_uiRunningLoadThreads > 0) {
-        return;
+        if (ok) {
+            for (int i = m_BatchExposures.size() - 1; i >= 0; --i) {
+                HDRBatchExposureWidget* box = m_BatchExposures[i];
+                if (!box || !box->Series())
+                    continue;
+                batchrules::SCandidate c;
+                c.count = box->Count();
+                c.width = box->Series()->GetWidth();
+                c.height = box->Series()->GetHeight();
+                if (n == 0 && c.count <= 4)
+                    c.match = box->CalculateMatch(exposure);
+                newestFirst.push_back(c);
+                indexes.push_back(i);
+            }
+            const int chosen = n == 0 ? batchrules::ChooseAutomaticSeries(newestFirst, luminance)
+                                      : batchrules::ChooseFixedSeries(newestFirst, n, exposure->GetWidth(),
+                                                                      exposure->GetHeight());
+            if (chosen >= 0) {
+                if (!appendToBatchExposureSeries(indexes[size_t(chosen)], exposure))
+                    delete exposure;
+            } else {
+                addBatchExposureSeries(exposure);
+            }
+            exposure = nullptr;
+        }
     }
+    delete exposure;
+    for (HDRBatchExposureWidget* box : m_BatchExposures)
+        if (box && box->Series())
+            box->Series()->RemoveFullSizeBuffer();
+    thread->ReleaseBitmap();
+    ++m_uiLoadedImages;
+    m_pProgressBar->setValue(
+        int(float(m_pProgressBar->maximum()) * 0.8f * float(m_uiLoadedImages) / float(m_LoadThreads.size())));
+    if (m_uiRunningLoadThreads > 0)
+        --m_uiRunningLoadThreads;
+    if (m_uiRunningLoadThreads > 0)
+        return;
     if (startLoadThreads())
         return;
     if (s_uiNumExposuresPerSeries == 0)
