@@ -385,12 +385,12 @@ int HDRBatchWindow::getNumVisibleBatchExposures() const {
 
 void HDRBatchWindow::clearPreviewLabel() {
     if (s_pPreviewLabel) {
-        if (lumivo::isLaterForm()) {
+        s_pPreviewLabel->setPixmap(QPixmap());
+        // the later form's floats as a window of its own; the first form's shrinks to a dot in its column
+        if (lumivo::isLaterForm())
             s_pPreviewLabel->hide();
-        } else {
-            s_pPreviewLabel->setPixmap(QPixmap());
+        else
             s_pPreviewLabel->setFixedSize(1, 1);
-        }
     }
     s_pCurrentExposureLabel = nullptr;
 }
