@@ -353,11 +353,8 @@ void HDRBatchExposureWidget::BuildContextMenu(QMenu* menu, const QPoint& positio
 
 void HDRBatchExposureWidget::contextMenuEvent(QContextMenuEvent* event) {
     HDRBatchWindow::s_pCurrentExposureLabel = nullptr;
-    if (lumivo::isLaterForm() && HDRBatchWindow::s_pPreviewLabel) {
-        // the floating preview would stand over the menu
-        HDRBatchWindow::s_pPreviewLabel->setPixmap(QPixmap());
-        HDRBatchWindow::s_pPreviewLabel->hide();
-    }
+    if (lumivo::isLaterForm())
+        HDRBatchWindow::clearPreviewLabel(); // the floating preview would stand over the menu
     HDRBatchWindow::s_bContextMenuOpen = true;
     setChecked(true);
     QMenu menu(this);
@@ -411,10 +408,5 @@ void HDRBatchExposureWidget::labelLeft() {
         return;
     if (sender() != HDRBatchWindow::s_pCurrentExposureLabel)
         return;
-    HDRBatchWindow::s_pPreviewLabel->setPixmap(QPixmap());
-    if (lumivo::isLaterForm())
-        HDRBatchWindow::s_pPreviewLabel->hide();
-    else
-        HDRBatchWindow::s_pPreviewLabel->setFixedSize(1, 1);
-    HDRBatchWindow::s_pCurrentExposureLabel = nullptr;
+    HDRBatchWindow::clearPreviewLabel();
 }

@@ -59,11 +59,14 @@ QLabel* rowLabel(const QString& text, Qt::Alignment alignment = Qt::AlignLeft | 
     return label;
 }
 
-/// The main window's height, which the later form's series area follows.
-int mainWindowHeight(const QWidget* parent) {
-    if (IHDRMainWindowLink* link = IHDRMainWindowLink::Get())
-        return link->MainGeometry().height();
-    return parent ? parent->height() : 0;
+/// The series area's height in batch mode or in the browser: the first form's follows the screen, the
+/// later form's the main window's height.
+int seriesAreaHeight(const QWidget* parent, bool browser) {
+    if (!lumivo::isLaterForm())
+        return browser ? (tallScreen() ? 505 : 415) : (tallScreen() ? 405 : 315);
+    const IHDRMainWindowLink* link = IHDRMainWindowLink::Get();
+    const int h = link ? link->MainGeometry().height() : (parent ? parent->height() : 0);
+    return browser ? qMax(415, h - 300) : qMax(315, h - 440);
 }
 
 QHBoxLayout* row(std::initializer_list<QWidget*> widgets) {
@@ -269,7 +272,7 @@ void HDRBatchWindow::buildLayout() {
     m_pSeriesScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pSeriesScrollArea->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     m_pSeriesScrollArea->setMinimumWidth(802);
-    m_pSeriesScrollArea->setFixedHeight(later ? 405 : (tallScreen() ? 405 : 315));
+    m_pSeriesScrollArea->setFixedHeight(seriesAreaHeight(parentWidget(), false));
     m_pSeriesScrollArea->setWidgetResizable(true);
     m_pSeriesContainer = new QWidget;
     m_pSeriesContainer->setContentsMargins(-6, 5, 11, 5);
@@ -362,14 +365,7 @@ void HDRBatchWindow::setWindowMode(int mode) {
              m_pOnePicSeriesButton, m_pStatusLabel, m_pDefaultButton, m_pCancelButton, m_pStartButton})
         w->setVisible(!browser);
     m_pCloseButton->setVisible(browser);
-    if (lumivo::isLaterForm()) {
-        // the later form's series area follows the main window's height instead of the screen's
-        const int h = mainWindowHeight(parentWidget());
-        m_pSeriesScrollArea->setFixedHeight(browser ? qMax(415, h - 300) : qMax(315, h - 440));
-    } else {
-        m_pSeriesScrollArea->setFixedHeight(browser ? (tallScreen() ? 505 : 415)
-                                                    : (tallScreen() ? 405 : 315));
-    }
+    m_pSeriesScrollArea->setFixedHeight(seriesAreaHeight(parentWidget(), browser));
     m_pSeriesLayout->setSpacing(browser ? 19 : 12);
 }
 
@@ -385,12 +381,12 @@ int HDRBatchWindow::getNumVisibleBatchExposures() const {
 
 void HDRBatchWindow::clearPreviewLabel() {
     if (s_pPreviewLabel) {
-        if (lumivo::isLaterForm()) {
+        s_pPreviewLabel->setPixmap(QPixmap());
+        // the later form's floats as a window of its own; the first form's shrinks to a dot in its column
+        if (lumivo::isLaterForm())
             s_pPreviewLabel->hide();
-        } else {
-            s_pPreviewLabel->setPixmap(QPixmap());
+        else
             s_pPreviewLabel->setFixedSize(1, 1);
-        }
     }
     s_pCurrentExposureLabel = nullptr;
 }

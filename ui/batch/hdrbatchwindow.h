@@ -145,7 +145,8 @@ class HDRBatchWindow : public HDRInfoDialog {
     void setWindowMode(int mode);
     void setDragDropFolder(QString folder);
     int getNumVisibleBatchExposures() const;
-    void clearPreviewLabel();
+    /// Empties and hides the hover preview; no thumbnail is pointed at any more.
+    static void clearPreviewLabel();
     static bool caseInsensitiveLessThan(QString const& a, QString const& b);
 
     /// Runs the dialog modally, or lets the decision hook run it (tests); the dialog's result.

@@ -45,37 +45,33 @@ HDRBatchScanThread::HDRBatchScanThread(const QString& folder, bool recursive, qu
     : m_sFolder(folder), m_bRecursive(recursive), m_uiGeneration(generation), m_pCancel(std::move(cancel)) {}
 
 void HDRBatchScanThread::run() {
-    // Only regular files are listed: a named pipe, a socket or a device among the images would block the
-    // decode that opens it.
-    QStringList files;
+    // Only regular files count: a named pipe, a socket or a device among the images would block the
+    // decode that opens it. The image endings are taken as the walk goes, so that a search of a big tree
+    // neither keeps nor sorts the names of all its other files.
+    int total = 0;
+    QStringList kept;
+    const auto take = [&](const QString& path) {
+        if (!lumivo::IsRegularFile(path))
+            return;
+        ++total;
+        if (batchrules::IsBatchImagePath(path))
+            kept << path;
+    };
     if (m_bRecursive) {
         QDirIterator it(QFileInfo(m_sFolder).absoluteFilePath(), QDir::Files | QDir::Hidden | QDir::System,
                         QDirIterator::Subdirectories);
-        while (!m_pCancel->load() && it.hasNext()) {
-            const QString path = it.next();
-            if (lumivo::IsRegularFile(path))
-                files << path;
-        }
+        while (!m_pCancel->load() && it.hasNext())
+            take(it.next());
         if (m_pCancel->load())
             return;
-        std::sort(files.begin(), files.end(), &HDRBatchWindow::caseInsensitiveLessThan);
+        std::sort(kept.begin(), kept.end(), &HDRBatchWindow::caseInsensitiveLessThan);
     } else {
         const QDir dir(m_sFolder);
-        for (const QString& name : dir.entryList({"*.*"}, QDir::Files, QDir::Name)) {
-            const QString path = m_sFolder + "/" + name;
-            if (lumivo::IsRegularFile(path))
-                files << path;
-        }
-    }
-    QStringList kept;
-    for (const QString& path : files) {
-        if (m_pCancel->load())
-            return;
-        if (batchrules::IsBatchImagePath(path))
-            kept << path;
+        for (const QString& name : dir.entryList({"*.*"}, QDir::Files, QDir::Name))
+            take(m_sFolder + "/" + name);
     }
     if (!m_pCancel->load())
-        emit scanned(m_uiGeneration, int(files.size()), kept);
+        emit scanned(m_uiGeneration, total, kept);
 }
 
 // --- load threads ---
@@ -256,67 +252,62 @@ void HDRBatchWindow::stopImageLoading() {
 }
 
 void HDRBatchWindow::loadThreadFinished(HDRBatchLoadThread* thread) {
+    // Only the threads of the running load get here (see acceptScan): every one of them is in
+    // m_LoadThreads and counts among the running ones.
     QMutexLocker lock(&m_Mutex);
-    if (!m_bLoading)
-        return;
-    const bool known = thread && m_LoadThreads.contains(thread);
-    if (known) {
-        FIBITMAP* bitmap = thread->m_pBitmap;
-        auto* exposure = new CExposureBatch;
-        bool ok = exposure->Load(thread->m_sPath, bitmap) && exposure->Prepare(bitmap, thread->m_fValue);
-        if (ok) {
-            const int n = int(s_uiNumExposuresPerSeries);
-            std::vector<batchrules::SCandidate> newestFirst;
-            std::vector<int> indexes;
-            float luminance = 0.0f;
-            if (n == 0) {
-                exposure->SetDateTime(bitmap);
-                luminance = MP_UI_GetAverageLuminanceFull(exposure->GetPreviewBuffer(),
-                                                          float(exposure->GetPreviewWidth()),
-                                                          float(exposure->GetPreviewHeight()));
-                ok = batchrules::IsUsableLuminance(luminance);
-            }
-            if (ok) {
-                for (int i = m_BatchExposures.size() - 1; i >= 0; --i) {
-                    HDRBatchExposureWidget* box = m_BatchExposures[i];
-                    if (!box || !box->Series())
-                        continue;
-                    batchrules::SCandidate c;
-                    c.count = box->Count();
-                    c.width = box->Series()->GetWidth();
-                    c.height = box->Series()->GetHeight();
-                    if (n == 0 && c.count <= 4)
-                        c.match = box->CalculateMatch(exposure);
-                    newestFirst.push_back(c);
-                    indexes.push_back(i);
-                }
-                const int chosen = n == 0 ? batchrules::ChooseAutomaticSeries(newestFirst, luminance)
-                                          : batchrules::ChooseFixedSeries(
-                                                newestFirst, n, exposure->GetWidth(), exposure->GetHeight());
-                if (chosen >= 0) {
-                    if (!appendToBatchExposureSeries(indexes[size_t(chosen)], exposure))
-                        delete exposure;
-                } else {
-                    addBatchExposureSeries(exposure);
-                }
-                exposure = nullptr;
-            }
+    FIBITMAP* bitmap = thread->m_pBitmap;
+    auto* exposure = new CExposureBatch;
+    bool ok = exposure->Load(thread->m_sPath, bitmap) && exposure->Prepare(bitmap, thread->m_fValue);
+    if (ok) {
+        const int n = int(s_uiNumExposuresPerSeries);
+        std::vector<batchrules::SCandidate> newestFirst;
+        std::vector<int> indexes;
+        float luminance = 0.0f;
+        if (n == 0) {
+            exposure->SetDateTime(bitmap);
+            luminance = MP_UI_GetAverageLuminanceFull(exposure->GetPreviewBuffer(),
+                                                      float(exposure->GetPreviewWidth()),
+                                                      float(exposure->GetPreviewHeight()));
+            ok = batchrules::IsUsableLuminance(luminance);
         }
-        delete exposure;
-        for (HDRBatchExposureWidget* box : m_BatchExposures)
-            if (box && box->Series())
-                box->Series()->RemoveFullSizeBuffer();
-        thread->ReleaseBitmap();
-        ++m_uiLoadedImages;
-        m_pProgressBar->setValue(int(float(m_pProgressBar->maximum()) * 0.8f * float(m_uiLoadedImages) /
-                                     float(m_LoadThreads.size())));
-        if (m_uiRunningLoadThreads > 0)
-            --m_uiRunningLoadThreads;
-        if (m_uiRunningLoadThreads > 0)
-            return;
-    } else if (m_uiRunningLoadThreads > 0) {
-        return;
+        if (ok) {
+            for (int i = m_BatchExposures.size() - 1; i >= 0; --i) {
+                HDRBatchExposureWidget* box = m_BatchExposures[i];
+                if (!box || !box->Series())
+                    continue;
+                batchrules::SCandidate c;
+                c.count = box->Count();
+                c.width = box->Series()->GetWidth();
+                c.height = box->Series()->GetHeight();
+                if (n == 0 && c.count <= 4)
+                    c.match = box->CalculateMatch(exposure);
+                newestFirst.push_back(c);
+                indexes.push_back(i);
+            }
+            const int chosen = n == 0 ? batchrules::ChooseAutomaticSeries(newestFirst, luminance)
+                                      : batchrules::ChooseFixedSeries(newestFirst, n, exposure->GetWidth(),
+                                                                      exposure->GetHeight());
+            if (chosen >= 0) {
+                if (!appendToBatchExposureSeries(indexes[size_t(chosen)], exposure))
+                    delete exposure;
+            } else {
+                addBatchExposureSeries(exposure);
+            }
+            exposure = nullptr;
+        }
     }
+    delete exposure;
+    for (HDRBatchExposureWidget* box : m_BatchExposures)
+        if (box && box->Series())
+            box->Series()->RemoveFullSizeBuffer();
+    thread->ReleaseBitmap();
+    ++m_uiLoadedImages;
+    m_pProgressBar->setValue(
+        int(float(m_pProgressBar->maximum()) * 0.8f * float(m_uiLoadedImages) / float(m_LoadThreads.size())));
+    if (m_uiRunningLoadThreads > 0)
+        --m_uiRunningLoadThreads;
+    if (m_uiRunningLoadThreads > 0)
+        return;
     if (startLoadThreads())
         return;
     if (s_uiNumExposuresPerSeries == 0)

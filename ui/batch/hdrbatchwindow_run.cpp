@@ -144,8 +144,6 @@ void HDRBatchWindow::stopPreviewCalculation() {
 
 void HDRBatchWindow::calculatePreview(quint32 uiPreviewIdx) {
     // only the running pass asks (requests of a stopped one never get here); a box that is gone is skipped
-    if (!m_pPreviewsThread)
-        return;
     const int i = int(uiPreviewIdx);
     if (i >= m_BatchExposures.size() || !m_BatchExposures[i])
         return;
@@ -157,8 +155,6 @@ void HDRBatchWindow::calculatePreview(quint32 uiPreviewIdx) {
 }
 
 void HDRBatchWindow::previewsThreadFinished() {
-    if (!m_pPreviewsThread)
-        return;
     m_pProgressBar->setValue(m_pProgressBar->maximum());
     m_iPreviewFirst = m_iPreviewSecond = -1;
     m_pStatusLabel->setText(tr("Belichtungsreihen anpassen oder Berechnung starten"));
