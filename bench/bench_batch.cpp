@@ -31,7 +31,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -59,28 +58,13 @@ QString brackets(int n) {
     return folder;
 }
 
-/// Resident memory now, in MB.
-double residentMB() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            double kb = 0;
-            status >> kb;
-            return kb / 1024.0;
-        }
-        status.ignore(1 << 12, '\n');
-    }
-    return 0;
-}
-
 /// Samples the resident memory while it lives; peak() is the highest value seen.
 class CPeakSampler {
   public:
     CPeakSampler()
         : m_thread([this] {
               while (!m_stop) {
-                  double now = residentMB(), seen = m_peak.load();
+                  double now = bench::StatusMegaBytes("VmRSS"), seen = m_peak.load();
                   while (now > seen && !m_peak.compare_exchange_weak(seen, now)) {
                   }
                   std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -120,7 +104,7 @@ void BM_BatchRun(benchmark::State& state) {
             bool idle = QTest::qWaitFor([window] { return !window->IsBusy(); }, 3600000);
             QTest::mouseClick(window->m_pTargetButton, Qt::LeftButton);
             series = window->getNumVisibleBatchExposures();
-            before = residentMB();
+            before = bench::StatusMegaBytes("VmRSS");
             CPeakSampler sampler;
             QElapsedTimer clock;
             clock.start();

@@ -117,19 +117,6 @@ void BM_SliderChangeOnPreview(benchmark::State& state) {
 
 // --- the save roads ---
 
-/// The resident-memory peak since the last Reset: the kernel's high-water mark, reset through clear_refs.
-struct SPeakMemory {
-    static void Reset() { std::ofstream("/proc/self/clear_refs") << "5"; }
-    static double MegaBytes() {
-        std::ifstream status("/proc/self/status");
-        std::string line;
-        while (std::getline(status, line))
-            if (line.rfind("VmHWM:", 0) == 0)
-                return std::stod(line.substr(6)) / 1024.0; // kB
-        return 0.0;
-    }
-};
-
 std::atomic<const char*> g_stage{""}; // where the road is, for the memory breakdown's sampler
 
 /// With LUMIVO_ROAD_MEMORY set, what is alive at a road's peak: a sampler thread watches the resident size
@@ -210,14 +197,6 @@ class CPeakBreakdown {
     size_t m_poolFreeBytes = 0;
 };
 
-/// The process's user + system seconds: the figure that a busy machine disturbs least.
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-}
-
 /// The process's system seconds and minor page faults: fresh memory's first touch, which the allocator's
 /// policy and the virtual machine's handling of freed memory make cheap or dear.
 double sysSeconds() {
@@ -246,12 +225,12 @@ struct SRoadClock {
     bool armed = false;
     void start() {
         clock.start();
-        cpuStart = cpuSeconds();
+        cpuStart = bench::CpuSeconds();
         sysStart = sysSeconds();
         fltStart = minorFaults();
     }
     SMark now() const {
-        return {double(clock.nsecsElapsed()) * 1e-9, cpuSeconds() - cpuStart, sysSeconds() - sysStart,
+        return {double(clock.nsecsElapsed()) * 1e-9, bench::CpuSeconds() - cpuStart, sysSeconds() - sysStart,
                 minorFaults() - fltStart};
     }
     void report(unsigned category) {
@@ -309,7 +288,7 @@ std::map<const void*, std::string> g_ownersBeforeWrite; // the blocks when the c
 bool runSaveRoad(bool toneMapped, const QString& path, std::map<std::string, double>& stages) {
     g_window->newProject();
     QFile::remove(path);
-    SPeakMemory::Reset();
+    bench::ResetPeakMemory();
     g_clock = SRoadClock();
     CPeakBreakdown breakdown;
     const bool inspect = qEnvironmentVariableIsSet("LUMIVO_ROAD_MEMORY");
@@ -354,7 +333,7 @@ bool runSaveRoad(bool toneMapped, const QString& path, std::map<std::string, dou
     stage("write", crop, g_clock.written);
     stage("backToPreview", g_clock.written, done);
     stage("total", SMark{0, 0}, done);
-    stages["peakMB"] = SPeakMemory::MegaBytes();
+    stages["peakMB"] = bench::StatusMegaBytes("VmHWM");
     return g_clock.question.set() && crop.set() && g_clock.written.set() && QFile::exists(path);
 }
 

@@ -26,11 +26,8 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -53,17 +50,6 @@ void writeBracket(SBracket& bracket, int index) {
     }
 }
 
-/// A field of /proc/self/status in MB (VmRSS: resident now, VmHWM: the peak).
-double statusMegaBytes(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string key = std::string(field) + ":";
-    while (std::getline(status, line))
-        if (line.rfind(key, 0) == 0)
-            return std::stod(line.substr(key.size())) / 1024.0; // kB
-    return 0.0;
-}
-
 /// Bytes of the files below a folder (the undo levels and recovery points of the per-user folder).
 double folderMegaBytes(const QString& folder) {
     qint64 bytes = 0;
@@ -72,14 +58,6 @@ double folderMegaBytes(const QString& folder) {
         bytes += it.fileInfo().size();
     }
     return double(bytes) / 1048576.0;
-}
-
-/// The process's user + system seconds: the figure that a busy machine disturbs least.
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
 }
 
 /// One round: the hand-over of a bracket, its merge, and the full-size save; false when no file came.
@@ -106,17 +84,17 @@ void runRounds(benchmark::State& state, const std::vector<int>& cycle, int round
     const QString target = g_dir->filePath("round.jpg");
     std::vector<double> resident;
     bool ok = true;
-    const double cpuStart = cpuSeconds();
+    const double cpuStart = bench::CpuSeconds();
     for (auto _ : state) {
         resident.clear();
-        std::ofstream("/proc/self/clear_refs") << "5"; // the peak of the rounds, not of writing the brackets
+        bench::ResetPeakMemory(); // the peak of the rounds, not of writing the brackets
         for (int round = 0; round < rounds; ++round) {
             ok = runRound(g_brackets[size_t(cycle[size_t(round) % cycle.size()])], target) && ok;
-            resident.push_back(statusMegaBytes("VmRSS"));
+            resident.push_back(bench::StatusMegaBytes("VmRSS"));
             if (trace)
                 std::fprintf(stderr,
                              "round %2d: %7.1f MB resident, peak %7.1f MB, %.1f MB in the user folder\n",
-                             round + 1, resident.back(), statusMegaBytes("VmHWM"),
+                             round + 1, resident.back(), bench::StatusMegaBytes("VmHWM"),
                              folderMegaBytes(lumivo::userFolder()));
         }
     }
@@ -128,8 +106,8 @@ void runRounds(benchmark::State& state, const std::vector<int>& cycle, int round
         state.counters["rss" + std::to_string(round) + "MB"] = resident[size_t(round) - 1];
     state.counters["growthMB"] =
         resident[size_t(reported.back()) - 1] - resident[size_t(reported.front()) - 1];
-    state.counters["peakMB"] = statusMegaBytes("VmHWM");
-    state.counters["cpuPerRound"] = (cpuSeconds() - cpuStart) / double(rounds);
+    state.counters["peakMB"] = bench::StatusMegaBytes("VmHWM");
+    state.counters["cpuPerRound"] = (bench::CpuSeconds() - cpuStart) / double(rounds);
 }
 
 // target: rounds 10 to 50 grow the resident memory by less than 100 MB

@@ -9,9 +9,12 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace bench {
@@ -61,5 +64,27 @@ void runKernel(benchmark::State& state, const char* kernel, int width, int heigh
         benchmark::Counter(double(width) * height / 1e6, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["threads"] = MP_UI_GetIdealThreadCount();
 }
+
+/// The process's user + system seconds: the figure that a busy machine disturbs least.
+inline double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
+/// A field of /proc/self/status in MB ("VmRSS": resident now, "VmHWM": the peak since ResetPeakMemory).
+inline double StatusMegaBytes(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(status, line))
+        if (line.rfind(key, 0) == 0)
+            return std::stod(line.substr(key.size())) / 1024.0; // kB
+    return 0.0;
+}
+
+/// Starts the resident-memory peak ("VmHWM") anew from the resident size now.
+inline void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 } // namespace bench

@@ -4,7 +4,6 @@
 #include "regularfile.h"
 #include "projectdata.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <zlib.h>
@@ -84,24 +83,16 @@ EKeptCodes WriteKeptCodes(const SCodedSource& source, const unsigned short* rgb,
     if (!lumivo::IsRegularFile(source.path, lumivo::ELinks::Refuse) ||
         uint64_t(QFileInfo(source.path).size()) != source.fileBytes)
         return CODES_NOT_KEPT;
-    QFile file(source.path);
     mp::LargeBlock block(size_t(source.fileBytes));
     auto* bytes = static_cast<char*>(block.data());
-    if (!bytes || !file.open(QIODevice::ReadOnly))
-        return CODES_NOT_KEPT;
-    uint64_t done = 0;
-    while (done < source.fileBytes) {
-        const qint64 got = file.read(bytes + done, qint64(source.fileBytes - done));
-        if (got <= 0)
-            return CODES_NOT_KEPT;
-        done += uint64_t(got);
-    }
     CFileDigest digest;
-    digest.Add(bytes, done);
+    // read as the raw data file it is, with no message: a file that cannot be read is coded anew
+    if (!bytes || !ReadDataFile(bytes, source.fileBytes, source.path, false, nullptr, &digest))
+        return CODES_NOT_KEPT;
     if (digest.Value() != source.fileDigest)
         return CODES_NOT_KEPT; // another save or program has written the file since
     // The file is the compressed stream already: it is written as it is.
-    return WriteDataFile(bytes, done, path, false, 0, error) ? CODES_WRITTEN : CODES_WRITE_FAILED;
+    return WriteDataFile(bytes, source.fileBytes, path, false, 0, error) ? CODES_WRITTEN : CODES_WRITE_FAILED;
 }
 
 } // namespace projectdata

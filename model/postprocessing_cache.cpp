@@ -132,11 +132,10 @@ void CChainCache::Keep(int index, const unsigned short* buffer, int seed) {
 
 void CChainCache::Trim() {
     const int output = int(m_Operators.size());
-    for (SPicture& picture : m_Pictures)
-        if (picture.index != output)
-            picture = SPicture();
     m_Pictures.erase(std::remove_if(m_Pictures.begin(), m_Pictures.end(),
-                                    [](const SPicture& picture) { return !picture.pixels; }),
+                                    [output](const SPicture& picture) {
+                                        return picture.index != output || !picture.pixels;
+                                    }),
                      m_Pictures.end());
 }
 
@@ -148,11 +147,4 @@ void CChainCache::Clear() {
     m_Pictures.clear();
     m_Keep.clear();
     m_iEdited = -1;
-}
-
-size_t CChainCache::HeldBytes() const {
-    size_t blocks = m_Input ? 1 : 0;
-    for (const SPicture& picture : m_Pictures)
-        blocks += picture.pixels ? 1 : 0;
-    return blocks * pictureValues() * sizeof(unsigned short);
 }

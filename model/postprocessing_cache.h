@@ -42,8 +42,6 @@ class CChainCache {
     void Trim();
     /// Forgets every picture and frees the memory.
     void Clear();
-    /// Bytes held for pictures.
-    size_t HeldBytes() const;
 
   private:
     struct SPicture {

@@ -135,6 +135,16 @@ class ProjectDataTest : public testimg::CalcTest {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
     }
+    // Writes a stream as a compressed data file and expects the project reader to give `data` back from
+    // it, into a buffer that does not hold it before.
+    void expectStreamReadsBack(const QString& path, const QByteArray& stream, const QByteArray& data) {
+        writeFile(path, stream);
+        QByteArray back(data.size(), '\x5a');
+        QString error;
+        EXPECT_TRUE(pd::ReadDataFile(back.data(), uint64_t(data.size()), path, true, &error))
+            << error.toStdString();
+        EXPECT_EQ(back, data);
+    }
 };
 
 TEST_F(ProjectDataTest, SavingThreeAfterFiveRemovesTheRest) {
@@ -542,12 +552,7 @@ TEST_F(ProjectDataTest, BlockDeflatedStreamsInflateExactlyAroundBlockBoundaries)
                 const QByteArray stream = blockDeflated(data, level, kBlock);
                 EXPECT_EQ(qUncompress(stream), data);
                 // the project reader takes it as it is
-                writeFile(path, stream);
-                QByteArray back(length, '\x5a');
-                QString error;
-                EXPECT_TRUE(pd::ReadDataFile(back.data(), uint64_t(length), path, true, &error))
-                    << error.toStdString();
-                EXPECT_EQ(back, data);
+                expectStreamReadsBack(path, stream, data);
             }
     // Each block starts from the data before it: a pattern repeated across 25 blocks packs about as
     // small as in one stream, where blocks deflated from scratch would each hold it again.
@@ -584,12 +589,7 @@ TEST_F(ProjectDataTest, AStreamLongerThanItsPictureCanTakeIsRefused) {
     streams.push_back(qCompress(noise, 0));
     for (const QByteArray& stream : streams) {
         EXPECT_LE(uint64_t(stream.size() - 4), pd::MaxStreamBytes(uint64_t(length)));
-        writeFile(path, stream);
-        QByteArray back(length, '\0');
-        QString error;
-        EXPECT_TRUE(pd::ReadDataFile(back.data(), uint64_t(length), path, true, &error))
-            << error.toStdString();
-        EXPECT_EQ(back, noise);
+        expectStreamReadsBack(path, stream, noise);
     }
     writeFile(path, header(uint32_t(length)));
     {
