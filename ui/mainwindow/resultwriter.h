@@ -68,6 +68,8 @@ using Sink = void (*)(unsigned int category, const QString& text, int level, flo
 Sink SetSink(Sink sink);
 /// Posts through the installed receiver.
 void Post(unsigned int category, const QString& text, int level, float progress);
+/// The error line for a file that could not be written: "Dateifehler: <path> konnte nicht erstellt werden".
+QString CannotCreateText(const QString& path);
 
 /// Paints the caption described by the crop data over the whole device (the crop window's painter).
 using CaptionPainter = std::function<void(QPaintDevice* device, const SCropData& crop)>;
