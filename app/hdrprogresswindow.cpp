@@ -615,8 +615,7 @@ bool HDRCalculationScope::IsDocumentHeld() {
 bool HDRCalculationScope::RunOrDefer(std::function<void()> work) {
     if (IsDocumentHeld()) {
         s_Deferred.push_back(std::move(work));
-        if (s_iCalculationDepth == 0 && s_iLiveServices == 0)
-            runDeferred(); // only a modal window holds it: watch it close
+        runDeferred(); // runs nothing while the document is held; a modal window that holds it is watched
         return false;
     }
     HDRCalculationScope scope;

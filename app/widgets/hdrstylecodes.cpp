@@ -4,10 +4,13 @@
 #include "buildform.h"
 #include "mainwindowlink.h"
 
+#include <QColor>
 #include <QFile>
 #include <QTextStream>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 
 namespace {
 
@@ -113,6 +116,21 @@ QString HDRStyleCodes::ReadStyleSheetResource() {
         return QString();
     QTextStream stream(&file);
     return stream.readAll();
+}
+
+double HDRStyleCodes::RelativeLuminance(double red, double green, double blue) {
+    const auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(red) + 0.7152 * channel(green) + 0.0722 * channel(blue);
+}
+
+double HDRStyleCodes::RelativeLuminance(const QColor& colour) {
+    return RelativeLuminance(colour.redF(), colour.greenF(), colour.blueF());
+}
+
+double HDRStyleCodes::ContrastRatio(double luminanceA, double luminanceB) {
+    return (std::max(luminanceA, luminanceB) + 0.05) / (std::min(luminanceA, luminanceB) + 0.05);
 }
 
 QString ReplaceStyleSheetCodes(const QString& sheet) {

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QColor;
+
 class HDRStyleCodes {
   public:
     /// Number of placeholder codes, replaced in table order (suffixed codes before their plain prefix).
@@ -23,6 +25,13 @@ class HDRStyleCodes {
     static bool CoreColours(int styleCode, int* background, int* line);
     /// The built-in style sheet ":/styles/style.css", or an empty text when it cannot be read.
     static QString ReadStyleSheetResource();
+
+    // The WCAG measure the themes' texts are held to (a contrast ratio of at least 4.5).
+    /// The relative luminance of a colour given by its channels 0..1, from 0 (black) to 1 (white).
+    static double RelativeLuminance(double red, double green, double blue);
+    static double RelativeLuminance(const QColor& colour);
+    /// The contrast ratio of two relative luminances, 1 (none) to 21 (black on white).
+    static double ContrastRatio(double luminanceA, double luminanceB);
 };
 
 /// The main window's replacement, reached without knowing the main window: ReplaceStyleSheetCodes of the

@@ -144,9 +144,8 @@ HDRMainWindow::~HDRMainWindow() {
 
 void HDRMainWindow::createToolWindows() {
     // Each tool window carries the object name that style sheets and tests address it by.
-    if (lumivo::isLaterForm())
-        createLaterTools();
     if (lumivo::isLaterForm()) {
+        createLaterTools();
         m_pStyleSelectWindow = new HDRStyleSelectWindow(this);
         m_pStyleSelectWindow->setObjectName("styleseelect_window");
     }

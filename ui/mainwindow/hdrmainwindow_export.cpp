@@ -14,6 +14,7 @@
 #include "hdrpixmapcreator.h"
 #include "hdrprogresswindow.h"
 #include "modelservices.h"
+#include "resultwriter.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -180,9 +181,7 @@ void HDRMainWindow::createExposureSeries(QString path) {
                 if (written)
                     files << QDir::toNativeSeparators(name);
                 else
-                    HDRProgressThread::AddMessage(kSeriesCategory,
-                                                  tr("Dateifehler:") + " " + name + " " +
-                                                      tr("konnte nicht erstellt werden"),
+                    HDRProgressThread::AddMessage(kSeriesCategory, resultwriter::CannotCreateText(name),
                                                   PROGRESS_ERROR);
                 HDRProgressThread::AddMessage(kSeriesCategory, float(k + 1) / float(bracket.count));
                 power *= bracket.factor;

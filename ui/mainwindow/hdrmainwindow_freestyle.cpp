@@ -5,6 +5,7 @@
 
 #include "MP_later.h"
 #include "MP_state.h"
+#include "hdrstylecodes.h"
 #include "hdrstyleselectwindow.h"
 #include "userfolder.h"
 #include "regularfile.h"
@@ -14,7 +15,6 @@
 #include <QSettings>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -84,17 +84,12 @@ const char* const TEXT_BACKGROUNDS[] = {"STYLE_BACKGROUND+3", "STYLE_BACKGROUND+
 constexpr double kDarkBackgroundMax = 0.16;
 constexpr double kBrightBackgroundMin = 0.2;
 
-double channelLuminance(int value) {
-    const double c = value / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
 // The relative luminance of a colour written as six hex digits.
 double luminance(const QString& hex) {
     const int rgb = hex.toInt(nullptr, 16);
-    return 0.2126 * channelLuminance((rgb >> 16) & 0xff) + 0.7152 * channelLuminance((rgb >> 8) & 0xff) +
-           0.0722 * channelLuminance(rgb & 0xff);
+    return HDRStyleCodes::RelativeLuminance(((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0,
+                                            (rgb & 0xff) / 255.0);
 }
-double contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
 
 } // namespace
 
@@ -134,7 +129,8 @@ QString HDRMainWindow::ReplaceStyleColorCodes(QString text, int red, int green, 
     const auto legibleText = [&](const SColourCode& code) {
         const float factor = bright ? code.bright : code.dark;
         int v = std::clamp(static_cast<int>(grey * factor), 0, 255);
-        while (contrast(luminance(FormatStyleColorHex(v, v, v, 1.f)), worst) < 4.5 && v > 0 && v < 255)
+        while (HDRStyleCodes::ContrastRatio(luminance(FormatStyleColorHex(v, v, v, 1.f)), worst) < 4.5 &&
+               v > 0 && v < 255)
             v += bright ? -1 : 1;
         return FormatStyleColorHex(v, v, v, 1.f);
     };

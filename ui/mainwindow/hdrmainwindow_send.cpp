@@ -8,6 +8,7 @@
 #include "hdrdialogs.h"
 #include "hdroptionswindow.h"
 #include "hdrprogresswindow.h"
+#include "resultwriter.h"
 #include "buildform.h"
 #include "userfolder.h"
 #include "regularfile.h"
@@ -206,8 +207,7 @@ void HDRMainWindow::ExportExposureFile(QString path, const unsigned short* rgb, 
     if (code == 1)
         HDRProgressThread::AddMessage(4, tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2);
     else if (code == 2)
-        HDRProgressThread::AddMessage(
-            4, tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden"), 2);
+        HDRProgressThread::AddMessage(4, resultwriter::CannotCreateText(path), 2);
 }
 
 void HDRMainWindow::exportExposureSeries(QString path) {

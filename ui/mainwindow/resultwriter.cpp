@@ -346,6 +346,11 @@ void Post(unsigned int category, const QString& text, int level, float progress)
     (sink ? sink : progressServiceSink)(category, text, level, progress);
 }
 
+QString CannotCreateText(const QString& path) {
+    return translated(QT_TRANSLATE_NOOP("HDRMainWindow", "Dateifehler:")) + " " + path + " " +
+           translated(QT_TRANSLATE_NOOP("HDRMainWindow", "konnte nicht erstellt werden"));
+}
+
 void SetCaptionPainter(CaptionPainter painter) {
     std::lock_guard<std::mutex> lock(s_painterLock);
     s_painter = std::move(painter);
@@ -394,10 +399,7 @@ bool Save(const SRequest& request) {
         return false;
     }
     if (!buffer || width < 1 || height < 1) {
-        Post(4,
-             QCoreApplication::translate("HDRMainWindow", "Dateifehler:") + " " + request.path + " " +
-                 QCoreApplication::translate("HDRMainWindow", "konnte nicht erstellt werden"),
-             PROGRESS_ERROR, -1.f);
+        Post(4, CannotCreateText(request.path), PROGRESS_ERROR, -1.f);
         return false;
     }
 
@@ -483,10 +485,7 @@ bool Save(const SRequest& request) {
     if (saved)
         Post(4, QCoreApplication::translate("HDRMainWindow", "Speichern erfolgreich"), PROGRESS_NORMAL, 1.f);
     else
-        Post(4,
-             QCoreApplication::translate("HDRMainWindow", "Dateifehler:") + " " + request.path + " " +
-                 QCoreApplication::translate("HDRMainWindow", "konnte nicht erstellt werden"),
-             PROGRESS_ERROR, -1.f);
+        Post(4, CannotCreateText(request.path), PROGRESS_ERROR, -1.f);
     return saved;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The result image writer: a 16-bit RGB buffer (rows top-down) into one of nine image files chosen by the
 // file name's extension, optionally cropped and captioned first, with the master file's metadata, 300 dpi,
-// the program's IPTC tags and the colour profile of the pixels' space. It holds no widget, so the batch thread and the tests call it directly;
-// every step is reported to the progress sink in the saving category.
+// the program's IPTC tags and the colour profile of the pixels' space. It holds no widget, so the batch
+// thread and the tests call it directly; every step is reported to the progress sink in the saving
+// category.
 
 #include <FreeImage.h>
 
@@ -68,6 +69,8 @@ using Sink = void (*)(unsigned int category, const QString& text, int level, flo
 Sink SetSink(Sink sink);
 /// Posts through the installed receiver.
 void Post(unsigned int category, const QString& text, int level, float progress);
+/// The error line for a file that could not be written: "Dateifehler: <path> konnte nicht erstellt werden".
+QString CannotCreateText(const QString& path);
 
 /// Paints the caption described by the crop data over the whole device (the crop window's painter).
 using CaptionPainter = std::function<void(QPaintDevice* device, const SCropData& crop)>;

@@ -192,8 +192,8 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject {
     void buildAssistants();
     void buildWebAnimationGroup();
     void buildCatalogue(const QVector<SPPCatalogueOperator>& operators);
-    /// Appends the entry, item, page and widget set of one catalogue operator.
-    SOperator addCatalogueEntry(const SPPCatalogueOperator& element);
+    /// Appends the entry, item, page and widget set of one catalogue operator; returns its item.
+    QListWidgetItem* addCatalogueEntry(const SPPCatalogueOperator& element);
     /// Builds the entry of an operator of the file that the lists do not offer; its catalogue index, or
     /// -1 when the file has no such operator or its entry exists already.
     int unlistedEntry(unsigned int id);

@@ -71,7 +71,7 @@ const HDRPostProcessingDockWidget::SBlendMode HDRPostProcessingDockWidget::s_Ble
     {QT_TR_NOOP("Blendmode Division"), 25},
 };
 
-SOperator HDRPostProcessingDockWidget::addCatalogueEntry(const SPPCatalogueOperator& element) {
+QListWidgetItem* HDRPostProcessingDockWidget::addCatalogueEntry(const SPPCatalogueOperator& element) {
     SOperator entry;
     entry.kernel = element.kernel;
     entry.id = qHash(element.kernel);
@@ -90,16 +90,14 @@ SOperator HDRPostProcessingDockWidget::addCatalogueEntry(const SPPCatalogueOpera
     m_Items.append(item);
     m_Catalogue.append(entry);
     buildPage(element);
-    return entry;
+    return item;
 }
 
 int HDRPostProcessingDockWidget::unlistedEntry(unsigned int id) {
     for (int i = 0; i < m_Unlisted.size(); ++i) {
         if (unsigned(qHash(m_Unlisted[i].kernel)) != id) // the identifier keeps the hash's low 32 bits
             continue;
-        const SPPCatalogueOperator element = m_Unlisted.takeAt(i);
-        addCatalogueEntry(element);
-        m_UnlistedItems.append(m_Items.last());
+        m_UnlistedItems.append(addCatalogueEntry(m_Unlisted.takeAt(i)));
         // its page takes part in the page stack's size only while it is shown
         m_pPageStack->widget(m_pPageStack->count() - 1)
             ->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
@@ -114,8 +112,7 @@ void HDRPostProcessingDockWidget::buildCatalogue(const QVector<SPPCatalogueOpera
     for (const SPPCatalogueOperator& element : operators) {
         if (!element.IsAdmitted())
             continue;
-        addCatalogueEntry(element);
-        QListWidgetItem* item = m_Items.last();
+        QListWidgetItem* item = addCatalogueEntry(element);
         int group = typeWords.indexOf(element.type);
         if (group < 0) {
             typeWords << element.type;

@@ -160,7 +160,6 @@ void HDRPostProcessingDockWidget::selectOperator(int row) {
             m_pPageStack->setCurrentIndex(index);
             m_pPageStack->show();
         } else {
-
             m_pPageStack->hide();
         }
         {

@@ -14,31 +14,22 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
-// WCAG relative luminance and contrast ratio: the measure the program's dialogs are held to.
-double relativeLuminance(const QColor& c) {
-    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-double contrastRatio(const QColor& a, const QColor& b) {
-    const double la = relativeLuminance(a), lb = relativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // Qt's own link blue is dark and all but vanishes on the dark themes. The link stays blue but takes the
 // lightness of the theme's text, which reads by design, and moves further from the backgrounds from
 // there until it reads on each of them; where no blue does, it takes the text colour itself.
 QColor readableLinkColour(const QColor& text, const QList<QColor>& backgrounds) {
     double below = 0;
     for (const QColor& b : backgrounds)
-        below += relativeLuminance(b) / backgrounds.size();
-    const double away = relativeLuminance(text) > below ? 0.02 : -0.02;
+        below += HDRStyleCodes::RelativeLuminance(b) / backgrounds.size();
+    const double away = HDRStyleCodes::RelativeLuminance(text) > below ? 0.02 : -0.02;
     for (double lightness = text.lightnessF(); lightness >= 0 && lightness <= 1; lightness += away) {
         const QColor blue = QColor::fromHslF(210 / 360.0, 0.75, lightness);
-        if (std::all_of(backgrounds.begin(), backgrounds.end(),
-                        [&](const QColor& b) { return contrastRatio(blue, b) >= 4.5; }))
+        const double onBlue = HDRStyleCodes::RelativeLuminance(blue);
+        if (std::all_of(backgrounds.begin(), backgrounds.end(), [&](const QColor& b) {
+                return HDRStyleCodes::ContrastRatio(onBlue, HDRStyleCodes::RelativeLuminance(b)) >= 4.5;
+            }))
             return blue;
     }
     return text;
