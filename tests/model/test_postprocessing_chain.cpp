@@ -306,7 +306,6 @@ TEST_F(ChainTest, InactiveOperatorsAndMissingBuffersRunNothing) {
     EXPECT_TRUE(runner.calls.empty());
 }
 
-// The later form hands the operator's kernel a depth map: the preset's, else one black pixel.
 // A runner that stands for one that calculates: the chain keeps pictures of its runs and begins the next run
 // where nothing in front has changed.
 class KeepingRunner : public RecordingRunner {
@@ -338,6 +337,7 @@ TEST_F(ChainTest, AChangedDepthMapRunsTheWholeStackAgain) {
     EXPECT_EQ(changed, 2u) << "every kernel reads the depth map";
 }
 
+// The later form hands the operator's kernel a depth map: the preset's, else one black pixel.
 TEST_F(ChainTest, LaterFormPassesADepthMap) {
     lumivo::setBuildForm(lumivo::BuildForm::Later);
     preset.m_Operators << op("MP_calcPixelSharpen", 0.3f);
