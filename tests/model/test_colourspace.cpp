@@ -68,7 +68,9 @@ TEST_F(ColourSpaceTest, SyntheticExposuresAndTheSeriesTakeTheMastersSpace) {
 
 // ProPhoto RGB's white is D50; taking sRGB's D65 colours into it without adapting them first turned every
 // grey blue (about a third more blue than red in the middle greys) and clipped the blue of the highlights.
-TEST_F(ColourSpaceTest, ProPhotoAndAdobeConversionsKeepGreysGrey) {
+// Colours move into the wider spaces as the spaces' published matrices move them (sRGB to XYZ, adapted
+// from D65 to D50 with the Bradford transform for ProPhoto RGB, XYZ to the space), greys staying grey.
+TEST_F(ColourSpaceTest, ProPhotoAndAdobeConversionsKeepGreysGreyAndMoveColoursAsPublished) {
     for (int index : {colourprofile::SPACE_ADOBE_RGB, colourprofile::SPACE_PROPHOTO_RGB}) {
         convertInto(index);
         for (uint16_t grey : {uint16_t(9000), uint16_t(32768), uint16_t(52000), uint16_t(65535)}) {
@@ -80,6 +82,25 @@ TEST_F(ColourSpaceTest, ProPhotoAndAdobeConversionsKeepGreysGrey) {
                                     << " " << p[2];
             EXPECT_NEAR(p[1], grey, 200) << "space " << index << " grey " << grey;
         }
+    }
+    const struct {
+        int space;
+        uint16_t colour[3];
+        double expected[3];
+    } colours[] = {
+        {colourprofile::SPACE_ADOBE_RGB, {50000, 8000, 8000}, {38037, 8000, 8000}},
+        {colourprofile::SPACE_ADOBE_RGB, {9000, 30000, 52000}, {14982, 30000, 51094}},
+        {colourprofile::SPACE_PROPHOTO_RGB, {50000, 8000, 8000}, {30233, 12132, 8709}},
+        {colourprofile::SPACE_PROPHOTO_RGB, {9000, 30000, 52000}, {21977, 28554, 48685}},
+    };
+    for (const auto& c : colours) {
+        convertInto(c.space);
+        CExposure e;
+        ASSERT_TRUE(modeltest::prepare(e, testimg::flatField(32, 24, c.colour[0], c.colour[1], c.colour[2])));
+        const uint16_t* p = e.GetBuffer() + (12 * 32 + 16) * 3;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(p[k], c.expected[k], 200) << "space " << c.space << " colour " << c.colour[0] << " "
+                                                  << c.colour[1] << " " << c.colour[2] << " channel " << k;
     }
 }
 

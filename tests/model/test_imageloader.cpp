@@ -17,6 +17,7 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <utility>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -353,10 +354,18 @@ TEST_F(ImageLoaderTest, NonFiniteSamplesOfFloatFilesAreReplacedAndReportedOnce) 
                   c.replaced ? 1 : 0);
     }
     EXPECT_EQ(log.count(said), 3) << "once per file";
-    // other types are left alone
-    FIBITMAP* eight = FreeImage_Allocate(4, 4, 24);
-    EXPECT_EQ(CLoadThread::ReplaceNonFinite(eight), 0);
-    FreeImage_Unload(eight);
+    // other types are left alone, even where their bytes read as NaN when taken for floats
+    for (const auto& [type, bpp] : {std::pair{FIT_BITMAP, 24}, std::pair{FIT_RGB16, 48}}) {
+        SCOPED_TRACE(bpp);
+        FIBITMAP* b = FreeImage_AllocateT(type, 4, 4, bpp);
+        ASSERT_NE(b, nullptr);
+        const size_t bytes = size_t(FreeImage_GetPitch(b)) * FreeImage_GetHeight(b);
+        std::memset(FreeImage_GetBits(b), 0xff, bytes);
+        EXPECT_EQ(CLoadThread::ReplaceNonFinite(b), 0);
+        const BYTE* bits = FreeImage_GetBits(b);
+        EXPECT_TRUE(std::all_of(bits, bits + bytes, [](BYTE v) { return v == 0xff; }));
+        FreeImage_Unload(b);
+    }
 }
 
 TEST_F(ImageLoaderTest, AFileWithoutReadPermissionIsReported) {

@@ -3,7 +3,8 @@
 // error the window stays open in continue mode with the log shown until "Fortfahren" is pressed. While
 // a watch lives it notes, for every progress window the user had to continue, the log as it read when
 // the button was pressed (the lines that passed the window's category filter, as shown), and can grab
-// the window at that moment into the screenshots.
+// the window at that moment into the screenshots. The button is pressed by the service's automatic
+// continue, which the window tests keep on, as the user would press it after reading.
 
 #include "app_fixture.h"
 #include "hdrprogresswindow.h"
@@ -36,6 +37,9 @@ class ProgressLogWatch : public QObject {
     void Clear() { m_logs.clear(); }
     /// Grabs the next window continued into "<build folder>/screenshots/<name>.png".
     void GrabNextAs(const QString& name) { m_grabName = name; }
+    /// Grabs every window continued from now on (but one named by GrabNextAs) as "<prefix>_<n>", n
+    /// counting the logs noted.
+    void GrabEachAs(const QString& prefix) { m_grabPrefix = prefix; }
 
   protected:
     bool eventFilter(QObject* object, QEvent*) override {
@@ -46,6 +50,8 @@ class ProgressLogWatch : public QObject {
                 m_logs << window->Log()->toPlainText();
                 if (!m_grabName.isEmpty())
                     apptest::saveScreenshot(window, std::exchange(m_grabName, QString()));
+                else if (!m_grabPrefix.isEmpty())
+                    apptest::saveScreenshot(window, QString("%1_%2").arg(m_grabPrefix).arg(m_logs.size()));
             });
         }
         return false;
@@ -54,6 +60,7 @@ class ProgressLogWatch : public QObject {
   private:
     QStringList m_logs;
     QString m_grabName;
+    QString m_grabPrefix;
 };
 
 } // namespace uitest

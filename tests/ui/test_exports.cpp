@@ -8,6 +8,7 @@
 #include "fibitmap.h"
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
+#include "progresswatch.h"
 #include "ui_input.h"
 #include "safefile.h"
 
@@ -19,7 +20,6 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 #include <QtEndian>
 
 #include <algorithm>
@@ -256,19 +256,8 @@ TEST_P(ExportsTest, SyntheticBracketFilesThatCannotBeWrittenAreShownAndNotHanded
     };
     ASSERT_TRUE(QDir().mkpath(m_out + "/shot_03.tiff"));
     // After an error the window waits with its log open; the photographer reads it and goes on.
-    HDRProgressThread::SetAutoContinue(false);
-    QString shot = "synthetic_bracket_file_failed_later";
-    QTimer reader;
-    QObject::connect(&reader, &QTimer::timeout, [&shot] {
-        HDRProgressThread* service = HDRProgressThread::Instance();
-        HDRProgressWindow* window = service ? service->Window() : nullptr;
-        if (!window || !window->ContinueButton()->isVisibleTo(window))
-            return;
-        if (!shot.isEmpty())
-            apptest::saveScreenshot(window, std::exchange(shot, QString()));
-        window->ContinueButton()->click();
-    });
-    reader.start(20);
+    uitest::ProgressLogWatch watch;
+    watch.GrabNextAs("synthetic_bracket_file_failed_later");
     m_pWindow->createExposureSeries(m_out + "/shot.tiff"); // the box's default: five exposures
     QStringList written;
     for (int k : {1, 2, 4, 5}) {
@@ -278,6 +267,8 @@ TEST_P(ExportsTest, SyntheticBracketFilesThatCannotBeWrittenAreShownAndNotHanded
         written << QDir::toNativeSeparators(name);
     }
     EXPECT_TRUE(failed(m_out + "/shot_03.tiff"));
+    ASSERT_EQ(watch.Logs().size(), 1) << "the window waits for the photographer";
+    EXPECT_TRUE(watch.Showed(m_out + "/shot_03.tiff")) << watch.Logs().first().toStdString();
     EXPECT_EQ(editorArguments(), written);
 
     QFile::remove(m_record);

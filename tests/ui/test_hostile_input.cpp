@@ -34,7 +34,7 @@ namespace {
 using namespace std::chrono_literals;
 
 std::mutex s_MessageLock;
-std::vector<SMessage> s_Messages; // every text report, from any thread
+std::vector<SMessage> s_Messages; // every text the progress windows showed
 QStringList s_Boxes;
 QString s_ChosenProject;    // what the project dialog answers
 QStringList s_ProposedSave; // the paths the save dialog was opened with
@@ -47,7 +47,8 @@ class HostileInputTest : public uitest::DocumentTest {
         uitest::DocumentTest::SetUp();
         MP_UI_SetAskForSaveProjectMode(0); // each open drops the document before it without a question
         clearRecords();
-        HDRProgressThread::SetMessageTap([](const SMessage& m) {
+        // what the progress window shows, after its category filter
+        HDRProgressWindow::SetShownTap([](const SMessage& m) {
             std::lock_guard<std::mutex> lock(s_MessageLock);
             s_Messages.push_back(m);
         });
@@ -62,7 +63,7 @@ class HostileInputTest : public uitest::DocumentTest {
         });
     }
     void TearDown() override {
-        HDRProgressThread::SetMessageTap(nullptr);
+        HDRProgressWindow::SetShownTap(nullptr);
         uitest::DocumentTest::TearDown(); // puts the file dialogs and the question boxes back
     }
     static void clearRecords() {

@@ -5,6 +5,9 @@
 // film type before the stack, the size of the working picture.
 #include "document_fixture.h"
 
+#include "hdrexposuredockwidget.h"
+#include "hdrexposuregroupbox.h"
+#include "hdrimagepreview.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpostprocessinglists.h"
 #include "hdrpresetsdockwidget.h"
@@ -14,6 +17,7 @@
 #include "ui_input.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QTest>
 
 #include <map>
@@ -178,11 +182,10 @@ TEST_P(KeptPicturesFilmTest, AFilmTypeBeforeTheStackRunsItAgainAFilmAfterItDoesN
 }
 
 TEST_P(KeptPicturesTest, ANewMergeAnotherPresetAndAnotherSizeRunTheWholeStack) {
-    // a new merged picture: an exposure's weight changed in the HDR stage
+    // a new merged picture: an exposure's weight slider moved in the HDR stage
     const std::vector<unsigned short> before = merged();
     m_pWindow->editExposureLatitudeAct->trigger();
-    CExposureSeries* series = m_pWindow->ExposureSeries();
-    m_pWindow->globalWeightChanged(series->m_vExposures.front(), 0.1f);
+    uitest::userSets(m_pWindow->m_pExposureSeriesDock->Row(0)->WeightSlider(), 0.1f);
     ASSERT_NE(merged(), before);
     m_Runner.calls.clear();
     m_pWindow->postProcessingAct->trigger();
@@ -200,23 +203,25 @@ TEST_P(KeptPicturesTest, ANewMergeAnotherPresetAndAnotherSizeRunTheWholeStack) {
     move(2, 0.4f);
     expectFullResult(false, "row 2 after the presets changed");
 
-    // the picture at full size, too large to be kept (as a photograph's is), and back to the preview:
-    // the preview's result is kept across the full-size run
+    // the picture at full size, too large to be kept (as a photograph's is), and back to the preview
+    // (the preview's button): the preview's result is kept across the full-size run
+    QPushButton* previewButton = m_pWindow->m_pImagePreview->m_pPreviewModeButton;
+    ASSERT_TRUE(previewButton->isChecked());
     const QSize preview = CPostProcessing::GetBufferSize();
     CChainCache::SetMaxPixels((long long)preview.width() * preview.height());
-    m_pWindow->previewModeToggled(false);
+    previewButton->click();
     ASSERT_NE(CPostProcessing::GetBufferSize(), preview);
     expectFullResult(true, "the full-size picture");
-    m_pWindow->previewModeToggled(true);
+    previewButton->click();
     ASSERT_EQ(CPostProcessing::GetBufferSize(), preview);
     expectFullResult(false, "back to the preview");
     move(0, 0.6f);
     expectFullResult(true, "row 0 on the preview again");
     // a full-size picture small enough to be kept replaces the preview's pictures
     CChainCache::SetMaxPixels(m_maxPixels);
-    m_pWindow->previewModeToggled(false);
+    previewButton->click();
     expectFullResult(true, "the full-size picture kept");
-    m_pWindow->previewModeToggled(true);
+    previewButton->click();
     expectFullResult(true, "back to the preview after it");
     move(2, 0.5f);
     expectFullResult(false, "row 2 on the preview again");

@@ -23,11 +23,6 @@ using lumivo::BuildForm;
 
 class MainWindowDocumentTest : public uitest::DocumentTest {
   protected:
-    void TearDown() override {
-        m_pWindow.reset();
-        HDRFileDialog::SetHook(nullptr);
-        uitest::DocumentTest::TearDown();
-    }
     /// What the theme's codes stand for now.
     QString themed(const QString& codes) const { return m_pWindow->ReplaceStyleSheetCodes(codes); }
     QString frameSheet() const { return m_pWindow->m_pImagePreview->m_pScrollArea->styleSheet(); }

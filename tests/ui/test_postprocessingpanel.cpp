@@ -755,6 +755,7 @@ TEST_P(PostProcessingPanelTest, FloatingPanelStillOpensTheTextureAndMaskTools) {
     QTest::mouseClick(set.textureButtons[0], Qt::LeftButton);
     CTextureSelector::SetDecisionHook(nullptr);
     EXPECT_EQ(set.sliders[0]->GetValueInt(), 3) << "the texture chosen in the selector";
+    EXPECT_NEAR(preset->m_Operators[2].parameters[0].pfValues[0], 3.0f / 7.0f, 1e-6);
 
     int painted = 0;
     CGeometryPainter::SetDecisionHook([&](CGeometryPainter* painter) {
@@ -767,7 +768,9 @@ TEST_P(PostProcessingPanelTest, FloatingPanelStillOpensTheTextureAndMaskTools) {
     EXPECT_EQ(painted, 1) << "the mask painter opened";
     float masks[256];
     set.geometries[0]->GetValues(masks);
-    EXPECT_NE(masks[0] + masks[1] + masks[2] + masks[3], 0.0f) << "the mask drawn reached the operator";
+    EXPECT_NE(masks[0] + masks[1] + masks[2] + masks[3], 0.0f) << "the mask drawn";
+    EXPECT_EQ(std::memcmp(masks, preset->m_Operators[2].parameters[1].pfValues, sizeof masks), 0)
+        << "the mask reached the operator";
     p->setFloating(false);
 }
 

@@ -15,10 +15,6 @@ namespace pd = projectdata;
 
 class ProjectPicturesTest : public uitest::DocumentTest {
   protected:
-    void TearDown() override {
-        HDRFileDialog::SetHook(nullptr);
-        uitest::DocumentTest::TearDown();
-    }
     /// "Projekt speichern unter..." with the name typed into the dialog; the project's path.
     QString saveAs(const QString& name) {
         const QString chosen = m_dir.filePath(name);

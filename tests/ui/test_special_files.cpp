@@ -6,6 +6,7 @@
 // progress window as the user reads it before pressing "Fortfahren".
 #include "document_fixture.h"
 #include "folder_listing.h"
+#include "progresswatch.h"
 #include "watchdog.h"
 
 #include "MP_largeblock.h"
@@ -17,14 +18,9 @@
 #include "projectdata.h"
 #include "projectfile.h"
 
-#include <QApplication>
 #include <QDoubleSpinBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QPointer>
-#include <QPushButton>
-#include <QTextEdit>
-#include <QTimer>
 
 #include <sys/stat.h>
 
@@ -35,61 +31,18 @@ namespace pf = projectfile;
 
 QString trText(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
 
-// Reads the progress windows as the user does: a window that stops for "Fortfahren" after an error has
-// its log read as shown, is photographed, and is continued with its button.
-class ProgressReader {
-  public:
-    explicit ProgressReader(QString shotName) : m_shotName(std::move(shotName)) {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
-        m_timer.start(10);
-    }
-    /// The logs the stopped windows showed, one text a window.
-    const QStringList& Logs() const { return m_logs; }
-    /// The lines of every log shown so far.
-    QStringList Lines() const { return m_logs.join('\n').split('\n'); }
-
-  private:
-    void poll() {
-        const QString prompt =
-            trText("HDRProgressWindow", "Es ist ein Fehler aufgetreten, Protokoll oder fortfahren");
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* window = qobject_cast<HDRProgressWindow*>(widget);
-            if (!window || !window->isVisible() || !window->ContinueButton()->isVisible() ||
-                m_continued.contains(window))
-                continue;
-            // the prompt is the last line the window adds before it waits
-            const QString log = window->Log()->toPlainText();
-            if (!log.contains(prompt))
-                continue;
-            m_logs << log;
-            apptest::saveScreenshot(window, QString("%1_progress_%2").arg(m_shotName).arg(m_logs.size()));
-            m_continued << window;
-            window->ContinueButton()->click();
-        }
-    }
-
-    QString m_shotName;
-    QTimer m_timer;
-    QStringList m_logs;
-    QList<QPointer<HDRProgressWindow>> m_continued; // a deleted window's entry turns null
-};
-
 class SpecialFilesTest : public uitest::DocumentTest {
   protected:
     void SetUp() override {
         DocumentTest::SetUp();
         MP_UI_SetAskForSaveProjectMode(0);
         pf::ClearRecoveryPoints();
-        // the reader continues the progress windows, after reading them
-        HDRProgressThread::SetAutoContinue(false);
         const QString test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        m_reader = std::make_unique<ProgressReader>("special_" + test.split('/').first() + "_" + formName());
+        m_watch.GrabEachAs("special_" + test.split('/').first() + "_" + formName() + "_progress");
     }
     void TearDown() override {
         mp::LargeBlock::SetLimit(0);
-        HDRFileDialog::SetHook(nullptr);
         DocumentTest::TearDown();
-        m_reader.reset();
         pf::ClearRecoveryPoints(); // a window destroyed without closing leaves its levels
     }
     /// The bracket saved as a project through "Projekt speichern unter", after `levels` undo points set
@@ -146,7 +99,8 @@ class SpecialFilesTest : public uitest::DocumentTest {
         EXPECT_TRUE(apptest::saveScreenshot(m_pWindow.get(), QString("special_%1_%2").arg(name, formName())));
     }
 
-    std::unique_ptr<ProgressReader> m_reader;
+    /// The logs of the progress windows that stopped for "Fortfahren", as the user read them.
+    uitest::ProgressLogWatch m_watch;
 };
 
 // A data file the project cannot take is named in the progress window with what is wrong with it, the
@@ -195,20 +149,20 @@ TEST_P(SpecialFilesTest, ADataFileThatIsNoPictureOfTheProjectIsNamedAndNothingIs
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
         c.prepare();
-        const int shown = int(m_reader->Logs().size());
+        const int shown = int(m_watch.Logs().size());
         EXPECT_TRUE(openAsTheUserDoes(project));
         mp::LargeBlock::SetLimit(0);
         EXPECT_EQ(exposures(), 0u) << "no project is half loaded";
-        if (m_reader->Logs().size() != shown + 1) {
+        if (m_watch.Logs().size() != shown + 1) {
             ADD_FAILURE() << "the progress window did not stop for the error";
             restore();
             continue;
         }
-        const QStringList lines = m_reader->Logs().last().split('\n');
-        EXPECT_TRUE(lines.contains("CMap0000.dat: " + c.reason)) << qPrintable(m_reader->Logs().last());
+        const QStringList lines = m_watch.Logs().last().split('\n');
+        EXPECT_TRUE(lines.contains("CMap0000.dat: " + c.reason)) << qPrintable(m_watch.Logs().last());
         EXPECT_TRUE(lines.contains(notLoaded));
         if (c.reason != unreadable) {
-            EXPECT_FALSE(m_reader->Logs().last().contains(unreadable)) << "the file itself is readable";
+            EXPECT_FALSE(m_watch.Logs().last().contains(unreadable)) << "the file itself is readable";
         }
         screenshot(c.name);
         restore();
@@ -228,7 +182,7 @@ TEST_P(SpecialFilesTest, APresetCopyThatLeadsToAPipeIsPassedOver) {
     makeLink(pipe, dataFile(project, "pp_v0_01_natural_balanced.ini"));
     EXPECT_TRUE(openAsTheUserDoes(project, {pipe})) << "the open blocked on the pipe";
     EXPECT_EQ(exposures(), 3u);
-    EXPECT_TRUE(m_reader->Logs().isEmpty()) << qPrintable(m_reader->Logs().join("\n---\n"));
+    EXPECT_TRUE(m_watch.Logs().isEmpty()) << qPrintable(m_watch.Logs().join("\n---\n"));
     screenshot("presetpipe");
 }
 
