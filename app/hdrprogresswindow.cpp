@@ -313,8 +313,14 @@ QPushButton* HDRProgressWindow::EnableCancelButton(bool showLog) {
 void HDRProgressWindow::EnableContinueButton() {
     m_pWaitIcon->hide();
     m_pContinueButton->show();
-    HDRProgressThread::AddMessage(0, tr("Es ist ein Fehler aufgetreten, Protokoll oder fortfahren"),
-                                  PROGRESS_ERROR);
+    // The prompt is the window's own line: a service that locked its category drops every message of
+    // another one, and the window would then wait without saying why. Queued, it follows the lines the
+    // workers sent before it.
+    SMessage prompt;
+    prompt.text = tr("Es ist ein Fehler aufgetreten, Protokoll oder fortfahren");
+    prompt.level = PROGRESS_ERROR;
+    QMetaObject::invokeMethod(
+        this, [this, prompt] { receiveMessage(prompt, 0.f); }, Qt::QueuedConnection);
     m_pLog->show();
     CenterToScreen();
 }

@@ -122,10 +122,11 @@ TEST_F(ProgressTest, BatchModeCancelAndContinue) {
             continueShown = !window->ContinueButton()->isHidden();
         });
     }
-    // The prompt line belongs to category 0, which the locked batch list drops; the button still comes.
+    // The locked batch list drops the messages of other categories, but the window's own prompt still
+    // follows the error: the user is told why the window waits.
     EXPECT_TRUE(continueShown);
-    EXPECT_TRUE(log.contains("Serie 3: Fehler beim Speichern"));
-    EXPECT_FALSE(log.contains("Es ist ein Fehler aufgetreten"));
+    EXPECT_EQ(log.toStdString(),
+              "Serie 3: Fehler beim Speichern\nEs ist ein Fehler aufgetreten, Protokoll oder fortfahren");
 }
 
 TEST_F(ProgressTest, NewestServiceReceivesAndGuardedPointerIsCleared) {
