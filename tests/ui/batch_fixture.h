@@ -1,9 +1,11 @@
 #pragma once
 // The batch window through the real main window: folders of synthetic brackets and single images in the
-// temporary home folder, the folder choosers answered as the photographer would, the run's reports seen
-// through the progress service's tap, and the window opened through the main window's own actions.
+// temporary home folder, the folder choosers answered as the photographer would, and the window opened
+// through the main window's own actions. The run's lines are read as the progress window shows them
+// (after its category filter); the service's tap, which sees every report before that filter, only paces
+// the worker and notes when a run began.
 
-#include "document_fixture.h"
+#include "views_fixture.h"
 
 #include "hdrbatchwindow.h"
 
@@ -22,7 +24,7 @@ namespace batchtest {
 
 struct SReports {
     std::mutex lock;
-    QStringList texts;
+    QStringList shown; // the lines the progress windows showed, oldest first (GUI thread)
     int saves = 0;
     int blockAtSave = 0; // the save number at which the worker waits for the test (0: never)
     QSemaphore reached, released;
@@ -38,13 +40,19 @@ class BatchTest : public uitest::DocumentTest {
     void SetUp() override {
         uitest::DocumentTest::SetUp();
         s_pReports = &m_reports;
+        HDRProgressWindow::SetShownTap([](const SMessage& m) {
+            if (!s_pReports)
+                return;
+            std::lock_guard<std::mutex> guard(s_pReports->lock);
+            s_pReports->shown << m.text;
+        });
+        // Pacing only: the worker's save is held here, before the window has seen its line.
         HDRProgressThread::SetMessageTap([](const SMessage& m) {
             if (!s_pReports || m.text.isEmpty())
                 return;
             bool block = false;
             {
                 std::lock_guard<std::mutex> guard(s_pReports->lock);
-                s_pReports->texts << m.text;
                 if (m.text.startsWith(QCoreApplication::translate("HDRBatchWindow", "Speichere") + " "))
                     block = ++s_pReports->saves == s_pReports->blockAtSave;
                 if (s_pReports->values &&
@@ -66,12 +74,14 @@ class BatchTest : public uitest::DocumentTest {
     void TearDown() override {
         HDRBatchWindow::SetDecisionHook(nullptr);
         HDRProgressThread::SetMessageTap(nullptr);
+        HDRProgressWindow::SetShownTap(nullptr);
         s_pReports = nullptr;
         uitest::DocumentTest::TearDown();
     }
-    QStringList reports() {
+    /// The lines the progress windows showed so far, oldest first.
+    QStringList shown() {
         std::lock_guard<std::mutex> guard(m_reports.lock);
-        return m_reports.texts;
+        return m_reports.shown;
     }
 
     /// A bracket of three of its own scene (seed) under the given file names.
@@ -158,9 +168,5 @@ class BatchTest : public uitest::DocumentTest {
     SReports m_reports;
     QStringList m_folderAnswers;
 };
-
-inline std::string formName(const ::testing::TestParamInfo<lumivo::BuildForm>& form) {
-    return form.param == lumivo::BuildForm::Later ? "Later" : "Vantrel";
-}
 
 } // namespace batchtest

@@ -8,8 +8,8 @@
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
 #include "postprocessing.h"
+#include "progresswatch.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
@@ -22,8 +22,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
-#include <QTextEdit>
-#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -200,8 +198,9 @@ TEST_P(BatchTest, RunSavesEveryActiveSeriesNewestFirstUnderFreeNames) {
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return !window->IsBusy() && window->m_BatchExposures.isEmpty(); }, 180000));
     });
+    // the saves as the progress window listed them
     QStringList saved;
-    for (const QString& text : reports())
+    for (const QString& text : shown())
         if (text.startsWith(QCoreApplication::translate("HDRBatchWindow", "Speichere") + " "))
             saved << text.section(' ', 1);
     EXPECT_EQ(saved, QStringList({"C.jpg", "B.jpg", "A_1.jpg"}));
@@ -245,7 +244,8 @@ TEST_P(BatchTest, CancelInTheSecondSeriesFinishesItAndLeavesTheRest) {
     });
     const QStringList files = QDir(target).entryList(QDir::Files);
     EXPECT_EQ(files, QStringList({"S3.jpg", "S4.jpg"}));
-    EXPECT_TRUE(reports().contains(QCoreApplication::translate("HDRBatchWindow", "Wird abgebrochen")));
+    EXPECT_TRUE(shown().contains(QCoreApplication::translate("HDRBatchWindow", "Wird abgebrochen")))
+        << "the progress window says the run is being cancelled";
 }
 
 TEST_P(BatchTest, DroppedFolderOpensTheBrowserAndTheChosenSeriesBecomesTheDocument) {
@@ -401,7 +401,7 @@ TEST_P(BatchTest, EqualTitlesGetFreeNamesAndALargeGroupSaysWhatItLeavesOut) {
             .arg(5)
             .arg(1)
             .arg(6);
-    EXPECT_EQ(reports().filter(leftOut).size(), 1)
+    EXPECT_EQ(shown().filter(leftOut).size(), 1)
         << "the saved result of six frames holds five: the log says so";
 }
 
@@ -480,36 +480,23 @@ TEST_P(BatchTest, ARunThatWritesNothingSaysSoAndWaitsForThePhotographer) {
     const QString target = m_dir.filePath("out");
     QDir().mkpath(target);
     open();
-    // the photographer reads the progress window and presses "Fortfahren" (the test's own hand, not the
-    // service's automatic one)
-    HDRProgressThread::SetAutoContinue(false);
-    QString log;
-    QTimer reader;
-    reader.setInterval(50);
-    QObject::connect(&reader, &QTimer::timeout, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* progress = qobject_cast<HDRProgressWindow*>(w);
-            if (!progress || !progress->isVisible() || !progress->ContinueButton()->isVisible())
-                continue;
-            log = progress->Log()->toPlainText();
-            apptest::saveScreenshot(progress, shot("batch_run_nothing_written"));
-            reader.stop();
-            QTest::mouseClick(progress->ContinueButton(), Qt::LeftButton);
-        }
-    });
+    // the photographer reads the progress window before pressing "Fortfahren"
+    uitest::ProgressLogWatch watch;
+    watch.GrabNextAs(shot("batch_run_nothing_written"));
     inBatchWindow(m_pWindow->batchProcessingAct, [&](HDRBatchWindow* window) {
         singlesFromTo(window, source, target);
         ASSERT_EQ(titles().size(), 2);
         // the card is taken out before the run: no series can be loaded at full size
         ASSERT_TRUE(QDir(source).removeRecursively());
-        reader.start();
         runToEnd(window);
     });
-    HDRProgressThread::SetAutoContinue(true);
     EXPECT_EQ(QDir(target).entryList(QDir::Files), QStringList());
+    // a log is noted only for a window that waited for "Fortfahren"
+    ASSERT_EQ(watch.Logs().size(), 1) << "the run waited for the photographer";
+    const QString log = watch.Logs().first();
     EXPECT_TRUE(log.contains(
         QCoreApplication::translate("HDRBatchWindow", "Es wurde keine Ergebnisdatei gespeichert.")))
-        << "the run waited for the photographer and its log says why: " << log.toStdString();
+        << "its log says why: " << log.toStdString();
     EXPECT_TRUE(log.contains(QCoreApplication::translate("HDRBatchExposureWidget",
                                                          "Belichtungsreihe konnte nicht geladen werden.")))
         << log.toStdString();
@@ -517,6 +504,6 @@ TEST_P(BatchTest, ARunThatWritesNothingSaysSoAndWaitsForThePhotographer) {
 
 INSTANTIATE_TEST_SUITE_P(BothForms, BatchTest,
                          ::testing::Values(lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later),
-                         batchtest::formName);
+                         viewstest::formName);
 
 } // namespace

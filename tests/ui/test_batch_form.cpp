@@ -9,6 +9,7 @@
 #include "hdrrawdevelopmentwindow.h"
 #include "mainwindowlink.h"
 #include "ppassistant_structure.h"
+#include "ui_input.h"
 
 #include <QEnterEvent>
 #include <QGroupBox>
@@ -193,7 +194,8 @@ TEST_P(BatchLaterTest, PreparationButtonOpensTheRawWindowBesideTheBatch) {
         ASSERT_TRUE(raw->isVisible());
         EXPECT_TRUE(window->isVisible());
         // de-ghosting for the batch, and the information area switched as the photographer likes it
-        raw->m_pDeGhostGroup->setChecked(true);
+        uitest::clickCheck(raw->m_pDeGhostGroup);
+        ASSERT_TRUE(raw->m_pDeGhostGroup->isChecked());
         QTest::mouseClick(raw->InfoButton(), Qt::LeftButton);
         QTest::mouseClick(raw->m_pConfirmButton, Qt::LeftButton);
         EXPECT_FALSE(raw->isVisible());
@@ -211,8 +213,8 @@ TEST_P(BatchLaterTest, PreparationButtonOpensTheRawWindowBesideTheBatch) {
 
 INSTANTIATE_TEST_SUITE_P(BothForms, BatchFormTest,
                          ::testing::Values(lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later),
-                         batchtest::formName);
+                         viewstest::formName);
 INSTANTIATE_TEST_SUITE_P(LaterForm, BatchLaterTest, ::testing::Values(lumivo::BuildForm::Later),
-                         batchtest::formName);
+                         viewstest::formName);
 
 } // namespace

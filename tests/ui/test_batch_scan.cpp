@@ -148,6 +148,6 @@ TEST_P(BatchScanTest, TypedSlashIsSearchedAwayFromTheWindowAndDroppedForTheNextF
 
 INSTANTIATE_TEST_SUITE_P(BothForms, BatchScanTest,
                          ::testing::Values(lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later),
-                         batchtest::formName);
+                         viewstest::formName);
 
 } // namespace
