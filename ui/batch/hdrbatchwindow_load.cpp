@@ -8,6 +8,7 @@
 #include "batchrules.h"
 #include "buildform.h"
 #include "exposureseries.h"
+#include "psdfile.h"
 #include "regularfile.h"
 
 #include <FreeImage.h>
@@ -109,7 +110,9 @@ void HDRBatchLoadThread::run() {
         FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
         if (format == FIF_UNKNOWN)
             format = FreeImage_GetFIFFromFilename(name.constData());
-        if (format != FIF_UNKNOWN && FreeImage_FIFSupportsReading(format))
+        // a Photoshop file whose rows do not fit its header would make the library write past its picture
+        if (format != FIF_UNKNOWN && FreeImage_FIFSupportsReading(format) &&
+            (format != FIF_PSD || psdfile::HoldsItsPicture(m_sPath)))
             m_pBitmap =
                 FreeImage_Load(format, name.constData(), (format == FIF_RAW || format == FIF_JPEG) ? 1 : 0);
     }
