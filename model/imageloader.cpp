@@ -53,6 +53,15 @@ void freeImageMessage(FREE_IMAGE_FORMAT format, const char* message) {
     std::printf("%s\n ***\n", message ? message : "");
 }
 
+// Makes a thread keep its error lines where another keeps its own, for the life of the scope.
+class ErrorLinesScope {
+  public:
+    explicit ErrorLinesScope(modelservices::CErrorLines* lines) { modelservices::CErrorLines::Adopt(lines); }
+    ~ErrorLinesScope() { modelservices::CErrorLines::Adopt(nullptr); }
+    ErrorLinesScope(const ErrorLinesScope&) = delete;
+    ErrorLinesScope& operator=(const ErrorLinesScope&) = delete;
+};
+
 // The EXIF orientation the library's rotating load reads from the main directory: the first 16 bits of
 // the tag's value, whatever type the file gave it (1: as stored).
 int exifOrientation(FIBITMAP* header) {
@@ -115,7 +124,8 @@ FIBITMAP* turnedHeader(const QString& path) {
 // CLoadThread
 
 CLoadThread::CLoadThread(QString const& path, bool load)
-    : m_Path(path), m_bLoad(load), m_pBitmap(nullptr), m_fLuminance(-1.0f) {}
+    : m_Path(path), m_bLoad(load), m_pBitmap(nullptr), m_fLuminance(-1.0f),
+      m_pErrorLines(modelservices::CErrorLines::Current()) {}
 
 CLoadThread::Observer CLoadThread::SetObserver(Observer observer) { return s_observer.exchange(observer); }
 
@@ -147,6 +157,8 @@ bool CLoadThread::CheckSize(FREE_IMAGE_FORMAT type, QByteArray const& path, FIBI
 }
 
 void CLoadThread::run() {
+    // the lines of this file are its starter's: kept where the starter keeps its own
+    const ErrorLinesScope keep(m_pErrorLines);
     if (Observer observer = s_observer.load())
         observer(m_Path, true);
     const QByteArray path = modelservices::LibraryPath(m_Path);

@@ -4,6 +4,8 @@
 // of the camera's embedded preview. A check-only pass tells readable images from other files without
 // decoding them.
 
+#include "modelservices.h"
+
 #include <FreeImage.h>
 
 #include <QString>
@@ -66,6 +68,7 @@ class CLoadThread : public QThread {
     bool m_bDamaged = false;
     unsigned short* m_pPlane = nullptr;
     PlaneFilter m_PlaneFilter = nullptr;
+    modelservices::CErrorLines* m_pErrorLines; // where the thread that enqueued the file keeps its lines
 };
 
 class CImageLoader {

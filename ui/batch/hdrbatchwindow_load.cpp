@@ -8,6 +8,7 @@
 #include "batchrules.h"
 #include "buildform.h"
 #include "exposureseries.h"
+#include "modelservices.h"
 #include "psdfile.h"
 #include "regularfile.h"
 
@@ -249,6 +250,7 @@ void HDRBatchWindow::stopImageLoading() {
     }
     m_uiLoadedImages = 0;
     m_uiRunningLoadThreads = 0;
+    m_SourceFaults.clear();
     m_bLoading = false;
     m_pProgressBar->setValue(0);
     m_pProgressBar->setEnabled(false);
@@ -260,7 +262,13 @@ void HDRBatchWindow::loadThreadFinished(HDRBatchLoadThread* thread) {
     QMutexLocker lock(&m_Mutex);
     FIBITMAP* bitmap = thread->m_pBitmap;
     auto* exposure = new CExposureBatch;
-    bool ok = exposure->Load(thread->m_sPath, bitmap) && exposure->Prepare(bitmap, thread->m_fValue);
+    bool ok;
+    {
+        // no progress window shows these lines now: the run's log names the files later
+        const modelservices::CErrorLines said;
+        ok = exposure->Load(thread->m_sPath, bitmap) && exposure->Prepare(bitmap, thread->m_fValue);
+        m_SourceFaults << said.Lines();
+    }
     if (ok) {
         const int n = int(s_uiNumExposuresPerSeries);
         std::vector<batchrules::SCandidate> newestFirst;
