@@ -453,6 +453,34 @@ TEST_P(HostileInputTest, APresetCopyBeyondTheLimitIsToldWhenTheProjectOpens) {
     EXPECT_TRUE(tile->m_pResetButton->isEnabled()) << "the project's version of the preset";
 }
 
+// A project whose series size is negative, no number or missing holds no series that can be read: it
+// opens as an empty document, and the user reads why in the project's progress window.
+TEST_P(HostileInputTest, AProjectWithoutAReadableSeriesSaysSo) {
+    m_bracket = writeBracket();
+    QDir().mkpath(m_dir.filePath("corpus"));
+    open();
+    const QString project = saveBracketProject("sizes");
+    m_pWindow->newProject();
+    const QString noSeries = trText("CExposureSeries", "Das Projekt enthält keine lesbare Belichtungsreihe.");
+    uitest::ProgressLogWatch watch;
+    for (const char* size : {"-2", "drei", ""}) {
+        SCOPED_TRACE(size);
+        {
+            QSettings s(project, QSettings::IniFormat);
+            if (*size)
+                s.setValue("ExposureSeries/Size", size);
+            else
+                s.remove("ExposureSeries/Size");
+        }
+        watch.Clear();
+        watch.GrabNextAs(QString("hostile_no_series_%1_%2").arg(*size ? size : "missing").arg(formName()));
+        m_pWindow->openProject(project);
+        EXPECT_EQ(m_pWindow->ExposureSeries(), nullptr);
+        EXPECT_TRUE(watch.Showed(noSeries)) << watch.Logs().join("\n---\n").toStdString();
+        EXPECT_TRUE(s_Boxes.isEmpty());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothForms, HostileInputTest,
                          ::testing::Values(lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later),
                          [](const ::testing::TestParamInfo<lumivo::BuildForm>& form) {
