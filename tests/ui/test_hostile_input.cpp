@@ -481,6 +481,35 @@ TEST_P(HostileInputTest, AProjectWithoutAReadableSeriesSaysSo) {
     }
 }
 
+// A copy of a preset in a project's data folder that cannot be read is named in the project's progress
+// window, and the preset's tile keeps the preset of its own file.
+TEST_P(HostileInputTest, AnUnreadablePresetCopyIsNamedAndLeavesItsTileAsItWas) {
+    m_bracket = writeBracket();
+    QDir().mkpath(m_dir.filePath("corpus"));
+    open();
+    const QString project = saveBracketProject("unreadable preset");
+    HDRPresetsDockWidget* dock = m_pWindow->m_pPresetsDockWidget;
+    HDRPresetGroupBox* tile = dock->GetPresetGroupBox(1);
+    const QString title = tile->title();
+    const QVector<SOperator> operators = tile->m_pPostProcessing->m_Operators;
+    ASSERT_FALSE(operators.isEmpty());
+    const QString copy = tile->FileName();
+    {
+        QFile file(projectfile::DataFolderOf(project) + "/" + copy);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_GT(file.write("[Operator_000\nKernel=MP_calcPixelSharpen\n"), 0); // a group never closed
+    }
+    uitest::ProgressLogWatch watch;
+    watch.GrabNextAs("hostile_unreadable_preset_" + formName());
+    m_pWindow->openProject(project);
+    ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
+    const QString unreadable = trText("CPostProcessing", "Die Presetdatei konnte nicht gelesen werden.");
+    EXPECT_TRUE(watch.Showed(copy + ": " + unreadable)) << watch.Logs().join("\n---\n").toStdString();
+    EXPECT_EQ(tile->title(), title);
+    EXPECT_EQ(tile->m_pPostProcessing->m_Operators.size(), operators.size());
+    EXPECT_FALSE(tile->m_pResetButton->isEnabled()) << "the tile holds its own file's preset";
+}
+
 INSTANTIATE_TEST_SUITE_P(BothForms, HostileInputTest,
                          ::testing::Values(lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later),
                          [](const ::testing::TestParamInfo<lumivo::BuildForm>& form) {
