@@ -5,11 +5,13 @@
 #include "startup.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileOpenEvent>
 #include <QKeyEvent>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QMetaMethod>
 #include <QTimer>
 
 #include <algorithm>
@@ -19,6 +21,11 @@ namespace {
 // Longest hand-over text accepted from another process; a longer one is cut, as a fixed segment would.
 constexpr int MAX_MESSAGE = 1 << 20;
 constexpr int CONNECT_TIMEOUT_MS = 500;
+// How long a second start waits for the running instance to take its message. The instance takes it
+// whenever its event loop turns, also while it calculates or a question is open.
+constexpr int TAKE_TIMEOUT_MS = 10000;
+// The instance's answer on the connection once it has taken the message.
+constexpr char TAKEN = '+';
 } // namespace
 
 QString HDRApplication::ServerName(const QString& key) {
@@ -65,18 +72,32 @@ void HDRApplication::readConnection() {
     while (QLocalSocket* socket = m_pServer->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
+            if (socket->property("taken").toBool())
+                return;
             QByteArray data = socket->property("data").toByteArray() + socket->readAll();
             socket->setProperty("data", data);
             const int end = data.indexOf('\0');
             if (end < 0 && data.size() < MAX_MESSAGE)
                 return;
+            socket->setProperty("taken", true);
+            socket->setProperty("data", QByteArray());
             data.truncate(end < 0 ? MAX_MESSAGE : end);
             // A list cut at the limit loses its last, incomplete argument rather than opening a stranger.
             if (end < 0 && data.startsWith('2'))
                 data.truncate(std::max(1, int(data.lastIndexOf(' '))));
-            // Only '1' and '2' mark a message; anything else a local process writes is ignored.
-            if (data.startsWith('1') || data.startsWith('2'))
-                m_Segment = data;
+            // Only '1' and '2' mark a message; anything else a local process writes is ignored, unanswered.
+            if (data.startsWith('1') || data.startsWith('2')) {
+                // The sender learns that its message was taken; one that has given up waiting has closed
+                // its end, the answer cannot be written and the message is not opened either.
+                socket->write(QByteArray(1, TAKEN));
+                socket->flush();
+                if (socket->state() == QLocalSocket::ConnectedState) {
+                    m_Received.push_back(data);
+                    // Handed on from the event loop, not from inside this socket's signal; the timer
+                    // catches up on a call the slider animation swallowed.
+                    QMetaObject::invokeMethod(this, &HDRApplication::checkForMessage, Qt::QueuedConnection);
+                }
+            }
             socket->disconnectFromServer();
         });
     }
@@ -99,21 +120,34 @@ bool HDRApplication::send(const QByteArray& segment) {
     if (!socket.waitForConnected(CONNECT_TIMEOUT_MS))
         return false;
     socket.write(segment + '\0');
-    const bool written = socket.waitForBytesWritten(CONNECT_TIMEOUT_MS);
-    // Wait for the instance to take the text (it closes the connection) before this process ends.
-    if (socket.state() == QLocalSocket::ConnectedState)
-        socket.waitForDisconnected(CONNECT_TIMEOUT_MS);
-    return written;
+    // The message counts as handed over only when the instance answers that it took it.
+    QDeadlineTimer deadline(TAKE_TIMEOUT_MS);
+    while (socket.bytesToWrite() > 0)
+        if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
+            return false;
+    while (socket.bytesAvailable() < 1)
+        if (!socket.waitForReadyRead(int(deadline.remainingTime())))
+            return false;
+    char answer = 0;
+    return socket.getChar(&answer) && answer == TAKEN;
 }
 
 void HDRApplication::checkForMessage() {
-    if (m_Segment.isEmpty() || m_Segment.at(0) == '0')
+    if (m_Received.empty())
         return;
-    const char kind = m_Segment.at(0);
-    m_Segment[0] = '0';
-    if (kind == '2') {
+    // Kept until the window listens: a message that arrives while the program still starts is not lost.
+    const bool list = m_Received.front().startsWith('2');
+    if (!isSignalConnected(list ? QMetaMethod::fromSignal(&HDRApplication::argumentsAvailable)
+                                : QMetaMethod::fromSignal(&HDRApplication::messageAvailable)))
+        return;
+    const QByteArray message = m_Received.front().mid(1);
+    m_Received.pop_front();
+    // the next one follows from the event loop, also where this one opens a question
+    if (!m_Received.empty())
+        QMetaObject::invokeMethod(this, &HDRApplication::checkForMessage, Qt::QueuedConnection);
+    if (list) {
         QList<QByteArray> arguments;
-        for (const QByteArray& encoded : m_Segment.mid(1).split(' '))
+        for (const QByteArray& encoded : message.split(' '))
             arguments << QByteArray::fromBase64(encoded);
         // an empty list is one empty argument after the split
         if (arguments.size() == 1 && arguments.first().isEmpty())
@@ -121,7 +155,7 @@ void HDRApplication::checkForMessage() {
         emit argumentsAvailable(lumivo::ArgumentPaths(arguments));
         return;
     }
-    emit messageAvailable(QString::fromUtf8(m_Segment.mid(1)));
+    emit messageAvailable(QString::fromUtf8(message));
 }
 
 bool HDRApplication::event(QEvent* event) {

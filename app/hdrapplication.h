@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <deque>
+
 class QLocalServer;
 class QTimer;
 
@@ -18,7 +20,8 @@ class HDRApplication : public QApplication {
 
     /// True when another instance of the later form was running at construction.
     bool isRunning() const { return m_bRunning; }
-    /// Hands the text to the running instance; false without one or when it cannot be reached.
+    /// Hands the text to the running instance; true once the instance has answered that it took it, false
+    /// without one, when it cannot be reached or does not take the text.
     bool sendMessage(const QString& message);
     /// Hands the arguments, each as the bytes the system gave, to the running instance as a list, so
     /// names with blanks or bytes that are no valid text arrive as they were; false as `sendMessage`.
@@ -35,6 +38,7 @@ class HDRApplication : public QApplication {
     void argumentsAvailable(QStringList arguments);
 
   public slots:
+    /// Hands the oldest message taken from a later start on, once the window listens for its kind.
     void checkForMessage();
 
   protected:
@@ -50,7 +54,8 @@ class HDRApplication : public QApplication {
     QString m_strServerName;
     QLocalServer* m_pServer = nullptr;
     QTimer* m_pPollTimer = nullptr;
-    // The last message received, in the hand-over's format: '0' empty; '1', UTF-8 text, NUL (the joined
-    // text of an older start); or '2', the arguments in Base64 separated by blanks, NUL.
-    QByteArray m_Segment = "0";
+    // The messages taken from later starts and not handed on yet, oldest first, each in the hand-over's
+    // format: '1', UTF-8 text (the joined text of an older start); or '2', the arguments in Base64
+    // separated by blanks. A sender writes its message and a NUL on a connection of its own.
+    std::deque<QByteArray> m_Received;
 };

@@ -211,9 +211,24 @@ int lumivoMain(int argc, char** argv) {
     if (app->isRunning()) {
         std::printf("Application already running: terminating\nSendMessage: %s\n",
                     commandLine.toUtf8().constData());
-        app->sendArguments(argumentBytes);
+        if (app->sendArguments(argumentBytes)) {
+            StopLogging();
+            return 0;
+        }
+        // The running program did not take what this start names: the caller learns it, in the user's
+        // language, and from the exit status.
+        COptions::getInstance()->init();
+        QCoreApplication::installTranslator(COptions::getInstance()->GetTranslator());
         StopLogging();
-        return 0;
+        std::fprintf(stderr, "%s\n",
+                     QCoreApplication::translate("HDRApplication",
+                                                 "Das bereits laufende Programm hat die übergebenen Dateien "
+                                                 "nicht angenommen: %1")
+                         .arg(commandLine)
+                         .toUtf8()
+                         .constData());
+        COptions::destroy();
+        return 1;
     }
     QDir().mkpath(userFolder());
     QDir::setCurrent(QCoreApplication::applicationDirPath());
@@ -268,13 +283,19 @@ int lumivoMain(int argc, char** argv) {
     std::fflush(stdout);
 
     auto window = std::make_unique<HDRMainWindow>(isLaterForm() && openCL ? 0 : -1, startArguments);
-    QObject::connect(app.get(), &HDRApplication::messageAvailable, window.get(),
-                     qOverload<QString>(&HDRMainWindow::receiveMessage));
-    QObject::connect(app.get(), &HDRApplication::argumentsAvailable, window.get(),
-                     qOverload<QStringList>(&HDRMainWindow::receiveMessage));
     closeOnTerminate(window.get());
     QTimer::singleShot(2500, splash.get(), &QWidget::close);
-    QTimer::singleShot(2500, window.get(), &QWidget::show);
+    // What later starts hand over goes to the window once it is shown: a question it asks before would
+    // be the only window left when the splash closes, and the program would end with it. Until then
+    // the application object keeps the messages in the order they came.
+    QTimer::singleShot(2500, window.get(), [shown = window.get(), instance = app.get()] {
+        shown->show();
+        QObject::connect(instance, &HDRApplication::messageAvailable, shown,
+                         qOverload<QString>(&HDRMainWindow::receiveMessage));
+        QObject::connect(instance, &HDRApplication::argumentsAvailable, shown,
+                         qOverload<QStringList>(&HDRMainWindow::receiveMessage));
+        QMetaObject::invokeMethod(instance, &HDRApplication::checkForMessage, Qt::QueuedConnection);
+    });
 
     std::printf("%s\nStarting...\n", LINE);
     StopLogging();

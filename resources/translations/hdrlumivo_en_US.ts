@@ -742,6 +742,13 @@
     </message>
     </context>
     <context>
+        <name>HDRApplication</name>
+        <message>
+            <source>Das bereits laufende Programm hat die übergebenen Dateien nicht angenommen: %1</source>
+            <translation>The program that is already running did not accept the files handed to it: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>HDRBatchExposureWidget</name>
         <message>
         <source>gefundene Belichtungsreihe</source>

@@ -742,6 +742,13 @@
     </message>
 </context>
 <context>
+    <name>HDRApplication</name>
+    <message>
+        <source>Das bereits laufende Programm hat die übergebenen Dateien nicht angenommen: %1</source>
+        <translation>Le programme déjà ouvert n&apos;a pas accepté les fichiers transmis : %1</translation>
+    </message>
+</context>
+<context>
     <name>HDRBatchExposureWidget</name>
     <message>
         <source>gefundene Belichtungsreihe</source>

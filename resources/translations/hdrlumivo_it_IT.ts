@@ -742,6 +742,13 @@
     </message>
 </context>
 <context>
+    <name>HDRApplication</name>
+    <message>
+        <source>Das bereits laufende Programm hat die übergebenen Dateien nicht angenommen: %1</source>
+        <translation>Il programma già in esecuzione non ha accettato i file trasmessi: %1</translation>
+    </message>
+</context>
+<context>
     <name>HDRBatchExposureWidget</name>
     <message>
         <source>gefundene Belichtungsreihe</source>

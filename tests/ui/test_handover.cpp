@@ -1,12 +1,17 @@
 // What arrives from outside while a save holds the document: a later start's hand-over or a drop during
 // the save's crop window waits until the file is written, and the file holds the picture the save began
-// with. Both through the real main window, with two brackets of different sizes on disk.
+// with; a hand-over during the later form's undo save waits until the level is written. Through the real
+// main window, with two brackets of different sizes on disk.
 #include "document_fixture.h"
 
 #include "app_fixture.h"
 #include "hdrcropwindow.h"
 #include "hdrdialogs.h"
+#include "hdrtimelinedockwidget.h"
 #include "jpegfile.h"
+#include "projectfile.h"
+
+#include <QTimer>
 
 #include <functional>
 #include <vector>
@@ -136,6 +141,57 @@ TEST_P(HandOverTest, ASaveWhosePictureWasReplacedAnywayWritesNothing) {
                          "wurden.")))
         << qPrintable(uitest::questions().boxes.join(" | "));
     EXPECT_TRUE(b.contains(masterPath()));
+}
+
+// What the window holds when the save question of a hand-over is asked.
+struct SAtQuestion {
+    int asked = 0;
+    CExposureSeries* series = nullptr;
+    int entries = -1;
+    QStringList levelFiles; // of the newest level folder
+};
+SAtQuestion s_AtQuestion;
+HDRMainWindow* s_pQuestioned = nullptr;
+
+QPushButton* noteWindowAtQuestion(HDRMessageBox* box) {
+    if (uitest::isSaveQuestion(box) && s_AtQuestion.asked++ == 0) {
+        s_AtQuestion.series = s_pQuestioned->ExposureSeries();
+        s_AtQuestion.entries = s_pQuestioned->m_pTimelineDock->EntryCount();
+        s_AtQuestion.levelFiles = QDir(projectfile::UndoLevelFolder(0)).entryList(QDir::Files, QDir::Name);
+    }
+    return uitest::answerQuestions(box);
+}
+
+// The later form saves an undo level through its timeline, which lets events in while it adds the level's
+// entry: a hand-over that arrives during the save opens only once the level is written whole (project,
+// picture, thumbnail, time and entry), and the new document then starts without the old one's levels.
+TEST_P(HandOverTest, AHandOverDuringAnUndoSaveOpensAfterTheLevelIsWritten) {
+    if (GetParam() != lumivo::BuildForm::Later)
+        GTEST_SKIP() << "the first program keeps one recovery point and has no timeline";
+    projectfile::ClearRecoveryPoints();
+    const QStringList a = writeBracket("A", 640, 480);
+    const QStringList b = writeBracketOf(testimg::evRampScene(720, 540, uitest::kBands, 0.002f), "B");
+    CExposureSeries* seriesA = openModified(a);
+    ASSERT_NE(seriesA, nullptr);
+    uitest::resetQuestions(0); // "Nein" to saving A
+    s_AtQuestion = SAtQuestion();
+    s_pQuestioned = m_pWindow.get();
+    HDRMessageBox::SetDecisionHook(&noteWindowAtQuestion);
+    // delivered by the first events the save lets in
+    QTimer::singleShot(0, m_pWindow.get(), [&] { m_pWindow->receiveMessage(b); });
+    m_pWindow->setUndoAct->trigger();
+    HDRMessageBox::SetDecisionHook(&uitest::answerQuestions);
+
+    EXPECT_EQ(s_AtQuestion.asked, 1);
+    EXPECT_EQ(s_AtQuestion.series, seriesA) << "the hand-over opened before the question";
+    EXPECT_EQ(s_AtQuestion.entries, 1);
+    EXPECT_EQ(s_AtQuestion.levelFiles.join(' '), "datetime.ini undo.dat undo.hdrLumivo undo.jpg")
+        << "the level was not written whole before the hand-over opened";
+    EXPECT_TRUE(b.contains(masterPath())) << qPrintable(masterPath());
+    EXPECT_EQ(m_pWindow->m_pTimelineDock->EntryCount(), 0) << "B shows a level of A";
+    EXPECT_FALSE(m_pWindow->getUndoAct->isEnabled());
+    EXPECT_TRUE(apptest::saveScreenshot(m_pWindow.get(), "handover_after_undo_save_later"));
+    projectfile::ClearRecoveryPoints();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, HandOverTest,

@@ -9,11 +9,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,6 +32,14 @@ struct SForm {
 };
 
 const SForm FORMS[] = {{"Vantrel", LUMIVO_EXE_VANTREL, 25, 2033}, {"Later", LUMIVO_EXE_LATER, 26, 2132}};
+
+/// The line a second start writes on standard error when the running program did not take its files.
+QString notTakenLine(const QString& files) {
+    return QCoreApplication::translate(
+               "HDRApplication",
+               "Das bereits laufende Programm hat die übergebenen Dateien nicht angenommen: %1")
+        .arg(files);
+}
 
 // Every wait below ends on what it waits for, or on the program's end; this bound only keeps a hung
 // program from holding the test for ever. A loaded machine merely waits longer: it never fails here.
@@ -289,6 +301,112 @@ TEST_P(StartupTest, ArgumentsOpenAsGivenFromTheCommandLineAndASecondStart) {
     EXPECT_TRUE(output.contains(received)) << output.constData();
     EXPECT_EQ(output.count(opened.toUtf8()), 1) << output.constData();
     end(fresh);
+}
+
+// Later starts hand their pictures to the running program: three at once, then three more while the save
+// question of one of them is open. Each sender ends only once its message was taken; each message is said
+// to be received as it arrives, and the pictures open one after another in the order they came: the
+// first opens, the second asks its question, and the rest wait for the answer.
+TEST_P(StartupTest, EveryHandOverArrivesAtOnceAndDuringAnOpenQuestion) {
+    if (QByteArray(GetParam().name) != "Later")
+        GTEST_SKIP() << "only the later program hands over to a running instance";
+    QTemporaryDir shots;
+    ASSERT_TRUE(shots.isValid());
+    QStringList pictures;
+    for (int i = 0; i < 6; ++i) {
+        pictures << shots.filePath(QString("single_%1.jpg").arg(i));
+        ASSERT_TRUE(testimg::writeJpeg8(pictures.last(), testimg::greyRampX(96 + 8 * i, 64)));
+    }
+    QProcess running;
+    start(running, {});
+    ASSERT_FALSE(waitForStart(running).isEmpty()) << "no complete start-up log";
+    QByteArray output = running.readAllStandardOutput();
+    const auto handOverAtOnce = [&](const QStringList& batch) {
+        std::vector<std::unique_ptr<QProcess>> senders;
+        for (const QString& picture : batch) {
+            senders.push_back(std::make_unique<QProcess>());
+            start(*senders.back(), {picture});
+        }
+        for (size_t i = 0; i < senders.size(); ++i) {
+            QProcess& sender = *senders[i];
+            ASSERT_TRUE(sender.waitForFinished(kHangGuardMs));
+            EXPECT_EQ(sender.exitCode(), 0) << qPrintable(batch[int(i)]);
+            EXPECT_FALSE(
+                QString::fromUtf8(sender.readAllStandardError()).contains(notTakenLine(batch[int(i)])));
+        }
+        for (const QString& picture : batch) {
+            const QByteArray received = "Message received: " + picture.toUtf8() + "\n";
+            if (!output.contains(received))
+                output += waitForOutput(running, received);
+            ASSERT_TRUE(output.contains(received)) << output.constData();
+        }
+    };
+    const auto linesOf = [&output](const QByteArray& prefix) {
+        QStringList found;
+        for (const QByteArray& line : output.split('\n'))
+            if (line.startsWith(prefix))
+                found << QString::fromUtf8(line.mid(prefix.size()));
+        return found;
+    };
+    handOverAtOnce(pictures.mid(0, 3));
+    if (HasFatalFailure())
+        return;
+    // the second to arrive asks whether the first is to be saved, and the question stays open
+    if (linesOf("Command Line Load:").size() < 2)
+        output +=
+            waitForOutput(running, "Command Line Load:" + linesOf("Message received: ").value(1).toUtf8());
+    handOverAtOnce(pictures.mid(3, 3));
+    if (HasFatalFailure())
+        return;
+
+    const QStringList arrived = linesOf("Message received: ");
+    QStringList sorted = arrived;
+    sorted.sort();
+    EXPECT_EQ(sorted.join(' '), pictures.join(' ')) << "each picture is received once";
+    EXPECT_EQ(linesOf("Command Line Load:").join(' '), arrived.mid(0, 2).join(' ')) << output.constData();
+    EXPECT_EQ(output.count("ReScaling Image: "), 1) << "only the first picture opened";
+    // The answer is nobody's here: the program ends without it.
+    running.kill();
+    running.waitForFinished(kHangGuardMs);
+}
+
+// A running instance that does not take a later start's message (it closes the connection unread, or it
+// hangs and never answers) leaves the sender with a non-zero exit status and a line on standard error
+// that names what was not handed over.
+TEST_P(StartupTest, ASecondStartWhoseMessageIsNotTakenSaysSo) {
+    if (QByteArray(GetParam().name) != "Later")
+        GTEST_SKIP() << "only the later program hands over to a running instance";
+    QDir().mkpath(userFile(""));
+    QSettings(userFile("language.ini"), QSettings::IniFormat).setValue("locale", "en_GB");
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(m_Home.path()));
+    const QString name = HDRApplication::ServerName(lumivo::instanceKey());
+    qputenv("HOME", home);
+    const QString picture = m_Home.filePath("night.jpg");
+    struct SCase {
+        const char* name;
+        bool closesUnread; // else it never answers
+    };
+    for (const SCase& c : {SCase{"closes the connection unread", true}, SCase{"never answers", false}}) {
+        SCOPED_TRACE(c.name);
+        QLocalServer server;
+        ASSERT_TRUE(server.listen(name));
+        QObject::connect(&server, &QLocalServer::newConnection, &server, [&server, c] {
+            while (QLocalSocket* socket = server.nextPendingConnection())
+                if (c.closesUnread)
+                    socket->abort();
+        });
+        QProcess sender;
+        start(sender, {picture});
+        // the closing server needs its events; the hanging one gets none
+        while (!sender.waitForFinished(c.closesUnread ? 20 : kHangGuardMs) &&
+               sender.state() != QProcess::NotRunning)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(sender.exitStatus(), QProcess::NormalExit);
+        EXPECT_NE(sender.exitCode(), 0);
+        const QString error = QString::fromUtf8(sender.readAllStandardError());
+        EXPECT_TRUE(error.contains(notTakenLine(picture) + "\n")) << error.toStdString();
+    }
 }
 
 // Named pipes where the installation's data and the per-user settings should be (the film types, the link

@@ -251,6 +251,8 @@ void HDRTimelineDockWidget::labelEntered() {
 
 void HDRTimelineDockWidget::loadButtonClicked() {
     const int i = int(m_LoadButtons.indexOf(static_cast<QPushButton*>(sender())));
+    // Saving the work and loading the level are one road: a hand-over that arrives meanwhile opens after.
+    HDRCalculationScope holdsDocument;
     // Work since the last level would be lost by loading: it becomes a level of its own first.
     if (m_Owner.changesSinceUndo && m_Owner.changesSinceUndo() > 3 && m_Owner.saveUndoLevel)
         m_Owner.saveUndoLevel();

@@ -340,6 +340,8 @@ bool HDRMainWindow::openRecoveryPoint(int level) {
 void HDRMainWindow::setUndo() {
     if (!m_pExposureSeries)
         return;
+    // The level and the clean-up after it are one road: what arrives meanwhile opens after both.
+    HDRCalculationScope holdsDocument;
     if (lumivo::isLaterForm()) {
         SaveUndoLevel();
         CleanupUndoData();
@@ -355,6 +357,8 @@ void HDRMainWindow::getUndo() {
     if (lumivo::isLaterForm()) {
         if (m_iUndoLevel < 0 || !m_pTimelineDock)
             return;
+        // the level leaves the stack only once it is loaded: nothing else opens between
+        HDRCalculationScope holdsDocument;
         // the newest level is handed back and leaves the stack
         const int level = m_iUndoLevel;
         m_pTimelineDock->m_bKeepEntries = true;

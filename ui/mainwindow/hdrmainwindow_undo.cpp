@@ -149,6 +149,9 @@ void HDRMainWindow::CountChangeSinceUndo() {
 void HDRMainWindow::SaveUndoLevel() {
     if (!m_pExposureSeries || !m_pTimelineDock)
         return;
+    // Held to the end: the timeline lets events in while it adds the entry, and a hand-over or a drop
+    // that arrives then opens once the level is written whole.
+    HDRCalculationScope holdsDocument;
     const int level = m_iUndoLevel + 1;
     if (level >= pf::kMaxUndoLevels) // the clean-up keeps the stack below this
         return;
