@@ -174,17 +174,19 @@ void HDRMainWindow::SaveUndoLevel() {
     int canvasW = 0, canvasH = 0;
     GetUndoPreviewSize(canvasW, canvasH);
     std::vector<unsigned short> canvas, thumb;
+    // One instant for the entry and its stamp: a project that brings the level back shows the same title.
+    const QString when = undoTimeText();
     if (makeUndoPictures(source, sw, sh, canvasW, canvasH, canvas, thumb)) {
         SaveImageFile(folder + "/undo.jpg", canvas.data(), false, canvasW, canvasH, QString(), nullptr, 98);
         QFile file(folder + "/undo.dat");
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             file.write(reinterpret_cast<const char*>(thumb.data()), pf::kUndoThumbBytes);
         m_pTimelineDock->AddEntry(thumb.data(), pf::kUndoThumbWidth, pf::kUndoThumbHeight, level,
-                                  undoTimeText(), true);
+                                  when, true);
         QSettings stamp(folder + "/datetime.ini", QSettings::IniFormat);
-        stamp.setValue("datetime", undoTimeText());
+        stamp.setValue("datetime", when);
     } else {
-        m_pTimelineDock->AddEntry(nullptr, 0, 0, level, undoTimeText(), true);
+        m_pTimelineDock->AddEntry(nullptr, 0, 0, level, when, true);
     }
     getUndoAct->setEnabled(true);
     countStatistic("m_iUndoSaved");
