@@ -114,7 +114,7 @@
         </message>
         <message>
             <source>Reset</source>
-            <translation>Zurücksetzen</translation>
+            <translation>Rücksetzen</translation>
         </message>
         <message>
             <source>tooltip Crop Window Reset</source>
@@ -173,6 +173,34 @@
         <message>
             <source>Tooltip HDR Vorbereiten</source>
             <translation>RAW-Entwicklung der Stapelverarbeitung einstellen: Ausrichtung, Geisterbildkorrektur, Farbraum und Weißabgleich</translation>
+        </message>
+        <message>
+            <source>HDR Vorbereitung:</source>
+            <translation>Vorbereitung:</translation>
+        </message>
+        <message>
+            <source>HDR Voreinstellung:</source>
+            <translation>HDR-Vorgabe:</translation>
+        </message>
+        <message>
+            <source>PP Voreinstellung:</source>
+            <translation>PP-Vorgabe:</translation>
+        </message>
+        <message>
+            <source>Button alle Reihen aktivieren</source>
+            <translation>Alle Reihen aktivieren</translation>
+        </message>
+        <message>
+            <source>Button alle Reihen deaktivieren</source>
+            <translation>Alle Reihen deaktivieren</translation>
+        </message>
+        <message>
+            <source>Button 1-Bild Reihen entfernen</source>
+            <translation>1-Bild-Reihen entfernen</translation>
+        </message>
+        <message>
+            <source>Batchbutton Beenden</source>
+            <translation>Beenden</translation>
         </message>
     </context>
     <context>
@@ -235,7 +263,7 @@
         </message>
         <message>
             <source>Reset</source>
-            <translation>Zurücksetzen</translation>
+            <translation>Rücksetzen</translation>
         </message>
     </context>
     <context>
@@ -890,7 +918,7 @@
         </message>
         <message>
             <source>Panorama Reset</source>
-            <translation>Zurücksetzen</translation>
+            <translation>Rücksetzen</translation>
         </message>
         <message>
             <source>tooltip Panoramaview reset</source>
@@ -2660,6 +2688,10 @@
         <message>
             <source>HDRPresetCombineWindow Addition</source>
             <translation>&lt;b&gt;Voreinstellungen kombinieren&lt;/b&gt;&lt;br&gt;Die Operatoren von A, gefolgt von denen von B, werden zu einer neuen Benutzer-Voreinstellung.</translation>
+        </message>
+        <message>
+            <source>Kombinieren</source>
+            <translation>Verbinden</translation>
         </message>
     </context>
     <context>

@@ -836,7 +836,7 @@
     </message>
     <message>
         <source>Quellordner:</source>
-        <translation>Carpeta de origen:</translation>
+        <translation>Carpeta:</translation>
     </message>
     <message>
         <source>Zuordnungsverfahren wählen</source>
@@ -904,7 +904,7 @@
     </message>
     <message>
         <source>Zielordner:</source>
-        <translation>Carpeta de destino:</translation>
+        <translation>Guardar en:</translation>
     </message>
     <message>
         <source>Speicherformat wählen</source>

@@ -956,11 +956,11 @@
     </message>
     <message>
         <source>HDR Voreinstellung:</source>
-        <translation>Préréglage HDR :</translation>
+        <translation>Réglage HDR :</translation>
     </message>
     <message>
         <source>PP Voreinstellung:</source>
-        <translation>Post-traitement :</translation>
+        <translation>Finition :</translation>
     </message>
     <message>
         <source>360 Grad Panorama mode</source>

@@ -836,7 +836,7 @@
     </message>
     <message>
         <source>Quellordner:</source>
-        <translation>Cartella di origine:</translation>
+        <translation>Cartella:</translation>
     </message>
     <message>
         <source>Zuordnungsverfahren wählen</source>
@@ -884,7 +884,7 @@
     </message>
     <message>
         <source>Zuordnung:</source>
-        <translation>Raggruppamento:</translation>
+        <translation>Abbinamento:</translation>
     </message>
     <message>
         <source>Unterverzeichnisse einbeziehen</source>

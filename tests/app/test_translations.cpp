@@ -157,7 +157,7 @@ TEST_F(AppTest, GermanCatalogueGivesEnglishWordedTextsTheirGermanText) {
         {"CSequencePlayer", "Sequence Player", "Bildsequenz-Player"},
         {"CSequencePlayer", "tooltip Sequence Player Window Close", "Bildsequenz-Player schließen"},
         {"CStencilPainter", "Stencil Painter", "Stempel-Maler"},
-        {"CGeometryPainter", "Reset", "Zurücksetzen"},
+        {"CGeometryPainter", "Reset", "Rücksetzen"},
         {"HDRPPEmotionAssistant", "Random", "Zufall"},
         {"HDROptionsWindow", "English GB", "Englisch GB"},
         {"HDROptionsWindow", "English US", "Englisch US"},
