@@ -4294,7 +4294,7 @@
         </message>
         <message>
             <source>Lichtschärfe</source>
-            <translation>Highlight Sharpness</translation>
+            <translation>Light falloff</translation>
         </message>
         <message>
             <source>Schwarzpunkt</source>
@@ -5358,7 +5358,7 @@
         </message>
         <message>
             <source>tooltip LI Lichttuner Schärfe</source>
-            <translation>Highlight Sharpness from “low” to “high” (0 to 100).</translation>
+            <translation>Light falloff from “low” to “high” (0 to 100): the higher, the more tightly the light gathers on the surfaces that face it.</translation>
         </message>
         <message>
             <source>tooltip LI Lichttuner position</source>
@@ -7671,7 +7671,7 @@
         </message>
         <message>
             <source>EM Preset: sommerlich &amp; glamour</source>
-            <translation>Summery &amp; glamour</translation>
+            <translation>Summery &amp; glamorous</translation>
         </message>
         <message>
             <source>EM Preset: geheimnisvoll &amp; dramatisch</source>
@@ -7683,7 +7683,7 @@
         </message>
         <message>
             <source>EM Preset: glamour &amp; sanft</source>
-            <translation>Glamour &amp; gentle</translation>
+            <translation>Glamorous &amp; gentle</translation>
         </message>
         <message>
             <source>EM Preset: winterlich &amp; dramatisch</source>
@@ -7735,7 +7735,7 @@
         </message>
         <message>
             <source>EM Preset: cool &amp; glamour</source>
-            <translation>Cool &amp; glamour</translation>
+            <translation>Cool &amp; glamorous</translation>
         </message>
         <message>
             <source>EM Preset: abschweifend &amp; verträumt</source>
@@ -8047,7 +8047,7 @@
         </message>
         <message>
             <source>RAW Optimize Belichtung optimieren</source>
-            <translation>Optimise the exposure distances</translation>
+            <translation>Optimise the exposure spacing</translation>
         </message>
         <message>
             <source>RAW Optimize Darkgrey</source>

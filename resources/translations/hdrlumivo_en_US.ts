@@ -741,7 +741,7 @@
         <name>HDRBatchExposureWidget</name>
         <message>
         <source>gefundene Belichtungsreihe</source>
-        <translation>Exposure series found in the folder. Untick it to leave it out of the batch run; right-click for more.</translation>
+        <translation>Exposure series found in the folder. Uncheck it to leave it out of the batch run; right-click for more.</translation>
     </message>
         <message>
         <source>gefundene Belichtungsreihe Browser</source>
@@ -1228,7 +1228,7 @@
     </message>
         <message>
         <source>tooltip Belichtungsreihenbild an/aus</source>
-        <translation>Tick to use this image in the merge, untick to leave it out.</translation>
+        <translation>Check to use this image in the merge, uncheck to leave it out.</translation>
     </message>
         <message>
         <source>HDRExposureDockWidget</source>
@@ -3368,7 +3368,7 @@
     </message>
         <message>
         <source>EM Preset: sommerlich &amp; glamour</source>
-        <translation>Summery &amp; glamour</translation>
+        <translation>Summery &amp; glamorous</translation>
     </message>
         <message>
         <source>EM Preset: geheimnisvoll &amp; dramatisch</source>
@@ -3380,7 +3380,7 @@
     </message>
         <message>
         <source>EM Preset: glamour &amp; sanft</source>
-        <translation>Glamour &amp; gentle</translation>
+        <translation>Glamorous &amp; gentle</translation>
     </message>
         <message>
         <source>EM Preset: winterlich &amp; dramatisch</source>
@@ -3432,7 +3432,7 @@
     </message>
         <message>
         <source>EM Preset: cool &amp; glamour</source>
-        <translation>Cool &amp; glamour</translation>
+        <translation>Cool &amp; glamorous</translation>
     </message>
         <message>
         <source>EM Preset: abschweifend &amp; verträumt</source>
@@ -4596,7 +4596,7 @@
     </message>
         <message>
         <source>RAW Optimize Belichtung optimieren</source>
-        <translation>Optimize the exposure distances</translation>
+        <translation>Optimize the exposure spacing</translation>
     </message>
         <message>
         <source>RAW Optimize Darkgrey</source>
@@ -5957,7 +5957,7 @@
     </message>
         <message>
         <source>Lichtschärfe</source>
-        <translation>Highlight Sharpness</translation>
+        <translation>Light falloff</translation>
     </message>
         <message>
         <source>Schwarzpunkt</source>
@@ -7021,7 +7021,7 @@
     </message>
         <message>
         <source>tooltip LI Lichttuner Schärfe</source>
-        <translation>Highlight Sharpness from “low” to “high” (0 to 100).</translation>
+        <translation>Light falloff from “low” to “high” (0 to 100): the higher, the more tightly the light gathers on the surfaces that face it.</translation>
     </message>
         <message>
         <source>tooltip LI Lichttuner position</source>

@@ -612,7 +612,7 @@
     <name>CStencilPainter</name>
     <message>
         <source>Stencil Painter</source>
-        <translation>Pincel de plantilla</translation>
+        <translation>Tampón de clonar</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Show Variation</source>
@@ -2970,7 +2970,7 @@
     </message>
     <message>
         <source>EM Preset: sommerlich &amp; glamour</source>
-        <translation>Veraniego &amp; glamour</translation>
+        <translation>Veraniego &amp; glamuroso</translation>
     </message>
     <message>
         <source>EM Preset: geheimnisvoll &amp; dramatisch</source>
@@ -2982,7 +2982,7 @@
     </message>
     <message>
         <source>EM Preset: glamour &amp; sanft</source>
-        <translation>Glamour &amp; suave</translation>
+        <translation>Glamuroso &amp; suave</translation>
     </message>
     <message>
         <source>EM Preset: winterlich &amp; dramatisch</source>
@@ -3034,7 +3034,7 @@
     </message>
     <message>
         <source>EM Preset: cool &amp; glamour</source>
-        <translation>Tranquilo &amp; glamour</translation>
+        <translation>Tranquilo &amp; glamuroso</translation>
     </message>
     <message>
         <source>EM Preset: abschweifend &amp; verträumt</source>
@@ -3373,11 +3373,11 @@
     </message>
     <message>
         <source>tooltip Korrekturfenster Öffnen</source>
-        <translation>Abre el pincel de plantilla sobre el resultado actual para quitar arañazos y polvo del sensor</translation>
+        <translation>Abre el tampón de clonar sobre el resultado actual para quitar arañazos y polvo del sensor</translation>
     </message>
     <message>
         <source>tooltip Stencil an/aus</source>
-        <translation>Aplicar o no al resultado las correcciones del pincel de plantilla</translation>
+        <translation>Aplicar o no al resultado las correcciones del tampón de clonar</translation>
     </message>
     <message>
         <source>Kratzer/Sensorverunreinigungen</source>
@@ -4562,7 +4562,7 @@
     </message>
     <message>
         <source>RAW Optimize Belichtung optimieren</source>
-        <translation>Optimizar las distancias de exposición</translation>
+        <translation>Optimizar el intervalo entre exposiciones</translation>
     </message>
     <message>
         <source>dunkle Bereiche farblich optimieren</source>
@@ -5950,7 +5950,7 @@
     </message>
     <message>
         <source>Lichtschärfe</source>
-        <translation>Nitidez de luces</translation>
+        <translation>Atenuación de luz</translation>
     </message>
     <message>
         <source>Schwarzpunkt</source>
@@ -7014,7 +7014,7 @@
     </message>
     <message>
         <source>tooltip LI Lichttuner Schärfe</source>
-        <translation>Nitidez de luces de “bajo” a “alto” (0 a 100).</translation>
+        <translation>Atenuación de luz de “bajo” a “alto” (0 a 100): cuanto más alta, más se concentra la luz en las superficies orientadas hacia ella.</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner position</source>
