@@ -9,7 +9,7 @@
         </message>
         <message>
             <source>VERSION_ZIZIZODORA</source>
-            <translation>Zizizodora Edition</translation>
+            <translation>Standard-Edition</translation>
         </message>
     </context>
     <context>

@@ -6603,7 +6603,7 @@
         </message>
         <message>
             <source>VERSION_ZIZIZODORA</source>
-            <translation>Zizizodora Edition</translation>
+            <translation>Standard Edition</translation>
         </message>
     </context>
     <context>

@@ -8259,7 +8259,7 @@
     </message>
     <message>
         <source>VERSION_ZIZIZODORA</source>
-        <translation>Zizizodora Edition</translation>
+        <translation>Édition standard</translation>
     </message>
 </context>
 <context>

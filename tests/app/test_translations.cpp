@@ -251,11 +251,16 @@ TEST_F(AppTest, BuiltCataloguesTranslateTheProgramName) {
         const char* expected;
     } texts[] = {
         {"en_US", "HDRMainWindow", "Startseite", "Start page"},
-        {"en_US", "Program", "VERSION_ZIZIZODORA", "Zizizodora Edition"},
+        {"en_US", "Program", "VERSION_ZIZIZODORA", "Standard Edition"},
         {"de_DE", "HDRMainWindow", "HDR Lumivo updatePage", "HDR Lumivo Aktualisierungsseite"},
         {"de_DE", "HDRHistogramDockWidget", "tooltip Histogramm Rotanteil", "Rotkanal zeigen"},
         {"fr_FR", "HDRMainWindow", "Startseite", "Page d'accueil"},
-        {"fr_FR", "Program", "VERSION_ZIZIZODORA", "Zizizodora Edition"},
+        {"fr_FR", "Program", "VERSION_ZIZIZODORA", "Édition standard"},
+        // The edition is a word of each language, not a made-up name.
+        {"de_DE", "Program", "VERSION_ZIZIZODORA", "Standard-Edition"},
+        {"en_GB", "Program", "VERSION_ZIZIZODORA", "Standard Edition"},
+        {"it_IT", "Program", "VERSION_ZIZIZODORA", "Edizione standard"},
+        {"es_ES", "Program", "VERSION_ZIZIZODORA", "Edición estándar"},
     };
     for (const auto& t : texts) {
         QTranslator translator;

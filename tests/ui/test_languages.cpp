@@ -95,7 +95,9 @@ void expectSpeaks(HDRMainWindow* w, const QString& locale, const std::string& wh
     const auto expected = [&](const char* context, const char* source) {
         return catalogue.value({context, source}, QString(source)).toStdString();
     };
-    EXPECT_TRUE(w->windowTitle().startsWith("HDR Lumivo Zizizodora Edition")) << where;
+    // Name and edition in the locale's words, a blank after each: no caption, no project yet.
+    EXPECT_EQ(w->windowTitle().toStdString(), "HDR Lumivo " + expected("Program", "VERSION_ZIZIZODORA") + " ")
+        << where;
     const QString start = cataloguetest::plainText(w->m_pInfoDockWidgetStart->Text());
     EXPECT_FALSE(w->m_pInfoDockWidgetStart->Text().contains("CODE_")) << where;
     EXPECT_EQ(w->newProjectAct->text().toStdString(), expected("HDRMainWindow", "Startseite")) << where;
