@@ -28,6 +28,9 @@ PACKAGES=(
   ffmpeg
   # the fonts most desktops carry: "Arial" resolves to one of their faces, as captions meet it
   fonts-urw-base35
+  # the sans face the interface is drawn in where no desktop chooses another; the controls of a fixed
+  # size are measured against it
+  fonts-dejavu-core
 )
 
 install_missing() {

@@ -18,6 +18,11 @@ bool IsPixmapValid(const QPixmap* pixmap) { return pixmap && !pixmap->isNull(); 
 
 int AdjustWidth(int w) { return lumivo::isLaterForm() ? w : _hlp::MathRound(float(w) * 1.3f) + 6; }
 
+void SetFixedButtonSize(QPushButton* button, const QSize& size) {
+    button->setProperty("fixedsize", true);
+    button->setFixedSize(size);
+}
+
 void AdjustLayout(QGridLayout* layout) {
     if (!lumivo::isLaterForm())
         layout->setSpacing(20);

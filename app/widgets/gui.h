@@ -25,6 +25,9 @@ bool IsActionButtonPressed(Qt::MouseButtons buttons);
 bool IsPixmapValid(const QPixmap* pixmap);
 /// The width a control needs for translated texts in the current form.
 int AdjustWidth(int w);
+/// Gives a text button the fixed size its window prescribes. Such a button keeps only a small padding
+/// (style sheet: QPushButton[fixedsize="true"]), so that its text has the room of the whole button.
+void SetFixedButtonSize(QPushButton* button, const QSize& size);
 /// Sets the spacing rule of the first program's layouts (the later form leaves layouts alone).
 void AdjustLayout(QGridLayout* layout);
 void AdjustLayout(QHBoxLayout* layout);

@@ -9,7 +9,7 @@
         </message>
         <message>
             <source>VERSION_ZIZIZODORA</source>
-            <translation>Zizizodora Edition</translation>
+            <translation>Standard-Edition</translation>
         </message>
     </context>
     <context>
@@ -114,7 +114,7 @@
         </message>
         <message>
             <source>Reset</source>
-            <translation>Zurücksetzen</translation>
+            <translation>Rücksetzen</translation>
         </message>
         <message>
             <source>tooltip Crop Window Reset</source>
@@ -173,6 +173,34 @@
         <message>
             <source>Tooltip HDR Vorbereiten</source>
             <translation>RAW-Entwicklung der Stapelverarbeitung einstellen: Ausrichtung, Geisterbildkorrektur, Farbraum und Weißabgleich</translation>
+        </message>
+        <message>
+            <source>HDR Vorbereitung:</source>
+            <translation>Vorbereitung:</translation>
+        </message>
+        <message>
+            <source>HDR Voreinstellung:</source>
+            <translation>HDR-Vorgabe:</translation>
+        </message>
+        <message>
+            <source>PP Voreinstellung:</source>
+            <translation>PP-Vorgabe:</translation>
+        </message>
+        <message>
+            <source>Button alle Reihen aktivieren</source>
+            <translation>Alle Reihen aktivieren</translation>
+        </message>
+        <message>
+            <source>Button alle Reihen deaktivieren</source>
+            <translation>Alle Reihen deaktivieren</translation>
+        </message>
+        <message>
+            <source>Button 1-Bild Reihen entfernen</source>
+            <translation>1-Bild-Reihen entfernen</translation>
+        </message>
+        <message>
+            <source>Batchbutton Beenden</source>
+            <translation>Beenden</translation>
         </message>
     </context>
     <context>
@@ -235,7 +263,7 @@
         </message>
         <message>
             <source>Reset</source>
-            <translation>Zurücksetzen</translation>
+            <translation>Rücksetzen</translation>
         </message>
     </context>
     <context>
@@ -340,7 +368,7 @@
         </message>
         <message>
             <source>Stencil Painter</source>
-            <translation>Stempel-Maler</translation>
+            <translation>Kopierstempel</translation>
         </message>
     </context>
     <context>
@@ -612,19 +640,19 @@
         </message>
         <message>
             <source>HDR Preset LumDist scharf</source>
-            <translation>Luminanz Distanz scharf</translation>
+            <translation>Luminanzdistanz scharf</translation>
         </message>
         <message>
             <source>HDR Preset LumDist normal</source>
-            <translation>Luminanz Distanz normal</translation>
+            <translation>Luminanzdistanz normal</translation>
         </message>
         <message>
             <source>HDR Preset LumDist weich</source>
-            <translation>Luminanz Distanz weich</translation>
+            <translation>Luminanzdistanz weich</translation>
         </message>
         <message>
             <source>HDR Preset LumDist sehr weich</source>
-            <translation>Luminanz Distanz sehr weich</translation>
+            <translation>Luminanzdistanz sehr weich</translation>
         </message>
         <message>
             <source>HDR Preset Farbmix scharf</source>
@@ -640,15 +668,15 @@
         </message>
         <message>
             <source>HDR Preset LumEntr scharf</source>
-            <translation>Luminanz Entropie scharf</translation>
+            <translation>Luminanzentropie scharf</translation>
         </message>
         <message>
             <source>HDR Preset LumEntr weich</source>
-            <translation>Luminanz Entropie weich</translation>
+            <translation>Luminanzentropie weich</translation>
         </message>
         <message>
             <source>HDR Preset LumEntr sehr weich</source>
-            <translation>Luminanz Entropie sehr weich</translation>
+            <translation>Luminanzentropie sehr weich</translation>
         </message>
         <message>
             <source>HDR Preset LumRGB scharf</source>
@@ -879,7 +907,11 @@
         </message>
         <message>
             <source>tooltip MP_calcPixelFastHDRdistance</source>
-            <translation>Luminanz Distanz: bevorzugt die Belichtung, die einem mittleren Grau am nächsten liegt.</translation>
+            <translation>Luminanzdistanz: bevorzugt die Belichtung, die einem mittleren Grau am nächsten liegt.</translation>
+        </message>
+        <message>
+            <source>Luminanz Distanz</source>
+            <translation>Luminanzdistanz</translation>
         </message>
     </context>
     <context>
@@ -890,7 +922,7 @@
         </message>
         <message>
             <source>Panorama Reset</source>
-            <translation>Zurücksetzen</translation>
+            <translation>Rücksetzen</translation>
         </message>
         <message>
             <source>tooltip Panoramaview reset</source>
@@ -1488,7 +1520,7 @@
         </message>
         <message>
             <source>tooltip LI Lichttuner Schärfe</source>
-            <translation>Lichtschärfe von „gering“ bis „hoch“ (0 bis 100).</translation>
+            <translation>Lichtschärfe von „gering“ bis „hoch“ (0 bis 100): je höher, desto enger sammelt sich das Licht auf den ihm zugewandten Flächen.</translation>
         </message>
         <message>
             <source>tooltip LI Lichttuner position</source>
@@ -1960,7 +1992,7 @@
         </message>
         <message>
             <source>tooltip AR WaveDistort Wellenreflektion</source>
-            <translation>Wellenreflektion: Die Kurve gewichtet die Wirkung nach der Helligkeit jedes Pixels.</translation>
+            <translation>Wellenreflexion: Die Kurve gewichtet die Wirkung nach der Helligkeit jedes Pixels.</translation>
         </message>
         <message>
             <source>tooltip AR Sincity gradation</source>
@@ -2634,6 +2666,10 @@
             <source>tooltip GE AddFrame Zentrum</source>
             <translation>Zentrum: Klicken Sie ins Bild, um den Punkt zu setzen.</translation>
         </message>
+        <message>
+            <source>Wellenreflektion</source>
+            <translation>Wellenreflexion</translation>
+        </message>
     </context>
     <context>
         <name>HDRPresetCombineWindow</name>
@@ -2660,6 +2696,10 @@
         <message>
             <source>HDRPresetCombineWindow Addition</source>
             <translation>&lt;b&gt;Voreinstellungen kombinieren&lt;/b&gt;&lt;br&gt;Die Operatoren von A, gefolgt von denen von B, werden zu einer neuen Benutzer-Voreinstellung.</translation>
+        </message>
+        <message>
+            <source>Kombinieren</source>
+            <translation>Verbinden</translation>
         </message>
     </context>
     <context>
@@ -3025,11 +3065,11 @@
         <name>HDRPPStencilAssistant</name>
         <message>
             <source>tooltip Korrekturfenster Öffnen</source>
-            <translation>Öffnet den Stencil Painter auf dem aktuellen Ergebnis, um Kratzer und Sensorverunreinigungen zu entfernen</translation>
+            <translation>Öffnet den Kopierstempel auf dem aktuellen Ergebnis, um Kratzer und Sensorverunreinigungen zu entfernen</translation>
         </message>
         <message>
             <source>tooltip Stencil an/aus</source>
-            <translation>Die Korrekturen des Stencil Painters auf das Ergebnis anwenden oder nicht</translation>
+            <translation>Die Korrekturen des Kopierstempels auf das Ergebnis anwenden oder nicht</translation>
         </message>
         <message>
             <source>tooltip Kratzer &amp; Sensorfehler</source>
@@ -3100,7 +3140,7 @@
         </message>
         <message>
             <source>EM Preset: sommerlich &amp; glamour</source>
-            <translation>Sommerlich &amp; Glamour</translation>
+            <translation>Sommerlich &amp; glamourös</translation>
         </message>
         <message>
             <source>EM Preset: geheimnisvoll &amp; dramatisch</source>
@@ -3112,7 +3152,7 @@
         </message>
         <message>
             <source>EM Preset: glamour &amp; sanft</source>
-            <translation>Glamour &amp; sanft</translation>
+            <translation>Glamourös &amp; sanft</translation>
         </message>
         <message>
             <source>EM Preset: winterlich &amp; dramatisch</source>
@@ -3164,7 +3204,7 @@
         </message>
         <message>
             <source>EM Preset: cool &amp; glamour</source>
-            <translation>Cool &amp; Glamour</translation>
+            <translation>Cool &amp; glamourös</translation>
         </message>
         <message>
             <source>EM Preset: abschweifend &amp; verträumt</source>

@@ -4305,7 +4305,7 @@
         </message>
         <message>
             <source>Lichtschärfe</source>
-            <translation>Highlight Sharpness</translation>
+            <translation>Light falloff</translation>
         </message>
         <message>
             <source>Schwarzpunkt</source>
@@ -5369,7 +5369,7 @@
         </message>
         <message>
             <source>tooltip LI Lichttuner Schärfe</source>
-            <translation>Highlight Sharpness from “low” to “high” (0 to 100).</translation>
+            <translation>Light falloff from “low” to “high” (0 to 100): the higher, the more tightly the light gathers on the surfaces that face it.</translation>
         </message>
         <message>
             <source>tooltip LI Lichttuner position</source>
@@ -6614,7 +6614,7 @@
         </message>
         <message>
             <source>VERSION_ZIZIZODORA</source>
-            <translation>Zizizodora Edition</translation>
+            <translation>Standard Edition</translation>
         </message>
     </context>
     <context>
@@ -7682,7 +7682,7 @@
         </message>
         <message>
             <source>EM Preset: sommerlich &amp; glamour</source>
-            <translation>Summery &amp; glamour</translation>
+            <translation>Summery &amp; glamorous</translation>
         </message>
         <message>
             <source>EM Preset: geheimnisvoll &amp; dramatisch</source>
@@ -7694,7 +7694,7 @@
         </message>
         <message>
             <source>EM Preset: glamour &amp; sanft</source>
-            <translation>Glamour &amp; gentle</translation>
+            <translation>Glamorous &amp; gentle</translation>
         </message>
         <message>
             <source>EM Preset: winterlich &amp; dramatisch</source>
@@ -7746,7 +7746,7 @@
         </message>
         <message>
             <source>EM Preset: cool &amp; glamour</source>
-            <translation>Cool &amp; glamour</translation>
+            <translation>Cool &amp; glamorous</translation>
         </message>
         <message>
             <source>EM Preset: abschweifend &amp; verträumt</source>
@@ -8058,7 +8058,7 @@
         </message>
         <message>
             <source>RAW Optimize Belichtung optimieren</source>
-            <translation>Optimise the exposure distances</translation>
+            <translation>Optimise the exposure spacing</translation>
         </message>
         <message>
             <source>RAW Optimize Darkgrey</source>

@@ -752,7 +752,7 @@
         <name>HDRBatchExposureWidget</name>
         <message>
         <source>gefundene Belichtungsreihe</source>
-        <translation>Exposure series found in the folder. Untick it to leave it out of the batch run; right-click for more.</translation>
+        <translation>Exposure series found in the folder. Uncheck it to leave it out of the batch run; right-click for more.</translation>
     </message>
         <message>
         <source>gefundene Belichtungsreihe Browser</source>
@@ -1239,7 +1239,7 @@
     </message>
         <message>
         <source>tooltip Belichtungsreihenbild an/aus</source>
-        <translation>Tick to use this image in the merge, untick to leave it out.</translation>
+        <translation>Check to use this image in the merge, uncheck to leave it out.</translation>
     </message>
         <message>
         <source>HDRExposureDockWidget</source>
@@ -3379,7 +3379,7 @@
     </message>
         <message>
         <source>EM Preset: sommerlich &amp; glamour</source>
-        <translation>Summery &amp; glamour</translation>
+        <translation>Summery &amp; glamorous</translation>
     </message>
         <message>
         <source>EM Preset: geheimnisvoll &amp; dramatisch</source>
@@ -3391,7 +3391,7 @@
     </message>
         <message>
         <source>EM Preset: glamour &amp; sanft</source>
-        <translation>Glamour &amp; gentle</translation>
+        <translation>Glamorous &amp; gentle</translation>
     </message>
         <message>
         <source>EM Preset: winterlich &amp; dramatisch</source>
@@ -3443,7 +3443,7 @@
     </message>
         <message>
         <source>EM Preset: cool &amp; glamour</source>
-        <translation>Cool &amp; glamour</translation>
+        <translation>Cool &amp; glamorous</translation>
     </message>
         <message>
         <source>EM Preset: abschweifend &amp; verträumt</source>
@@ -4607,7 +4607,7 @@
     </message>
         <message>
         <source>RAW Optimize Belichtung optimieren</source>
-        <translation>Optimize the exposure distances</translation>
+        <translation>Optimize the exposure spacing</translation>
     </message>
         <message>
         <source>RAW Optimize Darkgrey</source>
@@ -5968,7 +5968,7 @@
     </message>
         <message>
         <source>Lichtschärfe</source>
-        <translation>Highlight Sharpness</translation>
+        <translation>Light falloff</translation>
     </message>
         <message>
         <source>Schwarzpunkt</source>
@@ -7032,7 +7032,7 @@
     </message>
         <message>
         <source>tooltip LI Lichttuner Schärfe</source>
-        <translation>Highlight Sharpness from “low” to “high” (0 to 100).</translation>
+        <translation>Light falloff from “low” to “high” (0 to 100): the higher, the more tightly the light gathers on the surfaces that face it.</translation>
     </message>
         <message>
         <source>tooltip LI Lichttuner position</source>
@@ -8277,7 +8277,7 @@
     </message>
         <message>
         <source>VERSION_ZIZIZODORA</source>
-        <translation>Zizizodora Edition</translation>
+        <translation>Standard Edition</translation>
     </message>
     </context>
     <context>

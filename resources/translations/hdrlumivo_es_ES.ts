@@ -616,7 +616,7 @@
     <name>CStencilPainter</name>
     <message>
         <source>Stencil Painter</source>
-        <translation>Pincel de plantilla</translation>
+        <translation>Tampón de clonar</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Show Variation</source>
@@ -847,7 +847,7 @@
     </message>
     <message>
         <source>Quellordner:</source>
-        <translation>Carpeta de origen:</translation>
+        <translation>Carpeta:</translation>
     </message>
     <message>
         <source>Zuordnungsverfahren wählen</source>
@@ -915,7 +915,7 @@
     </message>
     <message>
         <source>Zielordner:</source>
-        <translation>Carpeta de destino:</translation>
+        <translation>Guardar en:</translation>
     </message>
     <message>
         <source>Speicherformat wählen</source>
@@ -2981,7 +2981,7 @@
     </message>
     <message>
         <source>EM Preset: sommerlich &amp; glamour</source>
-        <translation>Veraniego &amp; glamour</translation>
+        <translation>Veraniego &amp; glamuroso</translation>
     </message>
     <message>
         <source>EM Preset: geheimnisvoll &amp; dramatisch</source>
@@ -2993,7 +2993,7 @@
     </message>
     <message>
         <source>EM Preset: glamour &amp; sanft</source>
-        <translation>Glamour &amp; suave</translation>
+        <translation>Glamuroso &amp; suave</translation>
     </message>
     <message>
         <source>EM Preset: winterlich &amp; dramatisch</source>
@@ -3045,7 +3045,7 @@
     </message>
     <message>
         <source>EM Preset: cool &amp; glamour</source>
-        <translation>Tranquilo &amp; glamour</translation>
+        <translation>Tranquilo &amp; glamuroso</translation>
     </message>
     <message>
         <source>EM Preset: abschweifend &amp; verträumt</source>
@@ -3384,11 +3384,11 @@
     </message>
     <message>
         <source>tooltip Korrekturfenster Öffnen</source>
-        <translation>Abre el pincel de plantilla sobre el resultado actual para quitar arañazos y polvo del sensor</translation>
+        <translation>Abre el tampón de clonar sobre el resultado actual para quitar arañazos y polvo del sensor</translation>
     </message>
     <message>
         <source>tooltip Stencil an/aus</source>
-        <translation>Aplicar o no al resultado las correcciones del pincel de plantilla</translation>
+        <translation>Aplicar o no al resultado las correcciones del tampón de clonar</translation>
     </message>
     <message>
         <source>Kratzer/Sensorverunreinigungen</source>
@@ -4573,7 +4573,7 @@
     </message>
     <message>
         <source>RAW Optimize Belichtung optimieren</source>
-        <translation>Optimizar las distancias de exposición</translation>
+        <translation>Optimizar el intervalo entre exposiciones</translation>
     </message>
     <message>
         <source>dunkle Bereiche farblich optimieren</source>
@@ -5961,7 +5961,7 @@
     </message>
     <message>
         <source>Lichtschärfe</source>
-        <translation>Nitidez de luces</translation>
+        <translation>Atenuación de luz</translation>
     </message>
     <message>
         <source>Schwarzpunkt</source>
@@ -7025,7 +7025,7 @@
     </message>
     <message>
         <source>tooltip LI Lichttuner Schärfe</source>
-        <translation>Nitidez de luces de “bajo” a “alto” (0 a 100).</translation>
+        <translation>Atenuación de luz de “bajo” a “alto” (0 a 100): cuanto más alta, más se concentra la luz en las superficies orientadas hacia ella.</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner position</source>
@@ -8270,7 +8270,7 @@
     </message>
     <message>
         <source>VERSION_ZIZIZODORA</source>
-        <translation>Zizizodora Edition</translation>
+        <translation>Edición estándar</translation>
     </message>
 </context>
 <context>

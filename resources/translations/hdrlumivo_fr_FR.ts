@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>Berechne Verschiebungs-Bildausrichtung</source>
-        <translation>Calcul de l&apos;alignement en décalage</translation>
+        <translation>Calcul de l&apos;alignement par translation</translation>
     </message>
     <message>
         <source>Berechne Zoom-Bildausrichtung</source>
@@ -967,11 +967,11 @@
     </message>
     <message>
         <source>HDR Voreinstellung:</source>
-        <translation>Préréglage HDR :</translation>
+        <translation>Réglage HDR :</translation>
     </message>
     <message>
         <source>PP Voreinstellung:</source>
-        <translation>Post-traitement :</translation>
+        <translation>Finition :</translation>
     </message>
     <message>
         <source>360 Grad Panorama mode</source>
@@ -5789,7 +5789,7 @@
     </message>
     <message>
         <source>Randfarbe</source>
-        <translation>Bordure</translation>
+        <translation>Couleur de bordure</translation>
     </message>
     <message>
         <source>Qualität</source>
@@ -5961,7 +5961,7 @@
     </message>
     <message>
         <source>Lichtschärfe</source>
-        <translation>Netteté des hautes lumières</translation>
+        <translation>Atténuation de la lumière</translation>
     </message>
     <message>
         <source>Schwarzpunkt</source>
@@ -6793,7 +6793,7 @@
     </message>
     <message>
         <source>tooltip AR Border Randfarbe</source>
-        <translation>Bordure : choisissez la couleur.</translation>
+        <translation>Couleur de bordure : choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Radius</source>
@@ -7025,7 +7025,7 @@
     </message>
     <message>
         <source>tooltip LI Lichttuner Schärfe</source>
-        <translation>Netteté des hautes lumières de « faible » à « élevé » (0 à 100).</translation>
+        <translation>Atténuation de la lumière de « faible » à « élevé » (0 à 100) : plus elle est élevée, plus la lumière se resserre sur les surfaces tournées vers elle.</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner position</source>
@@ -8270,7 +8270,7 @@
     </message>
     <message>
         <source>VERSION_ZIZIZODORA</source>
-        <translation>Zizizodora Edition</translation>
+        <translation>Édition standard</translation>
     </message>
 </context>
 <context>
@@ -8541,7 +8541,7 @@
     </message>
     <message>
         <source>m_pFilterAllToggleAct</source>
-        <translation>Activer tous jusqu&apos;à celui-ci</translation>
+        <translation>Activer tous les filtres jusqu&apos;à celui-ci</translation>
     </message>
     <message>
         <source>m_pFilterAllSingleAct</source>

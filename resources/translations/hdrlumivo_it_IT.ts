@@ -847,7 +847,7 @@
     </message>
     <message>
         <source>Quellordner:</source>
-        <translation>Cartella di origine:</translation>
+        <translation>Cartella:</translation>
     </message>
     <message>
         <source>Zuordnungsverfahren wählen</source>
@@ -895,7 +895,7 @@
     </message>
     <message>
         <source>Zuordnung:</source>
-        <translation>Raggruppamento:</translation>
+        <translation>Abbinamento:</translation>
     </message>
     <message>
         <source>Unterverzeichnisse einbeziehen</source>
@@ -1127,7 +1127,7 @@
     </message>
     <message>
         <source>Tooltip HDR Vorbereiten</source>
-        <translation>Impostare lo sviluppo RAW dell&apos;elaborazione in serie: allineamento, correzione delle immagini fantasma, spazio colore e bilanciamento del bianco</translation>
+        <translation>Impostare lo sviluppo RAW dell&apos;elaborazione in batch: allineamento, correzione delle immagini fantasma, spazio colore e bilanciamento del bianco</translation>
     </message>
     <message>
         <source>HDR Vorbereitung:</source>
@@ -4573,7 +4573,7 @@
     </message>
     <message>
         <source>RAW Optimize Belichtung optimieren</source>
-        <translation>Ottimizza le distanze tra le esposizioni</translation>
+        <translation>Ottimizza l&apos;intervallo tra le esposizioni</translation>
     </message>
     <message>
         <source>dunkle Bereiche farblich optimieren</source>
@@ -5961,7 +5961,7 @@
     </message>
     <message>
         <source>Lichtschärfe</source>
-        <translation>Nitidezza luci</translation>
+        <translation>Attenuazione luce</translation>
     </message>
     <message>
         <source>Schwarzpunkt</source>
@@ -7025,7 +7025,7 @@
     </message>
     <message>
         <source>tooltip LI Lichttuner Schärfe</source>
-        <translation>Nitidezza luci da “basso” ad “alto” (da 0 a 100).</translation>
+        <translation>Attenuazione luce da “basso” ad “alto” (da 0 a 100): più è alta, più la luce si concentra sulle superfici rivolte verso di essa.</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner position</source>
@@ -8270,7 +8270,7 @@
     </message>
     <message>
         <source>VERSION_ZIZIZODORA</source>
-        <translation>Zizizodora Edition</translation>
+        <translation>Edizione standard</translation>
     </message>
 </context>
 <context>

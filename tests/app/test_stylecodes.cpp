@@ -43,7 +43,7 @@ TEST_F(AppTest, StyleCodesSetTheCoreColoursOrNothing) {
 TEST_F(AppTest, ShippedStyleSheetHasNoCodeLeftInAnyTheme) {
     const QString sheet = HDRStyleCodes::ReadStyleSheetResource();
     ASSERT_FALSE(sheet.isEmpty());
-    EXPECT_EQ(sheet.count('{'), 128);
+    EXPECT_EQ(sheet.count('{'), 129);
     for (lumivo::BuildForm form : {lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later}) {
         lumivo::setBuildForm(form);
         for (int theme = 0; HDRStyleCodes::IsTheme(theme); ++theme) {

@@ -98,8 +98,8 @@ TEST_F(AppTest, GermanCatalogueGivesEveryKeyItsText) {
 }
 
 // The American catalogue began as the British one with a word list swapped: any British form left in it, or
-// in the American help, is a reader's stumble. The -ise family is British except in words that end in -ise
-// in American English too; those stems are the only exceptions.
+// in the American help, is a reader's stumble; so is ticking a box, which an American checks. The -ise family
+// is British except in words that end in -ise in American English too; those stems are the only exceptions.
 TEST_F(AppTest, AmericanCatalogueAndHelpUseAmericanSpelling) {
     QList<SMessage> messages;
     ASSERT_TRUE(cataloguetest::readCatalogue(sourceCatalogue("en_US"), &messages));
@@ -115,7 +115,8 @@ TEST_F(AppTest, AmericanCatalogueAndHelpUseAmericanSpelling) {
         R"(behaviour|neighbour|labour|humour|harbour|rumour|vapour|armour|odour|vigour)\w*|\w*(centre|metre|)"
         R"(litre|fibre|calibre|theatre)s?\b|\bgrey\w*|\w*(catalogue|dialogue|analogue|programme|licence|)"
         R"(defence|offence|artefact)\w*|\bmatt\b|\w*(cancel|label|travel|model|signal|level|channel|tunnel)l)"
-        R"((ed|ing|er)\b|\b(whilst|amongst|towards|aluminium|tyres?|moulds?)\b)",
+        R"((ed|ing|er)\b|\b(whilst|amongst|towards|aluminium|tyres?|moulds?)\b|)"
+        R"(\b(un)?tick(ed|ing)?\b(?! marks?))",
         QRegularExpression::CaseInsensitiveOption);
     // Stems whose -ise is American as well: "noise" and "denoise", and the Latin and French loans.
     static const QSet<QString> american = {
@@ -156,8 +157,8 @@ TEST_F(AppTest, GermanCatalogueGivesEnglishWordedTextsTheirGermanText) {
         {"HDRMainWindow", "Panorama Viewer", "Panorama-Betrachter"},
         {"CSequencePlayer", "Sequence Player", "Bildsequenz-Player"},
         {"CSequencePlayer", "tooltip Sequence Player Window Close", "Bildsequenz-Player schließen"},
-        {"CStencilPainter", "Stencil Painter", "Stempel-Maler"},
-        {"CGeometryPainter", "Reset", "Zurücksetzen"},
+        {"CStencilPainter", "Stencil Painter", "Kopierstempel"},
+        {"CGeometryPainter", "Reset", "Rücksetzen"},
         {"HDRPPEmotionAssistant", "Random", "Zufall"},
         {"HDROptionsWindow", "English GB", "Englisch GB"},
         {"HDROptionsWindow", "English US", "Englisch US"},
@@ -186,6 +187,22 @@ TEST_F(AppTest, GermanCatalogueGivesEnglishWordedTextsTheirGermanText) {
               "Belichtungsreihe mit %n Bild");
     EXPECT_EQ(german.translate("HDRExposureDockWidget", plural, nullptr, 3).toStdString(),
               "Belichtungsreihe mit %n Bildern");
+}
+
+// The repair tool has one name in each language: its window's title, and the same words in the tool tips that
+// open it and switch its corrections on and off.
+TEST_F(AppTest, EachCatalogueNamesTheRepairToolAsItsWindowDoes) {
+    for (const char* locale : {"de_DE", "en_GB", "en_US", "fr_FR", "it_IT", "es_ES"}) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QString("hdrlumivo_") + locale, LUMIVO_TRANSLATIONS_DIR)) << locale;
+        const QString name = translator.translate("CStencilPainter", "Stencil Painter");
+        ASSERT_FALSE(name.isEmpty()) << locale;
+        for (const char* tip : {"tooltip Korrekturfenster Öffnen", "tooltip Stencil an/aus"}) {
+            const QString text = translator.translate("HDRPPStencilAssistant", tip);
+            EXPECT_TRUE(text.contains(name, Qt::CaseInsensitive))
+                << locale << ": \"" << qPrintable(text) << "\" does not name \"" << qPrintable(name) << "\"";
+        }
+    }
 }
 
 // Each translated catalogue quotes with one kind of marks: the straight typewriter quote, the curly pair and
@@ -234,11 +251,16 @@ TEST_F(AppTest, BuiltCataloguesTranslateTheProgramName) {
         const char* expected;
     } texts[] = {
         {"en_US", "HDRMainWindow", "Startseite", "Start page"},
-        {"en_US", "Program", "VERSION_ZIZIZODORA", "Zizizodora Edition"},
+        {"en_US", "Program", "VERSION_ZIZIZODORA", "Standard Edition"},
         {"de_DE", "HDRMainWindow", "HDR Lumivo updatePage", "HDR Lumivo Aktualisierungsseite"},
         {"de_DE", "HDRHistogramDockWidget", "tooltip Histogramm Rotanteil", "Rotkanal zeigen"},
         {"fr_FR", "HDRMainWindow", "Startseite", "Page d'accueil"},
-        {"fr_FR", "Program", "VERSION_ZIZIZODORA", "Zizizodora Edition"},
+        {"fr_FR", "Program", "VERSION_ZIZIZODORA", "Édition standard"},
+        // The edition is a word of each language, not a made-up name.
+        {"de_DE", "Program", "VERSION_ZIZIZODORA", "Standard-Edition"},
+        {"en_GB", "Program", "VERSION_ZIZIZODORA", "Standard Edition"},
+        {"it_IT", "Program", "VERSION_ZIZIZODORA", "Edizione standard"},
+        {"es_ES", "Program", "VERSION_ZIZIZODORA", "Edición estándar"},
     };
     for (const auto& t : texts) {
         QTranslator translator;

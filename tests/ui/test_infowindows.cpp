@@ -153,7 +153,7 @@ TEST_P(InfoWindowsTest, AboutWindowShowsTheCatalogueTexts) {
         EXPECT_FALSE(text.contains("About ")) << qPrintable(text);
         EXPECT_FALSE(text.contains("CODE_")) << qPrintable(text);
     }
-    EXPECT_TRUE(version.startsWith("HDR Lumivo Zizizodora Edition - ")) << qPrintable(version);
+    EXPECT_TRUE(version.startsWith("HDR Lumivo Standard Edition - ")) << qPrintable(version);
     EXPECT_TRUE(version.contains(GetParam() == lumivo::BuildForm::Later ? "V2.26.02132" : "V2.25.02033"));
     EXPECT_TRUE(version.contains("http")) << "the home-page address replaces its code";
 }

@@ -14,6 +14,7 @@
 #include "hdroptionswindow.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpostprocessinglists.h"
+#include "locale_start.h"
 #include "ppassistant_emotion.h"
 #include "options.h"
 #include "userfolder.h"
@@ -37,6 +38,7 @@
 namespace {
 
 using lumivo::BuildForm;
+using uitest::startOptions;
 
 struct SLocaleRow {
     const char* system; // the system's locale, no "language.ini" yet; every one has its catalogue
@@ -56,15 +58,6 @@ SCatalogue catalogueOf(const QString& locale) {
         if (!m.unfinished && !m.translation.isEmpty())
             result.insert({m.context, m.source}, m.translation);
     return result;
-}
-
-// As the program's start does: choose the locale, load its catalogue and install the translator.
-void startOptions(const char* system) {
-    COptions::SetSystemLocaleName(system);
-    COptions* options = COptions::getInstance();
-    QCoreApplication::removeTranslator(options->GetTranslator());
-    options->init();
-    QCoreApplication::installTranslator(options->GetTranslator());
 }
 
 /// Every text the window offers to read: title, start page, menus, actions, and the texts, titles, tool
@@ -102,7 +95,9 @@ void expectSpeaks(HDRMainWindow* w, const QString& locale, const std::string& wh
     const auto expected = [&](const char* context, const char* source) {
         return catalogue.value({context, source}, QString(source)).toStdString();
     };
-    EXPECT_TRUE(w->windowTitle().startsWith("HDR Lumivo Zizizodora Edition")) << where;
+    // Name and edition in the locale's words, a blank after each: no caption, no project yet.
+    EXPECT_EQ(w->windowTitle().toStdString(), "HDR Lumivo " + expected("Program", "VERSION_ZIZIZODORA") + " ")
+        << where;
     const QString start = cataloguetest::plainText(w->m_pInfoDockWidgetStart->Text());
     EXPECT_FALSE(w->m_pInfoDockWidgetStart->Text().contains("CODE_")) << where;
     EXPECT_EQ(w->newProjectAct->text().toStdString(), expected("HDRMainWindow", "Startseite")) << where;

@@ -183,7 +183,7 @@ TEST_P(MainWindowTest, ActionsMenusToolBarsAndDocksOfTheStartSet) {
 
     // Start page: 640 x 480 centred on the offscreen 800 x 600 screen.
     EXPECT_EQ(w->geometry(), QRect(80, 60, 640, 480));
-    EXPECT_EQ(w->windowTitle(), "HDR Lumivo Zizizodora Edition ");
+    EXPECT_EQ(w->windowTitle(), "HDR Lumivo Standard Edition ");
     w->show();
     EXPECT_TRUE(apptest::saveScreenshot(w, "mainwindow_start_" + formName()));
 }
@@ -215,7 +215,7 @@ TEST_P(MainWindowTest, ImageToolBarSetSwitchesWithoutCopiesAndTitleMarksChanges)
 
     w->SetProjectPath("/tmp/a.hdrLumivo");
     w->updateWindowTitle();
-    EXPECT_EQ(w->windowTitle(), "HDR Lumivo Zizizodora Edition  - /tmp/a.hdrLumivo");
+    EXPECT_EQ(w->windowTitle(), "HDR Lumivo Standard Edition  - /tmp/a.hdrLumivo");
     w->m_pToolBarImage->show();
     w->show();
     EXPECT_TRUE(apptest::saveScreenshot(w, "mainwindow_imageset_" + formName()));

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QTranslator>
 
 #include <cmath>
 
@@ -269,6 +270,16 @@ TEST_F(ResultWriterTest, MasterMetadataResolutionAndProgramTags) {
                   QCoreApplication::translate("Program", "VERSION_NAME"));
         EXPECT_TRUE(tagText(tagged.get(), FIMD_IPTC, "ProgramVersion").endsWith("V2.25.02033"));
     }
+    // A French program names its edition with an accent, read as the record's readers read it (Latin-1).
+    QTranslator french;
+    ASSERT_TRUE(french.load("hdrlumivo_fr_FR", LUMIVO_TRANSLATIONS_DIR));
+    QCoreApplication::installTranslator(&french);
+    const bool saved = save(file("meta_fr.jpg"), img, master);
+    QCoreApplication::removeTranslator(&french);
+    ASSERT_TRUE(saved);
+    Bitmap frenchTagged = load(file("meta_fr.jpg"));
+    EXPECT_EQ(tagText(frenchTagged.get(), FIMD_IPTC, "ProgramVersion").toStdString(),
+              "Édition standard V2.25.02033");
 
     // No readable master: no metadata and the library's default resolution, the file is still written.
     ASSERT_TRUE(save(file("plain.tif"), img, file("gone.jpg")));

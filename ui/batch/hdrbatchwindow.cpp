@@ -4,6 +4,7 @@
 
 #include "MP_state.h"
 #include "buildform.h"
+#include "gui.h"
 #include "exposureseries.h"
 #include "hdroperatordockwidget.h"
 #include "hdroptionswindow.h"
@@ -252,7 +253,7 @@ void HDRBatchWindow::buildLayout() {
     auto* series = new QVBoxLayout(m_pSeriesGroupBox);
     const auto seriesButton = [this, later](const QString& text, const QString& tip) {
         auto* b = new QPushButton(text, this);
-        b->setFixedSize(later ? 200 : 250, 18);
+        _gui::SetFixedButtonSize(b, QSize(later ? 200 : 250, 18));
         b->setToolTip(WrapToolTip(tip));
         return b;
     };
@@ -304,17 +305,17 @@ void HDRBatchWindow::buildLayout() {
     bottom->addStretch();
     m_pCancelButton = new QPushButton(tr("Abbrechen"), this);
     const int buttonWidth = later ? 76 : 106;
-    m_pCancelButton->setFixedSize(buttonWidth, 34);
+    _gui::SetFixedButtonSize(m_pCancelButton, QSize(buttonWidth, 34));
     m_pCancelButton->setToolTip(WrapToolTip(tr("Stapelverarbeitung Abbrechen")));
     bottom->addWidget(m_pCancelButton);
     bottom->addSpacing(12);
     m_pStartButton = new QPushButton(this);
     m_pStartButton->setObjectName("m_pStartButton");
-    m_pStartButton->setFixedSize(buttonWidth, 34);
+    _gui::SetFixedButtonSize(m_pStartButton, QSize(buttonWidth, 34));
     m_pStartButton->setToolTip(WrapToolTip(tr("Stapelverarbeitung starten")));
     bottom->addWidget(m_pStartButton);
     m_pCloseButton = new QPushButton(tr("Batchbutton Beenden"), this);
-    m_pCloseButton->setFixedSize(buttonWidth, 34);
+    _gui::SetFixedButtonSize(m_pCloseButton, QSize(buttonWidth, 34));
     m_pCloseButton->setToolTip(WrapToolTip(tr("Browser beenden")));
     m_pCloseButton->hide();
     bottom->addWidget(m_pCloseButton, 0, Qt::AlignRight | Qt::AlignBottom);

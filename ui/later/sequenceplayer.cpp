@@ -3,6 +3,7 @@
 #include "MP_helpers.h"
 #include "MP_render.h"
 #include "exposureseries.h"
+#include "gui.h"
 #include "hdrpixmapcreator.h"
 #include "hdrslider.h"
 #include "laterdraw.h"
@@ -260,7 +261,7 @@ CSequencePlayer::CSequencePlayer(QWidget* parent) : QDialog(parent) {
     const auto button = [this, &tip](const char* icon, int w, const QString& key, bool checkable) {
         auto* b = new QPushButton(this);
         b->setIcon(QIcon::fromTheme(icon));
-        b->setFixedSize(w, 34);
+        _gui::SetFixedButtonSize(b, QSize(w, 34));
         b->setCheckable(checkable);
         b->setToolTip(tip(key));
         return b;

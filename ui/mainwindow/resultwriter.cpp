@@ -516,8 +516,10 @@ void AddProgramTags(FIBITMAP* bitmap) {
     const QString version = QString("%1 %2").arg(
         QCoreApplication::translate("Program", "VERSION_ZIZIZODORA"),
         QCoreApplication::translate("Program", lumivo::isLaterForm() ? "V2.26.02132" : "V2.25.02033"));
-    AddTag(FIMD_IPTC, bitmap, "OriginatingProgram", modelservices::LibraryPath(program).constData());
-    AddTag(FIMD_IPTC, bitmap, "ProgramVersion", modelservices::LibraryPath(version).constData());
+    // The IPTC record names no character set, and readers take its texts for Latin-1: an edition written
+    // with accents ("Édition standard") reads right only in that code.
+    AddTag(FIMD_IPTC, bitmap, "OriginatingProgram", program.toLatin1().constData());
+    AddTag(FIMD_IPTC, bitmap, "ProgramVersion", version.toLatin1().constData());
 }
 
 void ForBands(int rows, const std::function<void(int from, int to)>& band) {

@@ -1,6 +1,7 @@
 #include "hdrpresetcombinewindow.h"
 
 #include "buildform.h"
+#include "gui.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
 #include "mainwindowlink.h"
@@ -96,11 +97,11 @@ HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget* parent, HDRPresetsDockWi
     buttons->addWidget(new QWidget(this));
     const QSize size(lumivo::isLaterForm() ? 76 : 106, 34);
     m_pCombineButton = new QPushButton(tr("Kombinieren"), this);
-    m_pCombineButton->setFixedSize(size);
+    _gui::SetFixedButtonSize(m_pCombineButton, size);
     m_pCombineButton->setToolTip(WrapToolTip(tr("Kombinieren ausführen")));
     connect(m_pCombineButton, &QPushButton::clicked, this, &HDRPresetCombineWindow::confirmClicked);
     m_pCancelButton = new QPushButton(tr("Abbrechen"), this);
-    m_pCancelButton->setFixedSize(size);
+    _gui::SetFixedButtonSize(m_pCancelButton, size);
     m_pCancelButton->setToolTip(WrapToolTip(tr("Kombinieren abbrechen")));
     connect(m_pCancelButton, &QPushButton::clicked, this, &HDRPresetCombineWindow::cancelClicked);
     buttons->addWidget(m_pCombineButton);

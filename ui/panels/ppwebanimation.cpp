@@ -5,7 +5,6 @@
 #include "hdrslider.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -28,12 +27,12 @@ HDRWebAnimationGroupBox::HDRWebAnimationGroupBox(QWidget* parent) : QGroupBox(tr
     m_pQualitySlider->SetValueF(0.778f);
     m_pQualitySlider->SetCenterValueF(0.778f);
     layout->addWidget(m_pQualitySlider);
-    auto* buttons = new QHBoxLayout;
-    layout->addLayout(buttons);
+    // The group is held to its width: the two buttons stand one above the other, each as wide as the
+    // group, so that a language's longer words still fit.
     m_pSaveButton = new QPushButton(tr("Web-Animation speichern"), this);
     m_pVideoButton = new QPushButton(tr("Video speichern"), this);
-    buttons->addWidget(m_pSaveButton);
-    buttons->addWidget(m_pVideoButton);
+    layout->addWidget(m_pSaveButton);
+    layout->addWidget(m_pVideoButton);
 }
 
 int HDRWebAnimationGroupBox::JpegQuality() const {

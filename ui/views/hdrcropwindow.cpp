@@ -151,7 +151,7 @@ CCropWindow::CCropWindow(QWidget* parent)
 
     const auto dialogButtonOf = [this, dialogButton](const QString& label, const QString& tip) {
         auto* b = new QPushButton(label, this);
-        b->setFixedSize(dialogButton);
+        _gui::SetFixedButtonSize(b, dialogButton);
         b->setToolTip(WrapToolTip(tip));
         return b;
     };

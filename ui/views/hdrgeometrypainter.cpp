@@ -3,6 +3,7 @@
 #include "MP_helpers.h"
 #include "MP_views.h"
 #include "buildform.h"
+#include "gui.h"
 #include "hdrdialogs.h"
 #include "hdrpixmapcreator.h"
 #include "hdrpositionpicker.h"
@@ -371,7 +372,7 @@ void CGeometryPainter::CreateLowerControls() {
     auto* row = new QHBoxLayout();
     row->addSpacing(_gui::AdjustWidth(12));
     m_pResetButton = new QPushButton(tr("Reset"), this);
-    m_pResetButton->setFixedSize(later ? 76 : 106, 34);
+    _gui::SetFixedButtonSize(m_pResetButton, QSize(later ? 76 : 106, 34));
     m_pResetButton->setToolTip(WrapToolTip(tr("tooltip Geometry Window Reset")));
     connect(m_pResetButton, &QPushButton::clicked, this, &CGeometryPainter::OnReset);
     row->addWidget(m_pResetButton, 1, Qt::AlignLeft);
@@ -421,7 +422,7 @@ void CGeometryPainter::CreateLowerControls() {
     row->addLayout(group);
 
     m_pFinishButton = new QPushButton(tr("Beenden"), this);
-    m_pFinishButton->setFixedSize(later ? 76 : 106, 34);
+    _gui::SetFixedButtonSize(m_pFinishButton, QSize(later ? 76 : 106, 34));
     m_pFinishButton->setToolTip(WrapToolTip(tr("tooltip Geometry Window Beenden")));
     connect(m_pFinishButton, &QPushButton::clicked, this, &CGeometryPainter::OnFinish);
     row->addWidget(m_pFinishButton, 1, Qt::AlignRight);

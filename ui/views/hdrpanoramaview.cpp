@@ -4,6 +4,7 @@
 #include "MP_helpers.h"
 #include "MP_views.h"
 #include "buildform.h"
+#include "gui.h"
 #include "hdrcursor.h"
 #include "hdrpixmapcreator.h"
 #include "hlp.h"
@@ -111,7 +112,7 @@ HDRPanoramaView::HDRPanoramaView(QWidget* parent) : HDRInfoDialog(parent) {
         auto* b = new QPushButton(text, this);
         if (icon)
             b->setIcon(QIcon::fromTheme(icon));
-        b->setFixedSize(w, 34);
+        _gui::SetFixedButtonSize(b, QSize(w, 34));
         b->setToolTip(WrapToolTip(tip));
         b->setCheckable(checkable);
         row->addWidget(b, 0, align | Qt::AlignBottom);

@@ -1,6 +1,7 @@
 #include "hdraboutwindow.h"
 
 #include "buildform.h"
+#include "gui.h"
 #include "hdrmodalrun.h"
 #include "hdrstylecodes.h"
 #include "programtexts.h"
@@ -70,7 +71,7 @@ HDRAboutWindow::HDRAboutWindow(QWidget* parent, const QString& homePage) : HDRIn
     auto* row = new QHBoxLayout;
     column->addLayout(row);
     m_pConfirmButton = new QPushButton(tr("OK"), this);
-    m_pConfirmButton->setFixedSize(lumivo::isLaterForm() ? 76 : 106, 34);
+    _gui::SetFixedButtonSize(m_pConfirmButton, QSize(lumivo::isLaterForm() ? 76 : 106, 34));
     m_pConfirmButton->setToolTip(WrapToolTip(tr("About verlassen")));
     row->addWidget(m_pConfirmButton, 0, Qt::AlignRight | Qt::AlignBottom);
     connect(m_pConfirmButton, &QPushButton::clicked, this, &HDRAboutWindow::confirmClicked);

@@ -5,6 +5,7 @@
 #include "MP_render.h"
 #include "MP_state.h"
 #include "buildform.h"
+#include "gui.h"
 #include "hdrmodalrun.h"
 #include "openclmanager.h"
 #include "programtexts.h"
@@ -187,7 +188,7 @@ HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget* parent)
     auto* buttons = new QHBoxLayout;
     column->addLayout(buttons);
     m_pExitButton = new QPushButton(tr("Benchmark Exit"), this);
-    m_pExitButton->setFixedSize(lumivo::isLaterForm() ? 76 : 106, 34);
+    _gui::SetFixedButtonSize(m_pExitButton, QSize(lumivo::isLaterForm() ? 76 : 106, 34));
     m_pExitButton->setToolTip(WrapToolTip(tr("tooltip BenchnarkWindow verlassen")));
     buttons->addWidget(m_pExitButton, 0, Qt::AlignRight | Qt::AlignBottom);
     connect(m_pExitButton, &QPushButton::clicked, this, &HDRBenchmarkWindow::exitClicked);

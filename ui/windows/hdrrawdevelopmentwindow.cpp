@@ -205,6 +205,10 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget* parent) : HDRInfoDialo
     scale->setStyleSheet("background-color: transparent;");
     scale->setFixedHeight(75);
     auto* grid = new QGridLayout(scale);
+    // The group's width is fixed: the scale's row takes it all, so that the caption between the two
+    // ends keeps the room its language needs.
+    const QMargins margins = grid->contentsMargins();
+    grid->setContentsMargins(0, margins.top(), 0, margins.bottom());
     auto* low = new QLabel(QString("%1K").arg(1000), scale);
     low->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grid->addWidget(low, 0, 0, Qt::AlignBottom | Qt::AlignLeft);

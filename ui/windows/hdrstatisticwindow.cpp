@@ -1,6 +1,7 @@
 #include "hdrstatisticwindow.h"
 
 #include "buildform.h"
+#include "gui.h"
 #include "hdrmodalrun.h"
 #include "hdrstatistic.h"
 
@@ -27,7 +28,7 @@ HDRStatisticWindow::HDRStatisticWindow(QWidget* parent, HDRStatistic* statistic)
     column->addLayout(row);
     m_pExitButton = new QPushButton(tr("Statistic Exit"), this);
     row->addWidget(m_pExitButton, 0, Qt::AlignRight | Qt::AlignVCenter);
-    m_pExitButton->setFixedSize(lumivo::isLaterForm() ? 76 : 106, 34);
+    _gui::SetFixedButtonSize(m_pExitButton, QSize(lumivo::isLaterForm() ? 76 : 106, 34));
     m_pExitButton->setToolTip(WrapToolTip(tr("tooltip StatistikWindow verlassen")));
     connect(m_pExitButton, &QPushButton::clicked, this, &HDRStatisticWindow::exitClicked);
 }

@@ -1,0 +1,303 @@
+// Every text a user reads on a label, button, check box or group title fits the room its widget gives it,
+// in each of the six languages and in both forms. A widget whose size is fixed, or held by a parent that
+// cannot grow, does not make room for a longer word or a larger font: its text is measured in the font it
+// is drawn in (the widget's own, after the style sheet), against the room the style leaves between
+// border, padding and icon, across and up and down (descenders included). Windows and docks are the real
+// main window's, with a bracket loaded; every page of their stacks and tabs is measured.
+#include "document_fixture.h"
+
+#include "hdrbatchwindow.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "locale_start.h"
+#include "ppwebanimation.h"
+
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QDockWidget>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTabWidget>
+#include <QTextDocument>
+
+namespace {
+
+using lumivo::BuildForm;
+
+/// The room a widget's text is drawn into, and the size the text takes in the widget's font.
+struct SFit {
+    QSize need;
+    QSize room;
+};
+
+constexpr int kUnbounded = 100000;
+
+bool fixedAcross(const QWidget* w) { return w->minimumWidth() == w->maximumWidth(); }
+bool fixedUpDown(const QWidget* w) { return w->minimumHeight() == w->maximumHeight(); }
+
+/// Whether the widget or a parent below the window keeps it from growing in that direction. A scrolled
+/// content widget grows beyond its view, so the search ends there.
+bool bounded(const QWidget* w, const QWidget* window, Qt::Orientation o) {
+    for (const QWidget* p = w; p && p != window; p = p->parentWidget()) {
+        if ((o == Qt::Horizontal ? p->maximumWidth() : p->maximumHeight()) < QWIDGETSIZE_MAX)
+            return true;
+        const QWidget* parent = p->parentWidget();
+        if (parent && qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()))
+            return false;
+    }
+    return (o == Qt::Horizontal ? window->maximumWidth() : window->maximumHeight()) < QWIDGETSIZE_MAX;
+}
+
+/// Whether the program hid the widget (or one of its parents) on purpose; a page behind the current one
+/// of a stack is hidden by its stack, not by the program.
+bool hiddenOnPurpose(const QWidget* w, const QWidget* window) {
+    for (const QWidget* p = w; p && p != window; p = p->parentWidget())
+        if (p->isHidden() && !qobject_cast<const QStackedWidget*>(p->parentWidget()))
+            return true;
+    return false;
+}
+
+QSize textSize(const QFontMetrics& fm, const QString& text) { return fm.size(Qt::TextShowMnemonic, text); }
+
+/// The room and need of a label, a push button, a check box, a radio button or a group title in the
+/// given widget rectangle; false for every other widget and for one without text to read.
+bool measure(QWidget* w, const QRect& rect, SFit* fit) {
+    const QFontMetrics fm(w->font());
+    QStyle* style = w->style();
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        const QString text = label->text();
+        if (text.trimmed().isEmpty() || label->wordWrap() || !label->pixmap().isNull())
+            return false;
+        const bool rich = label->textFormat() == Qt::RichText ||
+                          (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+        if (rich) {
+            QTextDocument doc;
+            doc.setDefaultFont(label->font());
+            doc.setDocumentMargin(0);
+            doc.setHtml(text);
+            if (doc.toPlainText().trimmed().isEmpty())
+                return false;
+            fit->need = QSize(qCeil(doc.idealWidth()), qCeil(doc.size().height()));
+        } else {
+            fit->need = textSize(fm, text);
+        }
+        const QMargins frame = label->contentsMargins();
+        QRect room = rect.marginsRemoved(frame).adjusted(label->margin(), label->margin(), -label->margin(),
+                                                         -label->margin());
+        if (label->indent() > 0)
+            room.setWidth(room.width() - label->indent());
+        fit->room = room.size();
+        return true;
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        const bool push = qobject_cast<QPushButton*>(w);
+        const bool check = qobject_cast<QCheckBox*>(w), radio = qobject_cast<QRadioButton*>(w);
+        if ((!push && !check && !radio) || button->text().trimmed().isEmpty())
+            return false;
+        QStyleOptionButton opt;
+        opt.initFrom(button);
+        opt.rect = rect;
+        opt.text = button->text();
+        opt.icon = button->icon();
+        opt.iconSize = button->iconSize();
+        if (auto* p = qobject_cast<QPushButton*>(w)) {
+            if (p->isFlat())
+                opt.features |= QStyleOptionButton::Flat;
+            if (p->menu())
+                opt.features |= QStyleOptionButton::HasMenu;
+        }
+        const QStyle::SubElement contents = push    ? QStyle::SE_PushButtonContents
+                                            : check ? QStyle::SE_CheckBoxContents
+                                                    : QStyle::SE_RadioButtonContents;
+        QSize room = style->subElementRect(contents, &opt, w).size();
+        if (!opt.icon.isNull())
+            room.rwidth() -= opt.iconSize.width() + 4;
+        if (opt.features & QStyleOptionButton::HasMenu)
+            room.rwidth() -= style->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, w);
+        fit->need = textSize(fm, opt.text);
+        fit->room = room;
+        return true;
+    }
+    if (auto* group = qobject_cast<QGroupBox*>(w)) {
+        if (group->title().trimmed().isEmpty())
+            return false;
+        QStyleOptionGroupBox opt;
+        opt.initFrom(group);
+        opt.rect = rect;
+        opt.text = group->title();
+        opt.lineWidth = 1;
+        opt.textAlignment = group->alignment();
+        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (group->isCheckable())
+            opt.subControls |= QStyle::SC_GroupBoxCheckBox;
+        const QRect title = style->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, w);
+        // The title line stands above the frame: only its width is held by the box.
+        fit->need = QSize(title.width(), 0);
+        fit->room = QSize(rect.right() + 1 - title.left(), kUnbounded);
+        return true;
+    }
+    return false;
+}
+
+class TextFitTest : public uitest::DocumentTest {
+  protected:
+    void TearDown() override {
+        m_pWindow.reset();
+        QFile::remove(lumivo::userFolder() + "language.ini");
+        uitest::startOptions("en_GB"); // the English texts the other window tests expect
+        DocumentTest::TearDown();
+    }
+
+    /// Measures every text of the window's tree that can be seen, or would be on another page of its
+    /// stacks, and whose widget cannot grow; each one cut is noted once.
+    void measureTree(QWidget* window, const QString& where) {
+        QCoreApplication::processEvents();
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (w->window() != window)
+                continue;
+            if (hiddenOnPurpose(w, window))
+                continue;
+            w->ensurePolished();
+            const bool shown = w->isVisible();
+            const bool across = fixedAcross(w) || (shown && bounded(w, window, Qt::Horizontal));
+            const bool upDown = fixedUpDown(w) || (shown && bounded(w, window, Qt::Vertical));
+            if (!across && !upDown)
+                continue;
+            // A widget that is not laid out yet has only its fixed sizes.
+            const QRect rect = shown ? w->rect()
+                                     : QRect(0, 0, fixedAcross(w) ? w->maximumWidth() : kUnbounded,
+                                             fixedUpDown(w) ? w->maximumHeight() : kUnbounded);
+            SFit fit;
+            if (!measure(w, rect, &fit))
+                continue;
+            const bool cutAcross = across && fit.need.width() > fit.room.width();
+            const bool cutUpDown = upDown && fit.need.height() > fit.room.height();
+            if (!cutAcross && !cutUpDown)
+                continue;
+            const QString text = qobject_cast<QGroupBox*>(w) ? qobject_cast<QGroupBox*>(w)->title()
+                                 : qobject_cast<QAbstractButton*>(w)
+                                     ? qobject_cast<QAbstractButton*>(w)->text()
+                                     : qobject_cast<QLabel*>(w)->text();
+            m_cut.insert(QString("%1, %2 %3: \"%4\" needs %5 x %6 in %7 x %8")
+                             .arg(where, w->metaObject()->className(), w->objectName(), text)
+                             .arg(fit.need.width())
+                             .arg(fit.need.height())
+                             .arg(cutAcross ? QString::number(fit.room.width()) : QString("-"))
+                             .arg(cutUpDown ? QString::number(fit.room.height()) : QString("-")));
+        }
+    }
+
+    /// The window shown, each page of its stacks and tab widgets in turn; its picture is kept under the
+    /// given name (none for an empty name).
+    void measureWindow(QWidget* window, const QString& where, const QString& shot = QString()) {
+        window->show();
+        QCoreApplication::processEvents();
+        measureTree(window, where);
+        if (!shot.isEmpty()) {
+            EXPECT_TRUE(apptest::saveScreenshot(window, "textfit_" + shot));
+        }
+        for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+            const int current = tabs->currentIndex();
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                measureTree(window, where);
+            }
+            tabs->setCurrentIndex(current);
+        }
+        for (QStackedWidget* stack : window->findChildren<QStackedWidget*>()) {
+            if (qobject_cast<QTabWidget*>(stack->parentWidget()))
+                continue;
+            const int current = stack->currentIndex();
+            for (int i = 0; i < stack->count(); ++i) {
+                stack->setCurrentIndex(i);
+                measureTree(window, where);
+            }
+            stack->setCurrentIndex(current);
+        }
+    }
+
+    QSet<QString> m_cut;
+};
+
+TEST_P(TextFitTest, EveryTextFitsItsWidgetInEveryLanguage) {
+    const QStringList bracket = writeBracket("bracket", 320, 240);
+    const QString form = formName();
+    for (const char* locale : {"de_DE", "en_GB", "en_US", "fr_FR", "it_IT", "es_ES"}) {
+        QFile::remove(lumivo::userFolder() + "language.ini");
+        uitest::startOptions(locale);
+        ASSERT_EQ(COptions::getInstance()->GetLocale().toStdString(), locale);
+        openModified(bracket);
+        HDRMainWindow* w = m_pWindow.get();
+        w->resize(1280, 1000);
+        w->show();
+        const QString where = QString("%1 %2").arg(locale, form);
+        // Pictures of every window in German and French, the two languages with the longest words.
+        const bool pictures = QString(locale) == "de_DE" || QString(locale) == "fr_FR";
+        const auto shot = [&](const QString& name) {
+            return pictures ? QString("%1_%2_%3").arg(name, locale, form) : QString();
+        };
+
+        // Both stages with their docks, every dock raised in turn, and the post-processing panel in each
+        // of its modes.
+        const QString main = where + " main window";
+        w->editExposureLatitudeAct->trigger();
+        measureWindow(w, main, shot("mainwindow_exposures"));
+        w->postProcessingAct->trigger();
+        measureWindow(w, main, shot("mainwindow_postprocessing"));
+        HDRPostProcessingDockWidget* panel = w->m_pPostProcessingDockWidget;
+        for (QPushButton* mode : {panel->ModeFinishButton(), panel->ModeExpertButton()}) {
+            mode->click();
+            measureWindow(w, main);
+        }
+        if (pictures && panel->WebAnimGroup()) {
+            EXPECT_TRUE(apptest::saveScreenshot(panel->WebAnimGroup(), "textfit_" + shot("webanimation")));
+        }
+        for (QDockWidget* dock : w->findChildren<QDockWidget*>()) {
+            dock->show();
+            dock->raise();
+            measureWindow(w, main);
+            if (pictures) {
+                EXPECT_TRUE(apptest::saveScreenshot(dock, "textfit_" + shot(dock->objectName())));
+            }
+        }
+
+        // Every window the main window owns, the batch window in both of its modes.
+        QList<QDialog*> windows;
+        for (QDialog* dialog : w->findChildren<QDialog*>())
+            if (dialog->objectName().endsWith("_window"))
+                windows << dialog;
+        ASSERT_GE(windows.size(), 10);
+        for (QDialog* dialog : windows) {
+            if (auto* batch = qobject_cast<HDRBatchWindow*>(dialog)) {
+                for (int mode : {1, 0}) {
+                    batch->setWindowMode(mode);
+                    const QString name = QString("batch_window_%1").arg(mode);
+                    measureWindow(batch, where + " " + name, shot(name));
+                    batch->close();
+                }
+                continue;
+            }
+            measureWindow(dialog, where + " " + dialog->objectName(), shot(dialog->objectName()));
+            dialog->close();
+        }
+        QCoreApplication::processEvents();
+        m_pWindow.reset();
+    }
+    QStringList cut(m_cut.begin(), m_cut.end());
+    cut.sort();
+    for (const QString& line : cut)
+        ADD_FAILURE() << "text cut: " << qPrintable(line);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothForms, TextFitTest, ::testing::Values(BuildForm::Vantrel, BuildForm::Later),
+                         [](const ::testing::TestParamInfo<BuildForm>& form) {
+                             return std::string(form.param == BuildForm::Later ? "Later" : "Vantrel");
+                         });
+
+} // namespace
