@@ -28,10 +28,15 @@ class BatchSeriesTest : public batchtest::BatchTest {
     void scan(HDRBatchWindow* window) {
         window->m_pMatchModeCombo->setCurrentIndex(window->m_pMatchModeCombo->findData(5));
         choose(window->m_pSourceButton, writeShoot());
-        ASSERT_EQ(titles(), QStringList({"IMG_0001_2_3_4_5", "IMG_0006_7_8", "IMG_0009"}));
-        m_pFull = window->m_BatchExposures[0];
-        m_pThree = window->m_BatchExposures[1];
-        m_pSingle = window->m_BatchExposures[2];
+        ASSERT_EQ(sortedTitles(), QStringList({"IMG_0001_2_3_4_5", "IMG_0006_7_8", "IMG_0009"}));
+        // the decodes of a wave finish in any order, and the boxes are made in that order
+        for (HDRBatchExposureWidget* box : window->m_BatchExposures)
+            (box->Count() == 5 ? m_pFull : box->Count() == 3 ? m_pThree : m_pSingle) = box;
+    }
+    QStringList sortedTitles() const {
+        QStringList list = titles();
+        list.sort();
+        return list;
     }
     /// Right-clicks the box over the widget (a thumbnail, or the result label for the box itself), notes
     /// the entries the menu offers enabled and chooses the one with that text with the keyboard; false when
@@ -131,7 +136,7 @@ TEST_P(BatchSeriesTest, CutImagesArePastedOnlyWhereTheyFit) {
         ASSERT_TRUE(rightClick(fresh, fresh->Thumbnail(1), "Bild einfügen"));
         EXPECT_EQ(files(fresh), QStringList({"IMG_0006.jpg", "IMG_0007.jpg", "IMG_0008.jpg"}));
         EXPECT_TRUE(m_pThree->isHidden());
-        EXPECT_EQ(titles(), QStringList({"IMG_0001_2_3_4_5", "IMG_0009", "IMG_0006_7_8"}));
+        EXPECT_EQ(sortedTitles(), QStringList({"IMG_0001_2_3_4_5", "IMG_0006_7_8", "IMG_0009"}));
         EXPECT_EQ(window->m_pSeriesGroupBox->title(), seriesCount(3));
         EXPECT_FALSE(fresh->ResultLabel()->pixmap().isNull()) << "the series shows its new preview";
         apptest::saveScreenshot(window, shot("batch_series_pasted"));
@@ -175,7 +180,7 @@ TEST_P(BatchSeriesTest, MovedImagesStartASeriesAndSeriesOfOneImageGo) {
         ASSERT_TRUE(window->m_pOnePicSeriesButton->isEnabled());
         QTest::mouseClick(window->m_pOnePicSeriesButton, Qt::LeftButton);
         EXPECT_TRUE(fresh->isHidden());
-        EXPECT_EQ(titles(), QStringList({"IMG_0001_2_3_4_5", "IMG_0006_8"}));
+        EXPECT_EQ(sortedTitles(), QStringList({"IMG_0001_2_3_4_5", "IMG_0006_8"}));
         EXPECT_EQ(window->m_pSeriesGroupBox->title(), seriesCount(2));
     });
 }
