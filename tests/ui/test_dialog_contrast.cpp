@@ -14,6 +14,7 @@
 #include "userfolder.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -242,6 +243,30 @@ TEST_P(DialogContrastTest, MessageBoxesAndDialogsReadInEveryTheme) {
         EXPECT_GE(expectReadable(&prompt, "prompt_" + name), 3);
         prompt.hide();
     }
+}
+
+// A question shows the question mark. The style's own picture for questions is the icon theme's "help",
+// which the program's theme draws as the information sign.
+TEST_P(DialogContrastTest, QuestionBoxesShowTheQuestionMark) {
+    open({2, 0});
+    QImage shown;
+    const QObject guard;
+    QTimer::singleShot(0, &guard, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        for (QLabel* label : box->findChildren<QLabel*>())
+            if (label->isVisible() && !label->pixmap().isNull())
+                shown = label->pixmap().toImage();
+        apptest::saveScreenshot(box, "question_box_" + formName());
+        box->buttons().constLast()->click();
+    });
+    m_pWindow->askToSaveProject(true);
+    ASSERT_FALSE(shown.isNull());
+    const auto picture = [&shown](const char* name) {
+        return QIcon::fromTheme(name).pixmap(shown.size()).toImage().convertToFormat(shown.format());
+    };
+    EXPECT_EQ(shown, picture("dialog-question"));
+    EXPECT_NE(shown, picture("help"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, DialogContrastTest,
