@@ -18,7 +18,8 @@ class BatchSeriesTest : public batchtest::BatchTest {
     /// size and one image of another size.
     QString writeShoot() {
         const QString folder = m_dir.filePath("shoot");
-        writeScene(folder, 21, {"IMG_0001.jpg", "IMG_0002.jpg", "IMG_0003.jpg", "IMG_0004.jpg", "IMG_0005.jpg"});
+        writeScene(folder, 21,
+                   {"IMG_0001.jpg", "IMG_0002.jpg", "IMG_0003.jpg", "IMG_0004.jpg", "IMG_0005.jpg"});
         writeScene(folder, 22, {"IMG_0006.jpg", "IMG_0007.jpg", "IMG_0008.jpg"});
         writeScene(folder, 23, {"IMG_0009.jpg"}, 700, 560);
         return folder;
@@ -164,7 +165,8 @@ TEST_P(BatchSeriesTest, MovedImagesStartASeriesAndSeriesOfOneImageGo) {
             EXPECT_LT(fresh->geometry().top(), box->geometry().top()) << "the new box stands on top";
         EXPECT_EQ(window->m_pSeriesGroupBox->title(), seriesCount(4));
         EXPECT_FALSE(fresh->ResultLabel()->pixmap().isNull());
-        EXPECT_NE(m_pThree->ResultLabel()->pixmap().cacheKey(), before) << "the old series shows its new merge";
+        EXPECT_NE(m_pThree->ResultLabel()->pixmap().cacheKey(), before)
+            << "the old series shows its new merge";
         // the new series is ready at once: its image entries are offered
         QStringList offered;
         rightClick(fresh, fresh->Thumbnail(0), nullptr, &offered);

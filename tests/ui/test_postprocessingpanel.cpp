@@ -794,8 +794,9 @@ TEST_P(PostProcessingPanelTest, GroupsStandInTheOrderTheyAreBuilt) {
     ASSERT_TRUE(choosePreset("pp_v0_01_natural_balanced.ini"));
     HDRPostProcessingDockWidget* p = panel();
     const bool later = GetParam() == lumivo::BuildForm::Later;
-    std::vector<QWidget*> expected = {p->TonemappingCollapsible(), p->FilterCollapsible(), p->GreyScaleGroup(),
-                                      p->FilmTypGroup(), p->TonemappingMultipleGroup(), p->StructureGroup()};
+    std::vector<QWidget*> expected = {p->TonemappingCollapsible(),   p->FilterCollapsible(),
+                                      p->GreyScaleGroup(),           p->FilmTypGroup(),
+                                      p->TonemappingMultipleGroup(), p->StructureGroup()};
     if (later)
         expected.push_back(p->EmotionGroup());
     expected.push_back(p->OptimizerGroup());

@@ -68,8 +68,9 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent
     m_pContentLayout->setContentsMargins(5, 11, 5, 11);
     m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pScrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SetCodedStyleSheet(m_pScrollArea,
-                       "QScrollArea { background-color: transparent; border: 0px solid #STYLE_MAINCOLOR-2; }");
+    SetCodedStyleSheet(
+        m_pScrollArea,
+        "QScrollArea { background-color: transparent; border: 0px solid #STYLE_MAINCOLOR-2; }");
     setMinimumHeight(300);
 
     m_pContentLayout->addWidget(CreateTitleWidget());
