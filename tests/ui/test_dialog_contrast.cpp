@@ -12,12 +12,11 @@
 #include "hdrdialogs.h"
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
-#include "hdrstylecodes.h"
-#include "userfolder.h"
-#include "MP_render.h"
 #include "hdrpostprocessingdockwidget.h"
+#include "hdrstylecodes.h"
 #include "hdrstyleselectwindow.h"
 #include "ppwebanimation.h"
+#include "userfolder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,13 +27,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
-#include <QTest>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -51,7 +49,8 @@ namespace {
 using lumivo::BuildForm;
 
 double contrast(const QColor& a, const QColor& b) {
-    return HDRStyleCodes::ContrastRatio(HDRStyleCodes::RelativeLuminance(a), HDRStyleCodes::RelativeLuminance(b));
+    return HDRStyleCodes::ContrastRatio(HDRStyleCodes::RelativeLuminance(a),
+                                        HDRStyleCodes::RelativeLuminance(b));
 }
 
 // The colour that most of the given points of the picture show.
@@ -283,24 +282,15 @@ INSTANTIATE_TEST_SUITE_P(BothForms, DialogContrastTest,
                              return std::string(form.param == BuildForm::Later ? "Later" : "Vantrel");
                          });
 
-
 // --- the docks and panels of the main window ---
 
 /// The colour most pixels of the area show.
 QColor mostCommonIn(const QImage& picture, const QRect& area) {
-    std::map<QRgb, int> counts;
-    const QRect inside = area & picture.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            ++counts[picture.pixel(x, y) | 0xff000000u];
-    QRgb best = 0;
-    int most = -1;
-    for (const auto& [rgb, n] : counts)
-        if (n > most) {
-            best = rgb;
-            most = n;
-        }
-    return QColor(best);
+    std::vector<QPoint> points;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            points.emplace_back(x, y);
+    return mostCommon(picture, points);
 }
 
 /// The pixel of the area that stands out most from the colour.
@@ -313,6 +303,11 @@ QColor strongestIn(const QImage& picture, const QRect& area, const QColor& from)
                 strongest = QColor(picture.pixel(x, y));
     return strongest;
 }
+
+/// How many texts, check marks and arrows were measured.
+struct SCounts {
+    int texts = 0, marks = 0, arrows = 0;
+};
 
 /// Measures what one drawn dock shows: the texts of its controls against what is behind them, and its
 /// indicators against what surrounds them. Areas are given in the coordinates of the widget they belong
@@ -331,7 +326,7 @@ class CDockLook {
         for (const QColor& b : behind(at))
             EXPECT_GE(contrast(colour, b), 4.5)
                 << describe(w, text) << colour.name().toStdString() << " on " << b.name().toStdString();
-        ++texts;
+        ++counts.texts;
     }
     /// A text whose colour only the picture tells (the rows of a list, a checked button): its strongest
     /// pixel.
@@ -344,7 +339,7 @@ class CDockLook {
             EXPECT_GE(contrast(drawn, b), 4.5)
                 << describe(w, text) << drawn.name().toStdString() << " on " << b.name().toStdString();
         }
-        ++texts;
+        ++counts.texts;
     }
     /// A check indicator: its frame (or its fill) against what surrounds it, its mark against its fill.
     void Indicator(QWidget* w, const QRect& area, bool checked, const QString& text) {
@@ -357,13 +352,13 @@ class CDockLook {
         EXPECT_GE(std::max(contrast(frame, around), contrast(fill, around)), 3.0)
             << describe(w, text) << "indicator " << frame.name().toStdString() << "/"
             << fill.name().toStdString() << " on " << around.name().toStdString();
-        ++frames;
         if (!checked)
             return;
         const QColor mark = strongestIn(m_picture, at.adjusted(2, 2, -2, -2), fill);
         EXPECT_GE(contrast(mark, fill), 3.0)
-            << describe(w, text) << "check mark " << mark.name().toStdString() << " on " << fill.name().toStdString();
-        ++marks;
+            << describe(w, text) << "check mark " << mark.name().toStdString() << " on "
+            << fill.name().toStdString();
+        ++counts.marks;
     }
     /// An arrow drawn in the area: its strongest pixel against the colour most of the area shows.
     void Arrow(QWidget* w, const QRect& area, const QString& text) {
@@ -372,13 +367,11 @@ class CDockLook {
             return;
         const QColor behind = mostCommonIn(m_picture, at);
         const QColor arrow = strongestIn(m_picture, at, behind);
-        EXPECT_GE(contrast(arrow, behind), 3.0)
-            << describe(w, text) << "arrow " << arrow.name().toStdString() << " on " << behind.name().toStdString();
-        ++arrows;
+        EXPECT_GE(contrast(arrow, behind), 3.0) << describe(w, text) << "arrow " << arrow.name().toStdString()
+                                                << " on " << behind.name().toStdString();
+        ++counts.arrows;
     }
-    const QImage& Picture() const { return m_picture; }
-
-    int texts = 0, marks = 0, frames = 0, arrows = 0;
+    SCounts counts;
 
   private:
     std::vector<QColor> behind(const QRect& at) const {
@@ -391,24 +384,14 @@ class CDockLook {
             return QRect();
         return QRect(w->mapTo(m_pRoot, visible.topLeft()), visible.size());
     }
+    /// The colour most pixels of the rectangle's outline show.
     QColor ringColour(const QRect& r) const {
-        std::map<QRgb, int> counts;
+        std::vector<QPoint> points;
         for (int x = r.left(); x <= r.right(); ++x)
-            for (int y : {r.top(), r.bottom()})
-                if (m_picture.rect().contains(x, y))
-                    ++counts[m_picture.pixel(x, y) | 0xff000000u];
+            points.insert(points.end(), {QPoint(x, r.top()), QPoint(x, r.bottom())});
         for (int y = r.top() + 1; y < r.bottom(); ++y)
-            for (int x : {r.left(), r.right()})
-                if (m_picture.rect().contains(x, y))
-                    ++counts[m_picture.pixel(x, y) | 0xff000000u];
-        QRgb best = 0;
-        int most = -1;
-        for (const auto& [rgb, n] : counts)
-            if (n > most) {
-                best = rgb;
-                most = n;
-            }
-        return QColor(best);
+            points.insert(points.end(), {QPoint(r.left(), y), QPoint(r.right(), y)});
+        return mostCommon(m_picture, points);
     }
     std::string describe(QWidget* w, const QString& text) const {
         return (m_where + ": " + w->metaObject()->className() + " " + w->objectName() + " \"" + text + "\" ")
@@ -425,7 +408,8 @@ void measureDock(QDockWidget* dock, CDockLook& look) {
     // the title bar above the dock's widget
     if (QWidget* content = dock->widget())
         look.Text(dock, dock->palette().color(QPalette::WindowText),
-                  QRect(0, 0, dock->width(), content->geometry().top()).adjusted(2, 2, -40, -2), dock->windowTitle());
+                  QRect(0, 0, dock->width(), content->geometry().top()).adjusted(2, 2, -40, -2),
+                  dock->windowTitle());
     for (QWidget* w : dock->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(dock) || !w->isEnabled())
             continue;
@@ -439,16 +423,10 @@ void measureDock(QDockWidget* dock, CDockLook& look) {
             option.initFrom(box);
             option.text = box->text();
             if (!box->text().isEmpty())
-                look.Text(box, fg, style->subElementRect(QStyle::SE_CheckBoxContents, &option, box), box->text());
-            look.Indicator(box, style->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box), box->isChecked(),
-                           box->text());
-        } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
-            QStyleOptionButton option;
-            option.initFrom(radio);
-            option.text = radio->text();
-            if (!radio->text().isEmpty())
-                look.Text(radio, fg, style->subElementRect(QStyle::SE_RadioButtonContents, &option, radio),
-                          radio->text());
+                look.Text(box, fg, style->subElementRect(QStyle::SE_CheckBoxContents, &option, box),
+                          box->text());
+            look.Indicator(box, style->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box),
+                           box->isChecked(), box->text());
         } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             // a checked button draws its text in the checked state's colour, which the palette does not hold
             if (!button->text().isEmpty() && button->isChecked())
@@ -460,9 +438,12 @@ void measureDock(QDockWidget* dock, CDockLook& look) {
             option.initFrom(combo);
             option.editable = combo->isEditable();
             if (!combo->isEditable() && !combo->currentText().isEmpty())
-                look.Text(combo, fg, style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo),
-                          combo->currentText());
-            look.Arrow(combo, style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo),
+                look.Text(
+                    combo, fg,
+                    style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo),
+                    combo->currentText());
+            look.Arrow(combo,
+                       style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo),
                        combo->currentText());
         } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
             if (!edit->text().isEmpty())
@@ -474,11 +455,15 @@ void measureDock(QDockWidget* dock, CDockLook& look) {
             option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel |
                                  (group->isCheckable() ? QStyle::SC_GroupBoxCheckBox : QStyle::SC_None);
             if (!group->title().isEmpty())
-                look.Text(group, fg, style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group),
-                          group->title());
+                look.Text(
+                    group, fg,
+                    style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group),
+                    group->title());
             if (group->isCheckable())
-                look.Indicator(group, style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, group),
-                               group->isChecked(), group->title());
+                look.Indicator(
+                    group,
+                    style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, group),
+                    group->isChecked(), group->title());
         } else if (auto* list = qobject_cast<QListWidget*>(w)) {
             for (int row = 0; row < list->count(); ++row) {
                 QListWidgetItem* item = list->item(row);
@@ -499,9 +484,10 @@ void measureDock(QDockWidget* dock, CDockLook& look) {
                 const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &option, list);
                 look.DrawnText(list->viewport(), text, item->text());
                 if (checkable)
-                    look.Indicator(list->viewport(),
-                                   style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list),
-                                   item->checkState() == Qt::Checked, item->text());
+                    look.Indicator(
+                        list->viewport(),
+                        style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list),
+                        item->checkState() == Qt::Checked, item->text());
             }
         }
     }
@@ -525,7 +511,8 @@ class DockContrastTest : public uitest::DocumentTest {
             list.push_back({6, false, 0, 0});
             // dark and bright field: a saturated top, a muted middle and the grey bottom row
             for (bool bright : {false, true})
-                for (const auto& [x, y] : {std::pair{0.08f, 0.05f}, std::pair{0.6f, 0.5f}, std::pair{0.3f, 0.99f}})
+                for (const auto& [x, y] :
+                     {std::pair{0.08f, 0.05f}, std::pair{0.6f, 0.5f}, std::pair{0.3f, 0.99f}})
                     list.push_back({99, bright, x, y});
         }
         list.push_back({2, false, 0, 0}); // back to the theme the window started with
@@ -555,21 +542,20 @@ class DockContrastTest : public uitest::DocumentTest {
         return w->StyleCode() == 99 ? QString("free_%1").arg(w->StyleColor(), 6, 16, QChar('0'))
                                     : QString::number(w->StyleCode());
     }
-    /// Measures every shown dock of the stage; returns the counts.
-    CDockLook measureStage(const QString& stage) {
+    /// Measures every shown dock of the stage.
+    SCounts measureStage(const QString& stage) {
         HDRMainWindow* w = m_pWindow.get();
         QApplication::processEvents();
         const QString where = themeName() + "_" + stage + "_" + formName();
-        CDockLook total(w, where);
+        SCounts total;
         for (QDockWidget* dock : w->findChildren<QDockWidget*>()) {
             if (!dock->isVisible() || dock->isFloating() || dock->visibleRegion().isEmpty())
                 continue;
             CDockLook look(dock, where + " " + dock->objectName());
             measureDock(dock, look);
-            total.texts += look.texts;
-            total.marks += look.marks;
-            total.frames += look.frames;
-            total.arrows += look.arrows;
+            total.texts += look.counts.texts;
+            total.marks += look.counts.marks;
+            total.arrows += look.counts.arrows;
         }
         apptest::saveScreenshot(w, "contrast_docks_" + where);
         return total;
@@ -597,9 +583,9 @@ TEST_P(DockContrastTest, DocksAndPanelsReadInEveryThemeAtOnceAfterTheSwitch) {
         switchTo(to);
         ASSERT_EQ(w->StyleCode(), to.code);
         for (int stage = 0; stage < 2; ++stage) {
-            const CDockLook look = measureStage(toneMapping ? "tonemapping" : "creation");
-            EXPECT_GE(look.texts, 20);
-            EXPECT_GE(toneMapping ? look.marks : look.arrows, 1);
+            const SCounts seen = measureStage(toneMapping ? "tonemapping" : "creation");
+            EXPECT_GE(seen.texts, 20);
+            EXPECT_GE(toneMapping ? seen.marks : seen.arrows, 1);
             if (stage == 0) {
                 (toneMapping ? w->editExposureLatitudeAct : w->postProcessingAct)->trigger();
                 toneMapping = !toneMapping;

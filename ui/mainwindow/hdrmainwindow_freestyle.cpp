@@ -165,7 +165,9 @@ QString HDRMainWindow::ReplaceStyleColorCodes(QString text, int red, int green, 
     };
     // Every value first, in table order (the text codes depend on the backgrounds computed before them).
     std::vector<std::pair<const char*, QString>> values;
-    const auto add = [&](const SColourCode& code, const QString& hex) { values.emplace_back(code.code, hex); };
+    const auto add = [&](const SColourCode& code, const QString& hex) {
+        values.emplace_back(code.code, hex);
+    };
     for (const SColourCode& code : BACKGROUND_CODES)
         add(code, carriesText(code) ? legibleBackground(code) : value(code));
     for (const SColourCode& code : BORDER_CODES)
