@@ -15,7 +15,6 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
-#include <QStyle>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -133,16 +132,7 @@ HDRMessageBox::HDRMessageBox(QWidget* parent, QMessageBox::Icon icon, const QStr
                              const QString& text, const QString& yesText, const QString& noText)
     : QMessageBox(parent) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    if (icon == QMessageBox::Question) {
-        // The style takes its question picture from the icon theme's "help", which is our information
-        // sign; a question shows the theme's own question mark.
-        const int side = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-        setIconPixmap(QIcon::fromTheme(QStringLiteral("dialog-question"),
-                                       style()->standardIcon(QStyle::SP_MessageBoxQuestion, nullptr, this))
-                          .pixmap(side, side));
-    } else {
-        setIcon(icon);
-    }
+    setIcon(icon);
     setWindowTitle(title);
     setText(text);
     setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");

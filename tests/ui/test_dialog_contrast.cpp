@@ -252,8 +252,8 @@ TEST_P(DialogContrastTest, MessageBoxesAndDialogsReadInEveryTheme) {
     }
 }
 
-// A question shows the question mark. The style's own picture for questions is the icon theme's "help",
-// which the program's theme draws as the information sign.
+// A question shows the question mark. The style looks for the icon theme's "dialog-question" and, where
+// the theme has none, takes its "help", which the program's theme draws as the information sign.
 TEST_P(DialogContrastTest, QuestionBoxesShowTheQuestionMark) {
     open({2, 0});
     QImage shown;
