@@ -223,7 +223,7 @@ HDRProgressWindow::HDRProgressWindow()
     m_pLog = new QTextEdit(this);
     m_pLog->setReadOnly(true);
     m_pLog->setFixedHeight(200);
-    m_pLog->setStyleSheet(ReplaceStyleSheetCodes(LOG_STYLE));
+    SetCodedStyleSheet(m_pLog, LOG_STYLE);
     m_pLog->hide();
     logRow->addWidget(m_pLog);
 
@@ -232,7 +232,7 @@ HDRProgressWindow::HDRProgressWindow()
     m_pProgressBar->setRange(0, 100);
     m_pProgressBar->setValue(0);
     m_pProgressBar->setTextVisible(true);
-    m_pProgressBar->setStyleSheet(ReplaceStyleSheetCodes(BAR_STYLE));
+    SetCodedStyleSheet(m_pProgressBar, BAR_STYLE);
     barRow->addWidget(m_pProgressBar);
 
     m_pWaitIcon = new QLabel(this);
@@ -242,12 +242,11 @@ HDRProgressWindow::HDRProgressWindow()
     m_pWaitIcon->setScaledContents(false);
     barRow->addWidget(m_pWaitIcon);
 
-    const QString buttonStyle = ReplaceStyleSheetCodes(BUTTON_STYLE);
     m_pContinueButton = new QPushButton(this);
     m_pContinueButton->setIcon(QIcon::fromTheme("ProgressContinue"));
     m_pContinueButton->setFixedSize(34, 34);
     m_pContinueButton->setToolTip(WrapToolTip(tr("Fortfahren")));
-    m_pContinueButton->setStyleSheet(buttonStyle);
+    SetCodedStyleSheet(m_pContinueButton, BUTTON_STYLE);
     m_pContinueButton->hide();
     barRow->addWidget(m_pContinueButton);
 
@@ -255,7 +254,7 @@ HDRProgressWindow::HDRProgressWindow()
     m_pCancelButton->setIcon(QIcon::fromTheme("ProgressStop"));
     m_pCancelButton->setFixedSize(34, 34);
     m_pCancelButton->setToolTip(WrapToolTip(tr("Abbrechen")));
-    m_pCancelButton->setStyleSheet(buttonStyle);
+    SetCodedStyleSheet(m_pCancelButton, BUTTON_STYLE);
     m_pCancelButton->setEnabled(false);
     m_pCancelButton->hide();
     barRow->addWidget(m_pCancelButton);
@@ -392,7 +391,7 @@ void HDRProgressThread::Init(unsigned int categoryCount, const QString& title, u
 
     m_pWindow = new HDRProgressWindow;
     m_pWindow->SetWindowTitle(title);
-    m_pWindow->setStyleSheet(ReplaceStyleSheetCodes("QWidget { background-color: #STYLE_BACKGROUND; }"));
+    SetCodedStyleSheet(m_pWindow, "QWidget { background-color: #STYLE_BACKGROUND; }");
 
     connect(this, &HDRProgressThread::showWindow, m_pWindow, &QWidget::show, Qt::QueuedConnection);
     connect(this, &HDRProgressThread::repaintWindow, m_pWindow, qOverload<>(&QWidget::update),

@@ -1216,7 +1216,7 @@ ICONS = {
     "ProgramQuit": i_ProgramQuit, "editExposureLatitude": i_editExposureLatitude,
     "postProcessing": i_postProcessing, "rawdevelopment": i_rawdevelopment,
     "ResetWindowPositions": i_ResetWindowPositions, "properties": i_properties, "Web": i_Web,
-    "Help": i_Help, "help": i_help, "Statistic": i_Statistic, "Benchmark": i_Benchmark, "About": i_About,
+    "Help": i_Help, "help": i_help, "dialog-question": i_Help, "Statistic": i_Statistic, "Benchmark": i_Benchmark, "About": i_About,
     "showExifInfo": i_showExifInfo, "histogramm": i_histogramm, "HideInterface": i_HideInterface,
     "StyleSheetFree": i_StyleSheetFree, "StyleMenu": i_StyleMenu, "FrameColor": i_FrameColor,
     "PresetCombine": i_PresetCombine, "PresetImport": i_PresetImport, "PresetExport": i_PresetExport,

@@ -154,19 +154,23 @@ def icons():
 
 
 def checkboxes():
-    states = {"": (90, 90, 90, 255), "_hover": (140, 140, 160, 255), "_pressed": (60, 60, 70, 255),
-              "_disabled": (60, 60, 60, 255)}
-    for suffix, col in states.items():
+    """The check indicators and the combo-box arrows, the same in every theme: a light box in a dark frame
+    stands out from any background (one of the two always does), and the dark mark reads on the light box.
+    The arrows stand on the light field colour that the style sheet gives the drop-down button."""
+    looks = {"": ((244, 244, 244), (42, 42, 42), (28, 28, 28)),
+             "_hover": ((226, 234, 246), (42, 42, 42), (28, 28, 28)),
+             "_pressed": ((206, 206, 206), (42, 42, 42), (28, 28, 28)),
+             "_disabled": ((180, 180, 180), (110, 110, 110), (110, 110, 110))}
+    for suffix, (fill, frame, tick) in looks.items():
         for checked in (True, False):
             c = Canvas(13, 13)
-            c.rect(1, 1, 11, 11, (40, 40, 40, 255))
-            c.frame(0, 0, 12, 12, col)
+            c.rect(1, 1, 11, 11, fill + (255,))
+            c.frame(0, 0, 12, 12, frame + (255,))
             if checked:
-                tick = (230, 230, 230, 255) if suffix != "_disabled" else (120, 120, 120, 255)
-                c.line(3, 6, 5, 9, tick, 2)
-                c.line(5, 9, 9, 3, tick, 2)
+                c.line(3, 6, 5, 9, tick + (255,), 2)
+                c.line(5, 9, 9, 3, tick + (255,), 2)
             c.save("styles/checkbox_%s%s.png" % ("checked" if checked else "unchecked", suffix))
-    for suffix, col in (("", (200, 200, 200, 255)), ("_on", (255, 255, 255, 255))):
+    for suffix, col in (("", (28, 28, 28, 255)), ("_on", (0, 0, 0, 255))):
         c = Canvas(9, 6)
         c.poly([(0, 0), (9, 0), (4.5, 6)], col)
         c.save("styles/combobox_downarrow%s.png" % suffix)

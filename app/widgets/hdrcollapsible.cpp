@@ -37,8 +37,9 @@ HDRCollapsible::HDRCollapsible(QWidget* parent, Qt::WindowFlags) : QGroupBox(par
 
     m_pTitle = new QLabel(QString(), this);
     m_pTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_pTitle->setStyleSheet(ReplaceStyleSheetCodes(
-        "QLabel { font-size: 11px; font-weight: bold; } QLabel:hover { color: #STYLE_TEXTCOLOR-4; }"));
+    SetCodedStyleSheet(
+        m_pTitle,
+        "QLabel { font-size: 11px; font-weight: bold; } QLabel:hover { color: #STYLE_TEXTCOLOR-4; }");
     m_pTitle->setFixedWidth(200);
     row->addWidget(m_pTitle);
 }

@@ -36,7 +36,7 @@ void HDRExposureLabel::UpdateStyle(bool checked) {
                 .arg(1)
                 .arg(end);
     }
-    setStyleSheet(ReplaceStyleSheetCodes(sheet));
+    SetCodedStyleSheet(this, sheet);
 }
 
 void HDRExposureLabel::mousePressEvent(QMouseEvent* event) {

@@ -4,9 +4,11 @@
 #include "buildform.h"
 #include "mainwindowlink.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QFile>
 #include <QTextStream>
+#include <QWidget>
 
 #include <algorithm>
 #include <atomic>
@@ -74,6 +76,9 @@ const SCoreColours CORE_COLOURS[THEME_COUNT] = {
 
 std::atomic<int> s_iCurrentStyleCode{2};
 
+// The property under which a widget keeps the coded text of its own style sheet.
+constexpr char kCodedSheet[] = "lumivoCodedStyleSheet";
+
 } // namespace
 
 bool HDRStyleCodes::IsTheme(int styleCode) {
@@ -137,6 +142,21 @@ QString ReplaceStyleSheetCodes(const QString& sheet) {
     if (IHDRMainWindowLink* link = IHDRMainWindowLink::Get())
         return link->ReplaceStyleSheetCodes(sheet);
     return HDRStyleCodes::Replace(CurrentStyleCode(), sheet);
+}
+
+void SetCodedStyleSheet(QWidget* widget, const QString& sheet) {
+    if (!widget)
+        return;
+    widget->setProperty(kCodedSheet, sheet.isEmpty() ? QVariant() : QVariant(sheet));
+    widget->setStyleSheet(sheet.isEmpty() ? sheet : ReplaceStyleSheetCodes(sheet));
+}
+
+void RestyleCodedWidgets() {
+    for (QWidget* widget : QApplication::allWidgets()) {
+        const QVariant sheet = widget->property(kCodedSheet);
+        if (sheet.isValid())
+            widget->setStyleSheet(ReplaceStyleSheetCodes(sheet.toString()));
+    }
 }
 
 int CurrentStyleCode() { return s_iCurrentStyleCode.load(); }

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QColor;
+class QWidget;
 
 class HDRStyleCodes {
   public:
@@ -37,6 +38,13 @@ class HDRStyleCodes {
 /// The main window's replacement, reached without knowing the main window: ReplaceStyleSheetCodes of the
 /// one main window when it exists, otherwise the replacement with the process-wide style code.
 QString ReplaceStyleSheetCodes(const QString& sheet);
+/// Gives the widget a style sheet written with theme codes: the codes are replaced by the current theme
+/// now and again by every later theme (RestyleCodedWidgets), so the widget never keeps an old theme. An
+/// empty sheet removes the widget's own sheet.
+void SetCodedStyleSheet(QWidget* widget, const QString& sheet);
+/// Applies the current theme to every widget whose sheet was given with SetCodedStyleSheet; the main
+/// window calls it after each theme switch.
+void RestyleCodedWidgets();
 /// The style code used while no main window answers (the default theme "StyleSheet 3" at first).
 int CurrentStyleCode();
 void SetCurrentStyleCode(int styleCode);

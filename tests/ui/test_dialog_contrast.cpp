@@ -1,7 +1,9 @@
-// Every message box and dialog the program shows reads in every theme of both forms: the text of each
-// label, button and link stands out from what is behind it (a WCAG contrast ratio of at least 4.5),
+// Every message box, dialog, dock and panel the program shows reads in every theme of both forms: the
+// text of each label, button, field and link stands out from what is behind it (a WCAG contrast ratio of
+// at least 4.5) and each check mark, arrow and indicator frame from what surrounds it (at least 3),
 // measured on the real windows over the real main window.
 #include "app_fixture.h"
+#include "document_fixture.h"
 
 #include "buildform.h"
 #include "hdraboutwindow.h"
@@ -10,14 +12,27 @@
 #include "hdrdialogs.h"
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
+#include "hdrpostprocessingdockwidget.h"
 #include "hdrstylecodes.h"
+#include "hdrstyleselectwindow.h"
+#include "ppwebanimation.h"
 #include "userfolder.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -33,16 +48,9 @@ namespace {
 
 using lumivo::BuildForm;
 
-double channel(int value) {
-    const double c = value / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-double luminance(const QColor& c) {
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
 double contrast(const QColor& a, const QColor& b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return HDRStyleCodes::ContrastRatio(HDRStyleCodes::RelativeLuminance(a),
+                                        HDRStyleCodes::RelativeLuminance(b));
 }
 
 // The colour that most of the given points of the picture show.
@@ -244,8 +252,349 @@ TEST_P(DialogContrastTest, MessageBoxesAndDialogsReadInEveryTheme) {
     }
 }
 
+// A question shows the question mark. The style looks for the icon theme's "dialog-question" and, where
+// the theme has none, takes its "help", which the program's theme draws as the information sign.
+TEST_P(DialogContrastTest, QuestionBoxesShowTheQuestionMark) {
+    open({2, 0});
+    QImage shown;
+    const QObject guard;
+    QTimer::singleShot(0, &guard, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        for (QLabel* label : box->findChildren<QLabel*>())
+            if (label->isVisible() && !label->pixmap().isNull())
+                shown = label->pixmap().toImage();
+        apptest::saveScreenshot(box, "question_box_" + formName());
+        box->buttons().constLast()->click();
+    });
+    m_pWindow->askToSaveProject(true);
+    ASSERT_FALSE(shown.isNull());
+    const auto picture = [&shown](const char* name) {
+        return QIcon::fromTheme(name).pixmap(shown.size()).toImage().convertToFormat(shown.format());
+    };
+    EXPECT_EQ(shown, picture("dialog-question"));
+    EXPECT_NE(shown, picture("help"));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothForms, DialogContrastTest,
                          ::testing::Values(BuildForm::Vantrel, BuildForm::Later),
+                         [](const ::testing::TestParamInfo<BuildForm>& form) {
+                             return std::string(form.param == BuildForm::Later ? "Later" : "Vantrel");
+                         });
+
+// --- the docks and panels of the main window ---
+
+/// The colour most pixels of the area show.
+QColor mostCommonIn(const QImage& picture, const QRect& area) {
+    std::vector<QPoint> points;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            points.emplace_back(x, y);
+    return mostCommon(picture, points);
+}
+
+/// The pixel of the area that stands out most from the colour.
+QColor strongestIn(const QImage& picture, const QRect& area, const QColor& from) {
+    QColor strongest = from;
+    const QRect inside = area & picture.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (contrast(QColor(picture.pixel(x, y)), from) > contrast(strongest, from))
+                strongest = QColor(picture.pixel(x, y));
+    return strongest;
+}
+
+/// How many texts, check marks and arrows were measured.
+struct SCounts {
+    int texts = 0, marks = 0, arrows = 0;
+};
+
+/// Measures what one drawn dock shows: the texts of its controls against what is behind them, and its
+/// indicators against what surrounds them. Areas are given in the coordinates of the widget they belong
+/// to and are cut to the part of it that is on screen.
+class CDockLook {
+  public:
+    CDockLook(QWidget* root, const QString& where)
+        : m_pRoot(root), m_picture(root->grab().toImage()), m_where(where) {}
+
+    /// A text of the colour in the area: against the colours most of the area's top and bottom rows show
+    /// (the two ends of a gradient; a row holds too few pixels of a glyph to decide its colour).
+    void Text(QWidget* w, const QColor& colour, const QRect& area, const QString& text) {
+        const QRect at = onScreen(w, area);
+        if (at.height() < 4 || at.width() < 4)
+            return;
+        for (const QColor& b : behind(at))
+            EXPECT_GE(contrast(colour, b), 4.5)
+                << describe(w, text) << colour.name().toStdString() << " on " << b.name().toStdString();
+        ++counts.texts;
+    }
+    /// A text whose colour only the picture tells (the rows of a list, a checked button): its strongest
+    /// pixel.
+    void DrawnText(QWidget* w, const QRect& area, const QString& text) {
+        const QRect at = onScreen(w, area);
+        if (at.height() < 4 || at.width() < 4)
+            return;
+        for (const QColor& b : behind(at)) {
+            const QColor drawn = strongestIn(m_picture, at, b);
+            EXPECT_GE(contrast(drawn, b), 4.5)
+                << describe(w, text) << drawn.name().toStdString() << " on " << b.name().toStdString();
+        }
+        ++counts.texts;
+    }
+    /// A check indicator: its frame (or its fill) against what surrounds it, its mark against its fill.
+    void Indicator(QWidget* w, const QRect& area, bool checked, const QString& text) {
+        const QRect at = onScreen(w, area);
+        if (at.height() < 6 || at != QRect(w->mapTo(m_pRoot, area.topLeft()), area.size()))
+            return;
+        const QColor around = ringColour(at.adjusted(-2, -2, 2, 2));
+        const QColor frame = ringColour(at);
+        const QColor fill = mostCommonIn(m_picture, at.adjusted(3, 3, -3, -3));
+        EXPECT_GE(std::max(contrast(frame, around), contrast(fill, around)), 3.0)
+            << describe(w, text) << "indicator " << frame.name().toStdString() << "/"
+            << fill.name().toStdString() << " on " << around.name().toStdString();
+        if (!checked)
+            return;
+        const QColor mark = strongestIn(m_picture, at.adjusted(2, 2, -2, -2), fill);
+        EXPECT_GE(contrast(mark, fill), 3.0)
+            << describe(w, text) << "check mark " << mark.name().toStdString() << " on "
+            << fill.name().toStdString();
+        ++counts.marks;
+    }
+    /// An arrow drawn in the area: its strongest pixel against the colour most of the area shows.
+    void Arrow(QWidget* w, const QRect& area, const QString& text) {
+        const QRect at = onScreen(w, area);
+        if (at.isEmpty())
+            return;
+        const QColor behind = mostCommonIn(m_picture, at);
+        const QColor arrow = strongestIn(m_picture, at, behind);
+        EXPECT_GE(contrast(arrow, behind), 3.0) << describe(w, text) << "arrow " << arrow.name().toStdString()
+                                                << " on " << behind.name().toStdString();
+        ++counts.arrows;
+    }
+    SCounts counts;
+
+  private:
+    std::vector<QColor> behind(const QRect& at) const {
+        return {mostCommonIn(m_picture, at.adjusted(0, 0, 0, 2 - at.height())),
+                mostCommonIn(m_picture, at.adjusted(0, at.height() - 2, 0, 0))};
+    }
+    QRect onScreen(QWidget* w, const QRect& area) const {
+        const QRect visible = area & w->visibleRegion().boundingRect();
+        if (visible.isEmpty())
+            return QRect();
+        return QRect(w->mapTo(m_pRoot, visible.topLeft()), visible.size());
+    }
+    /// The colour most pixels of the rectangle's outline show.
+    QColor ringColour(const QRect& r) const {
+        std::vector<QPoint> points;
+        for (int x = r.left(); x <= r.right(); ++x)
+            points.insert(points.end(), {QPoint(x, r.top()), QPoint(x, r.bottom())});
+        for (int y = r.top() + 1; y < r.bottom(); ++y)
+            points.insert(points.end(), {QPoint(r.left(), y), QPoint(r.right(), y)});
+        return mostCommon(m_picture, points);
+    }
+    std::string describe(QWidget* w, const QString& text) const {
+        return (m_where + ": " + w->metaObject()->className() + " " + w->objectName() + " \"" + text + "\" ")
+            .toStdString();
+    }
+
+    QWidget* m_pRoot;
+    QImage m_picture;
+    QString m_where;
+};
+
+/// Measures every control of a shown dock.
+void measureDock(QDockWidget* dock, CDockLook& look) {
+    // the title bar above the dock's widget
+    if (QWidget* content = dock->widget())
+        look.Text(dock, dock->palette().color(QPalette::WindowText),
+                  QRect(0, 0, dock->width(), content->geometry().top()).adjusted(2, 2, -40, -2),
+                  dock->windowTitle());
+    for (QWidget* w : dock->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(dock) || !w->isEnabled())
+            continue;
+        const QColor fg = w->palette().color(w->foregroundRole());
+        QStyle* style = w->style();
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (!label->text().isEmpty())
+                look.Text(label, fg, label->contentsRect(), label->text());
+        } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            option.text = box->text();
+            if (!box->text().isEmpty())
+                look.Text(box, fg, style->subElementRect(QStyle::SE_CheckBoxContents, &option, box),
+                          box->text());
+            look.Indicator(box, style->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box),
+                           box->isChecked(), box->text());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            // a checked button draws its text in the checked state's colour, which the palette does not hold
+            if (!button->text().isEmpty() && button->isChecked())
+                look.DrawnText(button, button->rect().adjusted(3, 3, -3, -3), button->text());
+            else if (!button->text().isEmpty())
+                look.Text(button, fg, button->rect().adjusted(3, 3, -3, -3), button->text());
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = combo->isEditable();
+            if (!combo->isEditable() && !combo->currentText().isEmpty())
+                look.Text(
+                    combo, fg,
+                    style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo),
+                    combo->currentText());
+            look.Arrow(combo,
+                       style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo),
+                       combo->currentText());
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            if (!edit->text().isEmpty())
+                look.Text(edit, fg, edit->rect().adjusted(1, 1, -1, -1), edit->text());
+        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            QStyleOptionGroupBox option;
+            option.initFrom(group);
+            option.text = group->title();
+            option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel |
+                                 (group->isCheckable() ? QStyle::SC_GroupBoxCheckBox : QStyle::SC_None);
+            if (!group->title().isEmpty())
+                look.Text(
+                    group, fg,
+                    style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group),
+                    group->title());
+            if (group->isCheckable())
+                look.Indicator(
+                    group,
+                    style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, group),
+                    group->isChecked(), group->title());
+        } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+            for (int row = 0; row < list->count(); ++row) {
+                QListWidgetItem* item = list->item(row);
+                if (item->isHidden() || item->text().isEmpty())
+                    continue;
+                const QRect rect = list->visualItemRect(item);
+                QStyleOptionViewItem option;
+                option.initFrom(list);
+                option.rect = rect;
+                option.text = item->text();
+                if (item->isSelected())
+                    option.state |= QStyle::State_Selected; // the selected row's frame moves its content
+                option.features = QStyleOptionViewItem::HasDisplay;
+                // a row shows a check box when it has a check state
+                const bool checkable = item->data(Qt::CheckStateRole).isValid();
+                if (checkable)
+                    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+                const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &option, list);
+                look.DrawnText(list->viewport(), text, item->text());
+                if (checkable)
+                    look.Indicator(
+                        list->viewport(),
+                        style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list),
+                        item->checkState() == Qt::Checked, item->text());
+            }
+        }
+    }
+}
+
+/// A theme reached through the style menu: a fixed one, or the free style picked on the later form's
+/// colour field (bright or dark field, at fractions of its width and height).
+struct SSwitch {
+    int code;
+    bool bright;
+    float x, y;
+};
+
+class DockContrastTest : public uitest::DocumentTest {
+  protected:
+    std::vector<SSwitch> switches() const {
+        std::vector<SSwitch> list;
+        for (int code : {3, 0, 1, 4, 5})
+            list.push_back({code, false, 0, 0});
+        if (GetParam() == BuildForm::Later) {
+            list.push_back({6, false, 0, 0});
+            // dark and bright field: a saturated top, a muted middle and the grey bottom row
+            for (bool bright : {false, true})
+                for (const auto& [x, y] :
+                     {std::pair{0.08f, 0.05f}, std::pair{0.6f, 0.5f}, std::pair{0.3f, 0.99f}})
+                    list.push_back({99, bright, x, y});
+        }
+        list.push_back({2, false, 0, 0}); // back to the theme the window started with
+        return list;
+    }
+    /// Switches the theme through the style menu as the user does.
+    void switchTo(const SSwitch& to) {
+        HDRMainWindow* w = m_pWindow.get();
+        if (to.code != 99) {
+            w->styleSheetAct[to.code]->trigger();
+            return;
+        }
+        QTimer::singleShot(0, [w, to] {
+            HDRStyleSelectWindow* s = w->m_pStyleSelectWindow;
+            ASSERT_TRUE(s->isVisible());
+            if (s->BrightCheckBox()->isChecked() != to.bright)
+                s->BrightCheckBox()->click();
+            QWidget* field = s->ColorField();
+            QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier,
+                              QPoint(int(to.x * field->width()), int(to.y * field->height())));
+            s->ConfirmButton()->click();
+        });
+        w->styleSheetAct[7]->trigger();
+    }
+    QString themeName() const {
+        const HDRMainWindow* w = m_pWindow.get();
+        return w->StyleCode() == 99 ? QString("free_%1").arg(w->StyleColor(), 6, 16, QChar('0'))
+                                    : QString::number(w->StyleCode());
+    }
+    /// Measures every shown dock of the stage.
+    SCounts measureStage(const QString& stage) {
+        HDRMainWindow* w = m_pWindow.get();
+        QApplication::processEvents();
+        const QString where = themeName() + "_" + stage + "_" + formName();
+        SCounts total;
+        for (QDockWidget* dock : w->findChildren<QDockWidget*>()) {
+            if (!dock->isVisible() || dock->isFloating() || dock->visibleRegion().isEmpty())
+                continue;
+            CDockLook look(dock, where + " " + dock->objectName());
+            measureDock(dock, look);
+            total.texts += look.counts.texts;
+            total.marks += look.counts.marks;
+            total.arrows += look.counts.arrows;
+        }
+        apptest::saveScreenshot(w, "contrast_docks_" + where);
+        return total;
+    }
+};
+
+TEST_P(DockContrastTest, DocksAndPanelsReadInEveryThemeAtOnceAfterTheSwitch) {
+    openModified(writeBracket());
+    HDRMainWindow* w = m_pWindow.get();
+    // a large screen: each stage's two panels stand beside the picture, neither behind a tab
+    w->resize(1920, 1080);
+    w->ArrangeToolBarsAndDocks();
+    w->show();
+    if (w->emotionAssistantAct) {
+        w->emotionAssistantAct->trigger(); // the later form's mood group in the expert panel
+        // the web animation group's caption as the photographer types it
+        HDRWebAnimationGroupBox* web = w->m_pPostProcessingDockWidget->WebAnimGroup();
+        QTest::keyClicks(web->TitleEdit(), "Hafen am Abend");
+        QTest::keyClicks(web->AuthorEdit(), "Anna");
+    }
+    // The theme changes in one stage; the other stage's docks, hidden at the switch, are looked at next,
+    // and the next switch comes in that stage.
+    bool toneMapping = w->m_pPresetsDockWidget->isVisible(); // a loaded bracket opens tone-mapped
+    for (const SSwitch& to : switches()) {
+        switchTo(to);
+        ASSERT_EQ(w->StyleCode(), to.code);
+        for (int stage = 0; stage < 2; ++stage) {
+            const SCounts seen = measureStage(toneMapping ? "tonemapping" : "creation");
+            EXPECT_GE(seen.texts, 20);
+            EXPECT_GE(toneMapping ? seen.marks : seen.arrows, 1);
+            if (stage == 0) {
+                (toneMapping ? w->editExposureLatitudeAct : w->postProcessingAct)->trigger();
+                toneMapping = !toneMapping;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothForms, DockContrastTest, ::testing::Values(BuildForm::Vantrel, BuildForm::Later),
                          [](const ::testing::TestParamInfo<BuildForm>& form) {
                              return std::string(form.param == BuildForm::Later ? "Later" : "Vantrel");
                          });

@@ -15,10 +15,19 @@
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrslider.h"
+#include "ppassistant_emotion.h"
+#include "ppassistant_filmtype.h"
+#include "ppassistant_greyscale.h"
+#include "ppassistant_lightingmood.h"
+#include "ppassistant_optimizer.h"
+#include "ppassistant_stencil.h"
+#include "ppassistant_structure.h"
+#include "ppwebanimation.h"
 #include "ui_input.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -28,6 +37,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -35,6 +45,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -772,6 +783,60 @@ TEST_P(PostProcessingPanelTest, FloatingPanelStillOpensTheTextureAndMaskTools) {
     EXPECT_EQ(std::memcmp(masks, preset->m_Operators[2].parameters[1].pfValues, sizeof masks), 0)
         << "the mask reached the operator";
     p->setFloating(false);
+}
+
+// The panel's groups stand from top to bottom in the order they are built: the catalogue groups, the
+// assistants, the chosen filters with the parameter page below. The later form puts its mood group right
+// below the structure assistant and its web animation group below the sensor-dust group, above the chosen
+// filters; shown by its menu entry, the mood group stands above the web group, the web group above the
+// chosen filters, with no gap of a hidden group between them.
+TEST_P(PostProcessingPanelTest, GroupsStandInTheOrderTheyAreBuilt) {
+    ASSERT_TRUE(choosePreset("pp_v0_01_natural_balanced.ini"));
+    HDRPostProcessingDockWidget* p = panel();
+    const bool later = GetParam() == lumivo::BuildForm::Later;
+    std::vector<QWidget*> expected = {p->TonemappingCollapsible(),   p->FilterCollapsible(),
+                                      p->GreyScaleGroup(),           p->FilmTypGroup(),
+                                      p->TonemappingMultipleGroup(), p->StructureGroup()};
+    if (later)
+        expected.push_back(p->EmotionGroup());
+    expected.push_back(p->OptimizerGroup());
+    expected.push_back(p->StencilGroup());
+    if (later)
+        expected.push_back(p->WebAnimGroup());
+    expected.push_back(p->ChoosenFilterGroupBox());
+    expected.push_back(p->PageStack());
+    const auto name = [](QWidget* w) {
+        if (qobject_cast<HDRCollapsible*>(w))
+            return collapsibleHeader(w).toStdString();
+        if (auto* group = qobject_cast<QGroupBox*>(w))
+            return group->title().toStdString();
+        return std::string(w ? w->metaObject()->className() : "null");
+    };
+    std::vector<std::string> want, built;
+    for (QWidget* w : expected)
+        want.push_back(name(w));
+    auto* content = static_cast<QBoxLayout*>(static_cast<QScrollArea*>(p->widget())->widget()->layout());
+    ASSERT_NE(content, nullptr);
+    for (int i = 0; i < content->count(); ++i)
+        if (QWidget* w = content->itemAt(i)->widget();
+            w && std::find(expected.begin(), expected.end(), w) != expected.end())
+            built.push_back(name(w));
+    EXPECT_EQ(built, want);
+    if (!later)
+        return;
+
+    m_pWindow->emotionAssistantAct->trigger();
+    QCoreApplication::processEvents();
+    const QRect mood = p->EmotionGroup()->geometry(), web = p->WebAnimGroup()->geometry(),
+                chosen = p->ChoosenFilterGroupBox()->geometry(), page = p->PageStack()->geometry();
+    ASSERT_TRUE(p->EmotionGroup()->isVisible() && p->WebAnimGroup()->isVisible());
+    EXPECT_LT(mood.bottom(), web.top());
+    EXPECT_LT(web.bottom(), chosen.top());
+    EXPECT_LT(chosen.bottom(), page.bottom());
+    const int spacing = content->spacing();
+    EXPECT_LE(web.top() - mood.bottom(), 2 * spacing) << "no hidden group leaves a gap";
+    EXPECT_LE(chosen.top() - web.bottom(), 2 * spacing);
+    screenshot("group_order_with_mood");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, PostProcessingPanelTest,

@@ -15,7 +15,10 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -79,6 +82,11 @@ const char* const TEXT_BACKGROUNDS[] = {"STYLE_BACKGROUND+3", "STYLE_BACKGROUND+
                                         "STYLE_BACKGROUND",   "STYLE_BOXCOLOR+1",   "STYLE_BOXCOLOR-1",
                                         "STYLE_BOXCOLOR",     "STYLE_TEXTCOLOR-1",  "STYLE_TEXTCOLOR+1",
                                         "STYLE_TEXTCOLOR+2",  "STYLE_TEXTCOLOR"};
+// Light fields (input fields, the combo boxes' drop-down buttons) and the light accents of selections and
+// checked buttons carry the darkest frame colour as their text, and dark arrows.
+const char* const FIELD_CODES[] = {"STYLE_BACKGROUND+9", "STYLE_MAINCOLOR+2", "STYLE_MAINCOLOR+3",
+                                   "STYLE_MAINCOLOR+5"};
+constexpr const char* kFieldText = "STYLE_BORDERCOLOR";
 // Relative luminance bounds of a text-carrying background: white text on the darkest bright one and
 // black text on the brightest dark one would still reach 4.5.
 constexpr double kDarkBackgroundMax = 0.16;
@@ -89,6 +97,21 @@ double luminance(const QString& hex) {
     const int rgb = hex.toInt(nullptr, 16);
     return HDRStyleCodes::RelativeLuminance(((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0,
                                             (rgb & 0xff) / 255.0);
+}
+
+double contrast(const QString& a, const QString& b) {
+    return HDRStyleCodes::ContrastRatio(luminance(a), luminance(b));
+}
+
+// A colour written as six hex digits moved towards white (toward > 0) or black by that share.
+QString shifted(const QString& hex, float toward) {
+    const int rgb = hex.toInt(nullptr, 16);
+    const auto move = [toward](int channel) {
+        return toward > 0 ? channel + int(std::ceil(float(255 - channel) * toward))
+                          : channel - int(std::ceil(float(channel) * -toward));
+    };
+    const int value = (move((rgb >> 16) & 0xff) << 16) | (move((rgb >> 8) & 0xff) << 8) | move(rgb & 0xff);
+    return QString::number(value, 16).rightJustified(6, '0');
 }
 
 } // namespace
@@ -140,26 +163,56 @@ QString HDRMainWindow::ReplaceStyleColorCodes(QString text, int red, int green, 
                 return true;
         return false;
     };
-    const auto replace = [&](const SColourCode& code, const QString& hex) {
-        text.replace(QLatin1String(code.code), hex, Qt::CaseSensitive);
+    // Every value first, in table order (the text codes depend on the backgrounds computed before them).
+    std::vector<std::pair<const char*, QString>> values;
+    const auto add = [&](const SColourCode& code, const QString& hex) {
+        values.emplace_back(code.code, hex);
     };
     for (const SColourCode& code : BACKGROUND_CODES)
-        replace(code, carriesText(code) ? legibleBackground(code) : value(code));
+        add(code, carriesText(code) ? legibleBackground(code) : value(code));
+    for (const SColourCode& code : BORDER_CODES)
+        add(code, value(code));
+    for (const SColourCode& code : BOX_CODES)
+        add(code, carriesText(code) ? legibleBackground(code) : value(code));
+    for (const SColourCode& code : TEXT_CODES)
+        add(code, carriesText(code) ? legibleText(code) : value(code));
+    const auto valueOf = [&values](const char* code) -> QString& {
+        for (auto& [name, hex] : values)
+            if (qstrcmp(name, code) == 0)
+                return hex;
+        return values.front().second; // every code asked for is in the tables
+    };
+    // The light fields lighten until the darkest frame colour reads on them; where white is not enough
+    // the frame colour darkens.
+    QString& fieldText = valueOf(kFieldText);
+    for (const char* field : FIELD_CODES) {
+        QString& hex = valueOf(field);
+        for (int step = 0; step < 100 && contrast(hex, fieldText) < 4.5 && hex != "ffffff"; ++step)
+            hex = shifted(hex, 0.04f);
+        for (int step = 0; step < 100 && contrast(hex, fieldText) < 4.5 && fieldText != "000000"; ++step)
+            fieldText = shifted(fieldText, -0.04f);
+    }
+
+    const auto replace = [&](const SColourCode& code) {
+        text.replace(QLatin1String(code.code), valueOf(code.code), Qt::CaseSensitive);
+    };
+    for (const SColourCode& code : BACKGROUND_CODES)
+        replace(code);
     const int base = (red << 16) | (green << 8) | blue;
     MP_UI_SetBackgroundColor(bright ? base : (base >> 1) & 0x7f7f7f);
     MP_UI_SetForegroundColor(0xffffff);
     MP_UI_SetStyleShade(0.09f);
     for (const SColourCode& code : BORDER_CODES)
-        replace(code, value(code));
+        replace(code);
     MP_UI_SetLineColor(bright ? 0x5f5f5f : 0xafafaf);
     MP_UI_SetFillColor(bright ? 0x7f7f7f : 0x9f9f9f);
     MP_UI_SetBorderColor(bright ? 0x3f3f3f : 0x2f2f2f);
     for (const SColourCode& code : BOX_CODES)
-        replace(code, carriesText(code) ? legibleBackground(code) : value(code));
+        replace(code);
     text.replace(QLatin1String("STYLE_PROBARTEXTCOL"),
                  bright ? QLatin1String("212121") : QLatin1String("f1e7df"), Qt::CaseSensitive);
     for (const SColourCode& code : TEXT_CODES)
-        replace(code, carriesText(code) ? legibleText(code) : value(code));
+        replace(code);
     for (const auto& radius : RADIUS_CODES)
         text.replace(QLatin1String(radius[0]), QLatin1String(round ? radius[1] : radius[2]),
                      Qt::CaseSensitive);

@@ -50,6 +50,9 @@ void HDRMainWindow::setStyleSheetFromCSS() {
     if (sheet.isEmpty())
         return;
     setStyleSheet(ReplaceStyleSheetCodes(sheet));
+    // Widgets that carry a coded sheet of their own (panels, labels, frames, the progress window) take
+    // the theme too, so nothing keeps the old one until the next start.
+    RestyleCodedWidgets();
     // The start page carries the theme's colours in its text: a new theme draws it anew.
     if (m_pInfoDockWidgetStart && showInfoAct && !showInfoAct->isEnabled())
         showStartPage();

@@ -65,7 +65,7 @@ HDRExposureGroupBox::HDRExposureGroupBox(QWidget* parent) : QGroupBox(parent) {
     auto* flags = new QHBoxLayout;
     flags->setContentsMargins(0, 0, 0, 0);
     m_pMasterLabel = new QLabel(tr("Master"), this);
-    m_pMasterLabel->setStyleSheet(ReplaceStyleSheetCodes("font-weight: bold; color: #STYLE_TEXTCOLOR+2;"));
+    SetCodedStyleSheet(m_pMasterLabel, "font-weight: bold; color: #STYLE_TEXTCOLOR+2;");
     m_pMasterLabel->hide();
     m_pSyntheticCheckBox = new QCheckBox(tr("Synthetisch"), this);
     m_pSyntheticCheckBox->setToolTip(WrapToolTip(tr("tooltip Synthetisch checkbox")));

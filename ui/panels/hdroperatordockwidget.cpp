@@ -275,12 +275,12 @@ HDROperatorDockWidget::~HDROperatorDockWidget() {
 void HDROperatorDockWidget::BuildPages(std::vector<SOperator> const& operators) {
     // The sliders' value fields keep the field look of the main window's sheet: on the transparent pages
     // their dark number would stand on the dark box.
-    const QString sheet = ReplaceStyleSheetCodes(
-        "QWidget { background-color: transparent; } QToolTip { background: qlineargradient(x1: 0, y1: 0, "
-        "x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); } "
-        "QSpinBox { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+6, "
-        "stop: 1 #STYLE_BACKGROUND+9); } QSpinBox:disabled { background: #STYLE_BACKGROUND+4; }");
-    m_pStackedWidget->setStyleSheet(sheet);
+    SetCodedStyleSheet(
+        m_pStackedWidget,
+        "QWidget { background-color: transparent; } QToolTip { background: qlineargradient(x1: 0, "
+        "y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); } "
+        "QSpinBox { background: #STYLE_BACKGROUND+9; } QSpinBox:disabled { background: "
+        "#STYLE_BACKGROUND+4; }");
     for (size_t row = 0; row < operators.size(); ++row) {
         auto* page = new QWidget(m_pStackedWidget);
         m_pStackedWidget->addWidget(page);

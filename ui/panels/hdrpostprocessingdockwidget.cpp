@@ -95,14 +95,15 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     buildCatalogueGroups();
     m_pContentLayout->addSpacing(14);
     buildAssistants();
+    // the later form's web animation group follows the sensor-dust group, above the chosen filters
+    if (later)
+        buildWebAnimationGroup();
     buildStackGroup();
 
     m_pContentLayout->addSpacing(-14);
     m_pPageStack = new QStackedWidget(m_pContent);
     m_pContentLayout->addWidget(m_pPageStack);
     buildCatalogue(operators);
-    if (later)
-        buildWebAnimationGroup();
     m_pContent->adjustSize();
 }
 
@@ -118,10 +119,11 @@ void HDRPostProcessingDockWidget::buildAssistants() {
     m_pFilmTypGroupBox = add(new HDRPPFilmTypeAssistant(m_Assistants, preset, m_pContent));
     m_pTonemappingMultipleGroupBox = add(new HDRPPLightingMoodAssistant(m_Assistants, preset, m_pContent));
     m_pStructureGroupBox = add(new HDRPPStructureAssistant(m_Assistants, preset, m_pContent));
-    m_pOptimizerGroupBox = add(new HDRPPOptimizerAssistant(m_Assistants, preset, m_pContent));
-    m_pStencilGroupBox = add(new HDRPPStencilAssistant(m_Assistants, preset, m_pContent));
+    // the later form's image-mood group stands right below the structure assistant
     if (lumivo::isLaterForm())
         m_pEmotionGroupBox = add(new HDRPPEmotionAssistant(m_Assistants, preset, m_pContent));
+    m_pOptimizerGroupBox = add(new HDRPPOptimizerAssistant(m_Assistants, preset, m_pContent));
+    m_pStencilGroupBox = add(new HDRPPStencilAssistant(m_Assistants, preset, m_pContent));
 }
 
 HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget() {

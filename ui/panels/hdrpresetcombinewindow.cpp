@@ -4,6 +4,7 @@
 #include "gui.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
+#include "hdrstylecodes.h"
 #include "mainwindowlink.h"
 #include "postprocessing.h"
 #include "presetfiles.h"
@@ -38,10 +39,7 @@ HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget* parent, HDRPresetsDockWi
     pageLayout->setSizeConstraint(QLayout::SetFixedSize);
     if (!lumivo::isLaterForm())
         pageLayout->setSpacing(20);
-    QString sheet = ".QWidget { background: #STYLE_BACKGROUND+1; }";
-    if (IHDRMainWindowLink* link = IHDRMainWindowLink::Get())
-        sheet = link->ReplaceStyleSheetCodes(sheet);
-    page->setStyleSheet(sheet);
+    SetCodedStyleSheet(page, ".QWidget { background: #STYLE_BACKGROUND+1; }");
 
     const auto column = [this, page](QComboBox*& combo, HDRPresetGroupBox*& tile, const QString& comboTip,
                                      const QString& tileTip) {

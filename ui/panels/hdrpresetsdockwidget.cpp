@@ -4,7 +4,7 @@
 #include "hdrdialogs.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrprogresswindow.h"
-#include "mainwindowlink.h"
+#include "hdrstylecodes.h"
 #include "postprocessing.h"
 #include "presetfiles.h"
 #include "userfolder.h"
@@ -68,10 +68,9 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent
     m_pContentLayout->setContentsMargins(5, 11, 5, 11);
     m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pScrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QString sheet = "QScrollArea { background-color: transparent; border: 0px solid #STYLE_MAINCOLOR-2; }";
-    if (IHDRMainWindowLink* link = IHDRMainWindowLink::Get())
-        sheet = link->ReplaceStyleSheetCodes(sheet);
-    m_pScrollArea->setStyleSheet(sheet);
+    SetCodedStyleSheet(
+        m_pScrollArea,
+        "QScrollArea { background-color: transparent; border: 0px solid #STYLE_MAINCOLOR-2; }");
     setMinimumHeight(300);
 
     m_pContentLayout->addWidget(CreateTitleWidget());

@@ -4,7 +4,7 @@
 #include "hdrdialogs.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrslider.h"
-#include "mainwindowlink.h"
+#include "hdrstylecodes.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -84,11 +84,9 @@ const STypeButton kTypes[HDRPPStructureAssistant::TYPES] = {
     {"StrukturTyp_10_Saturation", QT_TRANSLATE_NOOP("HDRPPStructureAssistant", "tooltip Struktur Typ Farbe")},
 };
 
-QString separatorSheet() {
-    const QString sheet = QStringLiteral("border: 1px solid #STYLE_BORDERCOLOR+1;");
-    IHDRMainWindowLink* link = IHDRMainWindowLink::Get();
-    return link ? link->ReplaceStyleSheetCodes(sheet) : sheet;
-}
+const char* const kSeparatorSheet = "border: 1px solid #STYLE_BORDERCOLOR+1;";
+
+QString separatorSheet() { return ReplaceStyleSheetCodes(QLatin1String(kSeparatorSheet)); }
 
 } // namespace
 
@@ -146,7 +144,7 @@ HDRPPStructureAssistant::HDRPPStructureAssistant(Values& values, PresetSource pr
     const auto makeSeparator = [&] {
         auto* separator = new QWidget(this);
         separator->setFixedHeight(2);
-        separator->setStyleSheet(separatorSheet());
+        SetCodedStyleSheet(separator, kSeparatorSheet);
         separator->hide();
         layout->addWidget(separator);
         return separator;

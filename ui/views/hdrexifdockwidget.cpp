@@ -38,8 +38,7 @@ HDRExifDockwidget::HDRExifDockwidget(const QString& title, QWidget* parent, Qt::
     // A file without metadata hides every section; without a word the dock would be an empty box.
     m_pNoMetadataLabel = new QLabel(tr("Keine Metadaten in dieser Datei"), m_pContent);
     m_pNoMetadataLabel->setObjectName("exif_no_metadata");
-    m_pNoMetadataLabel->setStyleSheet(
-        ReplaceStyleSheetCodes("QLabel { color: #STYLE_TEXTCOLOR-1; padding: 4px; }"));
+    SetCodedStyleSheet(m_pNoMetadataLabel, "QLabel { color: #STYLE_TEXTCOLOR-1; padding: 4px; }");
     m_pNoMetadataLabel->hide();
     m_pContentLayout->addWidget(m_pNoMetadataLabel);
     auto* spacing = new QLabel(m_pContent);

@@ -10,7 +10,7 @@
 #include "hdrpreviewlabel.h"
 #include "hdrslider.h"
 #include "hdrstatistic.h"
-#include "mainwindowlink.h"
+#include "hdrstylecodes.h"
 #include "options.h"
 
 #include <QAction>
@@ -426,8 +426,7 @@ void HDRImagePreview::updateFrameColor(bool bAmbient) {
                   .arg(m_FrameColor[2])
             : QString("QScrollArea { border: 2px inset #STYLE_BORDERCOLOR; background-color: "
                       "#STYLE_BACKGROUND; }");
-    IHDRMainWindowLink* link = IHDRMainWindowLink::Get();
-    m_pScrollArea->setStyleSheet(link ? link->ReplaceStyleSheetCodes(sheet) : sheet);
+    SetCodedStyleSheet(m_pScrollArea, sheet);
     m_bAmbientFrame = bAmbient;
 }
 

@@ -10,8 +10,8 @@
 #include "hdrimagepreview.h"
 #include "hdrpreviewlabel.h"
 #include "hdrpixmapcreator.h"
+#include "hdrstylecodes.h"
 #include "hlp.h"
-#include "mainwindowlink.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -574,9 +574,7 @@ void HDRPositionPicker::UpdateExposureSeries() {
 }
 
 void HDRPositionPicker::showEvent(QShowEvent* event) {
-    const QString sheet = ".QWidget { background-color: #STYLE_BOXCOLOR+1; }";
-    IHDRMainWindowLink* link = IHDRMainWindowLink::Get();
-    m_pSpinPage->setStyleSheet(link ? link->ReplaceStyleSheetCodes(sheet) : QString());
+    SetCodedStyleSheet(m_pSpinPage, ".QWidget { background-color: #STYLE_BOXCOLOR+1; }");
     QWidget::showEvent(event);
 }
 

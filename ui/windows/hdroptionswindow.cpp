@@ -59,8 +59,8 @@ QLabel* previewLabel(QWidget* parent, int width, int height) {
     auto* label = new QLabel(parent);
     label->setFixedSize(width, height);
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(ReplaceStyleSheetCodes("border-style: inset; border-width: 2px; border-color: "
-                                                "#STYLE_BORDERCOLOR; background: rgb(46,46,46);"));
+    SetCodedStyleSheet(label, "border-style: inset; border-width: 2px; border-color: #STYLE_BORDERCOLOR; "
+                              "background: rgb(46,46,46);");
     return label;
 }
 } // namespace

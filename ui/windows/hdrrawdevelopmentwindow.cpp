@@ -543,7 +543,7 @@ void HDRRAWDevelopmentWindow::defaultClicked() {
 }
 
 void HDRRAWDevelopmentWindow::setSpinBoxStyle(const QString& sheet) {
-    m_pWhiteBalanceSpinBox->setStyleSheet(sheet == SPIN_EDITING ? sheet : ReplaceStyleSheetCodes(sheet));
+    SetCodedStyleSheet(m_pWhiteBalanceSpinBox, sheet);
 }
 
 void HDRRAWDevelopmentWindow::updateWhiteBalanceColorLabel(float kelvin) {
