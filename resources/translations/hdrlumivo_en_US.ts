@@ -1079,10 +1079,6 @@
         <translation>Invalid exposure series name</translation>
     </message>
         <message>
-        <source>Speichere</source>
-        <translation>Saving</translation>
-    </message>
-        <message>
         <source>Die Datei konnte nicht gespeichert werden</source>
         <translation>The file could not be saved</translation>
     </message>
@@ -1126,6 +1122,10 @@
         <source>Es wurde keine Ergebnisdatei gespeichert.</source>
         <translation>No result file was saved.</translation>
     </message>
+        <message>
+                <source>Speichere %1</source>
+                <translation>Saving %1</translation>
+        </message>
     </context>
     <context>
         <name>HDRBenchmarkWindow</name>
@@ -1975,6 +1975,18 @@
         <source>StyleSheet free</source>
         <translation>Free style</translation>
     </message>
+        <message>
+                <source>Timeline</source>
+                <translation>Timeline</translation>
+        </message>
+        <message>
+                <source>Benchmark</source>
+                <translation>Benchmark</translation>
+        </message>
+        <message>
+                <source>Exif</source>
+                <translation>Exif</translation>
+        </message>
     </context>
     <context>
         <name>HDROperatorDockWidget</name>
@@ -2052,7 +2064,7 @@
     </message>
         <message>
         <source>Glättung</source>
-        <translation>smoothing</translation>
+        <translation>Smoothing</translation>
     </message>
         <message>
         <source>individuell</source>
@@ -2334,6 +2346,10 @@
         <source>HDR Preset FocusStackPMCE sehr weich</source>
         <translation>Focus stacking pyramid MCE very soft</translation>
     </message>
+        <message>
+                <source>%1-Glättung</source>
+                <translation>%1 smoothing</translation>
+        </message>
     </context>
     <context>
         <name>HDROperators.xml</name>
@@ -8268,6 +8284,10 @@
         <source>VERSION_ZIZIZODORA</source>
         <translation>Zizizodora Edition</translation>
     </message>
+        <message>
+                <source>%1: %2</source>
+                <translation>%1: %2</translation>
+        </message>
     </context>
     <context>
         <name>ProgressWindowTitle</name>

@@ -1103,10 +1103,6 @@
         <translation>Nombre de serie de exposiciones no válido</translation>
     </message>
     <message>
-        <source>Speichere</source>
-        <translation>Guardando</translation>
-    </message>
-    <message>
         <source>Die Datei konnte nicht gespeichert werden</source>
         <translation>No se ha podido guardar el archivo</translation>
     </message>
@@ -1125,6 +1121,10 @@
     <message>
         <source>Es wurde keine Ergebnisdatei gespeichert.</source>
         <translation>No se ha guardado ningún archivo de resultado.</translation>
+    </message>
+    <message>
+        <source>Speichere %1</source>
+        <translation>Guardando %1</translation>
     </message>
 </context>
 <context>
@@ -1932,6 +1932,18 @@
         <source>StyleSheet free</source>
         <translation>Estilo libre</translation>
     </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Cronología</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -2009,7 +2021,7 @@
     </message>
     <message>
         <source>Glättung</source>
-        <translation>(suavizado)</translation>
+        <translation>Suavizado</translation>
     </message>
     <message>
         <source>individuell</source>
@@ -2290,6 +2302,10 @@
     <message>
         <source>HDR Preset FocusStackPMCE sehr weich</source>
         <translation>Apilamiento de enfoque pirámide MCE muy suave</translation>
+    </message>
+    <message>
+        <source>%1-Glättung</source>
+        <translation>Suavizado %1</translation>
     </message>
 </context>
 <context>
@@ -8260,6 +8276,10 @@
     <message>
         <source>VERSION_ZIZIZODORA</source>
         <translation>Zizizodora Edition</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

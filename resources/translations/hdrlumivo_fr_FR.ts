@@ -1103,10 +1103,6 @@
         <translation>Nom de série d&apos;expositions non valide</translation>
     </message>
     <message>
-        <source>Speichere</source>
-        <translation>Enregistrement</translation>
-    </message>
-    <message>
         <source>Die Datei konnte nicht gespeichert werden</source>
         <translation>Le fichier n&apos;a pas pu être enregistré</translation>
     </message>
@@ -1125,6 +1121,10 @@
     <message>
         <source>Es wurde keine Ergebnisdatei gespeichert.</source>
         <translation>Aucun fichier de résultat n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Speichere %1</source>
+        <translation>Enregistrement de %1</translation>
     </message>
 </context>
 <context>
@@ -1932,6 +1932,18 @@
         <source>StyleSheet free</source>
         <translation>Style libre</translation>
     </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Chronologie</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -2009,7 +2021,7 @@
     </message>
     <message>
         <source>Glättung</source>
-        <translation>lissage</translation>
+        <translation>Lissage</translation>
     </message>
     <message>
         <source>individuell</source>
@@ -2290,6 +2302,10 @@
     <message>
         <source>HDR Preset FocusStackPMCE sehr weich</source>
         <translation>Focus stacking pyramide MCE très doux</translation>
+    </message>
+    <message>
+        <source>%1-Glättung</source>
+        <translation>Lissage %1</translation>
     </message>
 </context>
 <context>
@@ -8260,6 +8276,10 @@
     <message>
         <source>VERSION_ZIZIZODORA</source>
         <translation>Zizizodora Edition</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>

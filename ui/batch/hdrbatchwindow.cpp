@@ -2,7 +2,6 @@
 // it is shown, and the editing of series through the series boxes' context menus.
 #include "hdrbatchwindow.h"
 
-#include "MP_state.h"
 #include "buildform.h"
 #include "exposureseries.h"
 #include "hdroperatordockwidget.h"
@@ -11,7 +10,9 @@
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrrawdevelopmentwindow.h"
+#include "labelledtext.h"
 #include "mainwindowlink.h"
+#include "MP_state.h"
 #include "ppassistant_structure.h"
 
 #include <QCheckBox>
@@ -692,7 +693,7 @@ int HDRBatchWindow::indexOf(QObject* box) const {
 }
 
 void HDRBatchWindow::renumberSeries() {
-    m_pSeriesGroupBox->setTitle(m_sSeriesTitle + QString(": %1").arg(getNumVisibleBatchExposures()));
+    m_pSeriesGroupBox->setTitle(lumivo::labelled(m_sSeriesTitle, QString::number(getNumVisibleBatchExposures())));
 }
 
 void HDRBatchWindow::forgetCut(HDRBatchExposureWidget* box) {

@@ -2,14 +2,15 @@
 // every active series into one output file on a worker thread.
 #include "hdrbatchwindow.h"
 
-#include "MP_helpers.h"
-#include "MP_state.h"
 #include "batchrules.h"
 #include "exposureseries.h"
 #include "hdroperatordockwidget.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrprogresswindow.h"
+#include "labelledtext.h"
+#include "MP_helpers.h"
+#include "MP_state.h"
 #include "postprocessing.h"
 #include "resultwriter.h"
 #include "stencillist.h"
@@ -274,13 +275,13 @@ void HDRBatchWindow::processRun() {
             QString master;
             if (!batchrules::IsSafeTitle(job.title)) {
                 HDRProgressThread::AddMessage(PROGRESS_BATCH,
-                                              tr("Ungültiger Name der Belichtungsreihe") + ": " + job.title,
+                                              lumivo::labelled(tr("Ungültiger Name der Belichtungsreihe"), job.title),
                                               PROGRESS_ERROR);
             } else if (unsigned short* buffer = HDRBatchExposureWidget::CalculateResult(
                            job.files, job.title, run.op, &width, &height, &master, &space)) {
                 const QString folder = run.target + "/";
                 const QString name = batchrules::FreeOutputName(folder, job.title, run.ending);
-                HDRProgressThread::AddMessage(PROGRESS_BATCH, tr("Speichere") + " " + name, PROGRESS_NORMAL);
+                HDRProgressThread::AddMessage(PROGRESS_BATCH, tr("Speichere %1").arg(name), PROGRESS_NORMAL);
                 resultwriter::SRequest request;
                 request.path = folder + name;
                 request.buffer = buffer;
@@ -293,7 +294,7 @@ void HDRBatchWindow::processRun() {
                     ++written;
                 else
                     HDRProgressThread::AddMessage(
-                        PROGRESS_BATCH, tr("Die Datei konnte nicht gespeichert werden") + ": " + request.path,
+                        PROGRESS_BATCH, lumivo::labelled(tr("Die Datei konnte nicht gespeichert werden"), request.path),
                         PROGRESS_ERROR);
             }
             ++done;
@@ -324,7 +325,7 @@ void HDRBatchWindow::resortRun() {
             const QString folder = batchrules::ResortFolder(run.target, job.title);
             if (folder.isEmpty()) {
                 HDRProgressThread::AddMessage(PROGRESS_BATCH,
-                                              tr("Ungültiger Name der Belichtungsreihe") + ": " + job.title,
+                                              lumivo::labelled(tr("Ungültiger Name der Belichtungsreihe"), job.title),
                                               PROGRESS_ERROR);
             } else {
                 QDir().mkpath(folder);

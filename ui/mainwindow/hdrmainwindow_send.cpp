@@ -3,15 +3,16 @@
 // never through a shell, so a file name reaches them exactly as written.
 #include "hdrmainwindow.h"
 
+#include "buildform.h"
 #include "exposureexport.h"
 #include "exposureseries.h"
 #include "hdrdialogs.h"
 #include "hdroptionswindow.h"
 #include "hdrprogresswindow.h"
-#include "resultwriter.h"
-#include "buildform.h"
-#include "userfolder.h"
+#include "labelledtext.h"
 #include "regularfile.h"
+#include "resultwriter.h"
+#include "userfolder.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -125,7 +126,7 @@ bool HDRMainWindow::startExternalProgram(QString program, QStringList files) {
                                  ? tr("Es ist kein externes Programm eingestellt. Bitte unter Einstellungen, "
                                       "\"Externe Programme\", im Feld \"Bildbearbeiter\" ein Programm "
                                       "eintragen.")
-                                 : program + ": " + tr("App konnte nicht gestartet werden.");
+                                 : lumivo::labelled(program, tr("App konnte nicht gestartet werden."));
         HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), text, QString(), tr("Ok"));
         box.exec();
     }

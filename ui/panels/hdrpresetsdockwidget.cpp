@@ -4,6 +4,7 @@
 #include "hdrdialogs.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrprogresswindow.h"
+#include "labelledtext.h"
 #include "mainwindowlink.h"
 #include "postprocessing.h"
 #include "presetfiles.h"
@@ -35,7 +36,7 @@ namespace {
 // What a preset file's reader had to leave out or read as 0, under the preset's name; empty when it
 // read the whole file.
 QString readFault(const CPostProcessing* preset) {
-    return preset->LastError().isEmpty() ? QString() : preset->GetDisplayName() + ": " + preset->LastError();
+    return preset->LastError().isEmpty() ? QString() : lumivo::labelled(preset->GetDisplayName(), preset->LastError());
 }
 
 QString s_SettingsFolder;

@@ -1,12 +1,13 @@
 #include "hdrgeometrypainter.h"
 
-#include "MP_helpers.h"
-#include "MP_views.h"
 #include "buildform.h"
 #include "hdrdialogs.h"
 #include "hdrpixmapcreator.h"
 #include "hdrpositionpicker.h"
 #include "hdrslider.h"
+#include "labelledtext.h"
+#include "MP_helpers.h"
+#include "MP_views.h"
 
 #include <QButtonGroup>
 #include <QCursor>
@@ -446,7 +447,7 @@ void CGeometryPainter::Show(HDRPositionPicker* picker, const QString& name) {
     if (!picker)
         return;
     m_pPicker = picker;
-    m_pTitle->setText(lumivo::isLaterForm() ? name : tr("Gewählter Effekt") + ": " + name);
+    m_pTitle->setText(lumivo::isLaterForm() ? name : lumivo::labelled(tr("Gewählter Effekt"), name));
     m_pLabel->SetGeometries(picker);
     if (s_DecisionHook) {
         show();
