@@ -16,6 +16,7 @@
 #include "hdrpostprocessinglists.h"
 #include "ppassistant_emotion.h"
 #include "options.h"
+#include "shown_texts.h"
 #include "userfolder.h"
 
 #include <QAbstractButton>
@@ -35,6 +36,8 @@
 #include <memory>
 
 namespace {
+
+using uitest::startOptions;
 
 using lumivo::BuildForm;
 
@@ -58,37 +61,9 @@ SCatalogue catalogueOf(const QString& locale) {
     return result;
 }
 
-// As the program's start does: choose the locale, load its catalogue and install the translator.
-void startOptions(const char* system) {
-    COptions::SetSystemLocaleName(system);
-    COptions* options = COptions::getInstance();
-    QCoreApplication::removeTranslator(options->GetTranslator());
-    options->init();
-    QCoreApplication::installTranslator(options->GetTranslator());
-}
-
-/// Every text the window offers to read: title, start page, menus, actions, and the texts, titles, tool
-/// tips and list entries of all its widgets (the docks' too, shown or not).
+/// Every text the window offers to read: its own and its docks' (shown or not), and the start page.
 QStringList readableTexts(HDRMainWindow* w) {
-    QStringList texts = {w->windowTitle(), w->m_pInfoDockWidgetStart->Text()};
-    for (QAction* a : w->findChildren<QAction*>())
-        texts << a->text() << a->toolTip() << a->statusTip();
-    for (QWidget* widget : w->findChildren<QWidget*>()) {
-        texts << widget->toolTip() << widget->windowTitle() << widget->statusTip();
-        if (auto* menu = qobject_cast<QMenu*>(widget))
-            texts << menu->title();
-        if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            texts << button->text();
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            texts << label->text();
-        if (auto* group = qobject_cast<QGroupBox*>(widget))
-            texts << group->title();
-        if (auto* combo = qobject_cast<QComboBox*>(widget))
-            for (int i = 0; i < combo->count(); ++i)
-                texts << combo->itemText(i) << combo->itemData(i, Qt::ToolTipRole).toString();
-    }
-    texts.removeAll(QString());
-    return texts;
+    return uitest::readableTexts(w) << w->m_pInfoDockWidgetStart->Text();
 }
 
 /// Checks the window speaks the locale: its own catalogue's texts, no raw key, and no German text its
