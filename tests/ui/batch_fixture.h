@@ -65,6 +65,10 @@ class BatchTest : public uitest::DocumentTest {
                 s_pReports->released.acquire();
             }
         });
+        answerFolderChoices();
+    }
+    /// The file dialogs answer the folder choices queued in m_folderAnswers, and nothing else.
+    void answerFolderChoices() {
         HDRFileDialog::SetHook([this](SFileDialogRequest& request) {
             return request.kind == SFileDialogRequest::CHOOSE_FOLDER && !m_folderAnswers.isEmpty()
                        ? QStringList{m_folderAnswers.takeFirst()}

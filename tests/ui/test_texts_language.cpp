@@ -14,6 +14,8 @@
 #include "hdrpanoramaview.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpostprocessinglists.h"
+#include "hdrpresetgroupbox.h"
+#include "hdrpresetsdockwidget.h"
 #include "hdrrawdevelopmentwindow.h"
 #include "hdrstatisticwindow.h"
 #include "sequenceplayer.h"
@@ -22,6 +24,7 @@
 
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QSettings>
 #include <QMenuBar>
 #include <QStackedWidget>
 #include <QTimer>
@@ -99,6 +102,24 @@ TEST_P(GermanTextsTest, EveryWindowDockMenuAndAssistantReadsGerman) {
     QCoreApplication::processEvents();
     read(w, "main window");
     apptest::saveScreenshot(w, "german_mainwindow_" + form);
+
+    // A preset of the user's with an operator the catalogue's lists leave out, imported through the menu.
+    const QString preset = m_dir.filePath("farbkontrast.ini");
+    {
+        QSettings s(preset, QSettings::IniFormat);
+        s.setValue("TimeStamp", 42);
+        s.setValue("DisplayName", "Farbkontrast");
+        s.setValue("Category", "artistic");
+        s.setValue("Operator_000000/Kernel", "MP_calcPixelColorContrast");
+        s.setValue("Operator_000000/eType", 4);
+        s.setValue("Operator_000000/bActive", true);
+    }
+    HDRFileDialog::SetHook([&](SFileDialogRequest&) { return QStringList{preset}; });
+    w->findChild<QAction*>("presetImportAct")->trigger();
+    answerFolderChoices();
+    HDRPresetsDockWidget* presets = w->m_pPresetsDockWidget;
+    ASSERT_GT(presets->GetPresetCount(), 0);
+    QTest::mouseClick(presets->GetPresetGroupBox(unsigned(presets->GetPresetCount() - 1))->m_pLabel, Qt::LeftButton);
 
     // Both stages, the views and the compare dock.
     w->postProcessingAct->trigger();
