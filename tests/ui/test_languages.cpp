@@ -109,6 +109,7 @@ void expectSpeaks(HDRMainWindow* w, const QString& locale, const std::string& wh
     }
     ASSERT_FALSE(keys.isEmpty());
     replaced.subtract(own);
+    keys.subtract(own); // a key whose text in this language reads as the key itself ("Panorama Viewer")
     for (const QString& text : readableTexts(w)) {
         const QString plain = cataloguetest::plainText(text);
         EXPECT_FALSE(cataloguetest::looksLikeRawKeyOnScreen(text) || keys.contains(plain))
