@@ -2,16 +2,16 @@
 // batch variant, the preview size and the preview scaling.
 #include "exposure.h"
 
-#include "buildform.h"
-#include "colourprofile.h"
-#include "labelledtext.h"
-#include "modelservices.h"
 #include "MP_largealloc.h"
 #include "MP_launch.h"
 #include "MP_luminance.h"
 #include "MP_merge.h"
 #include "MP_preview.h"
 #include "MP_state.h"
+#include "buildform.h"
+#include "colourprofile.h"
+#include "labelledtext.h"
+#include "modelservices.h"
 #include "openclmanager.h"
 
 #include <QCoreApplication>

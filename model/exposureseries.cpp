@@ -2,11 +2,11 @@
 // synthetic exposures, removal, ordering, the memory reserve and the change snapshot.
 #include "exposureseries.h"
 
+#include "MP_state.h"
 #include "buildform.h"
 #include "imageloader.h"
 #include "labelledtext.h"
 #include "modelservices.h"
-#include "MP_state.h"
 #include "rawdevoptions.h"
 
 #include <QCoreApplication>

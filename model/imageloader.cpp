@@ -1,12 +1,12 @@
 #include "imageloader.h"
 
+#include "MP_helpers.h"
+#include "MP_luminance.h"
 #include "buildform.h"
 #include "exposure.h"
 #include "jpegplane.h"
 #include "labelledtext.h"
 #include "modelservices.h"
-#include "MP_helpers.h"
-#include "MP_luminance.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,15 +1,15 @@
 #include "projectdata.h"
 
-#include "buildform.h"
-#include "labelledtext.h"
-#include "modelreport.h"
-#include "modelservices.h"
 #include "MP_compress.h"
 #include "MP_largeblock.h"
 #include "MP_state.h"
-#include "projectfile.h"
-#include "regularfile.h"
+#include "buildform.h"
+#include "labelledtext.h"
+#include "modelreport.h"
 #include "zlibblocks.h"
+#include "regularfile.h"
+#include "modelservices.h"
+#include "projectfile.h"
 
 #include <QCoreApplication>
 #include <QDir>

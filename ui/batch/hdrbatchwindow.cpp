@@ -2,6 +2,7 @@
 // it is shown, and the editing of series through the series boxes' context menus.
 #include "hdrbatchwindow.h"
 
+#include "MP_state.h"
 #include "buildform.h"
 #include "exposureseries.h"
 #include "hdroperatordockwidget.h"
@@ -12,7 +13,6 @@
 #include "hdrrawdevelopmentwindow.h"
 #include "labelledtext.h"
 #include "mainwindowlink.h"
-#include "MP_state.h"
 #include "ppassistant_structure.h"
 
 #include <QCheckBox>

@@ -2,6 +2,8 @@
 // every active series into one output file on a worker thread.
 #include "hdrbatchwindow.h"
 
+#include "MP_helpers.h"
+#include "MP_state.h"
 #include "batchrules.h"
 #include "exposureseries.h"
 #include "hdroperatordockwidget.h"
@@ -9,8 +11,6 @@
 #include "hdrpresetsdockwidget.h"
 #include "hdrprogresswindow.h"
 #include "labelledtext.h"
-#include "MP_helpers.h"
-#include "MP_state.h"
 #include "postprocessing.h"
 #include "resultwriter.h"
 #include "stencillist.h"

@@ -3,16 +3,16 @@
 // never through a shell, so a file name reaches them exactly as written.
 #include "hdrmainwindow.h"
 
-#include "buildform.h"
 #include "exposureexport.h"
 #include "exposureseries.h"
 #include "hdrdialogs.h"
 #include "hdroptionswindow.h"
 #include "hdrprogresswindow.h"
 #include "labelledtext.h"
-#include "regularfile.h"
 #include "resultwriter.h"
+#include "buildform.h"
 #include "userfolder.h"
+#include "regularfile.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -4,6 +4,8 @@
 // or movie that was written whole is handed to the desktop.
 #include "hdrmainwindow.h"
 
+#include "MP_buffers.h"
+#include "MP_preview.h"
 #include "cropdata.h"
 #include "exposure.h"
 #include "exposureseries.h"
@@ -13,8 +15,6 @@
 #include "hdrprogresswindow.h"
 #include "labelledtext.h"
 #include "modelservices.h"
-#include "MP_buffers.h"
-#include "MP_preview.h"
 #include "programtexts.h"
 #include "resultwriter.h"
 #include "safefile.h"

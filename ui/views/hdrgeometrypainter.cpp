@@ -1,13 +1,13 @@
 #include "hdrgeometrypainter.h"
 
+#include "MP_helpers.h"
+#include "MP_views.h"
 #include "buildform.h"
 #include "hdrdialogs.h"
 #include "hdrpixmapcreator.h"
 #include "hdrpositionpicker.h"
 #include "hdrslider.h"
 #include "labelledtext.h"
-#include "MP_helpers.h"
-#include "MP_views.h"
 
 #include <QButtonGroup>
 #include <QCursor>

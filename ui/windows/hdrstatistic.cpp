@@ -3,8 +3,8 @@
 #include "buildform.h"
 #include "labelledtext.h"
 #include "programtexts.h"
-#include "regularfile.h"
 #include "userfolder.h"
+#include "regularfile.h"
 
 #include <QCoreApplication>
 #include <QFile>
