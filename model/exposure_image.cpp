@@ -312,7 +312,7 @@ float CExposureBatch::PreviewLimit() { return lumivo::isLaterForm() ? 0.1f : 0.0
 
 bool CExposureBatch::Load(QString const& path, FIBITMAP* bitmap) {
     if (!bitmap)
-        return false;
+        return CExposure::Load(path, bitmap); // says that the file could not be loaded
     SetFilePath(path);
     m_iWidth = int(FreeImage_GetWidth(bitmap));
     m_iHeight = int(FreeImage_GetHeight(bitmap));

@@ -138,13 +138,9 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataFolder
         if (!reported)
             lumivo::Report(pd::kLoadCategory, tr("Projekt could not be loaded"), lumivo::REPORT_ERROR);
     };
-    // Every project this program writes names the size of its series; a file without it (random
-    // bytes, another program's settings) is no project, and the user hears so instead of seeing an
-    // empty document appear.
-    if (!settings.contains(QStringLiteral("ExposureSeries/Size"))) {
-        fail(QString());
-        return;
-    }
+    // Every project this program writes names the size of its series; a file without it (random bytes,
+    // another program's settings) or with a size that is no count holds no series, and the user hears so
+    // instead of seeing an empty document appear.
     pd::SSeriesKeys keys;
     pd::SDataCoding coding;
     QString error;

@@ -7,6 +7,7 @@
 #include "jpegplane.h"
 #include "labelledtext.h"
 #include "modelservices.h"
+#include "psdfile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -41,18 +42,26 @@ QString trLoader(const char* text) { return QCoreApplication::translate("CImageL
 
 // The library has one message handler for the whole process and calls it on the thread that decodes.
 // Each load thread points this at its own counter while it decodes, so a message is charged to the file
-// of the thread that caused it and to no other. Only libjpeg's warnings about missing or corrupt data
-// count: a note about odd metadata says nothing about the pixels.
+// of the thread that caused it and to no other.
 thread_local int* t_pDecodeMessages = nullptr;
 
 void freeImageMessage(FREE_IMAGE_FORMAT format, const char* message) {
-    if (t_pDecodeMessages && jpegplane::ReportsDamagedData(message))
+    if (t_pDecodeMessages && CImageLoader::ReportsDamage(format, message))
         ++*t_pDecodeMessages;
     std::printf("\n*** ");
     if (format != FIF_UNKNOWN)
         std::printf("%s Format\n", FreeImage_GetFormatFromFIF(format));
     std::printf("%s\n ***\n", message ? message : "");
 }
+
+// Makes a thread keep its error lines where another keeps its own, for the life of the scope.
+class ErrorLinesScope {
+  public:
+    explicit ErrorLinesScope(modelservices::CErrorLines* lines) { modelservices::CErrorLines::Adopt(lines); }
+    ~ErrorLinesScope() { modelservices::CErrorLines::Adopt(nullptr); }
+    ErrorLinesScope(const ErrorLinesScope&) = delete;
+    ErrorLinesScope& operator=(const ErrorLinesScope&) = delete;
+};
 
 // The EXIF orientation the library's rotating load reads from the main directory: the first 16 bits of
 // the tag's value, whatever type the file gave it (1: as stored).
@@ -116,7 +125,8 @@ FIBITMAP* turnedHeader(const QString& path) {
 // CLoadThread
 
 CLoadThread::CLoadThread(QString const& path, bool load)
-    : m_Path(path), m_bLoad(load), m_pBitmap(nullptr), m_fLuminance(-1.0f) {}
+    : m_Path(path), m_bLoad(load), m_pBitmap(nullptr), m_fLuminance(-1.0f),
+      m_pErrorLines(modelservices::CErrorLines::Current()) {}
 
 CLoadThread::Observer CLoadThread::SetObserver(Observer observer) { return s_observer.exchange(observer); }
 
@@ -148,6 +158,8 @@ bool CLoadThread::CheckSize(FREE_IMAGE_FORMAT type, QByteArray const& path, FIBI
 }
 
 void CLoadThread::run() {
+    // the lines of this file are its starter's: kept where the starter keeps its own
+    const ErrorLinesScope keep(m_pErrorLines);
     if (Observer observer = s_observer.load())
         observer(m_Path, true);
     const QByteArray path = modelservices::LibraryPath(m_Path);
@@ -173,8 +185,14 @@ void CLoadThread::run() {
         Report(MESSAGE_ERROR, trThread(QT_TRANSLATE_NOOP("CLoadThread", "Datei ist kein Bild")));
     } else if (!m_bLoad) {
         m_pBitmap = CheckSentinel();
+    } else if (type == FIF_PSD && !psdfile::HoldsItsPicture(m_Path)) {
+        // left null, as a decode that failed: the library would write past its picture
+        std::printf("Refused: %s does not hold the picture its header announces\n", path.constData());
     } else if (FIBITMAP* header = nullptr;
                CheckSize(type, path, type == FIF_JPEG && m_PlaneFilter ? &header : nullptr)) {
+        // A decoder that meets a file cut short or corrupt data warns and fills the rest (grey, black or
+        // streaks): the user hears of it, and the series will not make such a picture its master.
+        bool warned = false;
         if (type == FIF_JPEG) {
             int flags = JPEG_ACCURATE;
             if (lumivo::isLaterForm())
@@ -183,23 +201,9 @@ void CLoadThread::run() {
                 Report(MESSAGE_WARNING,
                        trThread(QT_TRANSLATE_NOOP("CLoadThread", "Bild ist verlustbehaftet")));
             const double start = MP_UI_GetActualTime();
-            // libjpeg only warns about a file cut short or corrupt data and fills the rest with grey:
-            // the user hears of it, and the series will not make such a picture its master
-            bool warned = false;
             if (!header || !DecodeIntoPlane(path, header, lumivo::isLaterForm(), &warned))
                 warned = DecodeWatched(FIF_JPEG, path, flags);
             std::printf("%6.2f ms Load: %s\n", MP_UI_CalcTimeDifference(start), path.constData());
-            // An error, not a warning: the user must read it, and the progress window holds its log open
-            // only for errors.
-            if (warned && m_pBitmap && (m_pPlane || FreeImage_HasPixels(m_pBitmap))) {
-                m_bDamaged = true;
-                Report(
-                    MESSAGE_ERROR,
-                    trThread(QT_TRANSLATE_NOOP(
-                        "CLoadThread", "Die Bilddatei ist beschädigt oder unvollständig und wird nicht als "
-                                       "Referenzbild verwendet. Das Bild kann in der Belichtungsreihe "
-                                       "abgewählt werden.")));
-            }
         } else if (type == FIF_RAW) {
             if (FIBITMAP* preview = FreeImage_Load(FIF_RAW, path.constData(), RAW_PREVIEW)) {
                 const unsigned w = FreeImage_GetWidth(preview), h = FreeImage_GetHeight(preview);
@@ -212,10 +216,20 @@ void CLoadThread::run() {
                 FreeImage_Unload(preview);
             }
             const double start = MP_UI_GetActualTime();
-            m_pBitmap = FreeImage_Load(FIF_RAW, path.constData(), RAW_DEFAULT);
+            warned = DecodeWatched(FIF_RAW, path, RAW_DEFAULT);
             std::printf("%6.2f ms Load: %s\n", MP_UI_CalcTimeDifference(start), path.constData());
         } else {
-            m_pBitmap = FreeImage_Load(type, path.constData(), 0);
+            warned = DecodeWatched(type, path, 0);
+        }
+        // An error, not a warning: the user must read it, and the progress window holds its log open only
+        // for errors.
+        if (warned && m_pBitmap && (m_pPlane || FreeImage_HasPixels(m_pBitmap))) {
+            m_bDamaged = true;
+            Report(MESSAGE_ERROR,
+                   trThread(QT_TRANSLATE_NOOP(
+                       "CLoadThread", "Die Bilddatei ist beschädigt oder unvollständig und wird nicht als "
+                                      "Referenzbild verwendet. Das Bild kann in der Belichtungsreihe "
+                                      "abgewählt werden.")));
         }
         // a decoder that gives up half-way may hand back a header without pixels
         if (m_pBitmap && !m_pPlane && !FreeImage_HasPixels(m_pBitmap)) {
@@ -320,6 +334,28 @@ bool CLoadThread::DecodeIntoPlane(QByteArray const& path, FIBITMAP* header, bool
 // CImageLoader
 
 CImageLoader::CImageLoader() : m_iLimit(QThread::idealThreadCount()) { InstallMessageHandler(); }
+
+bool CImageLoader::ReportsDamage(FREE_IMAGE_FORMAT format, const char* message) {
+    if (!message)
+        return false;
+    // libjpeg warns about much that does the pixels no harm; only a file cut short or corrupt data count
+    if (format == FIF_JPEG)
+        return jpegplane::ReportsDamagedData(message);
+    // The library's notes about what it leaves out or converts on purpose, and about metadata beside the
+    // pixels: the picture it gives is the file's.
+    static const char* const notes[] = {
+        "greyscale components. Only the first will be loaded",       // a JPEG 2000 file's further planes
+        "additional alpha channel(s) ignored",                       // a TIFF's further extra samples
+        "Warning: loading color model",                              // an OpenEXR file read in another model
+        "Warning: file header reserved member is not equal to zero", // a Photoshop header's spare bytes
+        "Invalid DisplayInfo::",      // a Photoshop file's channel descriptions
+        "Invalid data count for tag", // Exif and other metadata
+    };
+    for (const char* note : notes)
+        if (std::strstr(message, note))
+            return false;
+    return true;
+}
 
 void CImageLoader::InstallMessageHandler() {
     static std::once_flag once;

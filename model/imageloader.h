@@ -4,6 +4,8 @@
 // of the camera's embedded preview. A check-only pass tells readable images from other files without
 // decoding them.
 
+#include "modelservices.h"
+
 #include <FreeImage.h>
 
 #include <QString>
@@ -21,7 +23,7 @@ class CLoadThread : public QThread {
     FIBITMAP* GetBitmap() const { return m_pBitmap; }
     float GetLuminance() const { return m_fLuminance; }
     /// True when the decoder warned while reading the pixels: the picture is damaged (for instance a
-    /// JPEG cut short) though a bitmap came back.
+    /// JPEG or TIFF cut short) though a bitmap came back.
     bool IsDamaged() const { return m_bDamaged; }
     /// The 16-bit RGB plane (rows top-down) a JPEG was decoded into, with a bitmap of its size that holds
     /// the file's metadata and no pixels; null when the bitmap carries the pixels.
@@ -53,7 +55,7 @@ class CLoadThread : public QThread {
     bool CheckSize(FREE_IMAGE_FORMAT type, QByteArray const& path, FIBITMAP** keepHeader = nullptr);
     void Report(int level, QString const& text) const;
 
-    /// Decodes with the library's messages of this thread collected; true when one arrived.
+    /// Decodes with the library's messages of this thread watched; true when one told of damage.
     bool DecodeWatched(FREE_IMAGE_FORMAT type, QByteArray const& path, int flags);
     /// Decodes a JPEG into a plane of its own (turned by its EXIF orientation when exifRotate is set); the
     /// header becomes the result bitmap or is released. False when it was left to the library.
@@ -66,6 +68,7 @@ class CLoadThread : public QThread {
     bool m_bDamaged = false;
     unsigned short* m_pPlane = nullptr;
     PlaneFilter m_PlaneFilter = nullptr;
+    modelservices::CErrorLines* m_pErrorLines; // where the thread that enqueued the file keeps its lines
 };
 
 class CImageLoader {
@@ -110,6 +113,9 @@ class CImageLoader {
     /// thread is reading; the messages are printed as well. Called once by the program's start-up and
     /// by every loader; safe to call again.
     static void InstallMessageHandler();
+    /// Whether a message of the image library, given while it decodes a file of that format, tells of
+    /// damage (missing or corrupt data) rather than of something left out on purpose or of metadata.
+    static bool ReportsDamage(FREE_IMAGE_FORMAT format, const char* message);
 
     /// Bytes a decode of w x h pixels at the given bits per pixel needs, with the exposure built from it.
     static double MemoryNeeded(unsigned int width, unsigned int height, unsigned int bitsPerPixel);

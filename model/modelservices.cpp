@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <utility>
 
 namespace {
 std::atomic<ModelMessageSink> s_sink{nullptr};
@@ -17,13 +18,34 @@ std::atomic<bool> s_displayGammaView{false};
 std::atomic<ModelRescaleHook> s_rescale{nullptr};
 std::atomic<ModelMergeHook> s_merge{nullptr};
 std::atomic<ModelMergeHook> s_mergeEnd{nullptr};
+thread_local modelservices::CErrorLines* t_pErrorLines = nullptr;
 } // namespace
 
 namespace modelservices {
 
 ModelMessageSink SetMessageSink(ModelMessageSink sink) { return s_sink.exchange(sink); }
 
+CErrorLines::CErrorLines() : m_pPrevious(std::exchange(t_pErrorLines, this)) {}
+
+CErrorLines::~CErrorLines() { t_pErrorLines = m_pPrevious; }
+
+QStringList CErrorLines::Lines() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_lines;
+}
+
+CErrorLines* CErrorLines::Current() { return t_pErrorLines; }
+
+void CErrorLines::Adopt(CErrorLines* lines) { t_pErrorLines = lines; }
+
+void CErrorLines::add(const QString& line) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_lines << line;
+}
+
 void AddMessage(unsigned int category, int level, const QString& text) {
+    if (level == MESSAGE_ERROR && t_pErrorLines)
+        t_pErrorLines->add(text);
     if (ModelMessageSink sink = s_sink.load()) {
         sink(category, level, text);
         return;

@@ -6,6 +6,9 @@
 #include <FreeImage.h>
 
 #include <QString>
+#include <QStringList>
+
+#include <mutex>
 
 class CExposureSeries;
 
@@ -29,6 +32,32 @@ namespace modelservices {
 ModelMessageSink SetMessageSink(ModelMessageSink sink);
 /// Posts a progress line; safe from any thread.
 void AddMessage(unsigned int category, int level, const QString& text);
+/// While one lives, the error lines the model posts on the thread that made it, and on the threads of the
+/// image loaders started from there, are kept besides being posted. A caller whose progress window does
+/// not show the categories of that work (the batch run's window shows its own only) says them in its own.
+class CErrorLines {
+  public:
+    CErrorLines();
+    ~CErrorLines();
+    CErrorLines(const CErrorLines&) = delete;
+    CErrorLines& operator=(const CErrorLines&) = delete;
+
+    /// The lines kept so far, oldest first.
+    QStringList Lines() const;
+    /// The lines kept on this thread (null: none are kept).
+    static CErrorLines* Current();
+    /// Keeps the lines of this thread in `lines` (null: in none); a worker thread takes its starter's.
+    static void Adopt(CErrorLines* lines);
+
+  private:
+    friend void AddMessage(unsigned int, int, const QString&);
+    void add(const QString& line);
+
+    mutable std::mutex m_mutex;
+    QStringList m_lines;
+    CErrorLines* m_pPrevious;
+};
+
 /// Installs the receiver of category openings (null: none); returns the previous one.
 ModelCategorySink SetCategorySink(ModelCategorySink sink);
 /// Opens a category (without lock) under a progress-window title.

@@ -145,6 +145,8 @@ class CPostProcessing {
     bool FromSettings(const QString& path);
     /// The message of the last file operation that failed or cut something; empty after success.
     QString LastError() const { return m_LastError; }
+    /// Whether the last read found no file it could read (the preset was emptied), rather than cutting.
+    bool ReadNothing() const { return m_bReadNothing; }
 
     // --- execution ---
     /// Runs the stack in place on the preview buffer (preview set, silently) or on the full buffer.
@@ -197,6 +199,7 @@ class CPostProcessing {
     QString m_Category;
     QString m_SettingsPath;
     QString m_LastError;
+    bool m_bReadNothing = false;
     quint32 m_uiTimeStamp = 0;
     float m_fGreyScaleColor = 0.0f;
     float m_fGreyScaleSaturation = 0.0f;

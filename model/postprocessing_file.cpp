@@ -192,6 +192,7 @@ bool CPostProcessing::writeFile(const QString& path) {
 
 bool CPostProcessing::readFile(const QString& path) {
     m_LastError.clear();
+    m_bReadNothing = false;
     if (!m_bAppend) {
         m_Operators.clear();
         m_uiTimeStamp = 0;
@@ -203,12 +204,14 @@ bool CPostProcessing::readFile(const QString& path) {
         trPreset(QT_TRANSLATE_NOOP("CPostProcessing", "Die Presetdatei konnte nicht gelesen werden."));
     if (!lumivo::IsRegularFile(path) || !info.isReadable()) {
         m_LastError = unreadable;
+        m_bReadNothing = true;
         return false;
     }
     CPresetSettingsFile file(path);
     QSettings& s = file.Settings();
     if (s.status() != QSettings::NoError) {
         m_LastError = unreadable;
+        m_bReadNothing = true;
         return false;
     }
     if (!m_bAppend) {

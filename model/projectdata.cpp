@@ -151,8 +151,17 @@ uint64_t PictureBytes(int width, int height) {
 }
 
 bool ReadSeriesKeys(const QSettings& settings, SSeriesKeys& s, QString* error) {
-    s.count = settings.value(QStringLiteral("ExposureSeries/Size")).toInt();
-    s.count = s.count < 0 ? 0 : (s.count > kMaxExposures ? kMaxExposures : s.count);
+    // A size that is missing, negative or no number leaves no series to read: said, not opened as nothing.
+    bool number = false;
+    s.count = settings.value(QStringLiteral("ExposureSeries/Size")).toInt(&number);
+    if (!number || s.count < 0) {
+        s.count = 0;
+        if (error)
+            *error = trSeries(
+                QT_TRANSLATE_NOOP("CExposureSeries", "Das Projekt enthält keine lesbare Belichtungsreihe."));
+        return false;
+    }
+    s.count = std::min(s.count, kMaxExposures);
     s.width = settings.value(QStringLiteral("ExposureSeries/Width")).toInt();
     s.height = settings.value(QStringLiteral("ExposureSeries/Height")).toInt();
     s.widthPrev = settings.value(QStringLiteral("ExposureSeries/WidthPrev")).toInt();

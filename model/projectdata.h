@@ -58,9 +58,9 @@ struct SExposureKeys {
 };
 void WriteSeriesKeys(QSettings& settings, const SSeriesKeys& series);
 void WriteExposureKeys(QSettings& settings, int position, const SExposureKeys& exposure);
-/// Reads the series' keys; at most five exposures are used. False, with a message, when the sizes are
-/// not those of an image whose data a project can hold (a side below 1, more than 4 GiB of pixels, a
-/// preview larger than the image).
+/// Reads the series' keys; at most five exposures are used. False, with a message, when the series' size
+/// is missing, negative or no number, or the sizes are not those of an image whose data a project can
+/// hold (a side below 1, more than 4 GiB of pixels, a preview larger than the image).
 bool ReadSeriesKeys(const QSettings& settings, SSeriesKeys& series, QString* error);
 SExposureKeys ReadExposureKeys(const QSettings& settings, int position);
 /// Bytes of a 16-bit RGB picture of that size, computed in 64 bits; 0 when a project cannot hold it.

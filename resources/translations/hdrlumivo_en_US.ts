@@ -140,6 +140,10 @@
         <source>Die Bildgröße des Projekts ist ungültig.</source>
         <translation>The project&apos;s image size is invalid.</translation>
     </message>
+    <message>
+        <source>Das Projekt enthält keine lesbare Belichtungsreihe.</source>
+        <translation>The project holds no readable exposure series.</translation>
+    </message>
         <message>
         <source>Eine Datei konnte nicht gelesen werden</source>
         <translation>A file could not be read</translation>

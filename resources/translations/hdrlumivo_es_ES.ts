@@ -364,6 +364,10 @@
         <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
         <translation>¿Cuántas exposiciones debe contener la serie?</translation>
     </message>
+    <message>
+        <source>Das Projekt enthält keine lesbare Belichtungsreihe.</source>
+        <translation>El proyecto no contiene ninguna serie de exposiciones legible.</translation>
+    </message>
 </context>
 <context>
     <name>CGeometryPainter</name>

@@ -364,6 +364,10 @@
         <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
         <translation>Combien d&apos;expositions la série doit-elle contenir ?</translation>
     </message>
+    <message>
+        <source>Das Projekt enthält keine lesbare Belichtungsreihe.</source>
+        <translation>Le projet ne contient aucune série d&apos;expositions lisible.</translation>
+    </message>
 </context>
 <context>
     <name>CGeometryPainter</name>

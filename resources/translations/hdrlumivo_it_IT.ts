@@ -364,6 +364,10 @@
         <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
         <translation>Quante esposizioni deve contenere la serie?</translation>
     </message>
+    <message>
+        <source>Das Projekt enthält keine lesbare Belichtungsreihe.</source>
+        <translation>Il progetto non contiene alcuna serie di esposizioni leggibile.</translation>
+    </message>
 </context>
 <context>
     <name>CGeometryPainter</name>

@@ -5,6 +5,7 @@
 #include "MP_luminance.h"
 #include "exposure.h"
 #include "imageloader.h"
+#include "otherfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -260,37 +261,79 @@ TEST_F(ImageLoaderTest, BadFilesGetAMessageAndTheRestOfTheSeriesLoads) {
     EXPECT_EQ(e.GetWidth(), -1);
 }
 
-// The decoder's warnings reach one handler for the whole process: each must be charged to the file whose
-// thread decoded it, while whole and cut JPEGs decode side by side.
-TEST_F(ImageLoaderTest, ACutJpegIsFlaggedAndReportedUnderItsOwnNameOnly) {
+// The image library's warnings reach one handler for the whole process: each must be charged to the file
+// whose thread decoded it, while whole and damaged files of several formats decode side by side. A file
+// the library decodes only in part with a warning (a JPEG or a TIFF cut short) is flagged and named; the
+// library's note about an odd header that costs the picture nothing is no damage; a Photoshop file
+// whose coded rows run past its end or its rows' length is refused before the library decodes it out of
+// bounds, and the caller names it as a file that could not be loaded.
+TEST_F(ImageLoaderTest, DamagedFilesOfEveryFormatAreFlaggedAndReportedUnderTheirOwnNamesOnly) {
     MessageLog log;
-    const QByteArray jpeg = modeltest::readBytes(writePicture("whole.jpg", 400, FIF_JPEG));
     const QString damaged = "Die Bilddatei ist beschädigt oder unvollständig";
+    const testimg::Image16 picture = testimg::colourRamp(400, 300);
+    const QByteArray jpeg = modeltest::readBytes(writePicture("whole.jpg", 400, FIF_JPEG));
+    const QByteArray tiff = testimg::tiffDirectoryFirst(picture);
+    const QByteArray psd = testimg::psdFile(picture, true);
+    QByteArray noted = psd;
+    noted[6] = 1; // a reserved byte of the header set: the library notes it and reads the picture
+    QByteArray scrambled = psd;
+    for (qsizetype i = psd.size() / 2; i < psd.size(); i += 7)
+        scrambled[i] = char(0x81); // a repeat packet in every seventh byte: rows far longer than the picture
+    enum EResult { SOUND, DAMAGED, REFUSED };
+    struct SCase {
+        const char* name;
+        QByteArray bytes;
+        EResult result;
+    };
+    const std::vector<SCase> cases = {
+        {"sound.jpg", jpeg, SOUND},
+        {"cut.jpg", jpeg.left(jpeg.size() * 3 / 5), DAMAGED},
+        {"sound.tif", tiff, SOUND},
+        {"cut.tif", tiff.left(tiff.size() * 3 / 5), DAMAGED},
+        {"sound.psd", psd, SOUND},
+        {"raw.psd", testimg::psdFile(picture, false), SOUND},
+        {"noted.psd", noted, SOUND},
+        {"cut.psd", psd.left(psd.size() * 2 / 5), REFUSED},
+        {"cut in its row table.psd", psd.left(40 + 300 * 3), REFUSED},
+        {"scrambled.psd", scrambled, REFUSED},
+    };
     CImageLoader loader;
     loader.SetLimit(0); // all at once
-    std::vector<QString> names;
-    for (int i = 0; i < 12; ++i) {
-        const bool cut = i % 3 == 1;
-        names.push_back(QString(cut ? "cut%1.jpg" : "sound%1.jpg").arg(i));
-        ASSERT_TRUE(modeltest::writeBytes(file(names.back()),
-                                          cut ? jpeg.left(jpeg.size() * (50 + 3 * i) / 100) : jpeg));
-        loader.Enqueue(file(names.back()), true);
+    std::vector<const SCase*> queue;
+    for (int copy = 0; copy < 3; ++copy)
+        for (const SCase& c : cases) {
+            const QString name = QString("%1 %2").arg(copy).arg(c.name);
+            ASSERT_TRUE(modeltest::writeBytes(file(name), c.bytes));
+            loader.Enqueue(file(name), true);
+            queue.push_back(&c);
+        }
+    loader.Load();
+    for (size_t i = 0; i < queue.size(); ++i) {
+        const QString name =
+            QFileInfo(file(QString("%1 %2").arg(i / cases.size()).arg(queue[i]->name))).fileName();
+        SCOPED_TRACE(name.toStdString());
+        FIBITMAP* b = loader.GetBitmap(i);
+        EXPECT_EQ(b != nullptr, queue[i]->result != REFUSED);
+        if (b) {
+            EXPECT_EQ(FreeImage_GetWidth(b), 400u);
+            FreeImage_Unload(b);
+        }
+        EXPECT_EQ(loader.IsDamaged(i), queue[i]->result == DAMAGED);
+        EXPECT_EQ(log.count(name + ": " + damaged, MESSAGE_ERROR), queue[i]->result == DAMAGED ? 1 : 0);
     }
+    EXPECT_EQ(log.count(damaged), 6);
+}
+
+// A named pipe among the files is refused without being opened, so nothing blocks.
+TEST_F(ImageLoaderTest, ANamedPipeIsNoImageAndBlocksNothing) {
+    MessageLog log;
     const QString pipe = file("pipe.jpg");
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    loader.Enqueue(pipe, true); // a named pipe is refused without being opened, so nothing blocks
+    CImageLoader loader;
+    loader.Enqueue(pipe, true);
     loader.Load();
-    for (size_t i = 0; i < names.size(); ++i) {
-        const bool cut = names[i].startsWith("cut");
-        FIBITMAP* b = loader.GetBitmap(i);
-        ASSERT_NE(b, nullptr) << names[i].toStdString(); // libjpeg decodes what is there and fills the rest
-        EXPECT_EQ(loader.IsDamaged(i), cut) << names[i].toStdString();
-        EXPECT_EQ(log.count(names[i] + ": " + damaged, MESSAGE_ERROR), cut ? 1 : 0) << names[i].toStdString();
-        FreeImage_Unload(b);
-    }
-    EXPECT_EQ(log.count(damaged), 4);
-    EXPECT_EQ(loader.GetBitmap(names.size()), nullptr);
-    EXPECT_FALSE(loader.IsDamaged(names.size()));
+    EXPECT_EQ(loader.GetBitmap(0), nullptr);
+    EXPECT_FALSE(loader.IsDamaged(0));
     EXPECT_TRUE(log.has("pipe.jpg: Datei ist kein Bild", MESSAGE_ERROR));
 }
 

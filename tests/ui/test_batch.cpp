@@ -7,6 +7,7 @@
 #include "buildform.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
+#include "otherfiles.h"
 #include "postprocessing.h"
 #include "progresswatch.h"
 
@@ -501,6 +502,53 @@ TEST_P(BatchTest, ARunThatWritesNothingSaysSoAndWaitsForThePhotographer) {
     EXPECT_TRUE(log.contains(QCoreApplication::translate("HDRBatchExposureWidget",
                                                          "Belichtungsreihe konnte nicht geladen werden.")))
         << log.toStdString();
+}
+
+// Files of the source folder that cannot be read vanish from the list of series, and a file the run
+// reads with damage becomes a result all the same: the run's log, which the photographer reads before
+// pressing "Fortfahren", names each of them with what is wrong with it.
+TEST_P(BatchTest, BrokenFilesOfTheSourceAreNamedInTheRunsLog) {
+    const QString source = writeSingles("card", {"A.jpg", "B.jpg"});
+    const QString target = m_dir.filePath("out");
+    QDir().mkpath(target);
+    const testimg::Image16 picture =
+        testimg::renderBracket(testimg::texturedScene(600, 500, 77), {0.0f}).front();
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(source + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    };
+    ASSERT_TRUE(testimg::writeImage8(QFile::encodeName(m_dir.filePath("whole.png")), picture, FIF_PNG));
+    QFile whole(m_dir.filePath("whole.png"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray png = whole.readAll();
+    const QByteArray psd = testimg::psdFile(picture, true), tiff = testimg::tiffDirectoryFirst(picture);
+    write("C.png", png.left(png.size() * 4 / 5));
+    write("D.psd", psd.left(psd.size() * 2 / 5));
+    write("E.jpg", "no picture, a note");
+    write("F.tif", QByteArray());
+    write("G.tif", tiff.left(tiff.size() * 3 / 5));
+    open();
+    uitest::ProgressLogWatch watch;
+    watch.GrabNextAs(shot("batch_run_broken_files"));
+    inBatchWindow(m_pWindow->batchProcessingAct, [&](HDRBatchWindow* window) {
+        singlesFromTo(window, source, target);
+        // the damaged TIFF decodes in part and is a series of its own; the others vanish
+        ASSERT_EQ(titles().size(), 3) << titles().join(", ").toStdString();
+        runToEnd(window);
+    });
+    EXPECT_EQ(QDir(target).entryList(QDir::Files).size(), 3);
+    ASSERT_EQ(watch.Logs().size(), 1) << "the run waited for the photographer";
+    const QString log = watch.Logs().first();
+    const QString notLoaded = QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden.");
+    const QString damaged = QCoreApplication::translate(
+        "CLoadThread", "Die Bilddatei ist beschädigt oder unvollständig und wird nicht als Referenzbild "
+                       "verwendet. Das Bild kann in der Belichtungsreihe abgewählt werden.");
+    for (const QString& line : {"C.png: " + notLoaded, "D.psd: " + notLoaded, "E.jpg: " + notLoaded,
+                                "F.tif: " + notLoaded, "G.tif: " + damaged})
+        EXPECT_EQ(log.count(line), 1) << line.toStdString() << "\n" << log.toStdString();
+    for (const char* sound : {"A.jpg: ", "B.jpg: "})
+        EXPECT_FALSE(log.contains(sound)) << log.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, BatchTest,

@@ -13,6 +13,7 @@
 #include "hdrmainwindow_project.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
+#include "otherfiles.h"
 #include "presettext.h"
 #include "projectdata.h"
 #include "projectfile.h"
@@ -308,11 +309,12 @@ bool writeFloatPicture(const QString& path, FREE_IMAGE_FORMAT format, bool inval
     return saved;
 }
 
-// A damaged JPEG (cut at 30, 70 or 98 %, alone or as one frame of a bracket) and floating-point files
-// with NaN or infinity open as far as they can, and the user reads why in the progress window, which
-// waits with its log open: the damaged file's message, or the number of invalid values replaced. The
-// repaired picture keeps its finite values: it is the picture of the same file with NaN as 0 and
-// infinity as its brightest value, not black.
+// A damaged file of any format (a JPEG cut at 30, 70 or 98 %, a TIFF or a Photoshop file cut short, a
+// PNG that ends early; alone or as one frame of a bracket) and floating-point files with NaN or infinity
+// open as far as they can, and the user reads why in the progress window, which waits with its log open:
+// the damaged file's message, the file that could not be loaded, or the number of invalid values
+// replaced. The repaired picture keeps its finite values: it is the picture of the same file with NaN as
+// 0 and infinity as its brightest value, not black.
 TEST_P(HostileInputTest, DamagedAndInvalidFilesAreToldInTheProgressWindow) {
     m_bracket = writeBracket();
     QDir().mkpath(m_dir.filePath("corpus"));
@@ -326,6 +328,7 @@ TEST_P(HostileInputTest, DamagedAndInvalidFilesAreToldInTheProgressWindow) {
                                                   "ersetzt, unendliche durch den größten gültigen Wert des "
                                                   "Bildes.")
                                 .arg(12);
+    const QString notLoaded = trText("IExposure", "Datei konnte nicht geladen werden.");
     const auto cutCopy = [&](const QString& source, int percent) {
         const QString path = corpus(QString("cut%1_%2").arg(percent).arg(QFileInfo(source).fileName()));
         QFile::remove(path);
@@ -335,6 +338,22 @@ TEST_P(HostileInputTest, DamagedAndInvalidFilesAreToldInTheProgressWindow) {
         EXPECT_TRUE(file.resize(file.size() * percent / 100));
         return path;
     };
+    // the bracket's pictures as other programs write them: TIFFs with their directory first, a PNG and a
+    // run-length coded Photoshop file
+    const std::vector<testimg::Image16> pictures =
+        testimg::renderBracket(testimg::evRampScene(640, 480, uitest::kBands, 0.004f), {-2.0f, 0.0f, 2.0f});
+    const auto writeFile = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(corpus(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        EXPECT_EQ(file.write(bytes), bytes.size());
+        return corpus(name);
+    };
+    QStringList tiffs;
+    for (size_t i = 0; i < pictures.size(); ++i)
+        tiffs << writeFile(QString("IMG_%1.tif").arg(i + 1), testimg::tiffDirectoryFirst(pictures[i]));
+    const QString png = corpus("IMG_2.png");
+    ASSERT_TRUE(testimg::writeImage8(QFile::encodeName(png), pictures[1], FIF_PNG));
+    const QString psd = writeFile("IMG_2.psd", testimg::psdFile(pictures[1], true));
     const auto masterPicture = [&] {
         const CExposure* master = m_pWindow->ExposureSeries()->GetMaster();
         const unsigned short* b = master->GetBuffer();
@@ -352,6 +371,13 @@ TEST_P(HostileInputTest, DamagedAndInvalidFilesAreToldInTheProgressWindow) {
             {QString("JPEG cut at %1 %").arg(percent), {cutCopy(m_bracket[1], percent)}, damaged});
     cases.push_back(
         {"one frame of a bracket cut", {m_bracket[0], cutCopy(m_bracket[2], 70), m_bracket[1]}, damaged});
+    cases.push_back({"TIFF cut at 60 %", {cutCopy(tiffs[1], 60)}, damaged});
+    cases.push_back(
+        {"one TIFF frame of a bracket cut", {tiffs[0], cutCopy(tiffs[2], 60), tiffs[1]}, damaged});
+    cases.push_back({"PNG cut at 80 %", {cutCopy(png, 80)}, notLoaded});
+    cases.push_back({"Photoshop file cut at 40 %", {cutCopy(psd, 40)}, notLoaded});
+    cases.push_back(
+        {"one Photoshop frame of a bracket cut", {tiffs[0], cutCopy(psd, 40), tiffs[2]}, notLoaded});
     for (const auto& [name, format] :
          {std::pair{"invalid.pfm", FIF_PFM}, std::pair{"invalid.tif", FIF_TIFF}}) {
         ASSERT_TRUE(writeFloatPicture(corpus(name), format, true));
@@ -366,7 +392,8 @@ TEST_P(HostileInputTest, DamagedAndInvalidFilesAreToldInTheProgressWindow) {
             m_pWindow->loadImage(c.files[0]);
         else
             m_pWindow->loadExposureLatitude(c.files);
-        ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
+        // a picture that opens at all opens with its series; one that cannot be loaded leaves none alone
+        ASSERT_EQ(m_pWindow->ExposureSeries() != nullptr, c.files.size() > 1 || c.said != notLoaded);
         const QString damagedFile = QFileInfo(c.files.size() == 1 ? c.files[0] : c.files[1]).fileName();
         EXPECT_TRUE(watch.Showed(damagedFile + ": " + c.said)) << watch.Logs().join("\n---\n").toStdString();
         EXPECT_EQ(reports(c.said).size(), 1u) << "said once";
@@ -424,6 +451,63 @@ TEST_P(HostileInputTest, APresetCopyBeyondTheLimitIsToldWhenTheProjectOpens) {
     ASSERT_EQ(tile->FileName(), "pp_vu_000000.ini");
     EXPECT_EQ(tile->m_pPostProcessing->m_Operators.size(), 1000);
     EXPECT_TRUE(tile->m_pResetButton->isEnabled()) << "the project's version of the preset";
+}
+
+// A project whose series size is negative, no number or missing holds no series that can be read: it
+// opens as an empty document, and the user reads why in the project's progress window.
+TEST_P(HostileInputTest, AProjectWithoutAReadableSeriesSaysSo) {
+    m_bracket = writeBracket();
+    QDir().mkpath(m_dir.filePath("corpus"));
+    open();
+    const QString project = saveBracketProject("sizes");
+    m_pWindow->newProject();
+    const QString noSeries = trText("CExposureSeries", "Das Projekt enthält keine lesbare Belichtungsreihe.");
+    uitest::ProgressLogWatch watch;
+    for (const char* size : {"-2", "drei", ""}) {
+        SCOPED_TRACE(size);
+        {
+            QSettings s(project, QSettings::IniFormat);
+            if (*size)
+                s.setValue("ExposureSeries/Size", size);
+            else
+                s.remove("ExposureSeries/Size");
+        }
+        watch.Clear();
+        watch.GrabNextAs(QString("hostile_no_series_%1_%2").arg(*size ? size : "missing").arg(formName()));
+        m_pWindow->openProject(project);
+        EXPECT_EQ(m_pWindow->ExposureSeries(), nullptr);
+        EXPECT_TRUE(watch.Showed(noSeries)) << watch.Logs().join("\n---\n").toStdString();
+        EXPECT_TRUE(s_Boxes.isEmpty());
+    }
+}
+
+// A copy of a preset in a project's data folder that cannot be read is named in the project's progress
+// window, and the preset's tile keeps the preset of its own file.
+TEST_P(HostileInputTest, AnUnreadablePresetCopyIsNamedAndLeavesItsTileAsItWas) {
+    m_bracket = writeBracket();
+    QDir().mkpath(m_dir.filePath("corpus"));
+    open();
+    const QString project = saveBracketProject("unreadable preset");
+    HDRPresetsDockWidget* dock = m_pWindow->m_pPresetsDockWidget;
+    HDRPresetGroupBox* tile = dock->GetPresetGroupBox(1);
+    const QString title = tile->title();
+    const QVector<SOperator> operators = tile->m_pPostProcessing->m_Operators;
+    ASSERT_FALSE(operators.isEmpty());
+    const QString copy = tile->FileName();
+    {
+        QFile file(projectfile::DataFolderOf(project) + "/" + copy);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_GT(file.write("[Operator_000\nKernel=MP_calcPixelSharpen\n"), 0); // a group never closed
+    }
+    uitest::ProgressLogWatch watch;
+    watch.GrabNextAs("hostile_unreadable_preset_" + formName());
+    m_pWindow->openProject(project);
+    ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
+    const QString unreadable = trText("CPostProcessing", "Die Presetdatei konnte nicht gelesen werden.");
+    EXPECT_TRUE(watch.Showed(copy + ": " + unreadable)) << watch.Logs().join("\n---\n").toStdString();
+    EXPECT_EQ(tile->title(), title);
+    EXPECT_EQ(tile->m_pPostProcessing->m_Operators.size(), operators.size());
+    EXPECT_FALSE(tile->m_pResetButton->isEnabled()) << "the tile holds its own file's preset";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, HostileInputTest,

@@ -265,7 +265,14 @@ unsigned short* HDRBatchExposureWidget::CalculateResult(const QVector<SExposure>
                                         .arg(files.size())),
             PROGRESS_WARNING);
     QVector<SExposure> list = files;
-    series.AddSeries(list);
+    {
+        // The loader's lines go to the loading categories, which the run's window does not show: the files
+        // that could not be read, or were read with damage, are named in its own.
+        const modelservices::CErrorLines said;
+        series.AddSeries(list);
+        for (const QString& line : said.Lines())
+            HDRProgressThread::AddMessage(PROGRESS_BATCH, line, PROGRESS_ERROR);
+    }
     if (!series.Exposures().empty() && !series.GetBuffer())
         series.HDR(true);
     if (series.Exposures().empty() || !series.GetBuffer() || !series.GetMaster() || !op.preset) {

@@ -217,6 +217,9 @@ class HDRBatchWindow : public HDRInfoDialog {
     QString m_sSourcePath;
     QVector<QThread*> m_LoadThreads;
     unsigned m_uiLoadedImages = 0, m_uiRunningLoadThreads = 0;
+    /// What was wrong with the files of the source folder that became no image ("name: reason"); the run's
+    /// log names them, as the series list no longer shows them.
+    QStringList m_SourceFaults;
     HDRBatchPreviewsThread* m_pPreviewsThread = nullptr;
     bool m_bPreviewsReady = false;
     int m_iPreviewFirst = -1, m_iPreviewSecond = -1;

@@ -8,6 +8,8 @@
 #include "batchrules.h"
 #include "buildform.h"
 #include "exposureseries.h"
+#include "modelservices.h"
+#include "psdfile.h"
 #include "regularfile.h"
 
 #include <FreeImage.h>
@@ -109,7 +111,9 @@ void HDRBatchLoadThread::run() {
         FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
         if (format == FIF_UNKNOWN)
             format = FreeImage_GetFIFFromFilename(name.constData());
-        if (format != FIF_UNKNOWN && FreeImage_FIFSupportsReading(format))
+        // a Photoshop file whose rows do not fit its header would make the library write past its picture
+        if (format != FIF_UNKNOWN && FreeImage_FIFSupportsReading(format) &&
+            (format != FIF_PSD || psdfile::HoldsItsPicture(m_sPath)))
             m_pBitmap =
                 FreeImage_Load(format, name.constData(), (format == FIF_RAW || format == FIF_JPEG) ? 1 : 0);
     }
@@ -246,6 +250,7 @@ void HDRBatchWindow::stopImageLoading() {
     }
     m_uiLoadedImages = 0;
     m_uiRunningLoadThreads = 0;
+    m_SourceFaults.clear();
     m_bLoading = false;
     m_pProgressBar->setValue(0);
     m_pProgressBar->setEnabled(false);
@@ -257,7 +262,13 @@ void HDRBatchWindow::loadThreadFinished(HDRBatchLoadThread* thread) {
     QMutexLocker lock(&m_Mutex);
     FIBITMAP* bitmap = thread->m_pBitmap;
     auto* exposure = new CExposureBatch;
-    bool ok = exposure->Load(thread->m_sPath, bitmap) && exposure->Prepare(bitmap, thread->m_fValue);
+    bool ok;
+    {
+        // no progress window shows these lines now: the run's log names the files later
+        const modelservices::CErrorLines said;
+        ok = exposure->Load(thread->m_sPath, bitmap) && exposure->Prepare(bitmap, thread->m_fValue);
+        m_SourceFaults << said.Lines();
+    }
     if (ok) {
         const int n = int(s_uiNumExposuresPerSeries);
         std::vector<batchrules::SCandidate> newestFirst;

@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -207,6 +208,9 @@ void HDRBatchWindow::startBatchProcess() {
     HDRProgressThread::OpenCategory(PROGRESS_BATCH, true);
     HDRProgressThread::AddMessage(PROGRESS_BATCH, tr("Progress Stapelverarbeitung starten"),
                                   PROGRESS_WARNING);
+    // the files of the source folder that became no series: errors, so the window waits to be read
+    for (const QString& fault : std::as_const(m_SourceFaults))
+        HDRProgressThread::AddMessage(PROGRESS_BATCH, fault, PROGRESS_ERROR);
     HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Stapelverarbeitung"));
 
     // the worker reads none of the widgets: everything it needs is taken here, on the GUI thread

@@ -686,11 +686,20 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, const QString& dataF
             continue;
         HDRPresetGroupBox* tile = m_Tiles[index];
         CPostProcessing* preset = tile->m_pPostProcessing;
+        const CPostProcessing kept = *preset;
         const QString own = preset->GetSettingsPath();
         preset->SetSettingsPath(data.filePath(name));
         preset->FromSettings();
         preset->SetSettingsPath(own);
-        // An error, so that the project's progress window stays open for the user to read it.
+        // Errors, so that the project's progress window stays open for the user to read them. A copy
+        // that cannot be read at all gives no preset name: the file is named, and the tile keeps the
+        // preset of its own file.
+        if (preset->ReadNothing()) {
+            HDRProgressThread::AddMessage(PROGRESS_LOAD_PROJECT, name + ": " + preset->LastError(),
+                                          PROGRESS_ERROR);
+            *preset = kept;
+            continue;
+        }
         if (const QString fault = readFault(preset); !fault.isEmpty())
             HDRProgressThread::AddMessage(PROGRESS_LOAD_PROJECT, fault, PROGRESS_ERROR);
         tile->m_pResetButton->setEnabled(true);

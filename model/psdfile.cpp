@@ -1,0 +1,109 @@
+#include "psdfile.h"
+
+#include <QByteArray>
+#include <QFile>
+
+#include <cstdint>
+#include <vector>
+
+namespace psdfile {
+
+namespace {
+
+// Reads big-endian numbers from the file; any read past its end fails the reader for good.
+class Reader {
+  public:
+    explicit Reader(QFile& file) : m_file(file) {}
+    bool ok() const { return m_ok; }
+    uint64_t number(int bytes) {
+        const QByteArray b = m_file.read(bytes);
+        if (b.size() != bytes) {
+            m_ok = false;
+            return 0;
+        }
+        uint64_t v = 0;
+        for (const char c : b)
+            v = (v << 8) | uint8_t(c);
+        return v;
+    }
+    // Skips a section of the given length; fails when the file ends before it.
+    void skip(uint64_t length) {
+        const qint64 to = m_file.pos() + qint64(length);
+        if (length > uint64_t(m_file.size()) || to > m_file.size() || !m_file.seek(to))
+            m_ok = false;
+    }
+
+  private:
+    QFile& m_file;
+    bool m_ok = true;
+};
+
+// One coded row: packets of n + 1 literal bytes (n 0..127) or of one byte repeated 1 - n times (n -127..-1;
+// -128 is no packet). It must give exactly `rowBytes` without a packet running past the row's data.
+bool rowDecodes(const QByteArray& coded, uint64_t rowBytes) {
+    uint64_t produced = 0;
+    qsizetype at = 0;
+    while (at < coded.size() && produced < rowBytes) {
+        const int n = int(int8_t(coded[at++]));
+        if (n >= 0) {
+            if (at + n + 1 > coded.size())
+                return false;
+            at += n + 1;
+            produced += uint64_t(n) + 1;
+        } else if (n != -128) {
+            if (at + 1 > coded.size())
+                return false;
+            at += 1;
+            produced += uint64_t(1 - n);
+        }
+    }
+    return produced == rowBytes;
+}
+
+} // namespace
+
+bool HoldsItsPicture(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    Reader in(file);
+    if (file.read(4) != QByteArray("8BPS", 4))
+        return false;
+    const uint64_t version = in.number(2);
+    if (version != 1 && version != 2)
+        return false;
+    const bool large = version == 2;
+    in.skip(6);
+    const uint64_t channels = in.number(2), height = in.number(4), width = in.number(4), depth = in.number(2);
+    in.skip(2);                        // colour mode
+    in.skip(in.number(4));             // colour mode data
+    in.skip(in.number(4));             // image resources
+    in.skip(in.number(large ? 8 : 4)); // layers and masks
+    const uint64_t coding = in.number(2);
+    if (!in.ok() || channels == 0 || width == 0 || height == 0 || depth == 0)
+        return false;
+    const uint64_t rowBytes = (width * depth + 7) / 8, rows = channels * height;
+    const uint64_t left = uint64_t(file.size() - file.pos());
+    if (coding == 0)
+        return rowBytes * rows <= left;
+    if (coding != 1)
+        return true; // the zip codings: the library's inflater keeps to its buffer
+    // the table of the rows' coded lengths, then the rows, channel by channel
+    const int entry = large ? 4 : 2;
+    if (rows > left / uint64_t(entry))
+        return false;
+    std::vector<uint32_t> lengths(static_cast<size_t>(rows));
+    uint64_t total = 0;
+    for (uint32_t& length : lengths) {
+        length = uint32_t(in.number(entry));
+        total += length;
+    }
+    if (!in.ok() || total > left - rows * uint64_t(entry))
+        return false;
+    for (const uint32_t length : lengths)
+        if (!rowDecodes(file.read(length), rowBytes))
+            return false;
+    return true;
+}
+
+} // namespace psdfile
