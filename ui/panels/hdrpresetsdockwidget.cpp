@@ -695,7 +695,7 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, const QString& dataF
         // that cannot be read at all gives no preset name: the file is named, and the tile keeps the
         // preset of its own file.
         if (preset->ReadNothing()) {
-            HDRProgressThread::AddMessage(PROGRESS_LOAD_PROJECT, name + ": " + preset->LastError(),
+            HDRProgressThread::AddMessage(PROGRESS_LOAD_PROJECT, lumivo::labelled(name, preset->LastError()),
                                           PROGRESS_ERROR);
             *preset = kept;
             continue;
