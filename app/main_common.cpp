@@ -236,7 +236,7 @@ int lumivoMain(int argc, char** argv) {
     openStartPage();
 
     COptions::getInstance()->init();
-    QCoreApplication::installTranslator(COptions::getInstance()->GetTranslator());
+    COptions::getInstance()->InstallTranslators();
     // The later form registers its project files for the user at every start, so a moved program
     // (or an interrupted registration) is set right by the next start.
     if (isLaterForm())

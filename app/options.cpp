@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
 #include <QTranslator>
@@ -41,8 +42,11 @@ bool translatesProgramName(const QTranslator& translator) {
 }
 } // namespace
 
-COptions::COptions() : m_pTranslator(new QTranslator) {}
-COptions::~COptions() { delete m_pTranslator; }
+COptions::COptions() : m_pTranslator(new QTranslator), m_pQtTranslator(new QTranslator) {}
+COptions::~COptions() {
+    delete m_pQtTranslator;
+    delete m_pTranslator;
+}
 
 COptions* COptions::getInstance() {
     if (!m_pInstance)
@@ -113,9 +117,27 @@ void COptions::init() {
             }
         }
     }
+    LoadQtCatalogue();
     std::printf("Selected Locale: %s\n", qPrintable(m_Locale));
     std::fflush(stdout);
     SetLocale(m_Locale);
+}
+
+void COptions::LoadQtCatalogue() {
+    // English needs nothing: Qt's source texts are English. An installation may ship Qt's catalogues
+    // beside its own; otherwise they come from where Qt keeps them.
+    if (m_Locale.startsWith("en_") ||
+        (!m_pQtTranslator->load(QLocale(m_Locale), "qtbase", "_", TranslationsFolder()) &&
+         !m_pQtTranslator->load(QLocale(m_Locale), "qtbase", "_",
+                                QLibraryInfo::path(QLibraryInfo::TranslationsPath))))
+        (void)m_pQtTranslator->load(QString()); // forgets the previous language's texts
+}
+
+void COptions::InstallTranslators() const {
+    for (QTranslator* translator : {m_pQtTranslator, m_pTranslator}) {
+        QCoreApplication::removeTranslator(translator);
+        QCoreApplication::installTranslator(translator);
+    }
 }
 
 void COptions::SetLocale(const QString& locale) {

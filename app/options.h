@@ -1,6 +1,7 @@
 #pragma once
-// The process-wide options: preview and real-time mode, the interface locale and the translator that
-// turns the program's German source texts into it.
+// The process-wide options: preview and real-time mode, the interface locale, the translator that
+// turns the program's German source texts into it, and the one that gives Qt's own texts (file dialogs,
+// standard buttons, key names) the same language.
 
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,10 @@ class COptions {
     void SetLocale(const QString& locale);
     QString GetLocale() const { return m_Locale; }
     QTranslator* GetTranslator() const { return m_pTranslator; }
+    /// Qt's own catalogue for the locale in use (empty for English, whose texts Qt carries itself).
+    QTranslator* GetQtTranslator() const { return m_pQtTranslator; }
+    /// Installs both translators in the application (again after an init, so open windows hear of it).
+    void InstallTranslators() const;
 
     /// The six selectable locales, in fallback order.
     static const QStringList& Locales();
@@ -39,9 +44,11 @@ class COptions {
     COptions();
     ~COptions();
     bool LoadCatalogue(QTranslator& translator, const QString& locale) const;
+    void LoadQtCatalogue();
 
     QString m_Locale;
     QTranslator* m_pTranslator = nullptr;
+    QTranslator* m_pQtTranslator = nullptr;
 
     static COptions* m_pInstance;
 };

@@ -10,6 +10,7 @@
 #include "MP_state.h"
 #include "buildform.h"
 #include "colourprofile.h"
+#include "labelledtext.h"
 #include "modelservices.h"
 #include "openclmanager.h"
 
@@ -207,8 +208,8 @@ bool CExposure::Load(QString const& path, FIBITMAP* bitmap) {
     if (!bitmap) {
         modelservices::AddMessage(
             1, MESSAGE_ERROR,
-            ExtractFileName(path) + ": " +
-                QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."));
+            lumivo::labelled(ExtractFileName(path),
+                             QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden.")));
         return false;
     }
     SetFilePath(path);
@@ -233,7 +234,7 @@ bool CExposure::Prepare(FIBITMAP* bitmap, float previewLuminance) {
 }
 
 void CExposure::PostImageMessage(unsigned int category, int level, QString const& text) const {
-    modelservices::AddMessage(category, level, m_FileName + ": " + text);
+    modelservices::AddMessage(category, level, lumivo::labelled(m_FileName, text));
 }
 
 float CExposure::ClampExposureValue(float value) {

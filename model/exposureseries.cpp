@@ -5,6 +5,7 @@
 #include "MP_state.h"
 #include "buildform.h"
 #include "imageloader.h"
+#include "labelledtext.h"
 #include "modelservices.h"
 #include "rawdevoptions.h"
 
@@ -108,8 +109,8 @@ bool CExposureSeries::AddBitmap(const SExposure& e, bool* consumed, unsigned sho
     if (m_vExposures.empty()) {
         if (exposure->GetWidth() < kMinimumSide || exposure->GetHeight() < kMinimumSide) {
             modelservices::AddMessage(1, MESSAGE_ERROR,
-                                      exposure->GetFileName() + ": " +
-                                          tr("Die geladene Bilddatei hat eine zu geringe Auflösung."));
+                                      lumivo::labelled(exposure->GetFileName(),
+                                                       tr("Die geladene Bilddatei hat eine zu geringe Auflösung.")));
             delete exposure;
             return full();
         }
@@ -119,8 +120,8 @@ bool CExposureSeries::AddBitmap(const SExposure& e, bool* consumed, unsigned sho
         m_iPreviewHeight = exposure->GetPreviewHeight();
     } else if (exposure->GetWidth() != m_iWidth || exposure->GetHeight() != m_iHeight) {
         modelservices::AddMessage(1, MESSAGE_ERROR,
-                                  exposure->GetFileName() + ": " +
-                                      tr("Die geladene Bilddatei hat nicht die passene Auflösung."));
+                                  lumivo::labelled(exposure->GetFileName(),
+                                                   tr("Die geladene Bilddatei hat nicht die passene Auflösung.")));
         delete exposure;
         return full();
     }
@@ -163,7 +164,7 @@ void CExposureSeries::AddSeries(QVector<SExposure>& files) {
             continue;
         const size_t index = next++;
         modelservices::AddMessage(
-            2, MESSAGE_INFO, CExposure::ExtractFileName(entry.path) + ": " + tr("Bild wird vorbereitet"));
+            2, MESSAGE_INFO, lumivo::labelled(CExposure::ExtractFileName(entry.path), tr("Bild wird vorbereitet")));
         modelservices::AddProgress(2, float(k + 1) / float(count));
         entry.bitmap = RescaleFreeImage(loader.GetBitmap(index));
         entry.luminance = loader.GetLuminance(index);

@@ -5,6 +5,7 @@
 #include "buildform.h"
 #include "exposure.h"
 #include "jpegplane.h"
+#include "labelledtext.h"
 #include "modelservices.h"
 #include "psdfile.h"
 
@@ -130,7 +131,7 @@ CLoadThread::CLoadThread(QString const& path, bool load)
 CLoadThread::Observer CLoadThread::SetObserver(Observer observer) { return s_observer.exchange(observer); }
 
 void CLoadThread::Report(int level, QString const& text) const {
-    modelservices::AddMessage(1, level, CExposure::ExtractFileName(m_Path) + ": " + text);
+    modelservices::AddMessage(1, level, lumivo::labelled(CExposure::ExtractFileName(m_Path), text));
 }
 
 bool CLoadThread::CheckSize(FREE_IMAGE_FORMAT type, QByteArray const& path, FIBITMAP** keepHeader) {
@@ -433,10 +434,10 @@ void CImageLoader::Load() {
             if (t->isRunning() || t->isFinished())
                 continue;
             modelservices::AddMessage(1, MESSAGE_INFO,
-                                      (t->IsLoad()
-                                           ? trLoader(QT_TRANSLATE_NOOP("CImageLoader", "Lade Bild"))
-                                           : trLoader(QT_TRANSLATE_NOOP("CImageLoader", "Prüfe Datei"))) +
-                                          ": " + CExposure::ExtractFileName(t->GetPath()));
+                                      lumivo::labelled(
+                                          t->IsLoad() ? trLoader(QT_TRANSLATE_NOOP("CImageLoader", "Lade Bild"))
+                                                      : trLoader(QT_TRANSLATE_NOOP("CImageLoader", "Prüfe Datei")),
+                                          CExposure::ExtractFileName(t->GetPath())));
             t->start(QThread::InheritPriority);
             if (m_iLimit > 0 && ++started >= m_iLimit)
                 break;

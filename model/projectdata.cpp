@@ -4,6 +4,7 @@
 #include "MP_largeblock.h"
 #include "MP_state.h"
 #include "buildform.h"
+#include "labelledtext.h"
 #include "modelreport.h"
 #include "zlibblocks.h"
 #include "regularfile.h"
@@ -37,16 +38,16 @@ QString dataFile(const QString& dataFolder, const char* pattern, int position) {
 
 void setError(QString* error, const QString& path, const char* reason) {
     if (error)
-        *error = QFileInfo(path).fileName() + QStringLiteral(": ") + trSeries(reason);
+        *error = lumivo::labelled(QFileInfo(path).fileName(), trSeries(reason));
 }
 
 // Memory that runs out while a file is read is said as such: the file itself may be sound.
 void setMemoryError(QString* error, const QString& path) {
     if (error)
-        *error = QFileInfo(path).fileName() + QStringLiteral(": ") +
-                 QCoreApplication::translate(
-                     "IExposure",
-                     QT_TRANSLATE_NOOP("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."));
+        *error = lumivo::labelled(
+            QFileInfo(path).fileName(),
+            QCoreApplication::translate(
+                "IExposure", QT_TRANSLATE_NOOP("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.")));
 }
 
 // Reads and writes in pieces: a single QFile call is limited to what a signed 64-bit count and the
@@ -323,8 +324,8 @@ bool SaveExposureFiles(SExposureData& e, const QString& cmapPath, const QString&
             errors->append(text);
     };
     if (bytes == 0 || !e.weights || (!e.synthetic && !e.rgb)) {
-        fail(QFileInfo(cmapPath).fileName() + QStringLiteral(": ") +
-             trSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht geschrieben werden")));
+        fail(lumivo::labelled(QFileInfo(cmapPath).fileName(),
+                              trSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht geschrieben werden"))));
         return false;
     }
     if (!e.synthetic) {
@@ -345,9 +346,9 @@ bool SaveExposureFiles(SExposureData& e, const QString& cmapPath, const QString&
             CFileDigest digest;
             bool written = false;
             if (!coded)
-                fail(QFileInfo(path).fileName() + QStringLiteral(": ") +
-                     trSeries(
-                         QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht geschrieben werden")));
+                fail(lumivo::labelled(
+                    QFileInfo(path).fileName(),
+                    trSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht geschrieben werden"))));
             else if (!(written = WriteDataFile(e.rgb, bytes, path, coding.compressed, level, &error,
                                                e.source ? &digest : nullptr)))
                 fail(error);

@@ -14,6 +14,8 @@ JOBS=$(nproc 2>/dev/null || echo 2)
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-tools-dev qt6-l10n-tools
+  # Qt's own texts (file dialogs, message-box buttons, key names) in the program's language
+  qt6-translations-l10n
   libfreeimage-dev zlib1g-dev
   # brackets are decoded and results encoded with the image library's own JPEG codec
   libjpeg62-turbo-dev

@@ -135,6 +135,10 @@
             <source>Projekt could not be loaded</source>
             <translation>Projekt konnte nicht geladen werden</translation>
         </message>
+        <message>
+            <source>Berechne Rotate-Bildausrichtung</source>
+            <translation>Berechne Rotations-Bildausrichtung</translation>
+        </message>
     </context>
     <context>
         <name>HDRBatchWindow</name>
@@ -187,20 +191,60 @@
             <translation>PP-Vorgabe:</translation>
         </message>
         <message>
+            <source>Checkbox rekursiv</source>
+            <translation>Auch die Ordner im Quellordner durchsuchen</translation>
+        </message>
+        <message>
+            <source>Batch HDR Preset</source>
+            <translation>Die HDR-Voreinstellung, mit der jede Reihe fusioniert wird</translation>
+        </message>
+        <message>
+            <source>360 Grad Panorama mode</source>
+            <translation>360-Grad-Panoramamodus</translation>
+        </message>
+        <message>
+            <source>Batch Belichtungsreihenbereich</source>
+            <translation>Die im Quellordner gefundenen Belichtungsreihen</translation>
+        </message>
+        <message>
             <source>Button alle Reihen aktivieren</source>
             <translation>Alle Reihen aktivieren</translation>
+        </message>
+        <message>
+            <source>alle Reihen aktivieren</source>
+            <translation>Nimmt jede Reihe in die Stapelverarbeitung auf</translation>
         </message>
         <message>
             <source>Button alle Reihen deaktivieren</source>
             <translation>Alle Reihen deaktivieren</translation>
         </message>
         <message>
+            <source>alle Reihen deaktivieren</source>
+            <translation>Lässt jede Reihe bei der Stapelverarbeitung aus</translation>
+        </message>
+        <message>
             <source>Button 1-Bild Reihen entfernen</source>
             <translation>1-Bild-Reihen entfernen</translation>
         </message>
         <message>
+            <source>1-Bild Reihen entfernen</source>
+            <translation>Entfernt jede Reihe, die nur ein Bild enthält</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung Abbrechen</source>
+            <translation>Stapelverarbeitung schließen</translation>
+        </message>
+        <message>
             <source>Batchbutton Beenden</source>
-            <translation>Beenden</translation>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Batch Dateisortierung wurde aktiviert.</source>
+            <translation>Das Umsortieren der Dateien auf der Festplatte wurde eingeschaltet.</translation>
+        </message>
+        <message>
+            <source>Progress Stapelverarbeitung starten</source>
+            <translation>Stapelverarbeitung wird gestartet</translation>
         </message>
     </context>
     <context>
@@ -566,6 +610,14 @@
         <message>
             <source>Panorama Viewer</source>
             <translation>Panorama-Betrachter</translation>
+        </message>
+        <message>
+            <source>Undo recovery</source>
+            <translation>Undo-Stufen werden wiederhergestellt</translation>
+        </message>
+        <message>
+            <source>Timeline</source>
+            <translation>Zeitleiste</translation>
         </message>
     </context>
     <context>
@@ -1344,7 +1396,7 @@
         </message>
         <message>
             <source>tooltip EH RemoveArtifacts Dithering</source>
-            <translation>Dither von „gering“ bis „stark“ (1 bis 100%).</translation>
+            <translation>Dithering von „gering“ bis „stark“ (1 bis 100%).</translation>
         </message>
         <message>
             <source>tooltip EH DirSharpen Stärke</source>
@@ -1412,7 +1464,7 @@
         </message>
         <message>
             <source>tooltip GE Rotate Twist</source>
-            <translation>Twist von „links“ bis „rechts“ (-180 bis 180 °).</translation>
+            <translation>Verdrehung von „links“ bis „rechts“ (-180 bis 180 °).</translation>
         </message>
         <message>
             <source>tooltip GE Rotate Zoom</source>
@@ -1484,7 +1536,7 @@
         </message>
         <message>
             <source>tooltip GE Twirl Twist</source>
-            <translation>Twist von „links“ bis „rechts“ (-100 bis 100%).</translation>
+            <translation>Verdrehung von „links“ bis „rechts“ (-100 bis 100%).</translation>
         </message>
         <message>
             <source>tooltip GE Twirl Zoom</source>
@@ -2670,6 +2722,54 @@
             <source>Wellenreflektion</source>
             <translation>Wellenreflexion</translation>
         </message>
+        <message>
+            <source>Local Contrast</source>
+            <translation>Lokaler Kontrast</translation>
+        </message>
+        <message>
+            <source>Veiling Glare</source>
+            <translation>Schleierblendung</translation>
+        </message>
+        <message>
+            <source>Local Contour</source>
+            <translation>Lokale Kontur</translation>
+        </message>
+        <message>
+            <source>Color Contrast</source>
+            <translation>Farbkontrast</translation>
+        </message>
+        <message>
+            <source>Warp</source>
+            <translation>Verformung</translation>
+        </message>
+        <message>
+            <source>Solarize</source>
+            <translation>Solarisation</translation>
+        </message>
+        <message>
+            <source>Posterize</source>
+            <translation>Tontrennung</translation>
+        </message>
+        <message>
+            <source>Wave Distort</source>
+            <translation>Wellenverzerrung</translation>
+        </message>
+        <message>
+            <source>Psychedelic</source>
+            <translation>Psychedelisch</translation>
+        </message>
+        <message>
+            <source>Superquadric</source>
+            <translation>Superquadrik</translation>
+        </message>
+        <message>
+            <source>Dither</source>
+            <translation>Dithering</translation>
+        </message>
+        <message>
+            <source>Twist</source>
+            <translation>Verdrehung</translation>
+        </message>
     </context>
     <context>
         <name>HDRPresetCombineWindow</name>
@@ -2844,6 +2944,138 @@
         <message>
             <source>Tooltip GeometryButtonClear Select</source>
             <translation>Alle Masken dieses Effekts entfernen.</translation>
+        </message>
+        <message>
+            <source>360 Grad Panorama mode</source>
+            <translation>360-Grad-Panoramamodus</translation>
+        </message>
+        <message>
+            <source>Blendmode Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Blendmode Aufhellen</source>
+            <translation>Aufhellen</translation>
+        </message>
+        <message>
+            <source>Blendmode Abdunkeln</source>
+            <translation>Abdunkeln</translation>
+        </message>
+        <message>
+            <source>Blendmode Durchschnitt</source>
+            <translation>Durchschnitt</translation>
+        </message>
+        <message>
+            <source>Blendmode Multiplizieren</source>
+            <translation>Multiplizieren</translation>
+        </message>
+        <message>
+            <source>Blendmode Länge</source>
+            <translation>Länge</translation>
+        </message>
+        <message>
+            <source>Blendmode Doppelte Stärke</source>
+            <translation>Doppelte Stärke</translation>
+        </message>
+        <message>
+            <source>Blendmode Kubisch</source>
+            <translation>Kubisch</translation>
+        </message>
+        <message>
+            <source>Blendmode Euklidisch</source>
+            <translation>Euklidisch</translation>
+        </message>
+        <message>
+            <source>Blendmode Überblenden</source>
+            <translation>Überblenden</translation>
+        </message>
+        <message>
+            <source>Blendmode Differenz</source>
+            <translation>Differenz</translation>
+        </message>
+        <message>
+            <source>Blendmode Negation</source>
+            <translation>Negation</translation>
+        </message>
+        <message>
+            <source>Blendmode Ausschluss</source>
+            <translation>Ausschluss</translation>
+        </message>
+        <message>
+            <source>Blendmode Invers Addieren</source>
+            <translation>Invers addieren</translation>
+        </message>
+        <message>
+            <source>Blendmode Negativ Multiplizieren</source>
+            <translation>Negativ multiplizieren</translation>
+        </message>
+        <message>
+            <source>Blendmode Weiches Licht</source>
+            <translation>Weiches Licht</translation>
+        </message>
+        <message>
+            <source>Blendmode Hartes Licht</source>
+            <translation>Hartes Licht</translation>
+        </message>
+        <message>
+            <source>Blendmode Lineares Licht</source>
+            <translation>Lineares Licht</translation>
+        </message>
+        <message>
+            <source>Blendmode Strahlendes Licht</source>
+            <translation>Strahlendes Licht</translation>
+        </message>
+        <message>
+            <source>Blendmode Lichtpunkt</source>
+            <translation>Lichtpunkt</translation>
+        </message>
+        <message>
+            <source>Blendmode Farbig abwedeln</source>
+            <translation>Farbig abwedeln</translation>
+        </message>
+        <message>
+            <source>Blendmode Farbig nachbelichten</source>
+            <translation>Farbig nachbelichten</translation>
+        </message>
+        <message>
+            <source>Blendmode Linear abwedeln</source>
+            <translation>Linear abwedeln</translation>
+        </message>
+        <message>
+            <source>Blendmode Linear nachbelichten</source>
+            <translation>Linear nachbelichten</translation>
+        </message>
+        <message>
+            <source>Blendmode Reflektieren</source>
+            <translation>Reflektieren</translation>
+        </message>
+        <message>
+            <source>Blendmode Leuchten</source>
+            <translation>Leuchten</translation>
+        </message>
+        <message>
+            <source>Blendmode Farbe expandieren</source>
+            <translation>Farbe expandieren</translation>
+        </message>
+        <message>
+            <source>Blendmode Farbe komprimieren</source>
+            <translation>Farbe komprimieren</translation>
+        </message>
+        <message>
+            <source>Blendmode Harte Mischung</source>
+            <translation>Harte Mischung</translation>
+        </message>
+        <message>
+            <source>Blendmode Quadratische Division</source>
+            <translation>Quadratische Division</translation>
+        </message>
+        <message>
+            <source>Blendmode Phoenix</source>
+            <translation>Phoenix</translation>
+        </message>
+        <message>
+            <source>Blendmode Division</source>
+            <translation>Division</translation>
         </message>
     </context>
     <context>
@@ -3504,6 +3736,22 @@
             <source>use local MTB</source>
             <translation>lokale MTB verwenden</translation>
         </message>
+        <message>
+            <source>1st order BSpline</source>
+            <translation>B-Spline 1. Ordnung</translation>
+        </message>
+        <message>
+            <source>cubic</source>
+            <translation>bikubisch</translation>
+        </message>
+        <message>
+            <source>cubic bspline</source>
+            <translation>kubischer B-Spline</translation>
+        </message>
+        <message>
+            <source>sinc filter</source>
+            <translation>Lanczos (Sinc)</translation>
+        </message>
     </context>
     <context>
         <name>HDRAboutWindow</name>
@@ -3530,6 +3778,10 @@
         <message>
             <source>About credits Liste</source>
             <translation>Bildeingabe: FreeImage sowie libjpeg, libtiff, OpenEXR.&lt;br/&gt;Oberfläche: das Qt-Toolkit.&lt;br/&gt;Berechnung auf Grafikkarten: OpenCL.&lt;br/&gt;Symbole: der Silk-Symbolsatz.</translation>
+        </message>
+        <message>
+            <source>About verlassen</source>
+            <translation>Über-Fenster schließen</translation>
         </message>
     </context>
     <context>
@@ -3751,6 +4003,35 @@
         <message>
             <source>tooltip BenchnarkWindow verlassen</source>
             <translation>Benchmarkfenster schließen</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRBatchExposureWidget</name>
+        <message>
+            <source>gefundene Belichtungsreihe</source>
+            <translation>Im Ordner gefundene Belichtungsreihe. Abwählen, um sie bei der Stapelverarbeitung auszulassen; Rechtsklick für mehr.</translation>
+        </message>
+        <message>
+            <source>gefundene Belichtungsreihe Browser</source>
+            <translation>Im Ordner gefundene Belichtungsreihe. Rechtsklick und „Als Projekt öffnen“ lädt sie.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Statistic</name>
+        <message>
+            <source>About Fenster angezeigt</source>
+            <translation>Über-Fenster angezeigt</translation>
+        </message>
+        <message>
+            <source>Updatepage aufgerufen</source>
+            <translation>Aktualisierungsseite aufgerufen</translation>
+        </message>
+    </context>
+    <context>
+        <name>Benchmark</name>
+        <message>
+            <source>Marks</source>
+            <translation>Punkte</translation>
         </message>
     </context>
 </TS>

@@ -1090,10 +1090,6 @@
         <translation>Invalid exposure series name</translation>
     </message>
         <message>
-        <source>Speichere</source>
-        <translation>Saving</translation>
-    </message>
-        <message>
         <source>Die Datei konnte nicht gespeichert werden</source>
         <translation>The file could not be saved</translation>
     </message>
@@ -1137,6 +1133,10 @@
         <source>Es wurde keine Ergebnisdatei gespeichert.</source>
         <translation>No result file was saved.</translation>
     </message>
+        <message>
+                <source>Speichere %1</source>
+                <translation>Saving %1</translation>
+        </message>
     </context>
     <context>
         <name>HDRBenchmarkWindow</name>
@@ -1986,6 +1986,18 @@
         <source>StyleSheet free</source>
         <translation>Free style</translation>
     </message>
+        <message>
+                <source>Timeline</source>
+                <translation>Timeline</translation>
+        </message>
+        <message>
+                <source>Benchmark</source>
+                <translation>Benchmark</translation>
+        </message>
+        <message>
+                <source>Exif</source>
+                <translation>Exif</translation>
+        </message>
     </context>
     <context>
         <name>HDROperatorDockWidget</name>
@@ -2063,7 +2075,7 @@
     </message>
         <message>
         <source>Glättung</source>
-        <translation>smoothing</translation>
+        <translation>Smoothing</translation>
     </message>
         <message>
         <source>individuell</source>
@@ -2345,6 +2357,10 @@
         <source>HDR Preset FocusStackPMCE sehr weich</source>
         <translation>Focus stacking pyramid MCE very soft</translation>
     </message>
+        <message>
+                <source>%1-Glättung</source>
+                <translation>%1 smoothing</translation>
+        </message>
     </context>
     <context>
         <name>HDROperators.xml</name>
@@ -8279,6 +8295,10 @@
         <source>VERSION_ZIZIZODORA</source>
         <translation>Standard Edition</translation>
     </message>
+        <message>
+                <source>%1: %2</source>
+                <translation>%1: %2</translation>
+        </message>
     </context>
     <context>
         <name>ProgressWindowTitle</name>

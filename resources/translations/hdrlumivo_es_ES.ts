@@ -1114,10 +1114,6 @@
         <translation>Nombre de serie de exposiciones no válido</translation>
     </message>
     <message>
-        <source>Speichere</source>
-        <translation>Guardando</translation>
-    </message>
-    <message>
         <source>Die Datei konnte nicht gespeichert werden</source>
         <translation>No se ha podido guardar el archivo</translation>
     </message>
@@ -1136,6 +1132,10 @@
     <message>
         <source>Es wurde keine Ergebnisdatei gespeichert.</source>
         <translation>No se ha guardado ningún archivo de resultado.</translation>
+    </message>
+    <message>
+        <source>Speichere %1</source>
+        <translation>Guardando %1</translation>
     </message>
 </context>
 <context>
@@ -1943,6 +1943,18 @@
         <source>StyleSheet free</source>
         <translation>Estilo libre</translation>
     </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Cronología</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -2020,7 +2032,7 @@
     </message>
     <message>
         <source>Glättung</source>
-        <translation>(suavizado)</translation>
+        <translation>Suavizado</translation>
     </message>
     <message>
         <source>individuell</source>
@@ -2301,6 +2313,10 @@
     <message>
         <source>HDR Preset FocusStackPMCE sehr weich</source>
         <translation>Apilamiento de enfoque pirámide MCE muy suave</translation>
+    </message>
+    <message>
+        <source>%1-Glättung</source>
+        <translation>Suavizado %1</translation>
     </message>
 </context>
 <context>
@@ -8271,6 +8287,10 @@
     <message>
         <source>VERSION_ZIZIZODORA</source>
         <translation>Edición estándar</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

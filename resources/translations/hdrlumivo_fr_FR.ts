@@ -1114,10 +1114,6 @@
         <translation>Nom de série d&apos;expositions non valide</translation>
     </message>
     <message>
-        <source>Speichere</source>
-        <translation>Enregistrement</translation>
-    </message>
-    <message>
         <source>Die Datei konnte nicht gespeichert werden</source>
         <translation>Le fichier n&apos;a pas pu être enregistré</translation>
     </message>
@@ -1136,6 +1132,10 @@
     <message>
         <source>Es wurde keine Ergebnisdatei gespeichert.</source>
         <translation>Aucun fichier de résultat n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Speichere %1</source>
+        <translation>Enregistrement de %1</translation>
     </message>
 </context>
 <context>
@@ -1943,6 +1943,18 @@
         <source>StyleSheet free</source>
         <translation>Style libre</translation>
     </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Chronologie</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -2020,7 +2032,7 @@
     </message>
     <message>
         <source>Glättung</source>
-        <translation>lissage</translation>
+        <translation>Lissage</translation>
     </message>
     <message>
         <source>individuell</source>
@@ -2301,6 +2313,10 @@
     <message>
         <source>HDR Preset FocusStackPMCE sehr weich</source>
         <translation>Focus stacking pyramide MCE très doux</translation>
+    </message>
+    <message>
+        <source>%1-Glättung</source>
+        <translation>Lissage %1</translation>
     </message>
 </context>
 <context>
@@ -8271,6 +8287,10 @@
     <message>
         <source>VERSION_ZIZIZODORA</source>
         <translation>Édition standard</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>

@@ -1114,10 +1114,6 @@
         <translation>Nome della serie di esposizioni non valido</translation>
     </message>
     <message>
-        <source>Speichere</source>
-        <translation>Salvataggio</translation>
-    </message>
-    <message>
         <source>Die Datei konnte nicht gespeichert werden</source>
         <translation>Impossibile salvare il file</translation>
     </message>
@@ -1136,6 +1132,10 @@
     <message>
         <source>Es wurde keine Ergebnisdatei gespeichert.</source>
         <translation>Nessun file di risultato è stato salvato.</translation>
+    </message>
+    <message>
+        <source>Speichere %1</source>
+        <translation>Salvataggio di %1</translation>
     </message>
 </context>
 <context>
@@ -1943,6 +1943,18 @@
         <source>StyleSheet free</source>
         <translation>Stile libero</translation>
     </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -2020,7 +2032,7 @@
     </message>
     <message>
         <source>Glättung</source>
-        <translation>(ammorbidimento)</translation>
+        <translation>Ammorbidimento</translation>
     </message>
     <message>
         <source>individuell</source>
@@ -2301,6 +2313,10 @@
     <message>
         <source>HDR Preset FocusStackPMCE sehr weich</source>
         <translation>Focus stacking MCE piramidale molto morbido</translation>
+    </message>
+    <message>
+        <source>%1-Glättung</source>
+        <translation>Ammorbidimento %1</translation>
     </message>
 </context>
 <context>
@@ -8271,6 +8287,10 @@
     <message>
         <source>VERSION_ZIZIZODORA</source>
         <translation>Edizione standard</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

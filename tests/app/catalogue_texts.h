@@ -49,12 +49,37 @@ inline QString plainText(QString text) {
     return text.remove(tag).simplified();
 }
 
-/// Shapes only a key has: version and address placeholders, tool-tip keys, a "… Start" page key, a
-/// window-title key, or a name glued in camel case (a class, an operator, a preset family).
-inline bool looksLikeKey(const QString& text) {
-    static const QRegularExpression shape(R"(VERSION_|CODE_|ZIZIZODORA|\bURL\b|^[Tt]ooltip |Tooltip$|)"
-                                          R"(^[\w ]+ Start$|[Tt]itle$|[a-z][A-Z])");
+/// Shapes only a key has, camel case aside: version and address placeholders, an upper-case name with
+/// underscores, tool-tip keys, a "… Start" page key, a window-title key, or a tag naming the widget or the
+/// part of the program the text belongs to ("Button …", "Checkbox …", "Progress …", "Blendmode …",
+/// "Batch …", "RAW …", "… Groupbox", "… Infotext").
+inline bool hasKeyShape(const QString& text) {
+    static const QRegularExpression shape(
+        R"(VERSION_|CODE_|ZIZIZODORA|\bURL\b|\b[A-Z]+_[A-Z_]+\b|^[Tt]ooltip |Tooltip$|^[\w ]+ Start$|[Tt]itle$|)"
+        R"(^(Button|Batchbutton|Checkbox|Progress|Blendmode|Batch|RAW|About|Statistic|Benchmark|Colorspace|)"
+        R"(Interpolation|Panorama|PostProcessing|HDR Preset|HDR WeightPreset|EM Preset:) |)"
+        R"( (Groupbox|Slider|Spinbox|Listbox|[Cc]heckbox|Infotext|Info|Exit|Messagetitle)$)");
     return shape.match(plainText(text)).hasMatch();
+}
+
+/// Shapes only a key has: those above, or a name glued in camel case (a class, an operator, a preset
+/// family).
+inline bool looksLikeKey(const QString& text) {
+    static const QRegularExpression camel("[a-z][A-Z]");
+    return hasKeyShape(text) || camel.match(plainText(text)).hasMatch();
+}
+
+/// English words that German never uses, each a whole word as written (German nouns are capitalised:
+/// "filter" and "mode" are English where "Filter" and "Modus" are German). A German text holding one
+/// was left English in the source.
+inline bool hasEnglishWord(const QString& text) {
+    static const QRegularExpression words(
+        R"(\b(mode|filter|cubic|bspline|BSpline|sinc|Color|Colour|Local|Contrast|Contour|Solarize|Posterize|)"
+        R"(Psychedelic|Superquadric|Distort|Wave|Veiling|Glare|Warp|Twist|Dither|Timeline|Window|Viewer|)"
+        R"(Selector|recovery|Marks|Updatepage|Rotate|Reset|Exit|Random|Critical|error|)"
+        R"(found|Please|Cancel|Choose|Directory|Modified|Look in|Files of type|File name|the|and|of)\b)",
+        QRegularExpression::UseUnicodePropertiesOption);
+    return words.match(plainText(text)).hasMatch();
 }
 
 /// Shapes a key shows on screen whatever the language (camel case alone is left out: the program's own
@@ -64,5 +89,9 @@ inline bool looksLikeRawKeyOnScreen(const QString& text) {
         R"(VERSION_|CODE_|ZIZIZODORA|^[Tt]ooltip |Tooltip$|^[\w ]+ Start$)");
     return shape.match(plainText(text)).hasMatch();
 }
+
+/// A text the German program must not show: a key's shape (camel case left out, as the program's own
+/// names "OpenCL" and "sRGB" have it) or an English word.
+inline bool isKeyOrEnglishInGerman(const QString& text) { return hasKeyShape(text) || hasEnglishWord(text); }
 
 } // namespace cataloguetest

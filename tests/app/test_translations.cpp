@@ -64,8 +64,9 @@ TEST_F(AppTest, EnglishCatalogueCoversEveryText) {
 }
 
 // German is the fallback of every system without a catalogue of its own: a source text that is a key
-// (a version name, a tool tip, the start page, an address) must have its German text, and that text
-// is shaped like a key only where the English one is too (the address placeholders).
+// (a version name, a tool tip, the start page, an address, a text tagged with its widget) or that is
+// worded in English must have its German text, and that text is shaped like a key only where the English
+// one is too (the address placeholders), and holds no English word.
 TEST_F(AppTest, GermanCatalogueGivesEveryKeyItsText) {
     QList<SMessage> english, german;
     ASSERT_TRUE(cataloguetest::readCatalogue(sourceCatalogue("en_GB"), &english));
@@ -75,17 +76,20 @@ TEST_F(AppTest, GermanCatalogueGivesEveryKeyItsText) {
         byKey.insert({m.context, m.source}, m);
     int keys = 0;
     for (const SMessage& e : english) {
-        if (!cataloguetest::looksLikeKey(e.source))
+        if (!cataloguetest::looksLikeKey(e.source) && !cataloguetest::hasEnglishWord(e.source))
             continue;
         ++keys;
         const SMessage g = byKey.value({e.context, e.source});
         if (g.translation.isEmpty() || g.unfinished)
             ADD_FAILURE() << "no German text for the key \"" << qPrintable(e.source) << "\" (context "
                           << qPrintable(e.context) << ")";
-        else
-            EXPECT_EQ(cataloguetest::looksLikeKey(g.translation), cataloguetest::looksLikeKey(e.translation))
+        else {
+            EXPECT_TRUE(!cataloguetest::looksLikeKey(g.translation) || cataloguetest::looksLikeKey(e.translation))
                 << "German \"" << qPrintable(g.translation) << "\" against English \""
                 << qPrintable(e.translation) << "\"";
+            EXPECT_FALSE(cataloguetest::hasEnglishWord(g.translation))
+                << "English in the German text \"" << qPrintable(g.translation) << "\"";
+        }
     }
     EXPECT_GT(keys, 0);
     // Every German entry answers a text the program still has.

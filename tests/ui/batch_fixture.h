@@ -53,7 +53,7 @@ class BatchTest : public uitest::DocumentTest {
             bool block = false;
             {
                 std::lock_guard<std::mutex> guard(s_pReports->lock);
-                if (m.text.startsWith(QCoreApplication::translate("HDRBatchWindow", "Speichere") + " "))
+                if (m.text.startsWith(QCoreApplication::translate("HDRBatchWindow", "Speichere %1").section("%1", 0, 0)))
                     block = ++s_pReports->saves == s_pReports->blockAtSave;
                 if (s_pReports->values &&
                     m.text ==
@@ -65,6 +65,10 @@ class BatchTest : public uitest::DocumentTest {
                 s_pReports->released.acquire();
             }
         });
+        answerFolderChoices();
+    }
+    /// The file dialogs answer the folder choices queued in m_folderAnswers, and nothing else.
+    void answerFolderChoices() {
         HDRFileDialog::SetHook([this](SFileDialogRequest& request) {
             return request.kind == SFileDialogRequest::CHOOSE_FOLDER && !m_folderAnswers.isEmpty()
                        ? QStringList{m_folderAnswers.takeFirst()}

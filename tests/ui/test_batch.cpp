@@ -201,9 +201,10 @@ TEST_P(BatchTest, RunSavesEveryActiveSeriesNewestFirstUnderFreeNames) {
     });
     // the saves as the progress window listed them
     QStringList saved;
+    const QString saving = QCoreApplication::translate("HDRBatchWindow", "Speichere %1").section("%1", 0, 0);
     for (const QString& text : shown())
-        if (text.startsWith(QCoreApplication::translate("HDRBatchWindow", "Speichere") + " "))
-            saved << text.section(' ', 1);
+        if (text.startsWith(saving))
+            saved << text.mid(saving.size());
     EXPECT_EQ(saved, QStringList({"C.jpg", "B.jpg", "A_1.jpg"}));
     for (const char* name : {"A_1.jpg", "B.jpg", "C.jpg"}) {
         const QByteArray path = QFile::encodeName(target + "/" + name);

@@ -218,7 +218,7 @@ TEST_P(HDRPanelsTest, NewProjectSelectsEntropySoftAndChangesTurnThePresetCustom)
     EXPECT_EQ(p->Slider(1, 3)->GetValueInt(), 0);  // Nacht-Tag in the middle
     EXPECT_EQ(p->Slider(1, 4)->GetValueF(), 0.5f); // Glättung
     EXPECT_EQ(smooth->currentText(), panel("weich"));
-    EXPECT_EQ(p->SmoothingGroupBox()->title(), op("Entropie") + " " + panel("Glättung"));
+    EXPECT_EQ(p->SmoothingGroupBox()->title(), "Entropy smoothing");
     EXPECT_EQ(p->OperatorGroupBox()->title(), op("Entropie"));
     EXPECT_FALSE(p->IsChangedToPreset());
 

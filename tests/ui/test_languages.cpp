@@ -14,9 +14,9 @@
 #include "hdroptionswindow.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpostprocessinglists.h"
-#include "locale_start.h"
 #include "ppassistant_emotion.h"
 #include "options.h"
+#include "shown_texts.h"
 #include "userfolder.h"
 
 #include <QAbstractButton>
@@ -60,28 +60,9 @@ SCatalogue catalogueOf(const QString& locale) {
     return result;
 }
 
-/// Every text the window offers to read: title, start page, menus, actions, and the texts, titles, tool
-/// tips and list entries of all its widgets (the docks' too, shown or not).
+/// Every text the window offers to read: its own and its docks' (shown or not), and the start page.
 QStringList readableTexts(HDRMainWindow* w) {
-    QStringList texts = {w->windowTitle(), w->m_pInfoDockWidgetStart->Text()};
-    for (QAction* a : w->findChildren<QAction*>())
-        texts << a->text() << a->toolTip() << a->statusTip();
-    for (QWidget* widget : w->findChildren<QWidget*>()) {
-        texts << widget->toolTip() << widget->windowTitle() << widget->statusTip();
-        if (auto* menu = qobject_cast<QMenu*>(widget))
-            texts << menu->title();
-        if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            texts << button->text();
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            texts << label->text();
-        if (auto* group = qobject_cast<QGroupBox*>(widget))
-            texts << group->title();
-        if (auto* combo = qobject_cast<QComboBox*>(widget))
-            for (int i = 0; i < combo->count(); ++i)
-                texts << combo->itemText(i) << combo->itemData(i, Qt::ToolTipRole).toString();
-    }
-    texts.removeAll(QString());
-    return texts;
+    return uitest::readableTexts(w) << w->m_pInfoDockWidgetStart->Text();
 }
 
 /// Checks the window speaks the locale: its own catalogue's texts, no raw key, and no German text its
@@ -129,6 +110,7 @@ void expectSpeaks(HDRMainWindow* w, const QString& locale, const std::string& wh
     }
     ASSERT_FALSE(keys.isEmpty());
     replaced.subtract(own);
+    keys.subtract(own); // a key whose text in this language reads as the key itself ("Panorama Viewer")
     for (const QString& text : readableTexts(w)) {
         const QString plain = cataloguetest::plainText(text);
         EXPECT_FALSE(cataloguetest::looksLikeRawKeyOnScreen(text) || keys.contains(plain))

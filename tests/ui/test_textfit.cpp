@@ -8,7 +8,7 @@
 
 #include "hdrbatchwindow.h"
 #include "hdrpostprocessingdockwidget.h"
-#include "locale_start.h"
+#include "shown_texts.h"
 #include "ppwebanimation.h"
 
 #include <QAbstractScrollArea>

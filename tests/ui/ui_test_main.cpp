@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     COptions::SetTranslationsFolder(LUMIVO_TRANSLATIONS_DIR);
     COptions::SetSystemLocaleName("en_GB");
     COptions::getInstance()->init();
-    QCoreApplication::installTranslator(COptions::getInstance()->GetTranslator());
+    COptions::getInstance()->InstallTranslators();
     HDRMainWindow::SetInstallationFolder(LUMIVO_BUILD_ROOT);
     MP_UI_Init("", 2);
     // Saving opens the crop window: it is accepted untouched (the whole result, no caption) unless a test

@@ -2,6 +2,8 @@
 
 #include "buildform.h"
 
+#include "labelledtext.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -81,17 +83,16 @@ QString ProgressText(int done, int total, double remainingMs) {
     const int minutes = int(remainingMs / 60000.0);
     const int seconds = int(remainingMs / 1000.0) % 60;
     if (minutes > 0 || seconds > 0) {
-        text += " - " + QCoreApplication::translate("HDRBatchWindow", "geschätze Restzeit") + ": ";
+        QString left;
         if (minutes > 1)
-            text += QString("%1").arg(minutes) + " " +
-                    QCoreApplication::translate("HDRBatchWindow", "Minuten") + " ";
+            left += QString("%1").arg(minutes) + " " + QCoreApplication::translate("HDRBatchWindow", "Minuten") + " ";
         else if (minutes == 1)
-            text += "1 " + QCoreApplication::translate("HDRBatchWindow", "Minute") + " ";
+            left += "1 " + QCoreApplication::translate("HDRBatchWindow", "Minute") + " ";
         if (seconds > 1)
-            text +=
-                QString("%1").arg(seconds) + " " + QCoreApplication::translate("HDRBatchWindow", "Sekunden");
+            left += QString("%1").arg(seconds) + " " + QCoreApplication::translate("HDRBatchWindow", "Sekunden");
         else if (seconds == 1)
-            text += "1 " + QCoreApplication::translate("HDRBatchWindow", "Sekunde");
+            left += "1 " + QCoreApplication::translate("HDRBatchWindow", "Sekunde");
+        text += " - " + lumivo::labelled(QCoreApplication::translate("HDRBatchWindow", "geschätze Restzeit"), left);
     }
     return text;
 }

@@ -12,6 +12,7 @@
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrrawdevelopmentwindow.h"
+#include "labelledtext.h"
 #include "mainwindowlink.h"
 #include "ppassistant_structure.h"
 
@@ -693,7 +694,7 @@ int HDRBatchWindow::indexOf(QObject* box) const {
 }
 
 void HDRBatchWindow::renumberSeries() {
-    m_pSeriesGroupBox->setTitle(m_sSeriesTitle + QString(": %1").arg(getNumVisibleBatchExposures()));
+    m_pSeriesGroupBox->setTitle(lumivo::labelled(m_sSeriesTitle, QString::number(getNumVisibleBatchExposures())));
 }
 
 void HDRBatchWindow::forgetCut(HDRBatchExposureWidget* box) {

@@ -10,6 +10,7 @@
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrprogresswindow.h"
+#include "labelledtext.h"
 #include "postprocessing.h"
 #include "resultwriter.h"
 #include "stencillist.h"
@@ -278,13 +279,13 @@ void HDRBatchWindow::processRun() {
             QString master;
             if (!batchrules::IsSafeTitle(job.title)) {
                 HDRProgressThread::AddMessage(PROGRESS_BATCH,
-                                              tr("Ungültiger Name der Belichtungsreihe") + ": " + job.title,
+                                              lumivo::labelled(tr("Ungültiger Name der Belichtungsreihe"), job.title),
                                               PROGRESS_ERROR);
             } else if (unsigned short* buffer = HDRBatchExposureWidget::CalculateResult(
                            job.files, job.title, run.op, &width, &height, &master, &space)) {
                 const QString folder = run.target + "/";
                 const QString name = batchrules::FreeOutputName(folder, job.title, run.ending);
-                HDRProgressThread::AddMessage(PROGRESS_BATCH, tr("Speichere") + " " + name, PROGRESS_NORMAL);
+                HDRProgressThread::AddMessage(PROGRESS_BATCH, tr("Speichere %1").arg(name), PROGRESS_NORMAL);
                 resultwriter::SRequest request;
                 request.path = folder + name;
                 request.buffer = buffer;
@@ -297,7 +298,7 @@ void HDRBatchWindow::processRun() {
                     ++written;
                 else
                     HDRProgressThread::AddMessage(
-                        PROGRESS_BATCH, tr("Die Datei konnte nicht gespeichert werden") + ": " + request.path,
+                        PROGRESS_BATCH, lumivo::labelled(tr("Die Datei konnte nicht gespeichert werden"), request.path),
                         PROGRESS_ERROR);
             }
             ++done;
@@ -328,7 +329,7 @@ void HDRBatchWindow::resortRun() {
             const QString folder = batchrules::ResortFolder(run.target, job.title);
             if (folder.isEmpty()) {
                 HDRProgressThread::AddMessage(PROGRESS_BATCH,
-                                              tr("Ungültiger Name der Belichtungsreihe") + ": " + job.title,
+                                              lumivo::labelled(tr("Ungültiger Name der Belichtungsreihe"), job.title),
                                               PROGRESS_ERROR);
             } else {
                 QDir().mkpath(folder);

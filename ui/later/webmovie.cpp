@@ -1,6 +1,7 @@
 // The web page's and the movie's shared frames, the page text and the QuickTime container.
 #include "webmovie.h"
 
+#include "labelledtext.h"
 #include "safefile.h"
 
 #include <QFile>
@@ -404,7 +405,7 @@ bool WriteMovie(const QString& path, const QStringList& frameFiles, QString* err
     }
     safefile::CReplacingFile movie(path);
     if (!movie.Open())
-        return fail(path + ": " + movie.errorString());
+        return fail(lumivo::labelled(path, movie.errorString()));
     movie.write(MovieHeader(quint32(payload)));
     for (int i = 0; i < frameFiles.size(); ++i) {
         QFile in(frameFiles[i]);
@@ -418,7 +419,7 @@ bool WriteMovie(const QString& path, const QStringList& frameFiles, QString* err
     }
     movie.write(MovieIndex(sizes));
     if (movie.Failed() || !movie.Commit())
-        return fail(path + ": " + movie.errorString());
+        return fail(lumivo::labelled(path, movie.errorString()));
     return true;
 }
 

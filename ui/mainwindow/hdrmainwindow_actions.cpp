@@ -76,7 +76,7 @@ void HDRMainWindow::createActions() {
     getUndoAct = makeAction("getUndoAct", "UndoLaden", tr("Undopunkt holen"), false, false);
     connectProjectActions();
     if (later) {
-        timelineWindowAct = makeAction("timelineWindowAct", "Timeline", "Timeline", false, true);
+        timelineWindowAct = makeAction("timelineWindowAct", "Timeline", tr("Timeline"), false, true);
         sequencePlayerAct =
             makeAction("sequencePlayerAct", "SequencePlayer", tr("Bildsequenz Player"), false, false);
         createLaterToolActions();
@@ -112,13 +112,13 @@ void HDRMainWindow::createActions() {
     connect(helpAct, &QAction::triggered, this, &HDRMainWindow::help);
     statisticAct = makeAction("statisticAct", "Statistic", tr("Statistik"), true, false);
     connect(statisticAct, &QAction::triggered, this, &HDRMainWindow::statistic);
-    benchmarkAct = makeAction("benchmarkAct", "Benchmark", "Benchmark", true, false);
+    benchmarkAct = makeAction("benchmarkAct", "Benchmark", tr("Benchmark"), true, false);
     connect(benchmarkAct, &QAction::triggered, this, &HDRMainWindow::benchmark);
     aboutAct = makeAction("aboutAct", "About", tr("Über HDR Lumivo..."), true, false);
     connect(aboutAct, &QAction::triggered, this, &HDRMainWindow::about);
     showInfoAct = makeAction("showInfoAct", "help", tr("Informationsfenster"), false, true);
     connect(showInfoAct, &QAction::triggered, this, &HDRMainWindow::showInfoClicked);
-    showExifAct = makeAction("showExifAct", "showExifInfo", "Exif", false, true);
+    showExifAct = makeAction("showExifAct", "showExifInfo", tr("Exif"), false, true);
     connect(showExifAct, &QAction::triggered, this, &HDRMainWindow::showExifClicked);
     showHistogramAct = makeAction("showHistogramAct", "histogramm", tr("Histogramm"), false, true);
     connect(showHistogramAct, &QAction::triggered, this, &HDRMainWindow::showHistogramClicked);

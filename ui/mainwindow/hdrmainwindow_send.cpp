@@ -8,6 +8,7 @@
 #include "hdrdialogs.h"
 #include "hdroptionswindow.h"
 #include "hdrprogresswindow.h"
+#include "labelledtext.h"
 #include "resultwriter.h"
 #include "buildform.h"
 #include "userfolder.h"
@@ -125,7 +126,7 @@ bool HDRMainWindow::startExternalProgram(QString program, QStringList files) {
                                  ? tr("Es ist kein externes Programm eingestellt. Bitte unter Einstellungen, "
                                       "\"Externe Programme\", im Feld \"Bildbearbeiter\" ein Programm "
                                       "eintragen.")
-                                 : program + ": " + tr("App konnte nicht gestartet werden.");
+                                 : lumivo::labelled(program, tr("App konnte nicht gestartet werden."));
         HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), text, QString(), tr("Ok"));
         box.exec();
     }

@@ -13,6 +13,7 @@
 #include "hdroptionswindow.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrprogresswindow.h"
+#include "labelledtext.h"
 #include "modelservices.h"
 #include "programtexts.h"
 #include "resultwriter.h"
@@ -272,7 +273,7 @@ void HDRMainWindow::ExportWebAnimation(int jpegQuality, QString author, QString 
             text.homepage = m_strHomepageAddress;
             safefile::CReplacingFile file(page);
             if (!file.Open() || file.write(webmovie::PageText(text)) < 0 || !file.Commit())
-                reason = page + ": " + file.errorString();
+                reason = lumivo::labelled(page, file.errorString());
         }
         // A half export is of no use to anyone: what it wrote goes (a full disk keeps nothing of it).
         if (!reason.isEmpty())
@@ -344,7 +345,7 @@ void HDRMainWindow::ExportVideo(int jpegQuality, QString author, QString title) 
         for (int i = 0; i < frames.Count(); ++i)
             files << temporary.filePath(QString::asprintf("%04d.jpg", i));
         if (!temporary.isValid())
-            reason = temporary.path() + ": " + temporary.errorString();
+            reason = lumivo::labelled(temporary.path(), temporary.errorString());
         else if (frames.Run([&files](int i) { return files[i]; }, place, jpegQuality, &caption, &reason) &&
                  !webmovie::WriteMovie(path, files, &reason) && reason.isEmpty())
             reason = path;

@@ -5,6 +5,7 @@
 #include "hdrdialogs.h"
 #include "hdrpostprocessinglists.h"
 #include "hdrslider.h"
+#include "labelledtext.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -100,7 +101,7 @@ QListWidgetItem* HDRPostProcessingDockWidget::stackRowFor(const SOperator& op) {
 void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* preset) {
     if (!preset)
         return;
-    m_Title = tr("Expertenmodus") + ": " + preset->GetDisplayName();
+    m_Title = lumivo::labelled(tr("Expertenmodus"), preset->GetDisplayName());
     SetHighlighted(false);
     m_pCurrentPostProcessing = preset;
     preset->SetGreyScaleColor(m_Assistants.greyScaleColor);

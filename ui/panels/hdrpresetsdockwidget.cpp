@@ -5,6 +5,8 @@
 #include "hdrpresetgroupbox.h"
 #include "hdrprogresswindow.h"
 #include "hdrstylecodes.h"
+#include "labelledtext.h"
+#include "mainwindowlink.h"
 #include "postprocessing.h"
 #include "presetfiles.h"
 #include "userfolder.h"
@@ -35,7 +37,7 @@ namespace {
 // What a preset file's reader had to leave out or read as 0, under the preset's name; empty when it
 // read the whole file.
 QString readFault(const CPostProcessing* preset) {
-    return preset->LastError().isEmpty() ? QString() : preset->GetDisplayName() + ": " + preset->LastError();
+    return preset->LastError().isEmpty() ? QString() : lumivo::labelled(preset->GetDisplayName(), preset->LastError());
 }
 
 QString s_SettingsFolder;
@@ -693,7 +695,7 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, const QString& dataF
         // that cannot be read at all gives no preset name: the file is named, and the tile keeps the
         // preset of its own file.
         if (preset->ReadNothing()) {
-            HDRProgressThread::AddMessage(PROGRESS_LOAD_PROJECT, name + ": " + preset->LastError(),
+            HDRProgressThread::AddMessage(PROGRESS_LOAD_PROJECT, lumivo::labelled(name, preset->LastError()),
                                           PROGRESS_ERROR);
             *preset = kept;
             continue;

@@ -4,6 +4,7 @@
 #include "exposure.h"
 #include "hdrcollapsible.h"
 #include "hdrstylecodes.h"
+#include "labelledtext.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -67,7 +68,7 @@ void HDRExifDockwidget::UpdateExif(CExposure* image) {
 
 void HDRExifDockwidget::ShowTables(const QString& fileName, const QMap<unsigned int, QString>& titles,
                                    const QMap<unsigned int, QString>& tables) {
-    setWindowTitle(m_Title + ": " + fileName);
+    setWindowTitle(lumivo::labelled(m_Title, fileName));
     m_Titles = titles;
     m_Tables = tables;
     m_bHasTable = true;

@@ -8,6 +8,7 @@
 #include "hdrpixmapcreator.h"
 #include "hdrpositionpicker.h"
 #include "hdrslider.h"
+#include "labelledtext.h"
 
 #include <QButtonGroup>
 #include <QCursor>
@@ -447,7 +448,7 @@ void CGeometryPainter::Show(HDRPositionPicker* picker, const QString& name) {
     if (!picker)
         return;
     m_pPicker = picker;
-    m_pTitle->setText(lumivo::isLaterForm() ? name : tr("Gewählter Effekt") + ": " + name);
+    m_pTitle->setText(lumivo::isLaterForm() ? name : lumivo::labelled(tr("Gewählter Effekt"), name));
     m_pLabel->SetGeometries(picker);
     if (s_DecisionHook) {
         show();

@@ -1,6 +1,7 @@
 #include "hdrstatistic.h"
 
 #include "buildform.h"
+#include "labelledtext.h"
 #include "programtexts.h"
 #include "userfolder.h"
 #include "regularfile.h"
@@ -120,7 +121,7 @@ const QString& HDRStatistic::CreateText() {
     QMutexLocker lock(&m_Mutex);
     const auto label = [](const char* text) { return QCoreApplication::translate("Statistic", text); };
     const auto line = [&](const char* text, const char* key) {
-        return label(text) + QString(": %1").arg(ValueLocked(key)) + "<br/>";
+        return lumivo::labelled(label(text), QString::number(ValueLocked(key))) + "<br/>";
     };
     const auto heading = [&](const char* text) { return "<b>" + label(text) + "</b><br/>"; };
     QString& t = m_strText;

@@ -1,0 +1,10 @@
+#pragma once
+// A label and its value in one text: the colon between them is the language's own (French sets it apart
+// with a blank), so the pair is composed from one translated pattern, never by joining with ": ".
+
+#include <QString>
+
+namespace lumivo {
+/// "label: value" in the interface language.
+QString labelled(const QString& label, const QString& value);
+} // namespace lumivo

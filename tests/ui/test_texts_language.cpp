@@ -1,0 +1,336 @@
+// The program in the user's language. In German, walked as a German photographer meets it: every window,
+// dock, menu and assistant of each form, opened the way the program opens it, and every text they show
+// (titles, labels, buttons, check boxes, list and combo entries, tool tips, menu entries, group titles,
+// message boxes and the progress window's lines) reads German: no translation key and no English word. In
+// German and French, Qt's own dialogs and key names speak the language too, every menu entry comes from the
+// catalogue, and texts composed of a label and a value or a name and a noun follow the language's pattern.
+#include "batch_fixture.h"
+
+#include "catalogue_texts.h"
+#include "hdraboutwindow.h"
+#include "hdrbenchmarkwindow.h"
+#include "hdrdocks.h"
+#include "hdroptionswindow.h"
+#include "hdrpanoramaview.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "hdrpostprocessinglists.h"
+#include "hdrpresetgroupbox.h"
+#include "hdrpresetsdockwidget.h"
+#include "hdrrawdevelopmentwindow.h"
+#include "hdrstatisticwindow.h"
+#include "sequenceplayer.h"
+#include "shown_texts.h"
+#include "stencilpainter.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QSettings>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QTimer>
+
+namespace {
+
+using batchtest::BatchTest;
+using lumivo::BuildForm;
+
+struct SRead {
+    QString where;
+    uitest::SShownText shown;
+};
+
+class GermanTextsTest : public BatchTest {
+  protected:
+    void SetUp() override {
+        BatchTest::SetUp();
+        QFile::remove(lumivo::userFolder() + "language.ini");
+        uitest::startOptions("de_DE");
+    }
+    void TearDown() override {
+        HDROptionsWindow::SetDecisionHook(nullptr);
+        HDRAboutWindow::SetDecisionHook(nullptr);
+        HDRStatisticWindow::SetDecisionHook(nullptr);
+        HDRBenchmarkWindow::SetDecisionHook(nullptr);
+        CStencilPainter::SetDecisionHook(nullptr);
+        CSequencePlayer::SetDecisionHook(nullptr);
+        HDRRAWDevelopmentWindow::SetDecisionHook([](HDRRAWDevelopmentWindow*) { return int(QDialog::Accepted); });
+        BatchTest::TearDown();
+        QFile::remove(lumivo::userFolder() + "language.ini");
+        uitest::startOptions("en_GB"); // the English texts the other window tests expect
+    }
+    /// Notes every text the widget and its children show.
+    void read(QWidget* root, const QString& where) {
+        for (const uitest::SShownText& shown : uitest::shownTexts(root))
+            m_read.append({where, shown});
+    }
+    void readLines(const QStringList& lines, const QString& where, const char* kind) {
+        for (const QString& line : lines)
+            m_read.append({where, {line, kind, nullptr}});
+    }
+    /// Runs a modal tool window through its decision hook: the hook shows it, reads it and closes it.
+    template <class TWindow>
+    void readModal(QAction* action, const QString& where, int result = QDialog::Rejected) {
+        bool shown = false;
+        TWindow::SetDecisionHook([&](TWindow* window) {
+            window->show();
+            QCoreApplication::processEvents();
+            read(window, where);
+            shown = true;
+            return result;
+        });
+        action->trigger();
+        TWindow::SetDecisionHook(nullptr);
+        EXPECT_TRUE(shown) << where.toStdString();
+    }
+    /// Each text read, in German: none may be a key or English.
+    void expectGerman() {
+        for (const SRead& r : m_read)
+            EXPECT_FALSE(cataloguetest::isKeyOrEnglishInGerman(r.shown.text))
+                << r.where.toStdString() << ", " << r.shown.kind.toStdString() << ": \""
+                << cataloguetest::plainText(r.shown.text).toStdString() << "\"";
+    }
+
+    QList<SRead> m_read;
+};
+
+TEST_P(GermanTextsTest, EveryWindowDockMenuAndAssistantReadsGerman) {
+    ASSERT_EQ(COptions::getInstance()->GetLocale(), "de_DE");
+    const QString form = formName();
+    openModified(writeBracket());
+    HDRMainWindow* w = m_pWindow.get();
+    w->show();
+    QCoreApplication::processEvents();
+    read(w, "main window");
+    apptest::saveScreenshot(w, "german_mainwindow_" + form);
+
+    // A preset of the user's with an operator the catalogue's lists leave out, imported through the menu.
+    const QString preset = m_dir.filePath("farbkontrast.ini");
+    {
+        QSettings s(preset, QSettings::IniFormat);
+        s.setValue("TimeStamp", 42);
+        s.setValue("DisplayName", "Farbkontrast");
+        s.setValue("Category", "artistic");
+        s.setValue("Operator_000000/Kernel", "MP_calcPixelColorContrast");
+        s.setValue("Operator_000000/eType", 4);
+        s.setValue("Operator_000000/bActive", true);
+    }
+    HDRFileDialog::SetHook([&](SFileDialogRequest&) { return QStringList{preset}; });
+    w->findChild<QAction*>("presetImportAct")->trigger();
+    answerFolderChoices();
+    HDRPresetsDockWidget* presets = w->m_pPresetsDockWidget;
+    ASSERT_GT(presets->GetPresetCount(), 0);
+    QTest::mouseClick(presets->GetPresetGroupBox(unsigned(presets->GetPresetCount() - 1))->m_pLabel, Qt::LeftButton);
+
+    // Both stages, the views and the compare dock.
+    w->postProcessingAct->trigger();
+    HDRPostProcessingDockWidget* panel = w->m_pPostProcessingDockWidget;
+    panel->ModeFinishButton()->click();
+    QCoreApplication::processEvents();
+    read(w, "finishing mode");
+    panel->ModeExpertButton()->click();
+    for (int row = 0; row < panel->StackList()->count(); ++row) {
+        panel->StackList()->setCurrentRow(row);
+        QCoreApplication::processEvents();
+        read(panel, QString("expert mode, operator %1").arg(row));
+    }
+    for (int page = 0; page < panel->PageStack()->count(); ++page)
+        panel->PageStack()->setCurrentIndex(page);
+    for (QAction* view : {w->showHistogramAct, w->showExifAct, w->showInfoAct, w->compareWindowAct})
+        view->trigger();
+    if (w->emotionAssistantAct)
+        w->emotionAssistantAct->trigger();
+    QCoreApplication::processEvents();
+    read(w, "views");
+    apptest::saveScreenshot(w, "german_mainwindow_expert_" + form);
+
+    // The tool windows, each opened by its menu entry.
+    readModal<HDROptionsWindow>(w->propertiesAct, "options");
+    readModal<HDRRAWDevelopmentWindow>(w->rawDevelopmentAct, "RAW development");
+    HDRRAWDevelopmentWindow::SetDecisionHook([](HDRRAWDevelopmentWindow*) { return int(QDialog::Accepted); });
+    readModal<HDRAboutWindow>(w->aboutAct, "about");
+    readModal<HDRStatisticWindow>(w->statisticAct, "statistics");
+    readModal<HDRBenchmarkWindow>(w->benchmarkAct, "benchmark");
+    if (later()) {
+        readModal<CStencilPainter>(w->stencilPainterAct, "stencil painter");
+        readModal<CSequencePlayer>(w->sequencePlayerAct, "sequence player");
+    }
+    auto* panorama = w->findChild<HDRPanoramaView*>("panorama_window");
+    ASSERT_NE(panorama, nullptr);
+    QTimer::singleShot(0, panorama, [&] {
+        read(panorama, "panorama viewer");
+        panorama->m_pExitButton->click();
+    });
+    w->panoramaViewAct->trigger();
+
+    // The batch window with a folder of brackets, its warning about sorting files, and a whole run.
+    const QString source = writeBrackets(1);
+    const QString target = m_dir.filePath("results");
+    QDir().mkpath(target);
+    inBatchWindow(w->batchProcessingAct, [&](HDRBatchWindow* window) {
+        choose(window->m_pSourceButton, source);
+        choose(window->m_pTargetButton, target);
+        window->m_pResortOnlyCheckBox->click();
+        window->m_pResortOnlyCheckBox->click();
+        read(window, "batch processing");
+        apptest::saveScreenshot(window, "german_batch_" + form);
+        runToEnd(window);
+    });
+    inBatchWindow(w->exposureSeriesBrowseAct, [&](HDRBatchWindow* window) {
+        choose(window->m_pSourceButton, source);
+        read(window, "exposure series browser");
+    });
+    readLines(uitest::questions().boxes, "message box", "text");
+    readLines(shown(), "progress window", "line");
+    for (QWidget* top : QApplication::topLevelWidgets())
+        read(top, "window " + top->objectName());
+
+    expectGerman();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothForms, GermanTextsTest, ::testing::Values(BuildForm::Vantrel, BuildForm::Later),
+                         [](const ::testing::TestParamInfo<BuildForm>& param) {
+                             return std::string(param.param == BuildForm::Later ? "Later" : "Vantrel");
+                         });
+
+/// The finished translations of a locale's catalogue; German adds the source texts, which it shows as they
+/// stand.
+QSet<QString> catalogueTexts(const QString& locale) {
+    QList<cataloguetest::SMessage> messages;
+    const QString folder = QString(LUMIVO_SOURCE_DIR) + "/resources/translations/";
+    EXPECT_TRUE(cataloguetest::readCatalogue(folder + "hdrlumivo_" + locale + ".ts", &messages));
+    if (locale == "de_DE") {
+        EXPECT_TRUE(cataloguetest::readCatalogue(folder + "hdrlumivo_en_GB.ts", &messages));
+    }
+    QSet<QString> texts;
+    for (const cataloguetest::SMessage& m : messages) {
+        if (!m.unfinished)
+            texts << m.translation;
+        if (locale == "de_DE" && !m.source.isEmpty())
+            texts << m.source;
+    }
+    return texts;
+}
+
+class LanguageTextsTest : public BatchTest {
+  protected:
+    void TearDown() override {
+        HDROptionsWindow::SetDecisionHook(nullptr);
+        BatchTest::TearDown();
+        QFile::remove(lumivo::userFolder() + "language.ini");
+        uitest::startOptions("en_GB");
+    }
+    void speak(const char* locale) {
+        QFile::remove(lumivo::userFolder() + "language.ini");
+        uitest::startOptions(locale);
+        ASSERT_EQ(COptions::getInstance()->GetLocale(), locale);
+    }
+    /// Runs what opens a file dialog of Qt's own; the texts it showed.
+    QStringList fileDialogTexts(const std::function<void()>& opens, const QString& shot) {
+        QStringList texts;
+        const QObject guard;
+        QTimer::singleShot(0, &guard, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr) << shot.toStdString();
+            texts = uitest::readableTexts(dialog);
+            apptest::saveScreenshot(dialog, shot);
+            dialog->reject();
+        });
+        HDRFileDialog::SetHook(nullptr);
+        opens();
+        return texts;
+    }
+};
+
+// Qt's file and folder dialogs, the key names of the menus' shortcuts and every menu entry speak German and
+// French: Qt's catalogue of the language is loaded with the program's own.
+TEST_P(LanguageTextsTest, QtDialogsKeyNamesAndMenuEntriesFollowTheLanguage) {
+    const struct {
+        const char* locale;
+        const char* shift; // the name of the Shift key
+    } languages[] = {{"de_DE", "Umschalt"}, {"fr_FR", "Maj"}};
+    for (const auto& language : languages) {
+        const std::string where = std::string(language.locale) + " " + formName().toStdString();
+        speak(language.locale);
+        HDRMainWindow* w = open();
+        QStringList shown = fileDialogTexts([w] { w->loadExposureLatitudeAct->trigger(); },
+                                            QString("filedialog_%1_%2").arg(language.locale, formName()));
+        shown << fileDialogTexts(
+            [w] {
+                SFileDialogRequest request;
+                request.kind = SFileDialogRequest::CHOOSE_FOLDER;
+                request.title = "Ordner";
+                HDRFileDialog::Ask(w, request);
+            },
+            QString("folderdialog_%1_%2").arg(language.locale, formName()));
+        const QString lookIn = QCoreApplication::translate("QFileDialog", "Look in:");
+        EXPECT_NE(lookIn, "Look in:") << where << ": Qt's catalogue is not loaded";
+        EXPECT_TRUE(shown.contains(lookIn)) << where;
+        for (const char* english : {"Look in:", "File name:", "Files of type:", "Directory:", "Choose", "Cancel",
+                                    "Open", "Date Modified", "Size"})
+            EXPECT_FALSE(shown.contains(english)) << where << ": \"" << english << "\"";
+        const QString keys = w->saveProjectAsAct->shortcut().toString(QKeySequence::NativeText);
+        EXPECT_TRUE(keys.contains(language.shift) && keys.endsWith("+S")) << where << ": " << keys.toStdString();
+
+        const QSet<QString> catalogue = catalogueTexts(language.locale);
+        QList<QMenu*> menus;
+        for (QAction* top : w->menuBar()->actions())
+            if (top->menu())
+                menus << top->menu();
+        for (int i = 0; i < menus.size(); ++i)
+            for (QAction* action : menus[i]->actions()) {
+                if (action->menu())
+                    menus << action->menu();
+                else if (!action->isSeparator()) {
+                    EXPECT_TRUE(catalogue.contains(action->text().remove('&')))
+                        << where << ": menu entry \"" << action->text().toStdString() << "\" bypasses the catalogue";
+                }
+            }
+        m_pWindow.reset();
+    }
+}
+
+// A label and its value, and an operator's name with "smoothing", are composed from one pattern of the
+// language: French sets the colon apart and puts the noun first, German glues the compound.
+TEST_P(LanguageTextsTest, ComposedTitlesFollowTheLanguagesPattern) {
+    const struct {
+        const char* locale;
+        const char* smoothing; // the entropy operator's smoothing group
+        const char* colon;     // between a label and its value
+    } languages[] = {{"de_DE", "Entropie-Glättung", ": "}, {"fr_FR", "Lissage Entropie", " : "}};
+    const QString source = writeBrackets(1);
+    for (const auto& language : languages) {
+        const std::string where = std::string(language.locale) + " " + formName().toStdString();
+        speak(language.locale);
+        openModified(writeBracket());
+        HDRMainWindow* w = m_pWindow.get();
+        w->show();
+        w->m_pHDROperatorDock->OperatorList()->setCurrentRow(1);
+        EXPECT_EQ(w->m_pHDROperatorDock->SmoothingGroupBox()->title().toStdString(), language.smoothing) << where;
+        w->postProcessingAct->trigger();
+        QCoreApplication::processEvents();
+        const QString expert = QCoreApplication::translate("HDRMainWindow", "Expertenmodus");
+        EXPECT_TRUE(w->m_pPostProcessingDockWidget->windowTitle().contains(expert + language.colon))
+            << where << ": " << w->m_pPostProcessingDockWidget->windowTitle().toStdString();
+        apptest::saveScreenshot(w, QString("mainwindow_%1_%2").arg(language.locale, formName()));
+        inBatchWindow(w->batchProcessingAct, [&](HDRBatchWindow* window) {
+            choose(window->m_pSourceButton, source);
+            const QString series = QCoreApplication::translate("HDRBatchWindow", "Belichtungsreihen");
+            EXPECT_EQ(window->m_pSeriesGroupBox->title(), series + language.colon + "1") << where;
+            apptest::saveScreenshot(window, QString("batch_%1_%2").arg(language.locale, formName()));
+        });
+        HDROptionsWindow::SetDecisionHook([&](HDROptionsWindow* options) {
+            options->show();
+            apptest::saveScreenshot(options, QString("options_%1_%2").arg(language.locale, formName()));
+            return int(QDialog::Rejected);
+        });
+        w->propertiesAct->trigger();
+        m_pWindow.reset();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothForms, LanguageTextsTest, ::testing::Values(BuildForm::Vantrel, BuildForm::Later),
+                         [](const ::testing::TestParamInfo<BuildForm>& param) {
+                             return std::string(param.param == BuildForm::Later ? "Later" : "Vantrel");
+                         });
+
+} // namespace
