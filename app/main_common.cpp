@@ -15,6 +15,7 @@
 #include "urlopener.h"
 #include "userfolder.h"
 #include "regularfile.h"
+#include "filetext.h"
 #include "windowsregistryhelper.h"
 
 #include <QDir>
@@ -57,7 +58,8 @@ void openStartPage() {
     const QString link = installationFolder() + "/settings/link_hdr.ini";
     if (!IsRegularFile(link))
         return;
-    const QString page = QSettings(link, QSettings::IniFormat).value("openbrowserpage").toString();
+    const QString page =
+        SettingsText(QSettings(link, QSettings::IniFormat), "openbrowserpage", ETextKind::Path);
     if (page.isEmpty())
         return;
     QSettings counter(SettingsPath(userFolder() + "oem.ini"), QSettings::IniFormat);

@@ -4,6 +4,7 @@
 #include "buildform.h"
 #include "project.h"
 #include "regularfile.h"
+#include "filetext.h"
 #include "safefile.h"
 #include "userfolder.h"
 
@@ -435,7 +436,8 @@ QString ReadUndoTime(const QString& levelFolder) {
     const QString path = levelFolder + QStringLiteral("/datetime.ini");
     if (!lumivo::IsPlainFolder(levelFolder) || !lumivo::IsRegularFile(path, lumivo::ELinks::Refuse))
         return QString();
-    return QSettings(path, QSettings::IniFormat).value(QStringLiteral("datetime")).toString();
+    return lumivo::SettingsText(QSettings(path, QSettings::IniFormat), QStringLiteral("datetime"),
+                                lumivo::ETextKind::Name);
 }
 
 } // namespace projectfile

@@ -486,6 +486,10 @@
             <source>Die Presetdatei enthält %1 Operatoren, ein Preset fasst höchstens %2. Die übrigen %3 wurden nicht gelesen.</source>
             <translation>The preset file holds %1 operators; a preset holds at most %2. The other %3 were not read.</translation>
         </message>
+        <message>
+            <source>Die Presetdatei enthält Texte mit mehr als %1 Zeichen; sie wurden gekürzt.</source>
+            <translation>The preset file holds texts of more than %1 characters; they were shortened.</translation>
+        </message>
     </context>
     <context>
         <name>HDRBatchExposureWidget</name>

@@ -552,6 +552,10 @@
         <source>Die Presetdatei enthält %1 Operatoren, ein Preset fasst höchstens %2. Die übrigen %3 wurden nicht gelesen.</source>
         <translation>El archivo de preajuste contiene %1 operadores; un preajuste admite como máximo %2. Los otros %3 no se han leído.</translation>
     </message>
+    <message>
+        <source>Die Presetdatei enthält Texte mit mehr als %1 Zeichen; sie wurden gekürzt.</source>
+        <translation>El archivo de preajuste contiene textos de más de %1 caracteres; se han acortado.</translation>
+    </message>
 </context>
 <context>
     <name>CSequencePlayer</name>

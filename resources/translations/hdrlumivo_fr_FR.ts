@@ -552,6 +552,10 @@
         <source>Die Presetdatei enthält %1 Operatoren, ein Preset fasst höchstens %2. Die übrigen %3 wurden nicht gelesen.</source>
         <translation>Le fichier de préréglage contient %1 opérateurs ; un préréglage en contient au plus %2. Les %3 autres n&apos;ont pas été lus.</translation>
     </message>
+    <message>
+        <source>Die Presetdatei enthält Texte mit mehr als %1 Zeichen; sie wurden gekürzt.</source>
+        <translation>Le fichier de préréglage contient des textes de plus de %1 caractères ; ils ont été raccourcis.</translation>
+    </message>
 </context>
 <context>
     <name>CSequencePlayer</name>

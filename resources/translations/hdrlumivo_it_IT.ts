@@ -552,6 +552,10 @@
         <source>Die Presetdatei enthält %1 Operatoren, ein Preset fasst höchstens %2. Die übrigen %3 wurden nicht gelesen.</source>
         <translation>Il file di preset contiene %1 operatori; un preset ne contiene al massimo %2. Gli altri %3 non sono stati letti.</translation>
     </message>
+    <message>
+        <source>Die Presetdatei enthält Texte mit mehr als %1 Zeichen; sie wurden gekürzt.</source>
+        <translation>Il file del preset contiene testi di più di %1 caratteri; sono stati accorciati.</translation>
+    </message>
 </context>
 <context>
     <name>CSequencePlayer</name>
