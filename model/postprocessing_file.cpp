@@ -190,6 +190,8 @@ bool CPostProcessing::writeFile(const QString& path) {
             QT_TRANSLATE_NOOP("CPostProcessing", "Die Presetdatei konnte nicht geschrieben werden."));
         return false;
     }
+    if (path == m_CutPath)
+        m_CutPath.clear(); // the file now holds what the preset holds
     return true;
 }
 
@@ -262,6 +264,14 @@ bool CPostProcessing::readFile(const QString& path) {
                                                "Die Presetdatei enthält Texte mit mehr als %1 Zeichen; sie "
                                                "wurden gekürzt."))
                         .arg(lumivo::kMaxNameLength);
+    // Whether the file holds more than the preset took of it: what was cut is gone from a file the preset
+    // is written over. Invalid values read as 0 are no loss, the file held nothing better.
+    if (!m_bAppend) {
+        if (faults.tooMany || faults.operatorsLeftOut > 0 || faults.textCut)
+            m_CutPath = path;
+        else if (m_CutPath == path)
+            m_CutPath.clear();
+    }
     m_LastError = messages.join(QLatin1Char('\n'));
     return messages.isEmpty();
 }

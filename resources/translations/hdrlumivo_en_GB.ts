@@ -3068,6 +3068,14 @@
             <source>Soll die Voreinstellung "%1" wirklich gelöscht werden?</source>
             <translation>Do you really want to delete the preset “%1”?</translation>
         </message>
+        <message>
+            <source>Voreinstellung speichern</source>
+            <translation>Save preset</translation>
+        </message>
+        <message>
+            <source>Die Datei der Voreinstellung &quot;%1&quot; enthält mehr, als die Voreinstellung fassen kann. Wird sie gespeichert, geht der Rest der Datei verloren. Trotzdem speichern?</source>
+            <translation>The file of the preset “%1” holds more than the preset can take. If it is saved, the rest of the file is lost. Save anyway?</translation>
+        </message>
     </context>
     <context>
         <name>HDRPresetsDockWidget</name>
@@ -3162,6 +3170,18 @@
         <message>
             <source>Fehlerhafte Presets:</source>
             <translation>Faulty presets:</translation>
+        </message>
+        <message>
+            <source>Die Dateien bleiben, wie sie sind. Wird eine dieser Voreinstellungen über ihre Datei gespeichert, wird vorher gefragt.</source>
+            <translation>The files are left as they are. Before one of these presets is saved over its file, you will be asked.</translation>
+        </message>
+        <message>
+            <source>Diese Presetdateien wurden beim Start nicht vollständig gelesen:</source>
+            <translation>These preset files were not read in full at start-up:</translation>
+        </message>
+        <message>
+            <source>Presetdateien</source>
+            <translation>Preset files</translation>
         </message>
     </context>
     <context>

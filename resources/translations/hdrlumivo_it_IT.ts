@@ -4204,6 +4204,14 @@
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
         <translation>Eliminare davvero il preset “%1”?</translation>
     </message>
+    <message>
+        <source>Voreinstellung speichern</source>
+        <translation>Salva preset</translation>
+    </message>
+    <message>
+        <source>Die Datei der Voreinstellung &quot;%1&quot; enthält mehr, als die Voreinstellung fassen kann. Wird sie gespeichert, geht der Rest der Datei verloren. Trotzdem speichern?</source>
+        <translation>Il file del preset “%1” contiene più di quanto il preset possa contenere. Salvandolo, il resto del file andrà perso. Salvare comunque?</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetsDockWidget</name>
@@ -4298,6 +4306,18 @@
     <message>
         <source>Fehlerhafte Presets:</source>
         <translation>Preset difettosi:</translation>
+    </message>
+    <message>
+        <source>Die Dateien bleiben, wie sie sind. Wird eine dieser Voreinstellungen über ihre Datei gespeichert, wird vorher gefragt.</source>
+        <translation>I file restano come sono. Prima che uno di questi preset venga salvato sul proprio file, verrà chiesta una conferma.</translation>
+    </message>
+    <message>
+        <source>Diese Presetdateien wurden beim Start nicht vollständig gelesen:</source>
+        <translation>Questi file di preset non sono stati letti per intero all&apos;avvio:</translation>
+    </message>
+    <message>
+        <source>Presetdateien</source>
+        <translation>File di preset</translation>
     </message>
 </context>
 <context>
