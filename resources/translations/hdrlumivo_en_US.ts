@@ -1979,6 +1979,10 @@
         <source>StyleSheet free</source>
         <translation>Free style</translation>
     </message>
+        <message>
+        <source>Der Datenordner des Projekts ist eine Verknüpfung; das Projekt wird nicht geöffnet.</source>
+        <translation>The project&apos;s data folder is a link; the project is not opened.</translation>
+    </message>
     </context>
     <context>
         <name>HDROperatorDockWidget</name>

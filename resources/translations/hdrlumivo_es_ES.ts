@@ -1936,6 +1936,10 @@
         <source>StyleSheet free</source>
         <translation>Estilo libre</translation>
     </message>
+    <message>
+        <source>Der Datenordner des Projekts ist eine Verknüpfung; das Projekt wird nicht geöffnet.</source>
+        <translation>La carpeta de datos del proyecto es un enlace; el proyecto no se abre.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -1936,6 +1936,10 @@
         <source>StyleSheet free</source>
         <translation>Style libre</translation>
     </message>
+    <message>
+        <source>Der Datenordner des Projekts ist eine Verknüpfung; das Projekt wird nicht geöffnet.</source>
+        <translation>Le dossier de données du projet est un lien ; le projet n&apos;est pas ouvert.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -1936,6 +1936,10 @@
         <source>StyleSheet free</source>
         <translation>Stile libero</translation>
     </message>
+    <message>
+        <source>Der Datenordner des Projekts ist eine Verknüpfung; das Projekt wird nicht geöffnet.</source>
+        <translation>La cartella dei dati del progetto è un collegamento; il progetto non viene aperto.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

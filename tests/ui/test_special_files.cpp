@@ -186,6 +186,27 @@ TEST_P(SpecialFilesTest, APresetCopyThatLeadsToAPipeIsPassedOver) {
     screenshot("presetpipe");
 }
 
+// A project whose data folder is itself a link to a folder elsewhere (holding the project's own data
+// files) is refused with a message: nothing is read through the link, the window keeps an empty document,
+// and the folder it leads to stays as it was.
+TEST_P(SpecialFilesTest, ADataFolderThatIsALinkIsRefusedWithAMessage) {
+    const QString project = savedProject("linkeddata");
+    const QString elsewhere = m_dir.filePath("elsewhere");
+    ASSERT_TRUE(QDir().rename(pf::DataFolderOf(project), elsewhere));
+    makeLink(elsewhere, pf::DataFolderOf(project));
+    const QStringList before = uitest::FolderListing(elsewhere);
+    uitest::resetQuestions();
+    EXPECT_TRUE(openAsTheUserDoes(project));
+    EXPECT_EQ(exposures(), 0u);
+    EXPECT_EQ(uitest::questions().boxes,
+              QStringList(trText("HDRMainWindow", "Der Datenordner des Projekts ist eine Verknüpfung; das "
+                                                  "Projekt wird nicht geöffnet.")));
+    EXPECT_TRUE(m_watch.Logs().isEmpty()) << qPrintable(m_watch.Logs().join("\n---\n"));
+    EXPECT_EQ(uitest::FolderListing(elsewhere), before);
+    EXPECT_TRUE(QFileInfo(pf::DataFolderOf(project)).isSymLink());
+    screenshot("linkeddata");
+}
+
 INSTANTIATE_TEST_SUITE_P(BothForms, SpecialFilesTest,
                          ::testing::Values(lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later),
                          [](const ::testing::TestParamInfo<lumivo::BuildForm>& form) {
