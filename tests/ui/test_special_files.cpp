@@ -263,6 +263,36 @@ TEST_P(SpecialUndoFilesTest, ALevelFolderThatIsALinkIsNeitherFollowedNorCopied) 
     screenshot("linkedlevel");
 }
 
+// Named pipes that come into a new level's folder after its project is in place, at the names of its
+// thumbnail ("undo.dat") and its time ("datetime.ini"), do not hold the window: "Undopunkt setzen" sets
+// the level with its picture and its time, each in a file of its own.
+TEST_P(SpecialUndoFilesTest, PipesAtANewLevelsFilesDoNotHoldTheWindow) {
+    openModified(writeBracket("bracket", 320, 240));
+    static QStringList s_pipes;
+    s_pipes = QStringList{pf::UndoLevelFolder(0) + "/undo.dat", pf::UndoLevelFolder(0) + "/datetime.ini"};
+    pf::SetSavePointHook([](const char* point) {
+        if (QByteArray(point) != "project file in place")
+            return;
+        for (const QString& pipe : s_pipes)
+            ::mkfifo(QFile::encodeName(pipe).constData(), 0600);
+    });
+    bool blocked;
+    {
+        uitest::Watchdog watchdog("setting an undo point", 120s, s_pipes);
+        m_pWindow->setUndoAct->trigger();
+        blocked = watchdog.Expired();
+    }
+    pf::SetSavePointHook(nullptr);
+    EXPECT_FALSE(blocked) << "the window waited at a pipe";
+    EXPECT_EQ(m_pWindow->UndoLevel(), 0);
+    EXPECT_EQ(m_pWindow->m_pTimelineDock->EntryCount(), 1);
+    std::vector<unsigned short> thumb(size_t(pf::kUndoThumbBytes / 2));
+    EXPECT_TRUE(pf::ReadUndoThumbnail(pf::UndoLevelFolder(0), thumb.data()));
+    EXPECT_FALSE(pf::ReadUndoTime(pf::UndoLevelFolder(0)).isEmpty());
+    m_pWindow->timelineWindowAct->trigger();
+    screenshot("pipednewlevel");
+}
+
 INSTANTIATE_TEST_SUITE_P(Later, SpecialUndoFilesTest, ::testing::Values(lumivo::BuildForm::Later),
                          [](const ::testing::TestParamInfo<lumivo::BuildForm>&) { return "Later"; });
 
