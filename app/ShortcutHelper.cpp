@@ -2,6 +2,7 @@
 
 #include "buildform.h"
 #include "regularfile.h"
+#include "filetext.h"
 
 #include <QSettings>
 #include <QShortcut>
@@ -112,8 +113,9 @@ QKeySequence CShortcutHelper::GetShortcut(const QString& name, EModifier modifie
         return QKeySequence();
     // A value with a comma ("Ctrl+K, Ctrl+C") comes back from the INI reader as a list.
     const QVariant raw = m_pSettings->value(key);
-    const QString value =
-        raw.typeId() == QMetaType::QStringList ? raw.toStringList().join(", ") : raw.toString();
+    const QString value = lumivo::BoundedText(
+        raw.typeId() == QMetaType::QStringList ? raw.toStringList().join(", ") : raw.toString(),
+        lumivo::ETextKind::Name);
     if (value.isEmpty())
         return QKeySequence();
     if (value.left(14) == "QKeySequence::")

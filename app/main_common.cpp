@@ -15,6 +15,7 @@
 #include "urlopener.h"
 #include "userfolder.h"
 #include "regularfile.h"
+#include "filetext.h"
 #include "windowsregistryhelper.h"
 
 #include <QDir>
@@ -30,6 +31,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
@@ -57,7 +59,8 @@ void openStartPage() {
     const QString link = installationFolder() + "/settings/link_hdr.ini";
     if (!IsRegularFile(link))
         return;
-    const QString page = QSettings(link, QSettings::IniFormat).value("openbrowserpage").toString();
+    const QString page =
+        SettingsText(QSettings(link, QSettings::IniFormat), "openbrowserpage", ETextKind::Path);
     if (page.isEmpty())
         return;
     QSettings counter(SettingsPath(userFolder() + "oem.ini"), QSettings::IniFormat);
@@ -143,9 +146,12 @@ void StartLogging() {
     std::fflush(stdout);
     std::cout.flush();
     // Opened without waiting and kept only when it is a regular file: a pipe in its place would hold the
-    // start until something reads it; the lines then stay on standard output.
-    const int log = ::open(QFile::encodeName(userFolder() + "startup.log").constData(),
-                           O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    // start until something reads it; the lines then stay on standard output. A new log is made only
+    // where nothing stands: a link that leads nowhere would have it made wherever the link points.
+    const QByteArray path = QFile::encodeName(userFolder() + "startup.log");
+    int log = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (log < 0 && errno == ENOENT)
+        log = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0644);
     if (log < 0)
         return;
     struct stat info = {};

@@ -2,6 +2,7 @@
 
 #include "buildform.h"
 #include "regularfile.h"
+#include "filetext.h"
 #include "userfolder.h"
 
 #include <QCoreApplication>
@@ -97,7 +98,7 @@ void COptions::init() {
     // a pipe or a device in the file's place counts as no stored choice
     if (lumivo::IsRegularFile(languageFile())) {
         const QSettings settings(languageFile(), QSettings::IniFormat);
-        candidate = settings.value("locale").toString();
+        candidate = lumivo::SettingsText(settings, "locale", lumivo::ETextKind::Name);
     } else {
         candidate = s_SystemLocaleName.isEmpty() ? QLocale::system().name() : s_SystemLocaleName;
         if (lumivo::isLaterForm())

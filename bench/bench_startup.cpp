@@ -1,7 +1,8 @@
 // Start-up: the real executables' own "Startup-Time" (with the OpenCL probe's share), the main window's
-// construction in both forms with the texture memory it holds afterwards, reading the first program's 45
-// textures (88,642,566 bytes), and drawing one of the later program's texture families on 8 threads (the
-// later form draws a slot when it is first read, so start-up draws none).
+// construction in both forms with the texture memory it holds afterwards, the window with a preset whose
+// name is ten million characters long, reading the first program's 45 textures (88,642,566 bytes), and
+// drawing one of the later program's texture families on 8 threads (the later form draws a slot when it
+// is first read, so start-up draws none).
 //   lumivo_bench_startup [--benchmark_filter=...]
 #include "bench_support.h"
 
@@ -10,12 +11,16 @@
 #include "buildform.h"
 #include "hdrapplication.h"
 #include "hdrmainwindow.h"
+#include "hdrpresetsdockwidget.h"
 #include "options.h"
 #include "startup.h"
 #include "texturedraw.h"
+#include "userfolder.h"
 #include "widgetresources.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -75,6 +80,41 @@ void BM_DrawTextureFamily(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
 BENCHMARK(BM_DrawTextureFamily)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The window with a user preset whose name is ten million characters long (a damaged or hostile file),
+// built and its presets panel drawn, as the start and the first look at the panel do; beside it the same
+// without that preset. peak_MB is the resident memory the window took at its peak beyond what the process
+// held before; memory a case frees stays with the process, so each case is measured alone
+// (--benchmark_filter=BM_MainWindowLongPresetName/1).
+void BM_MainWindowLongPresetName(benchmark::State& state) {
+    lumivo::setBuildForm(lumivo::BuildForm::Vantrel);
+    const bool hostile = state.range(0) != 0;
+    state.SetLabel(hostile ? "a preset name of 10 M characters" : "no user preset");
+    const QString path = lumivo::userFolder() + "pp_vu_000000.ini";
+    if (hostile) {
+        QDir().mkpath(lumivo::userFolder());
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write("[General]\nCategory=user\nTimeStamp=1\nDisplayName=" + QByteArray(10'000'000, 'x') +
+                       "\n") < 0) {
+            state.SkipWithError("cannot write the preset");
+            return;
+        }
+    }
+    bench::QuietStdout quiet;
+    const double before = bench::StatusMegaBytes("VmRSS");
+    bench::ResetPeakMemory();
+    for (auto _ : state) {
+        HDRMainWindow window(-1, QStringList());
+        window.resize(1400, 900);
+        window.show();
+        window.updateDockWidgets(HDRMainWindow::DOCK_PRESETS);
+        benchmark::DoNotOptimize(window.m_pPresetsDockWidget->grab());
+    }
+    state.counters["peak_MB"] = bench::StatusMegaBytes("VmHWM") - before;
+    QFile::remove(path);
+}
+BENCHMARK(BM_MainWindowLongPresetName)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The executable as a user starts it (offscreen, a fresh home folder): the time it reports itself, from
 // its first line to the event loop, without the splash screen's fixed 2.5 s.

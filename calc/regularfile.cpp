@@ -22,6 +22,10 @@ bool IsPlainFolder(const QString& path) {
 
 QString SettingsPath(const QString& path) {
     const QFileInfo info(path);
+    // A link that leads nowhere is no file yet: writing the settings would make the file it names,
+    // wherever that is.
+    if (info.isSymLink() && !info.exists())
+        return QString();
     return !info.exists() || info.isFile() ? path : QString();
 }
 

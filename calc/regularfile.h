@@ -19,8 +19,9 @@ bool IsRegularFile(const QString& path, ELinks links = ELinks::Follow);
 /// True when the path names a folder and is no link.
 bool IsPlainFolder(const QString& path);
 /// The path at which a settings file is opened: the path itself when it names a regular file (a link to
-/// one counts) or nothing yet; for anything else an empty path, so the settings read as empty and a write
-/// fails with an access error, as for a file that cannot be read or written, instead of blocking.
+/// one counts) or nothing yet; for anything else (a link to nothing included) an empty path, so the
+/// settings read as empty and a write fails with an access error, as for a file that cannot be read or
+/// written, instead of blocking or making a file wherever a link points.
 QString SettingsPath(const QString& path);
 
 } // namespace lumivo

@@ -147,6 +147,10 @@ class CPostProcessing {
     QString LastError() const { return m_LastError; }
     /// Whether the last read found no file it could read (the preset was emptied), rather than cutting.
     bool ReadNothing() const { return m_bReadNothing; }
+    /// Whether the file at the settings path holds more than the preset could take of it when it was
+    /// read (operators, rows or values beyond the limits, texts cut): writing the preset there would lose
+    /// the rest. A complete write to that file ends it.
+    bool IsCut() const { return !m_CutPath.isEmpty() && m_CutPath == m_SettingsPath; }
 
     // --- execution ---
     /// Runs the stack in place on the preview buffer (preview set, silently) or on the full buffer.
@@ -200,6 +204,7 @@ class CPostProcessing {
     QString m_SettingsPath;
     QString m_LastError;
     bool m_bReadNothing = false;
+    QString m_CutPath; // the file the last read of it could not take whole; empty: none
     quint32 m_uiTimeStamp = 0;
     float m_fGreyScaleColor = 0.0f;
     float m_fGreyScaleSaturation = 0.0f;

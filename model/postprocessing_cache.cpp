@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <thread>
 
 namespace {
 
@@ -11,14 +12,19 @@ constexpr size_t kPictureBudgetBytes = size_t(32) << 20;
 
 long long g_maxPixels = 4'200'000;
 
+// Set as the program starts, before any thread of its own.
+const std::thread::id g_startThread = std::this_thread::get_id();
+
 } // namespace
 
 long long CChainCache::MaxPixels() { return g_maxPixels; }
 void CChainCache::SetMaxPixels(long long pixels) { g_maxPixels = pixels; }
 
-CChainCache& CChainCache::Of(bool preview) {
+CChainCache* CChainCache::Of(bool preview) {
     static CChainCache working, thumbnails;
-    return preview ? thumbnails : working;
+    if (std::this_thread::get_id() != g_startThread)
+        return nullptr;
+    return preview ? &thumbnails : &working;
 }
 
 CChainCache::SPicture* CChainCache::find(int index) {

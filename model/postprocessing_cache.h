@@ -24,8 +24,11 @@ class CChainCache {
     /// Sets that limit (tests).
     static void SetMaxPixels(long long pixels);
 
-    /// The cache of the working buffer the main window shows, or of the preview buffer the tiles use.
-    static CChainCache& Of(bool preview);
+    /// The cache of the working buffer the main window shows, or of the preview buffer the tiles use; null
+    /// on any thread but the one the program started on. The caches serve the window's preview and the
+    /// thumbnails, which run there; a chain on another thread (a batch run's) keeps no picture and uses
+    /// none, so nothing shared is touched without a lock, and what it calculates is never worth keeping.
+    static CChainCache* Of(bool preview);
 
     /// Begins a run over a buffer of `size` pixels that holds the input picture: `state` is the chain's
     /// state, `operators` the key of every operator in stack order. Returns the operator index the run

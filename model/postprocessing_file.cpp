@@ -4,6 +4,7 @@
 #include "postprocessing.h"
 
 #include "buildform.h"
+#include "filetext.h"
 #include "regularfile.h"
 #include "presetsettings.h"
 
@@ -40,6 +41,7 @@ struct ReadFaults {
     bool tooMany = false;     // parameter rows beyond the record, values beyond a row
     int operatorsLeftOut = 0; // operators beyond the bound, not read
     bool invalid = false;     // values of the wrong type or out of range, read as 0
+    bool textCut = false;     // texts longer than a name may be, cut
 };
 
 int readInt(const QSettings& s, const QString& key, ReadFaults& faults) {
@@ -85,9 +87,10 @@ QStringList sortedGroups(QStringList groups) {
     return groups;
 }
 
-SOperator readOperator(QSettings& s, ReadFaults& faults) {
+SOperator readOperator(CPresetSettingsFile& file, ReadFaults& faults) {
+    QSettings& s = file.Settings();
     SOperator op;
-    op.kernel = s.value(QStringLiteral("Kernel")).toString();
+    op.kernel = file.Text(QStringLiteral("Kernel"), &faults.textCut);
     op.id = qHash(op.kernel);
     op.eType = readInt(s, QStringLiteral("eType"), faults);
     op.bActive = readBool(s, QStringLiteral("bActive"));
@@ -187,6 +190,8 @@ bool CPostProcessing::writeFile(const QString& path) {
             QT_TRANSLATE_NOOP("CPostProcessing", "Die Presetdatei konnte nicht geschrieben werden."));
         return false;
     }
+    if (path == m_CutPath)
+        m_CutPath.clear(); // the file now holds what the preset holds
     return true;
 }
 
@@ -214,14 +219,14 @@ bool CPostProcessing::readFile(const QString& path) {
         m_bReadNothing = true;
         return false;
     }
+    ReadFaults faults;
     if (!m_bAppend) {
         bool ok = false;
         const qlonglong stamp = s.value(QStringLiteral("TimeStamp")).toLongLong(&ok);
         m_uiTimeStamp = ok ? quint32(stamp) : 0; // written unsigned: 2^31 and more read back as written
-        m_DisplayName = s.value(QStringLiteral("DisplayName")).toString();
-        m_Category = s.value(QStringLiteral("Category")).toString();
+        m_DisplayName = file.Text(QStringLiteral("DisplayName"), &faults.textCut);
+        m_Category = file.Text(QStringLiteral("Category"), &faults.textCut);
     }
-    ReadFaults faults;
     QStringList groups = s.childGroups();
     std::sort(groups.begin(), groups.end());
     int read = 0;
@@ -233,7 +238,7 @@ bool CPostProcessing::readFile(const QString& path) {
             break;
         }
         s.beginGroup(groups[read]);
-        m_Operators.append(readOperator(s, faults));
+        m_Operators.append(readOperator(file, faults));
         s.endGroup();
     }
     // The operators the scan left unread follow the last one read without a gap: the file holds more
@@ -257,6 +262,19 @@ bool CPostProcessing::readFile(const QString& path) {
     if (faults.invalid)
         messages << trPreset(QT_TRANSLATE_NOOP(
             "CPostProcessing", "Die Presetdatei enthält ungültige Werte; sie wurden als 0 gelesen."));
+    if (faults.textCut)
+        messages << trPreset(QT_TRANSLATE_NOOP("CPostProcessing",
+                                               "Die Presetdatei enthält Texte mit mehr als %1 Zeichen; sie "
+                                               "wurden gekürzt."))
+                        .arg(lumivo::kMaxNameLength);
+    // Whether the file holds more than the preset took of it: what was cut is gone from a file the preset
+    // is written over. Invalid values read as 0 are no loss, the file held nothing better.
+    if (!m_bAppend) {
+        if (faults.tooMany || faults.operatorsLeftOut > 0 || faults.textCut)
+            m_CutPath = path;
+        else if (m_CutPath == path)
+            m_CutPath.clear();
+    }
     m_LastError = messages.join(QLatin1Char('\n'));
     return messages.isEmpty();
 }

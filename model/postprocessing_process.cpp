@@ -99,11 +99,15 @@ void CPostProcessing::SetKernelRunner(IKernelRunner* kernelRunner) { g_pRunner =
 
 IKernelRunner* CPostProcessing::DefaultKernelRunner() { return &managerRunner(); }
 
-void CPostProcessing::TrimKeptPictures() { CChainCache::Of(false).Trim(); }
+void CPostProcessing::TrimKeptPictures() {
+    if (CChainCache* kept = CChainCache::Of(false))
+        kept->Trim();
+}
 
 void CPostProcessing::ForgetKeptPictures() {
-    CChainCache::Of(false).Clear();
-    CChainCache::Of(true).Clear();
+    for (const bool preview : {false, true})
+        if (CChainCache* kept = CChainCache::Of(preview))
+            kept->Clear();
 }
 
 QByteArray CPostProcessing::OperatorKey(const SOperator& op) {
@@ -276,10 +280,10 @@ void CPostProcessing::Process(unsigned int fullWidth, unsigned int fullHeight, b
 
     // A slider of a later row changes nothing in front of it: the run begins from the picture kept at the
     // input of the first operator that changed, when everything in front of it is as it was.
-    CChainCache& kept = CChainCache::Of(preview);
+    CChainCache* kept = CChainCache::Of(preview);
     // A picture too large to keep leaves the pictures kept of the preview alone: the return from a
     // full-size save to the preview finds them.
-    const bool keeping = runner().CalculatesPictures() &&
+    const bool keeping = kept && runner().CalculatesPictures() &&
                          (long long)size.width() * size.height() <= CChainCache::MaxPixels();
     m_bUploadNext = false;
     m_bOnHost = true;
@@ -290,15 +294,15 @@ void CPostProcessing::Process(unsigned int fullWidth, unsigned int fullHeight, b
         for (const SOperator& op : m_Operators)
             keys.push_back(OperatorKey(op));
         int seed = 0;
-        resume = kept.Begin(ChainState(size, fullWidth, fullHeight), keys, buffer, size, &seed);
+        resume = kept->Begin(ChainState(size, fullWidth, fullHeight), keys, buffer, size, &seed);
         if (resume > 0) {
             MP_UI_SetRandomSeed(seed); // as the operators in front left it
             m_bUploadNext = true;      // the kept picture is in the host buffer only
         }
     }
     const auto keep = [&](int index) {
-        if (keeping && m_bOnHost && kept.Keeps(index))
-            kept.Keep(index, buffer, MP_UI_GetRandomSeed());
+        if (keeping && m_bOnHost && kept->Keeps(index))
+            kept->Keep(index, buffer, MP_UI_GetRandomSeed());
     };
 
     if (MP_UI_GetFilmTypeAfterPPMode() == 0) {

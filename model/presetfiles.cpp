@@ -105,16 +105,15 @@ int CPresetFiles::CheckSettingsImportable(const QString& path, const QString& se
     if (code != IMPORT_OK)
         return code;
 
-    const QString stamp = file.value(QStringLiteral("TimeStamp")).toString();
-    const QString name = file.value(QStringLiteral("DisplayName")).toString();
-    const QString category = file.value(QStringLiteral("Category")).toString();
+    const QString stamp = bounded.Text(QStringLiteral("TimeStamp"));
+    const QString name = bounded.Text(QStringLiteral("DisplayName"));
+    const QString category = bounded.Text(QStringLiteral("Category"));
     const QStringList known = BuiltInPresets(settingsFolder) + UserPresets(userFolder);
     for (const QString& other : known) {
         const CPresetSettingsFile otherFile(other);
-        const QSettings& s = otherFile.Settings();
-        if (s.value(QStringLiteral("TimeStamp")).toString() == stamp &&
-            s.value(QStringLiteral("DisplayName")).toString() == name &&
-            s.value(QStringLiteral("Category")).toString() == category)
+        if (otherFile.Text(QStringLiteral("TimeStamp")) == stamp &&
+            otherFile.Text(QStringLiteral("DisplayName")) == name &&
+            otherFile.Text(QStringLiteral("Category")) == category)
             return IMPORT_PRESENT;
     }
     return IMPORT_OK;
@@ -185,7 +184,7 @@ int CPresetFiles::MatchProjectCopy(const QVector<STileKey>& tiles, const QString
     const CPresetSettingsFile copyFile(copyPath);
     const QSettings& copy = copyFile.Settings();
     const quint32 stamp = copy.value(QStringLiteral("TimeStamp")).toUInt();
-    const QString name = copy.value(QStringLiteral("DisplayName")).toString();
+    const QString name = copyFile.Text(QStringLiteral("DisplayName"));
     for (int i = 0; i < tiles.size(); ++i)
         if (tiles[i].user && tiles[i].fileName == fileName && tiles[i].timeStamp == stamp)
             return i;

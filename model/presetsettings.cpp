@@ -1,5 +1,7 @@
 #include "presetsettings.h"
 
+#include "filetext.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -173,3 +175,7 @@ CPresetSettingsFile::CPresetSettingsFile(const QString& path) {
 }
 
 CPresetSettingsFile::~CPresetSettingsFile() = default;
+
+QString CPresetSettingsFile::Text(const QString& key, bool* cut) const {
+    return lumivo::SettingsText(*m_pSettings, key, lumivo::ETextKind::Name, QString(), cut);
+}

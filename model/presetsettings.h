@@ -5,7 +5,8 @@
 // have all but the first thousand thrown away. The file is therefore scanned line by line first, and
 // when it holds groups that sort after the last operator a preset can hold, the settings read a copy
 // without them. Every key a preset reader asks for (the header and the operators up to the limit) reads
-// as it would from the whole file.
+// as it would from the whole file. Every text of a preset file is read through Text, which cuts it to the
+// length of a name.
 
 #include <QSettings>
 #include <QString>
@@ -29,6 +30,9 @@ class CPresetSettingsFile {
 
     QSettings& Settings() { return *m_pSettings; }
     const QSettings& Settings() const { return *m_pSettings; }
+    /// The text of a key (relative to the settings' current group) cut to the length of a name; `cut`,
+    /// when given, is set when something was cut.
+    QString Text(const QString& key, bool* cut = nullptr) const;
     /// The first group left unread, in the order the settings sort groups (empty: none).
     const QString& FirstLeftOut() const { return m_FirstLeftOut; }
     /// How many operator groups beyond the limit ("Operator_001000" and up) were left unread.

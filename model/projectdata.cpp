@@ -5,6 +5,7 @@
 #include "MP_state.h"
 #include "buildform.h"
 #include "labelledtext.h"
+#include "filetext.h"
 #include "modelreport.h"
 #include "zlibblocks.h"
 #include "regularfile.h"
@@ -179,8 +180,9 @@ bool ReadSeriesKeys(const QSettings& settings, SSeriesKeys& s, QString* error) {
 SExposureKeys ReadExposureKeys(const QSettings& settings, int position) {
     const QString g = QString::asprintf("Exposure%04d/", position);
     SExposureKeys e;
-    e.fileName = settings.value(g + QStringLiteral("FileName")).toString();
-    e.filePath = settings.value(g + QStringLiteral("FilePath")).toString();
+    // the project's only texts: a name and a path, each cut to what such a text can be
+    e.fileName = lumivo::SettingsText(settings, g + QStringLiteral("FileName"), lumivo::ETextKind::Name);
+    e.filePath = lumivo::SettingsText(settings, g + QStringLiteral("FilePath"), lumivo::ETextKind::Path);
     e.active = settings.value(g + QStringLiteral("Active")).toBool();
     e.master = settings.value(g + QStringLiteral("Master")).toBool();
     e.synthetic = settings.value(g + QStringLiteral("Synthetic")).toBool();

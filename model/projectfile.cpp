@@ -4,6 +4,7 @@
 #include "buildform.h"
 #include "project.h"
 #include "regularfile.h"
+#include "filetext.h"
 #include "safefile.h"
 #include "userfolder.h"
 
@@ -180,7 +181,12 @@ bool Save(const QString& projectPath, bool postProcessing, int saveMode, QString
 
 EOpenCheck Check(const QString& projectPath) {
     Recover(projectPath);
-    if (!QFileInfo(projectPath).isFile() || !QFileInfo(DataFolderOf(projectPath)).isDir())
+    // The data folder's own files are links-refused one by one; the folder itself being a link would make
+    // every one of them, and the undo levels, what it leads to.
+    const QString data = DataFolderOf(projectPath);
+    if (QFileInfo(data).isSymLink())
+        return OPEN_LINKED_DATA;
+    if (!QFileInfo(projectPath).isFile() || !QFileInfo(data).isDir())
         return OPEN_INCOMPLETE;
     const QSettings settings(projectPath, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError)
@@ -205,6 +211,10 @@ QString CheckMessage(EOpenCheck check) {
         return trWindow(QT_TRANSLATE_NOOP("HDRMainWindow", "Projektdateien unvollständig."));
     case OPEN_INCOMPATIBLE:
         return trWindow(QT_TRANSLATE_NOOP("HDRMainWindow", "Projektdateien sind nicht kompatibel."));
+    case OPEN_LINKED_DATA:
+        return trWindow(QT_TRANSLATE_NOOP(
+            "HDRMainWindow",
+            "Der Datenordner des Projekts ist eine Verknüpfung; das Projekt wird nicht geöffnet."));
     default: return QString();
     }
 }
@@ -435,7 +445,8 @@ QString ReadUndoTime(const QString& levelFolder) {
     const QString path = levelFolder + QStringLiteral("/datetime.ini");
     if (!lumivo::IsPlainFolder(levelFolder) || !lumivo::IsRegularFile(path, lumivo::ELinks::Refuse))
         return QString();
-    return QSettings(path, QSettings::IniFormat).value(QStringLiteral("datetime")).toString();
+    return lumivo::SettingsText(QSettings(path, QSettings::IniFormat), QStringLiteral("datetime"),
+                                lumivo::ETextKind::Name);
 }
 
 } // namespace projectfile

@@ -45,13 +45,14 @@ bool Recover(const QString& projectPath);
 using SavePointHook = void (*)(const char* point);
 void SetSavePointHook(SavePointHook hook);
 
-enum EOpenCheck { OPEN_OK = 0, OPEN_INCOMPLETE = 1, OPEN_INCOMPATIBLE = 2 };
-/// Whether a project can be opened (after Recover): the file and its data folder exist and "Version"
-/// (missing: 0) is 0.
+enum EOpenCheck { OPEN_OK = 0, OPEN_INCOMPLETE = 1, OPEN_INCOMPATIBLE = 2, OPEN_LINKED_DATA = 3 };
+/// Whether a project can be opened (after Recover): the file and its data folder exist, the data folder
+/// is no link, and "Version" (missing: 0) is 0.
 EOpenCheck Check(const QString& projectPath);
 /// Loads every registered participant from the project; gives "PostProcessing" (missing: false).
 bool Load(const QString& projectPath);
-/// The message of a failed check, translated ("Projektdateien unvollständig." and the incompatibility).
+/// The message of a failed check, translated ("Projektdateien unvollständig.", the incompatibility and the
+/// linked data folder).
 QString CheckMessage(EOpenCheck check);
 
 // --- recovery point -----------------------------------------------------------------------------------

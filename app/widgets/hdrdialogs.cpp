@@ -3,6 +3,7 @@
 #include "buildform.h"
 #include "mainwindowlink.h"
 #include "regularfile.h"
+#include "filetext.h"
 #include "userfolder.h"
 
 #include <QCoreApplication>
@@ -248,7 +249,8 @@ void HDRFileDialog::RememberFolder(const QString& file, const QString& optionsFo
 QString HDRFileDialog::Remembered(const QString& key) {
     if (!lumivo::IsRegularFile(folderMemoryFile()))
         return QString();
-    return QSettings(folderMemoryFile(), QSettings::IniFormat).value(key).toString();
+    return lumivo::SettingsText(QSettings(folderMemoryFile(), QSettings::IniFormat), key,
+                                lumivo::ETextKind::Path);
 }
 
 void HDRFileDialog::Remember(const QString& key, QString path, bool folderOnly) {

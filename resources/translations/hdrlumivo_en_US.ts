@@ -556,6 +556,10 @@
         <source>Die Presetdatei enthält %1 Operatoren, ein Preset fasst höchstens %2. Die übrigen %3 wurden nicht gelesen.</source>
         <translation>The preset file holds %1 operators; a preset holds at most %2. The other %3 were not read.</translation>
     </message>
+        <message>
+        <source>Die Presetdatei enthält Texte mit mehr als %1 Zeichen; sie wurden gekürzt.</source>
+        <translation>The preset file holds texts of more than %1 characters; they were shortened.</translation>
+    </message>
     </context>
     <context>
         <name>CSequencePlayer</name>
@@ -1998,6 +2002,10 @@
                 <source>Exif</source>
                 <translation>Exif</translation>
         </message>
+        <message>
+        <source>Der Datenordner des Projekts ist eine Verknüpfung; das Projekt wird nicht geöffnet.</source>
+        <translation>The project&apos;s data folder is a link; the project is not opened.</translation>
+    </message>
     </context>
     <context>
         <name>HDROperatorDockWidget</name>
@@ -4277,6 +4285,14 @@
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
         <translation>Do you really want to delete the preset “%1”?</translation>
     </message>
+        <message>
+        <source>Voreinstellung speichern</source>
+        <translation>Save preset</translation>
+    </message>
+        <message>
+        <source>Die Datei der Voreinstellung &quot;%1&quot; enthält mehr, als die Voreinstellung fassen kann. Wird sie gespeichert, geht der Rest der Datei verloren. Trotzdem speichern?</source>
+        <translation>The file of the preset “%1” holds more than the preset can take. If it is saved, the rest of the file is lost. Save anyway?</translation>
+    </message>
     </context>
     <context>
         <name>HDRPresetsDockWidget</name>
@@ -4371,6 +4387,18 @@
         <message>
         <source>Fehlerhafte Presets:</source>
         <translation>Faulty presets:</translation>
+    </message>
+        <message>
+        <source>Die Dateien bleiben, wie sie sind. Wird eine dieser Voreinstellungen über ihre Datei gespeichert, wird vorher gefragt.</source>
+        <translation>The files are left as they are. Before one of these presets is saved over its file, you will be asked.</translation>
+    </message>
+        <message>
+        <source>Diese Presetdateien wurden beim Start nicht vollständig gelesen:</source>
+        <translation>These preset files were not read in full at startup:</translation>
+    </message>
+        <message>
+        <source>Presetdateien</source>
+        <translation>Preset files</translation>
     </message>
     </context>
     <context>

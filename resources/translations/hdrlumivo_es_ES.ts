@@ -556,6 +556,10 @@
         <source>Die Presetdatei enthält %1 Operatoren, ein Preset fasst höchstens %2. Die übrigen %3 wurden nicht gelesen.</source>
         <translation>El archivo de preajuste contiene %1 operadores; un preajuste admite como máximo %2. Los otros %3 no se han leído.</translation>
     </message>
+    <message>
+        <source>Die Presetdatei enthält Texte mit mehr als %1 Zeichen; sie wurden gekürzt.</source>
+        <translation>El archivo de preajuste contiene textos de más de %1 caracteres; se han acortado.</translation>
+    </message>
 </context>
 <context>
     <name>CSequencePlayer</name>
@@ -1954,6 +1958,10 @@
     <message>
         <source>Exif</source>
         <translation>Exif</translation>
+    </message>
+    <message>
+        <source>Der Datenordner des Projekts ist eine Verknüpfung; das Projekt wird nicht geöffnet.</source>
+        <translation>La carpeta de datos del proyecto es un enlace; el proyecto no se abre.</translation>
     </message>
 </context>
 <context>
@@ -4227,6 +4235,14 @@
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
         <translation>¿Desea eliminar realmente el preajuste “%1”?</translation>
     </message>
+    <message>
+        <source>Voreinstellung speichern</source>
+        <translation>Guardar preajuste</translation>
+    </message>
+    <message>
+        <source>Die Datei der Voreinstellung &quot;%1&quot; enthält mehr, als die Voreinstellung fassen kann. Wird sie gespeichert, geht der Rest der Datei verloren. Trotzdem speichern?</source>
+        <translation>El archivo del preajuste “%1” contiene más de lo que el preajuste puede contener. Si se guarda, se perderá el resto del archivo. ¿Guardar de todos modos?</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetsDockWidget</name>
@@ -4321,6 +4337,18 @@
     <message>
         <source>Fehlerhafte Presets:</source>
         <translation>Preajustes defectuosos:</translation>
+    </message>
+    <message>
+        <source>Die Dateien bleiben, wie sie sind. Wird eine dieser Voreinstellungen über ihre Datei gespeichert, wird vorher gefragt.</source>
+        <translation>Los archivos se quedan como están. Antes de guardar uno de estos preajustes sobre su archivo, se le preguntará.</translation>
+    </message>
+    <message>
+        <source>Diese Presetdateien wurden beim Start nicht vollständig gelesen:</source>
+        <translation>Estos archivos de preajuste no se leyeron por completo al iniciar:</translation>
+    </message>
+    <message>
+        <source>Presetdateien</source>
+        <translation>Archivos de preajuste</translation>
     </message>
 </context>
 <context>

@@ -556,6 +556,10 @@
         <source>Die Presetdatei enthält %1 Operatoren, ein Preset fasst höchstens %2. Die übrigen %3 wurden nicht gelesen.</source>
         <translation>Le fichier de préréglage contient %1 opérateurs ; un préréglage en contient au plus %2. Les %3 autres n&apos;ont pas été lus.</translation>
     </message>
+    <message>
+        <source>Die Presetdatei enthält Texte mit mehr als %1 Zeichen; sie wurden gekürzt.</source>
+        <translation>Le fichier de préréglage contient des textes de plus de %1 caractères ; ils ont été raccourcis.</translation>
+    </message>
 </context>
 <context>
     <name>CSequencePlayer</name>
@@ -1954,6 +1958,10 @@
     <message>
         <source>Exif</source>
         <translation>Exif</translation>
+    </message>
+    <message>
+        <source>Der Datenordner des Projekts ist eine Verknüpfung; das Projekt wird nicht geöffnet.</source>
+        <translation>Le dossier de données du projet est un lien ; le projet n&apos;est pas ouvert.</translation>
     </message>
 </context>
 <context>
@@ -4227,6 +4235,14 @@
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
         <translation>Voulez-vous vraiment supprimer le préréglage « %1 » ?</translation>
     </message>
+    <message>
+        <source>Voreinstellung speichern</source>
+        <translation>Enregistrer le préréglage</translation>
+    </message>
+    <message>
+        <source>Die Datei der Voreinstellung &quot;%1&quot; enthält mehr, als die Voreinstellung fassen kann. Wird sie gespeichert, geht der Rest der Datei verloren. Trotzdem speichern?</source>
+        <translation>Le fichier du préréglage « %1 » contient plus que le préréglage ne peut en contenir. S&apos;il est enregistré, le reste du fichier sera perdu. Enregistrer quand même ?</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetsDockWidget</name>
@@ -4321,6 +4337,18 @@
     <message>
         <source>Fehlerhafte Presets:</source>
         <translation>Préréglages défectueux :</translation>
+    </message>
+    <message>
+        <source>Die Dateien bleiben, wie sie sind. Wird eine dieser Voreinstellungen über ihre Datei gespeichert, wird vorher gefragt.</source>
+        <translation>Les fichiers restent tels quels. Avant qu&apos;un de ces préréglages soit enregistré dans son fichier, une confirmation vous sera demandée.</translation>
+    </message>
+    <message>
+        <source>Diese Presetdateien wurden beim Start nicht vollständig gelesen:</source>
+        <translation>Ces fichiers de préréglage n&apos;ont pas été lus entièrement au démarrage :</translation>
+    </message>
+    <message>
+        <source>Presetdateien</source>
+        <translation>Fichiers de préréglage</translation>
     </message>
 </context>
 <context>

@@ -556,6 +556,10 @@
         <source>Die Presetdatei enthält %1 Operatoren, ein Preset fasst höchstens %2. Die übrigen %3 wurden nicht gelesen.</source>
         <translation>Il file di preset contiene %1 operatori; un preset ne contiene al massimo %2. Gli altri %3 non sono stati letti.</translation>
     </message>
+    <message>
+        <source>Die Presetdatei enthält Texte mit mehr als %1 Zeichen; sie wurden gekürzt.</source>
+        <translation>Il file del preset contiene testi di più di %1 caratteri; sono stati accorciati.</translation>
+    </message>
 </context>
 <context>
     <name>CSequencePlayer</name>
@@ -1954,6 +1958,10 @@
     <message>
         <source>Exif</source>
         <translation>Exif</translation>
+    </message>
+    <message>
+        <source>Der Datenordner des Projekts ist eine Verknüpfung; das Projekt wird nicht geöffnet.</source>
+        <translation>La cartella dei dati del progetto è un collegamento; il progetto non viene aperto.</translation>
     </message>
 </context>
 <context>
@@ -4227,6 +4235,14 @@
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
         <translation>Eliminare davvero il preset “%1”?</translation>
     </message>
+    <message>
+        <source>Voreinstellung speichern</source>
+        <translation>Salva preset</translation>
+    </message>
+    <message>
+        <source>Die Datei der Voreinstellung &quot;%1&quot; enthält mehr, als die Voreinstellung fassen kann. Wird sie gespeichert, geht der Rest der Datei verloren. Trotzdem speichern?</source>
+        <translation>Il file del preset “%1” contiene più di quanto il preset possa contenere. Salvandolo, il resto del file andrà perso. Salvare comunque?</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetsDockWidget</name>
@@ -4321,6 +4337,18 @@
     <message>
         <source>Fehlerhafte Presets:</source>
         <translation>Preset difettosi:</translation>
+    </message>
+    <message>
+        <source>Die Dateien bleiben, wie sie sind. Wird eine dieser Voreinstellungen über ihre Datei gespeichert, wird vorher gefragt.</source>
+        <translation>I file restano come sono. Prima che uno di questi preset venga salvato sul proprio file, verrà chiesta una conferma.</translation>
+    </message>
+    <message>
+        <source>Diese Presetdateien wurden beim Start nicht vollständig gelesen:</source>
+        <translation>Questi file di preset non sono stati letti per intero all&apos;avvio:</translation>
+    </message>
+    <message>
+        <source>Presetdateien</source>
+        <translation>File di preset</translation>
     </message>
 </context>
 <context>

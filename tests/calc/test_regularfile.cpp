@@ -38,7 +38,7 @@ TEST(RegularFileTest, OnlyRegularFilesAreOpenedAndLinksOnlyWhereFollowed) {
         {"file.ini", true, true, false, true},         {"to_file.ini", true, false, false, true},
         {"pipe.ini", false, false, false, false},      {"to_pipe.ini", false, false, false, false},
         {"to_device.dat", false, false, false, false}, {"folder", false, false, true, false},
-        {"to_folder", false, false, false, false},     {"dangling.ini", false, false, false, true},
+        {"to_folder", false, false, false, false},     {"dangling.ini", false, false, false, false},
         {"gone.ini", false, false, false, true},
     };
     for (const SCase& c : cases) {

@@ -11,6 +11,7 @@
 #include "postprocessing.h"
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -335,6 +336,35 @@ TEST_F(ChainTest, AChangedDepthMapRunsTheWholeStackAgain) {
     EXPECT_EQ(first, 2u);
     EXPECT_EQ(same, 0u) << "nothing changed: the kept output stands";
     EXPECT_EQ(changed, 2u) << "every kernel reads the depth map";
+}
+
+// A batch run calculates its chains on a thread of its own while the window's preview and the tiles keep
+// their pictures on the thread the program started on: a chain on another thread neither begins from the
+// pictures kept there nor changes them.
+TEST_F(ChainTest, AChainOnAnotherThreadNeitherUsesNorChangesTheKeptPictures) {
+    KeepingRunner keeping;
+    CPostProcessing::SetKernelRunner(&keeping);
+    preset.m_Operators << op("MP_calcPixelSharpen", 0.3f) << op("MP_calcPixelColorIntensity", 0.8f);
+    testimg::Image16 other = image;
+    other.data[100] ^= 0x5555;
+    const auto run = [&](testimg::Image16& picture) {
+        keeping.calls.clear();
+        CPostProcessing::InitBuffer(picture.data.data(), QSize(64, 48), QSize(64, 48), false);
+        preset.Process(64, 48, false);
+        return keeping.calls.size();
+    };
+    const auto runOnWorker = [&](testimg::Image16& picture) {
+        size_t calls = 0;
+        std::thread worker([&] { calls = run(picture); });
+        worker.join();
+        return calls;
+    };
+    EXPECT_EQ(run(image), 2u);
+    EXPECT_EQ(run(image), 0u) << "the kept output";
+    EXPECT_EQ(runOnWorker(image), 2u) << "the worker began from the main thread's kept output";
+    EXPECT_EQ(runOnWorker(other), 2u);
+    EXPECT_EQ(run(image), 0u) << "the worker's run replaced the main thread's kept pictures";
+    CPostProcessing::SetKernelRunner(&runner);
 }
 
 // The later form hands the operator's kernel a depth map: the preset's, else one black pixel.

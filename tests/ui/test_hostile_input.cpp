@@ -10,7 +10,9 @@
 
 #include "app_fixture.h"
 #include "hdrdialogs.h"
+#include "hdrexposuregroupbox.h"
 #include "hdrmainwindow_project.h"
+#include "hdroptionswindow.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
 #include "otherfiles.h"
@@ -508,6 +510,59 @@ TEST_P(HostileInputTest, AnUnreadablePresetCopyIsNamedAndLeavesItsTileAsItWas) {
     EXPECT_EQ(tile->title(), title);
     EXPECT_EQ(tile->m_pPostProcessing->m_Operators.size(), operators.size());
     EXPECT_FALSE(tile->m_pResetButton->isEnabled()) << "the tile holds its own file's preset";
+}
+
+// Texts of ten million characters in a user preset (its name), a project (an image's name) and the
+// options (the results folder): each reaches the window cut to what a name or a path can be, beginning as
+// the file's text begins.
+TEST_P(HostileInputTest, TextsOfTenMillionCharactersReachTheWindowCut) {
+    QString huge;
+    huge.reserve(10'000'000);
+    while (huge.size() < 10'000'000)
+        huge += QStringLiteral("0123456789");
+    const QString preset = lumivo::userFolder() + "pp_vu_000000.ini";
+    {
+        QFile file(preset);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_GT(file.write(testimg::presetHeader(huge, 4711) + testimg::presetOperator(0)), 0);
+    }
+    const QString folder = "/fotos/" + huge;
+    QSettings(lumivo::userFolder() + "options.ini", QSettings::IniFormat).setValue("paths/results", folder);
+    m_bracket = writeBracket();
+    QDir().mkpath(m_dir.filePath("corpus"));
+    open();
+    const QString project = saveBracketProject("long names");
+    setExposureKeys(project, [&](QSettings& s, int i) {
+        s.setValue(QString::asprintf("Exposure%04d/FileName", i), huge);
+    });
+    m_pWindow->openProject(project);
+    QFile::remove(preset);
+    QFile::remove(lumivo::userFolder() + "options.ini");
+    ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
+
+    HDRPresetsDockWidget* dock = m_pWindow->m_pPresetsDockWidget;
+    HDRPresetGroupBox* tile = dock->GetPresetGroupBox(unsigned(dock->GetPresetCount() - 1));
+    ASSERT_EQ(tile->FileName(), "pp_vu_000000.ini");
+    struct SCase {
+        const char* where;
+        QString shown, text;
+        int bound;
+    };
+    const SCase cases[] = {
+        {"the user preset's tile", tile->title(), huge, 256},
+        {"the first image's row", m_pWindow->m_pExposureSeriesDock->Row(0)->title(), huge, 256},
+        {"the options' results folder", m_pWindow->m_pOptionsWindow->m_pPaths[3]->text(), folder, 4096},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.where);
+        EXPECT_TRUE(c.shown.endsWith(c.text.left(c.bound))) << qPrintable(c.shown.left(300));
+        EXPECT_LE(c.shown.size(), c.bound + 20) << "the whole text";
+    }
+    m_pWindow->resize(1200, 800);
+    m_pWindow->show();
+    m_pWindow->updateDockWidgets(HDRMainWindow::DOCK_PRESETS);
+    dock->ScrollToEnd();
+    EXPECT_TRUE(apptest::saveScreenshot(dock, "hostile_long_names_presets_" + formName()));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, HostileInputTest,

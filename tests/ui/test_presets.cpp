@@ -137,6 +137,15 @@ class PresetsTest : public ::testing::Test {
             all << dock->GetPresetGroupBox(unsigned(i));
         return all;
     }
+    /// What the reader of a preset file of that many operators says it left out.
+    static QString leftOut(int operators) {
+        return QCoreApplication::translate(
+                   "CPostProcessing", "Die Presetdatei enthält %1 Operatoren, ein Preset fasst höchstens "
+                                      "%2. Die übrigen %3 wurden nicht gelesen.")
+            .arg(operators)
+            .arg(1000)
+            .arg(operators - 1000);
+    }
     static QStringList visibleNames(HDRPresetsDockWidget* dock) {
         QStringList names;
         for (int i = 0; i < dock->GetPresetCount(); ++i)
@@ -411,14 +420,76 @@ TEST_F(PresetsTest, ImportingAFileBeyondTheLimitSaysWhatWasLeftOut) {
     dock->importButtonClicked();
     ASSERT_EQ(dock->GetPresetCount(), before + 1);
     EXPECT_EQ(dock->GetPresetGroupBox(unsigned(before))->m_pPostProcessing->m_Operators.size(), 1000);
-    const QString cut = QCoreApplication::translate("CPostProcessing",
-                                                    "Die Presetdatei enthält %1 Operatoren, ein Preset fasst "
-                                                    "höchstens %2. Die übrigen %3 wurden nicht gelesen.")
-                            .arg(1500)
-                            .arg(1000)
-                            .arg(500);
+    const QString cut = leftOut(1500);
     EXPECT_EQ(s_LastBoxText, QCoreApplication::translate("HDRPresetsDockWidget", "Importierte Presets:") +
                                  " gross.ini  \r\n\r\nGross: " + cut);
+}
+
+// A user preset of more operators than a preset holds: the start says so once, naming the file, and
+// nothing writes the cut preset over the file unless the user agrees (renaming writes it at once).
+TEST_F(PresetsTest, APresetCutAtTheStartIsToldOnceAndItsFileKeptUnlessTheUserAgrees) {
+    const QString path = lumivo::userFolder() + "pp_vu_000000.ini";
+    const QByteArray text = testimg::presetText("Gross", 99, 1500);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(text), text.size());
+    }
+    const auto onDisk = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    static QStringList s_boxes;
+    static bool s_yes;
+    s_boxes.clear();
+    s_yes = false;
+    HDRMessageBox::SetDecisionHook([](HDRMessageBox* box) {
+        s_boxes << box->text();
+        if (s_boxes.size() == 1) { // as the user sees it: shown, at the size it takes then
+            box->show();
+            apptest::saveScreenshot(box, "presets_cut_at_start");
+            box->hide();
+        }
+        return s_yes && box->YesButton() ? box->YesButton() : box->NoButton();
+    });
+    HDRPresetsDockWidget* dock = open();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    const QString cut = leftOut(1500);
+    ASSERT_EQ(s_boxes.size(), 1) << qPrintable(s_boxes.join("\n---\n"));
+    EXPECT_TRUE(s_boxes[0].split('\n').contains(QDir::toNativeSeparators(path) + ": " + cut))
+        << qPrintable(s_boxes[0]);
+    EXPECT_EQ(onDisk(), text) << "the start wrote the file";
+    HDRPresetGroupBox* tile = dock->GetPresetGroupBox(unsigned(dock->GetPresetCount() - 1));
+    ASSERT_EQ(tile->FileName(), "pp_vu_000000.ini");
+    ASSERT_EQ(tile->m_pPostProcessing->m_Operators.size(), 1000);
+
+    // renaming writes the preset at once: the user is asked, and "Nein" leaves file and name
+    const QString question =
+        QCoreApplication::translate(
+            "HDRPresetGroupBox", "Die Datei der Voreinstellung \"%1\" enthält mehr, als die Voreinstellung "
+                                 "fassen kann. Wird sie gespeichert, geht der Rest der Datei verloren. "
+                                 "Trotzdem speichern?")
+            .arg("Gross");
+    m_Answer = "Klein";
+    tile->m_pRenameButton->click();
+    ASSERT_EQ(s_boxes.size(), 2);
+    EXPECT_EQ(s_boxes[1], question);
+    EXPECT_EQ(onDisk(), text);
+    EXPECT_EQ(tile->m_pPostProcessing->GetDisplayName(), "Gross");
+    // "Ja": the file holds the preset as it is now, and writing it again asks no more
+    s_yes = true;
+    tile->m_pRenameButton->click();
+    EXPECT_EQ(s_boxes.size(), 3);
+    CPostProcessing written;
+    written.SetSettingsPath(path);
+    EXPECT_TRUE(written.FromSettings()) << qPrintable(written.LastError());
+    EXPECT_EQ(written.m_Operators.size(), 1000);
+    EXPECT_EQ(written.GetDisplayName(), "Klein");
+    m_Answer = "Kleiner";
+    tile->m_pRenameButton->click();
+    EXPECT_EQ(s_boxes.size(), 3);
+    EXPECT_TRUE(tile->title().endsWith(" Kleiner")) << qPrintable(tile->title());
 }
 
 TEST_F(PresetsTest, CombiningAPresetWithItselfDoublesItsStack) {

@@ -186,6 +186,27 @@ TEST_P(SpecialFilesTest, APresetCopyThatLeadsToAPipeIsPassedOver) {
     screenshot("presetpipe");
 }
 
+// A project whose data folder is itself a link to a folder elsewhere (holding the project's own data
+// files) is refused with a message: nothing is read through the link, the window keeps an empty document,
+// and the folder it leads to stays as it was.
+TEST_P(SpecialFilesTest, ADataFolderThatIsALinkIsRefusedWithAMessage) {
+    const QString project = savedProject("linkeddata");
+    const QString elsewhere = m_dir.filePath("elsewhere");
+    ASSERT_TRUE(QDir().rename(pf::DataFolderOf(project), elsewhere));
+    makeLink(elsewhere, pf::DataFolderOf(project));
+    const QStringList before = uitest::FolderListing(elsewhere);
+    uitest::resetQuestions();
+    EXPECT_TRUE(openAsTheUserDoes(project));
+    EXPECT_EQ(exposures(), 0u);
+    EXPECT_EQ(uitest::questions().boxes,
+              QStringList(trText("HDRMainWindow", "Der Datenordner des Projekts ist eine Verknüpfung; das "
+                                                  "Projekt wird nicht geöffnet.")));
+    EXPECT_TRUE(m_watch.Logs().isEmpty()) << qPrintable(m_watch.Logs().join("\n---\n"));
+    EXPECT_EQ(uitest::FolderListing(elsewhere), before);
+    EXPECT_TRUE(QFileInfo(pf::DataFolderOf(project)).isSymLink());
+    screenshot("linkeddata");
+}
+
 INSTANTIATE_TEST_SUITE_P(BothForms, SpecialFilesTest,
                          ::testing::Values(lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later),
                          [](const ::testing::TestParamInfo<lumivo::BuildForm>& form) {
@@ -240,6 +261,36 @@ TEST_P(SpecialUndoFilesTest, ALevelFolderThatIsALinkIsNeitherFollowedNorCopied) 
         EXPECT_FALSE(entry.contains("notes.txt") || entry.contains("letters")) << qPrintable(entry);
     EXPECT_EQ(uitest::FolderListing(outside), before);
     screenshot("linkedlevel");
+}
+
+// Named pipes that come into a new level's folder after its project is in place, at the names of its
+// thumbnail ("undo.dat") and its time ("datetime.ini"), do not hold the window: "Undopunkt setzen" sets
+// the level with its picture and its time, each in a file of its own.
+TEST_P(SpecialUndoFilesTest, PipesAtANewLevelsFilesDoNotHoldTheWindow) {
+    openModified(writeBracket("bracket", 320, 240));
+    static QStringList s_pipes;
+    s_pipes = QStringList{pf::UndoLevelFolder(0) + "/undo.dat", pf::UndoLevelFolder(0) + "/datetime.ini"};
+    pf::SetSavePointHook([](const char* point) {
+        if (QByteArray(point) != "project file in place")
+            return;
+        for (const QString& pipe : s_pipes)
+            ::mkfifo(QFile::encodeName(pipe).constData(), 0600);
+    });
+    bool blocked;
+    {
+        uitest::Watchdog watchdog("setting an undo point", 120s, s_pipes);
+        m_pWindow->setUndoAct->trigger();
+        blocked = watchdog.Expired();
+    }
+    pf::SetSavePointHook(nullptr);
+    EXPECT_FALSE(blocked) << "the window waited at a pipe";
+    EXPECT_EQ(m_pWindow->UndoLevel(), 0);
+    EXPECT_EQ(m_pWindow->m_pTimelineDock->EntryCount(), 1);
+    std::vector<unsigned short> thumb(size_t(pf::kUndoThumbBytes / 2));
+    EXPECT_TRUE(pf::ReadUndoThumbnail(pf::UndoLevelFolder(0), thumb.data()));
+    EXPECT_FALSE(pf::ReadUndoTime(pf::UndoLevelFolder(0)).isEmpty());
+    m_pWindow->timelineWindowAct->trigger();
+    screenshot("pipednewlevel");
 }
 
 INSTANTIATE_TEST_SUITE_P(Later, SpecialUndoFilesTest, ::testing::Values(lumivo::BuildForm::Later),

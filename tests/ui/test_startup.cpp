@@ -471,6 +471,31 @@ TEST_P(StartupTest, PipesInTheDataAndSettingsFoldersNeverHoldTheStartOrTheEnd) {
         EXPECT_FALSE(QFileInfo(path).isFile()) << qPrintable(path) << " was replaced";
 }
 
+// The per-user files (settings, start-up log) and the product-family entry as links that lead nowhere,
+// into a folder of the user's where no such file is: the program starts and ends as without them and
+// makes nothing where the links point.
+TEST_P(StartupTest, FilesThatAreLinksToNothingAreNotWrittenThrough) {
+    const QString elsewhere = m_Home.filePath("elsewhere");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_TRUE(QDir().mkpath(userFile("")));
+    ASSERT_TRUE(QDir().mkpath(m_Home.path() + "/Lumivo Series"));
+    for (const char* file : {"language.ini", "options.ini", "window.ini", "stylecode.ini", "statistic.ini",
+                             "lastsaveformat.ini", "rawdevshowagain.ini", "recentprojects.ini",
+                             "selectedexternal.ini", "oem.ini", "kernel.ini", "panorama.ini", "startup.log"})
+        ASSERT_TRUE(QFile::link(elsewhere + "/" + file, userFile(file))) << file;
+    ASSERT_TRUE(
+        QFile::link(elsewhere + "/family.ini", m_Home.path() + "/Lumivo Series/HDR Lumivo Vantrel.ini"));
+
+    QProcess process;
+    start(process, {});
+    // without its log the program's lines stay on its standard output
+    const QByteArray output = waitForOutput(process, "Starting...");
+    EXPECT_TRUE(output.contains("Starting...")) << output.right(2000).constData();
+    EXPECT_TRUE(stop(process)) << "the end was held";
+    EXPECT_EQ(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
+}
+
 TEST(StartArgumentsTest, RelativePathsAreTakenFromTheCallersFolder) {
     QTemporaryDir caller;
     ASSERT_TRUE(caller.isValid());

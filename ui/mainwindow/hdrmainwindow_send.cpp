@@ -13,6 +13,7 @@
 #include "buildform.h"
 #include "userfolder.h"
 #include "regularfile.h"
+#include "filetext.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -47,8 +48,8 @@ void HDRMainWindow::LoadAllLumivoSeriesIniInformation() {
         for (int edition = 4; edition >= 0; --edition)
             for (const QString& file : files) {
                 const QSettings entry(folder.filePath(file), QSettings::IniFormat);
-                const QString path = entry.value("Path").toString();
-                const QString name = entry.value("Display_Name").toString();
+                const QString path = lumivo::SettingsText(entry, "Path", lumivo::ETextKind::Path);
+                const QString name = lumivo::SettingsText(entry, "Display_Name", lumivo::ETextKind::Name);
                 const int f = entry.value("Version_Family", 0).toInt();
                 const int v = entry.value("Version_Version", 0).toInt();
                 const QString program =
@@ -56,7 +57,8 @@ void HDRMainWindow::LoadAllLumivoSeriesIniInformation() {
                 if (f != family || v != edition || (f == 0 && v == 0) || !QFileInfo::exists(program))
                     continue;
                 m_lstLumivoNames << name;
-                m_lstLumivoApplications << entry.value("Application").toString();
+                m_lstLumivoApplications
+                    << lumivo::SettingsText(entry, "Application", lumivo::ETextKind::Path);
             }
     std::printf("%s\nLooking for installed Lumivo products\n", QByteArray(61, '_').constData());
     for (const QString& name : m_lstLumivoNames)
@@ -71,7 +73,7 @@ void HDRMainWindow::LoadSelectedLumivoVersionFromIni() {
                              QSettings::IniFormat);
     if (!settings.contains("Selected"))
         return;
-    const QString selected = settings.value("Selected").toString();
+    const QString selected = lumivo::SettingsText(settings, "Selected", lumivo::ETextKind::Name);
     for (int i = 0; i < m_pSendToComboBox->count(); ++i)
         if (m_pSendToComboBox->itemText(i) == selected)
             m_pSendToComboBox->setCurrentIndex(i);

@@ -8,6 +8,7 @@
 #include "urlopener.h"
 #include "userfolder.h"
 #include "regularfile.h"
+#include "filetext.h"
 
 #include <QAction>
 #include <QDir>
@@ -86,7 +87,7 @@ void HDRMainWindow::rememberRecentProject(const QString& path) {
     if (path.isEmpty() || projectfile::IsRecoveryPointPath(path))
         return;
     QSettings settings(lumivo::SettingsPath(lumivo::userFolder() + pcRECENT_FILE), QSettings::IniFormat);
-    QStringList list = settings.value(pcRECENT_KEY).toStringList();
+    QStringList list = lumivo::SettingsTexts(settings, pcRECENT_KEY, lumivo::ETextKind::Path, iRECENT_COUNT);
     const QString absolute = QFileInfo(path).absoluteFilePath();
     list.removeAll(absolute);
     list.prepend(absolute);
@@ -99,7 +100,8 @@ QStringList HDRMainWindow::recentProjects() {
     const QSettings settings(lumivo::SettingsPath(lumivo::userFolder() + pcRECENT_FILE),
                              QSettings::IniFormat);
     QStringList list;
-    for (const QString& path : settings.value(pcRECENT_KEY).toStringList())
+    for (const QString& path :
+         lumivo::SettingsTexts(settings, pcRECENT_KEY, lumivo::ETextKind::Path, iRECENT_COUNT))
         if (QFileInfo(path).isFile())
             list << path;
     return list;

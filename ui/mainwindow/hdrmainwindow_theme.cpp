@@ -11,6 +11,7 @@
 #include "urlopener.h"
 #include "userfolder.h"
 #include "regularfile.h"
+#include "filetext.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -151,7 +152,7 @@ void HDRMainWindow::LoadAllLinkIniInformation() {
     const QString file = InstallationFolder() + "/settings/link_hdr.ini";
     if (lumivo::IsRegularFile(file)) {
         const QSettings settings(file, QSettings::IniFormat);
-        const QString caption = settings.value("captiontext").toString();
+        const QString caption = lumivo::SettingsText(settings, "captiontext", lumivo::ETextKind::Name);
         if (!caption.isEmpty())
             m_strCaption = " - " + caption;
     }

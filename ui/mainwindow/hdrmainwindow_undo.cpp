@@ -12,6 +12,7 @@
 #include "hdrprogresswindow.h"
 #include "hdrtimelinedockwidget.h"
 #include "projectfile.h"
+#include "regularfile.h"
 
 #include <QAction>
 #include <QDate>
@@ -178,12 +179,18 @@ void HDRMainWindow::SaveUndoLevel() {
     const QString when = undoTimeText();
     if (makeUndoPictures(source, sw, sh, canvasW, canvasH, canvas, thumb)) {
         SaveImageFile(folder + "/undo.jpg", canvas.data(), false, canvasW, canvasH, QString(), nullptr, 98);
-        QFile file(folder + "/undo.dat");
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        // The level's folder is this save's own: whatever else stands at the names of its files was not
+        // written by it. It goes, and each file is made new, never opened as it is: a named pipe there
+        // would hold the window until a reader came, a link would lead the write elsewhere.
+        const QString thumbFile = folder + "/undo.dat", timeFile = folder + "/datetime.ini";
+        QFile::remove(thumbFile);
+        QFile::remove(timeFile);
+        QFile file(thumbFile);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             file.write(reinterpret_cast<const char*>(thumb.data()), pf::kUndoThumbBytes);
         m_pTimelineDock->AddEntry(thumb.data(), pf::kUndoThumbWidth, pf::kUndoThumbHeight, level,
                                   when, true);
-        QSettings stamp(folder + "/datetime.ini", QSettings::IniFormat);
+        QSettings stamp(lumivo::SettingsPath(timeFile), QSettings::IniFormat);
         stamp.setValue("datetime", when);
     } else {
         m_pTimelineDock->AddEntry(nullptr, 0, 0, level, when, true);

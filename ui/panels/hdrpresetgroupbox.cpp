@@ -191,9 +191,19 @@ void HDRPresetGroupBox::HideAllButtons() {
 
 void HDRPresetGroupBox::labelClicked() { emit labelClicked(this); }
 
+bool HDRPresetGroupBox::MayOverwriteFile() {
+    return !m_pPostProcessing->IsCut() ||
+           askYesNo(tr("Voreinstellung speichern"),
+                    tr("Die Datei der Voreinstellung \"%1\" enthält mehr, als die Voreinstellung fassen "
+                       "kann. Wird sie gespeichert, geht der Rest der Datei verloren. Trotzdem speichern?"));
+}
+
 void HDRPresetGroupBox::renameClicked() {
     QString name = m_pPostProcessing->GetDisplayName();
     if (!AskText(this, tr("Voreinstellung umbenennen"), tr("Vergeben sie einen neuen Namen:"), name))
+        return;
+    // the new name is written at once: a preset that may not be written keeps its old one
+    if (m_bUserPreset && !MayOverwriteFile())
         return;
     Count("m_iPresetRenamed");
     m_pPostProcessing->SetDisplayName(name);
@@ -219,8 +229,11 @@ void HDRPresetGroupBox::reloadClicked(bool bForceUpdate, bool askforreload) {
 
 void HDRPresetGroupBox::saveClicked() {
     // Built-in presets are shipped data: they are never written, whatever asks.
-    if (m_bUserPreset)
+    if (m_bUserPreset) {
+        if (!MayOverwriteFile())
+            return; // unsaved, as the buttons still say
         m_pPostProcessing->ToSettings();
+    }
     m_pResetButton->setEnabled(false);
     m_pSaveButton->setEnabled(false);
 }

@@ -57,6 +57,9 @@ class HDRPresetGroupBox : public QGroupBox {
     void HideAllButtons();
     /// The file name of the bound preset, without its folder.
     QString FileName() const;
+    /// Whether the preset may be written over its file: at once, unless the file holds more than the
+    /// preset could take of it, which writing would lose; then the user is asked.
+    bool MayOverwriteFile();
     /// The thumbnail size of the running form.
     static QSize LabelSize();
 

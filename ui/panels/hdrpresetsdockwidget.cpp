@@ -115,6 +115,7 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent
     }
     connect(m_pTimer, &QTimer::timeout, this, &HDRPresetsDockWidget::createOnePreview);
     g_pHDRPresetsDockWidget = this;
+    tellCutPresets();
 
     resetLabelHighlights();
     EnableFilterButtons();
@@ -133,6 +134,28 @@ HDRPresetsDockWidget::~HDRPresetsDockWidget() {
 void HDRPresetsDockWidget::GetInfoText(QString& text) {
     m_InfoText = tr("HDRPresetsDockWidget") + "</br>";
     text = m_InfoText;
+}
+
+void HDRPresetsDockWidget::tellCutPresets() {
+    // Named by their files, where the user finds them; the name inside may be cut itself.
+    QStringList files;
+    for (HDRPresetGroupBox* tile : m_Tiles)
+        if (const CPostProcessing* preset = tile->m_pPostProcessing; preset->IsCut())
+            files << QDir::toNativeSeparators(preset->GetSettingsPath()) + ": " + preset->LastError();
+    if (files.isEmpty())
+        return;
+    const QString text = tr("Diese Presetdateien wurden beim Start nicht vollständig gelesen:") + "\n\n" +
+                         files.join("\n") + "\n\n" +
+                         tr("Die Dateien bleiben, wie sie sind. Wird eine dieser Voreinstellungen über ihre "
+                            "Datei gespeichert, wird vorher gefragt.");
+    // Said once the window is up and holds nothing: never inside the start's own loading.
+    QTimer::singleShot(0, this, [this, text] {
+        HDRCalculationScope::RunOrDefer(this, [this, text] {
+            HDRMessageBox box(parentWidget(), QMessageBox::Warning, tr("Presetdateien"), text, QString(),
+                              tr("Ok"));
+            box.exec();
+        });
+    });
 }
 
 // --- tiles, filter and layout ---
@@ -565,6 +588,10 @@ void HDRPresetsDockWidget::movePreset(HDRPresetGroupBox* tile, int step) {
     if (!partner)
         return;
     HDRPresetGroupBox* other = m_Tiles[i + step];
+    // the two files exchange their contents: what either file holds beyond its preset would be lost
+    if (tile->m_bUserPreset && other->m_bUserPreset &&
+        (!tile->MayOverwriteFile() || !other->MayOverwriteFile()))
+        return;
     m_Tiles.swapItemsAt(i, i + step);
     // The new order lasts when both are user presets: they exchange files. A built-in preset file is
     // shipped data and is never written, so a move next to one holds for this run only.

@@ -106,6 +106,9 @@ class HDRPresetsDockWidget : public HDRDockWidget, public IProject {
     void showEvent(QShowEvent* event) override;
 
   private:
+    /// Tells the user once, after the start, which preset files hold more than their presets could take,
+    /// and what their readers left out.
+    void tellCutPresets();
     void movePreset(HDRPresetGroupBox* tile, int step);
     int selectedFilterIndex() const;
 

@@ -14,6 +14,7 @@
 #include "options.h"
 #include "userfolder.h"
 #include "regularfile.h"
+#include "filetext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -502,11 +503,12 @@ void HDROptionsWindow::FromLocale() {
 void HDROptionsWindow::FromSettings() {
     const QSettings settings(lumivo::SettingsPath(SettingsFile()), QSettings::IniFormat);
     for (int i = 0; i < 4; ++i)
-        m_pPaths[i]->setText(settings.value(PATH_KEYS[i]).toString());
-    m_pExternals[0]->setText(settings.value(EXTERNAL_KEYS[0]).toString());
+        m_pPaths[i]->setText(lumivo::SettingsText(settings, PATH_KEYS[i], lumivo::ETextKind::Path));
+    m_pExternals[0]->setText(lumivo::SettingsText(settings, EXTERNAL_KEYS[0], lumivo::ETextKind::Path));
     for (int i = 1; i < 4; ++i)
         if (settings.contains(EXTERNAL_KEYS[i]))
-            m_pExternals[i]->setText(settings.value(EXTERNAL_KEYS[i]).toString());
+            m_pExternals[i]->setText(
+                lumivo::SettingsText(settings, EXTERNAL_KEYS[i], lumivo::ETextKind::Path));
     // A stored index outside the four rows would select no editor at all; keep the first then.
     const int index = settings.value("external/index", 0).toInt();
     m_iExternalIndex = index >= 0 && index < 4 ? index : 0;
@@ -642,7 +644,8 @@ void HDROptionsWindow::selectExternalClicked() {
     const QSettings bundle(lumivo::SettingsPath(QDir::toNativeSeparators(chosen) + "/contents/info.plist"),
                            QSettings::NativeFormat);
     if (bundle.contains("CFBundleIdentifier")) {
-        m_pExternals[row]->setText(bundle.value("CFBundleIdentifier").toString());
+        m_pExternals[row]->setText(
+            lumivo::SettingsText(bundle, "CFBundleIdentifier", lumivo::ETextKind::Name));
     } else {
         HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("BundleIndentifier nicht gefuneden"),
                           QString(), tr("Ok"));
