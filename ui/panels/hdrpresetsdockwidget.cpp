@@ -141,7 +141,7 @@ void HDRPresetsDockWidget::tellCutPresets() {
     QStringList files;
     for (HDRPresetGroupBox* tile : m_Tiles)
         if (const CPostProcessing* preset = tile->m_pPostProcessing; preset->IsCut())
-            files << QDir::toNativeSeparators(preset->GetSettingsPath()) + ": " + preset->LastError();
+            files << lumivo::labelled(QDir::toNativeSeparators(preset->GetSettingsPath()), preset->LastError());
     if (files.isEmpty())
         return;
     const QString text = tr("Diese Presetdateien wurden beim Start nicht vollständig gelesen:") + "\n\n" +
