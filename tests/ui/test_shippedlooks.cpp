@@ -76,7 +76,7 @@ class ShippedLooksTest : public DocumentTest {
 
 // Every row of every built-in preset shows the page of its own operator, where the user edits it: the
 // first slider (the first control of a page without one) writes the row's own value and changes the
-// result. Four looks hold operators that the lists do not offer; their rows used to show no page.
+// result. Six looks hold operators that the lists do not offer; their rows used to show no page.
 TEST_P(ShippedLooksTest, EveryRowOfEveryShippedLookIsEditedOnItsOwnPage) {
     open()->loadExposureLatitude(writeBracketOf(uitest::hueStripScene(480, 360), "bracket"));
     m_pWindow->resize(1400, 1000);
@@ -141,8 +141,8 @@ TEST_P(ShippedLooksTest, EveryRowOfEveryShippedLookIsEditedOnItsOwnPage) {
             }
         }
     }
-    // the tone mappings of four looks, a colour temperature, a bleach bypass and a local contour
-    EXPECT_EQ(unlisted, 7);
+    // the tone mappings of four looks, a colour temperature and a bleach bypass
+    EXPECT_EQ(unlisted, 6);
 }
 
 // The looks on a JPEG bracket of a landscape under a smooth sky (quality 85, a camera's faint noise):
