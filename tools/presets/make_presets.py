@@ -84,10 +84,10 @@ PRESETS = [
      CLEAN + [tm("TMmeanlog", 0.12, 0.6, 0.3, 0.5, 0.0), LOCAL(0.3, 0.5),
               ("BleachBypass", {0: 0.4, 1: 0.7, 2: RISING})]),
     ("13_surreal_dramatic", 1700000008, "surreal", "Dramatisch",
-     CLEAN_TWICE + [tm("TMfattal", 0.06, 0.6, 0.5, 0.8, 0.15), LOCAL(0.3, 0.75), SHARPEN(1.0), VIGNETTE(0.3, 0.2),
+     CLEAN_TWICE + [tm("TMfattal", 0.06, 0.6, 0.5, 0.6, 0.05), LOCAL(0.3, 0.8), SHARPEN(1.0), VIGNETTE(0.3, 0.2),
                     BASIC(0.5, 0.6)]),
     ("14_surreal_strong", 1700000007, "surreal", "Kräftig",
-     CLEAN_TWICE + [tm("TMlummeangrad", 0.08, 0.75, 0.4, 0.6, 0.1), LOCAL(0.3, 0.6), SHARPEN(0.6),
+     CLEAN_TWICE + [tm("TMlummeangrad", 0.08, 0.75, 0.4, 0.5, 0.0), LOCAL(0.3, 0.65), SHARPEN(0.6),
                     INTENSITY(0.53), BASIC(0.47, 0.7)]),
 ]
 
