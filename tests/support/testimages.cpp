@@ -138,8 +138,7 @@ std::vector<Image16> renderBracket(const RadianceMap& scene, const std::vector<f
     return bracket;
 }
 
-RadianceMap texturedScene(int w, int h, uint64_t seed, int cell) {
-    RadianceMap scene(w, h);
+std::vector<float> blobNoise(int w, int h, uint64_t seed, int cell) {
     Rng rng(seed);
     // One grid of random values per octave, sampled with smoothstep weights.
     struct Grid {
@@ -166,10 +165,20 @@ RadianceMap texturedScene(int w, int h, uint64_t seed, int cell) {
         return (at(ix, iy) * (1 - ax) + at(ix + 1, iy) * ax) * (1 - ay) +
                (at(ix, iy + 1) * (1 - ax) + at(ix + 1, iy + 1) * ax) * ay;
     };
+    std::vector<float> noise(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            noise[size_t(y) * size_t(w) + size_t(x)] =
+                0.7f * sample(coarse, x, y) + 0.3f * sample(fine, x, y);
+    return noise;
+}
+
+RadianceMap texturedScene(int w, int h, uint64_t seed, int cell) {
+    RadianceMap scene(w, h);
+    const std::vector<float> noise = blobNoise(w, h, seed, cell);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const float n = 0.7f * sample(coarse, x, y) + 0.3f * sample(fine, x, y);
-            const float level = 0.02f * std::exp2(6.0f * n);
+            const float level = 0.02f * std::exp2(6.0f * noise[size_t(y) * size_t(w) + size_t(x)]);
             float* p = scene.px(x, y);
             p[0] = level * 1.05f;
             p[1] = level;
@@ -178,20 +187,51 @@ RadianceMap texturedScene(int w, int h, uint64_t seed, int cell) {
     return scene;
 }
 
-RadianceMap skyScene(int w, int h, int skyRows, uint64_t seed) {
+RadianceMap sunsetScene(int w, int h, int skyRows, uint64_t seed) {
     RadianceMap scene = texturedScene(w, h, seed);
-    for (int y = 0; y < std::min(skyRows, h); ++y)
+    const int rows = std::clamp(skyRows, 0, h);
+    // The sky's colours as the middle exposure shows them, from the top to the horizon: deep blue, pale
+    // blue, a faintly greenish pale band where the blue gives way, orange, and a band above the horizon
+    // at 1.6 times the radiance (the fourth value). Between the keys the colours run linearly; three
+    // box blurs of the rows then round off every corner, which a real sky does not have and which the
+    // looks' detail would draw as a line.
+    const float keys[][5] = {{0.0f, 0.20f, 0.36f, 0.78f, 1.0f},
+                             {0.35f, 0.52f, 0.68f, 0.86f, 1.0f},
+                             {0.55f, 0.76f, 0.79f, 0.76f, 1.0f},
+                             {0.88f, 0.90f, 0.62f, 0.36f, 1.0f},
+                             {1.0f, 0.90f, 0.62f, 0.36f, 1.6f}};
+    std::vector<float> profile(size_t(rows) * 4);
+    for (int y = 0; y < rows; ++y) {
+        const float t = rows > 1 ? float(y) / float(rows - 1) : 1.0f;
+        size_t k = 0;
+        while (k + 2 < sizeof(keys) / sizeof(keys[0]) && t > keys[k + 1][0])
+            ++k;
+        const float a = std::clamp((t - keys[k][0]) / (keys[k + 1][0] - keys[k][0]), 0.0f, 1.0f);
+        for (size_t c = 0; c < 4; ++c)
+            profile[size_t(y) * 4 + c] = keys[k][c + 1] + (keys[k + 1][c + 1] - keys[k][c + 1]) * a;
+    }
+    const int reach = std::max(1, rows / 24);
+    for (int pass = 0; pass < 3; ++pass) {
+        const std::vector<float> before = profile;
+        for (int y = 0; y < rows; ++y)
+            for (size_t c = 0; c < 4; ++c) {
+                float sum = 0.0f;
+                for (int d = -reach; d <= reach; ++d)
+                    sum += before[size_t(std::clamp(y + d, 0, rows - 1)) * 4 + c];
+                profile[size_t(y) * 4 + c] = sum / float(2 * reach + 1);
+            }
+    }
+    const std::vector<float> clouds = blobNoise(w, h, seed + 1, 96);
+    for (int y = 0; y < rows; ++y) {
+        const float* row = profile.data() + size_t(y) * 4;
         for (int x = 0; x < w; ++x) {
-            // 0 at the top, 1 at the horizon; the sky brightens towards the horizon and the right
-            const float t = skyRows > 1 ? float(y) / float(skyRows - 1) : 1.0f;
-            const float level =
-                (0.16f + 0.34f * t * t) * (1.0f + 0.15f * float(x) / float(std::max(w - 1, 1)));
+            const float texture = 1.0f + 0.08f * (clouds[size_t(y) * size_t(w) + size_t(x)] - 0.5f);
             float* p = scene.px(x, y);
-            p[0] = level * (0.55f + 0.35f * t);
-            p[1] = level * (0.75f + 0.2f * t);
-            p[2] = level;
+            for (int c = 0; c < 3; ++c)
+                p[c] = std::pow(row[c], 2.2f) * row[3] * texture;
         }
-    for (int y = std::max(skyRows, 0); y < h; ++y)
+    }
+    for (int y = rows; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             float* p = scene.px(x, y);
             p[0] *= 0.25f;

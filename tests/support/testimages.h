@@ -74,10 +74,13 @@ std::vector<Image16> renderBracket(const RadianceMap& scene, const std::vector<f
 /// A scene of smooth blobs on two scales (value noise of the given cell size and a quarter of it) whose
 /// radiance spans about six stops: structure everywhere, as alignment needs.
 RadianceMap texturedScene(int w, int h, uint64_t seed, int cell = 24);
-/// A landscape under a clear sky: the upper part a smooth blue sky, brightest at the horizon and
-/// faintly lighter to the right, over textured ground (as texturedScene) two to eight stops darker.
-/// Rows below skyRows are ground.
-RadianceMap skyScene(int w, int h, int skyRows, uint64_t seed);
+/// Smooth blobs on two scales (value noise of the given cell size and a quarter of it), one value in 0..1
+/// per pixel, rows top-down: the texture of texturedScene.
+std::vector<float> blobNoise(int w, int h, uint64_t seed, int cell);
+/// A landscape at sunset: the upper part a smooth sky from deep blue at the top through pale blue and a
+/// faintly greenish pale band to orange, with a faint cloudy texture and a bright band just above the
+/// horizon, over textured ground (as texturedScene) far darker. Rows below skyRows are ground.
+RadianceMap sunsetScene(int w, int h, int skyRows, uint64_t seed);
 /// Identical Gaussian noise of the given mean and sigma (0..1 units) in all three channels.
 Image16 gaussianNoise(int w, int h, uint64_t seed, float mean, float sigma);
 

@@ -9,10 +9,21 @@ parameter rows in the catalogue's row order (sliders, positions, lines, curves, 
 catalogue's defaults where a look sets nothing, and the catalogue's processing flags, so that the panel
 shows and edits every row as it would for an operator the user adds.
 
-Every look begins by cleaning the merged picture ("Entrauschen", for the stronger looks followed by the
-edge-preserving smoothing): the tone mapping and the detail operators raise fine contrast several times,
-and without that step they turn the 8 x 8 blocks of JPEG sources into tiles in smooth skies
-(tests/ui/test_shippedlooks.cpp measures it)."""
+Every look begins by cleaning the merged picture: the tone mapping and the detail operators raise fine
+contrast several times, and the 8 x 8 blocks that a camera's JPEG quality 75 leaves in a smooth sky come out
+as tiles and mottle. The cleaning is "Entrauschen", followed in every look but the first two by the
+edge-preserving smoothing at a radius of 10 pixels; the two surreal looks run that smoothing twice instead.
+The smoothing stays below a radius of 14 pixels: from there on it samples every second pixel, keeps the
+columns of one parity apart and lets the looks draw fine stripes.
+
+The tone mappings keep their micro detail at or near zero and their macro detail moderate: both lift a
+difference by its square root, so a step of a sixteenth of a level comes out as specks and tiles. The looks
+take their local contrast from "Local Contrast" and "Schärfen", whose gain stays in proportion to the
+difference (and "Schärfen" leaves the smallest ones alone), and their colour from the contrast of
+"Helligkeit Kontrast Gamma" more than from "Farbleuchtkraft", which lifts nearly grey colours most and turns
+the faint green where a blue sky passes into an orange one into a green stripe. "Local Contour" brightens
+every pixel that differs from its surroundings, darker or lighter, and paints specks over a sky and a halo
+along a bright horizon: no look uses it. tests/ui/test_shippedlooks.cpp measures all of this."""
 import os
 import sys
 import xml.etree.ElementTree as ET
@@ -39,41 +50,45 @@ TEMPERATURE = lambda t: ("ColorTemperature", {0: t})
 # Below 0.5 the first slider darkens the edges; the colour row (1, 1, 1) keeps them free of a tint.
 VIGNETTE = lambda amount, falloff: ("Vignette", {0: amount, 1: falloff, 2: 0.7, 3: [0.5, 0.5], 4: [0, 0, 1, 1, 1]})
 GREY = ("Greyscale", {0: 0.3, 1: 0.59, 2: 0.11, 3: 0.5, 4: 0.5, 5: 0.5})
+# brightness, contrast (above 0.5 steeper, which also lifts the colours in proportion), gamma
+BASIC = lambda brightness, contrast: ("BasicTools", {0: brightness, 1: contrast, 2: 0.5})
 
-CLEAN = [DENOISE(0.55)]
-CLEAN_STRONG = [DENOISE(0.55), SMOOTH(0.01, 0.3)]
+CLEAN = [DENOISE(0.55), SMOOTH(0.04, 0.3)]
+CLEAN_TWICE = [SMOOTH(0.04, 0.3), SMOOTH(0.04, 0.3)]
 
 # file name, time stamp, category, display name, operator stack; in the order of the tiles
 PRESETS = [
     ("01_natural_balanced", 1700000000, "natural", "Ausgewogen",
-     CLEAN + [tm("TMmeanlog", 0.12, 0.5, 0.3, 0.3, 0.15), SHARPEN(0.15), INTENSITY(0.3)]),
+     [DENOISE(0.55), tm("TMmeanlog", 0.12, 0.5, 0.3, 0.05, 0.0), SHARPEN(0.5), INTENSITY(0.3)]),
     ("02_natural_soft", 1700000001, "natural", "Weich",
-     [tm("TMmeanlog", 0.2, 0.35, 0.4, 0.2, 0.1), DENOISE(0.3)]),
+     [DENOISE(0.3), tm("TMmeanlog", 0.2, 0.35, 0.4, 0.15, 0.0), DENOISE(0.3)]),
     ("03_natural_fresh", 1700000002, "natural", "Klar und frisch",
-     CLEAN_STRONG + [tm("TMsigmoid", 0.12, 0.5, 0.3, 0.35, 0.2), LOCAL(0.3, 0.58), INTENSITY(0.6)]),
+     CLEAN + [tm("TMsigmoid", 0.12, 0.5, 0.3, 0.35, 0.0), LOCAL(0.3, 0.6), SHARPEN(0.6), INTENSITY(0.56)]),
     ("04_landscape_detail", 1700000003, "landscape", "Detailreich",
-     CLEAN_STRONG + [tm("TMfattal", 0.1, 0.65, 0.3, 0.5, 0.3), SHARPEN(0.3), INTENSITY(0.65)]),
+     CLEAN + [tm("TMfattal", 0.1, 0.65, 0.3, 0.5, 0.05), LOCAL(0.1, 0.45), SHARPEN(0.8), INTENSITY(0.56)]),
     ("05_landscape_evening", 1700000004, "landscape", "Abendlicht",
-     CLEAN + [tm("TMmeanlog", 0.15, 0.55, 0.4, 0.4, 0.2), TEMPERATURE(0.7), VIGNETTE(0.4, 0.1)]),
+     CLEAN + [tm("TMmeanlog", 0.15, 0.55, 0.4, 0.4, 0.0), LOCAL(0.3, 0.4), TEMPERATURE(0.7), VIGNETTE(0.4, 0.1)]),
     ("06_architecture_clear", 1700000005, "architecture", "Klare Linien",
-     CLEAN_STRONG + [tm("TMgradlum", 0.1, 0.6, 0.3, 0.45, 0.25), LOCAL(0.1, 0.6), SHARPEN(0.3)]),
+     CLEAN + [tm("TMgradlum", 0.1, 0.6, 0.3, 0.45, 0.0), LOCAL(0.1, 0.5), SHARPEN(1.0)]),
     ("07_architecture_interior", 1700000006, "architecture", "Innenraum",
-     CLEAN + [tm("TMmeanlin", 0.2, 0.6, 0.7, 0.4, 0.2), SHARPEN(0.2)]),
+     CLEAN + [tm("TMmeanlin", 0.2, 0.6, 0.7, 0.4, 0.0), LOCAL(0.2, 0.45), SHARPEN(0.5)]),
     ("08_monochrome_classic", 1700000009, "monochrome", "Klassisch",
-     CLEAN + [tm("TMmeanlog", 0.12, 0.55, 0.3, 0.4, 0.25), GREY]),
+     CLEAN + [tm("TMmeanlog", 0.12, 0.55, 0.3, 0.4, 0.0), LOCAL(0.3, 0.5), GREY]),
     ("09_monochrome_sepia", 1700000011, "monochrome", "Sepia",
-     CLEAN + [tm("TMmeanlog", 0.15, 0.5, 0.35, 0.4, 0.2), ("Sepia", {})]),
+     CLEAN + [tm("TMmeanlog", 0.15, 0.5, 0.35, 0.4, 0.0), LOCAL(0.3, 0.45), ("Sepia", {})]),
     ("10_monochrome_dramatic", 1700000010, "monochrome", "Starker Kontrast",
-     CLEAN_STRONG + [tm("TMfattal", 0.08, 0.8, 0.4, 0.6, 0.4), LOCAL(0.3, 0.62), GREY, VIGNETTE(0.35, 0.15)]),
+     CLEAN + [tm("TMfattal", 0.08, 0.6, 0.4, 0.4, 0.0), LOCAL(0.3, 0.85), GREY, VIGNETTE(0.35, 0.15)]),
     ("11_artistic_glow", 1700000013, "artistic", "Weicher Glanz",
-     CLEAN + [tm("TMmeanlog", 0.15, 0.45, 0.35, 0.3, 0.2), ("ImageBloom", {0: 0.02, 1: 0.7, 2: 0.6})]),
+     CLEAN + [tm("TMmeanlog", 0.15, 0.45, 0.35, 0.3, 0.0), ("ImageBloom", {0: 0.02, 1: 0.7, 2: 0.6})]),
     ("12_artistic_bleach", 1700000012, "artistic", "Ausgebleicht",
-     CLEAN_STRONG + [tm("TMmeanlog", 0.12, 0.6, 0.3, 0.5, 0.3), ("BleachBypass", {0: 0.4, 1: 0.7, 2: RISING})]),
+     CLEAN + [tm("TMmeanlog", 0.12, 0.6, 0.3, 0.5, 0.0), LOCAL(0.3, 0.5),
+              ("BleachBypass", {0: 0.4, 1: 0.7, 2: RISING})]),
     ("13_surreal_dramatic", 1700000008, "surreal", "Dramatisch",
-     CLEAN_STRONG + [tm("TMfattal", 0.06, 0.9, 0.5, 0.6, 0.45), ("LocalContour", {0: 0.3, 1: 0.7}),
-                     VIGNETTE(0.3, 0.2)]),
+     CLEAN_TWICE + [tm("TMfattal", 0.06, 0.6, 0.5, 0.6, 0.05), LOCAL(0.3, 0.8), SHARPEN(1.0), VIGNETTE(0.3, 0.2),
+                    BASIC(0.5, 0.6)]),
     ("14_surreal_strong", 1700000007, "surreal", "Kräftig",
-     CLEAN_STRONG + [tm("TMlummeangrad", 0.08, 0.85, 0.4, 0.8, 0.6), INTENSITY(0.85)]),
+     CLEAN_TWICE + [tm("TMlummeangrad", 0.08, 0.75, 0.4, 0.5, 0.0), LOCAL(0.3, 0.65), SHARPEN(0.6),
+                    INTENSITY(0.53), BASIC(0.47, 0.7)]),
 ]
 
 
