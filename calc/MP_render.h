@@ -2,16 +2,22 @@
 // Display pictures of 16-bit buffers and the drawing primitives of the tool pictures.
 //
 // Pictures are 32-bit words 0xAARRGGBB (alpha always 0xff), rows top-down, written with a row pitch in
-// pixels that may exceed their width; unless a mode says otherwise a channel shows its high byte.
+// pixels that may exceed their width; unless a mode says otherwise a channel shows its high byte. A picture
+// of a wider colour space is drawn through its display conversion (MP_display.h) where one is given.
+
+struct MP_DisplayConversion;
 
 // --- previews of 16-bit images ---
 /// Colour preview of the rectangle x0, y0 .. x1, y1 (nearest pixel): limit view when the state's limit
-/// pixel mode is on, else through the display gamma when useGamma is set, else plain.
+/// pixel mode is on, else through the display gamma when useGamma is set, else plain; with a display
+/// conversion the colours (after the gamma) are converted for the screen, except in limit view.
 void MP_UI_previewColor(int dstW, int dstH, int dstPitch, int srcW, int srcH, float x0, float y0, float x1,
-                        float y1, const unsigned short* src, unsigned int* dst, int useGamma);
-/// The plain colour preview alone.
+                        float y1, const unsigned short* src, unsigned int* dst, int useGamma,
+                        const MP_DisplayConversion* display = nullptr);
+/// The plain colour preview alone (converted for the screen when a conversion is given).
 void MP_UI_previewColorSimple(int dstW, int dstH, int dstPitch, int srcW, int srcH, float x0, float y0,
-                              float x1, float y1, const unsigned short* src, unsigned int* dst);
+                              float x1, float y1, const unsigned short* src, unsigned int* dst,
+                              const MP_DisplayConversion* display = nullptr);
 /// Grey picture of weight + 2 * manual weight, shifted down by 8 and limited to 0..255.
 void MP_UI_previewWeightmap(int dstW, int dstH, int dstPitch, int srcW, int srcH, float x0, float y0,
                             float x1, float y1, const unsigned short* weights, const short* manual,

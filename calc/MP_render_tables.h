@@ -1,11 +1,14 @@
 #pragma once
-// Internals the picture renderers share: the display-gamma bytes and the row bands on the task pool.
+// Internals the picture renderers share: the display-gamma tables, the screen's channels of a pixel and
+// the row bands on the task pool.
 
+#include "MP_display.h"
 #include "kernelthreads.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace mp_render {
 
@@ -15,6 +18,38 @@ using GammaBytes = std::array<uint8_t, 65536>;
 /// The renderers' own table for g, built once per gamma value and kept while the gamma stays (the shared
 /// MP_itemp_table is the kernels' scratch, which they overwrite). Safe to call from any thread.
 std::shared_ptr<const GammaBytes> gammaBytes(float g);
+
+/// The screen's 8-bit channels of a 16-bit pixel: its high bytes, the display-gamma bytes, or, for a
+/// picture of a wider colour space, the display conversion (after the gamma when both are asked for).
+class ScreenChannels {
+  public:
+    /// The gamma is the calculation state's HDR gamma.
+    ScreenChannels(const MP_DisplayConversion* display, bool gamma);
+    void operator()(const unsigned short* p, int rgb[3]) const {
+        if (m_pDisplay) {
+            MP_displayRGB(*m_pDisplay, m_pLinear, p, rgb);
+        } else if (m_pBytes) {
+            for (int k = 0; k < 3; ++k)
+                rgb[k] = m_pBytes[p[k]];
+        } else {
+            for (int k = 0; k < 3; ++k)
+                rgb[k] = p[k] >> 8;
+        }
+    }
+    /// The conversion, or null when the numbers are shown as they are.
+    const MP_DisplayConversion* Display() const { return m_pDisplay; }
+    /// The conversion's way to linear light (with the gamma folded in); null without a conversion.
+    const uint16_t* Linear() const { return m_pLinear; }
+    /// The gamma bytes without a conversion; else null.
+    const uint8_t* Bytes() const { return m_pBytes; }
+
+  private:
+    const MP_DisplayConversion* m_pDisplay;
+    const uint16_t* m_pLinear = nullptr;
+    const uint8_t* m_pBytes = nullptr;
+    std::shared_ptr<const GammaBytes> m_Gamma;
+    std::vector<uint16_t> m_LinearAfterGamma;
+};
 
 /// Queues rows first..last-1 in MP_idealThreadCount bands (band k ends at first + trunc(k * rows / n), at
 /// most last; with align > 1 lowered to a multiple of align rows, the last band ending at last) with

@@ -70,7 +70,7 @@ struct CompareBlock {
     int W, imgW, imgH;
     unsigned int* dst;
     const unsigned short* img[2];
-    const uint8_t* gamma[2]; // the display-gamma bytes of a side, or null for high bytes
+    const mp_render::ScreenChannels* screen[2]; // how a side shows its pixels
     const int* divider;
     const uint8_t* mask;
 };
@@ -87,8 +87,7 @@ void MP_task_previewCompareView(TaskFuncParams tp) {
             const int col = clampTo(int(float(x - b.f.left) * colStep), 0, b.imgW - 1);
             const unsigned short* p = b.img[side] + (row + size_t(col)) * 3;
             int c[3];
-            for (int k = 0; k < 3; ++k)
-                c[k] = b.gamma[side] ? b.gamma[side][p[k]] : p[k] >> 8;
+            (*b.screen[side])(p, c);
             if (b.mask[(int(p[0]) + 2 * int(p[1]) + int(p[2])) >> 2] &&
                 ((x - y) % 4 == 0 || (x + y) % 4 == 2))
                 for (int& v : c)
@@ -139,7 +138,7 @@ int MP_UI_previewCompareViewCalcValues(int W, int H, int imgW, int imgH, float* 
 int MP_UI_previewCompareViewLumMode(int W, int H, unsigned int* dst, int imgW, int imgH,
                                     const unsigned short* image1, const unsigned short* image2, int gamma1,
                                     int gamma2, float p1x, float p1y, float p2x, float p2y, int swap,
-                                    float lumA, float lumB, int mode) {
+                                    float lumA, float lumB, int mode, const MP_DisplayConversion* display) {
     if (!dst || !image1 || !image2)
         return 0;
     if (p1y > p2y) {
@@ -169,9 +168,7 @@ int MP_UI_previewCompareViewLumMode(int W, int H, unsigned int* dst, int imgW, i
         }
     }
     const std::vector<uint8_t> mask = compareMask(65535, lumA, lumB, mode, false);
-    std::shared_ptr<const mp_render::GammaBytes> table;
-    if (gamma1 || gamma2)
-        table = mp_render::gammaBytes(MP_UI_GetHDRGammaValue());
+    const mp_render::ScreenChannels screens[2] = {{display, gamma1 != 0}, {display, gamma2 != 0}};
     CompareBlock b{};
     b.f = f;
     b.W = W;
@@ -180,11 +177,10 @@ int MP_UI_previewCompareViewLumMode(int W, int H, unsigned int* dst, int imgW, i
     b.dst = dst;
     const int first = swap ? 1 : 0;
     const unsigned short* images[2] = {image1, image2};
-    const int flags[2] = {gamma1, gamma2};
     for (int side = 0; side < 2; ++side) {
         const int which = side ^ first; // swapped: each image takes the other's side with its own flag
         b.img[side] = images[which];
-        b.gamma[side] = flags[which] ? table->data() : nullptr;
+        b.screen[side] = &screens[which];
     }
     b.divider = divider.data();
     b.mask = mask.data();

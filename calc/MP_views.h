@@ -4,16 +4,21 @@
 // 0xAARRGGBB with alpha 0xff; images are fitted into the view keeping their aspect (the letterbox frame),
 // and view pixels outside the frame get the calculation state's background colour.
 
+struct MP_DisplayConversion;
+
 /// Letterbox frame of an imgW x imgH image in a W x H view as fractions of the view (left, top, right,
 /// bottom; right and bottom exclusive) into the outputs that are not null; returns 1.
 int MP_UI_previewCompareViewCalcValues(int W, int H, int imgW, int imgH, float* left, float* top,
                                        float* right, float* bottom);
 /// The two images split along the divider through p1 and p2 (fractions of the frame), pixels whose
-/// luminance falls into the compare mode's set hatched. 1, or 0 without drawing for a missing buffer.
+/// luminance falls into the compare mode's set hatched. Both images are of one colour space: with its
+/// display conversion their colours are converted for the screen (MP_display.h). 1, or 0 without drawing
+/// for a missing buffer.
 int MP_UI_previewCompareViewLumMode(int W, int H, unsigned int* dst, int imgW, int imgH,
                                     const unsigned short* image1, const unsigned short* image2, int gamma1,
                                     int gamma2, float p1x, float p1y, float p2x, float p2y, int swap,
-                                    float lumA, float lumB, int mode);
+                                    float lumA, float lumB, int mode,
+                                    const MP_DisplayConversion* display = nullptr);
 /// The luminance bar under the compare view: a grey ramp, the chosen set hatched. 1, or 0 without drawing.
 int MP_UI_previewCompareViewBarLumMode(int W, int H, unsigned int* dst, float lumA, float lumB, int mode,
                                        int offset);

@@ -1,10 +1,14 @@
 #include "calc_fixture.h"
 
+#include "MP_display.h"
 #include "MP_render.h"
 #include "MP_state.h"
+#include "MP_views.h"
 #include "testimages.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 using testimg::CalcTest;
@@ -12,13 +16,27 @@ using testimg::Image16;
 
 namespace {
 
-std::vector<uint32_t> render(const Image16& src, int useGamma, int pitch = 0) {
+std::vector<uint32_t> render(const Image16& src, int useGamma, int pitch = 0,
+                             const MP_DisplayConversion* display = nullptr) {
     const int w = src.width, h = src.height;
     pitch = pitch ? pitch : w;
     std::vector<uint32_t> out(size_t(pitch) * size_t(h), 0x12345678u);
     MP_UI_previewColor(w, h, pitch, w, h, 0.0f, 0.0f, float(w), float(h), src.data.data(), out.data(),
-                       useGamma);
+                       useGamma, display);
     return out;
+}
+
+/// A conversion easy to follow: the tables pass values through (the screen shows the high byte), the
+/// matrix takes red from twice the green, green from the blue less half the red, and blue from the red.
+std::unique_ptr<MP_DisplayConversion> mixingConversion() {
+    auto c = std::make_unique<MP_DisplayConversion>();
+    for (int i = 0; i < 65536; ++i) {
+        c->linear[i] = uint16_t(i);
+        c->screen[i] = uint8_t(i >> 8);
+    }
+    const int32_t m[9] = {0, 32768, 0, -8192, 0, 16384, 16384, 0, 0};
+    std::copy(m, m + 9, c->matrix);
+    return c;
 }
 
 } // namespace
@@ -55,6 +73,46 @@ TEST_F(CalcTest, GammaPreviewUsesItsOwnTablePerGamma) {
     EXPECT_EQ(render(mid, 1)[0], 0xff40ff00u); // (32768 / 65535)^2 * 65535 = 16384 -> 64
     MP_UI_SetHDRGammaValue(0.5f);
     EXPECT_EQ(render(mid, 1)[0], 0xffb5ff00u); // sqrt(0.5) * 65535 = 46340 -> 181
+}
+
+// A picture of a wider colour space goes through its display conversion after the display gamma; the
+// limit view's false colours are not converted. The plain preview, the exposures' small pictures and the
+// compare view convert alike.
+TEST_F(CalcTest, DisplayConversionFollowsTheGammaAndLeavesTheLimitView) {
+    const auto display = mixingConversion();
+    MP_UI_SetHDRGammaValue(2.0f);
+    const struct {
+        const char* what;
+        uint16_t r, g, b;
+        int gamma;
+        uint32_t shown;
+    } cases[] = {
+        {"mixed", 10000, 20000, 30000, 0, 0xff9c6127u}, // 40000, 25000, 10000
+        {"clipped both ways", 1000, 40000, 200, 0, 0xffff0003u},
+        {"gamma first", 32768, 32768, 32768, 1, 0xff802040u}, // 16384 each, then 32768, 8192, 16384
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Image16 img = testimg::flatField(3, 2, c.r, c.g, c.b);
+        EXPECT_EQ(render(img, c.gamma, 0, display.get())[4], c.shown);
+        std::vector<uint32_t> compare(3 * 2, 0);
+        ASSERT_EQ(MP_UI_previewCompareViewLumMode(3, 2, compare.data(), 3, 2, img.data.data(),
+                                                  img.data.data(), c.gamma, 0, 0.5f, 0.0f, 0.5f, 1.0f, 0,
+                                                  0.0f, 0.0f, 0, display.get()),
+                  1);
+        EXPECT_EQ(compare[0], c.shown) << "the compare view's side with the gamma flag";
+        EXPECT_EQ(compare[2], render(img, 0, 0, display.get())[0]) << "the other side";
+        if (c.gamma)
+            continue;
+        std::vector<uint32_t> small(4, 0);
+        MP_UI_previewColorSimple(2, 2, 2, 3, 2, 0.0f, 0.0f, 3.0f, 2.0f, img.data.data(), small.data(),
+                                 display.get());
+        EXPECT_EQ(small[3], c.shown);
+    }
+    MP_UI_SetLimitPixelMode(1);
+    const Image16 white = testimg::flatField(3, 2, 65535, 65535, 65535);
+    EXPECT_EQ(render(white, 0, 0, display.get())[4], 0xffff0000u);
+    MP_UI_SetLimitPixelMode(0);
 }
 
 TEST_F(CalcTest, PreviewLeavesThePitchGapAndSamplesNearest) {
