@@ -56,8 +56,10 @@ int MP_UI_previewSequenceBlend(int srcWidth, int srcHeight, const unsigned short
 /// an empty strip or image, a null table or picture). The picture is untouched unless 0 is returned.
 int MP_UI_previewSequenceTimeline(int srcWidth, int srcHeight, int outWidth, int outHeight, int count,
                                   const unsigned short* const* images, unsigned int* picture, int crossFade);
-/// 16-bit RGB to ARGB of the same size (high bytes); nothing for null buffers or an empty size.
-void MP_UI_convertRGB16ToARGB(int width, int height, const unsigned short* src, unsigned int* picture);
+/// 16-bit RGB to ARGB of the same size (high bytes, or converted for the screen through a display
+/// conversion); nothing for null buffers or an empty size.
+void MP_UI_convertRGB16ToARGB(int width, int height, const unsigned short* src, unsigned int* picture,
+                              const MP_DisplayConversion* display = nullptr);
 
 // --- style colour field ---
 /// Paints the hue field with its cursor at (w * posX, h * posY) and returns the field colour there as

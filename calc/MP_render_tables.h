@@ -61,4 +61,10 @@ inline uint32_t argb(int r, int g, int b) {
 }
 inline uint32_t argbFromRgb(int rgb) { return 0xff000000u | (uint32_t(rgb) & 0xffffffu); }
 
+/// A 16-bit pixel as the screen shows it: converted when the picture has a display conversion, else its
+/// high bytes.
+inline uint32_t screenPixel(const MP_DisplayConversion* display, const unsigned short* p) {
+    return display ? MP_displayPixel(*display, display->linear, p) : argb(p[0] >> 8, p[1] >> 8, p[2] >> 8);
+}
+
 } // namespace mp_render

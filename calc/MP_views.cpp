@@ -216,6 +216,7 @@ struct CropBlock {
     int cl, cr, ct, cb;
     const unsigned short* img;
     unsigned int* dst;
+    const MP_DisplayConversion* display;
 };
 
 void MP_task_previewCropView(TaskFuncParams tp) {
@@ -227,11 +228,11 @@ void MP_task_previewCropView(TaskFuncParams tp) {
         for (int x = b.f.left; x < b.f.right; ++x) {
             const int col = clampTo(int(float(x - b.f.left) / float(b.f.right - b.f.left) * float(b.imgW)), 0,
                                     b.imgW - 1);
-            const unsigned short* p = b.img + (row + size_t(col)) * 3;
-            const int r = p[0] >> 8, g = p[1] >> 8, bl = p[2] >> 8;
+            const uint32_t shown = mp_render::screenPixel(b.display, b.img + (row + size_t(col)) * 3);
             if (rowInside && b.cl < x && x < b.cr) {
-                out[x] = argb(r, g, bl);
+                out[x] = shown;
             } else {
+                const int r = int(shown >> 16 & 0xff), g = int(shown >> 8 & 0xff), bl = int(shown & 0xff);
                 const int grey = (((r + 2 * g + bl) >> 2) + 32) >> 1;
                 out[x] = argb(grey, grey, grey);
             }
@@ -243,7 +244,7 @@ void MP_task_previewCropView(TaskFuncParams tp) {
 
 int MP_UI_previewCropView(int W, int H, unsigned int* dst, int imgW, int imgH, const unsigned short* image,
                           float cropLeft, float cropTop, float cropRight, float cropBottom, float* left,
-                          float* top, float* right, float* bottom) {
+                          float* top, float* right, float* bottom, const MP_DisplayConversion* display) {
     if (!dst || !image) {
         for (float* p : {left, top, right, bottom})
             if (p)
@@ -268,6 +269,7 @@ int MP_UI_previewCropView(int W, int H, unsigned int* dst, int imgW, int imgH, c
     b.imgH = imgH;
     b.img = image;
     b.dst = dst;
+    b.display = display;
     b.cl = f.left + MP_f2int(w * cropLeft) - (cropLeft >= 0.5f ? 1 : 0);
     b.cr = f.left + MP_f2int(w * cropRight) + (cropRight <= 0.5f ? 1 : 0);
     b.ct = f.top + MP_f2int(h * cropTop) - (cropTop >= 0.5f ? 1 : 0);
@@ -357,6 +359,7 @@ struct SampleBlock {
     int W, texW, texH, type;
     const unsigned short* tex;
     unsigned int* dst;
+    const MP_DisplayConversion* display; // the geometry view's image only
 };
 
 /// Position of a frame pixel in the image: (x - left) / (frame width + 1) * image width.
@@ -373,7 +376,12 @@ void MP_task_previewGeometryView(TaskFuncParams tp) {
             int r, g, bl;
             MP_tex2D16intBilinearToInt(b.texW, b.texH, b.tex, framePos(x, b.f.left, b.f.right, b.texW), v, &r,
                                        &g, &bl);
-            out[x] = argb(r >> 8 & 0xff, g >> 8 & 0xff, bl >> 8 & 0xff);
+            if (b.display) {
+                const unsigned short p[3] = {(unsigned short)r, (unsigned short)g, (unsigned short)bl};
+                out[x] = MP_displayPixel(*b.display, b.display->linear, p);
+            } else {
+                out[x] = argb(r >> 8 & 0xff, g >> 8 & 0xff, bl >> 8 & 0xff);
+            }
         }
     }
 }
@@ -413,14 +421,14 @@ void MP_task_previewTextureView(TaskFuncParams tp) {
 
 int MP_UI_previewGeometryViewGeometries(int W, int H, unsigned int* dst, int imgW, int imgH,
                                         const unsigned short* image, const float* /*masks*/, int /*count*/,
-                                        float /*intensity*/) {
+                                        float /*intensity*/, const MP_DisplayConversion* display) {
     if (!dst || !image)
         return 0;
     const Frame f = letterbox(W, H, imgW, imgH);
     if (W < 1 || H < 1)
         return 1;
     fillOutside(dst, W, H, f);
-    SampleBlock b{f, W, imgW, imgH, 0, image, dst};
+    SampleBlock b{f, W, imgW, imgH, 0, image, dst, display};
     mp_render::runRowBands(MP_task_previewGeometryView, f.top, f.bottom, &b);
     return 1;
 }
@@ -438,7 +446,7 @@ int MP_UI_previewTextureView(int W, int H, unsigned int* dst, int slot) {
     const bool known = type == 0 || type == 1 || (lumivo::isLaterForm() && (type == 2 || type == 3));
     if (!known)
         return 1; // the frame stays as it was
-    SampleBlock b{f, W, texW, texH, type, tex, dst};
+    SampleBlock b{f, W, texW, texH, type, tex, dst, nullptr};
     mp_render::runRowBands(MP_task_previewTextureView, f.top, f.bottom, &b);
     return 1;
 }

@@ -234,3 +234,8 @@ class CExposureSeries : public IExposure, public IProject {
 
 /// The series built last (null after its destruction).
 extern CExposureSeries* g_pExposureSeries;
+
+struct MP_DisplayConversion;
+/// How pictures of that series' pixels (and of its presets' results) are converted for the screen; null
+/// without a series or when its numbers are shown as they are (colourprofile::DisplayConversion).
+const MP_DisplayConversion* SeriesDisplayConversion();

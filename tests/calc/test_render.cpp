@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -113,6 +114,54 @@ TEST_F(CalcTest, DisplayConversionFollowsTheGammaAndLeavesTheLimitView) {
     const Image16 white = testimg::flatField(3, 2, 65535, 65535, 65535);
     EXPECT_EQ(render(white, 0, 0, display.get())[4], 0xffff0000u);
     MP_UI_SetLimitPixelMode(0);
+}
+
+// The other pictures of a document convert alike: the crop window's picture (its dimmed border grey from
+// the converted colour), the geometry-mask editor's, the panorama viewer's and the plain conversion of the
+// later tools; without a conversion they show the high bytes.
+TEST_F(CalcTest, DocumentPicturesConvertThroughTheDisplayConversion) {
+    const auto display = mixingConversion();
+    const Image16 img = testimg::flatField(8, 8, 10000, 20000, 30000);
+    const uint32_t converted = 0xff9c6127u, plain = 0xff274e75u;
+    const struct {
+        const char* what;
+        std::function<uint32_t(const MP_DisplayConversion*)> shown;
+    } pictures[] = {
+        {"crop inside",
+         [&](const MP_DisplayConversion* d) {
+             std::vector<uint32_t> out(64, 0);
+             MP_UI_previewCropView(8, 8, out.data(), 8, 8, img.data.data(), 0, 0, 1, 1, nullptr, nullptr,
+                                   nullptr, nullptr, d);
+             return out[4 * 8 + 4];
+         }},
+        {"geometry",
+         [&](const MP_DisplayConversion* d) {
+             std::vector<uint32_t> out(64, 0);
+             MP_UI_previewGeometryViewGeometries(8, 8, out.data(), 8, 8, img.data.data(), nullptr, 0, 1.0f,
+                                                 d);
+             return out[4 * 8 + 4];
+         }},
+        {"panorama",
+         [&](const MP_DisplayConversion* d) {
+             std::vector<uint32_t> out(16 * 16, 0);
+             MP_MT_CalcPanoramaView(0.0f, 0.0f, 1.0f, 16, 16, 16, 8, 8, img.data.data(), out.data(), d);
+             return out[8 * 16 + 8];
+         }},
+        {"plain conversion",
+         [&](const MP_DisplayConversion* d) {
+             std::vector<uint32_t> out(64, 0);
+             MP_UI_convertRGB16ToARGB(8, 8, img.data.data(), out.data(), d);
+             return out[9];
+         }},
+    };
+    for (const auto& p : pictures) {
+        EXPECT_EQ(p.shown(display.get()), converted) << p.what;
+        EXPECT_EQ(p.shown(nullptr), plain) << p.what;
+    }
+    std::vector<uint32_t> out(64, 0);
+    MP_UI_previewCropView(8, 8, out.data(), 8, 8, img.data.data(), 0, 0, 1, 1, nullptr, nullptr, nullptr,
+                          nullptr, display.get());
+    EXPECT_EQ(out[0], 0xff404040u) << "the crop border's grey of the converted colour";
 }
 
 TEST_F(CalcTest, PreviewLeavesThePitchGapAndSamplesNearest) {

@@ -479,7 +479,7 @@ TEST_P(ColourProfileTest, EveryPictureOfTheDocumentShowsItsColoursAsAViewerDoes)
             else
                 EXPECT_LE(side.fromViewer(profile)[k], 2) << "compare dock, patch " << k;
         }
-        apptest::saveScreenshot(m_pWindow.get(), "screencolour_docks_" + spaceName(space) + "_" + formName());
+        apptest::saveScreenshot(dock, "screencolour_compare_" + spaceName(space) + "_" + formName());
 
         // the exposure panel's picture of the darkest exposure
         m_pWindow->editExposureLatitudeAct->trigger();

@@ -144,10 +144,10 @@ void HDRMainWindow::createDocks() {
     m_pCompareDock = new CCompareDockWidget(tr("Compare Window"), this);
     m_pCompareDock->setObjectName("compare_window");
     m_pCompareDock->hide();
-    m_pCompareDock->SetSources(
-        {[this] { return IsCreationStage(); }, [this](int* w, int* h) { return GetActualMasterBuffer(w, h); },
-         [this](int* w, int* h) { return GetActualHDRBuffer(w, h); },
-         [this](int* w, int* h) { return GetActualPPBuffer(w, h); }, [this] { return seriesSpace(); }});
+    m_pCompareDock->SetSources({[this] { return IsCreationStage(); },
+                                [this](int* w, int* h) { return GetActualMasterBuffer(w, h); },
+                                [this](int* w, int* h) { return GetActualHDRBuffer(w, h); },
+                                [this](int* w, int* h) { return GetActualPPBuffer(w, h); }});
     connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this, &HDRMainWindow::OnCompareWindowClosed);
     connect(this, &HDRMainWindow::documentReset, m_pCompareDock, &CCompareDockWidget::Reset);
     if (lumivo::isLaterForm())

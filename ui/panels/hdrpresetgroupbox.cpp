@@ -2,7 +2,6 @@
 
 #include "MP_render.h"
 #include "buildform.h"
-#include "colourprofile.h"
 #include "exposureseries.h"
 #include "hdrdialogs.h"
 #include "hdrpostprocessingdockwidget.h"
@@ -165,12 +164,10 @@ void HDRPresetGroupBox::UpdateLabelPixmap() {
     if (!buffer || size.width() < 1 || size.height() < 1)
         return;
     // the result is in the series' colour space; the tile shows it as the preview does
-    const int space = g_pExposureSeries ? g_pExposureSeries->GetColourSpace() : colourprofile::SPACE_UNKNOWN;
     QImage picture(size, QImage::Format_RGB32);
     MP_UI_previewColorSimple(size.width(), size.height(), int(picture.bytesPerLine() / 4), size.width(),
                              size.height(), 0.0f, 0.0f, float(size.width()), float(size.height()), buffer,
-                             reinterpret_cast<unsigned int*>(picture.bits()),
-                             colourprofile::DisplayConversion(space));
+                             reinterpret_cast<unsigned int*>(picture.bits()), SeriesDisplayConversion());
     m_pLabel->setPixmap(QPixmap::fromImage(picture));
 }
 

@@ -2,7 +2,7 @@
 
 #include "MP_views.h"
 #include "buildform.h"
-#include "colourprofile.h"
+#include "exposureseries.h"
 #include "gui.h"
 #include "hdrcomparelabel.h"
 #include "hdrdialogs.h"
@@ -215,11 +215,10 @@ void CCompareDockWidget::UpdateCompareLabel(int mode) {
         return;
     _hlp::SRangedPointRel p1, p2;
     m_pCompareLabel->GetDividerPointsRel(p1, p2);
-    MP_UI_previewCompareViewLumMode(
-        cw, ch, m_pCompareLabel->m_Buffer, w1, h1, left, right, GetLeftShowGamma(), GetRightShowGamma(),
-        p1.X(), p1.Y(), p2.X(), p2.Y(), m_bFlipSide, m_pLuminanceLabel->GetPosRel(0),
-        m_pLuminanceLabel->GetPosRel(1), mode,
-        colourprofile::DisplayConversion(m_Sources.colourSpace ? m_Sources.colourSpace() : -1));
+    MP_UI_previewCompareViewLumMode(cw, ch, m_pCompareLabel->m_Buffer, w1, h1, left, right,
+                                    GetLeftShowGamma(), GetRightShowGamma(), p1.X(), p1.Y(), p2.X(), p2.Y(),
+                                    m_bFlipSide, m_pLuminanceLabel->GetPosRel(0),
+                                    m_pLuminanceLabel->GetPosRel(1), mode, SeriesDisplayConversion());
     QImage picture(static_cast<unsigned char*>(m_pCompareLabel->m_Buffer), cw, ch, 4 * cw,
                    QImage::Format_ARGB32);
     HDRPixmapCreator creator(&picture);

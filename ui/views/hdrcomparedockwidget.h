@@ -19,8 +19,6 @@ struct SCompareSources {
     std::function<unsigned short*(int* width, int* height)> master;
     std::function<unsigned short*(int* width, int* height)> hdr;
     std::function<unsigned short*(int* width, int* height)> postProcessed;
-    /// The colour space all three are in (colourprofile::ESpace).
-    std::function<int()> colourSpace;
 };
 
 class CCompareDockWidget : public QDockWidget {
