@@ -50,11 +50,12 @@ ScreenChannels::ScreenChannels(const MP_DisplayConversion* display, bool gamma) 
     m_pLinear = display->linear;
     if (!gamma)
         return;
-    // the gamma brightens the numbers of the picture's own space; the conversion follows it
+    // the gamma brightens the numbers of the picture's own space; the conversion follows it (each step of
+    // the table taken at its middle)
     const auto words = gammaTable<uint16_t, 0>(g);
-    m_LinearAfterGamma.resize(65536);
-    for (size_t i = 0; i < 65536; ++i)
-        m_LinearAfterGamma[i] = display->linear[(*words)[i]];
+    m_LinearAfterGamma.resize(4096);
+    for (size_t i = 0; i < 4096; ++i)
+        m_LinearAfterGamma[i] = display->linear[(*words)[16 * i + 8] >> 4];
     m_pLinear = m_LinearAfterGamma.data();
 }
 

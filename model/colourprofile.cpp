@@ -132,11 +132,13 @@ std::unique_ptr<MP_DisplayConversion> buildDisplay(int space) {
     double source[9], screen[9], toScreen[9];
     if (decode && encode && colorants(in, source) && colorants(out, screen) && invert(screen, toScreen)) {
         c = std::make_unique<MP_DisplayConversion>();
-        for (int i = 0; i < 65536; ++i) {
-            const float v = float(i) / 65535.0f;
-            c->linear[i] = uint16_t(roundedEntry(cmsEvalToneCurveFloat(decode, v), 65535));
-            c->screen[i] = uint8_t(roundedEntry(cmsEvalToneCurveFloat(encode, v), 255));
-        }
+        // each step of a table taken at its middle
+        for (int i = 0; i < 4096; ++i)
+            c->linear[i] =
+                uint16_t(roundedEntry(cmsEvalToneCurveFloat(decode, float(16 * i + 8) / 65535.0f), 65535));
+        for (int i = 0; i < 16384; ++i)
+            c->screen[i] =
+                uint8_t(roundedEntry(cmsEvalToneCurveFloat(encode, float(4 * i + 2) / 65535.0f), 255));
         for (int r = 0; r < 3; ++r)
             for (int k = 0; k < 3; ++k) {
                 double e = 0.0;

@@ -27,14 +27,15 @@ std::vector<uint32_t> render(const Image16& src, int useGamma, int pitch = 0,
     return out;
 }
 
-/// A conversion easy to follow: the tables pass values through (the screen shows the high byte), the
-/// matrix takes red from twice the green, green from the blue less half the red, and blue from the red.
+/// A conversion easy to follow: the tables pass values through (a multiple of 16 stays as it is, the
+/// screen shows the high byte), the matrix takes red from twice the green, green from the blue less half
+/// the red, and blue from the red.
 std::unique_ptr<MP_DisplayConversion> mixingConversion() {
     auto c = std::make_unique<MP_DisplayConversion>();
-    for (int i = 0; i < 65536; ++i) {
-        c->linear[i] = uint16_t(i);
-        c->screen[i] = uint8_t(i >> 8);
-    }
+    for (int i = 0; i < 4096; ++i)
+        c->linear[i] = uint16_t(i << 4);
+    for (int i = 0; i < 16384; ++i)
+        c->screen[i] = uint8_t(i >> 6);
     const int32_t m[9] = {0, 32768, 0, -8192, 0, 16384, 16384, 0, 0};
     std::copy(m, m + 9, c->matrix);
     return c;
