@@ -47,17 +47,33 @@ ScreenChannels::ScreenChannels(const MP_DisplayConversion* display, bool gamma) 
         }
         return;
     }
-    m_pLinear = display->linear;
+    m_pColumns = display->columns;
     if (!gamma)
         return;
     // the gamma brightens the numbers of the picture's own space; the conversion follows it (each step of
     // the table taken at its middle)
     const auto words = gammaTable<uint16_t, 0>(g);
-    m_LinearAfterGamma.resize(4096);
+    uint16_t linear[4096];
     for (size_t i = 0; i < 4096; ++i)
-        m_LinearAfterGamma[i] = display->linear[(*words)[16 * i + 8] >> 4];
-    m_pLinear = m_LinearAfterGamma.data();
+        linear[i] = display->linear[(*words)[16 * i + 8] >> 4];
+    m_ColumnsAfterGamma.resize(MP_DISPLAY_COLUMNS);
+    MP_fillDisplayColumns(*display, linear, m_ColumnsAfterGamma.data());
+    m_pColumns = m_ColumnsAfterGamma.data();
 }
+
+} // namespace mp_render
+
+void MP_fillDisplayColumns(const MP_DisplayConversion& c, const uint16_t* linear, int32_t* columns) {
+    for (int channel = 0; channel < 3; ++channel)
+        for (int i = 0; i < 4096; ++i) {
+            int32_t* shares = columns + (channel * 4096 + i) * 4;
+            for (int k = 0; k < 3; ++k) // matrix entry (1.0 = 16384) times light, in 16ths: / 1024
+                shares[k] = int32_t((int64_t(c.matrix[3 * k + channel]) * linear[i] + 512) >> 10);
+            shares[3] = 0;
+        }
+}
+
+namespace mp_render {
 
 void runRowBands(MP_TaskFunc task, int first, int last, void* block, int align) {
     if (last <= first)
@@ -182,9 +198,9 @@ void MP_UI_previewColor(int dstW, int dstH, int dstPitch, int srcW, int srcH, fl
         renderRows(s, dstW, dstPitch, src, dst, [](const unsigned short* p) { return limitColour(p); });
     } else if (display) {
         const mp_render::ScreenChannels screen(display, useGamma != 0);
-        const uint16_t* linear = screen.Linear();
-        renderRows(s, dstW, dstPitch, src, dst, [display, linear](const unsigned short* p) {
-            return MP_displayPixel(*display, linear, p);
+        const int32_t* columns = screen.Columns();
+        renderRows(s, dstW, dstPitch, src, dst, [display, columns](const unsigned short* p) {
+            return MP_displayPixel(*display, columns, p);
         });
     } else if (useGamma) {
         const auto table = mp_render::gammaBytes(MP_UI_GetHDRGammaValue());
@@ -205,7 +221,7 @@ void MP_UI_previewColorSimple(int dstW, int dstH, int dstPitch, int srcW, int sr
         return;
     if (display)
         renderRows(s, dstW, dstPitch, src, dst, [display](const unsigned short* p) {
-            return MP_displayPixel(*display, display->linear, p);
+            return MP_displayPixel(*display, display->columns, p);
         });
     else
         renderRows(s, dstW, dstPitch, src, dst,

@@ -27,7 +27,7 @@ class ScreenChannels {
     ScreenChannels(const MP_DisplayConversion* display, bool gamma);
     void operator()(const unsigned short* p, int rgb[3]) const {
         if (m_pDisplay) {
-            MP_displayRGB(*m_pDisplay, m_pLinear, p, rgb);
+            MP_displayRGB(*m_pDisplay, m_pColumns, p, rgb);
         } else if (m_pBytes) {
             for (int k = 0; k < 3; ++k)
                 rgb[k] = m_pBytes[p[k]];
@@ -38,17 +38,17 @@ class ScreenChannels {
     }
     /// The conversion, or null when the numbers are shown as they are.
     const MP_DisplayConversion* Display() const { return m_pDisplay; }
-    /// The conversion's way to linear light (with the gamma folded in); null without a conversion.
-    const uint16_t* Linear() const { return m_pLinear; }
+    /// The conversion's column table (with the gamma folded in); null without a conversion.
+    const int32_t* Columns() const { return m_pColumns; }
     /// The gamma bytes without a conversion; else null.
     const uint8_t* Bytes() const { return m_pBytes; }
 
   private:
     const MP_DisplayConversion* m_pDisplay;
-    const uint16_t* m_pLinear = nullptr;
+    const int32_t* m_pColumns = nullptr;
     const uint8_t* m_pBytes = nullptr;
     std::shared_ptr<const GammaBytes> m_Gamma;
-    std::vector<uint16_t> m_LinearAfterGamma;
+    std::vector<int32_t> m_ColumnsAfterGamma;
 };
 
 /// Queues rows first..last-1 in MP_idealThreadCount bands (band k ends at first + trunc(k * rows / n), at
@@ -64,7 +64,7 @@ inline uint32_t argbFromRgb(int rgb) { return 0xff000000u | (uint32_t(rgb) & 0xf
 /// A 16-bit pixel as the screen shows it: converted when the picture has a display conversion, else its
 /// high bytes.
 inline uint32_t screenPixel(const MP_DisplayConversion* display, const unsigned short* p) {
-    return display ? MP_displayPixel(*display, display->linear, p) : argb(p[0] >> 8, p[1] >> 8, p[2] >> 8);
+    return display ? MP_displayPixel(*display, display->columns, p) : argb(p[0] >> 8, p[1] >> 8, p[2] >> 8);
 }
 
 } // namespace mp_render

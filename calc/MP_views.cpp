@@ -378,7 +378,7 @@ void MP_task_previewGeometryView(TaskFuncParams tp) {
                                        &g, &bl);
             if (b.display) {
                 const unsigned short p[3] = {(unsigned short)r, (unsigned short)g, (unsigned short)bl};
-                out[x] = MP_displayPixel(*b.display, b.display->linear, p);
+                out[x] = MP_displayPixel(*b.display, b.display->columns, p);
             } else {
                 out[x] = argb(r >> 8 & 0xff, g >> 8 & 0xff, bl >> 8 & 0xff);
             }

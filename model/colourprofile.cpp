@@ -146,6 +146,7 @@ std::unique_ptr<MP_DisplayConversion> buildDisplay(int space) {
                     e += toScreen[3 * r + j] * source[3 * j + k];
                 c->matrix[3 * r + k] = int32_t(std::lround(e * 16384.0));
             }
+        MP_fillDisplayColumns(*c, c->linear, c->columns);
     }
     if (encode)
         cmsFreeToneCurve(encode);

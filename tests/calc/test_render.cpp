@@ -38,6 +38,7 @@ std::unique_ptr<MP_DisplayConversion> mixingConversion() {
         c->screen[i] = uint8_t(i >> 6);
     const int32_t m[9] = {0, 32768, 0, -8192, 0, 16384, 16384, 0, 0};
     std::copy(m, m + 9, c->matrix);
+    MP_fillDisplayColumns(*c, c->linear, c->columns);
     return c;
 }
 

@@ -129,7 +129,7 @@ TEST(ColourSpaceDisplay, WideSpacesLookOnScreenAsAViewerShowsTheirFiles) {
         int worst = 0;
         for (size_t i = 0; i < pixels.size(); i += 3) {
             int shown[3];
-            MP_displayRGB(*display, display->linear, &pixels[i], shown);
+            MP_displayRGB(*display, display->columns, &pixels[i], shown);
             for (size_t k = 0; k < 3; ++k)
                 worst = std::max(worst, std::abs(shown[k] - viewer[i + k]));
         }
