@@ -3,12 +3,13 @@
 // sRGB: numbers of Adobe RGB or ProPhoto RGB shown as they are look washed out there (ProPhoto RGB also
 // greenish). The conversion takes each channel's 16-bit value to linear light, the linear colour to sRGB's
 // primaries by a 3 x 3 matrix (colours outside sRGB are clipped per channel) and that to the screen's
-// 8-bit value, through two tables; the model fills it from the colour profiles. Only the display pictures
-// use it: the pixels that are calculated and saved keep their space.
+// 8-bit value; the model fills it from the colour profiles. Only the display pictures use it: the pixels
+// that are calculated and saved keep their space.
 //
-// The tables are small enough to stay in the first-level cache while a full picture is drawn: the value's
-// top 12 bits reach linear light (a step is a sixteenth of an 8-bit level), and linear light goes to the
-// screen in steps of 4 (a fifth of a level at black, where sRGB's curve is steepest).
+// The first two steps are one column table (each channel's linear light already multiplied into its three
+// shares), so a pixel costs three look-ups and three sums before the screen's table. The value's top 12
+// bits index it (a step is a sixteenth of an 8-bit level), and linear light goes to the screen in steps
+// of 4 (a fifth of a level at black, where sRGB's curve is steepest).
 
 #include <cstdint>
 
