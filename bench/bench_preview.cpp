@@ -1,12 +1,14 @@
 // The preview path: a 24 MP image resampled to its 1 MP preview, the 1 MP preview rendered to ARGB (plain,
-// through the display gamma, in limit view and as a weight map), and the panorama viewer's 1536 x 768
-// frame from an 8000 x 4000 panorama. Resampling and panorama run with one task and with every thread; the
-// renderers run on the calling thread by design. Counters report megapixels per second of output.
+// through the display gamma, in limit view, as a weight map, and converted from Adobe RGB for the screen
+// with and without the gamma), and the panorama viewer's 1536 x 768 frame from an 8000 x 4000 panorama.
+// Resampling, the panorama and the preview of a wide-space document run with one task and with every
+// thread; the other renderers on the calling thread. Counters report megapixels per second of output.
 #include "MP_preview.h"
 #include "MP_render.h"
 #include "MP_state.h"
 #include "MP_views.h"
 #include "buildform.h"
+#include "colourprofile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -72,9 +74,10 @@ void BM_Resample24MPto1MP(benchmark::State& state) {
     report(state, kPreviewW, kPreviewH);
 }
 
-// range(0): 0 plain, 1 display gamma, 2 limit view, 3 weight map
+// range(0): 0 plain, 1 display gamma, 2 limit view, 3 weight map, 4 Adobe RGB for the screen, 5 the same
+// through the display gamma; range(1): 0 one task, 1 every thread
 void BM_Render1MP(benchmark::State& state) {
-    MP_UI_SetIdealThreadCount(1);
+    MP_UI_SetIdealThreadCount(state.range(1) == 0 ? 1 : QThread::idealThreadCount());
     const auto& src = previewImage();
     std::vector<uint16_t> weights(size_t(kPreviewW) * kPreviewH);
     std::vector<short> manual(weights.size());
@@ -86,17 +89,20 @@ void BM_Render1MP(benchmark::State& state) {
     const int mode = int(state.range(0));
     MP_UI_SetHDRGammaValue(0.6f);
     MP_UI_SetLimitPixelMode(mode == 2 ? 1 : 0);
+    const MP_DisplayConversion* display =
+        mode >= 4 ? colourprofile::DisplayConversion(colourprofile::SPACE_ADOBE_RGB) : nullptr;
     for (auto _ : state) {
         if (mode == 3)
             MP_UI_previewWeightmap(kPreviewW, kPreviewH, kPreviewW, kPreviewW, kPreviewH, 0, 0, kPreviewW,
                                    kPreviewH, weights.data(), manual.data(), out.data());
         else
             MP_UI_previewColor(kPreviewW, kPreviewH, kPreviewW, kPreviewW, kPreviewH, 0, 0, kPreviewW,
-                               kPreviewH, src.data(), out.data(), mode == 1);
+                               kPreviewH, src.data(), out.data(), mode == 1 || mode == 5, display);
         benchmark::DoNotOptimize(out.data());
     }
     MP_UI_SetLimitPixelMode(0);
-    static const char* const kNames[] = {"plain", "gamma", "limit view", "weight map"};
+    static const char* const kNames[] = {"plain",      "gamma",     "limit view",
+                                         "weight map", "Adobe RGB", "Adobe RGB, gamma"};
     state.SetLabel(kNames[mode]);
     report(state, kPreviewW, kPreviewH);
 }
@@ -121,7 +127,11 @@ BENCHMARK(BM_Resample24MPto1MP)
     ->ArgName("allthreads")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Render1MP)->DenseRange(0, 3)->ArgName("mode")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Render1MP)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 5, 1), {0, 1}})
+    ->ArgNames({"mode", "allthreads"})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PanoramaView)
     ->Arg(0)
     ->Arg(1)

@@ -7,7 +7,8 @@
 // the full-size merge and the whole road also the system seconds (y_) and minor page faults (f_).
 // With LUMIVO_ROAD_KEEP=<folder> they leave the written files there, for comparing pixels between
 // builds. Last, one slider move of the expert panel on a 1 MP preview until the preset's whole stack is
-// recalculated and painted.
+// recalculated and painted. With LUMIVO_ROAD_SPACE=1 (Adobe RGB) or 2 (ProPhoto RGB) the bracket is
+// prepared into that space, and every picture is converted for the screen.
 #include "MP_buffers.h"
 #include "MP_scratchpool.h"
 #include "MP_state.h"
@@ -112,6 +113,7 @@ void BM_SliderChangeOnPreview(benchmark::State& state) {
         state.SkipWithError("a change was not shown");
     state.counters["previewMP"] = double(g_window->ExposureSeries()->GetPreviewWidth()) *
                                   g_window->ExposureSeries()->GetPreviewHeight() / 1e6;
+    state.counters["space"] = g_window->ExposureSeries()->GetColourSpace();
     g_window->m_OperatorChoice = nullptr;
 }
 
@@ -477,6 +479,7 @@ void BM_PresetSliderOnPreview(benchmark::State& state) {
     const QSize size = CPostProcessing::GetBufferSize();
     state.counters["previewMP"] = double(size.width()) * size.height() / 1e6;
     state.counters["operators"] = double(panel->CurrentPostProcessing()->m_Operators.size());
+    state.counters["space"] = g_window->ExposureSeries()->GetColourSpace();
     // fresh memory touched per move: the preview's blocks should be reused, not mapped anew
     state.counters["faultsPerMove"] = (minorFaults() - faultsBefore) / double(state.iterations());
 }
@@ -491,6 +494,11 @@ int main(int argc, char** argv) {
     return bench::RunWithMainWindow(argc, argv, &g_window, [&dir] {
         MP_UI_SetPreviewSize(1.0f);
         MP_UI_SetAskForSaveProjectMode(0);
+        const int space = qEnvironmentVariableIntValue("LUMIVO_ROAD_SPACE");
+        if (space > 0) {
+            g_pRAWDevelopment->setGroupChecked(CRAWDevelopmentOptions::GROUP_COLORSPACE, true);
+            g_pRAWDevelopment->setColorSpaceIndex(space);
+        }
         writeBracket(dir);
     });
 }

@@ -58,6 +58,7 @@ struct PanoramaBlock {
     int pitch;
     const unsigned short* pano;
     unsigned int* dst;
+    const MP_DisplayConversion* display;
 };
 
 inline int wrapOnce(int v, int size) {
@@ -77,8 +78,6 @@ inline const unsigned short* seamless(const Camera& c, const unsigned short* pan
     iv = iv < 0 ? iv + c.imgH : iv;
     return pano + (size_t(iv) * size_t(c.imgW) + size_t(iu)) * 3;
 }
-
-inline uint32_t show(const unsigned short* p) { return argb(p[0] >> 8, p[1] >> 8, p[2] >> 8); }
 
 void MP_task_CalcPanoramaView(TaskFuncParams tp) {
     const auto& b = *static_cast<const PanoramaBlock*>(tp.params_v);
@@ -111,7 +110,7 @@ void MP_task_CalcPanoramaView(TaskFuncParams tp) {
                     for (int k = 0; k < cols; ++k) {
                         float u, v;
                         c.map(float(tx + k), float(y), u, v);
-                        out[k] = show(seamless(c, b.pano, u, v));
+                        out[k] = mp_render::screenPixel(b.display, seamless(c, b.pano, u, v));
                     }
                     continue;
                 }
@@ -131,7 +130,8 @@ void MP_task_CalcPanoramaView(TaskFuncParams tp) {
                         iu = iu >= c.imgW ? c.imgW - 1 : (iu < 0 ? 0 : iu);
                         iv = iv >= c.imgH ? c.imgH - 1 : (iv < 0 ? 0 : iv);
                     }
-                    out[k] = show(b.pano + (size_t(iv) * size_t(c.imgW) + size_t(iu)) * 3);
+                    out[k] = mp_render::screenPixel(b.display,
+                                                    b.pano + (size_t(iv) * size_t(c.imgW) + size_t(iu)) * 3);
                 }
             }
         }
@@ -152,11 +152,12 @@ void MP_calcPanoramaViewPosition(float yaw, float pitch, float zoom, int W, int 
 }
 
 void MP_MT_CalcPanoramaView(float yaw, float pitch, float zoom, int W, int H, int pitchPixels, int imgW,
-                            int imgH, const unsigned short* panorama, unsigned int* dst) {
+                            int imgH, const unsigned short* panorama, unsigned int* dst,
+                            const MP_DisplayConversion* display) {
     if (!panorama || !dst || W < 1 || H < 1 || imgW < 1 || imgH < 1 || !(zoom != 0.0f))
         return;
     const Camera cam(yaw, pitch, zoom, W, H, imgW, imgH);
-    PanoramaBlock b{&cam, pitchPixels < W ? W : pitchPixels, panorama, dst};
+    PanoramaBlock b{&cam, pitchPixels < W ? W : pitchPixels, panorama, dst, display};
     // Bands end on tile rows: band k ends at min(H, trunc(k * H / n)) with the low four bits cleared; a
     // height that is no multiple of 16 still gets its last rows in the last band.
     mp_render::runRowBands(MP_task_CalcPanoramaView, 0, H, &b, kTile);

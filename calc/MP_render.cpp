@@ -11,24 +11,69 @@
 
 namespace mp_render {
 
-std::shared_ptr<const GammaBytes> gammaBytes(float g) {
-    // The last table is kept: the display gamma changes rarely, and 65536 powf per picture would cost
-    // more than the picture itself.
+namespace {
+
+/// The display-gamma table of g with entries T(trunc(powf(i / 65535, g) * 65535) >> shift). The last table
+/// is kept: the display gamma changes rarely, and 65536 powf per picture would cost more than the picture
+/// itself.
+template <typename T, int shift>
+std::shared_ptr<const std::array<T, 65536>> gammaTable(float g) {
     static std::mutex lock;
-    static std::shared_ptr<const GammaBytes> cached;
+    static std::shared_ptr<const std::array<T, 65536>> cached;
     static float cachedGamma = 0.0f;
     std::lock_guard<std::mutex> guard(lock);
     if (!cached || !(cachedGamma == g)) {
-        auto table = std::make_shared<GammaBytes>();
+        auto table = std::make_shared<std::array<T, 65536>>();
         for (int i = 0; i < 65536; ++i) {
             const int v = int(std::pow(float(i) / 65535.0f, g) * 65535.0f);
-            (*table)[size_t(i)] = uint8_t((v >> 8) & 0xff);
+            (*table)[size_t(i)] = T((v >> shift) & 0xffff);
         }
         cached = std::move(table);
         cachedGamma = g;
     }
     return cached;
 }
+
+} // namespace
+
+std::shared_ptr<const GammaBytes> gammaBytes(float g) { return gammaTable<uint8_t, 8>(g); }
+
+ScreenChannels::ScreenChannels(const MP_DisplayConversion* display, bool gamma) : m_pDisplay(display) {
+    const float g = gamma ? MP_UI_GetHDRGammaValue() : 1.0f;
+    if (!display) {
+        if (gamma) {
+            m_Gamma = gammaBytes(g);
+            m_pBytes = m_Gamma->data();
+        }
+        return;
+    }
+    m_pColumns = display->columns;
+    if (!gamma)
+        return;
+    // the gamma brightens the numbers of the picture's own space; the conversion follows it (each step of
+    // the table taken at its middle)
+    const auto words = gammaTable<uint16_t, 0>(g);
+    uint16_t linear[4096];
+    for (size_t i = 0; i < 4096; ++i)
+        linear[i] = display->linear[(*words)[16 * i + 8] >> 4];
+    m_ColumnsAfterGamma.resize(MP_DISPLAY_COLUMNS);
+    MP_fillDisplayColumns(*display, linear, m_ColumnsAfterGamma.data());
+    m_pColumns = m_ColumnsAfterGamma.data();
+}
+
+} // namespace mp_render
+
+void MP_fillDisplayColumns(const MP_DisplayConversion& c, const uint16_t* linear, int32_t* columns) {
+    for (int channel = 0; channel < 3; ++channel)
+        for (int i = 0; i < 4096; ++i) {
+            int32_t* shares = columns + (channel * 4096 + i) * 4;
+            for (int k = 0; k < 3; ++k) // matrix entry (1.0 = 16384) times light, in 16ths: / 1024
+                shares[k] = int32_t((int64_t(c.matrix[3 * k + channel]) * linear[i] + 512) >> 10);
+            shares[3] = 0;
+        }
+}
+
+namespace mp_render {
 
 void runRowBands(MP_TaskFunc task, int first, int last, void* block, int align) {
     if (last <= first)
@@ -144,12 +189,19 @@ inline uint32_t limitColour(const unsigned short* p) {
 } // namespace
 
 void MP_UI_previewColor(int dstW, int dstH, int dstPitch, int srcW, int srcH, float x0, float y0, float x1,
-                        float y1, const unsigned short* src, unsigned int* dst, int useGamma) {
+                        float y1, const unsigned short* src, unsigned int* dst, int useGamma,
+                        const MP_DisplayConversion* display) {
     Sampling s;
     if (!src || !dst || !s.init(dstW, dstH, srcW, srcH, x0, y0, x1, y1))
         return;
     if (MP_UI_GetLimitPixelMode()) {
         renderRows(s, dstW, dstPitch, src, dst, [](const unsigned short* p) { return limitColour(p); });
+    } else if (display) {
+        const mp_render::ScreenChannels screen(display, useGamma != 0);
+        const int32_t* columns = screen.Columns();
+        renderRows(s, dstW, dstPitch, src, dst, [display, columns](const unsigned short* p) {
+            return MP_displayPixel(*display, columns, p);
+        });
     } else if (useGamma) {
         const auto table = mp_render::gammaBytes(MP_UI_GetHDRGammaValue());
         const uint8_t* t = table->data();
@@ -162,12 +214,18 @@ void MP_UI_previewColor(int dstW, int dstH, int dstPitch, int srcW, int srcH, fl
 }
 
 void MP_UI_previewColorSimple(int dstW, int dstH, int dstPitch, int srcW, int srcH, float x0, float y0,
-                              float x1, float y1, const unsigned short* src, unsigned int* dst) {
+                              float x1, float y1, const unsigned short* src, unsigned int* dst,
+                              const MP_DisplayConversion* display) {
     Sampling s;
     if (!src || !dst || !s.init(dstW, dstH, srcW, srcH, x0, y0, x1, y1))
         return;
-    renderRows(s, dstW, dstPitch, src, dst,
-               [](const unsigned short* p) { return argb(p[0] >> 8, p[1] >> 8, p[2] >> 8); });
+    if (display)
+        renderRows(s, dstW, dstPitch, src, dst, [display](const unsigned short* p) {
+            return MP_displayPixel(*display, display->columns, p);
+        });
+    else
+        renderRows(s, dstW, dstPitch, src, dst,
+                   [](const unsigned short* p) { return argb(p[0] >> 8, p[1] >> 8, p[2] >> 8); });
 }
 
 void MP_UI_previewWeightmap(int dstW, int dstH, int dstPitch, int srcW, int srcH, float x0, float y0,

@@ -2,16 +2,22 @@
 // Display pictures of 16-bit buffers and the drawing primitives of the tool pictures.
 //
 // Pictures are 32-bit words 0xAARRGGBB (alpha always 0xff), rows top-down, written with a row pitch in
-// pixels that may exceed their width; unless a mode says otherwise a channel shows its high byte.
+// pixels that may exceed their width; unless a mode says otherwise a channel shows its high byte. A picture
+// of a wider colour space is drawn through its display conversion (MP_display.h) where one is given.
+
+struct MP_DisplayConversion;
 
 // --- previews of 16-bit images ---
 /// Colour preview of the rectangle x0, y0 .. x1, y1 (nearest pixel): limit view when the state's limit
-/// pixel mode is on, else through the display gamma when useGamma is set, else plain.
+/// pixel mode is on, else through the display gamma when useGamma is set, else plain; with a display
+/// conversion the colours (after the gamma) are converted for the screen, except in limit view.
 void MP_UI_previewColor(int dstW, int dstH, int dstPitch, int srcW, int srcH, float x0, float y0, float x1,
-                        float y1, const unsigned short* src, unsigned int* dst, int useGamma);
-/// The plain colour preview alone.
+                        float y1, const unsigned short* src, unsigned int* dst, int useGamma,
+                        const MP_DisplayConversion* display = nullptr);
+/// The plain colour preview alone (converted for the screen when a conversion is given).
 void MP_UI_previewColorSimple(int dstW, int dstH, int dstPitch, int srcW, int srcH, float x0, float y0,
-                              float x1, float y1, const unsigned short* src, unsigned int* dst);
+                              float x1, float y1, const unsigned short* src, unsigned int* dst,
+                              const MP_DisplayConversion* display = nullptr);
 /// Grey picture of weight + 2 * manual weight, shifted down by 8 and limited to 0..255.
 void MP_UI_previewWeightmap(int dstW, int dstH, int dstPitch, int srcW, int srcH, float x0, float y0,
                             float x1, float y1, const unsigned short* weights, const short* manual,
@@ -50,8 +56,10 @@ int MP_UI_previewSequenceBlend(int srcWidth, int srcHeight, const unsigned short
 /// an empty strip or image, a null table or picture). The picture is untouched unless 0 is returned.
 int MP_UI_previewSequenceTimeline(int srcWidth, int srcHeight, int outWidth, int outHeight, int count,
                                   const unsigned short* const* images, unsigned int* picture, int crossFade);
-/// 16-bit RGB to ARGB of the same size (high bytes); nothing for null buffers or an empty size.
-void MP_UI_convertRGB16ToARGB(int width, int height, const unsigned short* src, unsigned int* picture);
+/// 16-bit RGB to ARGB of the same size (high bytes, or converted for the screen through a display
+/// conversion); nothing for null buffers or an empty size.
+void MP_UI_convertRGB16ToARGB(int width, int height, const unsigned short* src, unsigned int* picture,
+                              const MP_DisplayConversion* display = nullptr);
 
 // --- style colour field ---
 /// Paints the hue field with its cursor at (w * posX, h * posY) and returns the field colour there as

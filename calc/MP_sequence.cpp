@@ -55,6 +55,7 @@ struct ConvertBlock {
     int width;
     const unsigned short* src;
     unsigned int* picture;
+    const MP_DisplayConversion* display;
 };
 
 void MP_task_convertRGB16ToARGB(TaskFuncParams tp) {
@@ -63,7 +64,7 @@ void MP_task_convertRGB16ToARGB(TaskFuncParams tp) {
         const unsigned short* p = b.src + size_t(y) * size_t(b.width) * 3;
         unsigned int* out = b.picture + size_t(y) * size_t(b.width);
         for (int x = 0; x < b.width; ++x, p += 3)
-            out[x] = argb(p[0] >> 8, p[1] >> 8, p[2] >> 8);
+            out[x] = mp_render::screenPixel(b.display, p);
     }
 }
 
@@ -108,10 +109,11 @@ int MP_UI_previewSequenceBlend(int srcWidth, int srcHeight, const unsigned short
     return 0;
 }
 
-void MP_UI_convertRGB16ToARGB(int width, int height, const unsigned short* src, unsigned int* picture) {
+void MP_UI_convertRGB16ToARGB(int width, int height, const unsigned short* src, unsigned int* picture,
+                              const MP_DisplayConversion* display) {
     if (!src || !picture || width < 1 || height < 1)
         return;
-    ConvertBlock b{width, src, picture};
+    ConvertBlock b{width, src, picture, display};
     mp_render::runRowBands(MP_task_convertRGB16ToARGB, 0, height, &b);
 }
 

@@ -70,7 +70,7 @@ struct CompareBlock {
     int W, imgW, imgH;
     unsigned int* dst;
     const unsigned short* img[2];
-    const uint8_t* gamma[2]; // the display-gamma bytes of a side, or null for high bytes
+    const mp_render::ScreenChannels* screen[2]; // how a side shows its pixels
     const int* divider;
     const uint8_t* mask;
 };
@@ -87,8 +87,7 @@ void MP_task_previewCompareView(TaskFuncParams tp) {
             const int col = clampTo(int(float(x - b.f.left) * colStep), 0, b.imgW - 1);
             const unsigned short* p = b.img[side] + (row + size_t(col)) * 3;
             int c[3];
-            for (int k = 0; k < 3; ++k)
-                c[k] = b.gamma[side] ? b.gamma[side][p[k]] : p[k] >> 8;
+            (*b.screen[side])(p, c);
             if (b.mask[(int(p[0]) + 2 * int(p[1]) + int(p[2])) >> 2] &&
                 ((x - y) % 4 == 0 || (x + y) % 4 == 2))
                 for (int& v : c)
@@ -139,7 +138,7 @@ int MP_UI_previewCompareViewCalcValues(int W, int H, int imgW, int imgH, float* 
 int MP_UI_previewCompareViewLumMode(int W, int H, unsigned int* dst, int imgW, int imgH,
                                     const unsigned short* image1, const unsigned short* image2, int gamma1,
                                     int gamma2, float p1x, float p1y, float p2x, float p2y, int swap,
-                                    float lumA, float lumB, int mode) {
+                                    float lumA, float lumB, int mode, const MP_DisplayConversion* display) {
     if (!dst || !image1 || !image2)
         return 0;
     if (p1y > p2y) {
@@ -169,9 +168,7 @@ int MP_UI_previewCompareViewLumMode(int W, int H, unsigned int* dst, int imgW, i
         }
     }
     const std::vector<uint8_t> mask = compareMask(65535, lumA, lumB, mode, false);
-    std::shared_ptr<const mp_render::GammaBytes> table;
-    if (gamma1 || gamma2)
-        table = mp_render::gammaBytes(MP_UI_GetHDRGammaValue());
+    const mp_render::ScreenChannels screens[2] = {{display, gamma1 != 0}, {display, gamma2 != 0}};
     CompareBlock b{};
     b.f = f;
     b.W = W;
@@ -180,11 +177,10 @@ int MP_UI_previewCompareViewLumMode(int W, int H, unsigned int* dst, int imgW, i
     b.dst = dst;
     const int first = swap ? 1 : 0;
     const unsigned short* images[2] = {image1, image2};
-    const int flags[2] = {gamma1, gamma2};
     for (int side = 0; side < 2; ++side) {
         const int which = side ^ first; // swapped: each image takes the other's side with its own flag
         b.img[side] = images[which];
-        b.gamma[side] = flags[which] ? table->data() : nullptr;
+        b.screen[side] = &screens[which];
     }
     b.divider = divider.data();
     b.mask = mask.data();
@@ -220,6 +216,7 @@ struct CropBlock {
     int cl, cr, ct, cb;
     const unsigned short* img;
     unsigned int* dst;
+    const MP_DisplayConversion* display;
 };
 
 void MP_task_previewCropView(TaskFuncParams tp) {
@@ -231,11 +228,11 @@ void MP_task_previewCropView(TaskFuncParams tp) {
         for (int x = b.f.left; x < b.f.right; ++x) {
             const int col = clampTo(int(float(x - b.f.left) / float(b.f.right - b.f.left) * float(b.imgW)), 0,
                                     b.imgW - 1);
-            const unsigned short* p = b.img + (row + size_t(col)) * 3;
-            const int r = p[0] >> 8, g = p[1] >> 8, bl = p[2] >> 8;
+            const uint32_t shown = mp_render::screenPixel(b.display, b.img + (row + size_t(col)) * 3);
             if (rowInside && b.cl < x && x < b.cr) {
-                out[x] = argb(r, g, bl);
+                out[x] = shown;
             } else {
+                const int r = int(shown >> 16 & 0xff), g = int(shown >> 8 & 0xff), bl = int(shown & 0xff);
                 const int grey = (((r + 2 * g + bl) >> 2) + 32) >> 1;
                 out[x] = argb(grey, grey, grey);
             }
@@ -247,7 +244,7 @@ void MP_task_previewCropView(TaskFuncParams tp) {
 
 int MP_UI_previewCropView(int W, int H, unsigned int* dst, int imgW, int imgH, const unsigned short* image,
                           float cropLeft, float cropTop, float cropRight, float cropBottom, float* left,
-                          float* top, float* right, float* bottom) {
+                          float* top, float* right, float* bottom, const MP_DisplayConversion* display) {
     if (!dst || !image) {
         for (float* p : {left, top, right, bottom})
             if (p)
@@ -272,6 +269,7 @@ int MP_UI_previewCropView(int W, int H, unsigned int* dst, int imgW, int imgH, c
     b.imgH = imgH;
     b.img = image;
     b.dst = dst;
+    b.display = display;
     b.cl = f.left + MP_f2int(w * cropLeft) - (cropLeft >= 0.5f ? 1 : 0);
     b.cr = f.left + MP_f2int(w * cropRight) + (cropRight <= 0.5f ? 1 : 0);
     b.ct = f.top + MP_f2int(h * cropTop) - (cropTop >= 0.5f ? 1 : 0);
@@ -361,6 +359,7 @@ struct SampleBlock {
     int W, texW, texH, type;
     const unsigned short* tex;
     unsigned int* dst;
+    const MP_DisplayConversion* display; // the geometry view's image only
 };
 
 /// Position of a frame pixel in the image: (x - left) / (frame width + 1) * image width.
@@ -377,7 +376,12 @@ void MP_task_previewGeometryView(TaskFuncParams tp) {
             int r, g, bl;
             MP_tex2D16intBilinearToInt(b.texW, b.texH, b.tex, framePos(x, b.f.left, b.f.right, b.texW), v, &r,
                                        &g, &bl);
-            out[x] = argb(r >> 8 & 0xff, g >> 8 & 0xff, bl >> 8 & 0xff);
+            if (b.display) {
+                const unsigned short p[3] = {(unsigned short)r, (unsigned short)g, (unsigned short)bl};
+                out[x] = MP_displayPixel(*b.display, b.display->columns, p);
+            } else {
+                out[x] = argb(r >> 8 & 0xff, g >> 8 & 0xff, bl >> 8 & 0xff);
+            }
         }
     }
 }
@@ -417,14 +421,14 @@ void MP_task_previewTextureView(TaskFuncParams tp) {
 
 int MP_UI_previewGeometryViewGeometries(int W, int H, unsigned int* dst, int imgW, int imgH,
                                         const unsigned short* image, const float* /*masks*/, int /*count*/,
-                                        float /*intensity*/) {
+                                        float /*intensity*/, const MP_DisplayConversion* display) {
     if (!dst || !image)
         return 0;
     const Frame f = letterbox(W, H, imgW, imgH);
     if (W < 1 || H < 1)
         return 1;
     fillOutside(dst, W, H, f);
-    SampleBlock b{f, W, imgW, imgH, 0, image, dst};
+    SampleBlock b{f, W, imgW, imgH, 0, image, dst, display};
     mp_render::runRowBands(MP_task_previewGeometryView, f.top, f.bottom, &b);
     return 1;
 }
@@ -442,7 +446,7 @@ int MP_UI_previewTextureView(int W, int H, unsigned int* dst, int slot) {
     const bool known = type == 0 || type == 1 || (lumivo::isLaterForm() && (type == 2 || type == 3));
     if (!known)
         return 1; // the frame stays as it was
-    SampleBlock b{f, W, texW, texH, type, tex, dst};
+    SampleBlock b{f, W, texW, texH, type, tex, dst, nullptr};
     mp_render::runRowBands(MP_task_previewTextureView, f.top, f.bottom, &b);
     return 1;
 }

@@ -1,8 +1,12 @@
 #include "colourprofile.h"
 
+#include "MP_display.h"
+
 #include <lcms2.h>
 
+#include <cmath>
 #include <cstring>
+#include <memory>
 
 namespace colourprofile {
 
@@ -79,6 +83,80 @@ bool isRGBProfile(const FIICCPROFILE* icc) {
            (is(12, "mntr") || is(12, "scnr") || is(12, "spac"));
 }
 
+/// The inverse of a 3 x 3 matrix (row by row); false when it has none.
+bool invert(const double m[9], double out[9]) {
+    const double c0 = m[4] * m[8] - m[5] * m[7], c1 = m[5] * m[6] - m[3] * m[8],
+                 c2 = m[3] * m[7] - m[4] * m[6];
+    const double det = m[0] * c0 + m[1] * c1 + m[2] * c2;
+    if (!(std::fabs(det) > 1e-12))
+        return false;
+    const double adjugate[9] = {c0, m[2] * m[7] - m[1] * m[8], m[1] * m[5] - m[2] * m[4],
+                                c1, m[0] * m[8] - m[2] * m[6], m[2] * m[3] - m[0] * m[5],
+                                c2, m[1] * m[6] - m[0] * m[7], m[0] * m[4] - m[1] * m[3]};
+    for (int i = 0; i < 9; ++i)
+        out[i] = adjugate[i] / det;
+    return true;
+}
+
+/// A matrix-shaper profile's colorants (adapted to D50) as the columns of its RGB to XYZ matrix.
+bool colorants(cmsHPROFILE profile, double m[9]) {
+    const cmsTagSignature tags[3] = {cmsSigRedColorantTag, cmsSigGreenColorantTag, cmsSigBlueColorantTag};
+    for (int c = 0; c < 3; ++c) {
+        const auto* xyz = static_cast<const cmsCIEXYZ*>(cmsReadTag(profile, tags[c]));
+        if (!xyz)
+            return false;
+        m[c] = xyz->X;
+        m[3 + c] = xyz->Y;
+        m[6 + c] = xyz->Z;
+    }
+    return true;
+}
+
+int roundedEntry(double v, int top) {
+    const double r = std::floor(v * top + 0.5);
+    return r < 0.0 ? 0 : (r > top ? top : int(r));
+}
+
+// The way a colour-managed viewer goes from a file with the space's profile to an sRGB screen, for
+// matrix-shaper profiles at relative colorimetric intent: the file's tone curve to linear light, the
+// colorants to XYZ (D50), sRGB's colorants back, its tone curve reversed.
+std::unique_ptr<MP_DisplayConversion> buildDisplay(int space) {
+    const QByteArray from = Profile(space), to = Profile(SPACE_SOURCE);
+    cmsHPROFILE in = cmsOpenProfileFromMem(from.constData(), cmsUInt32Number(from.size()));
+    cmsHPROFILE out = cmsOpenProfileFromMem(to.constData(), cmsUInt32Number(to.size()));
+    std::unique_ptr<MP_DisplayConversion> c;
+    const auto* decode = in ? static_cast<const cmsToneCurve*>(cmsReadTag(in, cmsSigRedTRCTag)) : nullptr;
+    const auto* screenCurve =
+        out ? static_cast<const cmsToneCurve*>(cmsReadTag(out, cmsSigRedTRCTag)) : nullptr;
+    cmsToneCurve* encode = screenCurve ? cmsReverseToneCurve(screenCurve) : nullptr;
+    double source[9], screen[9], toScreen[9];
+    if (decode && encode && colorants(in, source) && colorants(out, screen) && invert(screen, toScreen)) {
+        c = std::make_unique<MP_DisplayConversion>();
+        // each step of a table taken at its middle
+        for (int i = 0; i < 4096; ++i)
+            c->linear[i] =
+                uint16_t(roundedEntry(cmsEvalToneCurveFloat(decode, float(16 * i + 8) / 65535.0f), 65535));
+        for (int i = 0; i < 16384; ++i)
+            c->screen[i] =
+                uint8_t(roundedEntry(cmsEvalToneCurveFloat(encode, float(4 * i + 2) / 65535.0f), 255));
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 3; ++k) {
+                double e = 0.0;
+                for (int j = 0; j < 3; ++j)
+                    e += toScreen[3 * r + j] * source[3 * j + k];
+                c->matrix[3 * r + k] = int32_t(std::lround(e * 16384.0));
+            }
+        MP_fillDisplayColumns(*c, c->linear, c->columns);
+    }
+    if (encode)
+        cmsFreeToneCurve(encode);
+    if (in)
+        cmsCloseProfile(in);
+    if (out)
+        cmsCloseProfile(out);
+    return c;
+}
+
 } // namespace
 
 int PreparedSpace(bool converted, int index) {
@@ -128,6 +206,19 @@ bool Chromaticities(int space, float xy[8]) {
         xy[2 * i + 1] = float(points[i]->y);
     }
     return true;
+}
+
+const MP_DisplayConversion* DisplayConversion(int space) {
+    // built on first use, once for every thread (the batch draws its previews on its own)
+    if (space == SPACE_ADOBE_RGB) {
+        static const std::unique_ptr<MP_DisplayConversion> adobe = buildDisplay(SPACE_ADOBE_RGB);
+        return adobe.get();
+    }
+    if (space == SPACE_PROPHOTO_RGB) {
+        static const std::unique_ptr<MP_DisplayConversion> proPhoto = buildDisplay(SPACE_PROPHOTO_RGB);
+        return proPhoto.get();
+    }
+    return nullptr;
 }
 
 } // namespace colourprofile

@@ -8,6 +8,8 @@
 
 #include <QByteArray>
 
+struct MP_DisplayConversion;
+
 namespace colourprofile {
 
 /// The space an exposure's pixels are in after its preparation, numbered as the RAW development's
@@ -35,5 +37,10 @@ void Attach(FIBITMAP* bitmap, int space, FIBITMAP* master, bool linear);
 /// The CIE xy of red, green, blue and white of a converted space (for the OpenEXR chromaticities
 /// attribute); false for the source's space and unknown ones, whose files keep the sRGB default.
 bool Chromaticities(int space, float xy[8]);
+
+/// How display pictures show pixels of a space on the screen (taken for sRGB), as a colour-managed viewer
+/// shows a file that carries Profile(space): built once from the two profiles and kept; null for the
+/// source's space and unknown ones, whose numbers are shown as they are.
+const MP_DisplayConversion* DisplayConversion(int space);
 
 } // namespace colourprofile

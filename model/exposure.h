@@ -42,12 +42,15 @@ class IExposure {
     // pixmap creation from workers). Rendered into the shared scratch; an empty pixmap when there is
     // nothing to render or no memory. ---
     /// The whole buffer rendered at the picture size (limited by the core's picture size rule), through
-    /// the display gamma when the options and the calculation state ask for it.
+    /// the display gamma when the options and the calculation state ask for it, with the colours of the
+    /// buffer's colour space (colourprofile::ESpace) converted for the screen.
     static QPixmap CreatePixmap(unsigned short* buffer, unsigned int width, unsigned int height,
-                                unsigned int pictureWidth, unsigned int pictureHeight);
+                                unsigned int pictureWidth, unsigned int pictureHeight, int colourSpace);
     /// The current buffer fitted into the request; pictures with a side below 500 come from the preview.
     /// Without a request the background colour becomes the picture's border colour.
     QPixmap CreatePixmap(int width, int height);
+    /// The colour space of the pixels (colourprofile::ESpace); unknown here.
+    virtual int GetColourSpace() const { return -1; }
     /// The histogram curves the flags choose, at the picture size; the background colour becomes 46, 46, 46.
     static QPixmap CreateHistogram(unsigned short* buffer, unsigned int width, unsigned int height,
                                    unsigned int pictureWidth, unsigned int pictureHeight, bool luminance, bool red,
@@ -227,7 +230,7 @@ class CExposure : public IExposure {
     bool IsSynthesisedInPreviewMode() const { return m_bSynthesisedInPreviewMode; }
     /// The colour space of the pixels (colourprofile::ESpace): what the preparation converted them into,
     /// what a project kept, unknown before either.
-    int GetColourSpace() const { return m_iColourSpace; }
+    int GetColourSpace() const override { return m_iColourSpace; }
     void SetColourSpace(int space) { m_iColourSpace = space; }
 
     /// Exposure values are meaningful below 1.5 only: the re-exposure curve's base (1.5 - value) must stay

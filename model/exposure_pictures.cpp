@@ -8,6 +8,7 @@
 #include "MP_render.h"
 #include "MP_state.h"
 #include "buildform.h"
+#include "colourprofile.h"
 #include "hdrpixmapcreator.h"
 #include "modelservices.h"
 
@@ -52,7 +53,7 @@ unsigned short* IExposure::CurrentBuffer(int* width, int* height) const {
 }
 
 QPixmap IExposure::CreatePixmap(unsigned short* buffer, unsigned int width, unsigned int height,
-                                unsigned int pictureWidth, unsigned int pictureHeight) {
+                                unsigned int pictureWidth, unsigned int pictureHeight, int colourSpace) {
     unsigned w = 0, h = 0;
     MP_UI_CalcImageSize(int(pictureWidth), int(pictureHeight), &w, &h);
     uint32_t* picture = buffer && width && height ? scratchFor(int(w), int(h)) : nullptr;
@@ -60,7 +61,7 @@ QPixmap IExposure::CreatePixmap(unsigned short* buffer, unsigned int width, unsi
         return QPixmap();
     const int gamma = modelservices::DisplayGammaView() && MP_UI_GetDisplayGammaHDRMode() ? 1 : 0;
     MP_UI_previewColor(int(w), int(h), int(w), int(width), int(height), 0.0f, 0.0f, float(width),
-                       float(height), buffer, picture, gamma);
+                       float(height), buffer, picture, gamma, colourprofile::DisplayConversion(colourSpace));
     return pixmapOfScratch(int(w), int(h));
 }
 
@@ -71,7 +72,8 @@ QPixmap IExposure::CreatePixmap(int width, int height) {
     const bool small = width < kPreviewBelow || height < kPreviewBelow;
     unsigned short* source = small ? m_pPreviewBuffer : current;
     const int sw = small ? m_iPreviewWidth : cw, sh = small ? m_iPreviewHeight : ch;
-    QPixmap pixmap = CreatePixmap(source, unsigned(sw), unsigned(sh), unsigned(width), unsigned(height));
+    QPixmap pixmap =
+        CreatePixmap(source, unsigned(sw), unsigned(sh), unsigned(width), unsigned(height), GetColourSpace());
     if (!fitted && !pixmap.isNull())
         takeBorderColour(pixmap.width(), pixmap.height());
     return pixmap;

@@ -4,6 +4,7 @@
 
 #include "MP_state.h"
 #include "buildform.h"
+#include "colourprofile.h"
 #include "imageloader.h"
 #include "labelledtext.h"
 #include "modelservices.h"
@@ -586,6 +587,11 @@ short* CExposureSeries::GetExposureManualWeightMap(int index) const {
 QString CExposureSeries::GetExposureFileName(int index) const {
     CExposure* e = exposureAt(m_vExposures, index);
     return e ? CExposure::ExtractFileName(e->GetFileName()) : QString();
+}
+
+const MP_DisplayConversion* SeriesDisplayConversion() {
+    return g_pExposureSeries ? colourprofile::DisplayConversion(g_pExposureSeries->GetColourSpace())
+                             : nullptr;
 }
 
 int CExposureSeries::GetColourSpace() const {

@@ -180,7 +180,7 @@ class CExposureSeries : public IExposure, public IProject {
     CExposure* GetMaster() const { return m_pMaster; }
     /// The colour space of the series' pixels (colourprofile::ESpace): its master's, else its first
     /// image's; unknown without images.
-    int GetColourSpace() const;
+    int GetColourSpace() const override;
     /// Later form: computes the depth map of the merged images at the working size from their weight maps
     /// (exposureseries_depthmap.cpp), smoothed by a value 0..1 (0: the sharp index map); false, keeping
     /// no map, without merged images or memory.
@@ -234,3 +234,8 @@ class CExposureSeries : public IExposure, public IProject {
 
 /// The series built last (null after its destruction).
 extern CExposureSeries* g_pExposureSeries;
+
+struct MP_DisplayConversion;
+/// How pictures of that series' pixels (and of its presets' results) are converted for the screen; null
+/// without a series or when its numbers are shown as they are (colourprofile::DisplayConversion).
+const MP_DisplayConversion* SeriesDisplayConversion();

@@ -1,10 +1,15 @@
 #include "calc_fixture.h"
 
+#include "MP_display.h"
 #include "MP_render.h"
 #include "MP_state.h"
+#include "MP_views.h"
 #include "testimages.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 using testimg::CalcTest;
@@ -12,13 +17,29 @@ using testimg::Image16;
 
 namespace {
 
-std::vector<uint32_t> render(const Image16& src, int useGamma, int pitch = 0) {
+std::vector<uint32_t> render(const Image16& src, int useGamma, int pitch = 0,
+                             const MP_DisplayConversion* display = nullptr) {
     const int w = src.width, h = src.height;
     pitch = pitch ? pitch : w;
     std::vector<uint32_t> out(size_t(pitch) * size_t(h), 0x12345678u);
     MP_UI_previewColor(w, h, pitch, w, h, 0.0f, 0.0f, float(w), float(h), src.data.data(), out.data(),
-                       useGamma);
+                       useGamma, display);
     return out;
+}
+
+/// A conversion easy to follow: the tables pass values through (a multiple of 16 stays as it is, the
+/// screen shows the high byte), the matrix takes red from twice the green, green from the blue less half
+/// the red, and blue from the red.
+std::unique_ptr<MP_DisplayConversion> mixingConversion() {
+    auto c = std::make_unique<MP_DisplayConversion>();
+    for (int i = 0; i < 4096; ++i)
+        c->linear[i] = uint16_t(i << 4);
+    for (int i = 0; i < 16384; ++i)
+        c->screen[i] = uint8_t(i >> 6);
+    const int32_t m[9] = {0, 32768, 0, -8192, 0, 16384, 16384, 0, 0};
+    std::copy(m, m + 9, c->matrix);
+    MP_fillDisplayColumns(*c, c->linear, c->columns);
+    return c;
 }
 
 } // namespace
@@ -55,6 +76,94 @@ TEST_F(CalcTest, GammaPreviewUsesItsOwnTablePerGamma) {
     EXPECT_EQ(render(mid, 1)[0], 0xff40ff00u); // (32768 / 65535)^2 * 65535 = 16384 -> 64
     MP_UI_SetHDRGammaValue(0.5f);
     EXPECT_EQ(render(mid, 1)[0], 0xffb5ff00u); // sqrt(0.5) * 65535 = 46340 -> 181
+}
+
+// A picture of a wider colour space goes through its display conversion after the display gamma; the
+// limit view's false colours are not converted. The plain preview, the exposures' small pictures and the
+// compare view convert alike.
+TEST_F(CalcTest, DisplayConversionFollowsTheGammaAndLeavesTheLimitView) {
+    const auto display = mixingConversion();
+    MP_UI_SetHDRGammaValue(2.0f);
+    const struct {
+        const char* what;
+        uint16_t r, g, b;
+        int gamma;
+        uint32_t shown;
+    } cases[] = {
+        {"mixed", 10000, 20000, 30000, 0, 0xff9c6127u}, // 40000, 25000, 10000
+        {"clipped both ways", 1000, 40000, 200, 0, 0xffff0003u},
+        {"gamma first", 32768, 32768, 32768, 1, 0xff802040u}, // 16384 each, then 32768, 8192, 16384
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Image16 img = testimg::flatField(3, 2, c.r, c.g, c.b);
+        EXPECT_EQ(render(img, c.gamma, 0, display.get())[4], c.shown);
+        std::vector<uint32_t> compare(3 * 2, 0);
+        ASSERT_EQ(MP_UI_previewCompareViewLumMode(3, 2, compare.data(), 3, 2, img.data.data(),
+                                                  img.data.data(), c.gamma, 0, 0.5f, 0.0f, 0.5f, 1.0f, 0,
+                                                  0.0f, 0.0f, 0, display.get()),
+                  1);
+        EXPECT_EQ(compare[0], c.shown) << "the compare view's side with the gamma flag";
+        EXPECT_EQ(compare[2], render(img, 0, 0, display.get())[0]) << "the other side";
+        if (c.gamma)
+            continue;
+        std::vector<uint32_t> small(4, 0);
+        MP_UI_previewColorSimple(2, 2, 2, 3, 2, 0.0f, 0.0f, 3.0f, 2.0f, img.data.data(), small.data(),
+                                 display.get());
+        EXPECT_EQ(small[3], c.shown);
+    }
+    MP_UI_SetLimitPixelMode(1);
+    const Image16 white = testimg::flatField(3, 2, 65535, 65535, 65535);
+    EXPECT_EQ(render(white, 0, 0, display.get())[4], 0xffff0000u);
+    MP_UI_SetLimitPixelMode(0);
+}
+
+// The other pictures of a document convert alike: the crop window's picture (its dimmed border grey from
+// the converted colour), the geometry-mask editor's, the panorama viewer's and the plain conversion of the
+// later tools; without a conversion they show the high bytes.
+TEST_F(CalcTest, DocumentPicturesConvertThroughTheDisplayConversion) {
+    const auto display = mixingConversion();
+    const Image16 img = testimg::flatField(8, 8, 10000, 20000, 30000);
+    const uint32_t converted = 0xff9c6127u, plain = 0xff274e75u;
+    const struct {
+        const char* what;
+        std::function<uint32_t(const MP_DisplayConversion*)> shown;
+    } pictures[] = {
+        {"crop inside",
+         [&](const MP_DisplayConversion* d) {
+             std::vector<uint32_t> out(64, 0);
+             MP_UI_previewCropView(8, 8, out.data(), 8, 8, img.data.data(), 0, 0, 1, 1, nullptr, nullptr,
+                                   nullptr, nullptr, d);
+             return out[4 * 8 + 4];
+         }},
+        {"geometry",
+         [&](const MP_DisplayConversion* d) {
+             std::vector<uint32_t> out(64, 0);
+             MP_UI_previewGeometryViewGeometries(8, 8, out.data(), 8, 8, img.data.data(), nullptr, 0, 1.0f,
+                                                 d);
+             return out[4 * 8 + 4];
+         }},
+        {"panorama",
+         [&](const MP_DisplayConversion* d) {
+             std::vector<uint32_t> out(16 * 16, 0);
+             MP_MT_CalcPanoramaView(0.0f, 0.0f, 1.0f, 16, 16, 16, 8, 8, img.data.data(), out.data(), d);
+             return out[8 * 16 + 8];
+         }},
+        {"plain conversion",
+         [&](const MP_DisplayConversion* d) {
+             std::vector<uint32_t> out(64, 0);
+             MP_UI_convertRGB16ToARGB(8, 8, img.data.data(), out.data(), d);
+             return out[9];
+         }},
+    };
+    for (const auto& p : pictures) {
+        EXPECT_EQ(p.shown(display.get()), converted) << p.what;
+        EXPECT_EQ(p.shown(nullptr), plain) << p.what;
+    }
+    std::vector<uint32_t> out(64, 0);
+    MP_UI_previewCropView(8, 8, out.data(), 8, 8, img.data.data(), 0, 0, 1, 1, nullptr, nullptr, nullptr,
+                          nullptr, display.get());
+    EXPECT_EQ(out[0], 0xff404040u) << "the crop border's grey of the converted colour";
 }
 
 TEST_F(CalcTest, PreviewLeavesThePitchGapAndSamplesNearest) {

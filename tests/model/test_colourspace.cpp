@@ -1,9 +1,12 @@
 // The colour space of an exposure's pixels: the preparation records the space it converted them into, a
-// synthetic exposure and the series take it over, a project keeps it; and a conversion into ProPhoto RGB,
-// a D50 space, keeps greys grey.
+// synthetic exposure and the series take it over, a project keeps it; a conversion into ProPhoto RGB, a
+// D50 space, keeps greys grey; and display pictures show a wide space's numbers as a colour-managed viewer
+// shows them.
 #include "series_fixture.h"
 
+#include "MP_display.h"
 #include "colourprofile.h"
+#include "viewercolour.h"
 
 #include <QSettings>
 
@@ -101,6 +104,36 @@ TEST_F(ColourSpaceTest, ProPhotoAndAdobeConversionsKeepGreysGreyAndMoveColoursAs
         for (int k = 0; k < 3; ++k)
             EXPECT_NEAR(p[k], c.expected[k], 200) << "space " << c.space << " colour " << c.colour[0] << " "
                                                   << c.colour[1] << " " << c.colour[2] << " channel " << k;
+    }
+}
+
+// A picture in Adobe RGB or ProPhoto RGB looks on screen as its file (which carries the space's profile)
+// looks in a colour-managed viewer, to within the rounding of one 8-bit level; the source's space and
+// unknown ones have no conversion and are shown as they are.
+TEST(ColourSpaceDisplay, WideSpacesLookOnScreenAsAViewerShowsTheirFiles) {
+    EXPECT_EQ(colourprofile::DisplayConversion(colourprofile::SPACE_SOURCE), nullptr);
+    EXPECT_EQ(colourprofile::DisplayConversion(colourprofile::SPACE_UNKNOWN), nullptr);
+    const uint16_t levels[] = {0, 300, 1800, 6000, 15000, 27000, 38000, 50000, 60000, 65535};
+    for (int space : {colourprofile::SPACE_ADOBE_RGB, colourprofile::SPACE_PROPHOTO_RGB}) {
+        const MP_DisplayConversion* display = colourprofile::DisplayConversion(space);
+        ASSERT_NE(display, nullptr) << space;
+        EXPECT_EQ(colourprofile::DisplayConversion(space), display) << "built once and kept";
+        std::vector<uint16_t> pixels;
+        for (uint16_t r : levels)
+            for (uint16_t g : levels)
+                for (uint16_t b : levels)
+                    pixels.insert(pixels.end(), {r, g, b});
+        const std::vector<int> viewer =
+            testimg::viewerColours(colourprofile::Profile(space), pixels.data(), pixels.size() / 3);
+        ASSERT_EQ(viewer.size(), pixels.size());
+        int worst = 0;
+        for (size_t i = 0; i < pixels.size(); i += 3) {
+            int shown[3];
+            MP_displayRGB(*display, display->columns, &pixels[i], shown);
+            for (size_t k = 0; k < 3; ++k)
+                worst = std::max(worst, std::abs(shown[k] - viewer[i + k]));
+        }
+        EXPECT_LE(worst, 1) << "space " << space;
     }
 }
 

@@ -2,16 +2,21 @@
 // them: the ICC profile of Adobe RGB (1998), ProPhoto RGB or sRGB in JPEG, TIFF and PNG files (a linear
 // one in 32-bit TIFF), the chromaticities in OpenEXR; the master's own profile while the pixels are still
 // in its space. Through the real main window: Adobe RGB chosen in the RAW development window reaches the
-// saved results and the exported exposures.
+// saved results and the exported exposures, and the pictures on screen show the colours those files show
+// in a colour-managed viewer.
 #include "document_fixture.h"
 #include "resultwriter_fixture.h"
 
 #include "colourprofile.h"
 #include "hdrbatchexposurewidget.h"
+#include "hdrcomparedockwidget.h"
+#include "hdrcomparelabel.h"
+#include "hdrexposuregroupbox.h"
 #include "hdrrawdevelopmentwindow.h"
 #include "resultwriter_jpeg.h"
 #include "ui_input.h"
 #include "urlopener.h"
+#include "viewercolour.h"
 
 #include <QComboBox>
 #include <QDirIterator>
@@ -219,6 +224,113 @@ class ColourProfileTest : public uitest::DocumentTest {
         ASSERT_EQ(m_raw->colorSpaceIndex(), index);
         ASSERT_TRUE(m_raw->groupChecked(CRAWDevelopmentOptions::GROUP_COLORSPACE));
     }
+    /// A new window with the hue-strip bracket loaded as the user does, prepared in the space (the
+    /// colour-space group left off for the source's space).
+    void openIn(int space, const QStringList& bracket) {
+        open();
+        if (space != colourprofile::SPACE_SOURCE)
+            chooseInRAWDevelopment(space);
+        m_pWindow->loadExposureLatitude(bracket);
+        ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
+        ASSERT_EQ(m_pWindow->ExposureSeries()->GetColourSpace(), space);
+    }
+    static QString spaceName(int space) {
+        return space == colourprofile::SPACE_ADOBE_RGB      ? "adobe"
+               : space == colourprofile::SPACE_PROPHOTO_RGB ? "prophoto"
+                                                            : "srgb";
+    }
+};
+
+/// A picture's pixels at the centres of the patches along the bottom quarter of a scene (count patches
+/// side by side, as the hue strip's six; the scene fills `frame` of the picture) and the 16-bit pixels of a
+/// w x h buffer of the scene at the same places.
+struct SPatches {
+    std::vector<QRgb> shown;
+    std::vector<uint16_t> pixels;
+
+    SPatches(const QImage& picture, QRect frame, const uint16_t* buffer, int w, int h, int count = 6) {
+        for (int k = 0; k < count; ++k) {
+            const double fx = (2 * k + 1) / (2.0 * count), fy = 7.0 / 8.0;
+            shown.push_back(picture.pixel(frame.left() + int(fx * frame.width()),
+                                          frame.top() + int(fy * frame.height())));
+            const uint16_t* p = buffer + (size_t(fy * h) * size_t(w) + size_t(fx * w)) * 3;
+            pixels.insert(pixels.end(), p, p + 3);
+        }
+    }
+    /// The largest difference of a channel between the picture and what a colour-managed viewer shows of
+    /// the buffer's pixels with the profile, at each patch.
+    std::vector<int> fromViewer(const QByteArray& profile) const {
+        const std::vector<int> viewer = testimg::viewerColours(profile, pixels.data(), shown.size());
+        std::vector<int> worst(shown.size(), 256);
+        if (viewer.size() != pixels.size())
+            return worst;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const int rgb[3] = {qRed(shown[i]), qGreen(shown[i]), qBlue(shown[i])};
+            worst[i] = 0;
+            for (size_t k = 0; k < 3; ++k)
+                worst[i] = std::max(worst[i], std::abs(rgb[k] - viewer[3 * i + k]));
+        }
+        return worst;
+    }
+    int furthestFromViewer(const QByteArray& profile) const {
+        const std::vector<int> d = fromViewer(profile);
+        return *std::max_element(d.begin(), d.end());
+    }
+    /// Whether the picture shows the buffer's numbers as they are (their high bytes) at every patch.
+    bool showsTheNumbers() const {
+        for (size_t i = 0; i < shown.size(); ++i)
+            if (shown[i] != qRgb(pixels[3 * i] >> 8, pixels[3 * i + 1] >> 8, pixels[3 * i + 2] >> 8))
+                return false;
+        return true;
+    }
+};
+
+/// The largest difference of a channel between two pictures' patches.
+int furthestApart(const SPatches& a, const SPatches& b) {
+    int worst = 0;
+    for (size_t i = 0; i < a.shown.size() && i < b.shown.size(); ++i)
+        worst = std::max({worst, std::abs(qRed(a.shown[i]) - qRed(b.shown[i])),
+                          std::abs(qGreen(a.shown[i]) - qGreen(b.shown[i])),
+                          std::abs(qBlue(a.shown[i]) - qBlue(b.shown[i]))});
+    return worst;
+}
+
+/// Whether a picture of a buffer's size shows every pixel's numbers as they are (its high bytes).
+bool showsEveryNumber(const QImage& picture, const uint16_t* buffer, int w, int h) {
+    if (picture.size() != QSize(w, h))
+        return false;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint16_t* p = buffer + (size_t(y) * size_t(w) + size_t(x)) * 3;
+            if (picture.pixel(x, y) != qRgb(p[0] >> 8, p[1] >> 8, p[2] >> 8))
+                return false;
+        }
+    return true;
+}
+
+/// The 16-bit pixels of a 48-bit file, top row first, with the ICC profile it carries.
+struct SFilePixels {
+    int width = 0, height = 0;
+    std::vector<uint16_t> pixels;
+    QByteArray profile;
+
+    explicit SFilePixels(const QString& path) {
+        const QByteArray name = QFile::encodeName(path);
+        testimg::Bitmap b(FreeImage_Load(FreeImage_GetFileType(name.constData()), name.constData()));
+        if (!b || FreeImage_GetImageType(b.get()) != FIT_RGB16)
+            return;
+        width = int(FreeImage_GetWidth(b.get()));
+        height = int(FreeImage_GetHeight(b.get()));
+        for (int y = 0; y < height; ++y) {
+            const auto* line =
+                reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(b.get(), height - 1 - y));
+            for (int x = 0; x < width; ++x)
+                pixels.insert(pixels.end(), {line[x].red, line[x].green, line[x].blue});
+        }
+        const FIICCPROFILE* icc = FreeImage_GetICCProfile(b.get());
+        if (icc && icc->data)
+            profile = QByteArray(static_cast<const char*>(icc->data), int(icc->size));
+    }
 };
 
 TEST_P(ColourProfileTest, AdobeRGBChosenForTheDevelopmentReachesEverySavedFile) {
@@ -292,6 +404,142 @@ TEST_P(ColourProfileTest, UnconvertedResultsSaySRGBAlike) {
     }
     m_pWindow->saveResultImage(m_dir.filePath("merged.exr"));
     EXPECT_TRUE(numbers(profileTags(m_dir.filePath("merged.exr")), "Chromaticities").empty());
+}
+
+// The preview shows a document prepared in a wide space as its saved file shows in a colour-managed
+// viewer: the saved 16-bit TIFF read back with the profile it carries. A document in the source's space
+// draws its numbers as it always did, every pixel.
+TEST_P(ColourProfileTest, ThePreviewShowsTheColoursTheSavedFileShowsInAViewer) {
+    const QStringList bracket = writeBracketOf(uitest::hueStripScene(240, 160), "bracket");
+    for (int space :
+         {colourprofile::SPACE_SOURCE, colourprofile::SPACE_ADOBE_RGB, colourprofile::SPACE_PROPHOTO_RGB}) {
+        SCOPED_TRACE(spaceName(space).toStdString());
+        openIn(space, bracket);
+        const QImage preview = shown();
+        apptest::saveScreenshot(m_pWindow.get(),
+                                "screencolour_preview_" + spaceName(space) + "_" + formName());
+        int w = 0, h = 0;
+        const unsigned short* result = m_pWindow->GetActualResultBuffer(&w, &h);
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(showsEveryNumber(preview, result, w, h), space == colourprofile::SPACE_SOURCE);
+        const QString path = m_dir.filePath("result_" + spaceName(space) + ".tiff");
+        m_pWindow->saveResultImage(path);
+        const SFilePixels file(path);
+        ASSERT_FALSE(file.pixels.empty());
+        EXPECT_LE(SPatches(preview, preview.rect(), file.pixels.data(), file.width, file.height)
+                      .furthestFromViewer(file.profile),
+                  2);
+    }
+}
+
+// The presets' thumbnails, the compare dock and the exposure panel's pictures convert alike; in the
+// source's space they show the numbers.
+TEST_P(ColourProfileTest, EveryPictureOfTheDocumentShowsItsColoursAsAViewerDoes) {
+    const QStringList bracket = writeBracketOf(uitest::hueStripScene(240, 160), "bracket");
+    for (int space :
+         {colourprofile::SPACE_SOURCE, colourprofile::SPACE_ADOBE_RGB, colourprofile::SPACE_PROPHOTO_RGB}) {
+        SCOPED_TRACE(spaceName(space).toStdString());
+        openIn(space, bracket);
+        const QByteArray profile = colourprofile::Profile(space);
+        const auto expectShown = [&](const SPatches& patches, const char* what) {
+            if (space == colourprofile::SPACE_SOURCE)
+                EXPECT_TRUE(patches.showsTheNumbers()) << what;
+            else
+                EXPECT_LE(patches.furthestFromViewer(profile), 2) << what;
+        };
+        // a look's thumbnail as the presets dock draws it (the shared thumbnail buffer keeps its result)
+        HDRPresetsDockWidget* presets = m_pWindow->m_pPresetsDockWidget;
+        ASSERT_GT(presets->GetPresetCount(), 0);
+        HDRPresetGroupBox* tile = presets->GetPresetGroupBox(0);
+        tile->UpdatePostProcessingInternal();
+        const QImage thumbnail = tile->m_pLabel->pixmap().toImage();
+        const QSize size = CPostProcessing::GetPreviewBufferSize();
+        ASSERT_EQ(thumbnail.size(), size);
+        expectShown(SPatches(thumbnail, thumbnail.rect(), CPostProcessing::GetPreviewBuffer(), size.width(),
+                             size.height()),
+                    "look thumbnail");
+
+        // the compare dock: the merged image on the left, the look's result on the right
+        m_pWindow->compareWindowAct->trigger();
+        CCompareDockWidget* dock = m_pWindow->m_pCompareDock;
+        ASSERT_TRUE(dock->isVisible());
+        int w = 0, h = 0;
+        const unsigned short* left = dock->GetLeftBuffer(&w, &h);
+        const unsigned short* right = dock->GetRightBuffer(&w, &h);
+        ASSERT_TRUE(left && right);
+        const QImage compared = dock->m_pCompareLabel->pixmap().toImage();
+        const QRect frame(dock->m_pCompareLabel->Divider()->GetImageFrame());
+        const SPatches leftSide(compared, frame, left, w, h), rightSide(compared, frame, right, w, h);
+        for (size_t k = 0; k < 6; ++k) {
+            const SPatches& side = k < 3 ? leftSide : rightSide; // the divider stands in the middle
+            if (space == colourprofile::SPACE_SOURCE)
+                EXPECT_EQ(side.shown[k], qRgb(side.pixels[3 * k] >> 8, side.pixels[3 * k + 1] >> 8,
+                                              side.pixels[3 * k + 2] >> 8))
+                    << "compare dock, patch " << k;
+            else
+                EXPECT_LE(side.fromViewer(profile)[k], 2) << "compare dock, patch " << k;
+        }
+        apptest::saveScreenshot(dock, "screencolour_compare_" + spaceName(space) + "_" + formName());
+
+        // the exposure panel's picture of the darkest exposure
+        m_pWindow->editExposureLatitudeAct->trigger();
+        ASSERT_TRUE(m_pWindow->IsCreationStage());
+        const CExposure* darkest = m_pWindow->ExposureSeries()->Exposures()[0];
+        HDRExposureGroupBox* row = m_pWindow->m_pExposureSeriesDock->Row(0);
+        ASSERT_NE(row, nullptr);
+        const QImage picture = row->PictureLabel()->pixmap().toImage();
+        ASSERT_FALSE(picture.isNull());
+        expectShown(SPatches(picture, picture.rect(), darkest->GetPreviewBuffer(), darkest->GetPreviewWidth(),
+                             darkest->GetPreviewHeight()),
+                    "exposure picture");
+        apptest::saveScreenshot(m_pWindow.get(),
+                                "screencolour_exposures_" + spaceName(space) + "_" + formName());
+    }
+}
+
+/// The hue strip's scene with four colours of a photograph in its strip, away from the edge of sRGB: skin,
+/// sky, sand and lavender.
+testimg::RadianceMap photoColourScene(int w, int h) {
+    testimg::RadianceMap scene = testimg::evRampScene(w, h, uitest::kBands, 0.004f);
+    const float colours[4][3] = {{1, .62f, .48f}, {.42f, .62f, 1}, {1, .85f, .45f}, {.7f, .55f, 1}};
+    for (int y = scene.height * 3 / 4; y < scene.height; ++y)
+        for (int x = 0; x < scene.width; ++x)
+            for (int c = 0; c < 3; ++c)
+                scene.px(x, y)[c] = 0.06f * colours[4 * x / scene.width][c];
+    return scene;
+}
+
+// The same bracket prepared in Adobe RGB and in sRGB looks alike on screen: the merged image in the
+// preview and the brightest exposure's picture in the exposure panel. Two things of the preparation and
+// the profile stay visible, in the saved file as on screen: the conversion is a matrix on the files'
+// values, not in linear light, so a colour with one weak channel beside strong ones (teal, foliage) moves
+// by up to 30 levels; and the profile's curve is gamma 2.2, not sRGB's, so deep shadows show a few levels
+// darker. The colours here, of a bright exposure, hold to a few levels.
+TEST_P(ColourProfileTest, ABracketPreparedInAdobeRGBLooksAsInSRGB) {
+    const QStringList bracket = writeBracketOf(photoColourScene(240, 160), "bracket");
+    std::vector<SPatches> previews, brightest;
+    for (int space : {colourprofile::SPACE_SOURCE, colourprofile::SPACE_ADOBE_RGB}) {
+        SCOPED_TRACE(spaceName(space).toStdString());
+        openIn(space, bracket);
+        m_pWindow->editExposureLatitudeAct->trigger();
+        ASSERT_TRUE(m_pWindow->IsCreationStage());
+        const QImage preview = shown();
+        int w = 0, h = 0;
+        const unsigned short* merged = m_pWindow->GetActualHDRBuffer(&w, &h);
+        ASSERT_NE(merged, nullptr);
+        previews.emplace_back(preview, preview.rect(), merged, w, h, 4);
+        const auto& exposures = m_pWindow->ExposureSeries()->Exposures();
+        ASSERT_EQ(m_pWindow->m_pExposureSeriesDock->ShownRowCount(), exposures.size());
+        const int last = int(exposures.size()) - 1; // the rows go from the darkest to the brightest
+        const CExposure* bright = exposures[size_t(last)];
+        const QImage picture =
+            m_pWindow->m_pExposureSeriesDock->Row(last)->PictureLabel()->pixmap().toImage();
+        ASSERT_FALSE(picture.isNull());
+        brightest.emplace_back(picture, picture.rect(), bright->GetPreviewBuffer(), bright->GetPreviewWidth(),
+                               bright->GetPreviewHeight(), 4);
+    }
+    EXPECT_LE(furthestApart(previews[0], previews[1]), 4) << "preview";
+    EXPECT_LE(furthestApart(brightest[0], brightest[1]), 4) << "exposure picture";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, ColourProfileTest,

@@ -51,11 +51,11 @@ TEST_F(ExposurePicturesTest, SmallPicturesComeFromThePreviewLargeOnesFromTheFull
         SCOPED_TRACE(c.w);
         const QPixmap p = m_e.CreatePixmap(c.w, c.h);
         ASSERT_EQ(p.size(), QSize(c.expectW, c.expectH));
-        const QPixmap expected = c.fromPreview
-                                     ? IExposure::CreatePixmap(m_e.GetPreviewBuffer(), 250, 150,
-                                                               unsigned(c.expectW), unsigned(c.expectH))
-                                     : IExposure::CreatePixmap(m_e.GetBuffer(), 1000, 600,
-                                                               unsigned(c.expectW), unsigned(c.expectH));
+        const QPixmap expected =
+            c.fromPreview ? IExposure::CreatePixmap(m_e.GetPreviewBuffer(), 250, 150, unsigned(c.expectW),
+                                                    unsigned(c.expectH), m_e.GetColourSpace())
+                          : IExposure::CreatePixmap(m_e.GetBuffer(), 1000, 600, unsigned(c.expectW),
+                                                    unsigned(c.expectH), m_e.GetColourSpace());
         EXPECT_EQ(p.toImage(), expected.toImage());
         // the picture shows the image: red rises to the right, blue is the constant's high byte
         EXPECT_LT(qRed(at(p, 2, 2)), qRed(at(p, c.expectW - 3, 2)));

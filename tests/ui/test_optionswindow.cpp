@@ -244,7 +244,8 @@ TEST_P(OptionsWindowTest, AppliedSettingsRecalculateInTheStageOfTheUser) {
     int w = 0, h = 0;
     const unsigned short* result = m_pWindow->GetActualPPBuffer(&w, &h);
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(shown(), HDRMainWindow::CreateDisplayPixmap(result, w, h, -1, -1).toImage());
+    EXPECT_EQ(shown(),
+              HDRMainWindow::CreateDisplayPixmap(result, w, h, -1, -1, m_pWindow->seriesSpace()).toImage());
     // Every thumbnail is made anew.
     ASSERT_TRUE(thumbnailsDone());
     for (int i = 0; i < tiles.size(); ++i)
@@ -268,7 +269,8 @@ TEST_P(OptionsWindowTest, AppliedSettingsRecalculateInTheStageOfTheUser) {
     w = h = 0;
     const unsigned short* hdr = m_pWindow->GetActualHDRBuffer(&w, &h);
     ASSERT_NE(hdr, nullptr);
-    EXPECT_EQ(shown(), HDRMainWindow::CreateDisplayPixmap(hdr, w, h, w, h).toImage());
+    EXPECT_EQ(shown(),
+              HDRMainWindow::CreateDisplayPixmap(hdr, w, h, w, h, m_pWindow->seriesSpace()).toImage());
 }
 
 // The photographer chooses the image editor with the first row's "..." button: here, where there are no

@@ -62,7 +62,7 @@ class RecalcTest : public DocumentTest {
     QImage presetPicture() const {
         const QSize size = CPostProcessing::GetBufferSize();
         return HDRMainWindow::CreateDisplayPixmap(CPostProcessing::GetBuffer(), size.width(), size.height(),
-                                                  -1, -1)
+                                                  -1, -1, m_pWindow->seriesSpace())
             .toImage();
     }
 
@@ -150,7 +150,9 @@ TEST_P(RecalcTest, ChoosingATileRecalculatesOnceAndAgainOnlyWhenForcedOrChanged)
     int width = 0, height = 0;
     const unsigned short* merged = w->GetActualHDRBuffer(&width, &height);
     ASSERT_NE(merged, nullptr);
-    EXPECT_EQ(shown(), HDRMainWindow::CreateDisplayPixmap(merged, width, height, width, height).toImage());
+    EXPECT_EQ(
+        shown(),
+        HDRMainWindow::CreateDisplayPixmap(merged, width, height, width, height, w->seriesSpace()).toImage());
 }
 
 TEST_P(RecalcTest, ExposurePicturesToggleBackAndTheProgressDelayFollowsTheWorkingSize) {
@@ -161,9 +163,10 @@ TEST_P(RecalcTest, ExposurePicturesToggleBackAndTheProgressDelayFollowsTheWorkin
     w->displayExposureColour(dark);
     EXPECT_EQ(w->m_pSelectedExposure, dark);
     const QImage colour = shown();
-    EXPECT_EQ(colour, HDRMainWindow::CreateDisplayPixmap(dark->GetPreviewBuffer(), dark->GetPreviewWidth(),
-                                                         dark->GetPreviewHeight(), -1, -1)
-                          .toImage());
+    EXPECT_EQ(colour,
+              HDRMainWindow::CreateDisplayPixmap(dark->GetPreviewBuffer(), dark->GetPreviewWidth(),
+                                                 dark->GetPreviewHeight(), -1, -1, dark->GetColourSpace())
+                  .toImage());
     EXPECT_NE(colour, series);
     w->displayExposureWeightmap(dark);
     EXPECT_NE(shown(), colour);

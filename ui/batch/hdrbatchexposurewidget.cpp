@@ -242,9 +242,9 @@ void HDRBatchExposureWidget::CalculatePreview(const SBatchOperator& op, bool wit
                        true);
     const QSize done = CPostProcessing::GetPreviewBufferSize();
     if (CPostProcessing::GetPreviewBuffer())
-        m_pPreviewLabel->setPixmap(IExposure::CreatePixmap(CPostProcessing::GetPreviewBuffer(),
-                                                           unsigned(done.width()), unsigned(done.height()),
-                                                           unsigned(done.width()), unsigned(done.height())));
+        m_pPreviewLabel->setPixmap(IExposure::CreatePixmap(
+            CPostProcessing::GetPreviewBuffer(), unsigned(done.width()), unsigned(done.height()),
+            unsigned(done.width()), unsigned(done.height()), m_pExposureSeries->GetColourSpace()));
 }
 
 unsigned short* HDRBatchExposureWidget::CalculateResult(const QVector<SExposure>& files, const QString& title,

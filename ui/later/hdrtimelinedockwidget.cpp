@@ -1,6 +1,7 @@
 #include "hdrtimelinedockwidget.h"
 
 #include "MP_render.h"
+#include "exposureseries.h"
 #include "hdrdialogs.h"
 #include "hdrexposurelabel.h"
 #include "hdrpixmapcreator.h"
@@ -102,7 +103,7 @@ void HDRTimelineDockWidget::AddEntry(const unsigned short* rgb16, int width, int
             argb.clear();
         }
         if (!argb.empty()) {
-            MP_UI_convertRGB16ToARGB(width, height, rgb16, argb.data());
+            MP_UI_convertRGB16ToARGB(width, height, rgb16, argb.data(), SeriesDisplayConversion());
             QImage image(reinterpret_cast<const uchar*>(argb.data()), width, height, QImage::Format_ARGB32);
             HDRPixmapCreator creator(&image);
             label->setPixmap(creator.m_Pixmap);

@@ -4,6 +4,7 @@
 #include "MP_render.h"
 #include "MP_state.h"
 #include "MP_stencil.h"
+#include "exposureseries.h"
 #include "hdrdialogs.h"
 #include "hdrprogresswindow.h"
 #include "hdrslider.h"
@@ -355,7 +356,7 @@ const QPixmap* CStencilPainter::GetPixmap(unsigned index) {
                 MP_UI_StencilCalcVariationToBuffer(m_fVariationIntensity, w, h, working, working);
         }
         unsigned int* argb = m_Argb;
-        MP_UI_convertRGB16ToARGB(w, h, working, argb);
+        MP_UI_convertRGB16ToARGB(w, h, working, argb, SeriesDisplayConversion());
         QImage image(reinterpret_cast<uchar*>(argb), w, h, 4 * w, QImage::Format_ARGB32);
         m_pPictures[i]->Create(&image);
     }

@@ -319,9 +319,13 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     unsigned short* GetActualPPBuffer(int* width, int* height);
     unsigned short* GetActualResultBuffer(int* width, int* height);
     int getProgressThreadDelay() const;
-    /// The display picture of a 16-bit RGB buffer at a size (limited to what a picture can hold).
+    /// The colour space of the current series' pixels (colourprofile::ESpace), which its pictures and the
+    /// presets' results share; unknown without a series.
+    int seriesSpace() const;
+    /// The display picture of a 16-bit RGB buffer at a size (limited to what a picture can hold), its
+    /// colours converted from the buffer's colour space (colourprofile::ESpace) for the screen.
     static QPixmap CreateDisplayPixmap(const unsigned short* buffer, int width, int height, int pictureWidth,
-                                       int pictureHeight);
+                                       int pictureHeight, int colourSpace);
     /// The histogram picture of a 16-bit RGB buffer with the dock's switches.
     QPixmap CreateHistogramPixmap(const unsigned short* buffer, int width, int height, int pictureWidth,
                                   int pictureHeight) const;

@@ -5,6 +5,7 @@
 #include "MP_histogram.h"
 #include "MP_render.h"
 #include "MP_state.h"
+#include "colourprofile.h"
 #include "exposureseries.h"
 #include "hdrdocks.h"
 #include "hdrexifdockwidget.h"
@@ -76,7 +77,7 @@ int pitch(const QImage& image) { return int(image.bytesPerLine() / 4); }
 } // namespace
 
 QPixmap HDRMainWindow::CreateDisplayPixmap(const unsigned short* buffer, int width, int height,
-                                           int pictureWidth, int pictureHeight) {
+                                           int pictureWidth, int pictureHeight, int colourSpace) {
     QImage image = pictureFor(buffer, width, height, pictureWidth, pictureHeight);
     if (image.isNull())
         return {};
@@ -85,7 +86,8 @@ QPixmap HDRMainWindow::CreateDisplayPixmap(const unsigned short* buffer, int wid
                           g_pHDRMainWindow->m_pOptionsWindow->m_pGammaViewCheckBox->isChecked();
     MP_UI_previewColor(image.width(), image.height(), pitch(image), width, height, 0.0f, 0.0f, float(width),
                        float(height), buffer, pixels(image),
-                       gammaBox && MP_UI_GetDisplayGammaHDRMode() ? 1 : 0);
+                       gammaBox && MP_UI_GetDisplayGammaHDRMode() ? 1 : 0,
+                       colourprofile::DisplayConversion(colourSpace));
     return toPixmap(image);
 }
 
@@ -183,7 +185,7 @@ void HDRMainWindow::updateExposureDisplay(bool selection, bool preview, bool row
         if (preview) {
             int w = 0, h = 0;
             const unsigned short* buffer = workingBuffer(m_pExposureSeries, &w, &h);
-            m_pImagePreview->SetPixmap(CreateDisplayPixmap(buffer, w, h, w, h));
+            m_pImagePreview->SetPixmap(CreateDisplayPixmap(buffer, w, h, w, h, seriesSpace()));
             m_pExifDock->UpdateExif(m_pExposureSeries->GetMaster());
             updateHistogramDisplay(m_pExposureSeries, false, -1, -1, true);
         }
@@ -192,7 +194,8 @@ void HDRMainWindow::updateExposureDisplay(bool selection, bool preview, bool row
         if (preview) {
             int w = 0, h = 0;
             const unsigned short* buffer = workingBuffer(m_pSelectedExposure, &w, &h);
-            m_pImagePreview->SetPixmap(CreateDisplayPixmap(buffer, w, h, w, h));
+            m_pImagePreview->SetPixmap(
+                CreateDisplayPixmap(buffer, w, h, w, h, m_pSelectedExposure->GetColourSpace()));
         }
     } else if (preview) {
         m_pImagePreview->SetPixmap(weightmapPixmap(m_pSelectedExposure));
@@ -206,7 +209,7 @@ void HDRMainWindow::showResultImage() {
     if (m_pExposureSeries) {
         int w = 0, h = 0;
         const unsigned short* buffer = workingBuffer(m_pExposureSeries, &w, &h);
-        m_pImagePreview->SetPixmap(CreateDisplayPixmap(buffer, w, h, w, h));
+        m_pImagePreview->SetPixmap(CreateDisplayPixmap(buffer, w, h, w, h, seriesSpace()));
         m_pExifDock->UpdateExif(m_pExposureSeries->GetMaster());
         updateHistogramDisplay(m_pExposureSeries, false, -1, -1, true);
         m_pSelectedExposure = nullptr;
@@ -221,7 +224,7 @@ void HDRMainWindow::displayExposureColour(CExposure* exposure) {
         } else {
             int w = 0, h = 0;
             const unsigned short* buffer = workingBuffer(exposure, &w, &h);
-            m_pImagePreview->SetPixmap(CreateDisplayPixmap(buffer, w, h, w, h));
+            m_pImagePreview->SetPixmap(CreateDisplayPixmap(buffer, w, h, w, h, exposure->GetColourSpace()));
             updateHistogramDisplay(exposure, false, -1, -1, true);
             m_pSelectedExposure = exposure;
             m_bDisplayColour = true;
@@ -310,6 +313,10 @@ unsigned short* HDRMainWindow::GetActualResultBuffer(int* width, int* height) {
         return nullptr;
     unsigned short* buffer = const_cast<unsigned short*>(workingBuffer(m_pExposureSeries, width, height));
     return IsCreationStage() ? buffer : CPostProcessing::GetBuffer();
+}
+
+int HDRMainWindow::seriesSpace() const {
+    return m_pExposureSeries ? m_pExposureSeries->GetColourSpace() : colourprofile::SPACE_UNKNOWN;
 }
 
 int HDRMainWindow::getProgressThreadDelay() const {

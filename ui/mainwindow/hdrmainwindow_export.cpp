@@ -281,7 +281,7 @@ void HDRMainWindow::printResultImage() {
         printer.setResolution(72);
 
     auto* argb = static_cast<unsigned int*>(scratch);
-    MP_UI_convertRGB16ToARGB(w, h, picture, argb);
+    MP_UI_convertRGB16ToARGB(w, h, picture, argb, SeriesDisplayConversion());
     QImage image(reinterpret_cast<uchar*>(argb), w, h, 4 * w, QImage::Format_ARGB32);
     HDRPixmapCreator creator(&image);
 

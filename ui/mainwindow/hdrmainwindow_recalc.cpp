@@ -251,7 +251,7 @@ void HDRMainWindow::previewModeToggled(bool on) {
             if (showPicture) {
                 m_pImagePreview->SetPixmap(CreateDisplayPixmap(
                     CPostProcessing::GetBuffer(), CPostProcessing::GetBufferSize().width(),
-                    CPostProcessing::GetBufferSize().height(), -1, -1));
+                    CPostProcessing::GetBufferSize().height(), -1, -1, seriesSpace()));
             }
             updateHistogramDisplay(nullptr, true, -1, -1, true);
         } else {
@@ -472,7 +472,7 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, HDRPresetGroup
             if (!thumbnail) {
                 m_pImagePreview->SetPixmap(CreateDisplayPixmap(
                     CPostProcessing::GetBuffer(), CPostProcessing::GetBufferSize().width(),
-                    CPostProcessing::GetBufferSize().height(), -1, -1));
+                    CPostProcessing::GetBufferSize().height(), -1, -1, seriesSpace()));
                 updateHistogramDisplay(nullptr, true, -1, -1, true);
             }
         }
@@ -519,9 +519,9 @@ void HDRMainWindow::updateCurrentPostProcessing() {
         recalculatePreset(preset);
     }
     if (changed) {
-        m_pImagePreview->SetPixmap(CreateDisplayPixmap(CPostProcessing::GetBuffer(),
-                                                       CPostProcessing::GetBufferSize().width(),
-                                                       CPostProcessing::GetBufferSize().height(), -1, -1));
+        m_pImagePreview->SetPixmap(
+            CreateDisplayPixmap(CPostProcessing::GetBuffer(), CPostProcessing::GetBufferSize().width(),
+                                CPostProcessing::GetBufferSize().height(), -1, -1, seriesSpace()));
         updateHistogramDisplay(nullptr, true, -1, -1, true);
     }
     UpdateCompareWindow();

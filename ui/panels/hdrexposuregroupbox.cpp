@@ -1,5 +1,6 @@
 #include "hdrexposuregroupbox.h"
 
+#include "colourprofile.h"
 #include "exposureseries.h"
 #include "hdrdialogs.h"
 #include "hdrexposurelabel.h"
@@ -35,7 +36,8 @@ QPixmap ExposureThumbnail(const CExposure* exposure, QSize box, bool weightmap) 
         MP_UI_previewWeightmap(w, h, w, sw, sh, 0.f, 0.f, float(sw), float(sh), pixels,
                                exposure->GetPreviewManualWeightmap(), argb.data());
     else
-        MP_UI_previewColorSimple(w, h, w, sw, sh, 0.f, 0.f, float(sw), float(sh), pixels, argb.data());
+        MP_UI_previewColorSimple(w, h, w, sw, sh, 0.f, 0.f, float(sw), float(sh), pixels, argb.data(),
+                                 colourprofile::DisplayConversion(exposure->GetColourSpace()));
     QImage image(reinterpret_cast<const uchar*>(argb.data()), w, h, w * 4, QImage::Format_ARGB32);
     HDRPixmapCreator creator(&image);
     return creator.m_Pixmap;

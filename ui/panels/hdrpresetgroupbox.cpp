@@ -1,5 +1,6 @@
 #include "hdrpresetgroupbox.h"
 
+#include "MP_render.h"
 #include "buildform.h"
 #include "exposureseries.h"
 #include "hdrdialogs.h"
@@ -162,13 +163,11 @@ void HDRPresetGroupBox::UpdateLabelPixmap() {
     const QSize size = CPostProcessing::GetPreviewBufferSize();
     if (!buffer || size.width() < 1 || size.height() < 1)
         return;
+    // the result is in the series' colour space; the tile shows it as the preview does
     QImage picture(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y) {
-        const unsigned short* row = buffer + size_t(y) * size_t(size.width()) * 3;
-        auto* out = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < size.width(); ++x)
-            out[x] = qRgb(row[3 * x] >> 8, row[3 * x + 1] >> 8, row[3 * x + 2] >> 8);
-    }
+    MP_UI_previewColorSimple(size.width(), size.height(), int(picture.bytesPerLine() / 4), size.width(),
+                             size.height(), 0.0f, 0.0f, float(size.width()), float(size.height()), buffer,
+                             reinterpret_cast<unsigned int*>(picture.bits()), SeriesDisplayConversion());
     m_pLabel->setPixmap(QPixmap::fromImage(picture));
 }
 

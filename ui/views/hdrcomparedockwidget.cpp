@@ -2,6 +2,7 @@
 
 #include "MP_views.h"
 #include "buildform.h"
+#include "exposureseries.h"
 #include "gui.h"
 #include "hdrcomparelabel.h"
 #include "hdrdialogs.h"
@@ -217,7 +218,7 @@ void CCompareDockWidget::UpdateCompareLabel(int mode) {
     MP_UI_previewCompareViewLumMode(cw, ch, m_pCompareLabel->m_Buffer, w1, h1, left, right,
                                     GetLeftShowGamma(), GetRightShowGamma(), p1.X(), p1.Y(), p2.X(), p2.Y(),
                                     m_bFlipSide, m_pLuminanceLabel->GetPosRel(0),
-                                    m_pLuminanceLabel->GetPosRel(1), mode);
+                                    m_pLuminanceLabel->GetPosRel(1), mode, SeriesDisplayConversion());
     QImage picture(static_cast<unsigned char*>(m_pCompareLabel->m_Buffer), cw, ch, 4 * cw,
                    QImage::Format_ARGB32);
     HDRPixmapCreator creator(&picture);

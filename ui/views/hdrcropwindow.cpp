@@ -2,6 +2,7 @@
 
 #include "MP_views.h"
 #include "buildform.h"
+#include "exposureseries.h"
 #include "gui.h"
 #include "hdrcroplabel.h"
 #include "hdrdialogs.h"
@@ -211,21 +212,23 @@ void CCropWindow::Update() {
     if (!m_Picture.Create(unsigned(m_iPictureWidth) * unsigned(m_iPictureHeight)))
         return;
     float left = 0.f, top = 0.f, right = 0.f, bottom = 0.f;
+    const MP_DisplayConversion* display = SeriesDisplayConversion();
     if (lumivo::isLaterForm()) {
         // the later form learns the frame first, places the selection in it, then draws with it
         if (!MP_UI_previewCropView(m_iPictureWidth, m_iPictureHeight, m_Picture, width, height, image, 0.f,
-                                   0.f, 1.f, 1.f, &left, &top, &right, &bottom))
+                                   0.f, 1.f, 1.f, &left, &top, &right, &bottom, display))
             return;
         m_pLabel->SetImageFrameRel(_hlp::SRangedRectRel(left, top, right, bottom));
         m_pLabel->Update();
         const _hlp::SRangedRectRel sel = m_pLabel->GetSelectionRel();
         MP_UI_previewCropView(m_iPictureWidth, m_iPictureHeight, m_Picture, width, height, image, sel.Left(),
-                              sel.Top(), sel.Right(), sel.Bottom(), nullptr, nullptr, nullptr, nullptr);
+                              sel.Top(), sel.Right(), sel.Bottom(), nullptr, nullptr, nullptr, nullptr,
+                              display);
     } else {
         const _hlp::SRangedRectRel sel = m_pLabel->GetSelectionRel();
         if (!MP_UI_previewCropView(m_iPictureWidth, m_iPictureHeight, m_Picture, width, height, image,
                                    sel.Left(), sel.Top(), sel.Right(), sel.Bottom(), &left, &top, &right,
-                                   &bottom))
+                                   &bottom, display))
             return;
         m_pLabel->SetImageFrameRel(_hlp::SRangedRectRel(left, top, right, bottom));
         m_pLabel->Update();

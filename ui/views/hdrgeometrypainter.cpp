@@ -3,6 +3,7 @@
 #include "MP_helpers.h"
 #include "MP_views.h"
 #include "buildform.h"
+#include "exposureseries.h"
 #include "gui.h"
 #include "hdrdialogs.h"
 #include "hdrpixmapcreator.h"
@@ -120,7 +121,8 @@ void CGeometryLabel::Update() {
     if (!m_Buffer.Create(unsigned(w) * unsigned(h)))
         return;
     if (MP_UI_previewGeometryViewGeometries(w, h, m_Buffer, imgW, imgH, image, masks, count,
-                                            m_pPainter->GetDisplayIntensity()) != 1)
+                                            m_pPainter->GetDisplayIntensity(),
+                                            SeriesDisplayConversion()) != 1)
         return;
     QImage picture(static_cast<unsigned char*>(m_Buffer), w, h, 4 * w, QImage::Format_ARGB32);
     HDRPixmapCreator creator(&picture);

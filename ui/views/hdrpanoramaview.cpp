@@ -4,6 +4,7 @@
 #include "MP_helpers.h"
 #include "MP_views.h"
 #include "buildform.h"
+#include "exposureseries.h"
 #include "gui.h"
 #include "hdrcursor.h"
 #include "hdrpixmapcreator.h"
@@ -262,7 +263,7 @@ void HDRPanoramaView::calcView() {
     int srcW = 0, srcH = 0;
     if (out && m_ResultSource && m_ResultSource(source, srcW, srcH) && source && srcW > 0 && srcH > 0) {
         MP_MT_CalcPanoramaView(m_fYaw, m_fPitch, m_fZoom, m_iViewWidth, m_iViewHeight, m_iViewWidth, srcW,
-                               srcH, source, out);
+                               srcH, source, out, SeriesDisplayConversion());
         QImage picture(reinterpret_cast<const uchar*>(out), m_iViewWidth, m_iViewHeight, 4 * m_iViewWidth,
                        QImage::Format_ARGB32);
         HDRPixmapCreator creator(&picture);
