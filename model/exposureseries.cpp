@@ -109,9 +109,10 @@ bool CExposureSeries::AddBitmap(const SExposure& e, bool* consumed, unsigned sho
     }
     if (m_vExposures.empty()) {
         if (exposure->GetWidth() < kMinimumSide || exposure->GetHeight() < kMinimumSide) {
-            modelservices::AddMessage(1, MESSAGE_ERROR,
-                                      lumivo::labelled(exposure->GetFileName(),
-                                                       tr("Die geladene Bilddatei hat eine zu geringe Auflösung.")));
+            modelservices::AddMessage(
+                1, MESSAGE_ERROR,
+                lumivo::labelled(exposure->GetFileName(),
+                                 tr("Die geladene Bilddatei hat eine zu geringe Auflösung.")));
             delete exposure;
             return full();
         }
@@ -120,9 +121,10 @@ bool CExposureSeries::AddBitmap(const SExposure& e, bool* consumed, unsigned sho
         m_iPreviewWidth = exposure->GetPreviewWidth();
         m_iPreviewHeight = exposure->GetPreviewHeight();
     } else if (exposure->GetWidth() != m_iWidth || exposure->GetHeight() != m_iHeight) {
-        modelservices::AddMessage(1, MESSAGE_ERROR,
-                                  lumivo::labelled(exposure->GetFileName(),
-                                                   tr("Die geladene Bilddatei hat nicht die passene Auflösung.")));
+        modelservices::AddMessage(
+            1, MESSAGE_ERROR,
+            lumivo::labelled(exposure->GetFileName(),
+                             tr("Die geladene Bilddatei hat nicht die passene Auflösung.")));
         delete exposure;
         return full();
     }
@@ -165,7 +167,8 @@ void CExposureSeries::AddSeries(QVector<SExposure>& files) {
             continue;
         const size_t index = next++;
         modelservices::AddMessage(
-            2, MESSAGE_INFO, lumivo::labelled(CExposure::ExtractFileName(entry.path), tr("Bild wird vorbereitet")));
+            2, MESSAGE_INFO,
+            lumivo::labelled(CExposure::ExtractFileName(entry.path), tr("Bild wird vorbereitet")));
         modelservices::AddProgress(2, float(k + 1) / float(count));
         entry.bitmap = RescaleFreeImage(loader.GetBitmap(index));
         entry.luminance = loader.GetLuminance(index);

@@ -433,11 +433,11 @@ void CImageLoader::Load() {
         for (CLoadThread* t : m_Threads) {
             if (t->isRunning() || t->isFinished())
                 continue;
-            modelservices::AddMessage(1, MESSAGE_INFO,
-                                      lumivo::labelled(
-                                          t->IsLoad() ? trLoader(QT_TRANSLATE_NOOP("CImageLoader", "Lade Bild"))
-                                                      : trLoader(QT_TRANSLATE_NOOP("CImageLoader", "Prüfe Datei")),
-                                          CExposure::ExtractFileName(t->GetPath())));
+            modelservices::AddMessage(
+                1, MESSAGE_INFO,
+                lumivo::labelled(t->IsLoad() ? trLoader(QT_TRANSLATE_NOOP("CImageLoader", "Lade Bild"))
+                                             : trLoader(QT_TRANSLATE_NOOP("CImageLoader", "Prüfe Datei")),
+                                 CExposure::ExtractFileName(t->GetPath())));
             t->start(QThread::InheritPriority);
             if (m_iLimit > 0 && ++started >= m_iLimit)
                 break;

@@ -48,7 +48,8 @@ void setMemoryError(QString* error, const QString& path) {
         *error = lumivo::labelled(
             QFileInfo(path).fileName(),
             QCoreApplication::translate(
-                "IExposure", QT_TRANSLATE_NOOP("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.")));
+                "IExposure",
+                QT_TRANSLATE_NOOP("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.")));
 }
 
 // Reads and writes in pieces: a single QFile call is limited to what a signed 64-bit count and the
@@ -326,8 +327,9 @@ bool SaveExposureFiles(SExposureData& e, const QString& cmapPath, const QString&
             errors->append(text);
     };
     if (bytes == 0 || !e.weights || (!e.synthetic && !e.rgb)) {
-        fail(lumivo::labelled(QFileInfo(cmapPath).fileName(),
-                              trSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht geschrieben werden"))));
+        fail(lumivo::labelled(
+            QFileInfo(cmapPath).fileName(),
+            trSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht geschrieben werden"))));
         return false;
     }
     if (!e.synthetic) {
@@ -348,9 +350,9 @@ bool SaveExposureFiles(SExposureData& e, const QString& cmapPath, const QString&
             CFileDigest digest;
             bool written = false;
             if (!coded)
-                fail(lumivo::labelled(
-                    QFileInfo(path).fileName(),
-                    trSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht geschrieben werden"))));
+                fail(lumivo::labelled(QFileInfo(path).fileName(),
+                                      trSeries(QT_TRANSLATE_NOOP(
+                                          "CExposureSeries", "Eine Datei konnte nicht geschrieben werden"))));
             else if (!(written = WriteDataFile(e.rgb, bytes, path, coding.compressed, level, &error,
                                                e.source ? &digest : nullptr)))
                 fail(error);

@@ -84,7 +84,8 @@ TEST_F(AppTest, GermanCatalogueGivesEveryKeyItsText) {
             ADD_FAILURE() << "no German text for the key \"" << qPrintable(e.source) << "\" (context "
                           << qPrintable(e.context) << ")";
         else {
-            EXPECT_TRUE(!cataloguetest::looksLikeKey(g.translation) || cataloguetest::looksLikeKey(e.translation))
+            EXPECT_TRUE(!cataloguetest::looksLikeKey(g.translation) ||
+                        cataloguetest::looksLikeKey(e.translation))
                 << "German \"" << qPrintable(g.translation) << "\" against English \""
                 << qPrintable(e.translation) << "\"";
             EXPECT_FALSE(cataloguetest::hasEnglishWord(g.translation))

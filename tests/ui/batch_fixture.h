@@ -53,7 +53,8 @@ class BatchTest : public uitest::DocumentTest {
             bool block = false;
             {
                 std::lock_guard<std::mutex> guard(s_pReports->lock);
-                if (m.text.startsWith(QCoreApplication::translate("HDRBatchWindow", "Speichere %1").section("%1", 0, 0)))
+                if (m.text.startsWith(
+                        QCoreApplication::translate("HDRBatchWindow", "Speichere %1").section("%1", 0, 0)))
                     block = ++s_pReports->saves == s_pReports->blockAtSave;
                 if (s_pReports->values &&
                     m.text ==

@@ -53,7 +53,8 @@ class GermanTextsTest : public BatchTest {
         HDRBenchmarkWindow::SetDecisionHook(nullptr);
         CStencilPainter::SetDecisionHook(nullptr);
         CSequencePlayer::SetDecisionHook(nullptr);
-        HDRRAWDevelopmentWindow::SetDecisionHook([](HDRRAWDevelopmentWindow*) { return int(QDialog::Accepted); });
+        HDRRAWDevelopmentWindow::SetDecisionHook(
+            [](HDRRAWDevelopmentWindow*) { return int(QDialog::Accepted); });
         BatchTest::TearDown();
         QFile::remove(lumivo::userFolder() + "language.ini");
         uitest::startOptions("en_GB"); // the English texts the other window tests expect
@@ -119,7 +120,8 @@ TEST_P(GermanTextsTest, EveryWindowDockMenuAndAssistantReadsGerman) {
     answerFolderChoices();
     HDRPresetsDockWidget* presets = w->m_pPresetsDockWidget;
     ASSERT_GT(presets->GetPresetCount(), 0);
-    QTest::mouseClick(presets->GetPresetGroupBox(unsigned(presets->GetPresetCount() - 1))->m_pLabel, Qt::LeftButton);
+    QTest::mouseClick(presets->GetPresetGroupBox(unsigned(presets->GetPresetCount() - 1))->m_pLabel,
+                      Qt::LeftButton);
 
     // Both stages, the views and the compare dock.
     w->postProcessingAct->trigger();
@@ -265,11 +267,12 @@ TEST_P(LanguageTextsTest, QtDialogsKeyNamesAndMenuEntriesFollowTheLanguage) {
         const QString lookIn = QCoreApplication::translate("QFileDialog", "Look in:");
         EXPECT_NE(lookIn, "Look in:") << where << ": Qt's catalogue is not loaded";
         EXPECT_TRUE(shown.contains(lookIn)) << where;
-        for (const char* english : {"Look in:", "File name:", "Files of type:", "Directory:", "Choose", "Cancel",
-                                    "Open", "Date Modified", "Size"})
+        for (const char* english : {"Look in:", "File name:", "Files of type:", "Directory:", "Choose",
+                                    "Cancel", "Open", "Date Modified", "Size"})
             EXPECT_FALSE(shown.contains(english)) << where << ": \"" << english << "\"";
         const QString keys = w->saveProjectAsAct->shortcut().toString(QKeySequence::NativeText);
-        EXPECT_TRUE(keys.contains(language.shift) && keys.endsWith("+S")) << where << ": " << keys.toStdString();
+        EXPECT_TRUE(keys.contains(language.shift) && keys.endsWith("+S"))
+            << where << ": " << keys.toStdString();
 
         const QSet<QString> catalogue = catalogueTexts(language.locale);
         QList<QMenu*> menus;
@@ -282,7 +285,8 @@ TEST_P(LanguageTextsTest, QtDialogsKeyNamesAndMenuEntriesFollowTheLanguage) {
                     menus << action->menu();
                 else if (!action->isSeparator()) {
                     EXPECT_TRUE(catalogue.contains(action->text().remove('&')))
-                        << where << ": menu entry \"" << action->text().toStdString() << "\" bypasses the catalogue";
+                        << where << ": menu entry \"" << action->text().toStdString()
+                        << "\" bypasses the catalogue";
                 }
             }
         m_pWindow.reset();
@@ -305,7 +309,8 @@ TEST_P(LanguageTextsTest, ComposedTitlesFollowTheLanguagesPattern) {
         HDRMainWindow* w = m_pWindow.get();
         w->show();
         w->m_pHDROperatorDock->OperatorList()->setCurrentRow(1);
-        EXPECT_EQ(w->m_pHDROperatorDock->SmoothingGroupBox()->title().toStdString(), language.smoothing) << where;
+        EXPECT_EQ(w->m_pHDROperatorDock->SmoothingGroupBox()->title().toStdString(), language.smoothing)
+            << where;
         w->postProcessingAct->trigger();
         QCoreApplication::processEvents();
         const QString expert = QCoreApplication::translate("HDRMainWindow", "Expertenmodus");
@@ -328,7 +333,8 @@ TEST_P(LanguageTextsTest, ComposedTitlesFollowTheLanguagesPattern) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothForms, LanguageTextsTest, ::testing::Values(BuildForm::Vantrel, BuildForm::Later),
+INSTANTIATE_TEST_SUITE_P(BothForms, LanguageTextsTest,
+                         ::testing::Values(BuildForm::Vantrel, BuildForm::Later),
                          [](const ::testing::TestParamInfo<BuildForm>& param) {
                              return std::string(param.param == BuildForm::Later ? "Later" : "Vantrel");
                          });

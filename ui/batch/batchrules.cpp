@@ -85,14 +85,17 @@ QString ProgressText(int done, int total, double remainingMs) {
     if (minutes > 0 || seconds > 0) {
         QString left;
         if (minutes > 1)
-            left += QString("%1").arg(minutes) + " " + QCoreApplication::translate("HDRBatchWindow", "Minuten") + " ";
+            left += QString("%1").arg(minutes) + " " +
+                    QCoreApplication::translate("HDRBatchWindow", "Minuten") + " ";
         else if (minutes == 1)
             left += "1 " + QCoreApplication::translate("HDRBatchWindow", "Minute") + " ";
         if (seconds > 1)
-            left += QString("%1").arg(seconds) + " " + QCoreApplication::translate("HDRBatchWindow", "Sekunden");
+            left +=
+                QString("%1").arg(seconds) + " " + QCoreApplication::translate("HDRBatchWindow", "Sekunden");
         else if (seconds == 1)
             left += "1 " + QCoreApplication::translate("HDRBatchWindow", "Sekunde");
-        text += " - " + lumivo::labelled(QCoreApplication::translate("HDRBatchWindow", "geschätze Restzeit"), left);
+        text += " - " +
+                lumivo::labelled(QCoreApplication::translate("HDRBatchWindow", "geschätze Restzeit"), left);
     }
     return text;
 }

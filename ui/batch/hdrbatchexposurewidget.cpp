@@ -254,15 +254,17 @@ unsigned short* HDRBatchExposureWidget::CalculateResult(const QVector<SExposure>
     CPreviewModeScope full(false);
     CExposureSeries series{CExposureSeries::SDetached()};
     series.SetOperator(op.kernel, op.parameters);
-    HDRProgressThread::AddMessage(PROGRESS_BATCH, lumivo::labelled(tr("HDR Berechnung"), title), PROGRESS_NORMAL);
+    HDRProgressThread::AddMessage(PROGRESS_BATCH, lumivo::labelled(tr("HDR Berechnung"), title),
+                                  PROGRESS_NORMAL);
     if (files.size() > CExposureSeries::kMaxExposures)
         HDRProgressThread::AddMessage(
             PROGRESS_BATCH,
-            lumivo::labelled(title, tr("Eine Belichtungsreihe wird aus höchstens %1 Bildern berechnet; %2 von %3 "
-                                       "Bildern bleiben unberücksichtigt.")
-                                        .arg(CExposureSeries::kMaxExposures)
-                                        .arg(files.size() - CExposureSeries::kMaxExposures)
-                                        .arg(files.size())),
+            lumivo::labelled(title,
+                             tr("Eine Belichtungsreihe wird aus höchstens %1 Bildern berechnet; %2 von %3 "
+                                "Bildern bleiben unberücksichtigt.")
+                                 .arg(CExposureSeries::kMaxExposures)
+                                 .arg(files.size() - CExposureSeries::kMaxExposures)
+                                 .arg(files.size())),
             PROGRESS_WARNING);
     QVector<SExposure> list = files;
     {
@@ -280,7 +282,8 @@ unsigned short* HDRBatchExposureWidget::CalculateResult(const QVector<SExposure>
                                       PROGRESS_WARNING);
         return nullptr;
     }
-    HDRProgressThread::AddMessage(PROGRESS_BATCH, lumivo::labelled(tr("Post Processing"), title), PROGRESS_NORMAL);
+    HDRProgressThread::AddMessage(PROGRESS_BATCH, lumivo::labelled(tr("Post Processing"), title),
+                                  PROGRESS_NORMAL);
     const QSize size(series.GetWidth(), series.GetHeight());
     CPostProcessing::InitBuffer(series.GetBuffer(), size, size, false);
     op.preset->Process(unsigned(size.width()), unsigned(size.height()), false);

@@ -694,7 +694,8 @@ int HDRBatchWindow::indexOf(QObject* box) const {
 }
 
 void HDRBatchWindow::renumberSeries() {
-    m_pSeriesGroupBox->setTitle(lumivo::labelled(m_sSeriesTitle, QString::number(getNumVisibleBatchExposures())));
+    m_pSeriesGroupBox->setTitle(
+        lumivo::labelled(m_sSeriesTitle, QString::number(getNumVisibleBatchExposures())));
 }
 
 void HDRBatchWindow::forgetCut(HDRBatchExposureWidget* box) {

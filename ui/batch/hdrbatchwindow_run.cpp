@@ -278,9 +278,9 @@ void HDRBatchWindow::processRun() {
             int width = 0, height = 0, space = -1;
             QString master;
             if (!batchrules::IsSafeTitle(job.title)) {
-                HDRProgressThread::AddMessage(PROGRESS_BATCH,
-                                              lumivo::labelled(tr("Ungültiger Name der Belichtungsreihe"), job.title),
-                                              PROGRESS_ERROR);
+                HDRProgressThread::AddMessage(
+                    PROGRESS_BATCH, lumivo::labelled(tr("Ungültiger Name der Belichtungsreihe"), job.title),
+                    PROGRESS_ERROR);
             } else if (unsigned short* buffer = HDRBatchExposureWidget::CalculateResult(
                            job.files, job.title, run.op, &width, &height, &master, &space)) {
                 const QString folder = run.target + "/";
@@ -298,7 +298,8 @@ void HDRBatchWindow::processRun() {
                     ++written;
                 else
                     HDRProgressThread::AddMessage(
-                        PROGRESS_BATCH, lumivo::labelled(tr("Die Datei konnte nicht gespeichert werden"), request.path),
+                        PROGRESS_BATCH,
+                        lumivo::labelled(tr("Die Datei konnte nicht gespeichert werden"), request.path),
                         PROGRESS_ERROR);
             }
             ++done;
@@ -328,9 +329,9 @@ void HDRBatchWindow::resortRun() {
             // every move stays inside the target folder: a title that would lead elsewhere moves nothing
             const QString folder = batchrules::ResortFolder(run.target, job.title);
             if (folder.isEmpty()) {
-                HDRProgressThread::AddMessage(PROGRESS_BATCH,
-                                              lumivo::labelled(tr("Ungültiger Name der Belichtungsreihe"), job.title),
-                                              PROGRESS_ERROR);
+                HDRProgressThread::AddMessage(
+                    PROGRESS_BATCH, lumivo::labelled(tr("Ungültiger Name der Belichtungsreihe"), job.title),
+                    PROGRESS_ERROR);
             } else {
                 QDir().mkpath(folder);
                 for (const SExposure& file : job.files) {

@@ -188,8 +188,7 @@ void HDRMainWindow::SaveUndoLevel() {
         QFile file(thumbFile);
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             file.write(reinterpret_cast<const char*>(thumb.data()), pf::kUndoThumbBytes);
-        m_pTimelineDock->AddEntry(thumb.data(), pf::kUndoThumbWidth, pf::kUndoThumbHeight, level,
-                                  when, true);
+        m_pTimelineDock->AddEntry(thumb.data(), pf::kUndoThumbWidth, pf::kUndoThumbHeight, level, when, true);
         QSettings stamp(lumivo::SettingsPath(timeFile), QSettings::IniFormat);
         stamp.setValue("datetime", when);
     } else {

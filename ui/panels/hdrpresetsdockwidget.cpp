@@ -37,7 +37,8 @@ namespace {
 // What a preset file's reader had to leave out or read as 0, under the preset's name; empty when it
 // read the whole file.
 QString readFault(const CPostProcessing* preset) {
-    return preset->LastError().isEmpty() ? QString() : lumivo::labelled(preset->GetDisplayName(), preset->LastError());
+    return preset->LastError().isEmpty() ? QString()
+                                         : lumivo::labelled(preset->GetDisplayName(), preset->LastError());
 }
 
 QString s_SettingsFolder;
@@ -141,7 +142,8 @@ void HDRPresetsDockWidget::tellCutPresets() {
     QStringList files;
     for (HDRPresetGroupBox* tile : m_Tiles)
         if (const CPostProcessing* preset = tile->m_pPostProcessing; preset->IsCut())
-            files << lumivo::labelled(QDir::toNativeSeparators(preset->GetSettingsPath()), preset->LastError());
+            files << lumivo::labelled(QDir::toNativeSeparators(preset->GetSettingsPath()),
+                                      preset->LastError());
     if (files.isEmpty())
         return;
     const QString text = tr("Diese Presetdateien wurden beim Start nicht vollständig gelesen:") + "\n\n" +
