@@ -114,11 +114,10 @@ void HDRMainWindow::styleSheetActClicked() {
 }
 
 void HDRMainWindow::restyleShownDocument() {
-    // The window's sheet reaches every widget it styles; what drew itself from its own sheet or from the
-    // calculation core's colours is drawn again here, so that nothing keeps the old theme until the next
-    // picture.
-    if (m_pImagePreview)
-        m_pImagePreview->updateFrameColor(m_pImagePreview->IsAmbientFrame());
+    // The window's sheet reaches every widget it styles, and the widgets with a coded sheet of their own
+    // (the preview's frame, the expert panel's frame lines) took the theme with it; what drew itself from
+    // the calculation core's colours is drawn again here, so that nothing keeps the old theme until the
+    // next picture.
     if (m_pPresetsDockWidget && m_pPresetsDockWidget->isHidden()) {
         // the HDR-creation stage: its picture is drawn on the theme's background
         if (m_pExposureSeries)
@@ -131,13 +130,6 @@ void HDRMainWindow::restyleShownDocument() {
             tile->SetLabelHighlight(true);
             tile->repaint();
         }
-    }
-    if (m_pPostProcessingDockWidget) {
-        // The panel re-styles its frame lines whenever it paints; a panel behind another one's tab
-        // would keep the old colours until it is brought to the front, so they are re-styled now.
-        m_pPostProcessingDockWidget->RestyleListFrames();
-        if (m_pPostProcessingDockWidget->isVisible())
-            m_pPostProcessingDockWidget->repaint();
     }
     UpdateCompareWindow();
 }

@@ -323,17 +323,6 @@ void HDRPostProcessingDockWidget::GetInfoText(QString& text) {
     text = m_InfoText;
 }
 
-void HDRPostProcessingDockWidget::RestyleListFrames() {
-    if (m_pStructureGroupBox)
-        m_pStructureGroupBox->RestyleSeparators();
-}
-
-// A theme chosen meanwhile shows in the frame lines with the panel's next paint.
-void HDRPostProcessingDockWidget::paintEvent(QPaintEvent* event) {
-    RestyleListFrames();
-    QDockWidget::paintEvent(event);
-}
-
 // ---------------------------------------------------------------------------------------------------------
 // Category filter and headers
 

@@ -131,8 +131,6 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject {
     HDRPPFilmTypeAssistant* FilmTypGroup() const { return m_pFilmTypGroupBox; }
     HDRPPLightingMoodAssistant* TonemappingMultipleGroup() const { return m_pTonemappingMultipleGroupBox; }
     HDRPPStructureAssistant* StructureGroup() const { return m_pStructureGroupBox; }
-    /// Gives the frame lines of the structure group the current theme's colours; every paint does it too.
-    void RestyleListFrames();
     HDRPPOptimizerAssistant* OptimizerGroup() const { return m_pOptimizerGroupBox; }
     HDRPPStencilAssistant* StencilGroup() const { return m_pStencilGroupBox; }
     /// The later form's image-mood group (null in the first form).
@@ -181,9 +179,6 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject {
     void listItemEntered(QListWidgetItem* item);
     void webAnimSaveButtonClicked();
     void webAnimVideoSaveButtonClicked();
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
 
   private:
     // construction, by concern

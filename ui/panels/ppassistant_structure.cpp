@@ -86,8 +86,6 @@ const STypeButton kTypes[HDRPPStructureAssistant::TYPES] = {
 
 const char* const kSeparatorSheet = "border: 1px solid #STYLE_BORDERCOLOR+1;";
 
-QString separatorSheet() { return ReplaceStyleSheetCodes(QLatin1String(kSeparatorSheet)); }
-
 } // namespace
 
 HDRPPStructureAssistant::HDRPPStructureAssistant(Values& values, PresetSource preset, QWidget* parent)
@@ -198,14 +196,6 @@ int HDRPPStructureAssistant::getStructureType() const {
         if (m_pStructureTypButtons[type]->isChecked())
             return type;
     return 0;
-}
-
-void HDRPPStructureAssistant::RestyleSeparators() {
-    const QString sheet = separatorSheet();
-    // Setting a sheet repaints the line, which may repaint the panel that asked: only a change is set.
-    for (QWidget* separator : {m_pStructureSeparator1, m_pStructureSeparator2})
-        if (separator && separator->styleSheet() != sheet)
-            separator->setStyleSheet(sheet);
 }
 
 void HDRPPStructureAssistant::setStructureType(int type) {

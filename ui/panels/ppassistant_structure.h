@@ -29,8 +29,6 @@ class HDRPPStructureAssistant : public HDRPPAssistant {
     HDRSlider* SmoothSlider() const { return m_pStructureSmoothSlider; }
     /// The two lines that frame the weight sliders.
     QWidget* Separator(int i) const { return i == 0 ? m_pStructureSeparator1 : m_pStructureSeparator2; }
-    /// Gives both lines the current theme's border colour (a line that has it already is left alone).
-    void RestyleSeparators();
     HDRSlider* WeightSlider(int i) const { return m_pStructureSliders[i]; }
     int Color(int i) const { return m_iStructureColors[i]; }
 

@@ -76,8 +76,6 @@ class HDRImagePreview : public QWidget {
     /// The additional-functions button (the geometry buttons shown), kept with the window state.
     bool IsAdditionalChecked() const;
     void SetAdditionalChecked(bool checked);
-    /// True while the frame around the picture takes the picture's ambient colour, false for grey card.
-    bool IsAmbientFrame() const { return m_bAmbientFrame; }
     int Zoom() const;
     /// The size of the current picture (-1, -1 before the first one).
     QSize ImageSize() const { return {m_iImageWidth, m_iImageHeight}; }
