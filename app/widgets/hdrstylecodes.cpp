@@ -144,18 +144,27 @@ QString ReplaceStyleSheetCodes(const QString& sheet) {
     return HDRStyleCodes::Replace(CurrentStyleCode(), sheet);
 }
 
+namespace {
+// Setting a sheet re-polishes the widget and its children even when the sheet is the one it has: only a
+// change is set (the preview sets its frame's sheet with every picture).
+void setChangedStyleSheet(QWidget* widget, const QString& sheet) {
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}
+} // namespace
+
 void SetCodedStyleSheet(QWidget* widget, const QString& sheet) {
     if (!widget)
         return;
     widget->setProperty(kCodedSheet, sheet.isEmpty() ? QVariant() : QVariant(sheet));
-    widget->setStyleSheet(sheet.isEmpty() ? sheet : ReplaceStyleSheetCodes(sheet));
+    setChangedStyleSheet(widget, sheet.isEmpty() ? sheet : ReplaceStyleSheetCodes(sheet));
 }
 
 void RestyleCodedWidgets() {
     for (QWidget* widget : QApplication::allWidgets()) {
         const QVariant sheet = widget->property(kCodedSheet);
         if (sheet.isValid())
-            widget->setStyleSheet(ReplaceStyleSheetCodes(sheet.toString()));
+            setChangedStyleSheet(widget, ReplaceStyleSheetCodes(sheet.toString()));
     }
 }
 
