@@ -224,7 +224,7 @@ int lumivoMain(int argc, char** argv) {
         // The running program did not take what this start names: the caller learns it, in the user's
         // language, and from the exit status.
         COptions::getInstance()->init();
-        QCoreApplication::installTranslator(COptions::getInstance()->GetTranslator());
+        COptions::getInstance()->InstallTranslators();
         StopLogging();
         std::fprintf(stderr, "%s\n",
                      QCoreApplication::translate("HDRApplication",

@@ -23,8 +23,6 @@ class COptions {
     void SetLocale(const QString& locale);
     QString GetLocale() const { return m_Locale; }
     QTranslator* GetTranslator() const { return m_pTranslator; }
-    /// Qt's own catalogue for the locale in use (empty for English, whose texts Qt carries itself).
-    QTranslator* GetQtTranslator() const { return m_pQtTranslator; }
     /// Installs both translators in the application (again after an init, so open windows hear of it).
     void InstallTranslators() const;
 
