@@ -36,12 +36,8 @@ class ScreenChannels {
                 rgb[k] = p[k] >> 8;
         }
     }
-    /// The conversion, or null when the numbers are shown as they are.
-    const MP_DisplayConversion* Display() const { return m_pDisplay; }
     /// The conversion's column table (with the gamma folded in); null without a conversion.
     const int32_t* Columns() const { return m_pColumns; }
-    /// The gamma bytes without a conversion; else null.
-    const uint8_t* Bytes() const { return m_pBytes; }
 
   private:
     const MP_DisplayConversion* m_pDisplay;

@@ -376,12 +376,8 @@ void MP_task_previewGeometryView(TaskFuncParams tp) {
             int r, g, bl;
             MP_tex2D16intBilinearToInt(b.texW, b.texH, b.tex, framePos(x, b.f.left, b.f.right, b.texW), v, &r,
                                        &g, &bl);
-            if (b.display) {
-                const unsigned short p[3] = {(unsigned short)r, (unsigned short)g, (unsigned short)bl};
-                out[x] = MP_displayPixel(*b.display, b.display->columns, p);
-            } else {
-                out[x] = argb(r >> 8 & 0xff, g >> 8 & 0xff, bl >> 8 & 0xff);
-            }
+            const unsigned short p[3] = {(unsigned short)r, (unsigned short)g, (unsigned short)bl};
+            out[x] = mp_render::screenPixel(b.display, p);
         }
     }
 }
