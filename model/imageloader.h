@@ -4,14 +4,16 @@
 // of the camera's embedded preview. A check-only pass tells readable images from other files without
 // decoding them.
 
-#include "modelservices.h"
-
 #include <FreeImage.h>
 
 #include <QString>
 #include <QThread>
 
 #include <vector>
+
+namespace modelservices {
+class CErrorLines;
+}
 
 /// One file's thread.
 class CLoadThread : public QThread {
