@@ -2,7 +2,6 @@
 
 #include "colourprofile.h"
 #include "modelservices.h"
-#include "regularfile.h"
 
 #include <FreeImage.h>
 
@@ -32,13 +31,8 @@ int WriteExposureFile(const QString& path, const unsigned short* rgb, const unsi
     const bool sixteen = path.endsWith(QLatin1String(".tiff"));
     if ((!eight && !sixteen) || !rgb || width < 1 || height < 1)
         return 0;
-    FIBITMAP* master = nullptr;
-    if (lumivo::IsRegularFile(masterPath)) {
-        const QByteArray file = modelservices::LibraryPath(masterPath);
-        const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(file.constData(), 0);
-        if (format != FIF_UNKNOWN && FreeImage_FIFSupportsReading(format))
-            master = FreeImage_Load(format, file.constData(), format == FIF_RAW ? RAW_PREVIEW : 0);
-    }
+    // the master's metadata and profile, from its header: its pixels are of no use here
+    FIBITMAP* master = modelservices::LoadHeader(masterPath);
     FIBITMAP* bitmap =
         eight ? FreeImage_Allocate(width, height, 32) : FreeImage_AllocateT(FIT_RGBA16, width, height, 64);
     if (!bitmap) {

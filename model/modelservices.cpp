@@ -1,6 +1,7 @@
 #include "modelservices.h"
 
 #include "MP_progress.h"
+#include "regularfile.h"
 
 #include <QFile>
 
@@ -98,5 +99,22 @@ void MergeEnds(const CExposureSeries* series) {
 }
 
 QByteArray LibraryPath(const QString& path) { return QFile::encodeName(path); }
+
+FIBITMAP* LoadHeader(const QString& path) {
+    if (!lumivo::IsRegularFile(path))
+        return nullptr; // a pipe or device named as master would block the reader
+    const QByteArray name = LibraryPath(path);
+    FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
+    if (format == FIF_UNKNOWN)
+        format = FreeImage_GetFIFFromFilename(name.constData());
+    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format))
+        return nullptr;
+    int flags = 0;
+    if (format == FIF_RAW)
+        flags = RAW_PREVIEW;
+    else if (FreeImage_FIFSupportsNoPixels(format))
+        flags = FIF_LOAD_NOPIXELS;
+    return FreeImage_Load(format, name.constData(), flags);
+}
 
 } // namespace modelservices

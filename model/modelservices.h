@@ -97,5 +97,10 @@ void MergeEnds(const CExposureSeries* series);
 /// A path as the image library takes it: the local 8-bit encoding of the file system, never a lossy
 /// ASCII conversion, so names with umlauts or other scripts open like any other.
 QByteArray LibraryPath(const QString& path);
+/// The header and metadata of the image file at path as the image library reads them without the pixels
+/// (a RAW file's embedded preview; the few formats that cannot leave their pixels out decode them): what a
+/// master file gives the files written after it, never a damaged picture decoded. Null for anything but a
+/// regular file of a format the library reads; the caller unloads it.
+FIBITMAP* LoadHeader(const QString& path);
 
 } // namespace modelservices

@@ -1,8 +1,10 @@
 // The exposure export's files: weight as transparency, the first exposure opaque, names by position, read
-// back through the image library.
+// back through the image library; the master's profile taken from its header alone.
 #include <gtest/gtest.h>
 
+#include "colourprofile.h"
 #include "exposureexport.h"
+#include "otherfiles.h"
 
 #include <FreeImage.h>
 
@@ -78,6 +80,55 @@ TEST(ExposureExportTest, FilesCarryTheWeightExceptTheFirst) {
     EXPECT_EQ(exposureexport::WriteExposureFile(dir.filePath("missing/x.tif"), rgb.data(), weight.data(),
                                                 manual.data(), w, h, 1, QString()),
               2);
+}
+
+// The master file (a path a project names) gives the exported files its profile; its pixels are never
+// decoded, so a damaged master, such as a Photoshop file whose coded rows run far past its picture, which
+// the image library would decode beyond its buffer, costs the export nothing.
+TEST(ExposureExportTest, TheMastersHeaderGivesItsProfileAndItsPixelsAreNeverDecoded) {
+    QTemporaryDir dir;
+    const QByteArray adobe = colourprofile::Profile(colourprofile::SPACE_ADOBE_RGB);
+    ASSERT_FALSE(adobe.isEmpty());
+    const QString jpeg = dir.filePath("master.jpg");
+    {
+        FIBITMAP* b = FreeImage_Allocate(16, 12, 24);
+        ASSERT_TRUE(b);
+        FreeImage_CreateICCProfile(b, const_cast<char*>(adobe.constData()), long(adobe.size()));
+        ASSERT_TRUE(FreeImage_Save(FIF_JPEG, b, QFile::encodeName(jpeg).constData(), 0));
+        FreeImage_Unload(b);
+    }
+    const QByteArray psd = testimg::psdFile(testimg::colourRamp(400, 300), true);
+    QByteArray scrambled = psd;
+    for (qsizetype i = psd.size() / 2; i < psd.size(); i += 7)
+        scrambled[i] = char(0x81); // a repeat packet in every seventh byte: rows far longer than the picture
+    const QString damaged = dir.filePath("master.psd");
+    {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(scrambled), scrambled.size());
+    }
+    const std::vector<unsigned short> rgb(3 * 4 * 3, 20000), weight(4 * 3, 40000);
+    const std::vector<short> manual(4 * 3, 0);
+    const struct {
+        const char* what;
+        QString master;
+        bool adobeProfile;
+    } cases[] = {{"a JPEG with a profile", jpeg, true}, {"a damaged Photoshop file", damaged, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath("out.tiff");
+        ASSERT_EQ(exposureexport::WriteExposureFile(path, rgb.data(), weight.data(), manual.data(), 4, 3, 1,
+                                                    c.master, colourprofile::SPACE_SOURCE),
+                  0);
+        FIBITMAP* back = FreeImage_Load(FIF_TIFF, QFile::encodeName(path).constData(), 0);
+        ASSERT_TRUE(back);
+        const FIICCPROFILE* icc = FreeImage_GetICCProfile(back);
+        const QByteArray profile =
+            icc && icc->data ? QByteArray(static_cast<const char*>(icc->data), int(icc->size)) : QByteArray();
+        EXPECT_EQ(profile == adobe, c.adobeProfile);
+        EXPECT_EQ(FreeImage_GetWidth(back), 4u);
+        FreeImage_Unload(back);
+    }
 }
 
 } // namespace

@@ -13,7 +13,6 @@
 #include "exposureseries.h"
 #include "hdrprogresswindow.h"
 #include "modelservices.h"
-#include "regularfile.h"
 #include "safefile.h"
 
 #include <QCoreApplication>
@@ -263,22 +262,7 @@ bool saveExrFused(MP_SeriesParams* record, const QString& path, int colourSpace)
 
 // The master file's metadata (null when it cannot be read). Only the metadata is used, so formats that
 // can read their header alone are not decoded.
-Bitmap loadMaster(const QString& masterPath) {
-    if (!lumivo::IsRegularFile(masterPath))
-        return nullptr; // a pipe or device named as master would block the reader
-    const QByteArray name = modelservices::LibraryPath(masterPath);
-    FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(name.constData(), 0);
-    if (fif == FIF_UNKNOWN)
-        fif = FreeImage_GetFIFFromFilename(name.constData());
-    if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif))
-        return nullptr;
-    int flags = 0;
-    if (fif == FIF_RAW)
-        flags = RAW_PREVIEW;
-    else if (FreeImage_FIFSupportsNoPixels(fif))
-        flags = FIF_LOAD_NOPIXELS;
-    return Bitmap(FreeImage_Load(fif, name.constData(), flags));
-}
+Bitmap loadMaster(const QString& masterPath) { return Bitmap(modelservices::LoadHeader(masterPath)); }
 
 // The 16-bit rows into the output bitmap's type, in bands on the codec threads; the calling thread's
 // band (the first) reports the progress.
