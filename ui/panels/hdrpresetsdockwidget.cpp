@@ -6,7 +6,6 @@
 #include "hdrprogresswindow.h"
 #include "hdrstylecodes.h"
 #include "labelledtext.h"
-#include "mainwindowlink.h"
 #include "postprocessing.h"
 #include "presetfiles.h"
 #include "userfolder.h"
