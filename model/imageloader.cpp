@@ -45,8 +45,32 @@ QString trLoader(const char* text) { return QCoreApplication::translate("CImageL
 // of the thread that caused it and to no other.
 thread_local int* t_pDecodeMessages = nullptr;
 
+// Whether a message of the image library, given while it decodes a file of that format, tells of damage
+// (missing or corrupt data) rather than of something left out on purpose or of metadata.
+bool reportsDamage(FREE_IMAGE_FORMAT format, const char* message) {
+    if (!message)
+        return false;
+    // libjpeg warns about much that does the pixels no harm; only a file cut short or corrupt data count
+    if (format == FIF_JPEG)
+        return jpegplane::ReportsDamagedData(message);
+    // The library's notes about what it leaves out or converts on purpose, and about metadata beside the
+    // pixels: the picture it gives is the file's.
+    static const char* const notes[] = {
+        "greyscale components. Only the first will be loaded",       // a JPEG 2000 file's further planes
+        "additional alpha channel(s) ignored",                       // a TIFF's further extra samples
+        "Warning: loading color model",                              // an OpenEXR file read in another model
+        "Warning: file header reserved member is not equal to zero", // a Photoshop header's spare bytes
+        "Invalid DisplayInfo::",      // a Photoshop file's channel descriptions
+        "Invalid data count for tag", // Exif and other metadata
+    };
+    for (const char* note : notes)
+        if (std::strstr(message, note))
+            return false;
+    return true;
+}
+
 void freeImageMessage(FREE_IMAGE_FORMAT format, const char* message) {
-    if (t_pDecodeMessages && CImageLoader::ReportsDamage(format, message))
+    if (t_pDecodeMessages && reportsDamage(format, message))
         ++*t_pDecodeMessages;
     std::printf("\n*** ");
     if (format != FIF_UNKNOWN)
@@ -334,28 +358,6 @@ bool CLoadThread::DecodeIntoPlane(QByteArray const& path, FIBITMAP* header, bool
 // CImageLoader
 
 CImageLoader::CImageLoader() : m_iLimit(QThread::idealThreadCount()) { InstallMessageHandler(); }
-
-bool CImageLoader::ReportsDamage(FREE_IMAGE_FORMAT format, const char* message) {
-    if (!message)
-        return false;
-    // libjpeg warns about much that does the pixels no harm; only a file cut short or corrupt data count
-    if (format == FIF_JPEG)
-        return jpegplane::ReportsDamagedData(message);
-    // The library's notes about what it leaves out or converts on purpose, and about metadata beside the
-    // pixels: the picture it gives is the file's.
-    static const char* const notes[] = {
-        "greyscale components. Only the first will be loaded",       // a JPEG 2000 file's further planes
-        "additional alpha channel(s) ignored",                       // a TIFF's further extra samples
-        "Warning: loading color model",                              // an OpenEXR file read in another model
-        "Warning: file header reserved member is not equal to zero", // a Photoshop header's spare bytes
-        "Invalid DisplayInfo::",      // a Photoshop file's channel descriptions
-        "Invalid data count for tag", // Exif and other metadata
-    };
-    for (const char* note : notes)
-        if (std::strstr(message, note))
-            return false;
-    return true;
-}
 
 void CImageLoader::InstallMessageHandler() {
     static std::once_flag once;

@@ -115,9 +115,6 @@ class CImageLoader {
     /// thread is reading; the messages are printed as well. Called once by the program's start-up and
     /// by every loader; safe to call again.
     static void InstallMessageHandler();
-    /// Whether a message of the image library, given while it decodes a file of that format, tells of
-    /// damage (missing or corrupt data) rather than of something left out on purpose or of metadata.
-    static bool ReportsDamage(FREE_IMAGE_FORMAT format, const char* message);
 
     /// Bytes a decode of w x h pixels at the given bits per pixel needs, with the exposure built from it.
     static double MemoryNeeded(unsigned int width, unsigned int height, unsigned int bitsPerPixel);
