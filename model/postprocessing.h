@@ -7,6 +7,7 @@
 #include "MP_params.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QVarLengthArray>
@@ -150,7 +151,7 @@ class CPostProcessing {
     /// Whether the file at the settings path holds more than the preset could take of it when it was
     /// read (operators, rows or values beyond the limits, texts cut): writing the preset there would lose
     /// the rest. A complete write to that file ends it.
-    bool IsCut() const { return !m_CutPath.isEmpty() && m_CutPath == m_SettingsPath; }
+    bool IsCut() const { return m_CutPaths.contains(m_SettingsPath); }
 
     // --- execution ---
     /// Runs the stack in place on the preview buffer (preview set, silently) or on the full buffer.
@@ -204,7 +205,9 @@ class CPostProcessing {
     QString m_SettingsPath;
     QString m_LastError;
     bool m_bReadNothing = false;
-    QString m_CutPath; // the file the last read of it could not take whole; empty: none
+    // The files whose last read could not take them whole: a project's cut copy read into the preset
+    // must not take the mark from the preset's own file.
+    QSet<QString> m_CutPaths;
     quint32 m_uiTimeStamp = 0;
     float m_fGreyScaleColor = 0.0f;
     float m_fGreyScaleSaturation = 0.0f;

@@ -190,8 +190,7 @@ bool CPostProcessing::writeFile(const QString& path) {
             QT_TRANSLATE_NOOP("CPostProcessing", "Die Presetdatei konnte nicht geschrieben werden."));
         return false;
     }
-    if (path == m_CutPath)
-        m_CutPath.clear(); // the file now holds what the preset holds
+    m_CutPaths.remove(path); // the file now holds what the preset holds
     return true;
 }
 
@@ -271,9 +270,9 @@ bool CPostProcessing::readFile(const QString& path) {
     // is written over. Invalid values read as 0 are no loss, the file held nothing better.
     if (!m_bAppend) {
         if (faults.tooMany || faults.operatorsLeftOut > 0 || faults.textCut)
-            m_CutPath = path;
-        else if (m_CutPath == path)
-            m_CutPath.clear();
+            m_CutPaths.insert(path);
+        else
+            m_CutPaths.remove(path);
     }
     m_LastError = messages.join(QLatin1Char('\n'));
     return messages.isEmpty();

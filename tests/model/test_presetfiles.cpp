@@ -5,6 +5,7 @@
 #include "buildform.h"
 #include "postprocessing.h"
 #include "presetfiles.h"
+#include "presettext.h"
 
 #include <QDir>
 #include <QFile>
@@ -180,6 +181,27 @@ TEST_F(PresetFilesTest, ProjectCopiesFindTheirOwnPreset) {
     QVector<CPresetFiles::STileKey> single = tiles;
     single.append({true, "pp_vu_000004.ini", 777, "Alt"});
     EXPECT_EQ(CPresetFiles::MatchProjectCopy(single, copy), 5);
+}
+
+// A preset read from its own cut file and then from a project's cut copy of it still knows that its own
+// file holds more than it took: saving there asks first, whichever file was read last.
+TEST_F(PresetFilesTest, ACutCopyReadIntoAPresetLeavesItsOwnFileMarkedCut) {
+    const QString own = user.filePath("pp_vu_000001.ini"), copy = other.filePath("pp_vu_000001.ini");
+    for (const auto& [path, operators] : {std::pair{own, 1500}, std::pair{copy, 1200}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_GT(file.write(testimg::presetText("Gross", 7, operators)), 0);
+    }
+    CPostProcessing preset;
+    preset.SetSettingsPath(own);
+    preset.FromSettings();
+    ASSERT_TRUE(preset.IsCut());
+    preset.SetSettingsPath(copy);
+    preset.FromSettings();
+    preset.SetSettingsPath(own);
+    EXPECT_TRUE(preset.IsCut()) << "the own file still holds 1500 operators";
+    ASSERT_TRUE(preset.ToSettings());
+    EXPECT_FALSE(preset.IsCut()) << "a complete write leaves the file whole";
 }
 
 } // namespace
