@@ -8,6 +8,7 @@
 #include "labelledtext.h"
 #include "modelservices.h"
 #include "psdfile.h"
+#include "shortfile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -244,6 +245,11 @@ void CLoadThread::run() {
             std::printf("%6.2f ms Load: %s\n", MP_UI_CalcTimeDifference(start), path.constData());
         } else {
             warned = DecodeWatched(type, path, 0);
+            // the decoders of uncompressed pictures read what there is and say nothing of the rest
+            if (!warned && m_pBitmap && shortfile::EndsBeforeItsPixels(m_Path, type)) {
+                std::printf("Cut short: %s ends before the pixels its header announces\n", path.constData());
+                warned = true;
+            }
         }
         // An error, not a warning: the user must read it, and the progress window holds its log open only
         // for errors.

@@ -60,50 +60,73 @@ bool rowDecodes(const QByteArray& coded, uint64_t rowBytes) {
     return produced == rowBytes;
 }
 
-} // namespace
+// Where the merged picture starts and what its header says of it.
+struct SPicture {
+    bool large = false;
+    uint64_t coding = 0, rowBytes = 0, rows = 0;
+    uint64_t left = 0; // bytes of the file after the coding's number
+};
 
-bool HoldsItsPicture(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    Reader in(file);
-    if (file.read(4) != QByteArray("8BPS", 4))
+// Opens the file and follows its sections up to its merged picture; false when the file cannot be read,
+// is none or ends before it.
+bool findPicture(QFile& file, Reader& in, SPicture* picture) {
+    if (!file.open(QIODevice::ReadOnly) || file.read(4) != QByteArray("8BPS", 4))
         return false;
     const uint64_t version = in.number(2);
     if (version != 1 && version != 2)
         return false;
-    const bool large = version == 2;
+    picture->large = version == 2;
     in.skip(6);
     const uint64_t channels = in.number(2), height = in.number(4), width = in.number(4), depth = in.number(2);
-    in.skip(2);                        // colour mode
-    in.skip(in.number(4));             // colour mode data
-    in.skip(in.number(4));             // image resources
-    in.skip(in.number(large ? 8 : 4)); // layers and masks
-    const uint64_t coding = in.number(2);
+    in.skip(2);                                 // colour mode
+    in.skip(in.number(4));                      // colour mode data
+    in.skip(in.number(4));                      // image resources
+    in.skip(in.number(picture->large ? 8 : 4)); // layers and masks
+    picture->coding = in.number(2);
     if (!in.ok() || channels == 0 || width == 0 || height == 0 || depth == 0)
         return false;
-    const uint64_t rowBytes = (width * depth + 7) / 8, rows = channels * height;
-    const uint64_t left = uint64_t(file.size() - file.pos());
-    if (coding == 0)
-        return rowBytes * rows <= left;
-    if (coding != 1)
-        return true; // the zip codings: the library's inflater keeps to its buffer
-    // the table of the rows' coded lengths, then the rows, channel by channel
-    const int entry = large ? 4 : 2;
-    if (rows > left / uint64_t(entry))
+    picture->rowBytes = (width * depth + 7) / 8;
+    picture->rows = channels * height;
+    picture->left = uint64_t(file.size() - file.pos());
+    return true;
+}
+
+} // namespace
+
+bool HoldsItsPicture(const QString& path) {
+    QFile file(path);
+    Reader in(file);
+    SPicture picture;
+    if (!findPicture(file, in, &picture))
         return false;
-    std::vector<uint32_t> lengths(static_cast<size_t>(rows));
+    // raw rows are read within the picture, and what the file lacks stays black (EndsBeforeItsPicture);
+    // the zip codings: the library's inflater keeps to its buffer
+    if (picture.coding != 1)
+        return true;
+    // the table of the rows' coded lengths, then the rows, channel by channel
+    const int entry = picture.large ? 4 : 2;
+    if (picture.rows > picture.left / uint64_t(entry))
+        return false;
+    std::vector<uint32_t> lengths(static_cast<size_t>(picture.rows));
     uint64_t total = 0;
     for (uint32_t& length : lengths) {
         length = uint32_t(in.number(entry));
         total += length;
     }
-    if (!in.ok() || total > left - rows * uint64_t(entry))
+    if (!in.ok() || total > picture.left - picture.rows * uint64_t(entry))
         return false;
     for (const uint32_t length : lengths)
-        if (!rowDecodes(file.read(length), rowBytes))
+        if (!rowDecodes(file.read(length), picture.rowBytes))
             return false;
     return true;
+}
+
+bool EndsBeforeItsPicture(const QString& path) {
+    QFile file(path);
+    Reader in(file);
+    SPicture picture;
+    return findPicture(file, in, &picture) && picture.coding == 0 &&
+           picture.rowBytes * picture.rows > picture.left;
 }
 
 } // namespace psdfile

@@ -2,16 +2,21 @@
 // What a Photoshop file must hold before the image library may decode it. The library's decoder of
 // run-length coded pictures trusts the file: rows that run past the end of the file or past the length of
 // a row make it write beyond its picture, and the program would end. The picture's sections are therefore
-// followed here first, and a file whose data do not fit its own header is refused.
+// followed here first, and a file whose coded rows do not fit its own header is refused.
 
 #include <QString>
 
 namespace psdfile {
 
-/// Whether the Photoshop file (or large-document file) at path holds the whole merged picture its header
-/// announces: every section within the file, and for a run-length coded picture every row coded within
-/// its stated length and decoding to exactly one row. A file of a coding this check does not know (the
-/// zip codings) is left to the library. False when the file cannot be read.
+/// Whether the library may decode the Photoshop file (or large-document file) at path: every section
+/// before the merged picture within the file, and for a run-length coded picture every row coded within
+/// its stated length and decoding to exactly one row. A raw picture that ends early is read as far as it
+/// goes (EndsBeforeItsPicture tells of it); a file of a coding this check does not know (the zip codings)
+/// is left to the library. False when the file cannot be read.
 bool HoldsItsPicture(const QString& path);
+
+/// Whether the file's raw (uncompressed) merged picture ends before all the rows its header announces:
+/// the library reads what there is and leaves the rest black, without a word.
+bool EndsBeforeItsPicture(const QString& path);
 
 } // namespace psdfile

@@ -263,10 +263,13 @@ TEST_F(ImageLoaderTest, BadFilesGetAMessageAndTheRestOfTheSeriesLoads) {
 
 // The image library's warnings reach one handler for the whole process: each must be charged to the file
 // whose thread decoded it, while whole and damaged files of several formats decode side by side. A file
-// the library decodes only in part with a warning (a JPEG or a TIFF cut short) is flagged and named; the
-// library's note about an odd header that costs the picture nothing is no damage; a Photoshop file
-// whose coded rows run past its end or its rows' length is refused before the library decodes it out of
-// bounds, and the caller names it as a file that could not be loaded.
+// the library decodes only in part with a warning (a JPEG or a TIFF cut short) is flagged and named, and
+// so is a file whose decoder reads it in part without a word (uncompressed BMP, Targa, PNM, SGI and
+// Photoshop pictures, run-length coded Targa and PCX files, IFF and Koala pictures) when it ends before
+// the pixels its header announces; bytes after the pixels, or a BMP's last row without its pad, are no
+// damage. The library's note about an odd header that costs the picture nothing is no damage; a Photoshop
+// file whose coded rows run past its end or its rows' length is refused before the library decodes it
+// out of bounds, and the caller names it as a file that could not be loaded.
 TEST_F(ImageLoaderTest, DamagedFilesOfEveryFormatAreFlaggedAndReportedUnderTheirOwnNamesOnly) {
     MessageLog log;
     const QString damaged = "Die Bilddatei ist beschädigt oder unvollständig";
@@ -279,11 +282,29 @@ TEST_F(ImageLoaderTest, DamagedFilesOfEveryFormatAreFlaggedAndReportedUnderTheir
     QByteArray scrambled = psd;
     for (qsizetype i = psd.size() / 2; i < psd.size(); i += 7)
         scrambled[i] = char(0x81); // a repeat packet in every seventh byte: rows far longer than the picture
+    const auto written = [&](const QString& name, const testimg::Image16& image, FREE_IMAGE_FORMAT format) {
+        EXPECT_TRUE(modeltest::writeImage(file(name), image, format, false));
+        return modeltest::readBytes(file(name));
+    };
+    const QByteArray bmp = written("whole.bmp", picture, FIF_BMP);
+    // 398 pixels of three bytes a row: two bytes of pad, which a writer may leave out after the last row
+    const QByteArray padded = written("padded.bmp", testimg::colourRamp(398, 300), FIF_BMP);
+    const QByteArray tga = testimg::targaFile(picture, false), rleTga = testimg::targaFile(picture, true);
+    const QByteArray ppm = testimg::pnmFile(picture, '6', true), pgm = testimg::pnmFile(picture, '5'),
+                     pbm = testimg::pnmFile(picture, '4');
+    const QByteArray rawPsd = testimg::psdFile(picture, false), sgi = testimg::sgiFile(picture),
+                     pcx = testimg::pcxFile(picture), iff = testimg::iffFile(picture, false),
+                     packedIff = testimg::iffFile(picture, true);
+    QByteArray koala("\x00\x60", 2);
+    for (int i = 0; i < 10001; ++i)
+        koala.append(char(i * 37 % 251));
+    const auto cut = [](const QByteArray& bytes) { return bytes.left(bytes.size() * 3 / 5); };
     enum EResult { SOUND, DAMAGED, REFUSED };
     struct SCase {
         const char* name;
         QByteArray bytes;
         EResult result;
+        unsigned width = 400;
     };
     const std::vector<SCase> cases = {
         {"sound.jpg", jpeg, SOUND},
@@ -296,6 +317,31 @@ TEST_F(ImageLoaderTest, DamagedFilesOfEveryFormatAreFlaggedAndReportedUnderTheir
         {"cut.psd", psd.left(psd.size() * 2 / 5), REFUSED},
         {"cut in its row table.psd", psd.left(40 + 300 * 3), REFUSED},
         {"scrambled.psd", scrambled, REFUSED},
+        {"raw cut.psd", cut(rawPsd), DAMAGED},
+        {"sound.bmp", bmp, SOUND},
+        {"cut.bmp", cut(bmp), DAMAGED},
+        {"last row unpadded.bmp", padded.left(padded.size() - 2), SOUND, 398},
+        {"sound.tga", tga, SOUND},
+        {"with a footer.tga", tga + QByteArray(8, '\0') + QByteArray("TRUEVISION-XFILE.\0", 18), SOUND},
+        {"cut.tga", cut(tga), DAMAGED},
+        {"sound rle.tga", rleTga, SOUND},
+        // cut after the packets of 190 rows: there the library's decoder of runs stops without a word
+        {"cut rle.tga", rleTga.left(18 + 190 * (4 + 400 * 3)), DAMAGED},
+        {"sound.ppm", ppm, SOUND},
+        {"with a tail.ppm", ppm + "appended", SOUND},
+        {"cut.ppm", cut(ppm), DAMAGED},
+        {"cut.pgm", cut(pgm), DAMAGED},
+        {"sound.pbm", pbm, SOUND},
+        {"cut.pbm", cut(pbm), DAMAGED},
+        {"sound.sgi", sgi, SOUND},
+        {"cut.sgi", cut(sgi), DAMAGED},
+        {"sound.pcx", pcx, SOUND},
+        {"cut.pcx", cut(pcx), DAMAGED},
+        {"sound.iff", iff, SOUND},
+        {"cut.iff", cut(iff), DAMAGED},
+        {"packed cut.iff", cut(packedIff), DAMAGED},
+        {"sound.koa", koala, SOUND, 320},
+        {"cut.koa", cut(koala), DAMAGED, 320},
     };
     CImageLoader loader;
     loader.SetLimit(0); // all at once
@@ -315,13 +361,14 @@ TEST_F(ImageLoaderTest, DamagedFilesOfEveryFormatAreFlaggedAndReportedUnderTheir
         FIBITMAP* b = loader.GetBitmap(i);
         EXPECT_EQ(b != nullptr, queue[i]->result != REFUSED);
         if (b) {
-            EXPECT_EQ(FreeImage_GetWidth(b), 400u);
+            EXPECT_EQ(FreeImage_GetWidth(b), queue[i]->width);
             FreeImage_Unload(b);
         }
         EXPECT_EQ(loader.IsDamaged(i), queue[i]->result == DAMAGED);
         EXPECT_EQ(log.count(name + ": " + damaged, MESSAGE_ERROR), queue[i]->result == DAMAGED ? 1 : 0);
     }
-    EXPECT_EQ(log.count(damaged), 6);
+    EXPECT_EQ(log.count(damaged), 3 * std::count_if(cases.begin(), cases.end(),
+                                                    [](const SCase& c) { return c.result == DAMAGED; }));
 }
 
 // A named pipe among the files is refused without being opened, so nothing blocks.

@@ -2,7 +2,9 @@
 // Image files laid out as other programs write them, which the image library's own coders never write:
 // a TIFF whose directory comes before its pixels (as cameras and most editors write it; the library puts
 // its directory last, so a copy of its own file cut short has no directory at all), and a Photoshop file
-// coded raw or run-length. Both hold the high bytes of an image, rows top-down.
+// coded raw or run-length, and pictures of the older formats with no coder in the library (PCX, SGI, IFF)
+// or with a header of their own (PNM with a comment, Targa top-down). All hold the high bytes of an
+// image, rows top-down unless the format wants them bottom-up.
 
 #include "testimages.h"
 
@@ -111,6 +113,148 @@ inline QByteArray psdFile(const Image16& img, bool runLength) {
                     b.append(sample(c, x + i, y));
             }
     return b;
+}
+
+/// A binary PNM file with a comment in its header: "P6" RGB (16-bit samples when sixteen is set), "P5"
+/// the green channel as grey, "P4" one bit per pixel (set where green is below half).
+inline QByteArray pnmFile(const Image16& img, char kind, bool sixteen = false) {
+    QByteArray b = QByteArray("P") + kind + "\n# written by a test\n" + QByteArray::number(img.width) + ' ' +
+                   QByteArray::number(img.height) + '\n';
+    if (kind != '4')
+        b += sixteen ? "65535\n" : "255\n";
+    for (int y = 0; y < img.height; ++y) {
+        if (kind == '4') {
+            QByteArray row((img.width + 7) / 8, '\0');
+            for (int x = 0; x < img.width; ++x)
+                if (img.px(x, y)[1] < 0x8000)
+                    row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
+            b += row;
+            continue;
+        }
+        for (int x = 0; x < img.width; ++x)
+            for (int c = kind == '6' ? 0 : 1; c < (kind == '6' ? 3 : 2); ++c) {
+                if (sixteen)
+                    otherfiles::put16be(b, img.px(x, y)[c]);
+                else
+                    b.append(char(img.px(x, y)[c] >> 8));
+            }
+    }
+    return b;
+}
+
+/// A 24-bit Targa file, rows top-down, raw or run-length coded (packets of at most 128 literal pixels,
+/// none across a row's end), without footer.
+inline QByteArray targaFile(const Image16& img, bool runLength) {
+    using namespace otherfiles;
+    QByteArray b(12, '\0');
+    b[2] = char(runLength ? 10 : 2);
+    put16le(b, uint32_t(img.width));
+    put16le(b, uint32_t(img.height));
+    b.append(char(24));
+    b.append(char(0x20)); // top-down
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            if (runLength && x % 128 == 0)
+                b.append(char(std::min(128, img.width - x) - 1));
+            for (int c = 2; c >= 0; --c)
+                b.append(char(img.px(x, y)[c] >> 8));
+        }
+    return b;
+}
+
+/// An 8-bit RGB SGI picture stored raw: each channel's rows, bottom-up.
+inline QByteArray sgiFile(const Image16& img) {
+    using namespace otherfiles;
+    QByteArray b;
+    put16be(b, 474);
+    b.append(char(0)); // raw
+    b.append(char(1)); // one byte a sample
+    put16be(b, 3);
+    put16be(b, uint32_t(img.width));
+    put16be(b, uint32_t(img.height));
+    put16be(b, 3);
+    put32be(b, 0);
+    put32be(b, 255);
+    b.append(QByteArray(512 - b.size(), '\0'));
+    for (int c = 0; c < 3; ++c)
+        for (int y = img.height - 1; y >= 0; --y)
+            for (int x = 0; x < img.width; ++x)
+                b.append(char(img.px(x, y)[c] >> 8));
+    return b;
+}
+
+/// A 24-bit PCX file: three planes of eight bits a row, run-length coded (a byte of 0xC0 or more always
+/// as a run of one).
+inline QByteArray pcxFile(const Image16& img) {
+    using namespace otherfiles;
+    const int rowBytes = (img.width + 1) / 2 * 2;
+    QByteArray b;
+    b.append(char(10));
+    b.append(char(5));
+    b.append(char(1)); // run-length coded
+    b.append(char(8));
+    put16le(b, 0);
+    put16le(b, 0);
+    put16le(b, uint32_t(img.width - 1));
+    put16le(b, uint32_t(img.height - 1));
+    put16le(b, 72);
+    put16le(b, 72);
+    b.append(QByteArray(65 - b.size(), '\0'));
+    b.append(char(3));
+    put16le(b, uint32_t(rowBytes));
+    put16le(b, 1);
+    b.append(QByteArray(128 - b.size(), '\0'));
+    for (int y = 0; y < img.height; ++y)
+        for (int c = 0; c < 3; ++c)
+            for (int x = 0; x < rowBytes; ++x) {
+                const uint8_t v = x < img.width ? uint8_t(img.px(x, y)[c] >> 8) : 0;
+                if (v >= 0xC0)
+                    b.append(char(0xC1));
+                b.append(char(v));
+            }
+    return b;
+}
+
+/// A 24-bit IFF picture (ILBM): eight bit planes a channel, each row's planes raw or packed as literal
+/// runs of one row plane each.
+inline QByteArray iffFile(const Image16& img, bool packed) {
+    using namespace otherfiles;
+    const int planeBytes = (img.width + 15) / 16 * 2;
+    QByteArray header;
+    put16be(header, uint32_t(img.width));
+    put16be(header, uint32_t(img.height));
+    put32be(header, 0);
+    header.append(char(24));
+    header.append(char(0));
+    header.append(char(packed ? 1 : 0));
+    header.append(char(0));
+    put16be(header, 0);
+    header.append(char(1));
+    header.append(char(1));
+    put16be(header, uint32_t(img.width));
+    put16be(header, uint32_t(img.height));
+    QByteArray body;
+    for (int y = 0; y < img.height; ++y)
+        for (int c = 0; c < 3; ++c)
+            for (int bit = 0; bit < 8; ++bit) {
+                QByteArray plane(planeBytes, '\0');
+                for (int x = 0; x < img.width; ++x)
+                    if ((img.px(x, y)[c] >> (8 + bit)) & 1)
+                        plane[x / 8] = char(plane[x / 8] | (0x80 >> (x % 8)));
+                if (packed)
+                    body.append(char(planeBytes - 1));
+                body += plane;
+            }
+    QByteArray form("ILBM");
+    form += "BMHD";
+    put32be(form, uint32_t(header.size()));
+    form += header;
+    form += "BODY";
+    put32be(form, uint32_t(body.size()));
+    form += body;
+    QByteArray b("FORM");
+    put32be(b, uint32_t(form.size()));
+    return b + form;
 }
 
 } // namespace testimg

@@ -523,21 +523,23 @@ TEST_P(BatchTest, BrokenFilesOfTheSourceAreNamedInTheRunsLog) {
     ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
     const QByteArray png = whole.readAll();
     const QByteArray psd = testimg::psdFile(picture, true), tiff = testimg::tiffDirectoryFirst(picture);
+    const QByteArray ppm = testimg::pnmFile(picture, '6', true);
     write("C.png", png.left(png.size() * 4 / 5));
     write("D.psd", psd.left(psd.size() * 2 / 5));
     write("E.jpg", "no picture, a note");
     write("F.tif", QByteArray());
     write("G.tif", tiff.left(tiff.size() * 3 / 5));
+    write("H.ppm", ppm.left(ppm.size() * 3 / 5)); // its decoder says nothing of the missing rows
     open();
     uitest::ProgressLogWatch watch;
     watch.GrabNextAs(shot("batch_run_broken_files"));
     inBatchWindow(m_pWindow->batchProcessingAct, [&](HDRBatchWindow* window) {
         singlesFromTo(window, source, target);
-        // the damaged TIFF decodes in part and is a series of its own; the others vanish
-        ASSERT_EQ(titles().size(), 3) << titles().join(", ").toStdString();
+        // the damaged TIFF and PPM decode in part and are series of their own; the others vanish
+        ASSERT_EQ(titles().size(), 4) << titles().join(", ").toStdString();
         runToEnd(window);
     });
-    EXPECT_EQ(QDir(target).entryList(QDir::Files).size(), 3);
+    EXPECT_EQ(QDir(target).entryList(QDir::Files).size(), 4);
     ASSERT_EQ(watch.Logs().size(), 1) << "the run waited for the photographer";
     const QString log = watch.Logs().first();
     const QString notLoaded = QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden.");
@@ -545,7 +547,7 @@ TEST_P(BatchTest, BrokenFilesOfTheSourceAreNamedInTheRunsLog) {
         "CLoadThread", "Die Bilddatei ist beschädigt oder unvollständig und wird nicht als Referenzbild "
                        "verwendet. Das Bild kann in der Belichtungsreihe abgewählt werden.");
     for (const QString& line : {"C.png: " + notLoaded, "D.psd: " + notLoaded, "E.jpg: " + notLoaded,
-                                "F.tif: " + notLoaded, "G.tif: " + damaged})
+                                "F.tif: " + notLoaded, "G.tif: " + damaged, "H.ppm: " + damaged})
         EXPECT_EQ(log.count(line), 1) << line.toStdString() << "\n" << log.toStdString();
     for (const char* sound : {"A.jpg: ", "B.jpg: "})
         EXPECT_FALSE(log.contains(sound)) << log.toStdString();

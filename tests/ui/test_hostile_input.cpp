@@ -311,12 +311,13 @@ bool writeFloatPicture(const QString& path, FREE_IMAGE_FORMAT format, bool inval
     return saved;
 }
 
-// A damaged file of any format (a JPEG cut at 30, 70 or 98 %, a TIFF or a Photoshop file cut short, a
-// PNG that ends early; alone or as one frame of a bracket) and floating-point files with NaN or infinity
-// open as far as they can, and the user reads why in the progress window, which waits with its log open:
-// the damaged file's message, the file that could not be loaded, or the number of invalid values
-// replaced. The repaired picture keeps its finite values: it is the picture of the same file with NaN as
-// 0 and infinity as its brightest value, not black.
+// A damaged file of any format (a JPEG cut at 30, 70 or 98 %, a TIFF, a BMP, a Targa, a 16-bit PPM or a
+// Photoshop file cut short, whether its decoder warns or says nothing, a PNG that ends early; alone or as
+// one frame of a bracket) and floating-point files with NaN or infinity open as far as they can, and the
+// user reads why in the progress window, which waits with its log open: the damaged file's message, the
+// file that could not be loaded, or the number of invalid values replaced. The repaired picture keeps its
+// finite values: it is the picture of the same file with NaN as 0 and infinity as its brightest value,
+// not black.
 TEST_P(HostileInputTest, DamagedAndInvalidFilesAreToldInTheProgressWindow) {
     m_bracket = writeBracket();
     QDir().mkpath(m_dir.filePath("corpus"));
@@ -356,6 +357,14 @@ TEST_P(HostileInputTest, DamagedAndInvalidFilesAreToldInTheProgressWindow) {
     const QString png = corpus("IMG_2.png");
     ASSERT_TRUE(testimg::writeImage8(QFile::encodeName(png), pictures[1], FIF_PNG));
     const QString psd = writeFile("IMG_2.psd", testimg::psdFile(pictures[1], true));
+    // decoded without a word however short they are
+    const QString rawPsd = writeFile("IMG_2_raw.psd", testimg::psdFile(pictures[1], false));
+    const QString bmp = corpus("IMG_2.bmp");
+    ASSERT_TRUE(testimg::writeImage8(QFile::encodeName(bmp), pictures[1], FIF_BMP));
+    const QString tga = writeFile("IMG_2.tga", testimg::targaFile(pictures[1], false));
+    QStringList ppms;
+    for (size_t i = 0; i < pictures.size(); ++i)
+        ppms << writeFile(QString("IMG_%1.ppm").arg(i + 1), testimg::pnmFile(pictures[i], '6', true));
     const auto masterPicture = [&] {
         const CExposure* master = m_pWindow->ExposureSeries()->GetMaster();
         const unsigned short* b = master->GetBuffer();
@@ -380,6 +389,11 @@ TEST_P(HostileInputTest, DamagedAndInvalidFilesAreToldInTheProgressWindow) {
     cases.push_back({"Photoshop file cut at 40 %", {cutCopy(psd, 40)}, notLoaded});
     cases.push_back(
         {"one Photoshop frame of a bracket cut", {tiffs[0], cutCopy(psd, 40), tiffs[2]}, notLoaded});
+    cases.push_back({"raw Photoshop file cut at 60 %", {cutCopy(rawPsd, 60)}, damaged});
+    cases.push_back({"BMP cut at 60 %", {cutCopy(bmp, 60)}, damaged});
+    cases.push_back({"Targa cut at 60 %", {cutCopy(tga, 60)}, damaged});
+    cases.push_back(
+        {"one 16-bit PPM frame of a bracket cut", {ppms[0], cutCopy(ppms[1], 60), ppms[2]}, damaged});
     for (const auto& [name, format] :
          {std::pair{"invalid.pfm", FIF_PFM}, std::pair{"invalid.tif", FIF_TIFF}}) {
         ASSERT_TRUE(writeFloatPicture(corpus(name), format, true));
