@@ -119,6 +119,7 @@ void COptions::init() {
         }
     }
     LoadQtCatalogue();
+    m_TextLocale = m_Locale;
     std::printf("Selected Locale: %s\n", qPrintable(m_Locale));
     std::fflush(stdout);
     SetLocale(m_Locale);
@@ -133,6 +134,8 @@ void COptions::LoadQtCatalogue() {
                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))))
         (void)m_pQtTranslator->load(QString()); // forgets the previous language's texts
 }
+
+QLocale COptions::TextLocale() const { return m_TextLocale.isEmpty() ? QLocale() : QLocale(m_TextLocale); }
 
 void COptions::InstallTranslators() const {
     for (QTranslator* translator : {m_pQtTranslator, m_pTranslator}) {

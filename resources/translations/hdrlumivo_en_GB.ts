@@ -1052,6 +1052,10 @@
             <translation>undo entry</translation>
         </message>
         <message>
+            <source>%1 GB</source>
+            <translation>%1 GB</translation>
+        </message>
+        <message>
             <source>Undo-Einträge</source>
             <translation>undo entries</translation>
         </message>

@@ -4943,6 +4943,10 @@
         <source>Nein</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
 </context>
 <context>
     <name>HDRTonemappingListWidget</name>

@@ -4943,6 +4943,10 @@
         <source>Nein</source>
         <translation>Non</translation>
     </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 Go</translation>
+    </message>
 </context>
 <context>
     <name>HDRTonemappingListWidget</name>
