@@ -222,6 +222,7 @@ class LanguageTextsTest : public BatchTest {
   protected:
     void TearDown() override {
         HDROptionsWindow::SetDecisionHook(nullptr);
+        HDRStatisticWindow::SetDecisionHook(nullptr);
         BatchTest::TearDown();
         projectfile::ClearRecoveryPoints(); // the undo levels a closed window leaves
         QFile::remove(lumivo::userFolder() + "language.ini");
@@ -300,8 +301,9 @@ TEST_P(LanguageTextsTest, QtDialogsKeyNamesAndMenuEntriesFollowTheLanguage) {
 }
 
 // A label and its value, and an operator's name with "smoothing", are composed from one pattern of the
-// language: French sets the colon apart and puts the noun first, German glues the compound. The later
-// form's timeline shows an undo level's day, and its disk space, in the language's own form.
+// language: French sets the colon apart and puts the noun first, German glues the compound. Fractions
+// are written with the language's decimal mark, and the later form's timeline shows an undo level's day,
+// and its disk space, in the language's own form.
 TEST_P(LanguageTextsTest, ComposedTitlesFollowTheLanguagesPattern) {
     const struct {
         const char* locale;
@@ -327,6 +329,19 @@ TEST_P(LanguageTextsTest, ComposedTitlesFollowTheLanguagesPattern) {
         EXPECT_TRUE(w->m_pPostProcessingDockWidget->windowTitle().contains(expert + language.colon))
             << where << ": " << w->m_pPostProcessingDockWidget->windowTitle().toStdString();
         apptest::saveScreenshot(w, QString("mainwindow_%1_%2").arg(language.locale, formName()));
+        // the statistics' fractions in the language's decimal form, behind its colon
+        QString statistics;
+        HDRStatisticWindow::SetDecisionHook([&](HDRStatisticWindow* window) {
+            window->show();
+            statistics = window->m_pBrowser->toPlainText();
+            return int(QDialog::Rejected);
+        });
+        w->statisticAct->trigger();
+        HDRStatisticWindow::SetDecisionHook(nullptr);
+        const QString largest = QCoreApplication::translate("Statistic", "Größte geladene Bilddatei (in Megapixel)");
+        EXPECT_TRUE(statistics.contains(
+            QRegularExpression(QRegularExpression::escape(largest + language.colon) + "\\s*\\d+,\\d\\d\\n")))
+            << where << ": " << statistics.toStdString();
         if (HDRTimelineDockWidget* timeline = w->m_pTimelineDock) {
             w->setUndoAct->trigger();
             ASSERT_EQ(timeline->EntryCount(), 1) << where;

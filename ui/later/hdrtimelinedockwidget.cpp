@@ -8,6 +8,7 @@
 #include "hdrprogresswindow.h"
 #include "mainwindowlink.h"
 #include "options.h"
+#include "programtexts.h"
 #include "projectfile.h"
 
 #include <QApplication>
@@ -35,15 +36,8 @@
 namespace pf = projectfile;
 
 namespace {
-QLocale textLocale() {
-    const COptions* options = COptions::getInstancePtr();
-    return options ? options->TextLocale() : QLocale();
-}
-
 /// An amount of disk space in the language's digits and unit.
-QString gigabytes(double size) {
-    return HDRTimelineDockWidget::tr("%1 GB").arg(textLocale().toString(size, 'f', 2));
-}
+QString gigabytes(double size) { return HDRTimelineDockWidget::tr("%1 GB").arg(lumivo::shownDecimal(size, 2)); }
 } // namespace
 
 HDRTimelineDockWidget::HDRTimelineDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
@@ -102,7 +96,8 @@ QString HDRTimelineDockWidget::ShownTime(const QString& stamp) {
     const QDate day = QDate::fromString(stamp.left(at), Qt::TextDate);
     if (at < 0 || !day.isValid())
         return stamp;
-    return textLocale().toString(day, QLocale::ShortFormat) + stamp.mid(at);
+    const COptions* options = COptions::getInstancePtr();
+    return (options ? options->TextLocale() : QLocale()).toString(day, QLocale::ShortFormat) + stamp.mid(at);
 }
 
 void HDRTimelineDockWidget::AddEntry(const unsigned short* rgb16, int width, int height, int level,
