@@ -125,6 +125,14 @@ void COptions::init() {
     SetLocale(m_Locale);
 }
 
+// Qt's catalogues leave out the names its file dialogs give a folder, a drive and an unknown entry in their
+// type column; the program's own catalogues carry them under Qt's context.
+[[maybe_unused]] const char* const kQtTextsOurCataloguesGive[] = {
+    QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Folder"),
+    QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Drive"),
+    QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Unknown"),
+};
+
 void COptions::LoadQtCatalogue() {
     // English needs nothing: Qt's source texts are English. An installation may ship Qt's catalogues
     // beside its own; otherwise they come from where Qt keeps them.

@@ -24,9 +24,11 @@
 #include "shown_texts.h"
 #include "stencilpainter.h"
 
+#include <QAbstractFileIconProvider>
 #include <QCheckBox>
 #include <QDate>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QSettings>
 #include <QGroupBox>
 #include <QMenuBar>
@@ -241,6 +243,7 @@ class LanguageTextsTest : public BatchTest {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr) << shot.toStdString();
             texts = uitest::readableTexts(dialog);
+            texts << dialog->iconProvider()->type(QFileInfo(lumivo::userFolder())); // a folder's type
             apptest::saveScreenshot(dialog, shot);
             dialog->reject();
         });
@@ -275,7 +278,7 @@ TEST_P(LanguageTextsTest, QtDialogsKeyNamesAndMenuEntriesFollowTheLanguage) {
         EXPECT_NE(lookIn, "Look in:") << where << ": Qt's catalogue is not loaded";
         EXPECT_TRUE(shown.contains(lookIn)) << where;
         for (const char* english : {"Look in:", "File name:", "Files of type:", "Directory:", "Choose",
-                                    "Cancel", "Open", "Date Modified", "Size"})
+                                    "Cancel", "Open", "Date Modified", "Size", "Folder"})
             EXPECT_FALSE(shown.contains(english)) << where << ": \"" << english << "\"";
         const QString keys = w->saveProjectAsAct->shortcut().toString(QKeySequence::NativeText);
         EXPECT_TRUE(keys.contains(language.shift) && keys.endsWith("+S"))
