@@ -2363,7 +2363,7 @@
     </message>
     <message>
         <source>Entrauschung</source>
-        <translation>Reducción de ruido</translation>
+        <translation>Reducir ruido</translation>
     </message>
     <message>
         <source>scharf</source>

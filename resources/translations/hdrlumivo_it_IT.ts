@@ -1355,11 +1355,11 @@
     </message>
     <message>
         <source>kleiner</source>
-        <translation>minore</translation>
+        <translation>piccolo</translation>
     </message>
     <message>
         <source>größer</source>
-        <translation>maggiore</translation>
+        <translation>grande</translation>
     </message>
     <message>
         <source>passende Größe</source>
@@ -2363,7 +2363,7 @@
     </message>
     <message>
         <source>Entrauschung</source>
-        <translation>Riduzione rumore</translation>
+        <translation>Riduci rumore</translation>
     </message>
     <message>
         <source>scharf</source>
