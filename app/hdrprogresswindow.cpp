@@ -3,6 +3,7 @@
 #include "MP_progress.h"
 #include "buildform.h"
 #include "hdrdialogs.h"
+#include "hdrprogressbar.h"
 #include "hdrstylecodes.h"
 #include "mainwindowlink.h"
 
@@ -227,7 +228,7 @@ HDRProgressWindow::HDRProgressWindow()
     m_pLog->hide();
     logRow->addWidget(m_pLog);
 
-    m_pProgressBar = new QProgressBar(this);
+    m_pProgressBar = new HDRProgressBar(this);
     m_pProgressBar->setFixedWidth(400);
     m_pProgressBar->setRange(0, 100);
     m_pProgressBar->setValue(0);

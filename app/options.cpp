@@ -119,10 +119,19 @@ void COptions::init() {
         }
     }
     LoadQtCatalogue();
+    m_TextLocale = m_Locale;
     std::printf("Selected Locale: %s\n", qPrintable(m_Locale));
     std::fflush(stdout);
     SetLocale(m_Locale);
 }
+
+// Qt's catalogues leave out the names its file dialogs give a folder, a drive and an unknown entry in their
+// type column; the program's own catalogues carry them under Qt's context.
+[[maybe_unused]] const char* const kQtTextsOurCataloguesGive[] = {
+    QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Folder"),
+    QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Drive"),
+    QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Unknown"),
+};
 
 void COptions::LoadQtCatalogue() {
     // English needs nothing: Qt's source texts are English. An installation may ship Qt's catalogues
@@ -133,6 +142,8 @@ void COptions::LoadQtCatalogue() {
                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))))
         (void)m_pQtTranslator->load(QString()); // forgets the previous language's texts
 }
+
+QLocale COptions::TextLocale() const { return m_TextLocale.isEmpty() ? QLocale() : QLocale(m_TextLocale); }
 
 void COptions::InstallTranslators() const {
     for (QTranslator* translator : {m_pQtTranslator, m_pTranslator}) {

@@ -3,6 +3,7 @@
 // turns the program's German source texts into it, and the one that gives Qt's own texts (file dialogs,
 // standard buttons, key names) the same language.
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,9 @@ class COptions {
     /// Stores a valid locale in "language.ini" and keeps it; takes effect at the next init.
     void SetLocale(const QString& locale);
     QString GetLocale() const { return m_Locale; }
+    /// The locale of the texts shown since the last init (a choice stored since then waits for the next
+    /// one): dates and numbers composed into those texts follow it. The default locale before any init.
+    QLocale TextLocale() const;
     QTranslator* GetTranslator() const { return m_pTranslator; }
     /// Installs both translators in the application (again after an init, so open windows hear of it).
     void InstallTranslators() const;
@@ -45,6 +49,7 @@ class COptions {
     void LoadQtCatalogue();
 
     QString m_Locale;
+    QString m_TextLocale;
     QTranslator* m_pTranslator = nullptr;
     QTranslator* m_pQtTranslator = nullptr;
 

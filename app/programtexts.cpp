@@ -1,6 +1,7 @@
 #include "programtexts.h"
 
 #include "buildform.h"
+#include "options.h"
 
 #include <QCoreApplication>
 
@@ -13,5 +14,10 @@ QString programVersionLine() {
     return QString("%1 %2 - %3")
         .arg(programVersionName(), QCoreApplication::translate("Program", "VERSION_ZIZIZODORA"),
              programVersionText());
+}
+
+QString shownDecimal(double value, int decimals, int width) {
+    const COptions* options = COptions::getInstancePtr();
+    return (options ? options->TextLocale() : QLocale()).toString(value, 'f', decimals).rightJustified(width);
 }
 } // namespace lumivo

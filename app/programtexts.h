@@ -10,4 +10,7 @@ QString programVersionName();
 QString programVersionText();
 /// Name, edition and version as the information windows head their texts: "name edition - version".
 QString programVersionLine();
+/// A number with the given decimals as the shown texts' language writes it ("0,54" in German and French),
+/// right-aligned with blanks in at least width characters.
+QString shownDecimal(double value, int decimals, int width = 0);
 } // namespace lumivo

@@ -1052,6 +1052,10 @@
             <translation>undo entry</translation>
         </message>
         <message>
+            <source>%1 GB</source>
+            <translation>%1 GB</translation>
+        </message>
+        <message>
             <source>Undo-Einträge</source>
             <translation>undo entries</translation>
         </message>
@@ -8684,6 +8688,21 @@
         <message>
             <source>Portrait weich</source>
             <translation>Soft portrait</translation>
+        </message>
+    </context>
+    <context>
+        <name>QAbstractFileIconProvider</name>
+        <message>
+            <source>Folder</source>
+            <translation>Folder</translation>
+        </message>
+        <message>
+            <source>Drive</source>
+            <translation>Drive</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Unknown</translation>
         </message>
     </context>
 </TS>

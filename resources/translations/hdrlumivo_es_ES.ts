@@ -2363,7 +2363,7 @@
     </message>
     <message>
         <source>Entrauschung</source>
-        <translation>Reducción de ruido</translation>
+        <translation>Reducir ruido</translation>
     </message>
     <message>
         <source>scharf</source>
@@ -4942,6 +4942,10 @@
     <message>
         <source>Nein</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
@@ -8398,6 +8402,21 @@
     <message>
         <source>Tiefenkarte speichern</source>
         <translation>Guardar mapa de profundidad</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
     </message>
 </context>
 <context>

@@ -4943,6 +4943,10 @@
         <source>Nein</source>
         <translation>Non</translation>
     </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 Go</translation>
+    </message>
 </context>
 <context>
     <name>HDRTonemappingListWidget</name>
@@ -8398,6 +8402,21 @@
     <message>
         <source>Tiefenkarte speichern</source>
         <translation>Enregistrer la carte de profondeur</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
     </message>
 </context>
 <context>

@@ -1355,11 +1355,11 @@
     </message>
     <message>
         <source>kleiner</source>
-        <translation>minore</translation>
+        <translation>piccolo</translation>
     </message>
     <message>
         <source>größer</source>
-        <translation>maggiore</translation>
+        <translation>grande</translation>
     </message>
     <message>
         <source>passende Größe</source>
@@ -2363,7 +2363,7 @@
     </message>
     <message>
         <source>Entrauschung</source>
-        <translation>Riduzione rumore</translation>
+        <translation>Riduci rumore</translation>
     </message>
     <message>
         <source>scharf</source>
@@ -4942,6 +4942,10 @@
     <message>
         <source>Nein</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
@@ -8398,6 +8402,21 @@
     <message>
         <source>Tiefenkarte speichern</source>
         <translation>Salva mappa di profondità</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
     </message>
 </context>
 <context>

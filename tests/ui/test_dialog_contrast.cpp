@@ -3,6 +3,7 @@
 // at least 4.5) and each check mark, arrow and indicator frame from what surrounds it (at least 3),
 // measured on the real windows over the real main window.
 #include "app_fixture.h"
+#include "batch_fixture.h"
 #include "document_fixture.h"
 
 #include "buildform.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -593,6 +595,44 @@ TEST_P(DockContrastTest, DocksAndPanelsReadInEveryThemeAtOnceAfterTheSwitch) {
         }
     }
 }
+
+// The batch window's progress bar, filled once the source folder is read: its percentage reads over the
+// filled chunk in every theme, as it does over the empty groove.
+class ProgressContrastTest : public batchtest::BatchTest {};
+
+TEST_P(ProgressContrastTest, ThePercentageReadsOverTheFilledBar) {
+    const QString source = writeBrackets(1);
+    openModified(writeBracket());
+    HDRMainWindow* w = m_pWindow.get();
+    w->show();
+    for (int code = 0; HDRStyleCodes::IsTheme(code); ++code) {
+        w->styleSheetAct[code]->trigger();
+        inBatchWindow(w->batchProcessingAct, [&](HDRBatchWindow* window) {
+            choose(window->m_pSourceButton, source);
+            QProgressBar* bar = window->m_pProgressBar;
+            ASSERT_EQ(bar->value(), bar->maximum()) << code;
+            const QImage picture = bar->grab().toImage();
+            apptest::saveScreenshot(bar, QString("contrast_progress_%1_%2").arg(code).arg(formName()));
+            // rows through the middle of the text: its strongest pixel against the chunk beside it
+            const QRect text = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                                   QFontMetrics(bar->font()).tightBoundingRect(bar->text()).size(),
+                                                   bar->rect());
+            for (int y = text.center().y() - 1; y <= text.center().y() + 1; ++y) {
+                const QColor chunk(picture.pixel(text.left() - 6, y));
+                double strongest = 1.0;
+                for (int x = text.left(); x <= text.right(); ++x)
+                    strongest = std::max(strongest, contrast(QColor(picture.pixel(x, y)), chunk));
+                EXPECT_GE(strongest, 4.5) << "theme " << code << ", row " << y << ": \""
+                                          << bar->text().toStdString() << "\" on " << chunk.name().toStdString();
+            }
+        });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothForms, ProgressContrastTest, ::testing::Values(BuildForm::Vantrel, BuildForm::Later),
+                         [](const ::testing::TestParamInfo<BuildForm>& form) {
+                             return std::string(form.param == BuildForm::Later ? "Later" : "Vantrel");
+                         });
 
 INSTANTIATE_TEST_SUITE_P(BothForms, DockContrastTest, ::testing::Values(BuildForm::Vantrel, BuildForm::Later),
                          [](const ::testing::TestParamInfo<BuildForm>& form) {

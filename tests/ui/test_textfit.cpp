@@ -8,10 +8,12 @@
 
 #include "hdrbatchwindow.h"
 #include "hdrpostprocessingdockwidget.h"
+#include "hdrslider.h"
 #include "shown_texts.h"
 #include "ppwebanimation.h"
 
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QGroupBox>
@@ -193,12 +195,43 @@ class TextFitTest : public uitest::DocumentTest {
         }
     }
 
+    /// A slider's row of texts (its end labels, name, value box and unit) is laid out without gaps: no two
+    /// of them may run into each other, whatever their lengths in the language.
+    void measureSliderRows(QWidget* window, const QString& where) {
+        for (HDRSlider* slider : window->findChildren<HDRSlider*>()) {
+            if (!slider->isVisible())
+                continue;
+            QList<QPair<QRect, QString>> parts;
+            for (QLabel* label : slider->findChildren<QLabel*>()) {
+                if (!label->isVisible() || label->text().isEmpty())
+                    continue;
+                const QSize size = QFontMetrics(label->font()).size(Qt::TextSingleLine, label->text());
+                const QRect text = QStyle::alignedRect(Qt::LeftToRight, label->alignment(), size,
+                                                       label->contentsRect());
+                parts.append({text.translated(label->pos()), label->text()});
+            }
+            for (QAbstractSpinBox* box : slider->findChildren<QAbstractSpinBox*>())
+                if (box->isVisible())
+                    parts.append({box->geometry(), "value box"});
+            for (int i = 0; i < parts.size(); ++i)
+                for (int j = i + 1; j < parts.size(); ++j) {
+                    const QRect a = parts[i].first, b = parts[j].first;
+                    const bool sameLine = a.top() <= b.bottom() && b.top() <= a.bottom();
+                    const int gap = std::max(b.left() - a.right(), a.left() - b.right()) - 1;
+                    if (sameLine && gap < 2)
+                        m_cut.insert(QString("%1, slider %2: \"%3\" and \"%4\" run into each other")
+                                         .arg(where, slider->objectName(), parts[i].second, parts[j].second));
+                }
+        }
+    }
+
     /// The window shown, each page of its stacks and tab widgets in turn; its picture is kept under the
     /// given name (none for an empty name).
     void measureWindow(QWidget* window, const QString& where, const QString& shot = QString()) {
         window->show();
         QCoreApplication::processEvents();
         measureTree(window, where);
+        measureSliderRows(window, where);
         if (!shot.isEmpty()) {
             EXPECT_TRUE(apptest::saveScreenshot(window, "textfit_" + shot));
         }

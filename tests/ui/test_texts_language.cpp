@@ -18,14 +18,21 @@
 #include "hdrpresetsdockwidget.h"
 #include "hdrrawdevelopmentwindow.h"
 #include "hdrstatisticwindow.h"
+#include "hdrtimelinedockwidget.h"
+#include "projectfile.h"
 #include "sequenceplayer.h"
 #include "shown_texts.h"
 #include "stencilpainter.h"
 
+#include <QAbstractFileIconProvider>
 #include <QCheckBox>
+#include <QDate>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QSettings>
+#include <QGroupBox>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -217,7 +224,9 @@ class LanguageTextsTest : public BatchTest {
   protected:
     void TearDown() override {
         HDROptionsWindow::SetDecisionHook(nullptr);
+        HDRStatisticWindow::SetDecisionHook(nullptr);
         BatchTest::TearDown();
+        projectfile::ClearRecoveryPoints(); // the undo levels a closed window leaves
         QFile::remove(lumivo::userFolder() + "language.ini");
         uitest::startOptions("en_GB");
     }
@@ -234,6 +243,7 @@ class LanguageTextsTest : public BatchTest {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr) << shot.toStdString();
             texts = uitest::readableTexts(dialog);
+            texts << dialog->iconProvider()->type(QFileInfo(lumivo::userFolder())); // a folder's type
             apptest::saveScreenshot(dialog, shot);
             dialog->reject();
         });
@@ -268,7 +278,7 @@ TEST_P(LanguageTextsTest, QtDialogsKeyNamesAndMenuEntriesFollowTheLanguage) {
         EXPECT_NE(lookIn, "Look in:") << where << ": Qt's catalogue is not loaded";
         EXPECT_TRUE(shown.contains(lookIn)) << where;
         for (const char* english : {"Look in:", "File name:", "Files of type:", "Directory:", "Choose",
-                                    "Cancel", "Open", "Date Modified", "Size"})
+                                    "Cancel", "Open", "Date Modified", "Size", "Folder"})
             EXPECT_FALSE(shown.contains(english)) << where << ": \"" << english << "\"";
         const QString keys = w->saveProjectAsAct->shortcut().toString(QKeySequence::NativeText);
         EXPECT_TRUE(keys.contains(language.shift) && keys.endsWith("+S"))
@@ -294,13 +304,18 @@ TEST_P(LanguageTextsTest, QtDialogsKeyNamesAndMenuEntriesFollowTheLanguage) {
 }
 
 // A label and its value, and an operator's name with "smoothing", are composed from one pattern of the
-// language: French sets the colon apart and puts the noun first, German glues the compound.
+// language: French sets the colon apart and puts the noun first, German glues the compound. Fractions
+// are written with the language's decimal mark, and the later form's timeline shows an undo level's day,
+// and its disk space, in the language's own form.
 TEST_P(LanguageTextsTest, ComposedTitlesFollowTheLanguagesPattern) {
     const struct {
         const char* locale;
         const char* smoothing; // the entropy operator's smoothing group
         const char* colon;     // between a label and its value
-    } languages[] = {{"de_DE", "Entropie-Glättung", ": "}, {"fr_FR", "Lissage Entropie", " : "}};
+        const char* day;       // an undo level's day in the timeline
+        const char* size;      // disk space in the timeline's title
+    } languages[] = {{"de_DE", "Entropie-Glättung", ": ", "dd.MM.yy", "\\d,\\d\\d GB "},
+                     {"fr_FR", "Lissage Entropie", " : ", "dd/MM/yyyy", "\\d,\\d\\d Go "}};
     const QString source = writeBrackets(1);
     for (const auto& language : languages) {
         const std::string where = std::string(language.locale) + " " + formName().toStdString();
@@ -317,6 +332,34 @@ TEST_P(LanguageTextsTest, ComposedTitlesFollowTheLanguagesPattern) {
         EXPECT_TRUE(w->m_pPostProcessingDockWidget->windowTitle().contains(expert + language.colon))
             << where << ": " << w->m_pPostProcessingDockWidget->windowTitle().toStdString();
         apptest::saveScreenshot(w, QString("mainwindow_%1_%2").arg(language.locale, formName()));
+        // the statistics' fractions in the language's decimal form, behind its colon
+        QString statistics;
+        HDRStatisticWindow::SetDecisionHook([&](HDRStatisticWindow* window) {
+            window->show();
+            statistics = window->m_pBrowser->toPlainText();
+            return int(QDialog::Rejected);
+        });
+        w->statisticAct->trigger();
+        HDRStatisticWindow::SetDecisionHook(nullptr);
+        const QString largest = QCoreApplication::translate("Statistic", "Größte geladene Bilddatei (in Megapixel)");
+        EXPECT_TRUE(statistics.contains(
+            QRegularExpression(QRegularExpression::escape(largest + language.colon) + "\\s*\\d+,\\d\\d\\n")))
+            << where << ": " << statistics.toStdString();
+        if (HDRTimelineDockWidget* timeline = w->m_pTimelineDock) {
+            w->setUndoAct->trigger();
+            ASSERT_EQ(timeline->EntryCount(), 1) << where;
+            // the stamp on disk keeps its one form, whatever the language
+            const QString stamp = projectfile::ReadUndoTime(projectfile::UndoLevelFolder(0));
+            const QDate day = QDate::fromString(stamp.section(" - ", 0, 0), Qt::TextDate);
+            ASSERT_TRUE(day.isValid()) << where << ": " << stamp.toStdString();
+            EXPECT_EQ(timeline->EntryBox(0)->title(), day.toString(language.day) + " - " + stamp.section(" - ", 1))
+                << where;
+            EXPECT_TRUE(timeline->windowTitle().contains(QRegularExpression(language.size)))
+                << where << ": " << timeline->windowTitle().toStdString();
+            w->timelineWindowAct->trigger();
+            QCoreApplication::processEvents();
+            apptest::saveScreenshot(w, QString("timeline_%1_%2").arg(language.locale, formName()));
+        }
         inBatchWindow(w->batchProcessingAct, [&](HDRBatchWindow* window) {
             choose(window->m_pSourceButton, source);
             const QString series = QCoreApplication::translate("HDRBatchWindow", "Belichtungsreihen");

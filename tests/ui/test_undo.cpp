@@ -18,6 +18,7 @@
 #include "projectfile.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QMenu>
@@ -148,8 +149,10 @@ TEST_P(UndoTest, EveryLevelIsAFolderWithProjectPictureThumbnailAndTime) {
         EXPECT_EQ(QSettings(folder + "/undo.hdrLumivo", QSettings::IniFormat).value("SaveMode").toInt(), 8);
         EXPECT_EQ(QImage(folder + "/undo.jpg").size(), QSize(pw, ph));
         const QString time = QSettings(folder + "/datetime.ini", QSettings::IniFormat).value("datetime").toString();
-        EXPECT_TRUE(time.contains(" - ")) << time.toStdString();
-        EXPECT_EQ(timeline()->EntryBox(level)->title(), time);
+        // stored in Qt's text form, shown with the day in the British order of the English texts
+        const QDate day = QDate::fromString(time.section(" - ", 0, 0), Qt::TextDate);
+        ASSERT_TRUE(day.isValid()) << time.toStdString();
+        EXPECT_EQ(timeline()->EntryBox(level)->title(), day.toString("dd/MM/yyyy") + " - " + time.section(" - ", 1));
 
         QFile dat(folder + "/undo.dat");
         ASSERT_TRUE(dat.open(QIODevice::ReadOnly));

@@ -8,6 +8,7 @@
 #include "exposureseries.h"
 #include "hdroperatordockwidget.h"
 #include "hdroptionswindow.h"
+#include "hdrprogressbar.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
@@ -290,7 +291,7 @@ void HDRBatchWindow::buildLayout() {
     m_pStatusLabel = new QLabel(this);
     m_pStatusLabel->setObjectName("m_pStatusLabel");
     column->addWidget(m_pStatusLabel);
-    m_pProgressBar = new QProgressBar(this);
+    m_pProgressBar = new HDRProgressBar(this);
     m_pProgressBar->setRange(0, 100);
     m_pProgressBar->setValue(0);
     m_pProgressBar->setTextVisible(true);

@@ -7,15 +7,19 @@
 #include "hdrpixmapcreator.h"
 #include "hdrprogresswindow.h"
 #include "mainwindowlink.h"
+#include "options.h"
+#include "programtexts.h"
 #include "projectfile.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QImage>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -30,6 +34,11 @@
 #include <vector>
 
 namespace pf = projectfile;
+
+namespace {
+/// An amount of disk space in the language's digits and unit.
+QString gigabytes(double size) { return HDRTimelineDockWidget::tr("%1 GB").arg(lumivo::shownDecimal(size, 2)); }
+} // namespace
 
 HDRTimelineDockWidget::HDRTimelineDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
     : QDockWidget(title, parent, flags), m_strBaseTitle(title) {
@@ -80,8 +89,20 @@ QString HDRTimelineDockWidget::hoverText(const QString& title, int level) {
     return "<H3>" + title.toHtmlEscaped() + "<br/>" + "</H3>" + "<img src = '" + source + "'" + ">";
 }
 
+QString HDRTimelineDockWidget::ShownTime(const QString& stamp) {
+    // The stamp keeps its language-neutral form on disk; only the day is shown in the user's order.
+    const QString separator = QStringLiteral(" - ");
+    const int at = stamp.indexOf(separator);
+    const QDate day = QDate::fromString(stamp.left(at), Qt::TextDate);
+    if (at < 0 || !day.isValid())
+        return stamp;
+    const COptions* options = COptions::getInstancePtr();
+    return (options ? options->TextLocale() : QLocale()).toString(day, QLocale::ShortFormat) + stamp.mid(at);
+}
+
 void HDRTimelineDockWidget::AddEntry(const unsigned short* rgb16, int width, int height, int level,
-                                     const QString& title, bool updateTitle) {
+                                     const QString& stamp, bool updateTitle) {
+    const QString title = ShownTime(stamp);
     auto* box = new QGroupBox(title, m_pContent);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(1, 1, 1, 1);
@@ -172,10 +193,10 @@ void HDRTimelineDockWidget::UpdateTitle() {
         title += QString::asprintf(" - %d ", count) + (count == 1 ? tr("Undo-Eintrag") : tr("Undo-Einträge"));
         const double size = GetFolderSize();
         if (size > 0.0)
-            title += QString::asprintf(" - %.2f GB ", size);
+            title += " - " + gigabytes(size) + " ";
         const double free = pf::UserFolderFreeGB();
         if (free >= 0.0)
-            title += QString::asprintf("(%.2f GB ", free) + tr("verfügbar") + ")";
+            title += "(" + gigabytes(free) + " " + tr("verfügbar") + ")";
     }
     setWindowTitle(title);
 }

@@ -36,10 +36,13 @@ class HDRTimelineDockWidget : public QDockWidget {
 
     void SetOwner(SUndoOwner owner) { m_Owner = std::move(owner); }
 
-    /// Appends the entry of a level: a 160 x 120 16-bit RGB thumbnail (null: none), its title; it becomes
-    /// the only highlighted one and the strip scrolls to it.
-    void AddEntry(const unsigned short* rgb16, int width, int height, int level, const QString& title,
+    /// Appends the entry of a level: a 160 x 120 16-bit RGB thumbnail (null: none), its time stamp as
+    /// stored (shown through ShownTime); it becomes the only highlighted one and the strip scrolls to it.
+    void AddEntry(const unsigned short* rgb16, int width, int height, int level, const QString& stamp,
                   bool updateTitle);
+    /// A level's stored time stamp (day and time in Qt's text form, joined by " - ") with the day in the
+    /// short form of the shown texts' language; any other text as it stands.
+    static QString ShownTime(const QString& stamp);
     /// Drops all entries, unless the keep flag was set for a level being loaded; either way the newest
     /// index becomes -1 and the flag is cleared.
     void Clear();

@@ -10,6 +10,7 @@
 #include "modelservices.h"
 #include "MP_helpers.h"
 #include "MP_painters.h"
+#include "programtexts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -438,7 +439,7 @@ void HDROperatorDockWidget::UpdateHDRContrastLabel() {
     }
     const double r = series->GetDynamicRange();
     m_pContrastLabel->setText(tr("Dynamik:") + QString::asprintf(" %.0lf:1 ", r) + "(" +
-                              QString::asprintf("%5.2f", double(MP_log2(float(r) + 1.f))) + " EV)");
+                              lumivo::shownDecimal(double(MP_log2(float(r) + 1.f)), 2, 5) + " EV)");
 }
 
 // ---------------------------------------------------------------------------------------------------------

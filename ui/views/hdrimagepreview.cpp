@@ -1,6 +1,5 @@
 #include "hdrimagepreview.h"
 
-#include "MP_state.h"
 #include "buildform.h"
 #include "exposureseries.h"
 #include "gui.h"
@@ -11,7 +10,9 @@
 #include "hdrslider.h"
 #include "hdrstatistic.h"
 #include "hdrstylecodes.h"
+#include "MP_state.h"
 #include "options.h"
+#include "programtexts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -438,7 +439,7 @@ void HDRImagePreview::updateStatusBar(QPoint pos, QRgb rgb) {
         return;
     const int w = series->GetWidth(), h = series->GetHeight();
     const QString megapixel =
-        QString::asprintf(" (%.2f ", double(w) * double(h) / 1000000.0) + tr("Abkürzung Megapixel") + ")";
+        " (" + lumivo::shownDecimal(double(w) * double(h) / 1000000.0, 2) + " " + tr("Abkürzung Megapixel") + ")";
     m_pSizeLabel->setText(QString("%1x%2 ").arg(w).arg(h) + tr("Pixel") + megapixel);
     QString meta;
     if (CExposure* master = series->GetMaster()) {

@@ -322,7 +322,7 @@ void HDRBenchmarkWindow::SetText() {
         const float score = Score(m_fSums[k] / m_fTicks[k]);
         total += score;
         const bool running = t >= 10000.0 * k && t < 10000.0 * (k + 1);
-        QString item = QString::asprintf("%6.2f ", double(score)) +
+        QString item = lumivo::shownDecimal(double(score), 2, 6) + " " +
                        QCoreApplication::translate("Statistic", "Megapixel/Sekunde") + "<br/>";
         if (running)
             item = "<font color=\"#7f1f00\">" + item + "</font>";

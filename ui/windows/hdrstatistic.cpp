@@ -146,13 +146,15 @@ const QString& HDRStatistic::CreateText() {
         const float average = float(ValueLocked("m_iExposureSeriesImagesLoaded")) / float(series);
         t += label(QT_TRANSLATE_NOOP("Statistic",
                                      "Durchschnittliche Anzahl Bilddateien pro Belichtungsreihe")) +
-             QString::asprintf("%6.2f", double(average)) + "<br/>";
+             lumivo::shownDecimal(double(average), 2, 6) + "<br/>";
     }
     t += line(QT_TRANSLATE_NOOP("Statistic", "Höchste Anzahl von Bilddateien in einer Belichtungsreihe"),
               "m_iSeriesHighestImageAmount");
-    t += label(QT_TRANSLATE_NOOP("Statistic", "Größte geladene Bilddatei (in Megapixel)")) +
-         QString::asprintf(": %6.2f", double(float(ValueLocked("m_iLargestImageLoaded")) / 1000000.0f)) +
-         "<br/>";
+    const auto decimalLine = [&](const char* text, float value, int width) {
+        return lumivo::labelled(label(text), lumivo::shownDecimal(double(value), 2, width)) + "<br/>";
+    };
+    t += decimalLine(QT_TRANSLATE_NOOP("Statistic", "Größte geladene Bilddatei (in Megapixel)"),
+                     float(ValueLocked("m_iLargestImageLoaded")) / 1000000.0f, 6);
     t += "<br/>";
     t += line(QT_TRANSLATE_NOOP("Statistic", "An Externe Programme übertragene Bilddateien"),
               "m_iImagesExported");
@@ -167,8 +169,8 @@ const QString& HDRStatistic::CreateText() {
     t += line(QT_TRANSLATE_NOOP("Statistic", "Ordner per Drag & Drop geladen"), "m_iDragDropLoadFolder");
     t += "<br/><br/>" + heading(QT_TRANSLATE_NOOP("Statistic", "Post-Processing & Voreinstellungen")) +
          "<br/>";
-    t += label(QT_TRANSLATE_NOOP("Statistic", "Aufwendigste Berechnung (in Sekunden)")) +
-         QString::asprintf(": %.2f", double(float(ValueLocked("m_iHighestPPCalcTime")) / 1000.0f)) + "<br/>";
+    t += decimalLine(QT_TRANSLATE_NOOP("Statistic", "Aufwendigste Berechnung (in Sekunden)"),
+                     float(ValueLocked("m_iHighestPPCalcTime")) / 1000.0f, 0);
     t += "<br/>";
     t += line(QT_TRANSLATE_NOOP("Statistic", "Voreinstellungen erzeugt"), "m_iPresetCreated");
     t += line(QT_TRANSLATE_NOOP("Statistic", "Voreinstellungen gelöscht"), "m_iPresetDeleted");
