@@ -22,10 +22,13 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTest>
+#include <QThread>
 #include <QUrl>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -153,6 +156,40 @@ TEST_P(BatchTest, FolderGroupsIntoSeriesFixedAndAutomatically) {
         apptest::saveScreenshot(window, shot("batch_window_fixed3"));
     });
     EXPECT_EQ(m_pWindow->ExposureSeries(), nullptr) << "closing without a choice opens nothing";
+}
+
+// The first picture of the folder is held on its load thread until the other decodes of its wave have
+// ended, as a larger file or a slower disk holds it.
+QSemaphore s_OthersEnded;
+std::atomic<int> s_iOthersToWaitFor{0};
+void holdTheFirstPicture(QString const& path, bool started) {
+    if (path.endsWith("/IMG_0001.jpg")) {
+        if (started)
+            s_OthersEnded.tryAcquire(s_iOthersToWaitFor.load(), 60000);
+    } else if (!started) {
+        s_OthersEnded.release();
+    }
+}
+
+TEST_P(BatchTest, AFolderGroupsInTheOrderOfItsFilesHoweverItsDecodesEnd) {
+    const int wave = QThread::idealThreadCount();
+    if (wave < 2)
+        GTEST_SKIP() << "one decode at a time always ends in the order of the files";
+    const QString folder = writeBrackets(5);
+    s_OthersEnded.acquire(s_OthersEnded.available());
+    s_iOthersToWaitFor = std::min(wave, 15) - 1;
+    struct SObserving {
+        HDRBatchLoadThread::Observer before = HDRBatchLoadThread::SetObserver(&holdTheFirstPicture);
+        ~SObserving() { HDRBatchLoadThread::SetObserver(before); }
+    } observing;
+    open();
+    inBatchWindow(m_pWindow->batchProcessingAct, [&](HDRBatchWindow* window) {
+        choose(window->m_pSourceButton, folder);
+        EXPECT_EQ(titles().join(' ').toStdString(),
+                  "IMG_0001_2_3_jpg IMG_0004_5_6_jpg IMG_0007_8_9_jpg IMG_0010_1_2_jpg IMG_0013_4_5_jpg");
+        for (HDRBatchExposureWidget* box : window->m_BatchExposures)
+            EXPECT_EQ(box->Count(), 3);
+    });
 }
 
 TEST_P(BatchTest, ATypedFolderIsScannedOnceTheTypingRests) {

@@ -12,6 +12,7 @@
 #include <QMutex>
 #include <QPointer>
 #include <QRecursiveMutex>
+#include <QSet>
 #include <QStringList>
 #include <QThread>
 #include <QVarLengthArray>
@@ -217,6 +218,10 @@ class HDRBatchWindow : public HDRInfoDialog {
     QString m_sSourcePath;
     QVector<QThread*> m_LoadThreads;
     unsigned m_uiLoadedImages = 0, m_uiRunningLoadThreads = 0;
+    /// Decoded pictures join their series in the order of their files, whatever order their decodes end
+    /// in: the ended threads wait here until every thread before them was taken over.
+    QSet<HDRBatchLoadThread*> m_EndedLoads;
+    int m_iNextLoadTaken = 0; ///< the index in m_LoadThreads of the next thread to take over
     /// What was wrong with the files of the source folder that became no image ("name: reason"); the run's
     /// log names them, as the series list no longer shows them.
     QStringList m_SourceFaults;
@@ -258,6 +263,7 @@ class HDRBatchWindow : public HDRInfoDialog {
     void disableBatchExposure(quint32 exp);
     void batchProcessFinished();
     void progressCancelRequested();
+    void loadThreadEnded(HDRBatchLoadThread* thread);
     void loadThreadFinished(HDRBatchLoadThread* thread);
     void previewsThreadFinished();
     void rawDevelopmentClosed();

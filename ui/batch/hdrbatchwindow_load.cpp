@@ -178,7 +178,7 @@ void HDRBatchWindow::acceptScan(int total, const QStringList& files) {
             thread, &QThread::finished, this,
             [this, thread, generation] {
                 if (generation == m_uiLoadGeneration)
-                    loadThreadFinished(thread);
+                    loadThreadEnded(thread);
             },
             Qt::QueuedConnection);
         m_LoadThreads.append(thread);
@@ -247,6 +247,8 @@ void HDRBatchWindow::stopImageLoading() {
             delete load;
         }
         m_LoadThreads.clear();
+        m_EndedLoads.clear();
+        m_iNextLoadTaken = 0;
     }
     m_uiLoadedImages = 0;
     m_uiRunningLoadThreads = 0;
@@ -254,6 +256,20 @@ void HDRBatchWindow::stopImageLoading() {
     m_bLoading = false;
     m_pProgressBar->setValue(0);
     m_pProgressBar->setEnabled(false);
+}
+
+void HDRBatchWindow::loadThreadEnded(HDRBatchLoadThread* thread) {
+    // Which series a picture joins depends on the pictures before it: taken over in the order the decodes
+    // of a wave happen to end, the same folder grouped differently from one time to the next.
+    m_EndedLoads.insert(thread);
+    const quint64 generation = m_uiLoadGeneration;
+    while (generation == m_uiLoadGeneration && m_iNextLoadTaken < m_LoadThreads.size()) {
+        auto* next = static_cast<HDRBatchLoadThread*>(m_LoadThreads[m_iNextLoadTaken]);
+        if (!m_EndedLoads.remove(next))
+            return;
+        ++m_iNextLoadTaken;
+        loadThreadFinished(next);
+    }
 }
 
 void HDRBatchWindow::loadThreadFinished(HDRBatchLoadThread* thread) {
