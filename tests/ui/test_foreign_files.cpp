@@ -31,14 +31,14 @@ namespace pf = projectfile;
 
 QString trText(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
 
-class SpecialFilesTest : public uitest::DocumentTest {
+class ForeignFilesTest : public uitest::DocumentTest {
   protected:
     void SetUp() override {
         DocumentTest::SetUp();
         MP_UI_SetAskForSaveProjectMode(0);
         pf::ClearRecoveryPoints();
         const QString test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        m_watch.GrabEachAs("special_" + test.split('/').first() + "_" + formName() + "_progress");
+        m_watch.GrabEachAs("foreign_" + test.split('/').first() + "_" + formName() + "_progress");
     }
     void TearDown() override {
         mp::LargeBlock::SetLimit(0);
@@ -96,7 +96,7 @@ class SpecialFilesTest : public uitest::DocumentTest {
         return m_pWindow->ExposureSeries() ? m_pWindow->ExposureSeries()->Exposures().size() : 0;
     }
     void screenshot(const QString& name) const {
-        EXPECT_TRUE(apptest::saveScreenshot(m_pWindow.get(), QString("special_%1_%2").arg(name, formName())));
+        EXPECT_TRUE(apptest::saveScreenshot(m_pWindow.get(), QString("foreign_%1_%2").arg(name, formName())));
     }
 
     /// The logs of the progress windows that stopped for "Fortfahren", as the user read them.
@@ -107,8 +107,8 @@ class SpecialFilesTest : public uitest::DocumentTest {
 // project is not loaded, and the window is left with an empty document: a file in a data folder is read
 // only when it is the folder's own regular file of the size its picture can take, and memory that runs
 // out is said as such.
-TEST_P(SpecialFilesTest, ADataFileThatIsNoPictureOfTheProjectIsNamedAndNothingIsLoaded) {
-    const QString project = savedProject("special");
+TEST_P(ForeignFilesTest, ADataFileThatIsNoPictureOfTheProjectIsNamedAndNothingIsLoaded) {
+    const QString project = savedProject("foreign");
     const QString cmap = dataFile(project, "CMap0000.dat");
     const QString kept = m_dir.filePath("kept.dat");
     ASSERT_TRUE(QFile::copy(cmap, kept));
@@ -174,7 +174,7 @@ TEST_P(SpecialFilesTest, ADataFileThatIsNoPictureOfTheProjectIsNamedAndNothingIs
 
 // A preset copy in the data folder that is a link to a named pipe is passed over: the project opens with
 // its pictures, and the presets keep what their own files hold.
-TEST_P(SpecialFilesTest, APresetCopyThatLeadsToAPipeIsPassedOver) {
+TEST_P(ForeignFilesTest, APresetCopyThatLeadsToAPipeIsPassedOver) {
     const QString project = savedProject("presets");
     const QString pipe = m_dir.filePath("elsewhere.ini");
     makePipe(pipe);
@@ -189,7 +189,7 @@ TEST_P(SpecialFilesTest, APresetCopyThatLeadsToAPipeIsPassedOver) {
 // A project whose data folder is itself a link to a folder elsewhere (holding the project's own data
 // files) is refused with a message: nothing is read through the link, the window keeps an empty document,
 // and the folder it leads to stays as it was.
-TEST_P(SpecialFilesTest, ADataFolderThatIsALinkIsRefusedWithAMessage) {
+TEST_P(ForeignFilesTest, ADataFolderThatIsALinkIsRefusedWithAMessage) {
     const QString project = savedProject("linkeddata");
     const QString elsewhere = m_dir.filePath("elsewhere");
     ASSERT_TRUE(QDir().rename(pf::DataFolderOf(project), elsewhere));
@@ -207,18 +207,18 @@ TEST_P(SpecialFilesTest, ADataFolderThatIsALinkIsRefusedWithAMessage) {
     screenshot("linkeddata");
 }
 
-INSTANTIATE_TEST_SUITE_P(BothForms, SpecialFilesTest,
+INSTANTIATE_TEST_SUITE_P(BothForms, ForeignFilesTest,
                          ::testing::Values(lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later),
                          [](const ::testing::TestParamInfo<lumivo::BuildForm>& form) {
                              return std::string(form.param == lumivo::BuildForm::Later ? "Later" : "Vantrel");
                          });
 
 // The later form's undo levels that come with a project.
-using SpecialUndoFilesTest = SpecialFilesTest;
+using ForeignUndoFilesTest = ForeignFilesTest;
 
 // A level's thumbnail that is a named pipe does not stop the restore at 80 %: the levels come back to the
 // timeline, that one without its picture.
-TEST_P(SpecialUndoFilesTest, AThumbnailThatIsAPipeLeavesItsEntryWithoutPicture) {
+TEST_P(ForeignUndoFilesTest, AThumbnailThatIsAPipeLeavesItsEntryWithoutPicture) {
     const QString project = savedProject("pipedlevel", 2);
     const QString pipe = dataFile(project, "temp0/undo.dat");
     makePipe(pipe);
@@ -239,7 +239,7 @@ TEST_P(SpecialUndoFilesTest, AThumbnailThatIsAPipeLeavesItsEntryWithoutPicture) 
 // A level folder of the project that is a link to a folder elsewhere is no level: nothing of what it
 // leads to is copied into the per-user folder, the levels before it come back, and the folder it leads
 // to stays as it was.
-TEST_P(SpecialUndoFilesTest, ALevelFolderThatIsALinkIsNeitherFollowedNorCopied) {
+TEST_P(ForeignUndoFilesTest, ALevelFolderThatIsALinkIsNeitherFollowedNorCopied) {
     const QString project = savedProject("linkedlevel", 2);
     const QString outside = m_dir.filePath("documents");
     QDir().mkpath(outside + "/letters");
@@ -266,7 +266,7 @@ TEST_P(SpecialUndoFilesTest, ALevelFolderThatIsALinkIsNeitherFollowedNorCopied) 
 // Named pipes that come into a new level's folder after its project is in place, at the names of its
 // thumbnail ("undo.dat") and its time ("datetime.ini"), do not hold the window: "Undopunkt setzen" sets
 // the level with its picture and its time, each in a file of its own.
-TEST_P(SpecialUndoFilesTest, PipesAtANewLevelsFilesDoNotHoldTheWindow) {
+TEST_P(ForeignUndoFilesTest, PipesAtANewLevelsFilesDoNotHoldTheWindow) {
     openModified(writeBracket("bracket", 320, 240));
     static QStringList s_pipes;
     s_pipes = QStringList{pf::UndoLevelFolder(0) + "/undo.dat", pf::UndoLevelFolder(0) + "/datetime.ini"};
@@ -293,7 +293,7 @@ TEST_P(SpecialUndoFilesTest, PipesAtANewLevelsFilesDoNotHoldTheWindow) {
     screenshot("pipednewlevel");
 }
 
-INSTANTIATE_TEST_SUITE_P(Later, SpecialUndoFilesTest, ::testing::Values(lumivo::BuildForm::Later),
+INSTANTIATE_TEST_SUITE_P(Later, ForeignUndoFilesTest, ::testing::Values(lumivo::BuildForm::Later),
                          [](const ::testing::TestParamInfo<lumivo::BuildForm>&) { return "Later"; });
 
 } // namespace
