@@ -186,6 +186,19 @@ inline uint32_t limitColour(const unsigned short* p) {
     return argb(s >> 7, 0, 255);
 }
 
+/// The colours as the screen shows them: through a column table of the display conversion where the
+/// picture has one, else their high bytes.
+void renderShown(const Sampling& s, int dstW, int dstPitch, const unsigned short* src, unsigned int* dst,
+                 const MP_DisplayConversion* display, const int32_t* columns) {
+    if (display)
+        renderRows(s, dstW, dstPitch, src, dst, [display, columns](const unsigned short* p) {
+            return MP_displayPixel(*display, columns, p);
+        });
+    else
+        renderRows(s, dstW, dstPitch, src, dst,
+                   [](const unsigned short* p) { return argb(p[0] >> 8, p[1] >> 8, p[2] >> 8); });
+}
+
 } // namespace
 
 void MP_UI_previewColor(int dstW, int dstH, int dstPitch, int srcW, int srcH, float x0, float y0, float x1,
@@ -198,18 +211,14 @@ void MP_UI_previewColor(int dstW, int dstH, int dstPitch, int srcW, int srcH, fl
         renderRows(s, dstW, dstPitch, src, dst, [](const unsigned short* p) { return limitColour(p); });
     } else if (display) {
         const mp_render::ScreenChannels screen(display, useGamma != 0);
-        const int32_t* columns = screen.Columns();
-        renderRows(s, dstW, dstPitch, src, dst, [display, columns](const unsigned short* p) {
-            return MP_displayPixel(*display, columns, p);
-        });
+        renderShown(s, dstW, dstPitch, src, dst, display, screen.Columns());
     } else if (useGamma) {
         const auto table = mp_render::gammaBytes(MP_UI_GetHDRGammaValue());
         const uint8_t* t = table->data();
         renderRows(s, dstW, dstPitch, src, dst,
                    [t](const unsigned short* p) { return argb(t[p[0]], t[p[1]], t[p[2]]); });
     } else {
-        renderRows(s, dstW, dstPitch, src, dst,
-                   [](const unsigned short* p) { return argb(p[0] >> 8, p[1] >> 8, p[2] >> 8); });
+        renderShown(s, dstW, dstPitch, src, dst, nullptr, nullptr);
     }
 }
 
@@ -219,13 +228,7 @@ void MP_UI_previewColorSimple(int dstW, int dstH, int dstPitch, int srcW, int sr
     Sampling s;
     if (!src || !dst || !s.init(dstW, dstH, srcW, srcH, x0, y0, x1, y1))
         return;
-    if (display)
-        renderRows(s, dstW, dstPitch, src, dst, [display](const unsigned short* p) {
-            return MP_displayPixel(*display, display->columns, p);
-        });
-    else
-        renderRows(s, dstW, dstPitch, src, dst,
-                   [](const unsigned short* p) { return argb(p[0] >> 8, p[1] >> 8, p[2] >> 8); });
+    renderShown(s, dstW, dstPitch, src, dst, display, display ? display->columns : nullptr);
 }
 
 void MP_UI_previewWeightmap(int dstW, int dstH, int dstPitch, int srcW, int srcH, float x0, float y0,
