@@ -4,7 +4,6 @@
 
 #include "MP_helpers.h"
 #include "modelservices.h"
-#include "regularfile.h"
 
 #include <QStringList>
 
@@ -206,13 +205,10 @@ void CExposure::LoadExif() {
     const QByteArray path = modelservices::LibraryPath(m_FilePath);
     // The path may come from a project or a message: only a regular file is probed, since probing a
     // named pipe would stop the window thread until someone writes into it.
-    const bool regular = lumivo::IsRegularFile(m_FilePath);
-    FREE_IMAGE_FORMAT type = regular ? FreeImage_GetFileType(path.constData(), 0) : FIF_UNKNOWN;
-    if (type == FIF_UNKNOWN && regular)
-        type = FreeImage_GetFIFFromFilename(path.constData());
+    const FREE_IMAGE_FORMAT type = modelservices::ReadableFormat(m_FilePath);
     // The header carries the metadata: a header-only load reads them without decoding the pixels, so
     // showing them costs no full decode and a file claiming a huge size allocates nothing.
-    if (type != FIF_UNKNOWN && FreeImage_FIFSupportsReading(type)) {
+    if (type != FIF_UNKNOWN) {
         FIBITMAP* bitmap = nullptr;
         if (type == FIF_JPEG || type == FIF_PNG || type == FIF_TIFF || type == FIF_GIF)
             bitmap = FreeImage_Load(type, path.constData(), FIF_LOAD_NOPIXELS);

@@ -100,21 +100,26 @@ void MergeEnds(const CExposureSeries* series) {
 
 QByteArray LibraryPath(const QString& path) { return QFile::encodeName(path); }
 
-FIBITMAP* LoadHeader(const QString& path) {
+FREE_IMAGE_FORMAT ReadableFormat(const QString& path) {
     if (!lumivo::IsRegularFile(path))
-        return nullptr; // a pipe or device named as master would block the reader
+        return FIF_UNKNOWN; // probing a pipe or device would block the reader
     const QByteArray name = LibraryPath(path);
     FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
     if (format == FIF_UNKNOWN)
         format = FreeImage_GetFIFFromFilename(name.constData());
-    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format))
+    return format != FIF_UNKNOWN && FreeImage_FIFSupportsReading(format) ? format : FIF_UNKNOWN;
+}
+
+FIBITMAP* LoadHeader(const QString& path) {
+    const FREE_IMAGE_FORMAT format = ReadableFormat(path);
+    if (format == FIF_UNKNOWN)
         return nullptr;
     int flags = 0;
     if (format == FIF_RAW)
         flags = RAW_PREVIEW;
     else if (FreeImage_FIFSupportsNoPixels(format))
         flags = FIF_LOAD_NOPIXELS;
-    return FreeImage_Load(format, name.constData(), flags);
+    return FreeImage_Load(format, LibraryPath(path).constData(), flags);
 }
 
 } // namespace modelservices

@@ -97,6 +97,10 @@ void MergeEnds(const CExposureSeries* series);
 /// A path as the image library takes it: the local 8-bit encoding of the file system, never a lossy
 /// ASCII conversion, so names with umlauts or other scripts open like any other.
 QByteArray LibraryPath(const QString& path);
+/// The format the image library reads the file at path in: by its content, else by its name. FIF_UNKNOWN
+/// for anything but a regular file (probing a pipe or device would block) and for a format the library
+/// cannot read.
+FREE_IMAGE_FORMAT ReadableFormat(const QString& path);
 /// The header and metadata of the image file at path as the image library reads them without the pixels
 /// (a RAW file's embedded preview; the few formats that cannot leave their pixels out decode them): what a
 /// master file gives the files written after it, never a damaged picture decoded. Null for anything but a

@@ -106,17 +106,11 @@ void HDRBatchLoadThread::run() {
     if (Observer observer = s_LoadObserver.load())
         observer(m_sPath, true);
     // the file may have been replaced since the scan: only a regular file is ever opened
-    if (lumivo::IsRegularFile(m_sPath)) {
-        const QByteArray name = QFile::encodeName(m_sPath);
-        FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
-        if (format == FIF_UNKNOWN)
-            format = FreeImage_GetFIFFromFilename(name.constData());
-        // a Photoshop file whose rows do not fit its header would make the library write past its picture
-        if (format != FIF_UNKNOWN && FreeImage_FIFSupportsReading(format) &&
-            (format != FIF_PSD || psdfile::HoldsItsPicture(m_sPath)))
-            m_pBitmap =
-                FreeImage_Load(format, name.constData(), (format == FIF_RAW || format == FIF_JPEG) ? 1 : 0);
-    }
+    const FREE_IMAGE_FORMAT format = modelservices::ReadableFormat(m_sPath);
+    // a Photoshop file whose rows do not fit its header would make the library write past its picture
+    if (format != FIF_UNKNOWN && (format != FIF_PSD || psdfile::HoldsItsPicture(m_sPath)))
+        m_pBitmap = FreeImage_Load(format, modelservices::LibraryPath(m_sPath).constData(),
+                                   (format == FIF_RAW || format == FIF_JPEG) ? 1 : 0);
     if (Observer observer = s_LoadObserver.load())
         observer(m_sPath, false);
 }
