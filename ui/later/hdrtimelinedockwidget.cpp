@@ -36,7 +36,9 @@ namespace pf = projectfile;
 
 namespace {
 /// An amount of disk space in the language's digits and unit.
-QString gigabytes(double size) { return HDRTimelineDockWidget::tr("%1 GB").arg(lumivo::shownDecimal(size, 2)); }
+QString gigabytes(double size) {
+    return HDRTimelineDockWidget::tr("%1 GB").arg(lumivo::shownDecimal(size, 2));
+}
 } // namespace
 
 HDRTimelineDockWidget::HDRTimelineDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
