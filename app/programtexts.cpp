@@ -16,8 +16,12 @@ QString programVersionLine() {
              programVersionText());
 }
 
-QString shownDecimal(double value, int decimals, int width) {
+QLocale shownLocale() {
     const COptions* options = COptions::getInstancePtr();
-    return (options ? options->TextLocale() : QLocale()).toString(value, 'f', decimals).rightJustified(width);
+    return options ? options->TextLocale() : QLocale();
+}
+
+QString shownDecimal(double value, int decimals, int width) {
+    return shownLocale().toString(value, 'f', decimals).rightJustified(width);
 }
 } // namespace lumivo

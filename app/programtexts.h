@@ -1,6 +1,7 @@
 #pragma once
 // Texts of the program as a whole.
 
+#include <QLocale>
 #include <QString>
 
 namespace lumivo {
@@ -10,6 +11,9 @@ QString programVersionName();
 QString programVersionText();
 /// Name, edition and version as the information windows head their texts: "name edition - version".
 QString programVersionLine();
+/// The locale of the shown texts: the one the options took at their last init, the default one before.
+/// Dates and numbers composed into texts follow it.
+QLocale shownLocale();
 /// A number with the given decimals as the shown texts' language writes it ("0,54" in German and French),
 /// right-aligned with blanks in at least width characters.
 QString shownDecimal(double value, int decimals, int width = 0);

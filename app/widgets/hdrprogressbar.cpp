@@ -15,10 +15,6 @@ QColor mix(const QColor& a, const QColor& b, double share) {
                             float(a.greenF() * (1.0 - share) + b.greenF() * share),
                             float(a.blueF() * (1.0 - share) + b.blueF() * share));
 }
-
-double contrast(const QColor& a, const QColor& b) {
-    return HDRStyleCodes::ContrastRatio(HDRStyleCodes::RelativeLuminance(a), HDRStyleCodes::RelativeLuminance(b));
-}
 } // namespace
 
 QColor HDRProgressBar::TextColourOverChunk(const QColor& usual) {
@@ -32,7 +28,7 @@ QColor HDRProgressBar::TextColourOverChunk(const QColor& usual) {
     const auto weakest = [&](const QColor& text) {
         double ratio = 21.0;
         for (const QColor& colour : behind)
-            ratio = std::min(ratio, contrast(text, colour));
+            ratio = std::min(ratio, HDRStyleCodes::ContrastRatio(text, colour));
         return ratio;
     };
     QColor best = usual;
@@ -59,7 +55,8 @@ void HDRProgressBar::paintEvent(QPaintEvent*) {
     if (chunk.isEmpty())
         return;
     const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
-    option.palette.setColor(group, QPalette::Text, TextColourOverChunk(option.palette.color(group, QPalette::Text)));
+    option.palette.setColor(group, QPalette::Text,
+                            TextColourOverChunk(option.palette.color(group, QPalette::Text)));
     painter.setClipRect(chunk);
     painter.drawControl(QStyle::CE_ProgressBar, option);
 }

@@ -138,6 +138,10 @@ double HDRStyleCodes::ContrastRatio(double luminanceA, double luminanceB) {
     return (std::max(luminanceA, luminanceB) + 0.05) / (std::min(luminanceA, luminanceB) + 0.05);
 }
 
+double HDRStyleCodes::ContrastRatio(const QColor& a, const QColor& b) {
+    return ContrastRatio(RelativeLuminance(a), RelativeLuminance(b));
+}
+
 QString ReplaceStyleSheetCodes(const QString& sheet) {
     if (IHDRMainWindowLink* link = IHDRMainWindowLink::Get())
         return link->ReplaceStyleSheetCodes(sheet);

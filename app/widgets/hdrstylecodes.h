@@ -33,6 +33,7 @@ class HDRStyleCodes {
     static double RelativeLuminance(const QColor& colour);
     /// The contrast ratio of two relative luminances, 1 (none) to 21 (black on white).
     static double ContrastRatio(double luminanceA, double luminanceB);
+    static double ContrastRatio(const QColor& a, const QColor& b);
 };
 
 /// The main window's replacement, reached without knowing the main window: ReplaceStyleSheetCodes of the

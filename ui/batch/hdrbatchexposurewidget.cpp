@@ -5,7 +5,7 @@
 #include "exposureseries.h"
 #include "hdrprogresswindow.h"
 #include "labelledtext.h"
-#include "mainwindowlink.h"
+#include "hdrstylecodes.h"
 #include "modelservices.h"
 #include "postprocessing.h"
 
@@ -35,11 +35,6 @@ class CPreviewModeScope {
 };
 
 } // namespace
-
-QString HDRBatchExposureWidget::ReplaceCodes(const QString& sheet) {
-    IHDRMainWindowLink* link = IHDRMainWindowLink::Get();
-    return link ? link->ReplaceStyleSheetCodes(sheet) : sheet;
-}
 
 void _HDRExposureLabel::paintEvent(QPaintEvent*) {
     const QPixmap picture = pixmap();
@@ -86,7 +81,7 @@ HDRBatchExposureWidget::HDRBatchExposureWidget(int windowMode)
     m_pPreviewLabel->setScaledContents(true);
     m_pPreviewLabel->setFixedSize(84, 68);
     m_pPreviewLabel->m_bCheckable = false;
-    m_pPreviewLabel->setStyleSheet(ReplaceCodes(
+    m_pPreviewLabel->setStyleSheet(ReplaceStyleSheetCodes(
         "QLabel { border: 1px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS; background: "
         "#STYLE_BACKGROUND; } QLabel:hover { border-color: #STYLE_MAINCOLOR+1; background: "
         "#STYLE_MAINCOLOR-2; }"));
@@ -176,7 +171,7 @@ void HDRBatchExposureWidget::RefreshExposureSeries(bool forced) {
                               .arg(46)
                               .arg(46)
                               .arg(46);
-    const QString replaced = ReplaceCodes(sheet);
+    const QString replaced = ReplaceStyleSheetCodes(sheet);
     for (int k = 0; k < n && k < kLabels; ++k) {
         CExposure* exposure = m_pExposureSeries->Exposures()[size_t(k)];
         HDRExposureLabel* label = m_ExposureLabels[k];

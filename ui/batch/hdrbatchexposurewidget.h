@@ -86,8 +86,6 @@ class HDRBatchExposureWidget : public QGroupBox {
 
     /// Builds the context menu as a right click at the position would (tests read its entries).
     void BuildContextMenu(QMenu* menu, const QPoint& position);
-    /// A style sheet with the main window's theme codes replaced (as it is without a main window).
-    static QString ReplaceCodes(const QString& sheet);
     /// Whether an image cut elsewhere may be pasted here.
     bool CanPaste() const;
 

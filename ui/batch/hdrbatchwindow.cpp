@@ -13,6 +13,7 @@
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrrawdevelopmentwindow.h"
+#include "hdrstylecodes.h"
 #include "labelledtext.h"
 #include "mainwindowlink.h"
 #include "ppassistant_structure.h"
@@ -46,8 +47,6 @@ bool HDRBatchWindow::s_bContextMenuOpen = false;
 namespace {
 
 HDRBatchWindow::DecisionHook s_DecisionHook;
-
-QString replaceCodes(const QString& sheet) { return HDRBatchExposureWidget::ReplaceCodes(sheet); }
 
 bool tallScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -415,9 +414,9 @@ void HDRBatchWindow::showEvent(QShowEvent* event) {
         }
         m_bEngineHeld = true;
     }
-    setStyleSheet(replaceCodes(".QScrollArea { background-color: #STYLE_BACKGROUND; }"));
+    setStyleSheet(ReplaceStyleSheetCodes(".QScrollArea { background-color: #STYLE_BACKGROUND; }"));
     if (s_pPreviewLabel)
-        s_pPreviewLabel->setStyleSheet(replaceCodes(
+        s_pPreviewLabel->setStyleSheet(ReplaceStyleSheetCodes(
             ".QLabel { border: 2px outset; border-color: #STYLE_MAINCOLOR-2; border-radius: 0px; }"));
     if (IHDRMainWindowLink* link = IHDRMainWindowLink::Get()) {
         m_sSavedInfoText = link->InfoDockHtml();

@@ -7,7 +7,6 @@
 #include "hdrpixmapcreator.h"
 #include "hdrprogresswindow.h"
 #include "mainwindowlink.h"
-#include "options.h"
 #include "programtexts.h"
 #include "projectfile.h"
 
@@ -37,7 +36,9 @@ namespace pf = projectfile;
 
 namespace {
 /// An amount of disk space in the language's digits and unit.
-QString gigabytes(double size) { return HDRTimelineDockWidget::tr("%1 GB").arg(lumivo::shownDecimal(size, 2)); }
+QString gigabytes(double size) {
+    return HDRTimelineDockWidget::tr("%1 GB").arg(lumivo::shownDecimal(size, 2));
+}
 } // namespace
 
 HDRTimelineDockWidget::HDRTimelineDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
@@ -96,8 +97,7 @@ QString HDRTimelineDockWidget::ShownTime(const QString& stamp) {
     const QDate day = QDate::fromString(stamp.left(at), Qt::TextDate);
     if (at < 0 || !day.isValid())
         return stamp;
-    const COptions* options = COptions::getInstancePtr();
-    return (options ? options->TextLocale() : QLocale()).toString(day, QLocale::ShortFormat) + stamp.mid(at);
+    return lumivo::shownLocale().toString(day, QLocale::ShortFormat) + stamp.mid(at);
 }
 
 void HDRTimelineDockWidget::AddEntry(const unsigned short* rgb16, int width, int height, int level,

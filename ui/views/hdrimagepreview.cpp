@@ -438,8 +438,8 @@ void HDRImagePreview::updateStatusBar(QPoint pos, QRgb rgb) {
     if (!series)
         return;
     const int w = series->GetWidth(), h = series->GetHeight();
-    const QString megapixel =
-        " (" + lumivo::shownDecimal(double(w) * double(h) / 1000000.0, 2) + " " + tr("Abkürzung Megapixel") + ")";
+    const QString megapixel = " (" + lumivo::shownDecimal(double(w) * double(h) / 1000000.0, 2) + " " +
+                              tr("Abkürzung Megapixel") + ")";
     m_pSizeLabel->setText(QString("%1x%2 ").arg(w).arg(h) + tr("Pixel") + megapixel);
     QString meta;
     if (CExposure* master = series->GetMaster()) {
