@@ -68,7 +68,7 @@ void openStartPage() {
     counter.setValue("loaded", loaded);
     counter.sync();
     if (loaded <= 2)
-        openUrl(QUrl(page));
+        openUrl(QUrl(page), nullptr);
 }
 
 // A termination request (logout, kill) closes the window as the user would, so the layout is saved and

@@ -4,6 +4,7 @@
 #include "mainwindowlink.h"
 #include "regularfile.h"
 #include "filetext.h"
+#include "urlopener.h"
 #include "userfolder.h"
 
 #include <QCoreApplication>
@@ -64,7 +65,7 @@ void HDRInfoDialog::CreateInfoArea() {
     m_pInfoBrowser = new _QTextBrowser(this);
     m_pInfoBrowser->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     m_pInfoBrowser->setFixedWidth(300);
-    m_pInfoBrowser->setOpenExternalLinks(true);
+    lumivo::openLinksThroughDesktop(m_pInfoBrowser);
     m_pInfoColumn->addWidget(m_pInfoBrowser);
 
     // The main window (always the parent of a tool window with an info area) shows or hides its info

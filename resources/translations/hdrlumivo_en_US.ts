@@ -8705,4 +8705,27 @@
         <translation>Unknown</translation>
     </message>
     </context>
+<context>
+        <name>UrlOpener</name>
+        <message>
+        <source>Die Datei wurde nicht gefunden:</source>
+        <translation>The file was not found:</translation>
+        </message>
+        <message>
+        <source>Kein Programm hat die Datei geöffnet. Sie können sie selbst öffnen, sie liegt hier:</source>
+        <translation>No program opened the file. You can open it yourself; it is here:</translation>
+        </message>
+        <message>
+        <source>Kein Browser hat die Seite geöffnet. Sie können diese Adresse selbst im Browser aufrufen:</source>
+        <translation>No browser opened the page. You can enter this address in your browser yourself:</translation>
+        </message>
+        <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+        </message>
+        <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+        </message>
+</context>
 </TS>

@@ -8705,4 +8705,27 @@
         <translation>Retrato suave</translation>
     </message>
 </context>
+<context>
+    <name>UrlOpener</name>
+    <message>
+        <source>Die Datei wurde nicht gefunden:</source>
+        <translation>No se ha encontrado el archivo:</translation>
+    </message>
+    <message>
+        <source>Kein Programm hat die Datei geöffnet. Sie können sie selbst öffnen, sie liegt hier:</source>
+        <translation>Ningún programa ha abierto el archivo. Puede abrirlo usted mismo; se encuentra aquí:</translation>
+    </message>
+    <message>
+        <source>Kein Browser hat die Seite geöffnet. Sie können diese Adresse selbst im Browser aufrufen:</source>
+        <translation>Ningún navegador ha abierto la página. Puede introducir usted mismo esta dirección en su navegador:</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
 </TS>

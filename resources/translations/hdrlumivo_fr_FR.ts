@@ -8705,4 +8705,27 @@
         <translation>Portrait doux</translation>
     </message>
 </context>
+<context>
+    <name>UrlOpener</name>
+    <message>
+        <source>Die Datei wurde nicht gefunden:</source>
+        <translation>Le fichier est introuvable :</translation>
+    </message>
+    <message>
+        <source>Kein Programm hat die Datei geöffnet. Sie können sie selbst öffnen, sie liegt hier:</source>
+        <translation>Aucun programme n&apos;a ouvert le fichier. Vous pouvez l&apos;ouvrir vous-même, il se trouve ici :</translation>
+    </message>
+    <message>
+        <source>Kein Browser hat die Seite geöffnet. Sie können diese Adresse selbst im Browser aufrufen:</source>
+        <translation>Aucun navigateur n&apos;a ouvert la page. Vous pouvez saisir vous-même cette adresse dans votre navigateur :</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

@@ -8705,4 +8705,27 @@
         <translation>Ritratto morbido</translation>
     </message>
 </context>
+<context>
+    <name>UrlOpener</name>
+    <message>
+        <source>Die Datei wurde nicht gefunden:</source>
+        <translation>Il file non è stato trovato:</translation>
+    </message>
+    <message>
+        <source>Kein Programm hat die Datei geöffnet. Sie können sie selbst öffnen, sie liegt hier:</source>
+        <translation>Nessun programma ha aperto il file. Puoi aprirlo tu stesso, si trova qui:</translation>
+    </message>
+    <message>
+        <source>Kein Browser hat die Seite geöffnet. Sie können diese Adresse selbst im Browser aufrufen:</source>
+        <translation>Nessun browser ha aperto la pagina. Puoi inserire tu stesso questo indirizzo nel browser:</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

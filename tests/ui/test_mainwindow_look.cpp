@@ -4,6 +4,8 @@
 #include "app_fixture.h"
 
 #include "MP_state.h"
+#include "decisions.h"
+#include "hdraboutwindow.h"
 #include "hdrdocks.h"
 #include "hdrexposuredockwidget.h"
 #include "hdroperatordockwidget.h"
@@ -11,6 +13,7 @@
 #include "hdrpresetsdockwidget.h"
 #include "hdrmainwindow.h"
 #include "hdrstatistic.h"
+#include "ui_input.h"
 #include "urlopener.h"
 
 #include <QAction>
@@ -18,6 +21,8 @@
 #include <QMenu>
 #include <QSet>
 #include <QSplashScreen>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 #include <QToolBar>
 #include <QToolButton>
@@ -172,6 +177,67 @@ TEST_P(MainWindowLookTest, HelpOpensTheInstalledDocumentOfTheLanguage) {
         EXPECT_GE(content.count("/Type /Page\n") + content.count("/Type /Page "), 1); // at least one page
         EXPECT_GE(content.count("/Subtype /Image"), 5); // the tool-bar icons beside the steps
     }
+}
+
+// When nothing on the desktop takes a page or a document, the user reads which one in a message, with its
+// address or path to open it by hand: the help (F1), the home page of the menu, a link of the information
+// dock and one of the about window; a help document that is not installed is named as missing.
+TEST_P(MainWindowLookTest, WhatTheDesktopDoesNotOpenIsToldWithItsAddress) {
+    HDRMainWindow* w = m_pWindow.get();
+    QList<QUrl> handed;
+    lumivo::setUrlOpener([&handed](const QUrl& url) {
+        handed << url;
+        return false;
+    });
+    const auto told = [](const char* sentence, const QString& where) {
+        return QCoreApplication::translate("UrlOpener", sentence) + "\n\n" + where;
+    };
+    const char* fileNotOpened =
+        "Kein Programm hat die Datei geöffnet. Sie können sie selbst öffnen, sie liegt hier:";
+    const char* pageNotOpened =
+        "Kein Browser hat die Seite geöffnet. Sie können diese Adresse selbst im Browser aufrufen:";
+    w->show();
+    QApplication::setActiveWindow(w);
+    uitest::resetQuestions();
+
+    QTest::keyClick(w, Qt::Key_F1);
+    const QString help = HDRMainWindow::InstallationFolder() + "/help/help0_en_GB.pdf";
+    ASSERT_EQ(handed, QList<QUrl>{QUrl::fromLocalFile(help)}) << "F1 hands the help to the desktop";
+    w->homepageAct->trigger();
+    ASSERT_EQ(handed.size(), 2);
+    HDRInfoDockWidget* info = w->m_pInfoDockWidget;
+    info->setFloating(true);
+    info->show();
+    info->UpdateText("<p><a href=\"https://hilfe.invalid/seite?a=1&b=2\">Hilfe</a></p>");
+    ASSERT_TRUE(uitest::clickLink(info->findChild<QTextBrowser*>(), "https://hilfe.invalid/seite?a=1&b=2"));
+    info->hide();
+    HDRAboutWindow::SetDecisionHook([](HDRAboutWindow* about) {
+        about->show();
+        for (QTextBrowser* browser : about->findChildren<QTextBrowser*>())
+            for (const QString& link : uitest::linksOf(browser))
+                if (link.startsWith("http"))
+                    return int(uitest::clickLink(browser, link));
+        return 0;
+    });
+    w->aboutAct->trigger();
+    HDRAboutWindow::SetDecisionHook(nullptr);
+    ASSERT_EQ(handed.size(), 4) << "the about window's home page link";
+    EXPECT_EQ(uitest::questions().boxes,
+              QStringList({told(fileNotOpened, help), told(pageNotOpened, handed[1].toString()),
+                           told(pageNotOpened, "https://hilfe.invalid/seite?a=1&b=2"),
+                           told(pageNotOpened, handed[3].toString())}));
+
+    // A help document that is not where the program looks is not handed on: the message names it.
+    QTemporaryDir empty;
+    const QString installed = HDRMainWindow::InstallationFolder();
+    HDRMainWindow::SetInstallationFolder(empty.path());
+    uitest::resetQuestions();
+    w->helpAct->trigger();
+    HDRMainWindow::SetInstallationFolder(installed);
+    lumivo::setUrlOpener({});
+    EXPECT_EQ(handed.size(), 4);
+    EXPECT_EQ(uitest::questions().boxes,
+              QStringList{told("Die Datei wurde nicht gefunden:", empty.path() + "/help/help0_en_GB.pdf")});
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, MainWindowLookTest,

@@ -27,9 +27,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBlock>
 #include <QTextBrowser>
-#include <QTextDocument>
 #include <QUrl>
 
 #include <memory>
@@ -181,26 +179,6 @@ TEST_P(ProjectWindowTest, SavedProjectOpensToTheSameResult) {
         QString("project_opened_%1").arg(GetParam() == BuildForm::Later ? "later" : "vantrel")));
 }
 
-namespace {
-
-/// Clicks the start page's link to href where it is drawn, as a user would; false when there is none.
-bool clickLink(QTextBrowser* browser, const QString& href) {
-    QTextDocument* document = browser->document();
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (fragment.charFormat().anchorHref() != href)
-                continue;
-            QTextCursor cursor(document);
-            cursor.setPosition(fragment.position() + fragment.length() / 2);
-            const QPoint at = browser->cursorRect(cursor).center();
-            QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-            return true;
-        }
-    return false;
-}
-} // namespace
-
 TEST_P(ProjectWindowTest, StartPageOffersTheWaysToBeginAndTheProjectsUsedLast) {
     QFile::remove(lumivo::userFolder() + "recentprojects.ini");
     makeDocument();
@@ -228,7 +206,7 @@ TEST_P(ProjectWindowTest, StartPageOffersTheWaysToBeginAndTheProjectsUsedLast) {
     for (const char* name : {"loadExposureLatitudeAct", "loadImageAct", "openProjectAct"}) {
         SCOPED_TRACE(name);
         QSignalSpy triggered(action(name), &QAction::triggered);
-        ASSERT_TRUE(clickLink(browser, QString("lumivo:") + name));
+        ASSERT_TRUE(uitest::clickLink(browser, QString("lumivo:") + name));
         EXPECT_EQ(triggered.count(), 1);
         EXPECT_EQ(m_window->ExposureSeries(), nullptr);
     }
@@ -242,12 +220,12 @@ TEST_P(ProjectWindowTest, StartPageOffersTheWaysToBeginAndTheProjectsUsedLast) {
     info->setFloating(true);
     info->show();
     info->UpdateText("<p><a href=\"https://hilfe.invalid/seite\">Hilfe</a></p>");
-    ASSERT_TRUE(clickLink(info->findChild<QTextBrowser*>(), "https://hilfe.invalid/seite"));
+    ASSERT_TRUE(uitest::clickLink(info->findChild<QTextBrowser*>(), "https://hilfe.invalid/seite"));
     lumivo::setUrlOpener(nullptr);
     EXPECT_EQ(opened, QList<QUrl>{QUrl("https://hilfe.invalid/seite")});
     info->hide();
     // A project of the list opens with a click.
-    ASSERT_TRUE(clickLink(browser, QUrl::fromLocalFile(project).toString(QUrl::FullyEncoded)));
+    ASSERT_TRUE(uitest::clickLink(browser, QUrl::fromLocalFile(project).toString(QUrl::FullyEncoded)));
     EXPECT_EQ(m_window->ProjectPath(), project);
     EXPECT_NE(m_window->ExposureSeries(), nullptr);
     EXPECT_TRUE(start->isHidden());

@@ -302,7 +302,7 @@ class WebMovieTest : public DocumentTest {
         DocumentTest::SetUp();
         lumivo::setUrlOpener([this](const QUrl& url) {
             m_opened << url;
-            return true;
+            return m_bOpens;
         });
     }
     void TearDown() override {
@@ -344,6 +344,7 @@ class WebMovieTest : public DocumentTest {
     QStringList boxes() const { return uitest::questions().boxes; }
 
     QList<QUrl> m_opened;
+    bool m_bOpens = true; // whether the desktop takes what it is handed
     QList<SFileDialogRequest> m_asked;
 };
 
@@ -589,6 +590,28 @@ TEST_P(WebMovieTest, MoviePlaysInAStandardPlayer) {
 }
 
 // Before a series the exports are off; a loaded series turns them on, and a new project off again.
+// A desktop without a browser or a movie player keeps both exports: each is written and the user reads
+// where it lies, to open it by hand.
+TEST_P(WebMovieTest, ExportsNothingOpensAreToldWithTheirPaths) {
+    ASSERT_NO_FATAL_FAILURE(openSeries(320, 240));
+    m_bOpens = false;
+    const QString target = m_dir.filePath("web");
+    QDir().mkpath(target);
+    answerDialogs(target);
+    m_pWindow->webAnimationAct->trigger();
+    answerDialogs(m_dir.filePath("Film"));
+    m_pWindow->videoAct->trigger();
+    ASSERT_EQ(m_opened.size(), 2);
+    const QString page = m_opened[0].toLocalFile(), movie = m_dir.filePath("Film.mov");
+    EXPECT_TRUE(page.startsWith(target) && page.endsWith("/Web.html") && QFileInfo(page).isFile())
+        << page.toStdString();
+    EXPECT_EQ(m_opened[1], QUrl::fromLocalFile(movie));
+    EXPECT_TRUE(QFileInfo(movie).isFile());
+    const QString told = QCoreApplication::translate(
+        "UrlOpener", "Kein Programm hat die Datei geöffnet. Sie können sie selbst öffnen, sie liegt hier:");
+    EXPECT_EQ(boxes(), QStringList({told + "\n\n" + page, told + "\n\n" + movie}));
+}
+
 TEST_P(WebMovieTest, ExportsFollowTheSeries) {
     open();
     QAction* actions[] = {m_pWindow->webAnimationAct, m_pWindow->videoAct};

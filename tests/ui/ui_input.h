@@ -1,6 +1,6 @@
 #pragma once
 // Input as the user gives it to the panels: a slider left at a value, a group box's title check box
-// clicked.
+// clicked, a link of a text clicked.
 
 #include "hdrslider.h"
 
@@ -8,6 +8,9 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 
 namespace uitest {
 
@@ -29,6 +32,33 @@ inline void clickCheck(QGroupBox* box) {
     const QRect check =
         box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, box);
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, check.center());
+}
+
+/// The addresses of the browser's links, in the order of its text.
+inline QStringList linksOf(QTextBrowser* browser) {
+    QStringList links;
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isAnchor())
+                links << it.fragment().charFormat().anchorHref();
+    return links;
+}
+
+/// Clicks the browser's link to href where it is drawn, as a user would; false when there is none.
+inline bool clickLink(QTextBrowser* browser, const QString& href) {
+    QTextDocument* document = browser->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().anchorHref() != href)
+                continue;
+            QTextCursor cursor(document);
+            cursor.setPosition(fragment.position() + fragment.length() / 2);
+            const QPoint at = browser->cursorRect(cursor).center();
+            QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            return true;
+        }
+    return false;
 }
 
 } // namespace uitest

@@ -47,4 +47,5 @@ class HDRInfoDockWidget : public QDockWidget {
     QTextBrowser* m_pBrowser = nullptr;
     QString m_strText;
     bool m_bFixedSize = false;
+    bool m_bHandlesLinks = false;
 };

@@ -16,6 +16,7 @@
 #include "project.h"
 #include "userfolder.h"
 #include "regularfile.h"
+#include "urlopener.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -36,8 +37,14 @@ HDRInfoDockWidget::HDRInfoDockWidget(const QString& title, QWidget* parent) : QD
                 QDockWidget::DockWidgetFloatable);
     m_pBrowser = new QTextBrowser(this);
     m_pBrowser->setReadOnly(true);
-    m_pBrowser->setOpenExternalLinks(true);
+    m_pBrowser->setOpenLinks(false);
     m_pBrowser->setContextMenuPolicy(Qt::NoContextMenu);
+    connect(m_pBrowser, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+        if (m_bHandlesLinks)
+            emit linkClicked(url);
+        else
+            lumivo::openUrl(url, window());
+    });
     setWidget(m_pBrowser);
 }
 
@@ -47,13 +54,7 @@ void HDRInfoDockWidget::UpdateText(const QString& html) {
 }
 QString HDRInfoDockWidget::Html() const { return m_pBrowser->toHtml(); }
 
-void HDRInfoDockWidget::SetHandlesLinks(bool handles) {
-    m_pBrowser->setOpenExternalLinks(!handles);
-    m_pBrowser->setOpenLinks(!handles);
-    disconnect(m_pBrowser, &QTextBrowser::anchorClicked, this, &HDRInfoDockWidget::linkClicked);
-    if (handles)
-        connect(m_pBrowser, &QTextBrowser::anchorClicked, this, &HDRInfoDockWidget::linkClicked);
-}
+void HDRInfoDockWidget::SetHandlesLinks(bool handles) { m_bHandlesLinks = handles; }
 
 void HDRInfoDockWidget::SetPictureFolder(const QString& folder) { m_pBrowser->setSearchPaths({folder}); }
 

@@ -120,5 +120,5 @@ void HDRMainWindow::startPageLinkClicked(const QUrl& url) {
         openProject(url.toLocalFile());
         return;
     }
-    lumivo::openUrl(url);
+    lumivo::openUrl(url, this);
 }

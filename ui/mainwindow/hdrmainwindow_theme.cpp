@@ -156,14 +156,14 @@ void HDRMainWindow::homepage() {
     countStatistic("m_iHomepageOpened");
     QString address = tr("Homepage URL");
     address.replace("CODE_HOMEPAGEURL", m_strHomepageAddress, Qt::CaseInsensitive);
-    lumivo::openUrl(QUrl(address));
+    lumivo::openUrl(QUrl(address), this);
 }
 
 void HDRMainWindow::updatePage() {
     countStatistic("m_iUpdatepageOpened");
     QString address = tr("UpdatePage URL");
     address.replace("CODE_UPDATEPAGEURL", m_strUpdatePageAddress, Qt::CaseInsensitive);
-    lumivo::openUrl(QUrl(address));
+    lumivo::openUrl(QUrl(address), this);
 }
 
 void HDRMainWindow::help() {
@@ -173,7 +173,7 @@ void HDRMainWindow::help() {
     const QString path = QString(InstallationFolder() + "/help/" + "help%1_" + locale + ".pdf").arg(0);
     std::printf("Öffne: %s\n", path.toUtf8().constData());
     std::fflush(stdout);
-    lumivo::openUrl(QUrl::fromLocalFile(path));
+    lumivo::openUrl(QUrl::fromLocalFile(path), this);
 }
 
 void HDRMainWindow::updateWindowTitle() {

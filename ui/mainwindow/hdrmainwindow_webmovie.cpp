@@ -215,7 +215,7 @@ void HDRMainWindow::connectExports() {
 
 void HDRMainWindow::finishExport(const QString& failed, const QString& reason, const QString& written) {
     if (reason.isEmpty()) {
-        lumivo::openUrl(QUrl::fromLocalFile(written));
+        lumivo::openUrl(QUrl::fromLocalFile(written), this);
         return;
     }
     HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), failed + "\n" + reason, QString(), tr("Ok"));

@@ -5,6 +5,7 @@
 #include "hdrmodalrun.h"
 #include "hdrstylecodes.h"
 #include "programtexts.h"
+#include "urlopener.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -44,7 +45,7 @@ QTextBrowser* addGroup(QWidget* window, QVBoxLayout* column, const QString& titl
     browser->setReadOnly(true);
     browser->setFixedHeight(height);
     browser->setContextMenuPolicy(Qt::NoContextMenu);
-    browser->setOpenExternalLinks(true);
+    lumivo::openLinksThroughDesktop(browser);
     layout->addWidget(browser);
     column->addWidget(group);
     return browser;

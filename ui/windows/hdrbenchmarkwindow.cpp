@@ -9,6 +9,7 @@
 #include "hdrmodalrun.h"
 #include "openclmanager.h"
 #include "programtexts.h"
+#include "urlopener.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -183,7 +184,7 @@ HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget* parent)
     m_pBrowser = new _QTextBrowser(this);
     m_pBrowser->setReadOnly(true);
     m_pBrowser->setFixedSize(400, kSide);
-    m_pBrowser->setOpenExternalLinks(true);
+    lumivo::openLinksThroughDesktop(m_pBrowser);
     row->addWidget(m_pBrowser);
     auto* buttons = new QHBoxLayout;
     column->addLayout(buttons);

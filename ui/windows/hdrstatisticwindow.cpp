@@ -4,6 +4,7 @@
 #include "gui.h"
 #include "hdrmodalrun.h"
 #include "hdrstatistic.h"
+#include "urlopener.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -22,7 +23,7 @@ HDRStatisticWindow::HDRStatisticWindow(QWidget* parent, HDRStatistic* statistic)
     m_pBrowser->setReadOnly(true);
     m_pBrowser->setFixedSize(600, 600);
     m_pBrowser->setContextMenuPolicy(Qt::NoContextMenu);
-    m_pBrowser->setOpenExternalLinks(true);
+    lumivo::openLinksThroughDesktop(m_pBrowser);
     column->addWidget(m_pBrowser);
     auto* row = new QHBoxLayout;
     column->addLayout(row);
