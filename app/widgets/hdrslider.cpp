@@ -176,7 +176,8 @@ void HDRSlider::CreateMidArea(QHBoxLayout* row, const QString& name, const QStri
     m_Name = name;
     m_Unit = unit;
     m_pNameLabel = new QLabel(name, this);
-    m_pNameLabel->setMinimumWidth(90);
+    m_iNameWidth = 90;
+    m_pNameLabel->setMinimumWidth(m_iNameWidth);
     m_pNameLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_pNameLabel->setStyleSheet("font: 10px;");
     row->addWidget(m_pNameLabel);
@@ -307,8 +308,11 @@ void HDRSlider::SetCenterValueRel(float x) {
 
 void HDRSlider::SetName(QString name) {
     m_Name = name;
-    if (m_pNameLabel)
-        m_pNameLabel->setText(m_Name);
+    if (!m_pNameLabel)
+        return;
+    m_pNameLabel->setText(m_Name);
+    // Without a name the two ends have the row to themselves; an empty room would cut their words.
+    m_pNameLabel->setMinimumWidth(m_Name.isEmpty() ? 0 : m_iNameWidth);
 }
 
 void HDRSlider::SetValueWidth(int width) {

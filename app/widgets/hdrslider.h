@@ -126,6 +126,8 @@ class HDRSlider : public QAbstractSlider {
     unsigned int m_uiValueStep = 1;
     bool m_bDoublePressReset = true;
     QLabel* m_pNameLabel = nullptr;
+    /// The room the name keeps beside the value box while it has a name (0: as wide as the name).
+    int m_iNameWidth = 0;
     QLabel* m_pUnitLabel = nullptr;
     QString m_Name;
     QString m_Unit;

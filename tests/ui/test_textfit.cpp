@@ -3,7 +3,9 @@
 // cannot grow, does not make room for a longer word or a larger font: its text is measured in the font it
 // is drawn in (the widget's own, after the style sheet), against the room the style leaves between
 // border, padding and icon, across and up and down (descenders included). Windows and docks are the real
-// main window's, with a bracket loaded; every page of their stacks and tabs is measured.
+// main window's, with a bracket loaded; every page of their stacks and tabs is measured, the mood
+// assistant's slider ends among them. A dock shows its title whole and breaks the lines of its texts
+// between words only, also when the later form's timeline shares the bottom with the information dock.
 #include "document_fixture.h"
 
 #include "hdrbatchwindow.h"
@@ -24,9 +26,13 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionDockWidget>
 #include <QStyleOptionGroupBox>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 
 namespace {
 
@@ -225,6 +231,63 @@ class TextFitTest : public uitest::DocumentTest {
         }
     }
 
+    /// Every dock shown: its title whole in its title bar, and no line of its texts broken inside a word
+    /// (a break after a hyphen or a slash is the language's own).
+    void measureDocks(QMainWindow* window, const QString& where) {
+        QCoreApplication::processEvents();
+        for (QDockWidget* dock : window->findChildren<QDockWidget*>()) {
+            if (!dock->isVisible())
+                continue;
+            if (!dock->titleBarWidget() && !dock->windowTitle().isEmpty()) {
+                QStyleOptionDockWidget opt;
+                opt.initFrom(dock);
+                opt.title = dock->windowTitle();
+                opt.closable = dock->features() & QDockWidget::DockWidgetClosable;
+                opt.movable = dock->features() & QDockWidget::DockWidgetMovable;
+                opt.floatable = dock->features() & QDockWidget::DockWidgetFloatable;
+                const int height = dock->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, dock);
+                opt.rect = QRect(0, 0, dock->width(), height);
+                const QRect room =
+                    dock->style()->subElementRect(QStyle::SE_DockWidgetTitleBarText, &opt, dock);
+                const int need = QFontMetrics(dock->font()).horizontalAdvance(opt.title);
+                if (need > room.width())
+                    m_cut.insert(QString("%1, dock %2: title \"%3\" needs %4 in %5")
+                                     .arg(where, dock->objectName(), opt.title)
+                                     .arg(need)
+                                     .arg(room.width()));
+            }
+            for (QTextEdit* edit : dock->findChildren<QTextEdit*>()) {
+                if (!edit->isVisible())
+                    continue;
+                for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next()) {
+                    const QString text = block.text();
+                    const QTextLayout* layout = block.layout();
+                    for (int i = 0; layout && i < layout->lineCount(); ++i) {
+                        const QTextLine line = layout->lineAt(i);
+                        if (line.naturalTextWidth() > line.width() + 0.5)
+                            m_cut.insert(QString("%1, dock %2 %3 wide: \"%4\" runs past the edge")
+                                             .arg(where, dock->objectName())
+                                             .arg(dock->width())
+                                             .arg(text.mid(line.textStart(), line.textLength())));
+                        const int end = line.textStart() + line.textLength();
+                        if (end <= 0 || end >= text.size() || !text[end - 1].isLetterOrNumber() ||
+                            !text[end].isLetterOrNumber())
+                            continue;
+                        int from = end, to = end;
+                        while (from > 0 && text[from - 1].isLetterOrNumber())
+                            --from;
+                        while (to < text.size() && text[to].isLetterOrNumber())
+                            ++to;
+                        m_cut.insert(QString("%1, dock %2 %3 wide: the word \"%4\" is broken")
+                                         .arg(where, dock->objectName())
+                                         .arg(dock->width())
+                                         .arg(text.mid(from, to - from)));
+                    }
+                }
+            }
+        }
+    }
+
     /// The window shown, each page of its stacks and tab widgets in turn; its picture is kept under the
     /// given name (none for an empty name).
     void measureWindow(QWidget* window, const QString& where, const QString& shot = QString()) {
@@ -267,7 +330,6 @@ TEST_P(TextFitTest, EveryTextFitsItsWidgetInEveryLanguage) {
         ASSERT_EQ(COptions::getInstance()->GetLocale().toStdString(), locale);
         openModified(bracket);
         HDRMainWindow* w = m_pWindow.get();
-        w->resize(1280, 1000);
         w->show();
         const QString where = QString("%1 %2").arg(locale, form);
         // Pictures of every window in German and French, the two languages with the longest words.
@@ -276,12 +338,42 @@ TEST_P(TextFitTest, EveryTextFitsItsWidgetInEveryLanguage) {
             return pictures ? QString("%1_%2_%3").arg(name, locale, form) : QString();
         };
 
+        // In the window of its first start, the information dock as the user opens it below the picture,
+        // then the later form's timeline beside it, and the two opened the other way round.
+        const QString first = where + " first window";
+        if (!w->showInfoAct->isChecked())
+            w->showInfoAct->trigger();
+        measureDocks(w, first);
+        if (w->timelineWindowAct) {
+            // they share the window they open in, neither widens it past the screen
+            const int width = w->width();
+            w->timelineWindowAct->trigger();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(w->width(), width) << qPrintable(first);
+            measureDocks(w, first + " with the timeline");
+            if (pictures) {
+                EXPECT_TRUE(apptest::saveScreenshot(w, "textfit_" + shot("timeline_info")));
+            }
+            w->showInfoAct->trigger();
+            w->timelineWindowAct->trigger();
+            w->timelineWindowAct->trigger();
+            w->showInfoAct->trigger();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(w->width(), width) << qPrintable(first);
+            measureDocks(w, first + " with the timeline opened first");
+            w->timelineWindowAct->trigger();
+        }
+        w->resize(1280, 1000);
+
         // Both stages with their docks, every dock raised in turn, and the post-processing panel in each
         // of its modes.
         const QString main = where + " main window";
         w->editExposureLatitudeAct->trigger();
         measureWindow(w, main, shot("mainwindow_exposures"));
         w->postProcessingAct->trigger();
+        // The later form's mood assistant, opened from its menu, with the ends of its sliders.
+        if (w->emotionAssistantAct)
+            w->emotionAssistantAct->trigger();
         measureWindow(w, main, shot("mainwindow_postprocessing"));
         HDRPostProcessingDockWidget* panel = w->m_pPostProcessingDockWidget;
         for (QPushButton* mode : {panel->ModeFinishButton(), panel->ModeExpertButton()}) {

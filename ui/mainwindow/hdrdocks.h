@@ -24,6 +24,8 @@ class HDRInfoDockWidget : public QDockWidget {
     void GetInfoText(QString& text) { text.clear(); }
     /// As small as its size rules allow: the main window's layout decides.
     QSize sizeHint() const override { return QSize(1, 1); }
+    /// The narrowest width that shows the title whole and every word of the text on a line of its own.
+    int WordsWidth() const;
 
     /// On: clicked links are reported by linkClicked instead of going to the desktop's URL handler.
     void SetHandlesLinks(bool handles);

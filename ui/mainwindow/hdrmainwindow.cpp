@@ -245,6 +245,7 @@ void HDRMainWindow::histogramDockClosed() {
 }
 
 void HDRMainWindow::showInfoClicked() {
+    FitTimelineBesideInfo();
     m_pInfoDockWidget->setVisible(showInfoAct->isEnabled() && showInfoAct->isChecked());
 }
 

@@ -519,6 +519,9 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     /// a warning and with the document kept, when the point cannot be opened.
     bool openRecoveryPoint(int level);
     void createTimelineDock();
+    /// Gives the docked timeline the room of the picture above it, less the words of the information dock
+    /// beside it.
+    void FitTimelineBesideInfo();
     /// The later form's part of a new project: no levels shown, the undo actions off, presets reread.
     void resetUndoLevels();
     /// Brings back the undo levels a project's data folder holds (its "timeline.ini").

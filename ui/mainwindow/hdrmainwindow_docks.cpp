@@ -23,9 +23,15 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QStyleOptionDockWidget>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QtMath>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 const char* const pcCOMPARE_WINDOW_CHECKED_ID = "comparewindowact/checked";
@@ -37,6 +43,8 @@ HDRInfoDockWidget::HDRInfoDockWidget(const QString& title, QWidget* parent) : QD
                 QDockWidget::DockWidgetFloatable);
     m_pBrowser = new QTextBrowser(this);
     m_pBrowser->setReadOnly(true);
+    // A line breaks between words only; the dock keeps the room of its widest word (WordsWidth).
+    m_pBrowser->setWordWrapMode(QTextOption::WordWrap);
     m_pBrowser->setOpenLinks(false);
     m_pBrowser->setContextMenuPolicy(Qt::NoContextMenu);
     connect(m_pBrowser, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
@@ -51,6 +59,25 @@ HDRInfoDockWidget::HDRInfoDockWidget(const QString& title, QWidget* parent) : QD
 void HDRInfoDockWidget::UpdateText(const QString& html) {
     m_strText = html;
     m_pBrowser->setHtml(html);
+    ApplySizeRules();
+}
+
+int HDRInfoDockWidget::WordsWidth() const {
+    // Laid out at no width, every word stands on a line of its own: the widest line is the widest word.
+    const std::unique_ptr<QTextDocument> words(m_pBrowser->document()->clone());
+    words->setTextWidth(0);
+    const int text = qCeil(words->idealWidth()) + 2 * m_pBrowser->frameWidth() +
+                     style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_pBrowser);
+    QStyleOptionDockWidget title;
+    title.initFrom(this);
+    title.title = windowTitle();
+    title.closable = features() & QDockWidget::DockWidgetClosable;
+    title.movable = features() & QDockWidget::DockWidgetMovable;
+    title.floatable = features() & QDockWidget::DockWidgetFloatable;
+    title.rect = QRect(0, 0, 1000, style()->pixelMetric(QStyle::PM_TitleBarHeight, &title, this));
+    const QRect room = style()->subElementRect(QStyle::SE_DockWidgetTitleBarText, &title, this);
+    const int heading = fontMetrics().horizontalAdvance(title.title) + title.rect.width() - room.width();
+    return std::max(text, titleBarWidget() ? 0 : heading);
 }
 QString HDRInfoDockWidget::Html() const { return m_pBrowser->toHtml(); }
 
@@ -81,7 +108,8 @@ void HDRInfoDockWidget::ApplySizeRules() {
     auto* main = qobject_cast<QMainWindow*>(parentWidget());
     const Qt::DockWidgetArea area = main ? main->dockWidgetArea(this) : Qt::NoDockWidgetArea;
     if (area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea) {
-        setMinimumWidth(1);
+        // Beside the timeline the layout would squeeze it until words break: it keeps their room.
+        setMinimumWidth(WordsWidth());
         setMaximumWidth(QWIDGETSIZE_MAX);
         setFixedHeight(later ? 188 : 120);
     } else if (area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea) {
@@ -153,6 +181,19 @@ void HDRMainWindow::createDocks() {
     connect(this, &HDRMainWindow::documentReset, m_pCompareDock, &CCompareDockWidget::Reset);
     if (lumivo::isLaterForm())
         createTimelineDock();
+}
+
+void HDRMainWindow::FitTimelineBesideInfo() {
+    if (!m_pTimelineDock || m_pTimelineDock->isFloating() || !centralWidget())
+        return;
+    // Docked, the strip lies between the side docks (they own the bottom corners): it takes the room
+    // the picture has there instead of widening the window past the screen, and scrolls. The
+    // information dock at the bottom keeps the room of its words beside it.
+    int room = centralWidget()->width();
+    if (m_pInfoDockWidget && showInfoAct->isChecked() && showInfoAct->isEnabled() &&
+        dockWidgetArea(m_pInfoDockWidget) == Qt::BottomDockWidgetArea && !m_pInfoDockWidget->isFloating())
+        room -= m_pInfoDockWidget->WordsWidth() + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
+    m_pTimelineDock->setMinimumWidth(std::clamp(room, 200, 640));
 }
 
 void HDRMainWindow::restoreDefaultWindowState() {

@@ -112,10 +112,7 @@ void HDRMainWindow::OnTimelineWindowAct() {
         return;
     if (dockWidgetArea(m_pTimelineDock) == Qt::NoDockWidgetArea)
         addDockWidget(Qt::BottomDockWidgetArea, m_pTimelineDock);
-    // Docked, the strip lies between the side docks (they own the bottom corners): it takes the room
-    // the picture has there instead of widening the window past the screen, and scrolls.
-    if (!m_pTimelineDock->isFloating() && centralWidget())
-        m_pTimelineDock->setMinimumWidth(std::clamp(centralWidget()->width(), 200, 640));
+    FitTimelineBesideInfo();
     m_pTimelineDock->setVisible(timelineWindowAct->isChecked());
 }
 

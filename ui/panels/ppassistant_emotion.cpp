@@ -2,6 +2,7 @@
 // moves a slider ends in one recalculation with the preset thumbnails computed anew.
 #include "ppassistant_emotion.h"
 
+#include "gui.h"
 #include "hdrdialogs.h"
 #include "hdrslider.h"
 
@@ -183,13 +184,13 @@ HDRPPEmotionAssistant::HDRPPEmotionAssistant(Values& values, PresetSource preset
     auto* bottom = new QHBoxLayout;
     layout->addLayout(bottom);
     m_pDecreaseEmotionButton = new QPushButton(QStringLiteral("<<"), this);
-    m_pDecreaseEmotionButton->setFixedSize(32, 24);
+    _gui::SetFixedButtonSize(m_pDecreaseEmotionButton, QSize(32, 24));
     m_pDecreaseEmotionButton->setToolTip(WrapToolTip(tr("tooltip Emotion Decrease")));
     m_pRandomEmotionButton = new QPushButton(tr("Random"), this);
-    m_pRandomEmotionButton->setFixedSize(96, 32);
+    _gui::SetFixedButtonSize(m_pRandomEmotionButton, QSize(96, 32));
     m_pRandomEmotionButton->setToolTip(WrapToolTip(tr("tooltip Emotion Random")));
     m_pIncreaseEmotionButton = new QPushButton(QStringLiteral(">>"), this);
-    m_pIncreaseEmotionButton->setFixedSize(32, 24);
+    _gui::SetFixedButtonSize(m_pIncreaseEmotionButton, QSize(32, 24));
     m_pIncreaseEmotionButton->setToolTip(WrapToolTip(tr("tooltip Emotion Increase")));
     bottom->addStretch(1);
     bottom->addWidget(m_pDecreaseEmotionButton);
