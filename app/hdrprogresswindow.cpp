@@ -5,6 +5,7 @@
 #include "hdrdialogs.h"
 #include "hdrprogressbar.h"
 #include "hdrstylecodes.h"
+#include "labelledtext.h"
 #include "mainwindowlink.h"
 
 #include <QApplication>
@@ -270,7 +271,8 @@ void HDRProgressWindow::SetWindowTitle(const QString& title) {
 }
 
 void HDRProgressWindow::updateWindowTitle(QString WindowTitle) {
-    setWindowTitle(m_BaseTitle + " " + WindowTitle);
+    // "Fortschritt: HDR-Erzeugung", with the colon the language sets.
+    setWindowTitle(lumivo::labelled(m_BaseTitle, WindowTitle));
 }
 
 HDRProgressWindow::ShownTap HDRProgressWindow::SetShownTap(ShownTap tap) {

@@ -97,8 +97,10 @@ QString CPostProcessing::GetDisplayName() const {
 QString CPostProcessing::GetDisplayNameWithCategory() const {
     if (m_Category.isEmpty())
         return GetDisplayName();
-    return QCoreApplication::translate("PPPresetCategory", m_Category.toUtf8().constData()) +
-           QLatin1Char(' ') + GetDisplayName();
+    // One title of the language, not two words side by side: "Natürlich – Weich".
+    return QCoreApplication::translate("PPPresetCategory", "%1 – %2")
+        .arg(QCoreApplication::translate("PPPresetCategory", m_Category.toUtf8().constData()),
+             GetDisplayName());
 }
 
 void CPostProcessing::InitBuffer(unsigned short* source, const QSize& sourceSize, const QSize& box,

@@ -7,6 +7,7 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -74,6 +75,11 @@ void _QSlider::keyPressEvent(QKeyEvent* event) {
         m_dLastKeyTime = MP_UI_GetActualTime();
         QSlider::keyPressEvent(event);
     }
+}
+
+QString SliderEndText(const char* context, const QString& end, const QString& name) {
+    // The translator falls back to the plain word when it has no form under this name.
+    return QCoreApplication::translate(context, end.toUtf8().constData(), name.toUtf8().constData());
 }
 
 HDRSlider::HDRSlider(QWidget* parent, const QString& left, const QString& right) : QAbstractSlider(parent) {

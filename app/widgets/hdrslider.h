@@ -39,6 +39,17 @@ class _QSpinBox : public QSpinBox {
     void wheelEvent(QWheelEvent* event) override;
 };
 
+/// A slider end's word from a catalogue of the given context, in the form that agrees with the slider's name
+/// where the language inflects it ("Intensité : faible … élevée") or pairs it with the other end ("débil …
+/// fuerte"): the catalogue lists such forms under the name as their disambiguation; every other end takes
+/// the word's one translation.
+QString SliderEndText(const char* context, const QString& end, const QString& name);
+/// A slider end listed for the translation tools under its slider's name, as QT_TRANSLATE_NOOP3 gives it.
+struct SSliderEndText {
+    const char* end;
+    const char* name;
+};
+
 class HDRSlider : public QAbstractSlider {
     Q_OBJECT
   public:

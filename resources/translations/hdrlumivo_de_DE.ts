@@ -246,6 +246,46 @@
             <source>Progress Stapelverarbeitung starten</source>
             <translation>Stapelverarbeitung wird gestartet</translation>
         </message>
+        <message>
+            <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+            <translation>Bitte gültigen Quell- und Zielordner wählen...</translation>
+        </message>
+        <message>
+            <source>geschätze Restzeit</source>
+            <translation>geschätzte Restzeit</translation>
+        </message>
+        <message>
+            <source>2-Bilder Gruppierung</source>
+            <translation>Gruppen zu 2 Bildern</translation>
+        </message>
+        <message>
+            <source>3-Bilder Gruppierung</source>
+            <translation>Gruppen zu 3 Bildern</translation>
+        </message>
+        <message>
+            <source>4-Bilder Gruppierung</source>
+            <translation>Gruppen zu 4 Bildern</translation>
+        </message>
+        <message>
+            <source>5-Bilder Gruppierung</source>
+            <translation>Gruppen zu 5 Bildern</translation>
+        </message>
+        <message>
+            <source>6-Bilder Gruppierung</source>
+            <translation>Gruppen zu 6 Bildern</translation>
+        </message>
+        <message>
+            <source>7-Bilder Gruppierung</source>
+            <translation>Gruppen zu 7 Bildern</translation>
+        </message>
+        <message>
+            <source>8-Bilder Gruppierung</source>
+            <translation>Gruppen zu 8 Bildern</translation>
+        </message>
+        <message>
+            <source>9-Bilder Gruppierung</source>
+            <translation>Gruppen zu 9 Bildern</translation>
+        </message>
     </context>
     <context>
         <name>CGeometryPainter</name>
@@ -425,6 +465,14 @@
             <source>tooltip Timeline-Punkt löschen</source>
             <translation>Diesen Undo-Punkt löschen</translation>
         </message>
+        <message>
+            <source>Undo-Eintrag</source>
+            <translation>Undo-Punkt</translation>
+        </message>
+        <message>
+            <source>Undo-Einträge</source>
+            <translation>Undo-Punkte</translation>
+        </message>
     </context>
     <context>
         <name>HDRExposureDockWidget</name>
@@ -529,7 +577,7 @@
         <name>HDRMainWindow</name>
         <message>
             <source>HDR Lumivo updatePage</source>
-            <translation>HDR Lumivo Aktualisierungsseite</translation>
+            <translation>Aktualisierungsseite von HDR Lumivo</translation>
         </message>
         <message>
             <source>HDR Lumivo Start</source>
@@ -619,6 +667,54 @@
             <source>Timeline</source>
             <translation>Zeitleiste</translation>
         </message>
+        <message>
+            <source>Jpeg 8-Bit (*.jpg)</source>
+            <translation>JPEG 8-Bit (*.jpg)</translation>
+        </message>
+        <message>
+            <source>Open EXR (*.exr)</source>
+            <translation>OpenEXR (*.exr)</translation>
+        </message>
+        <message>
+            <source>Portable Floatmap 32-Bit (*.pfm)</source>
+            <translation>Portable FloatMap 32-Bit (*.pfm)</translation>
+        </message>
+        <message>
+            <source>Jpeg 16-Bit (*.jp2)</source>
+            <translation>JPEG 16-Bit (*.jp2)</translation>
+        </message>
+        <message>
+            <source>Berechne Post Processing</source>
+            <translation>Berechne Post-Processing</translation>
+        </message>
+        <message>
+            <source>Styles...</source>
+            <translation>Stile...</translation>
+        </message>
+        <message>
+            <source>HDR Algorithmen</source>
+            <translation>HDR-Algorithmen</translation>
+        </message>
+        <message>
+            <source>Bildsequenz Player</source>
+            <translation>Bildsequenz-Player</translation>
+        </message>
+        <message>
+            <source>HDR-Lumivo Projektdatei</source>
+            <translation>HDR-Lumivo-Projektdatei</translation>
+        </message>
+        <message>
+            <source>Undopunkt setzen</source>
+            <translation>Undo-Punkt setzen</translation>
+        </message>
+        <message>
+            <source>Undopunkt holen</source>
+            <translation>Undo-Punkt holen</translation>
+        </message>
+        <message>
+            <source>HDR Lumivo Homepage</source>
+            <translation>Homepage von HDR Lumivo</translation>
+        </message>
     </context>
     <context>
         <name>HDROperatorDockWidget</name>
@@ -648,7 +744,7 @@
         </message>
         <message>
             <source>HDROperatorDockWidget</source>
-            <translation>&lt;b&gt;HDR Algorithmen&lt;/b&gt;&lt;br&gt;Wählen Sie, wie die Belichtungen bei der Fusion gewichtet werden, und die Werte des Operators.</translation>
+            <translation>&lt;b&gt;HDR-Algorithmen&lt;/b&gt;&lt;br&gt;Wählen Sie, wie die Belichtungen bei der Fusion gewichtet werden, und die Werte des Operators.</translation>
         </message>
         <message>
             <source>tooltip Tiefenkarte invertieren checkbox</source>
@@ -3077,6 +3173,10 @@
             <source>Blendmode Division</source>
             <translation>Division</translation>
         </message>
+        <message>
+            <source>Post-Processing Filter</source>
+            <translation>Post-Processing-Filter</translation>
+        </message>
     </context>
     <context>
         <name>HDRPPGreyScaleAssistant</name>
@@ -3773,7 +3873,7 @@
         </message>
         <message>
             <source>About copyright text &amp; links</source>
-            <translation>Copyright das HDR-Lumivo-Team. Alle Rechte vorbehalten.&lt;br/&gt;Homepage: &lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
+            <translation>Copyright © HDR-Lumivo-Team. Alle Rechte vorbehalten.&lt;br/&gt;Homepage: &lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
         </message>
         <message>
             <source>About credits Liste</source>
@@ -3989,6 +4089,18 @@
             <source>Espanol</source>
             <translation>Spanisch</translation>
         </message>
+        <message>
+            <source>GPU Beschleunigung</source>
+            <translation>GPU-Beschleunigung</translation>
+        </message>
+        <message>
+            <source>HDR Gamma-Wert</source>
+            <translation>HDR-Gamma-Wert</translation>
+        </message>
+        <message>
+            <source>HDR Optionen</source>
+            <translation>HDR-Optionen</translation>
+        </message>
     </context>
     <context>
         <name>HDRBenchmarkWindow</name>
@@ -4015,6 +4127,14 @@
             <source>gefundene Belichtungsreihe Browser</source>
             <translation>Im Ordner gefundene Belichtungsreihe. Rechtsklick und „Als Projekt öffnen“ lädt sie.</translation>
         </message>
+        <message>
+            <source>Post Processing</source>
+            <translation>Post-Processing</translation>
+        </message>
+        <message>
+            <source>HDR Berechnung</source>
+            <translation>HDR-Berechnung</translation>
+        </message>
     </context>
     <context>
         <name>Statistic</name>
@@ -4026,12 +4146,21 @@
             <source>Updatepage aufgerufen</source>
             <translation>Aktualisierungsseite aufgerufen</translation>
         </message>
-    </context>
-    <context>
-        <name>Benchmark</name>
         <message>
-            <source>Marks</source>
-            <translation>Punkte</translation>
+            <source>An Externe Programme übertragene Bilddateien</source>
+            <translation>An externe Programme übertragene Bilddateien</translation>
+        </message>
+        <message>
+            <source>Gesicherte Wiederherstellungspunkte</source>
+            <translation>Gesicherte Undo-Punkte</translation>
+        </message>
+        <message>
+            <source>Geladene Wiederherstellungspunkte</source>
+            <translation>Geladene Undo-Punkte</translation>
+        </message>
+        <message>
+            <source>Bilddaten-Browser geöffnet</source>
+            <translation>Belichtungsreihen-Browser geöffnet</translation>
         </message>
     </context>
     <context>
@@ -4047,6 +4176,34 @@
         <message>
             <source>Unknown</source>
             <translation>Unbekannt</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRProgressWindow</name>
+        <message>
+            <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+            <translation>Es ist ein Fehler aufgetreten. Prüfen Sie das Protokoll oder fahren Sie fort.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProgressWindowTitle</name>
+        <message>
+            <source>HDR Erzeugung</source>
+            <translation>HDR-Erzeugung</translation>
+        </message>
+    </context>
+    <context>
+        <name>WindowsRegistryHelper</name>
+        <message>
+            <source>HDR Lumivo Projektdatei</source>
+            <translation>HDR-Lumivo-Projektdatei</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRWebAnimationGroupBox</name>
+        <message>
+            <source>Jpg-Qualität</source>
+            <translation>JPEG-Qualität</translation>
         </message>
     </context>
 </TS>

@@ -652,26 +652,6 @@
             <translation>Choose the file format of the results</translation>
         </message>
         <message>
-            <source>TIF 8-Bit (*.tif)</source>
-            <translation>TIF 8-bit (*.tif)</translation>
-        </message>
-        <message>
-            <source>Jpeg 8-Bit (*.jpg)</source>
-            <translation>JPEG 8-bit (*.jpg)</translation>
-        </message>
-        <message>
-            <source>TIFF 16-Bit (*.tiff)</source>
-            <translation>TIFF 16-bit (*.tiff)</translation>
-        </message>
-        <message>
-            <source>PNG 16-Bit (*.png)</source>
-            <translation>PNG 16-bit (*.png)</translation>
-        </message>
-        <message>
-            <source>Jpeg 16-Bit (*.jp2)</source>
-            <translation>JPEG 16-bit (*.jp2)</translation>
-        </message>
-        <message>
             <source>Zielformat:</source>
             <translation>Format:</translation>
         </message>
@@ -1049,7 +1029,7 @@
         </message>
         <message>
             <source>Undo-Eintrag</source>
-            <translation>undo entry</translation>
+            <translation>undo point</translation>
         </message>
         <message>
             <source>%1 GB</source>
@@ -1057,7 +1037,7 @@
         </message>
         <message>
             <source>Undo-Einträge</source>
-            <translation>undo entries</translation>
+            <translation>undo points</translation>
         </message>
         <message>
             <source>verfügbar</source>
@@ -1305,6 +1285,10 @@
             <source>Position</source>
             <translation>Position</translation>
         </message>
+        <message>
+            <source>(%1 | %2)</source>
+            <translation>(%1, %2)</translation>
+        </message>
     </context>
     <context>
         <name>HDRInfoDialog</name>
@@ -1344,7 +1328,7 @@
         </message>
         <message>
             <source>HDR-Lumivo Projektdatei</source>
-            <translation>HDR-Lumivo project file</translation>
+            <translation>HDR Lumivo project file</translation>
         </message>
         <message>
             <source>Es ist kein externes Programm eingestellt. Bitte unter Einstellungen, &quot;Externe Programme&quot;, im Feld &quot;Bildbearbeiter&quot; ein Programm eintragen.</source>
@@ -1400,11 +1384,11 @@
         </message>
         <message>
             <source>Undopunkt setzen</source>
-            <translation>Set recovery point</translation>
+            <translation>Set undo point</translation>
         </message>
         <message>
             <source>Undopunkt holen</source>
-            <translation>Restore recovery point</translation>
+            <translation>Restore undo point</translation>
         </message>
         <message>
             <source>Bildsequenz Player</source>
@@ -1886,6 +1870,46 @@
             <source>Der Datenordner des Projekts ist eine Verknüpfung; das Projekt wird nicht geöffnet.</source>
             <translation>The project&apos;s data folder is a link; the project is not opened.</translation>
         </message>
+        <message>
+            <source>TIF 8-Bit (*.tif)</source>
+            <translation>TIF 8-bit (*.tif)</translation>
+        </message>
+        <message>
+            <source>Jpeg 8-Bit (*.jpg)</source>
+            <translation>JPEG 8-bit (*.jpg)</translation>
+        </message>
+        <message>
+            <source>TIFF 16-Bit (*.tiff)</source>
+            <translation>TIFF 16-bit (*.tiff)</translation>
+        </message>
+        <message>
+            <source>Radiance RGBE (*.hdr)</source>
+            <translation>Radiance RGBE (*.hdr)</translation>
+        </message>
+        <message>
+            <source>Open EXR (*.exr)</source>
+            <translation>OpenEXR (*.exr)</translation>
+        </message>
+        <message>
+            <source>TIFF 32-Bit (*.tif32)</source>
+            <translation>TIFF 32-bit (*.tif32)</translation>
+        </message>
+        <message>
+            <source>TIFF 32-Bit (*.tif32 *.tif)</source>
+            <translation>TIFF 32-bit (*.tif32 *.tif)</translation>
+        </message>
+        <message>
+            <source>Portable Floatmap 32-Bit (*.pfm)</source>
+            <translation>Portable FloatMap 32-bit (*.pfm)</translation>
+        </message>
+        <message>
+            <source>PNG 16-Bit (*.png)</source>
+            <translation>PNG 16-bit (*.png)</translation>
+        </message>
+        <message>
+            <source>Jpeg 16-Bit (*.jp2)</source>
+            <translation>JPEG 16-bit (*.jp2)</translation>
+        </message>
     </context>
     <context>
         <name>HDROperatorDockWidget</name>
@@ -2246,7 +2270,7 @@
             <translation>Focus stacking pyramid MCE very soft</translation>
         </message>
         <message>
-            <source>%1-Glättung</source>
+            <source>Glättung (%1)</source>
             <translation>%1 smoothing</translation>
         </message>
     </context>
@@ -2347,6 +2371,16 @@
         <message>
             <source>tooltip MP_calcPixelFastHDRdistance</source>
             <translation>Luminance distance: prefers the exposure closest to mid-grey.</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>Halo-Anpassung</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Halo-Anpassung</comment>
+            <translation>high</translation>
         </message>
     </context>
     <context>
@@ -2716,10 +2750,6 @@
             <translation>Used only for floating-point image formats.</translation>
         </message>
         <message>
-            <source>aus</source>
-            <translation>off</translation>
-        </message>
-        <message>
             <source>beliebig</source>
             <translation>any</translation>
         </message>
@@ -2830,6 +2860,16 @@
         <message>
             <source>ultra</source>
             <translation>ultra</translation>
+        </message>
+        <message>
+            <source>aus</source>
+            <comment>Stufe</comment>
+            <translation>off</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Stufe</comment>
+            <translation>high</translation>
         </message>
     </context>
     <context>
@@ -6563,6 +6603,821 @@
             <source>tooltip GE AddFrame Zentrum</source>
             <translation>Centre: click in the image to set the point.</translation>
         </message>
+        <message>
+            <source>gering</source>
+            <comment>Abstand</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Abstand</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>kurz</source>
+            <comment>Belichtung</comment>
+            <translation>short</translation>
+        </message>
+        <message>
+            <source>lang</source>
+            <comment>Belichtung</comment>
+            <translation>long</translation>
+        </message>
+        <message>
+            <source>niedrig</source>
+            <comment>Belichtung</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Belichtung</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>Beugung</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Beugung</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>Blauanteil</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Blauanteil</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>stark</source>
+            <comment>Blauanteil</comment>
+            <translation>strong</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>Bleichung</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>Brechung</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>stark</source>
+            <comment>Brechung</comment>
+            <translation>strong</translation>
+        </message>
+        <message>
+            <source>schmal</source>
+            <comment>Breite</comment>
+            <translation>narrow</translation>
+        </message>
+        <message>
+            <source>breit</source>
+            <comment>Breite</comment>
+            <translation>wide</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>Cyananteil</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Cyananteil</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>fein</source>
+            <comment>Details</comment>
+            <translation>fine</translation>
+        </message>
+        <message>
+            <source>grob</source>
+            <comment>Details</comment>
+            <translation>coarse</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>Details</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Details</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>Dichte</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Dichte</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>Dither</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>farbig</source>
+            <comment>Entfärbung</comment>
+            <translation>colourful</translation>
+        </message>
+        <message>
+            <source>farblos</source>
+            <comment>Entfärbung</comment>
+            <translation>colourless</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>Farbabstand</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Farbabstand</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>farbig</source>
+            <comment>Farbe</comment>
+            <translation>colourful</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Farbe</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>fein</source>
+            <comment>Feinheit</comment>
+            <translation>fine</translation>
+        </message>
+        <message>
+            <source>grob</source>
+            <comment>Feinheit</comment>
+            <translation>coarse</translation>
+        </message>
+        <message>
+            <source>stark</source>
+            <comment>Fluktuation</comment>
+            <translation>strong</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>Gelbanteil</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Gelbanteil</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>matt</source>
+            <comment>Glanz</comment>
+            <translation>matt</translation>
+        </message>
+        <message>
+            <source>glänzend</source>
+            <comment>Glanz</comment>
+            <translation>glossy</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>Größe</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Größe</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>klein</source>
+            <comment>Größe</comment>
+            <translation>small</translation>
+        </message>
+        <message>
+            <source>groß</source>
+            <comment>Größe</comment>
+            <translation>large</translation>
+        </message>
+        <message>
+            <source>klein</source>
+            <comment>Größe horizontal</comment>
+            <translation>small</translation>
+        </message>
+        <message>
+            <source>groß</source>
+            <comment>Größe horizontal</comment>
+            <translation>large</translation>
+        </message>
+        <message>
+            <source>klein</source>
+            <comment>Größe vertikal</comment>
+            <translation>small</translation>
+        </message>
+        <message>
+            <source>groß</source>
+            <comment>Größe vertikal</comment>
+            <translation>large</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>Grünanteil</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Grünanteil</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>stark</source>
+            <comment>Grünanteil</comment>
+            <translation>strong</translation>
+        </message>
+        <message>
+            <source>niedrig</source>
+            <comment>Helligkeit</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Helligkeit</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>Himmelschärfe</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Himmelschärfe</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>Höhe</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Höhe</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>dunkel</source>
+            <comment>Intensität</comment>
+            <translation>dark</translation>
+        </message>
+        <message>
+            <source>hell</source>
+            <comment>Intensität</comment>
+            <translation>bright</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>Intensität</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Intensität</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>niedrig</source>
+            <comment>Intensität</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>wenige</source>
+            <comment>Iterationen</comment>
+            <translation>few</translation>
+        </message>
+        <message>
+            <source>viele</source>
+            <comment>Iterationen</comment>
+            <translation>many</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>Korrektur</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>stark</source>
+            <comment>Korrektur</comment>
+            <translation>strong</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>Körnung</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Körnung</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Leuchten</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>matt</source>
+            <comment>Leuchten</comment>
+            <translation>matt</translation>
+        </message>
+        <message>
+            <source>leuchtend</source>
+            <comment>Leuchten</comment>
+            <translation>glowing</translation>
+        </message>
+        <message>
+            <source>stark</source>
+            <comment>Leuchten</comment>
+            <translation>strong</translation>
+        </message>
+        <message>
+            <source>hell</source>
+            <comment>Lichter</comment>
+            <translation>bright</translation>
+        </message>
+        <message>
+            <source>normal</source>
+            <comment>Lichter</comment>
+            <translation>normal</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>Lichtkompression</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>stark</source>
+            <comment>Lichtkompression</comment>
+            <translation>strong</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>Lichtschärfe</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Lichtschärfe</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>weich</source>
+            <comment>Linienhärte</comment>
+            <translation>soft</translation>
+        </message>
+        <message>
+            <source>hart</source>
+            <comment>Linienhärte</comment>
+            <translation>hard</translation>
+        </message>
+        <message>
+            <source>schmal</source>
+            <comment>Linienstärke</comment>
+            <translation>narrow</translation>
+        </message>
+        <message>
+            <source>kurz</source>
+            <comment>Länge</comment>
+            <translation>short</translation>
+        </message>
+        <message>
+            <source>lang</source>
+            <comment>Länge</comment>
+            <translation>long</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Makrodetail</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>Makrodetail</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Mikrodetail</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>Mikrodetail</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>Perspektive</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Perspektive</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>Prägung</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Prägung</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>Präzision</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Präzision</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>fein</source>
+            <comment>Raster</comment>
+            <translation>fine</translation>
+        </message>
+        <message>
+            <source>grob</source>
+            <comment>Raster</comment>
+            <translation>coarse</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>Reflexion</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Reflexion</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>Rotanteil</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Rotanteil</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>stark</source>
+            <comment>Rotanteil</comment>
+            <translation>strong</translation>
+        </message>
+        <message>
+            <source>eckig</source>
+            <comment>Rundung</comment>
+            <translation>square</translation>
+        </message>
+        <message>
+            <source>rund</source>
+            <comment>Rundung</comment>
+            <translation>round</translation>
+        </message>
+        <message>
+            <source>normal</source>
+            <comment>Rundung</comment>
+            <translation>normal</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Rundung</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>dunkel</source>
+            <comment>Ränder</comment>
+            <translation>dark</translation>
+        </message>
+        <message>
+            <source>hell</source>
+            <comment>Ränder</comment>
+            <translation>bright</translation>
+        </message>
+        <message>
+            <source>hell</source>
+            <comment>Schatten</comment>
+            <translation>bright</translation>
+        </message>
+        <message>
+            <source>dunkel</source>
+            <comment>Schatten</comment>
+            <translation>dark</translation>
+        </message>
+        <message>
+            <source>tief</source>
+            <comment>Schatten</comment>
+            <translation>deep</translation>
+        </message>
+        <message>
+            <source>fein</source>
+            <comment>Schärfe</comment>
+            <translation>fine</translation>
+        </message>
+        <message>
+            <source>grob</source>
+            <comment>Schärfe</comment>
+            <translation>coarse</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>Schärfe</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Schärfe</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>niedrig</source>
+            <comment>Schärfe</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>scharf</source>
+            <comment>Schärfe</comment>
+            <translation>sharp</translation>
+        </message>
+        <message>
+            <source>weich</source>
+            <comment>Schärfe</comment>
+            <translation>soft</translation>
+        </message>
+        <message>
+            <source>stark</source>
+            <comment>Schärfe</comment>
+            <translation>strong</translation>
+        </message>
+        <message>
+            <source>hart</source>
+            <comment>Schärfe</comment>
+            <translation>hard</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>Schärfentiefe</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Schärfentiefe</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>stark</source>
+            <comment>Solarisierung</comment>
+            <translation>strong</translation>
+        </message>
+        <message>
+            <source>niedrig</source>
+            <comment>Spreizung</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Spreizung</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>Streuung</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Streuung</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>Struktur</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Struktur</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>grob</source>
+            <comment>Struktur</comment>
+            <translation>coarse</translation>
+        </message>
+        <message>
+            <source>fein</source>
+            <comment>Struktur</comment>
+            <translation>fine</translation>
+        </message>
+        <message>
+            <source>weich</source>
+            <comment>Struktur</comment>
+            <translation>soft</translation>
+        </message>
+        <message>
+            <source>scharf</source>
+            <comment>Struktur</comment>
+            <translation>sharp</translation>
+        </message>
+        <message>
+            <source>aus</source>
+            <comment>Stärke</comment>
+            <translation>off</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Stärke</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>dunkel</source>
+            <comment>Stärke</comment>
+            <translation>dark</translation>
+        </message>
+        <message>
+            <source>hell</source>
+            <comment>Stärke</comment>
+            <translation>bright</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>Stärke</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>stark</source>
+            <comment>Stärke</comment>
+            <translation>strong</translation>
+        </message>
+        <message>
+            <source>niedrig</source>
+            <comment>Stärke</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>niedrig</source>
+            <comment>Sättigung</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Sättigung</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>kalt</source>
+            <comment>Temperatur</comment>
+            <translation>cold</translation>
+        </message>
+        <message>
+            <source>warm</source>
+            <comment>Temperatur</comment>
+            <translation>warm</translation>
+        </message>
+        <message>
+            <source>flach</source>
+            <comment>Tiefe</comment>
+            <translation>flat</translation>
+        </message>
+        <message>
+            <source>tief</source>
+            <comment>Tiefe</comment>
+            <translation>deep</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>Transparenz</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Transparenz</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>Unschärfe</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Unschärfe</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>stark</source>
+            <comment>Verzerrung</comment>
+            <translation>strong</translation>
+        </message>
+        <message>
+            <source>hell</source>
+            <comment>Vignette</comment>
+            <translation>bright</translation>
+        </message>
+        <message>
+            <source>dunkel</source>
+            <comment>Vignette</comment>
+            <translation>dark</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>Violettanteil</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Violettanteil</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>Weichheit</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Weichheit</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>hart</source>
+            <comment>Weichheit</comment>
+            <translation>hard</translation>
+        </message>
+        <message>
+            <source>weich</source>
+            <comment>Weichheit</comment>
+            <translation>soft</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>horizontal Amplitude</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>horizontal Amplitude</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>niedrig</source>
+            <comment>horizontal Frequenz</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>horizontal Frequenz</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>vertikal Amplitude</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>vertikal Amplitude</comment>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>niedrig</source>
+            <comment>vertikal Frequenz</comment>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>vertikal Frequenz</comment>
+            <translation>high</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>
@@ -6652,6 +7507,10 @@
         <message>
             <source>artistic</source>
             <translation>Artistic</translation>
+        </message>
+        <message>
+            <source>%1 – %2</source>
+            <translation>%1 – %2</translation>
         </message>
     </context>
     <context>
@@ -7438,6 +8297,14 @@
         <message>
             <source>tooltip Struktur Typ Farbe</source>
             <translation>Saturation</translation>
+        </message>
+        <message>
+            <source>0%</source>
+            <translation>0%</translation>
+        </message>
+        <message>
+            <source>100%</source>
+            <translation>100%</translation>
         </message>
     </context>
     <context>
@@ -8435,7 +9302,7 @@
         </message>
         <message>
             <source>Bilddaten-Browser geöffnet</source>
-            <translation>Image browser opened</translation>
+            <translation>Exposure series browser opened</translation>
         </message>
         <message>
             <source>Durchschnittliche Anzahl Bilddateien pro Belichtungsreihe</source>
@@ -8467,11 +9334,11 @@
         </message>
         <message>
             <source>Geladene Wiederherstellungspunkte</source>
-            <translation>Recovery points loaded</translation>
+            <translation>Undo points loaded</translation>
         </message>
         <message>
             <source>Gesicherte Wiederherstellungspunkte</source>
-            <translation>Recovery points saved</translation>
+            <translation>Undo points saved</translation>
         </message>
         <message>
             <source>Größte geladene Bilddatei (in Megapixel)</source>
@@ -8576,10 +9443,6 @@
             <source>Benchmark</source>
             <translation>Benchmark</translation>
         </message>
-        <message>
-            <source>Marks</source>
-            <translation>Marks</translation>
-        </message>
     </context>
     <context>
         <name>HDRBenchmarkWindow</name>
@@ -8598,6 +9461,10 @@
         <message>
             <source>tooltip BenchnarkWindow verlassen</source>
             <translation>Close the benchmark window</translation>
+        </message>
+        <message>
+            <source>%1 Punkte (%2)</source>
+            <translation>%1 %2 points</translation>
         </message>
     </context>
     <context>

@@ -27,10 +27,6 @@
         <source>Benchmark</source>
         <translation>Benchmark</translation>
     </message>
-    <message>
-        <source>Marks</source>
-        <translation>Puntos</translation>
-    </message>
 </context>
 <context>
     <name>CCompareDockWidget</name>
@@ -182,7 +178,7 @@
     </message>
     <message>
         <source>Masterbild wird temporär umbelichtet</source>
-        <translation>La imagen maestra se reexpone temporalmente</translation>
+        <translation>La imagen de referencia se reexpone temporalmente</translation>
     </message>
     <message>
         <source>wird temporär umbelichtet</source>
@@ -214,7 +210,7 @@
     </message>
     <message>
         <source>Masterbild wird wieder hergestellt</source>
-        <translation>Restaurando la imagen maestra</translation>
+        <translation>Restaurando la imagen de referencia</translation>
     </message>
     <message>
         <source>Erstelle Preview Belichtungsreihe</source>
@@ -926,26 +922,6 @@
         <translation>Elegir el formato de archivo de los resultados</translation>
     </message>
     <message>
-        <source>TIF 8-Bit (*.tif)</source>
-        <translation>TIF 8 bits (*.tif)</translation>
-    </message>
-    <message>
-        <source>Jpeg 8-Bit (*.jpg)</source>
-        <translation>JPEG 8 bits (*.jpg)</translation>
-    </message>
-    <message>
-        <source>TIFF 16-Bit (*.tiff)</source>
-        <translation>TIFF 16 bits (*.tiff)</translation>
-    </message>
-    <message>
-        <source>PNG 16-Bit (*.png)</source>
-        <translation>PNG 16 bits (*.png)</translation>
-    </message>
-    <message>
-        <source>Jpeg 16-Bit (*.jp2)</source>
-        <translation>JPEG 16 bits (*.jp2)</translation>
-    </message>
-    <message>
         <source>Zielformat:</source>
         <translation>Formato:</translation>
     </message>
@@ -1160,6 +1136,10 @@
         <source>Ihr Ergebnis</source>
         <translation>Su resultado</translation>
     </message>
+    <message>
+        <source>%1 Punkte (%2)</source>
+        <translation>%1 puntos %2</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
@@ -1230,7 +1210,7 @@
     </message>
     <message>
         <source>Master</source>
-        <translation>Maestra</translation>
+        <translation>Referencia</translation>
     </message>
     <message>
         <source>Synthetisch</source>
@@ -1238,7 +1218,7 @@
     </message>
     <message>
         <source>tooltip Synthetisch checkbox</source>
-        <translation>Crea una exposición sintética a partir de la imagen maestra.</translation>
+        <translation>Crea una exposición sintética a partir de la imagen de referencia.</translation>
     </message>
     <message>
         <source>Bild entfernen</source>
@@ -1401,6 +1381,10 @@
         <source>Position</source>
         <translation>Posición</translation>
     </message>
+    <message>
+        <source>(%1 | %2)</source>
+        <translation>(%1; %2)</translation>
+    </message>
 </context>
 <context>
     <name>HDRInfoDialog</name>
@@ -1417,7 +1401,7 @@
     </message>
     <message>
         <source>HDR-Lumivo Projektdatei</source>
-        <translation>Archivo de proyecto de HDR-Lumivo</translation>
+        <translation>Archivo de proyecto de HDR Lumivo</translation>
     </message>
     <message>
         <source>Startseite</source>
@@ -1963,6 +1947,46 @@
         <source>Der Datenordner des Projekts ist eine Verknüpfung; das Projekt wird nicht geöffnet.</source>
         <translation>La carpeta de datos del proyecto es un enlace; el proyecto no se abre.</translation>
     </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8 bits (*.tif)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8 bits (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16 bits (*.tiff)</translation>
+    </message>
+    <message>
+        <source>Radiance RGBE (*.hdr)</source>
+        <translation>Radiance RGBE (*.hdr)</translation>
+    </message>
+    <message>
+        <source>Open EXR (*.exr)</source>
+        <translation>OpenEXR (*.exr)</translation>
+    </message>
+    <message>
+        <source>TIFF 32-Bit (*.tif32)</source>
+        <translation>TIFF 32 bits (*.tif32)</translation>
+    </message>
+    <message>
+        <source>TIFF 32-Bit (*.tif32 *.tif)</source>
+        <translation>TIFF 32 bits (*.tif32 *.tif)</translation>
+    </message>
+    <message>
+        <source>Portable Floatmap 32-Bit (*.pfm)</source>
+        <translation>Portable FloatMap 32 bits (*.pfm)</translation>
+    </message>
+    <message>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation>PNG 16 bits (*.png)</translation>
+    </message>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation>JPEG 16 bits (*.jp2)</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -2323,8 +2347,8 @@
         <translation>Apilamiento de enfoque pirámide MCE muy suave</translation>
     </message>
     <message>
-        <source>%1-Glättung</source>
-        <translation>Suavizado %1</translation>
+        <source>Glättung (%1)</source>
+        <translation>Suavizado (%1)</translation>
     </message>
 </context>
 <context>
@@ -2424,6 +2448,16 @@
     <message>
         <source>tooltip MP_calcPixelFastHDRdistance</source>
         <translation>Distancia de luminancia: prefiere la exposición más cercana al gris medio.</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Halo-Anpassung</comment>
+        <translation>bajo</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Halo-Anpassung</comment>
+        <translation>alto</translation>
     </message>
 </context>
 <context>
@@ -2627,10 +2661,6 @@
     <message>
         <source>Stufe</source>
         <translation>Nivel</translation>
-    </message>
-    <message>
-        <source>aus</source>
-        <translation>ninguna</translation>
     </message>
     <message>
         <source>hoch</source>
@@ -2907,6 +2937,16 @@
     <message>
         <source>HDROptionsWindow Berechnung</source>
         <translation>&lt;h3&gt;Cálculo&lt;/h3&gt;&lt;p&gt;Opciones del cálculo.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <comment>Stufe</comment>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Stufe</comment>
+        <translation>alto</translation>
     </message>
 </context>
 <context>
@@ -3624,6 +3664,14 @@
     <message>
         <source>tooltip Struktur Glättung Slider</source>
         <translation>Suavizado de la detección de estructuras</translation>
+    </message>
+    <message>
+        <source>0%</source>
+        <translation>0%</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
     </message>
 </context>
 <context>
@@ -4905,19 +4953,19 @@
     <name>HDRTimelineDockWidget</name>
     <message>
         <source>tooltip Timeline-Punkt einladen</source>
-        <translation>Cargar este punto de deshacer</translation>
+        <translation>Cargar este punto de restauración</translation>
     </message>
     <message>
         <source>tooltip Timeline-Punkt löschen</source>
-        <translation>Eliminar este punto de deshacer</translation>
+        <translation>Eliminar este punto de restauración</translation>
     </message>
     <message>
         <source>Undo-Eintrag</source>
-        <translation>entrada de deshacer</translation>
+        <translation>punto de restauración</translation>
     </message>
     <message>
         <source>Undo-Einträge</source>
-        <translation>entradas de deshacer</translation>
+        <translation>puntos de restauración</translation>
     </message>
     <message>
         <source>verfügbar</source>
@@ -4929,11 +4977,11 @@
     </message>
     <message>
         <source>Löschen eines Undo-Punktes</source>
-        <translation>Eliminar un punto de deshacer</translation>
+        <translation>Eliminar un punto de restauración</translation>
     </message>
     <message>
         <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
-        <translation>¿Desea realmente eliminar este punto de deshacer?</translation>
+        <translation>¿Desea realmente eliminar este punto de restauración?</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -8219,6 +8267,821 @@
         <source>tooltip GE AddFrame Zentrum</source>
         <translation>Centro: haga clic en la imagen para fijar el punto.</translation>
     </message>
+    <message>
+        <source>gering</source>
+        <comment>Abstand</comment>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Abstand</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>kurz</source>
+        <comment>Belichtung</comment>
+        <translation>corta</translation>
+    </message>
+    <message>
+        <source>lang</source>
+        <comment>Belichtung</comment>
+        <translation>larga</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <comment>Belichtung</comment>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Belichtung</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Beugung</comment>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Beugung</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Blauanteil</comment>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Blauanteil</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <comment>Blauanteil</comment>
+        <translation>fuerte</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Bleichung</comment>
+        <translation>débil</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Brechung</comment>
+        <translation>débil</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <comment>Brechung</comment>
+        <translation>fuerte</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <comment>Breite</comment>
+        <translation>estrecha</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <comment>Breite</comment>
+        <translation>ancha</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Cyananteil</comment>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Cyananteil</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <comment>Details</comment>
+        <translation>finos</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <comment>Details</comment>
+        <translation>gruesos</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Details</comment>
+        <translation>bajos</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Details</comment>
+        <translation>altos</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Dichte</comment>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Dichte</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Dither</comment>
+        <translation>débil</translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <comment>Entfärbung</comment>
+        <translation>colorida</translation>
+    </message>
+    <message>
+        <source>farblos</source>
+        <comment>Entfärbung</comment>
+        <translation>incolora</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Farbabstand</comment>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Farbabstand</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <comment>Farbe</comment>
+        <translation>colorido</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Farbe</comment>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <comment>Feinheit</comment>
+        <translation>fina</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <comment>Feinheit</comment>
+        <translation>gruesa</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <comment>Fluktuation</comment>
+        <translation>fuerte</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Gelbanteil</comment>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Gelbanteil</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>matt</source>
+        <comment>Glanz</comment>
+        <translation>mate</translation>
+    </message>
+    <message>
+        <source>glänzend</source>
+        <comment>Glanz</comment>
+        <translation>brillante</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Größe</comment>
+        <translation>bajo</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Größe</comment>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <comment>Größe</comment>
+        <translation>pequeño</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <comment>Größe</comment>
+        <translation>grande</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <comment>Größe horizontal</comment>
+        <translation>pequeño</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <comment>Größe horizontal</comment>
+        <translation>grande</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <comment>Größe vertikal</comment>
+        <translation>pequeño</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <comment>Größe vertikal</comment>
+        <translation>grande</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Grünanteil</comment>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Grünanteil</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <comment>Grünanteil</comment>
+        <translation>fuerte</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <comment>Helligkeit</comment>
+        <translation>bajo</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Helligkeit</comment>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Himmelschärfe</comment>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Himmelschärfe</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Höhe</comment>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Höhe</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <comment>Intensität</comment>
+        <translation>oscura</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <comment>Intensität</comment>
+        <translation>clara</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Intensität</comment>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Intensität</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <comment>Intensität</comment>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>wenige</source>
+        <comment>Iterationen</comment>
+        <translation>pocas</translation>
+    </message>
+    <message>
+        <source>viele</source>
+        <comment>Iterationen</comment>
+        <translation>muchas</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Korrektur</comment>
+        <translation>débil</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <comment>Korrektur</comment>
+        <translation>fuerte</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Körnung</comment>
+        <translation>bajo</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Körnung</comment>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Leuchten</comment>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>matt</source>
+        <comment>Leuchten</comment>
+        <translation>mate</translation>
+    </message>
+    <message>
+        <source>leuchtend</source>
+        <comment>Leuchten</comment>
+        <translation>brillante</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <comment>Leuchten</comment>
+        <translation>fuerte</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <comment>Lichter</comment>
+        <translation>claras</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <comment>Lichter</comment>
+        <translation>normales</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Lichtkompression</comment>
+        <translation>débil</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <comment>Lichtkompression</comment>
+        <translation>fuerte</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Lichtschärfe</comment>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Lichtschärfe</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <comment>Linienhärte</comment>
+        <translation>suave</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <comment>Linienhärte</comment>
+        <translation>dura</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <comment>Linienstärke</comment>
+        <translation>estrecho</translation>
+    </message>
+    <message>
+        <source>kurz</source>
+        <comment>Länge</comment>
+        <translation>corta</translation>
+    </message>
+    <message>
+        <source>lang</source>
+        <comment>Länge</comment>
+        <translation>larga</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Makrodetail</comment>
+        <translation>fuerte</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Makrodetail</comment>
+        <translation>débil</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Mikrodetail</comment>
+        <translation>fuerte</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Mikrodetail</comment>
+        <translation>débil</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Perspektive</comment>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Perspektive</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Prägung</comment>
+        <translation>bajo</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Prägung</comment>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Präzision</comment>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Präzision</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <comment>Raster</comment>
+        <translation>fina</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <comment>Raster</comment>
+        <translation>gruesa</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Reflexion</comment>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Reflexion</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Rotanteil</comment>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Rotanteil</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <comment>Rotanteil</comment>
+        <translation>fuerte</translation>
+    </message>
+    <message>
+        <source>eckig</source>
+        <comment>Rundung</comment>
+        <translation>cuadrado</translation>
+    </message>
+    <message>
+        <source>rund</source>
+        <comment>Rundung</comment>
+        <translation>redondo</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <comment>Rundung</comment>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Rundung</comment>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <comment>Ränder</comment>
+        <translation>oscuros</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <comment>Ränder</comment>
+        <translation>claros</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <comment>Schatten</comment>
+        <translation>claras</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <comment>Schatten</comment>
+        <translation>oscuras</translation>
+    </message>
+    <message>
+        <source>tief</source>
+        <comment>Schatten</comment>
+        <translation>profundas</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <comment>Schärfe</comment>
+        <translation>fina</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <comment>Schärfe</comment>
+        <translation>gruesa</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Schärfe</comment>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Schärfe</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <comment>Schärfe</comment>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <comment>Schärfe</comment>
+        <translation>nítida</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <comment>Schärfe</comment>
+        <translation>suave</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <comment>Schärfe</comment>
+        <translation>fuerte</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <comment>Schärfe</comment>
+        <translation>dura</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Schärfentiefe</comment>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Schärfentiefe</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <comment>Solarisierung</comment>
+        <translation>fuerte</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <comment>Spreizung</comment>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Spreizung</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Streuung</comment>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Streuung</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Struktur</comment>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Struktur</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <comment>Struktur</comment>
+        <translation>gruesa</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <comment>Struktur</comment>
+        <translation>fina</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <comment>Struktur</comment>
+        <translation>suave</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <comment>Struktur</comment>
+        <translation>nítida</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <comment>Stärke</comment>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Stärke</comment>
+        <translation>fuerte</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <comment>Stärke</comment>
+        <translation>oscura</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <comment>Stärke</comment>
+        <translation>clara</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Stärke</comment>
+        <translation>débil</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <comment>Stärke</comment>
+        <translation>fuerte</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <comment>Stärke</comment>
+        <translation>débil</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <comment>Sättigung</comment>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Sättigung</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <comment>Temperatur</comment>
+        <translation>fría</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <comment>Temperatur</comment>
+        <translation>cálida</translation>
+    </message>
+    <message>
+        <source>flach</source>
+        <comment>Tiefe</comment>
+        <translation>plana</translation>
+    </message>
+    <message>
+        <source>tief</source>
+        <comment>Tiefe</comment>
+        <translation>profunda</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Transparenz</comment>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Transparenz</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Unschärfe</comment>
+        <translation>bajo</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Unschärfe</comment>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <comment>Verzerrung</comment>
+        <translation>fuerte</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <comment>Vignette</comment>
+        <translation>clara</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <comment>Vignette</comment>
+        <translation>oscura</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Violettanteil</comment>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Violettanteil</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Weichheit</comment>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Weichheit</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <comment>Weichheit</comment>
+        <translation>dura</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <comment>Weichheit</comment>
+        <translation>suave</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>horizontal Amplitude</comment>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>horizontal Amplitude</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <comment>horizontal Frequenz</comment>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>horizontal Frequenz</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>vertikal Amplitude</comment>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>vertikal Amplitude</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <comment>vertikal Frequenz</comment>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>vertikal Frequenz</comment>
+        <translation>alta</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -8308,6 +9171,10 @@
     <message>
         <source>artistic</source>
         <translation>Artístico</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>
@@ -8534,7 +9401,7 @@
     </message>
     <message>
         <source>Bilddaten-Browser geöffnet</source>
-        <translation>Explorador de imágenes abierto</translation>
+        <translation>Explorador de series de exposiciones abierto</translation>
     </message>
     <message>
         <source>EXIF-Informationen geöffnet</source>
@@ -8589,7 +9456,7 @@
     <name>WindowsRegistryHelper</name>
     <message>
         <source>HDR Lumivo Projektdatei</source>
-        <translation>Archivo de proyecto HDR Lumivo</translation>
+        <translation>Archivo de proyecto de HDR Lumivo</translation>
     </message>
 </context>
 <context>

@@ -27,10 +27,6 @@
         <source>Benchmark</source>
         <translation>Benchmark</translation>
     </message>
-    <message>
-        <source>Marks</source>
-        <translation>Points</translation>
-    </message>
 </context>
 <context>
     <name>CCompareDockWidget</name>
@@ -182,7 +178,7 @@
     </message>
     <message>
         <source>Masterbild wird temporär umbelichtet</source>
-        <translation>L&apos;image maître est réexposée temporairement</translation>
+        <translation>L&apos;image de référence est réexposée temporairement</translation>
     </message>
     <message>
         <source>wird temporär umbelichtet</source>
@@ -214,7 +210,7 @@
     </message>
     <message>
         <source>Masterbild wird wieder hergestellt</source>
-        <translation>Restauration de l&apos;image maître</translation>
+        <translation>Restauration de l&apos;image de référence</translation>
     </message>
     <message>
         <source>Erstelle Preview Belichtungsreihe</source>
@@ -718,7 +714,7 @@
     </message>
     <message>
         <source>About copyright text &amp; links</source>
-        <translation>Copyright l&apos;équipe HDR Lumivo. Tous droits réservés.&lt;br/&gt;Site web : &lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
+        <translation>Copyright © L&apos;équipe HDR Lumivo. Tous droits réservés.&lt;br/&gt;Site web : &lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
     </message>
     <message>
         <source>About Groupbox Credits</source>
@@ -924,26 +920,6 @@
     <message>
         <source>Speicherformat wählen</source>
         <translation>Choisir le format de fichier des résultats</translation>
-    </message>
-    <message>
-        <source>TIF 8-Bit (*.tif)</source>
-        <translation>TIF 8 bits (*.tif)</translation>
-    </message>
-    <message>
-        <source>Jpeg 8-Bit (*.jpg)</source>
-        <translation>JPEG 8 bits (*.jpg)</translation>
-    </message>
-    <message>
-        <source>TIFF 16-Bit (*.tiff)</source>
-        <translation>TIFF 16 bits (*.tiff)</translation>
-    </message>
-    <message>
-        <source>PNG 16-Bit (*.png)</source>
-        <translation>PNG 16 bits (*.png)</translation>
-    </message>
-    <message>
-        <source>Jpeg 16-Bit (*.jp2)</source>
-        <translation>JPEG 16 bits (*.jp2)</translation>
     </message>
     <message>
         <source>Zielformat:</source>
@@ -1160,6 +1136,10 @@
         <source>Ihr Ergebnis</source>
         <translation>Votre résultat</translation>
     </message>
+    <message>
+        <source>%1 Punkte (%2)</source>
+        <translation>%1 points %2</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
@@ -1230,7 +1210,7 @@
     </message>
     <message>
         <source>Master</source>
-        <translation>Maître</translation>
+        <translation>Référence</translation>
     </message>
     <message>
         <source>Synthetisch</source>
@@ -1238,7 +1218,7 @@
     </message>
     <message>
         <source>tooltip Synthetisch checkbox</source>
-        <translation>Crée une exposition synthétique à partir de l&apos;image maître.</translation>
+        <translation>Crée une exposition synthétique à partir de l&apos;image de référence.</translation>
     </message>
     <message>
         <source>Bild entfernen</source>
@@ -1401,6 +1381,10 @@
         <source>Position</source>
         <translation>Position</translation>
     </message>
+    <message>
+        <source>(%1 | %2)</source>
+        <translation>(%1 ; %2)</translation>
+    </message>
 </context>
 <context>
     <name>HDRInfoDialog</name>
@@ -1417,7 +1401,7 @@
     </message>
     <message>
         <source>HDR-Lumivo Projektdatei</source>
-        <translation>Fichier de projet HDR-Lumivo</translation>
+        <translation>Fichier de projet HDR Lumivo</translation>
     </message>
     <message>
         <source>Startseite</source>
@@ -1963,6 +1947,46 @@
         <source>Der Datenordner des Projekts ist eine Verknüpfung; das Projekt wird nicht geöffnet.</source>
         <translation>Le dossier de données du projet est un lien ; le projet n&apos;est pas ouvert.</translation>
     </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8 bits (*.tif)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8 bits (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16 bits (*.tiff)</translation>
+    </message>
+    <message>
+        <source>Radiance RGBE (*.hdr)</source>
+        <translation>Radiance RGBE (*.hdr)</translation>
+    </message>
+    <message>
+        <source>Open EXR (*.exr)</source>
+        <translation>OpenEXR (*.exr)</translation>
+    </message>
+    <message>
+        <source>TIFF 32-Bit (*.tif32)</source>
+        <translation>TIFF 32 bits (*.tif32)</translation>
+    </message>
+    <message>
+        <source>TIFF 32-Bit (*.tif32 *.tif)</source>
+        <translation>TIFF 32 bits (*.tif32 *.tif)</translation>
+    </message>
+    <message>
+        <source>Portable Floatmap 32-Bit (*.pfm)</source>
+        <translation>Portable FloatMap 32 bits (*.pfm)</translation>
+    </message>
+    <message>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation>PNG 16 bits (*.png)</translation>
+    </message>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation>JPEG 16 bits (*.jp2)</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -2323,8 +2347,8 @@
         <translation>Focus stacking pyramide MCE très doux</translation>
     </message>
     <message>
-        <source>%1-Glättung</source>
-        <translation>Lissage %1</translation>
+        <source>Glättung (%1)</source>
+        <translation>Lissage (%1)</translation>
     </message>
 </context>
 <context>
@@ -2424,6 +2448,16 @@
     <message>
         <source>tooltip MP_calcPixelFastHDRdistance</source>
         <translation>Distance de luminance : privilégie l&apos;exposition la plus proche du gris moyen.</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Halo-Anpassung</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Halo-Anpassung</comment>
+        <translation>élevée</translation>
     </message>
 </context>
 <context>
@@ -2629,12 +2663,8 @@
         <translation>Niveau</translation>
     </message>
     <message>
-        <source>aus</source>
-        <translation>désactivée</translation>
-    </message>
-    <message>
         <source>hoch</source>
-        <translation>élevée</translation>
+        <translation>élevé</translation>
     </message>
     <message>
         <source>Tooltip Projektkompression</source>
@@ -2907,6 +2937,16 @@
     <message>
         <source>HDROptionsWindow Berechnung</source>
         <translation>&lt;h3&gt;Calcul&lt;/h3&gt;&lt;p&gt;Choix concernant le calcul.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <comment>Stufe</comment>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Stufe</comment>
+        <translation>élevé</translation>
     </message>
 </context>
 <context>
@@ -3624,6 +3664,14 @@
     <message>
         <source>tooltip Struktur Glättung Slider</source>
         <translation>Lissage de la détection des structures</translation>
+    </message>
+    <message>
+        <source>0%</source>
+        <translation>0 %</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100 %</translation>
     </message>
 </context>
 <context>
@@ -4905,19 +4953,19 @@
     <name>HDRTimelineDockWidget</name>
     <message>
         <source>tooltip Timeline-Punkt einladen</source>
-        <translation>Charger ce point d&apos;annulation</translation>
+        <translation>Charger ce point de restauration</translation>
     </message>
     <message>
         <source>tooltip Timeline-Punkt löschen</source>
-        <translation>Supprimer ce point d&apos;annulation</translation>
+        <translation>Supprimer ce point de restauration</translation>
     </message>
     <message>
         <source>Undo-Eintrag</source>
-        <translation>entrée d&apos;annulation</translation>
+        <translation>point de restauration</translation>
     </message>
     <message>
         <source>Undo-Einträge</source>
-        <translation>entrées d&apos;annulation</translation>
+        <translation>points de restauration</translation>
     </message>
     <message>
         <source>verfügbar</source>
@@ -4929,11 +4977,11 @@
     </message>
     <message>
         <source>Löschen eines Undo-Punktes</source>
-        <translation>Supprimer un point d&apos;annulation</translation>
+        <translation>Supprimer un point de restauration</translation>
     </message>
     <message>
         <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
-        <translation>Voulez-vous vraiment supprimer ce point d&apos;annulation ?</translation>
+        <translation>Voulez-vous vraiment supprimer ce point de restauration ?</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -5893,11 +5941,11 @@
     </message>
     <message>
         <source>100%</source>
-        <translation>100%</translation>
+        <translation>100 %</translation>
     </message>
     <message>
         <source>200%</source>
-        <translation>200%</translation>
+        <translation>200 %</translation>
     </message>
     <message>
         <source>Zentrum</source>
@@ -5977,7 +6025,7 @@
     </message>
     <message>
         <source>50% grau</source>
-        <translation>gris 50%</translation>
+        <translation>gris 50 %</translation>
     </message>
     <message>
         <source>weiß</source>
@@ -6025,11 +6073,11 @@
     </message>
     <message>
         <source>0%</source>
-        <translation>0%</translation>
+        <translation>0 %</translation>
     </message>
     <message>
         <source>33%</source>
-        <translation>33%</translation>
+        <translation>33 %</translation>
     </message>
     <message>
         <source>Mitteltöne</source>
@@ -6037,7 +6085,7 @@
     </message>
     <message>
         <source>67%</source>
-        <translation>67%</translation>
+        <translation>67 %</translation>
     </message>
     <message>
         <source>Lichter</source>
@@ -6373,7 +6421,7 @@
     </message>
     <message>
         <source>10000%</source>
-        <translation>10000%</translation>
+        <translation>10000 %</translation>
     </message>
     <message>
         <source>FarbOffset</source>
@@ -6521,7 +6569,7 @@
     </message>
     <message>
         <source>50%</source>
-        <translation>50%</translation>
+        <translation>50 %</translation>
     </message>
     <message>
         <source>Hellrot</source>
@@ -6609,19 +6657,19 @@
     </message>
     <message>
         <source>tooltip TM Intensität</source>
-        <translation>Intensité de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Intensité de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip TM Lichtkompression</source>
-        <translation>Compression des hautes lumières de « faible » à « fort » (0 à 100%).</translation>
+        <translation>Compression des hautes lumières de « faible » à « fort » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip TM Makrodetail</source>
-        <translation>Macro-détail de « faible » à « fort » (0 à 100%).</translation>
+        <translation>Macro-détail de « faible » à « fort » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip TM Mikrodetail</source>
-        <translation>Micro-détail de « faible » à « fort » (0 à 100%).</translation>
+        <translation>Micro-détail de « faible » à « fort » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip TM Maskierung</source>
@@ -6637,11 +6685,11 @@
     </message>
     <message>
         <source>tooltip EH Enhance Makrodetail</source>
-        <translation>Macro-détail de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Macro-détail de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Mikrodetail</source>
-        <translation>Micro-détail de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Micro-détail de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Maskierung</source>
@@ -6649,7 +6697,7 @@
     </message>
     <message>
         <source>tooltip EH Sharpen Stärke</source>
-        <translation>Force de « faible » à « fort » (0 à 100%).</translation>
+        <translation>Force de « faible » à « fort » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip EH Sharpen Maskierung</source>
@@ -6657,7 +6705,7 @@
     </message>
     <message>
         <source>tooltip CO DeNoise Schärfe</source>
-        <translation>Netteté de « net » à « doux » (0 à 100%).</translation>
+        <translation>Netteté de « net » à « doux » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Maskierung</source>
@@ -6665,7 +6713,7 @@
     </message>
     <message>
         <source>tooltip GE LensCorrection Stärke</source>
-        <translation>Force de « faible » à « fort » (0 à 100%).</translation>
+        <translation>Force de « faible » à « fort » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip GE LensCorrection position</source>
@@ -6673,15 +6721,15 @@
     </message>
     <message>
         <source>tooltip LI HKG Helligkeit</source>
-        <translation>Luminosité de « faible » à « élevé » (-100 à 100%).</translation>
+        <translation>Luminosité de « faible » à « élevé » (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI HKG Kontrast</source>
-        <translation>Contraste de « faible » à « élevé » (-100 à 100%).</translation>
+        <translation>Contraste de « faible » à « élevé » (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI HKG Gamma</source>
-        <translation>Correction gamma de « moins » à « plus » (-100 à 100%).</translation>
+        <translation>Correction gamma de « moins » à « plus » (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI HKG Maskierung</source>
@@ -6689,15 +6737,15 @@
     </message>
     <message>
         <source>tooltip LI Vignette vignette</source>
-        <translation>Intensité de « sombre » à « clair » (-100 à 100%).</translation>
+        <translation>Intensité de « sombre » à « clair » (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI Vignette schärfe</source>
-        <translation>Netteté de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Netteté de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI Vignette Aspekt</source>
-        <translation>Format de « Cercle » à « Sujet » (0 à 100%).</translation>
+        <translation>Format de « Cercle » à « Sujet » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI Vignette position</source>
@@ -6713,27 +6761,27 @@
     </message>
     <message>
         <source>tooltip LI Greyscale red</source>
-        <translation>Part de rouge de « faible » à « élevé » (0 à 200%).</translation>
+        <translation>Part de rouge de « faible » à « élevé » (0 à 200 %).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale yel</source>
-        <translation>Part de jaune de « faible » à « élevé » (0 à 200%).</translation>
+        <translation>Part de jaune de « faible » à « élevé » (0 à 200 %).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale grn</source>
-        <translation>Part de vert de « faible » à « élevé » (0 à 200%).</translation>
+        <translation>Part de vert de « faible » à « élevé » (0 à 200 %).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale cya</source>
-        <translation>Part de cyan de « faible » à « élevé » (0 à 200%).</translation>
+        <translation>Part de cyan de « faible » à « élevé » (0 à 200 %).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale blu</source>
-        <translation>Part de bleu de « faible » à « élevé » (0 à 200%).</translation>
+        <translation>Part de bleu de « faible » à « élevé » (0 à 200 %).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale pur</source>
-        <translation>Part de violet de « faible » à « élevé » (0 à 200%).</translation>
+        <translation>Part de violet de « faible » à « élevé » (0 à 200 %).</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Radius</source>
@@ -6741,7 +6789,7 @@
     </message>
     <message>
         <source>tooltip LI LocalContrast Stärke</source>
-        <translation>Force de « faible » à « fort » (-100 à 300%).</translation>
+        <translation>Force de « faible » à « fort » (-100 à 300 %).</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Maskierung</source>
@@ -6749,11 +6797,11 @@
     </message>
     <message>
         <source>tooltip LI SoftContrast Glättung</source>
-        <translation>Lissage de « faible » à « fort » (0 à 100%).</translation>
+        <translation>Lissage de « faible » à « fort » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI SoftContrast Stärke</source>
-        <translation>Force de « clair » à « sombre » (-100 à 100%).</translation>
+        <translation>Force de « clair » à « sombre » (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI SoftContrast Maskierung</source>
@@ -6765,11 +6813,11 @@
     </message>
     <message>
         <source>tooltip CO CA Schärfe</source>
-        <translation>Netteté de « faible » à « fort » (0 à 100%).</translation>
+        <translation>Netteté de « faible » à « fort » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip CO Farbleuchtkraft Stärke</source>
-        <translation>Force de « faible » à « élevé » (-100 à 300%).</translation>
+        <translation>Force de « faible » à « élevé » (-100 à 300 %).</translation>
     </message>
     <message>
         <source>tooltip CO Farbleuchtkraft Maskierung</source>
@@ -6781,11 +6829,11 @@
     </message>
     <message>
         <source>tooltip LI HSL Sättigung</source>
-        <translation>Saturation de « faible » à « élevé » (-100 à 100%).</translation>
+        <translation>Saturation de « faible » à « élevé » (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI HSL Belichtung</source>
-        <translation>Exposition de « faible » à « élevé » (-100 à 100%).</translation>
+        <translation>Exposition de « faible » à « élevé » (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI HSL Maskierung</source>
@@ -6809,7 +6857,7 @@
     </message>
     <message>
         <source>tooltip CO Bloom Stärke</source>
-        <translation>Force de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Force de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Temperatur</source>
@@ -6825,7 +6873,7 @@
     </message>
     <message>
         <source>tooltip CO Smooth Schärfe</source>
-        <translation>Netteté de « net » à « doux » (0 à 100%).</translation>
+        <translation>Netteté de « net » à « doux » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Maskierung</source>
@@ -6833,11 +6881,11 @@
     </message>
     <message>
         <source>tooltip AR Border Rundung</source>
-        <translation>Arrondi de « carré » à « rond » (0 à 100%).</translation>
+        <translation>Arrondi de « carré » à « rond » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR Border Breite</source>
-        <translation>Largeur de « étroit » à « large » (0 à 100%).</translation>
+        <translation>Largeur de « étroit » à « large » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR Border Randfarbe</source>
@@ -6849,11 +6897,11 @@
     </message>
     <message>
         <source>tooltip EH ColorEnhance Makrodetail</source>
-        <translation>Macro-détail de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Macro-détail de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Mikrodetail</source>
-        <translation>Micro-détail de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Micro-détail de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Farbton</source>
@@ -6873,7 +6921,7 @@
     </message>
     <message>
         <source>tooltip EH SkySmooth Schärfe</source>
-        <translation>Netteté de « net » à « doux » (0 à 100%).</translation>
+        <translation>Netteté de « net » à « doux » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Color</source>
@@ -6889,7 +6937,7 @@
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Korrektur</source>
-        <translation>Correction de « faible » à « fort » (1 à 100%).</translation>
+        <translation>Correction de « faible » à « fort » (1 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Streuung</source>
@@ -6897,11 +6945,11 @@
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Dithering</source>
-        <translation>Tramage de « faible » à « fort » (1 à 100%).</translation>
+        <translation>Tramage de « faible » à « fort » (1 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Stärke</source>
-        <translation>Force de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Force de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Richtung</source>
@@ -6917,7 +6965,7 @@
     </message>
     <message>
         <source>tooltip EH Erode Schärfe</source>
-        <translation>Netteté de « net » à « doux » (0 à 100%).</translation>
+        <translation>Netteté de « net » à « doux » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip EH Erode Maskierung</source>
@@ -6929,7 +6977,7 @@
     </message>
     <message>
         <source>tooltip EH Dilate Schärfe</source>
-        <translation>Netteté de « net » à « doux » (0 à 100%).</translation>
+        <translation>Netteté de « net » à « doux » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Maskierung</source>
@@ -6941,7 +6989,7 @@
     </message>
     <message>
         <source>tooltip EH Doppler Schärfe</source>
-        <translation>Netteté de « net » à « doux » (0 à 100%).</translation>
+        <translation>Netteté de « net » à « doux » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Maskierung</source>
@@ -6953,7 +7001,7 @@
     </message>
     <message>
         <source>tooltip GE Horizon Zoom</source>
-        <translation>Zoom de « 100% » à « 200% » (100 à 200%).</translation>
+        <translation>Zoom de « 100 % » à « 200 % » (100 à 200 %).</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Zentrum</source>
@@ -6969,7 +7017,7 @@
     </message>
     <message>
         <source>tooltip GE Rotate Zoom</source>
-        <translation>Zoom de « 100% » à « 200% » (100 à 200%).</translation>
+        <translation>Zoom de « 100 % » à « 200 % » (100 à 200 %).</translation>
     </message>
     <message>
         <source>tooltip GE Rotate Zentrum</source>
@@ -6977,15 +7025,15 @@
     </message>
     <message>
         <source>tooltip GE Perspective Vertikal</source>
-        <translation>Vertical de « haut » à « bas » (-100 à 100%).</translation>
+        <translation>Vertical de « haut » à « bas » (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip GE Perspective Horizontal</source>
-        <translation>Horizontal de « gauche » à « droite » (-100 à 100%).</translation>
+        <translation>Horizontal de « gauche » à « droite » (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip GE Perspective Zoom</source>
-        <translation>Zoom de « 100% » à « 200% » (100 à 200%).</translation>
+        <translation>Zoom de « 100 % » à « 200 % » (100 à 200 %).</translation>
     </message>
     <message>
         <source>tooltip GE Perspective Zentrum</source>
@@ -6993,15 +7041,15 @@
     </message>
     <message>
         <source>tooltip GE Magnet Stärke</source>
-        <translation>Force de « attirer » à « repousser » (-100 à 100%).</translation>
+        <translation>Force de « attirer » à « repousser » (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Größe</source>
-        <translation>Taille de « petit » à « grand » (0 à 100%).</translation>
+        <translation>Taille de « petit » à « grand » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Zoom</source>
-        <translation>Zoom de « 100% » à « 200% » (100 à 200%).</translation>
+        <translation>Zoom de « 100 % » à « 200 % » (100 à 200 %).</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Zentrum</source>
@@ -7009,11 +7057,11 @@
     </message>
     <message>
         <source>tooltip GE Airbag Verzerrung</source>
-        <translation>Distorsion de « aucune » à « fort » (0 à 100%).</translation>
+        <translation>Distorsion de « aucune » à « fort » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip GE Airbag Zoom</source>
-        <translation>Zoom de « 100% » à « 200% » (100 à 200%).</translation>
+        <translation>Zoom de « 100 % » à « 200 % » (100 à 200 %).</translation>
     </message>
     <message>
         <source>tooltip GE Airbag position</source>
@@ -7021,11 +7069,11 @@
     </message>
     <message>
         <source>tooltip GE GlasStruct Struktur</source>
-        <translation>Structure de « grossier » à « fin » (1 à 100%).</translation>
+        <translation>Structure de « grossier » à « fin » (1 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Brechung</source>
-        <translation>Réfraction de « faible » à « fort » (0 à 100%).</translation>
+        <translation>Réfraction de « faible » à « fort » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Lichtquelle</source>
@@ -7033,15 +7081,15 @@
     </message>
     <message>
         <source>tooltip GE Twirl Größe</source>
-        <translation>Taille de « petit » à « grand » (0 à 100%).</translation>
+        <translation>Taille de « petit » à « grand » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Twist</source>
-        <translation>Torsion de « gauche » à « droite » (-100 à 100%).</translation>
+        <translation>Torsion de « gauche » à « droite » (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Zoom</source>
-        <translation>Zoom de « 100% » à « 200% » (100 à 200%).</translation>
+        <translation>Zoom de « 100 % » à « 200 % » (100 à 200 %).</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Zentrum</source>
@@ -7049,23 +7097,23 @@
     </message>
     <message>
         <source>tooltip LI HistogrammAbgleich Stärke</source>
-        <translation>Force de « désactivé » à « élevé » (0 à 100%).</translation>
+        <translation>Force de « désactivé » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Licht abschneiden</source>
-        <translation>Écrêter les hautes lumières de « gris 50% » à « blanc » (50 à 100).</translation>
+        <translation>Écrêter les hautes lumières de « gris 50 % » à « blanc » (50 à 100).</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Schatten abschneiden</source>
-        <translation>Écrêter les ombres de « noir » à « gris 50% » (0 à 50).</translation>
+        <translation>Écrêter les ombres de « noir » à « gris 50 % » (0 à 50).</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Licht anpassen</source>
-        <translation>Ajuster les hautes lumières de « plus sombre » à « plus clair » (-100 à 100%).</translation>
+        <translation>Ajuster les hautes lumières de « plus sombre » à « plus clair » (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Schatten anpassen</source>
-        <translation>Ajuster les ombres de « plus sombre » à « plus clair » (-100 à 100%).</translation>
+        <translation>Ajuster les ombres de « plus sombre » à « plus clair » (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner Radius</source>
@@ -7081,31 +7129,31 @@
     </message>
     <message>
         <source>tooltip LI manualbw Schwarzpunkt</source>
-        <translation>Point noir de « noir » à « gris 50% » (0 à 50%).</translation>
+        <translation>Point noir de « noir » à « gris 50 % » (0 à 50 %).</translation>
     </message>
     <message>
         <source>tooltip LI manualbw Weißpunkt</source>
-        <translation>Point blanc de « gris 50% » à « blanc » (50 à 100%).</translation>
+        <translation>Point blanc de « gris 50 % » à « blanc » (50 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI percentbw Schatten</source>
-        <translation>Ombres de « 0% » à « 33% » (0 à 33%).</translation>
+        <translation>Ombres de « 0 % » à « 33 % » (0 à 33 %).</translation>
     </message>
     <message>
         <source>tooltip LI percentbw Mitteltöne</source>
-        <translation>Tons moyens de « 33% » à « 67% » (33 à 67%).</translation>
+        <translation>Tons moyens de « 33 % » à « 67 % » (33 à 67 %).</translation>
     </message>
     <message>
         <source>tooltip LI percentbw Lichter</source>
-        <translation>Hautes lumières de « 67% » à « 100% » (67 à 100%).</translation>
+        <translation>Hautes lumières de « 67 % » à « 100 % » (67 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI Körnung Stärke</source>
-        <translation>Grain de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Grain de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI Körnung Glättung</source>
-        <translation>Lissage de « faible » à « fort » (0 à 100%).</translation>
+        <translation>Lissage de « faible » à « fort » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI Körnung Maskierung</source>
@@ -7113,11 +7161,11 @@
     </message>
     <message>
         <source>tooltip LI BleachBypass Stärke</source>
-        <translation>Force de « désactivé » à « élevé » (0 à 100%).</translation>
+        <translation>Force de « désactivé » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Entfärbung</source>
-        <translation>Décoloration de « coloré » à « incolore » (0 à 100%).</translation>
+        <translation>Décoloration de « coloré » à « incolore » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Maskierung</source>
@@ -7129,7 +7177,7 @@
     </message>
     <message>
         <source>tooltip LI VeilGlare Stärke</source>
-        <translation>Force de « faible » à « fort » (0 à 100%).</translation>
+        <translation>Force de « faible » à « fort » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI VeilGlare Maskierung</source>
@@ -7141,7 +7189,7 @@
     </message>
     <message>
         <source>tooltip LI LocalContour Stärke</source>
-        <translation>Force de « sombre » à « clair » (-100 à 100%).</translation>
+        <translation>Force de « sombre » à « clair » (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI LocalContour Maskierung</source>
@@ -7153,15 +7201,15 @@
     </message>
     <message>
         <source>tooltip LI Structure Feinheit</source>
-        <translation>Finesse de « grossier » à « fin » (1 à 100%).</translation>
+        <translation>Finesse de « grossier » à « fin » (1 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Prägung</source>
-        <translation>Gaufrage de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Gaufrage de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Unschärfe</source>
-        <translation>Flou de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Flou de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Farbton</source>
@@ -7177,7 +7225,7 @@
     </message>
     <message>
         <source>tooltip LI BlackWhite Weißpunkt</source>
-        <translation>Point blanc de « noir » à « blanc » (0 à 100%).</translation>
+        <translation>Point blanc de « noir » à « blanc » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI BlackWhite Maskierung</source>
@@ -7185,15 +7233,15 @@
     </message>
     <message>
         <source>tooltip LI CenterLight CenterLight</source>
-        <translation>Centre de « sombre » à « clair » (-100 à 100%).</translation>
+        <translation>Centre de « sombre » à « clair » (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight BorderLight</source>
-        <translation>Bords de « sombre » à « clair » (-100 à 100%).</translation>
+        <translation>Bords de « sombre » à « clair » (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight Aspekt</source>
-        <translation>Aspect de « Cercle » à « Sujet » (0 à 100%).</translation>
+        <translation>Aspect de « Cercle » à « Sujet » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight position</source>
@@ -7205,23 +7253,23 @@
     </message>
     <message>
         <source>tooltip CO localWhiteBalance Stärke</source>
-        <translation>Force de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Force de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Rot</source>
-        <translation>Gamma part de rouge de « moins » à « plus » (-100 à 100%).</translation>
+        <translation>Gamma part de rouge de « moins » à « plus » (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Grün</source>
-        <translation>Gamma part de vert de « moins » à « plus » (-100 à 100%).</translation>
+        <translation>Gamma part de vert de « moins » à « plus » (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Blau</source>
-        <translation>Gamma part de bleu de « moins » à « plus » (-100 à 100%).</translation>
+        <translation>Gamma part de bleu de « moins » à « plus » (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip CO Farbtonhinzumischen Stärke</source>
-        <translation>Force de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Force de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip CO Farbtonhinzumischen Farbton</source>
@@ -7237,7 +7285,7 @@
     </message>
     <message>
         <source>tooltip CO graueTinte Bleichung</source>
-        <translation>Blanchiment de « faible » à « fort » (0 à 100%).</translation>
+        <translation>Blanchiment de « faible » à « fort » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip CO graueTinte Maskierung</source>
@@ -7245,27 +7293,27 @@
     </message>
     <message>
         <source>tooltip LI HueExpose Farbton</source>
-        <translation>Rouge de « sombre » à « clair » (-100 à 100%).</translation>
+        <translation>Rouge de « sombre » à « clair » (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip CO LS färben Lichter</source>
-        <translation>Colorer les hautes lumières de « incolore » à « coloré » (0 à 200%).</translation>
+        <translation>Colorer les hautes lumières de « incolore » à « coloré » (0 à 200 %).</translation>
     </message>
     <message>
         <source>tooltip CO LS färben Schatten</source>
-        <translation>Colorer les ombres de « incolore » à « coloré » (0 à 200%).</translation>
+        <translation>Colorer les ombres de « incolore » à « coloré » (0 à 200 %).</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Rot</source>
-        <translation>Cyan-rouge de « Cyan » à « Rouge » (-100 à 100%).</translation>
+        <translation>Cyan-rouge de « Cyan » à « Rouge » (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Grün</source>
-        <translation>Magenta-vert de « Magenta » à « Vert » (-100 à 100%).</translation>
+        <translation>Magenta-vert de « Magenta » à « Vert » (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Blau</source>
-        <translation>Jaune-bleu de « Jaune » à « Bleu » (-100 à 100%).</translation>
+        <translation>Jaune-bleu de « Jaune » à « Bleu » (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip CO AddReflector position</source>
@@ -7277,35 +7325,35 @@
     </message>
     <message>
         <source>tooltip CO Farbpalette Rot</source>
-        <translation>Rouge de « faible » à « fort » (-100 à 100%).</translation>
+        <translation>Rouge de « faible » à « fort » (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Orange</source>
-        <translation>Orange de « faible » à « fort » (-100 à 100%).</translation>
+        <translation>Orange de « faible » à « fort » (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Gelb</source>
-        <translation>Jaune de « faible » à « fort » (-100 à 100%).</translation>
+        <translation>Jaune de « faible » à « fort » (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Grün</source>
-        <translation>Vert de « faible » à « fort » (-100 à 100%).</translation>
+        <translation>Vert de « faible » à « fort » (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Himmelblau</source>
-        <translation>Bleu ciel de « faible » à « fort » (-100 à 100%).</translation>
+        <translation>Bleu ciel de « faible » à « fort » (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Königsblau</source>
-        <translation>Bleu roi de « faible » à « fort » (-100 à 100%).</translation>
+        <translation>Bleu roi de « faible » à « fort » (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Lila</source>
-        <translation>Pourpre de « faible » à « fort » (-100 à 100%).</translation>
+        <translation>Pourpre de « faible » à « fort » (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Magenta</source>
-        <translation>Magenta de « faible » à « fort » (-100 à 100%).</translation>
+        <translation>Magenta de « faible » à « fort » (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip CO C64 Raster</source>
@@ -7313,11 +7361,11 @@
     </message>
     <message>
         <source>tooltip CO TiltColor Breite</source>
-        <translation>Largeur de « étroit » à « large » (1 à 100%).</translation>
+        <translation>Largeur de « étroit » à « large » (1 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Intensität</source>
-        <translation>Intensité de « faible » à « élevé » (1 à 100%).</translation>
+        <translation>Intensité de « faible » à « élevé » (1 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Position</source>
@@ -7345,7 +7393,7 @@
     </message>
     <message>
         <source>tooltip CO ColorContrast Stärke</source>
-        <translation>Force de « faible » à « fort » (-100 à 300%).</translation>
+        <translation>Force de « faible » à « fort » (-100 à 300 %).</translation>
     </message>
     <message>
         <source>tooltip CO ColorContrast Maskierung</source>
@@ -7357,15 +7405,15 @@
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Red</source>
-        <translation>Part de rouge de « faible » à « fort » (0 à 100%).</translation>
+        <translation>Part de rouge de « faible » à « fort » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Green</source>
-        <translation>Part de vert de « faible » à « fort » (0 à 100%).</translation>
+        <translation>Part de vert de « faible » à « fort » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Blue</source>
-        <translation>Part de bleu de « faible » à « fort » (0 à 100%).</translation>
+        <translation>Part de bleu de « faible » à « fort » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Radius</source>
@@ -7373,7 +7421,7 @@
     </message>
     <message>
         <source>tooltip CO ColorSmooth Schärfe</source>
-        <translation>Netteté de « net » à « doux » (0 à 100%).</translation>
+        <translation>Netteté de « net » à « doux » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Color</source>
@@ -7393,7 +7441,7 @@
     </message>
     <message>
         <source>tooltip SM Focus Vignette Radius</source>
-        <translation>Rayon de « petit » à « grand » (0 à 100%).</translation>
+        <translation>Rayon de « petit » à « grand » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip SM Focus position</source>
@@ -7401,11 +7449,11 @@
     </message>
     <message>
         <source>tooltip SM Warp Länge</source>
-        <translation>Longueur de « court » à « long » (1 à 100%).</translation>
+        <translation>Longueur de « court » à « long » (1 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip SM Warp Leuchten</source>
-        <translation>Lueur de « mat » à « lumineux » (0 à 100%).</translation>
+        <translation>Lueur de « mat » à « lumineux » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip SM Warp Zentrum</source>
@@ -7417,7 +7465,7 @@
     </message>
     <message>
         <source>tooltip SM DirBlur Leuchten</source>
-        <translation>Lueur de « mat » à « lumineux » (0 à 100%).</translation>
+        <translation>Lueur de « mat » à « lumineux » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip SM DirBlur Richtung</source>
@@ -7437,7 +7485,7 @@
     </message>
     <message>
         <source>tooltip AR ArtworkEnhance Detail</source>
-        <translation>Détail de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Détail de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR waxpaint Radius</source>
@@ -7457,7 +7505,7 @@
     </message>
     <message>
         <source>tooltip AR Plastics Transparenz</source>
-        <translation>Transparence de « opaque » à « Film plastique » (0 à 100%).</translation>
+        <translation>Transparence de « opaque » à « Film plastique » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR Plastics position</source>
@@ -7465,7 +7513,7 @@
     </message>
     <message>
         <source>tooltip AR Solarize Stärke</source>
-        <translation>Force de « faible » à « fort » (0 à 500%).</translation>
+        <translation>Force de « faible » à « fort » (0 à 500 %).</translation>
     </message>
     <message>
         <source>tooltip AR Comic Radius</source>
@@ -7473,11 +7521,11 @@
     </message>
     <message>
         <source>tooltip AR Comic Linienstärke</source>
-        <translation>Épaisseur du trait de « étroit » à « large » (1 à 100%).</translation>
+        <translation>Épaisseur du trait de « étroit » à « large » (1 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR Comic Solarizing</source>
-        <translation>Solarisation de « faible » à « fort » (0 à 200%).</translation>
+        <translation>Solarisation de « faible » à « fort » (0 à 200 %).</translation>
     </message>
     <message>
         <source>tooltip AR Comic Abstufungen</source>
@@ -7489,11 +7537,11 @@
     </message>
     <message>
         <source>tooltip AR Pencil Linienstärke</source>
-        <translation>Épaisseur du trait de « étroit » à « large » (1 à 100%).</translation>
+        <translation>Épaisseur du trait de « étroit » à « large » (1 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR Pencil Linienhärte</source>
-        <translation>Dureté du trait de « doux » à « dur » (0 à 100%).</translation>
+        <translation>Dureté du trait de « doux » à « dur » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR Pencil Maskierung</source>
@@ -7505,11 +7553,11 @@
     </message>
     <message>
         <source>tooltip AR TiltShift Breite</source>
-        <translation>Largeur de « étroit » à « large » (1 à 100%).</translation>
+        <translation>Largeur de « étroit » à « large » (1 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Farbe</source>
-        <translation>Couleur de « pâle » à « coloré » (-100 à 300%).</translation>
+        <translation>Couleur de « pâle » à « coloré » (-100 à 300 %).</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Schärfegrenze</source>
@@ -7525,23 +7573,23 @@
     </message>
     <message>
         <source>tooltip AR WaveDistort FrequenzX</source>
-        <translation>Fréquence horizontale de « faible » à « élevé » (1 à 100%).</translation>
+        <translation>Fréquence horizontale de « faible » à « élevé » (1 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort FrequenzY</source>
-        <translation>Fréquence verticale de « faible » à « élevé » (1 à 100%).</translation>
+        <translation>Fréquence verticale de « faible » à « élevé » (1 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort AmplitudeX</source>
-        <translation>Amplitude horizontale de « faible » à « élevé » (1 à 30%).</translation>
+        <translation>Amplitude horizontale de « faible » à « élevé » (1 à 30 %).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort AmplitudeY</source>
-        <translation>Amplitude verticale de « faible » à « élevé » (1 à 30%).</translation>
+        <translation>Amplitude verticale de « faible » à « élevé » (1 à 30 %).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Zoom</source>
-        <translation>Zoom de « 100% » à « 200% » (100 à 200%).</translation>
+        <translation>Zoom de « 100 % » à « 200 % » (100 à 200 %).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Wellenreflektion</source>
@@ -7565,15 +7613,15 @@
     </message>
     <message>
         <source>tooltip AR TiltFog Breite</source>
-        <translation>Largeur de « étroit » à « large » (1 à 100%).</translation>
+        <translation>Largeur de « étroit » à « large » (1 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Dichte</source>
-        <translation>Densité de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Densité de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Struktur</source>
-        <translation>Structure de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Structure de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Position</source>
@@ -7585,15 +7633,15 @@
     </message>
     <message>
         <source>tooltip AR Stars Dichte</source>
-        <translation>Densité de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Densité de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR Stars Größe</source>
-        <translation>Taille de « petit » à « grand » (0 à 100%).</translation>
+        <translation>Taille de « petit » à « grand » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR Stars Himmelschärfe</source>
-        <translation>Netteté du ciel de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Netteté du ciel de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR Stars Horizont</source>
@@ -7605,7 +7653,7 @@
     </message>
     <message>
         <source>tooltip AR Moon Größe</source>
-        <translation>Taille de « petit » à « grand » (0 à 100%).</translation>
+        <translation>Taille de « petit » à « grand » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Phase</source>
@@ -7613,15 +7661,15 @@
     </message>
     <message>
         <source>tooltip AR Moon Intensität</source>
-        <translation>Intensité de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Intensité de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Farbe</source>
-        <translation>Couleur de « Blanc » à « Rouge » (0 à 100%).</translation>
+        <translation>Couleur de « Blanc » à « Rouge » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Glow</source>
-        <translation>Lueur de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Lueur de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Position</source>
@@ -7633,7 +7681,7 @@
     </message>
     <message>
         <source>tooltip AR Cubify Transparenz</source>
-        <translation>Transparence de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Transparence de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR Cubify Rand</source>
@@ -7645,11 +7693,11 @@
     </message>
     <message>
         <source>tooltip AR LensFlare Intensität</source>
-        <translation>Intensité de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Intensité de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Größe</source>
-        <translation>Taille de « petit » à « grand » (0 à 100%).</translation>
+        <translation>Taille de « petit » à « grand » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Lichtquelle</source>
@@ -7657,11 +7705,11 @@
     </message>
     <message>
         <source>tooltip AR Rain Dichte</source>
-        <translation>Densité de « faible » à « élevé » (1 à 100%).</translation>
+        <translation>Densité de « faible » à « élevé » (1 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR Rain Länge</source>
-        <translation>Longueur de « court » à « long » (1 à 100%).</translation>
+        <translation>Longueur de « court » à « long » (1 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR Rain Richtung</source>
@@ -7669,27 +7717,27 @@
     </message>
     <message>
         <source>tooltip AR Rain Transparenz</source>
-        <translation>Transparence de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Transparence de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Intensität</source>
-        <translation>Intensité de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Intensité de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Radius</source>
-        <translation>Rayon de « petit » à « grand » (0 à 100%).</translation>
+        <translation>Rayon de « petit » à « grand » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Breite</source>
-        <translation>Largeur de « étroit » à « large » (0 à 100%).</translation>
+        <translation>Largeur de « étroit » à « large » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Links</source>
-        <translation>Arc gauche de « long » à « court » (0 à 100%).</translation>
+        <translation>Arc gauche de « long » à « court » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Rechts</source>
-        <translation>Arc droit de « court » à « long » (0 à 100%).</translation>
+        <translation>Arc droit de « court » à « long » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Position</source>
@@ -7697,11 +7745,11 @@
     </message>
     <message>
         <source>tooltip AR Bubble Raster</source>
-        <translation>Grille de « fin » à « grossier » (1 à 100%).</translation>
+        <translation>Grille de « fin » à « grossier » (1 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Struktur</source>
-        <translation>Structure de « doux » à « net » (0 à 100%).</translation>
+        <translation>Structure de « doux » à « net » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Lichtquelle</source>
@@ -7713,7 +7761,7 @@
     </message>
     <message>
         <source>tooltip AR Painting Schärfe</source>
-        <translation>Netteté de « fin » à « grossier » (1 à 100%).</translation>
+        <translation>Netteté de « fin » à « grossier » (1 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild Relief</source>
@@ -7725,7 +7773,7 @@
     </message>
     <message>
         <source>tooltip AR Oelbild Schärfe</source>
-        <translation>Netteté de « fin » à « grossier » (1 à 100%).</translation>
+        <translation>Netteté de « fin » à « grossier » (1 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild lichtquelle</source>
@@ -7737,11 +7785,11 @@
     </message>
     <message>
         <source>tooltip AR Mandelbrot Zoom</source>
-        <translation>Zoom de « 100% » à « 10000% » (100 à 10000%).</translation>
+        <translation>Zoom de « 100 % » à « 10000 % » (100 à 10000 %).</translation>
     </message>
     <message>
         <source>tooltip AR Mandelbrot FarbOffset</source>
-        <translation>Décalage couleur de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Décalage couleur de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR Mandelbrot Position</source>
@@ -7753,31 +7801,31 @@
     </message>
     <message>
         <source>tooltip AR Snow Dichte</source>
-        <translation>Densité de « faible » à « élevé » (1 à 100%).</translation>
+        <translation>Densité de « faible » à « élevé » (1 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR Snow Größe</source>
-        <translation>Taille de « petit » à « grand » (1 à 100%).</translation>
+        <translation>Taille de « petit » à « grand » (1 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR Snow Intensity</source>
-        <translation>Intensité de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Intensité de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Dichte</source>
-        <translation>Densité de « faible » à « élevé » (1 à 100%).</translation>
+        <translation>Densité de « faible » à « élevé » (1 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Größe</source>
-        <translation>Taille de « petit » à « grand » (1 à 100%).</translation>
+        <translation>Taille de « petit » à « grand » (1 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Intensity</source>
-        <translation>Intensité de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Intensité de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Ermitter</source>
-        <translation>Émetteur de « petit » à « grand » (0 à 100%).</translation>
+        <translation>Émetteur de « petit » à « grand » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Position</source>
@@ -7785,19 +7833,19 @@
     </message>
     <message>
         <source>tooltip AR SoapBubbles Dichte</source>
-        <translation>Densité de « faible » à « élevé » (1 à 100%).</translation>
+        <translation>Densité de « faible » à « élevé » (1 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Größe</source>
-        <translation>Taille de « petit » à « grand » (1 à 100%).</translation>
+        <translation>Taille de « petit » à « grand » (1 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Intensity</source>
-        <translation>Intensité de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Intensité de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Ermitter</source>
-        <translation>Émetteur de « petit » à « grand » (0 à 100%).</translation>
+        <translation>Émetteur de « petit » à « grand » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Position</source>
@@ -7805,15 +7853,15 @@
     </message>
     <message>
         <source>tooltip AR PolarLight Intensität</source>
-        <translation>Intensité de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Intensité de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Höhe</source>
-        <translation>Hauteur de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Hauteur de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Fluktuation</source>
-        <translation>Fluctuation de « faible » à « fort » (0 à 100%).</translation>
+        <translation>Fluctuation de « faible » à « fort » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Variante</source>
@@ -7837,11 +7885,11 @@
     </message>
     <message>
         <source>tooltip AR Popart Sättigung</source>
-        <translation>Saturation de « faible » à « élevé » (-100 à 100%).</translation>
+        <translation>Saturation de « faible » à « élevé » (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR Popart Farbabstand</source>
-        <translation>Écart de couleur de « faible » à « élevé » (1 à 100%).</translation>
+        <translation>Écart de couleur de « faible » à « élevé » (1 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR Popart Abstufungen</source>
@@ -7853,11 +7901,11 @@
     </message>
     <message>
         <source>tooltip AR Psychedelic Sättigung</source>
-        <translation>Saturation de « faible » à « élevé » (-100 à 100%).</translation>
+        <translation>Saturation de « faible » à « élevé » (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Farbabstand</source>
-        <translation>Écart de couleur de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Écart de couleur de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic gradation</source>
@@ -7865,15 +7913,15 @@
     </message>
     <message>
         <source>tooltip AR Superquadric GrößeX</source>
-        <translation>Taille horizontale de « petit » à « grand » (0 à 100%).</translation>
+        <translation>Taille horizontale de « petit » à « grand » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric GrößeY</source>
-        <translation>Taille verticale de « petit » à « grand » (0 à 100%).</translation>
+        <translation>Taille verticale de « petit » à « grand » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric Schärfe</source>
-        <translation>Netteté de « doux » à « dur » (0 à 100%).</translation>
+        <translation>Netteté de « doux » à « dur » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric Form</source>
@@ -7881,7 +7929,7 @@
     </message>
     <message>
         <source>tooltip AR Superquadric Intensität</source>
-        <translation>Intensité de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Intensité de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric Zentrum</source>
@@ -7889,19 +7937,19 @@
     </message>
     <message>
         <source>tooltip AR 3D Z-UV</source>
-        <translation>Z-UV de « Z » à « UV » (0 à 100%).</translation>
+        <translation>Z-UV de « Z » à « UV » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Licht Intensität</source>
-        <translation>Intensité de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Intensité de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Licht Weichheit</source>
-        <translation>Douceur de « dur » à « doux » (0 à 100%).</translation>
+        <translation>Douceur de « dur » à « doux » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Tiefe</source>
-        <translation>Profondeur de « plat » à « profond » (0 à 100%).</translation>
+        <translation>Profondeur de « plat » à « profond » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Lichtquelle</source>
@@ -7913,27 +7961,27 @@
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Intensität</source>
-        <translation>Intensité de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Intensité de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Reflexion</source>
-        <translation>Réflexion de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Réflexion de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Schatten</source>
-        <translation>Ombres de « clair » à « sombre » (0 à 100%).</translation>
+        <translation>Ombres de « clair » à « sombre » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Glanz</source>
-        <translation>Brillance de « mat » à « brillant » (0 à 100%).</translation>
+        <translation>Brillance de « mat » à « brillant » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Weichheit</source>
-        <translation>Douceur de « dur » à « doux » (0 à 100%).</translation>
+        <translation>Douceur de « dur » à « doux » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Stereo Abstand</source>
-        <translation>Distance de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Distance de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Brennweite</source>
@@ -7941,7 +7989,7 @@
     </message>
     <message>
         <source>tooltip AR 3D Zoom</source>
-        <translation>Zoom de « 100% » à « 200% » (100 à 200%).</translation>
+        <translation>Zoom de « 100 % » à « 200 % » (100 à 200 %).</translation>
     </message>
     <message>
         <source>tooltip AR 3D DOF Radius</source>
@@ -7949,7 +7997,7 @@
     </message>
     <message>
         <source>tooltip AR 3D DOF Schärfentiefe</source>
-        <translation>Profondeur de champ de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Profondeur de champ de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR 3D DOF Fokuspunkt</source>
@@ -7957,7 +8005,7 @@
     </message>
     <message>
         <source>tooltip AR 3D Nebel Dichte</source>
-        <translation>Densité de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Densité de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Nebel Farbton</source>
@@ -7965,15 +8013,15 @@
     </message>
     <message>
         <source>tooltip AR 3D Struktur Feinheit</source>
-        <translation>Finesse de « grossier » à « fin » (1 à 100%).</translation>
+        <translation>Finesse de « grossier » à « fin » (1 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Struktur Prägung</source>
-        <translation>Gaufrage de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Gaufrage de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Struktur Unschärfe</source>
-        <translation>Flou de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Flou de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Struktur Maskierung</source>
@@ -7981,15 +8029,15 @@
     </message>
     <message>
         <source>tooltip AR 3D Schnee Menge</source>
-        <translation>Quantité de « peu » à « beaucoup » (0 à 100%).</translation>
+        <translation>Quantité de « peu » à « beaucoup » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Schnee Höhe</source>
-        <translation>Hauteur de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Hauteur de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Schnee Glättung</source>
-        <translation>Lissage de « dur » à « doux » (0 à 100%).</translation>
+        <translation>Lissage de « dur » à « doux » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Schneefarbe</source>
@@ -7997,59 +8045,59 @@
     </message>
     <message>
         <source>tooltip CO roteAugen Korrektur</source>
-        <translation>Correction de « faible » à « fort » (0 à 100%).</translation>
+        <translation>Correction de « faible » à « fort » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktR</source>
-        <translation>Rouge foncé de « noir » à « 50% » (0 à 50%).</translation>
+        <translation>Rouge foncé de « noir » à « 50 % » (0 à 50 %).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktR</source>
-        <translation>Rouge clair de « 50% » à « Rouge » (50 à 100%).</translation>
+        <translation>Rouge clair de « 50 % » à « Rouge » (50 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktG</source>
-        <translation>Vert foncé de « noir » à « 50% » (0 à 50%).</translation>
+        <translation>Vert foncé de « noir » à « 50 % » (0 à 50 %).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktG</source>
-        <translation>Vert clair de « 50% » à « Vert » (50 à 100%).</translation>
+        <translation>Vert clair de « 50 % » à « Vert » (50 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktB</source>
-        <translation>Bleu foncé de « noir » à « 50% » (0 à 50%).</translation>
+        <translation>Bleu foncé de « noir » à « 50 % » (0 à 50 %).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktB</source>
-        <translation>Bleu clair de « 50% » à « Bleu » (50 à 100%).</translation>
+        <translation>Bleu clair de « 50 % » à « Bleu » (50 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Details</source>
-        <translation>Détails de « faible » à « élevé » (0 à 200%).</translation>
+        <translation>Détails de « faible » à « élevé » (0 à 200 %).</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Licht</source>
-        <translation>Hautes lumières de « normal » à « clair » (0 à 200%).</translation>
+        <translation>Hautes lumières de « normal » à « clair » (0 à 200 %).</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Farbe</source>
-        <translation>Couleur de « faible » à « élevé » (0 à 200%).</translation>
+        <translation>Couleur de « faible » à « élevé » (0 à 200 %).</translation>
     </message>
     <message>
         <source>tooltip LI WeighedBW Spreizung</source>
-        <translation>Étalement de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Étalement de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Intensity</source>
-        <translation>Force de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Force de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Softness</source>
-        <translation>Douceur de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Douceur de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Abdunkeln</source>
-        <translation>Assombrir de « clair » à « sombre » (0 à 100%).</translation>
+        <translation>Assombrir de « clair » à « sombre » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Farbton</source>
@@ -8057,11 +8105,11 @@
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Glättung</source>
-        <translation>Lissage de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Lissage de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Leuchten</source>
-        <translation>Lueur de « faible » à « fort » (0 à 100%).</translation>
+        <translation>Lueur de « faible » à « fort » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Maskierung</source>
@@ -8073,7 +8121,7 @@
     </message>
     <message>
         <source>tooltip SM Bokeh Unschärfe</source>
-        <translation>Flou de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Flou de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Winkel</source>
@@ -8081,19 +8129,19 @@
     </message>
     <message>
         <source>tooltip SM Bokeh Leuchten</source>
-        <translation>Lueur de « faible » à « fort » (0 à 200%).</translation>
+        <translation>Lueur de « faible » à « fort » (0 à 200 %).</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Sättigung</source>
-        <translation>Saturation de « faible » à « élevé » (-100 à 100%).</translation>
+        <translation>Saturation de « faible » à « élevé » (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Präzision</source>
-        <translation>Précision de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Précision de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Intensität</source>
-        <translation>Intensité de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Intensité de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Winkel</source>
@@ -8105,15 +8153,15 @@
     </message>
     <message>
         <source>tooltip LI StructureTone Sättigung</source>
-        <translation>Saturation de « faible » à « élevé » (-100 à 100%).</translation>
+        <translation>Saturation de « faible » à « élevé » (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Schatten</source>
-        <translation>Ombres de « profond » à « blanchir » (0 à 100%).</translation>
+        <translation>Ombres de « profond » à « blanchir » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Lichter</source>
-        <translation>Hautes lumières de « clair » à « blanchir » (0 à 100%).</translation>
+        <translation>Hautes lumières de « clair » à « blanchir » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Maskierung</source>
@@ -8125,7 +8173,7 @@
     </message>
     <message>
         <source>tooltip LI Structure Sättigung</source>
-        <translation>Saturation de « faible » à « élevé » (-100 à 100%).</translation>
+        <translation>Saturation de « faible » à « élevé » (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Position</source>
@@ -8133,15 +8181,15 @@
     </message>
     <message>
         <source>tooltip LI Structure Kontrast</source>
-        <translation>Contraste de « faible » à « élevé » (-100 à 100%).</translation>
+        <translation>Contraste de « faible » à « élevé » (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Dichte</source>
-        <translation>Densité de « faible » à « élevé » (1 à 100%).</translation>
+        <translation>Densité de « faible » à « élevé » (1 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Größe</source>
-        <translation>Taille de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Taille de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Zufall</source>
@@ -8153,7 +8201,7 @@
     </message>
     <message>
         <source>tooltip LI Structure Perspektive</source>
-        <translation>Perspective de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Perspective de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Spiegelung</source>
@@ -8161,11 +8209,11 @@
     </message>
     <message>
         <source>tooltip LI StructureVignette Vignette</source>
-        <translation>Vignette de « clair » à « sombre » (-100 à 100%).</translation>
+        <translation>Vignette de « clair » à « sombre » (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip LI StructureVignette Rundung</source>
-        <translation>Arrondi de « normal » à « élevé » (0 à 100%).</translation>
+        <translation>Arrondi de « normal » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Radius</source>
@@ -8181,7 +8229,7 @@
     </message>
     <message>
         <source>tooltip AR SoftRelief Farbtonung</source>
-        <translation>Virage de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Virage de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Lichtquelle</source>
@@ -8193,19 +8241,19 @@
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung Beugung</source>
-        <translation>Diffraction de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Diffraction de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung Rot</source>
-        <translation>Rouge de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Rouge de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung Grün</source>
-        <translation>Vert de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Vert de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung Blau</source>
-        <translation>Bleu de « faible » à « élevé » (0 à 100%).</translation>
+        <translation>Bleu de « faible » à « élevé » (0 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung position</source>
@@ -8213,11 +8261,826 @@
     </message>
     <message>
         <source>tooltip GE AddFrame Zoom</source>
-        <translation>Zoom de « divisé par deux » à « 1:1 » (50 à 100%).</translation>
+        <translation>Zoom de « divisé par deux » à « 1:1 » (50 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip GE AddFrame Zentrum</source>
         <translation>Centre : cliquez dans l&apos;image pour placer le point.</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Abstand</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Abstand</comment>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>kurz</source>
+        <comment>Belichtung</comment>
+        <translation>courte</translation>
+    </message>
+    <message>
+        <source>lang</source>
+        <comment>Belichtung</comment>
+        <translation>longue</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <comment>Belichtung</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Belichtung</comment>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Beugung</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Beugung</comment>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Blauanteil</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Blauanteil</comment>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <comment>Blauanteil</comment>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Bleichung</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Brechung</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <comment>Brechung</comment>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <comment>Breite</comment>
+        <translation>étroite</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <comment>Breite</comment>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Cyananteil</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Cyananteil</comment>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <comment>Details</comment>
+        <translation>fins</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <comment>Details</comment>
+        <translation>grossiers</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Details</comment>
+        <translation>faibles</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Details</comment>
+        <translation>élevés</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Dichte</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Dichte</comment>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Dither</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <comment>Entfärbung</comment>
+        <translation>colorée</translation>
+    </message>
+    <message>
+        <source>farblos</source>
+        <comment>Entfärbung</comment>
+        <translation>incolore</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Farbabstand</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Farbabstand</comment>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <comment>Farbe</comment>
+        <translation>colorée</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Farbe</comment>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <comment>Feinheit</comment>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <comment>Feinheit</comment>
+        <translation>grossière</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <comment>Fluktuation</comment>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Gelbanteil</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Gelbanteil</comment>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>matt</source>
+        <comment>Glanz</comment>
+        <translation>mate</translation>
+    </message>
+    <message>
+        <source>glänzend</source>
+        <comment>Glanz</comment>
+        <translation>brillante</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Größe</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Größe</comment>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <comment>Größe</comment>
+        <translation>petite</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <comment>Größe</comment>
+        <translation>grande</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <comment>Größe horizontal</comment>
+        <translation>petite</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <comment>Größe horizontal</comment>
+        <translation>grande</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <comment>Größe vertikal</comment>
+        <translation>petite</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <comment>Größe vertikal</comment>
+        <translation>grande</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Grünanteil</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Grünanteil</comment>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <comment>Grünanteil</comment>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <comment>Helligkeit</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Helligkeit</comment>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Himmelschärfe</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Himmelschärfe</comment>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Höhe</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Höhe</comment>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <comment>Intensität</comment>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <comment>Intensität</comment>
+        <translation>claire</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Intensität</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Intensität</comment>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <comment>Intensität</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>wenige</source>
+        <comment>Iterationen</comment>
+        <translation>peu</translation>
+    </message>
+    <message>
+        <source>viele</source>
+        <comment>Iterationen</comment>
+        <translation>beaucoup</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Korrektur</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <comment>Korrektur</comment>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Körnung</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Körnung</comment>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Leuchten</comment>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>matt</source>
+        <comment>Leuchten</comment>
+        <translation>mate</translation>
+    </message>
+    <message>
+        <source>leuchtend</source>
+        <comment>Leuchten</comment>
+        <translation>lumineuse</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <comment>Leuchten</comment>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <comment>Lichter</comment>
+        <translation>claires</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <comment>Lichter</comment>
+        <translation>normales</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Lichtkompression</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <comment>Lichtkompression</comment>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Lichtschärfe</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Lichtschärfe</comment>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <comment>Linienhärte</comment>
+        <translation>douce</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <comment>Linienhärte</comment>
+        <translation>dure</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <comment>Linienstärke</comment>
+        <translation>étroite</translation>
+    </message>
+    <message>
+        <source>kurz</source>
+        <comment>Länge</comment>
+        <translation>courte</translation>
+    </message>
+    <message>
+        <source>lang</source>
+        <comment>Länge</comment>
+        <translation>longue</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Makrodetail</comment>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Makrodetail</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Mikrodetail</comment>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Mikrodetail</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Perspektive</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Perspektive</comment>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Prägung</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Prägung</comment>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Präzision</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Präzision</comment>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <comment>Raster</comment>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <comment>Raster</comment>
+        <translation>grossière</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Reflexion</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Reflexion</comment>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Rotanteil</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Rotanteil</comment>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <comment>Rotanteil</comment>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>eckig</source>
+        <comment>Rundung</comment>
+        <translation>carré</translation>
+    </message>
+    <message>
+        <source>rund</source>
+        <comment>Rundung</comment>
+        <translation>rond</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <comment>Rundung</comment>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Rundung</comment>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <comment>Ränder</comment>
+        <translation>sombres</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <comment>Ränder</comment>
+        <translation>clairs</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <comment>Schatten</comment>
+        <translation>claires</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <comment>Schatten</comment>
+        <translation>sombres</translation>
+    </message>
+    <message>
+        <source>tief</source>
+        <comment>Schatten</comment>
+        <translation>profondes</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <comment>Schärfe</comment>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <comment>Schärfe</comment>
+        <translation>grossière</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Schärfe</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Schärfe</comment>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <comment>Schärfe</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <comment>Schärfe</comment>
+        <translation>nette</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <comment>Schärfe</comment>
+        <translation>douce</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <comment>Schärfe</comment>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <comment>Schärfe</comment>
+        <translation>dure</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Schärfentiefe</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Schärfentiefe</comment>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <comment>Solarisierung</comment>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <comment>Spreizung</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Spreizung</comment>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Streuung</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Streuung</comment>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Struktur</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Struktur</comment>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <comment>Struktur</comment>
+        <translation>grossière</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <comment>Struktur</comment>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <comment>Struktur</comment>
+        <translation>douce</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <comment>Struktur</comment>
+        <translation>nette</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <comment>Stärke</comment>
+        <translation>désactivée</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Stärke</comment>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <comment>Stärke</comment>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <comment>Stärke</comment>
+        <translation>claire</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Stärke</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <comment>Stärke</comment>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <comment>Stärke</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <comment>Sättigung</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Sättigung</comment>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <comment>Temperatur</comment>
+        <translation>froide</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <comment>Temperatur</comment>
+        <translation>chaude</translation>
+    </message>
+    <message>
+        <source>flach</source>
+        <comment>Tiefe</comment>
+        <translation>plate</translation>
+    </message>
+    <message>
+        <source>tief</source>
+        <comment>Tiefe</comment>
+        <translation>profonde</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Transparenz</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Transparenz</comment>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Unschärfe</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Unschärfe</comment>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <comment>Verzerrung</comment>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <comment>Vignette</comment>
+        <translation>claire</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <comment>Vignette</comment>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Violettanteil</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Violettanteil</comment>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Weichheit</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Weichheit</comment>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <comment>Weichheit</comment>
+        <translation>dure</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <comment>Weichheit</comment>
+        <translation>douce</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>horizontal Amplitude</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>horizontal Amplitude</comment>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <comment>horizontal Frequenz</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>horizontal Frequenz</comment>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>vertikal Amplitude</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>vertikal Amplitude</comment>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <comment>vertikal Frequenz</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>vertikal Frequenz</comment>
+        <translation>élevée</translation>
     </message>
 </context>
 <context>
@@ -8308,6 +9171,10 @@
     <message>
         <source>artistic</source>
         <translation>Artistique</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>
@@ -8534,7 +9401,7 @@
     </message>
     <message>
         <source>Bilddaten-Browser geöffnet</source>
-        <translation>Explorateur d&apos;images ouvert</translation>
+        <translation>Explorateur de séries ouvert</translation>
     </message>
     <message>
         <source>EXIF-Informationen geöffnet</source>

@@ -27,10 +27,6 @@
         <source>Benchmark</source>
         <translation>Benchmark</translation>
     </message>
-    <message>
-        <source>Marks</source>
-        <translation>Punteggio</translation>
-    </message>
 </context>
 <context>
     <name>CCompareDockWidget</name>
@@ -182,7 +178,7 @@
     </message>
     <message>
         <source>Masterbild wird temporär umbelichtet</source>
-        <translation>L&apos;immagine master viene riesposta temporaneamente</translation>
+        <translation>L&apos;immagine di riferimento viene riesposta temporaneamente</translation>
     </message>
     <message>
         <source>wird temporär umbelichtet</source>
@@ -214,7 +210,7 @@
     </message>
     <message>
         <source>Masterbild wird wieder hergestellt</source>
-        <translation>Ripristino dell&apos;immagine master</translation>
+        <translation>Ripristino dell&apos;immagine di riferimento</translation>
     </message>
     <message>
         <source>Erstelle Preview Belichtungsreihe</source>
@@ -926,26 +922,6 @@
         <translation>Scegli il formato di file dei risultati</translation>
     </message>
     <message>
-        <source>TIF 8-Bit (*.tif)</source>
-        <translation>TIF 8 bit (*.tif)</translation>
-    </message>
-    <message>
-        <source>Jpeg 8-Bit (*.jpg)</source>
-        <translation>JPEG 8 bit (*.jpg)</translation>
-    </message>
-    <message>
-        <source>TIFF 16-Bit (*.tiff)</source>
-        <translation>TIFF 16 bit (*.tiff)</translation>
-    </message>
-    <message>
-        <source>PNG 16-Bit (*.png)</source>
-        <translation>PNG 16 bit (*.png)</translation>
-    </message>
-    <message>
-        <source>Jpeg 16-Bit (*.jp2)</source>
-        <translation>JPEG 16 bit (*.jp2)</translation>
-    </message>
-    <message>
         <source>Zielformat:</source>
         <translation>Formato:</translation>
     </message>
@@ -1160,6 +1136,10 @@
         <source>Ihr Ergebnis</source>
         <translation>Il tuo risultato</translation>
     </message>
+    <message>
+        <source>%1 Punkte (%2)</source>
+        <translation>%1 punti %2</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
@@ -1230,7 +1210,7 @@
     </message>
     <message>
         <source>Master</source>
-        <translation>Master</translation>
+        <translation>Riferimento</translation>
     </message>
     <message>
         <source>Synthetisch</source>
@@ -1238,7 +1218,7 @@
     </message>
     <message>
         <source>tooltip Synthetisch checkbox</source>
-        <translation>Crea un&apos;esposizione sintetica dall&apos;immagine master.</translation>
+        <translation>Crea un&apos;esposizione sintetica dall&apos;immagine di riferimento.</translation>
     </message>
     <message>
         <source>Bild entfernen</source>
@@ -1401,6 +1381,10 @@
         <source>Position</source>
         <translation>Posizione</translation>
     </message>
+    <message>
+        <source>(%1 | %2)</source>
+        <translation>(%1; %2)</translation>
+    </message>
 </context>
 <context>
     <name>HDRInfoDialog</name>
@@ -1417,7 +1401,7 @@
     </message>
     <message>
         <source>HDR-Lumivo Projektdatei</source>
-        <translation>File di progetto HDR-Lumivo</translation>
+        <translation>File di progetto HDR Lumivo</translation>
     </message>
     <message>
         <source>Startseite</source>
@@ -1963,6 +1947,46 @@
         <source>Der Datenordner des Projekts ist eine Verknüpfung; das Projekt wird nicht geöffnet.</source>
         <translation>La cartella dei dati del progetto è un collegamento; il progetto non viene aperto.</translation>
     </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8 bit (*.tif)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8 bit (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16 bit (*.tiff)</translation>
+    </message>
+    <message>
+        <source>Radiance RGBE (*.hdr)</source>
+        <translation>Radiance RGBE (*.hdr)</translation>
+    </message>
+    <message>
+        <source>Open EXR (*.exr)</source>
+        <translation>OpenEXR (*.exr)</translation>
+    </message>
+    <message>
+        <source>TIFF 32-Bit (*.tif32)</source>
+        <translation>TIFF 32 bit (*.tif32)</translation>
+    </message>
+    <message>
+        <source>TIFF 32-Bit (*.tif32 *.tif)</source>
+        <translation>TIFF 32 bit (*.tif32 *.tif)</translation>
+    </message>
+    <message>
+        <source>Portable Floatmap 32-Bit (*.pfm)</source>
+        <translation>Portable FloatMap 32 bit (*.pfm)</translation>
+    </message>
+    <message>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation>PNG 16 bit (*.png)</translation>
+    </message>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation>JPEG 16 bit (*.jp2)</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -2323,8 +2347,8 @@
         <translation>Focus stacking MCE piramidale molto morbido</translation>
     </message>
     <message>
-        <source>%1-Glättung</source>
-        <translation>Ammorbidimento %1</translation>
+        <source>Glättung (%1)</source>
+        <translation>Ammorbidimento (%1)</translation>
     </message>
 </context>
 <context>
@@ -2424,6 +2448,16 @@
     <message>
         <source>tooltip MP_calcPixelFastHDRdistance</source>
         <translation>Distanza luminanza: preferisce l&apos;esposizione più vicina al grigio medio.</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Halo-Anpassung</comment>
+        <translation>bassa</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Halo-Anpassung</comment>
+        <translation>alta</translation>
     </message>
 </context>
 <context>
@@ -2629,12 +2663,8 @@
         <translation>Livello</translation>
     </message>
     <message>
-        <source>aus</source>
-        <translation>off</translation>
-    </message>
-    <message>
         <source>hoch</source>
-        <translation>alto</translation>
+        <translation>alta</translation>
     </message>
     <message>
         <source>Tooltip Projektkompression</source>
@@ -2907,6 +2937,16 @@
     <message>
         <source>HDROptionsWindow Berechnung</source>
         <translation>&lt;h3&gt;Calcolo&lt;/h3&gt;&lt;p&gt;Opzioni del calcolo.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <comment>Stufe</comment>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Stufe</comment>
+        <translation>alto</translation>
     </message>
 </context>
 <context>
@@ -3624,6 +3664,14 @@
     <message>
         <source>tooltip Struktur Glättung Slider</source>
         <translation>Ammorbidimento del rilevamento delle strutture</translation>
+    </message>
+    <message>
+        <source>0%</source>
+        <translation>0%</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
     </message>
 </context>
 <context>
@@ -4905,19 +4953,19 @@
     <name>HDRTimelineDockWidget</name>
     <message>
         <source>tooltip Timeline-Punkt einladen</source>
-        <translation>Carica questo punto di annullamento</translation>
+        <translation>Carica questo punto di ripristino</translation>
     </message>
     <message>
         <source>tooltip Timeline-Punkt löschen</source>
-        <translation>Elimina questo punto di annullamento</translation>
+        <translation>Elimina questo punto di ripristino</translation>
     </message>
     <message>
         <source>Undo-Eintrag</source>
-        <translation>voce di annullamento</translation>
+        <translation>punto di ripristino</translation>
     </message>
     <message>
         <source>Undo-Einträge</source>
-        <translation>voci di annullamento</translation>
+        <translation>punti di ripristino</translation>
     </message>
     <message>
         <source>verfügbar</source>
@@ -4929,11 +4977,11 @@
     </message>
     <message>
         <source>Löschen eines Undo-Punktes</source>
-        <translation>Elimina un punto di annullamento</translation>
+        <translation>Elimina un punto di ripristino</translation>
     </message>
     <message>
         <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
-        <translation>Eliminare davvero questo punto di annullamento?</translation>
+        <translation>Eliminare davvero questo punto di ripristino?</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -8219,6 +8267,821 @@
         <source>tooltip GE AddFrame Zentrum</source>
         <translation>Centro: fai clic nell&apos;immagine per impostare il punto.</translation>
     </message>
+    <message>
+        <source>gering</source>
+        <comment>Abstand</comment>
+        <translation>bassa</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Abstand</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>kurz</source>
+        <comment>Belichtung</comment>
+        <translation>corta</translation>
+    </message>
+    <message>
+        <source>lang</source>
+        <comment>Belichtung</comment>
+        <translation>lunga</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <comment>Belichtung</comment>
+        <translation>bassa</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Belichtung</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Beugung</comment>
+        <translation>bassa</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Beugung</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Blauanteil</comment>
+        <translation>basso</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Blauanteil</comment>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <comment>Blauanteil</comment>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Bleichung</comment>
+        <translation>debole</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Brechung</comment>
+        <translation>debole</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <comment>Brechung</comment>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <comment>Breite</comment>
+        <translation>stretta</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <comment>Breite</comment>
+        <translation>larga</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Cyananteil</comment>
+        <translation>basso</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Cyananteil</comment>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <comment>Details</comment>
+        <translation>fini</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <comment>Details</comment>
+        <translation>grossi</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Details</comment>
+        <translation>bassi</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Details</comment>
+        <translation>alti</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Dichte</comment>
+        <translation>bassa</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Dichte</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Dither</comment>
+        <translation>debole</translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <comment>Entfärbung</comment>
+        <translation>colorata</translation>
+    </message>
+    <message>
+        <source>farblos</source>
+        <comment>Entfärbung</comment>
+        <translation>incolore</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Farbabstand</comment>
+        <translation>bassa</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Farbabstand</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <comment>Farbe</comment>
+        <translation>colorato</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Farbe</comment>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <comment>Feinheit</comment>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <comment>Feinheit</comment>
+        <translation>grossa</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <comment>Fluktuation</comment>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Gelbanteil</comment>
+        <translation>basso</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Gelbanteil</comment>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>matt</source>
+        <comment>Glanz</comment>
+        <translation>opaca</translation>
+    </message>
+    <message>
+        <source>glänzend</source>
+        <comment>Glanz</comment>
+        <translation>lucida</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Größe</comment>
+        <translation>bassa</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Größe</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <comment>Größe</comment>
+        <translation>piccola</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <comment>Größe</comment>
+        <translation>grande</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <comment>Größe horizontal</comment>
+        <translation>piccola</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <comment>Größe horizontal</comment>
+        <translation>grande</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <comment>Größe vertikal</comment>
+        <translation>piccola</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <comment>Größe vertikal</comment>
+        <translation>grande</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Grünanteil</comment>
+        <translation>basso</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Grünanteil</comment>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <comment>Grünanteil</comment>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <comment>Helligkeit</comment>
+        <translation>bassa</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Helligkeit</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Himmelschärfe</comment>
+        <translation>bassa</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Himmelschärfe</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Höhe</comment>
+        <translation>bassa</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Höhe</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <comment>Intensität</comment>
+        <translation>scura</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <comment>Intensität</comment>
+        <translation>chiara</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Intensität</comment>
+        <translation>bassa</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Intensität</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <comment>Intensität</comment>
+        <translation>bassa</translation>
+    </message>
+    <message>
+        <source>wenige</source>
+        <comment>Iterationen</comment>
+        <translation>poche</translation>
+    </message>
+    <message>
+        <source>viele</source>
+        <comment>Iterationen</comment>
+        <translation>molte</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Korrektur</comment>
+        <translation>debole</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <comment>Korrektur</comment>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Körnung</comment>
+        <translation>bassa</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Körnung</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Leuchten</comment>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>matt</source>
+        <comment>Leuchten</comment>
+        <translation>opaco</translation>
+    </message>
+    <message>
+        <source>leuchtend</source>
+        <comment>Leuchten</comment>
+        <translation>luminoso</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <comment>Leuchten</comment>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <comment>Lichter</comment>
+        <translation>chiare</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <comment>Lichter</comment>
+        <translation>normali</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Lichtkompression</comment>
+        <translation>debole</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <comment>Lichtkompression</comment>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Lichtschärfe</comment>
+        <translation>bassa</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Lichtschärfe</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <comment>Linienhärte</comment>
+        <translation>morbida</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <comment>Linienhärte</comment>
+        <translation>dura</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <comment>Linienstärke</comment>
+        <translation>stretto</translation>
+    </message>
+    <message>
+        <source>kurz</source>
+        <comment>Länge</comment>
+        <translation>corta</translation>
+    </message>
+    <message>
+        <source>lang</source>
+        <comment>Länge</comment>
+        <translation>lunga</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Makrodetail</comment>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Makrodetail</comment>
+        <translation>debole</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Mikrodetail</comment>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Mikrodetail</comment>
+        <translation>debole</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Perspektive</comment>
+        <translation>bassa</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Perspektive</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Prägung</comment>
+        <translation>bassa</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Prägung</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Präzision</comment>
+        <translation>bassa</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Präzision</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <comment>Raster</comment>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <comment>Raster</comment>
+        <translation>grossa</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Reflexion</comment>
+        <translation>bassa</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Reflexion</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Rotanteil</comment>
+        <translation>basso</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Rotanteil</comment>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <comment>Rotanteil</comment>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>eckig</source>
+        <comment>Rundung</comment>
+        <translation>squadrati</translation>
+    </message>
+    <message>
+        <source>rund</source>
+        <comment>Rundung</comment>
+        <translation>rotondi</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <comment>Rundung</comment>
+        <translation>normali</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Rundung</comment>
+        <translation>alti</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <comment>Ränder</comment>
+        <translation>scuri</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <comment>Ränder</comment>
+        <translation>chiari</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <comment>Schatten</comment>
+        <translation>chiare</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <comment>Schatten</comment>
+        <translation>scure</translation>
+    </message>
+    <message>
+        <source>tief</source>
+        <comment>Schatten</comment>
+        <translation>profonde</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <comment>Schärfe</comment>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <comment>Schärfe</comment>
+        <translation>grossa</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Schärfe</comment>
+        <translation>bassa</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Schärfe</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <comment>Schärfe</comment>
+        <translation>bassa</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <comment>Schärfe</comment>
+        <translation>netta</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <comment>Schärfe</comment>
+        <translation>morbida</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <comment>Schärfe</comment>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <comment>Schärfe</comment>
+        <translation>dura</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Schärfentiefe</comment>
+        <translation>bassa</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Schärfentiefe</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <comment>Solarisierung</comment>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <comment>Spreizung</comment>
+        <translation>bassa</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Spreizung</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Streuung</comment>
+        <translation>bassa</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Streuung</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Struktur</comment>
+        <translation>bassa</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Struktur</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <comment>Struktur</comment>
+        <translation>grossa</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <comment>Struktur</comment>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <comment>Struktur</comment>
+        <translation>morbida</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <comment>Struktur</comment>
+        <translation>netta</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <comment>Stärke</comment>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Stärke</comment>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <comment>Stärke</comment>
+        <translation>scura</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <comment>Stärke</comment>
+        <translation>chiara</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Stärke</comment>
+        <translation>debole</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <comment>Stärke</comment>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <comment>Stärke</comment>
+        <translation>debole</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <comment>Sättigung</comment>
+        <translation>bassa</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Sättigung</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <comment>Temperatur</comment>
+        <translation>fredda</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <comment>Temperatur</comment>
+        <translation>calda</translation>
+    </message>
+    <message>
+        <source>flach</source>
+        <comment>Tiefe</comment>
+        <translation>piatta</translation>
+    </message>
+    <message>
+        <source>tief</source>
+        <comment>Tiefe</comment>
+        <translation>profonda</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Transparenz</comment>
+        <translation>bassa</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Transparenz</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Unschärfe</comment>
+        <translation>bassa</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Unschärfe</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <comment>Verzerrung</comment>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <comment>Vignette</comment>
+        <translation>chiara</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <comment>Vignette</comment>
+        <translation>scura</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Violettanteil</comment>
+        <translation>basso</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Violettanteil</comment>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Weichheit</comment>
+        <translation>bassa</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Weichheit</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <comment>Weichheit</comment>
+        <translation>dura</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <comment>Weichheit</comment>
+        <translation>morbida</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>horizontal Amplitude</comment>
+        <translation>bassa</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>horizontal Amplitude</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <comment>horizontal Frequenz</comment>
+        <translation>bassa</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>horizontal Frequenz</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>vertikal Amplitude</comment>
+        <translation>bassa</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>vertikal Amplitude</comment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <comment>vertikal Frequenz</comment>
+        <translation>bassa</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>vertikal Frequenz</comment>
+        <translation>alta</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -8308,6 +9171,10 @@
     <message>
         <source>artistic</source>
         <translation>Artistico</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>
@@ -8534,7 +9401,7 @@
     </message>
     <message>
         <source>Bilddaten-Browser geöffnet</source>
-        <translation>Browser immagini aperto</translation>
+        <translation>Browser delle serie di esposizioni aperto</translation>
     </message>
     <message>
         <source>EXIF-Informationen geöffnet</source>

@@ -77,7 +77,8 @@ inline bool hasEnglishWord(const QString& text) {
         R"(\b(mode|filter|cubic|bspline|BSpline|sinc|Color|Colour|Local|Contrast|Contour|Solarize|Posterize|)"
         R"(Psychedelic|Superquadric|Distort|Wave|Veiling|Glare|Warp|Twist|Dither|Timeline|Window|Viewer|)"
         R"(Selector|recovery|Marks|Updatepage|Rotate|Reset|Exit|Random|Critical|error|)"
-        R"(found|Please|Cancel|Choose|Directory|Modified|Look in|Files of type|File name|the|and|of)\b)",
+        R"(found|Please|Cancel|Choose|Directory|Modified|Look in|Files of type|File name|the|and|of|Styles|)"
+        R"(Post Processing)\b)",
         QRegularExpression::UseUnicodePropertiesOption);
     return words.match(plainText(text)).hasMatch();
 }

@@ -70,7 +70,8 @@ TEST_F(ProgressTest, OverallProgressOfTwoCategories) {
     Pump();
     HDRProgressWindow* window = service.Window();
     EXPECT_EQ(window->ProgressBar()->value(), 75);
-    EXPECT_EQ(window->windowTitle(), "Fortschritt HDR Erzeugung");
+    EXPECT_EQ(window->windowTitle(), "Fortschritt: HDR Erzeugung")
+        << "the language's pattern of a label and its value";
     HDRProgressThread::AddMessage(5, 0.3f); // a category never goes back
     HDRProgressThread::AddMessage(5, "Zeile ohne Fortschritt", PROGRESS_WARNING);
     HDRProgressThread::AddMessage(0, "allgemein", PROGRESS_NORMAL); // category 0 changes no progress

@@ -102,6 +102,37 @@ TEST_F(AppTest, GermanCatalogueGivesEveryKeyItsText) {
             << "German entry for a text the program no longer has: " << qPrintable(g.source);
 }
 
+// What a reader sees follows the spelling of the language. German (the German catalogue's text, else the
+// source) joins an abbreviation or the program's name to a noun with a hyphen ("HDR-Erzeugung", not
+// "HDR Erzeugung"), and writes JPEG in capitals; French keeps a number apart from its per cent sign by a
+// non-breaking space ("100 %").
+TEST_F(AppTest, TextsFollowTheSpellingOfTheirLanguage) {
+    QList<SMessage> english, german, french;
+    ASSERT_TRUE(cataloguetest::readCatalogue(sourceCatalogue("en_GB"), &english));
+    ASSERT_TRUE(cataloguetest::readCatalogue(sourceCatalogue("de_DE"), &german));
+    ASSERT_TRUE(cataloguetest::readCatalogue(sourceCatalogue("fr_FR"), &french));
+    QHash<QPair<QString, QString>, QString> germanText;
+    for (const SMessage& m : german)
+        if (!m.unfinished && !m.translation.isEmpty())
+            germanText.insert({m.context, m.source}, m.translation);
+    // Markup parts lines, as a reader sees them: a heading and the paragraph after it are no compound.
+    const auto shown = [](QString text) { return text.replace(QRegularExpression("<[^>]*>"), "\n"); };
+    static const QRegularExpression unjoined(
+        R"((\b[A-Z]{2,}|\bHDR Lumivo) (?!Lumivo\b)[A-ZÄÖÜ][a-zäöüß]+|\bJpe?g\b)",
+        QRegularExpression::UseUnicodePropertiesOption);
+    for (const SMessage& e : english) {
+        const QString text = shown(germanText.value({e.context, e.source}, e.source));
+        const QRegularExpressionMatch match = unjoined.match(text);
+        EXPECT_FALSE(match.hasMatch())
+            << "German \"" << qPrintable(match.captured(0)) << "\" in \"" << qPrintable(text.simplified())
+            << "\" (context " << qPrintable(e.context) << ")";
+    }
+    static const QRegularExpression percent(R"(\d%)");
+    for (const SMessage& f : french)
+        EXPECT_FALSE(f.translation.contains(percent))
+            << "French \"" << qPrintable(f.translation) << "\" (context " << qPrintable(f.context) << ")";
+}
+
 // The American catalogue began as the British one with a word list swapped: any British form left in it, or
 // in the American help, is a reader's stumble; so is ticking a box, which an American checks. The -ise family
 // is British except in words that end in -ise in American English too; those stems are the only exceptions.
@@ -257,7 +288,7 @@ TEST_F(AppTest, BuiltCataloguesTranslateTheProgramName) {
     } texts[] = {
         {"en_US", "HDRMainWindow", "Startseite", "Start page"},
         {"en_US", "Program", "VERSION_ZIZIZODORA", "Standard Edition"},
-        {"de_DE", "HDRMainWindow", "HDR Lumivo updatePage", "HDR Lumivo Aktualisierungsseite"},
+        {"de_DE", "HDRMainWindow", "HDR Lumivo updatePage", "Aktualisierungsseite von HDR Lumivo"},
         {"de_DE", "HDRHistogramDockWidget", "tooltip Histogramm Rotanteil", "Rotkanal zeigen"},
         {"fr_FR", "HDRMainWindow", "Startseite", "Page d'accueil"},
         {"fr_FR", "Program", "VERSION_ZIZIZODORA", "Édition standard"},

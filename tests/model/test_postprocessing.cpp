@@ -382,6 +382,9 @@ class PresetTranslator : public QTranslator {
             return QStringLiteral("Strong");
         if (QByteArray(context) == "PPPresetCategory" && QByteArray(source) == "Landschaft")
             return QStringLiteral("Landscape");
+        // a language that names the preset first and its category after it
+        if (QByteArray(context) == "PPPresetCategory" && QByteArray(source) == "%1 – %2")
+            return QStringLiteral("%2 (%1)");
         return QString();
     }
     bool isEmpty() const override { return false; }
@@ -402,12 +405,13 @@ TEST_F(PresetModelTest, DisplayNamesFollowCategoryAndLocale) {
         const char* withCategory;
     };
     using lumivo::BuildForm;
-    for (const Case& c : {Case{BuildForm::Vantrel, "de_DE", "user", "Stark", "user Stark"},
-                          Case{BuildForm::Vantrel, "en_GB", "user", "Stark", "user Stark"},
-                          Case{BuildForm::Later, "en_GB", "user", "Stark", "user Stark"},
-                          Case{BuildForm::Vantrel, "de_DE", "Landschaft", "Stark", "Landscape Stark"},
-                          Case{BuildForm::Vantrel, "fr_FR", "Landschaft", "Strong", "Landscape Strong"},
-                          Case{BuildForm::Later, "de_DE", "Landschaft", "Strong", "Landscape Strong"},
+    // The title is one pattern of the language around category and name, never the two words side by side.
+    for (const Case& c : {Case{BuildForm::Vantrel, "de_DE", "user", "Stark", "Stark (user)"},
+                          Case{BuildForm::Vantrel, "en_GB", "user", "Stark", "Stark (user)"},
+                          Case{BuildForm::Later, "en_GB", "user", "Stark", "Stark (user)"},
+                          Case{BuildForm::Vantrel, "de_DE", "Landschaft", "Stark", "Stark (Landscape)"},
+                          Case{BuildForm::Vantrel, "fr_FR", "Landschaft", "Strong", "Strong (Landscape)"},
+                          Case{BuildForm::Later, "de_DE", "Landschaft", "Strong", "Strong (Landscape)"},
                           Case{BuildForm::Vantrel, "en_GB", "", "Strong", "Strong"}}) {
         lumivo::setBuildForm(c.form);
         env.locale = c.locale;

@@ -5,8 +5,10 @@
 #include "app_fixture.h"
 #include "hdrbenchmarkwindow.h"
 #include "hdrstatistic.h"
+#include "shown_texts.h"
 
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -40,7 +42,31 @@ class BenchmarkWindowTest : public DocumentTest {
         HDRBenchmarkWindow::SetDecisionHook(nullptr);
         HDRBenchmarkWindow::SetClock(nullptr);
         DocumentTest::TearDown();
+        if (m_bSpoke) {
+            QFile::remove(lumivo::userFolder() + "language.ini");
+            uitest::startOptions("en_GB"); // the English texts the other window tests expect
+        }
     }
+    /// The total after a whole run on a clock the test advances: the last line of the window's text.
+    QString totalLine(const QString& shot) {
+        double clock = 0.0;
+        HDRBenchmarkWindow::SetClock([&clock] { return clock; });
+        open();
+        QString text;
+        HDRBenchmarkWindow::SetDecisionHook([&](HDRBenchmarkWindow* w) {
+            w->show();
+            for (double t : {5000.0, 15000.0, 25000.0, 35000.0, 45000.0, 55000.0}) {
+                clock = t;
+                w->calcView();
+            }
+            text = w->m_pBrowser->toPlainText();
+            apptest::saveScreenshot(w, shot);
+            return int(QDialog::Accepted);
+        });
+        m_pWindow->benchmarkAct->trigger();
+        return text.trimmed().section('\n', -1).trimmed();
+    }
+    bool m_bSpoke = false;
 };
 
 TEST_P(BenchmarkWindowTest, RunReportsEachCategoryAndATotal) {
@@ -48,7 +74,7 @@ TEST_P(BenchmarkWindowTest, RunReportsEachCategoryAndATotal) {
     HDRBenchmarkWindow::SetClock([&clock] { return clock; });
     open();
     const int opened = m_pWindow->Statistic()->Value("m_iBenchmarkOpened");
-    const QString marks = QCoreApplication::translate("Benchmark", "Marks");
+    const QString result = QCoreApplication::translate("HDRBenchmarkWindow", "Ihr Ergebnis");
     const QString perSecond = QCoreApplication::translate("Statistic", "Megapixel/Sekunde");
     const auto category = [](const char* name) { return QCoreApplication::translate("Benchmark", name); };
     QStringList pages;
@@ -83,16 +109,16 @@ TEST_P(BenchmarkWindowTest, RunReportsEachCategoryAndATotal) {
     EXPECT_TRUE(pages[0].contains(perSecond));
     EXPECT_TRUE(pages[0].contains("<font color=\"#7f1f00\">"));
     EXPECT_FALSE(pages[0].contains(category("Geometrie")));
-    EXPECT_FALSE(pages[0].contains(marks));
+    EXPECT_FALSE(pages[0].contains(result));
     // Each phase adds its category; the total comes only after 50 seconds.
     EXPECT_TRUE(pages[2].contains(category("Geometrie")));
     EXPECT_TRUE(pages[5].contains(category("Skizze")));
-    EXPECT_FALSE(pages[5].contains(marks));
+    EXPECT_FALSE(pages[5].contains(result));
     const QString& last = pages[6];
     for (const char* name : {"Tonemapping", "Geometrie", "Details extrahieren", "Farbtöne", "Skizze"})
         EXPECT_TRUE(last.contains(category(name))) << name;
     EXPECT_EQ(last.count(perSecond), 5);
-    EXPECT_TRUE(last.contains("HDR Lumivo-" + marks)) << qPrintable(last);
+    EXPECT_TRUE(last.contains(QRegularExpression("\\n[0-9][0-9,]* HDR Lumivo points$"))) << qPrintable(last);
     EXPECT_TRUE(last.contains(GetParam() == lumivo::BuildForm::Later ? "V2.26.02132" : "V2.25.02033"));
     // Real kernels ran: the scores are finite positive numbers.
     const QRegularExpression score(R"(([0-9]+\.[0-9][0-9]) )" + QRegularExpression::escape(perSecond));
@@ -104,6 +130,18 @@ TEST_P(BenchmarkWindowTest, RunReportsEachCategoryAndATotal) {
     EXPECT_NE(angleAfter, angleBefore);
     EXPECT_LT(std::abs(angleAfter - target), std::abs(angleBefore - target)) << "the needle eases towards it";
     EXPECT_NE(angleAfter, target);
+}
+
+// The total is one sentence of the language with the number in its digits, not a word glued to the
+// program's name: French groups the thousands with a narrow space and puts "points" after the number.
+TEST_P(BenchmarkWindowTest, TheTotalReadsAsASentenceOfTheLanguage) {
+    QFile::remove(lumivo::userFolder() + "language.ini");
+    uitest::startOptions("fr_FR");
+    m_bSpoke = true;
+    const QString total = totalLine("benchmark_window_fr_FR_" + formName());
+    static const QRegularExpression sentence(
+        R"(^[0-9]{1,3}([ \x{00A0}\x{202F}][0-9]{3})* points HDR Lumivo$)");
+    EXPECT_TRUE(total.contains(sentence)) << qPrintable(total);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, BenchmarkWindowTest,

@@ -173,8 +173,8 @@ TEST_P(ExportsTest, SyntheticBracketIsWrittenThroughPowerCurvesAndHandedToTheEdi
                   QCoreApplication::translate(
                       "CExposureSeries", "Wie viele Belichtungen soll die Belichtungsreihe beinhalten?"));
     ASSERT_FALSE(m_requests.empty());
-    EXPECT_EQ(m_requests[0].filter, "TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)");
-    EXPECT_EQ(m_requests[0].selectedFilter, "TIFF 16-Bit (*.tiff)");
+    EXPECT_EQ(m_requests[0].filter, "TIF 8-bit (*.tif);;TIFF 16-bit (*.tiff)");
+    EXPECT_EQ(m_requests[0].selectedFilter, "TIFF 16-bit (*.tiff)");
     EXPECT_TRUE(m_requests[0].start.endsWith("/" + series->GetMergedFilename(100)));
 
     QStringList expected;
@@ -299,8 +299,8 @@ TEST_P(ExportsTest, DepthMapIsTheIndexOfTheStrongestExposureAsGrey) {
     ASSERT_EQ(m_requests.size(), 1u);
     EXPECT_TRUE(m_requests[0].start.endsWith("/" + series->GetMergedFilename(100) + "_depthmap"));
     EXPECT_EQ(m_requests[0].filter,
-              "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)");
-    EXPECT_EQ(m_requests[0].selectedFilter, "TIFF 16-Bit (*.tiff)");
+              "TIF 8-bit (*.tif);;JPEG 8-bit (*.jpg);;TIFF 16-bit (*.tiff);;PNG 16-bit (*.png)");
+    EXPECT_EQ(m_requests[0].selectedFilter, "TIFF 16-bit (*.tiff)");
     EXPECT_TRUE(hasMessage(tr("Tiefenkarte wird gespeichert"), 0));
 
     const SPicture depth = readPicture(m_out + "/depth.png");

@@ -14,6 +14,7 @@
 #include "hdroptionswindow.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpostprocessinglists.h"
+#include "hdrslider.h"
 #include "ppassistant_emotion.h"
 #include "options.h"
 #include "shown_texts.h"
@@ -211,6 +212,35 @@ TEST_P(ChosenLanguageTest, EachLanguageSwitchesTheWindowAndHasItsHelp) {
             QCoreApplication::processEvents();
             EXPECT_TRUE(apptest::saveScreenshot(w->m_pPostProcessingDockWidget,
                                                 QString("expert_%1_%2").arg(locale).arg(row)));
+        }
+        // A slider's ends agree with its name and belong to one scale ("Intensité : faible … élevée", not
+        // "élevé"; "débil … fuerte", not "bajo … fuerte"), on every operator's page that has that slider
+        // beginning with that word.
+        const struct {
+            const char* locale;
+            const char* name;
+            const char* left;
+            const char* right;
+        } ends[] = {
+            {"fr_FR", "Intensité", "faible", "élevée"}, {"fr_FR", "Force", "faible", "forte"},
+            {"it_IT", "Intensità", "bassa", "alta"},    {"it_IT", "Macrodettaglio", "debole", "forte"},
+            {"es_ES", "Intensidad", "baja", "alta"},    {"es_ES", "Macrodetalle", "débil", "fuerte"}};
+        for (const auto& end : ends) {
+            if (locale != end.locale)
+                continue;
+            int found = 0;
+            for (HDRSlider* slider :
+                 w->m_pPostProcessingDockWidget->PageStack()->findChildren<HDRSlider*>()) {
+                QStringList texts;
+                for (QLabel* label : slider->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+                    texts << label->text();
+                if (!texts.contains(QString::fromUtf8(end.name)) ||
+                    texts.first() != QString::fromUtf8(end.left))
+                    continue;
+                ++found;
+                EXPECT_EQ(texts.last().toStdString(), end.right) << where << ": " << end.name;
+            }
+            EXPECT_GT(found, 0) << where << ": no slider " << end.name;
         }
         // Every page of the operator catalogue, and the mood assistant of the finishing mode.
         HDRPostProcessingDockWidget* panel = w->m_pPostProcessingDockWidget;

@@ -236,12 +236,12 @@ TEST_P(PreviewTest, StatusBarNamesTheFullSizeAndThePointInFullResolution) {
     const QString pixel = QCoreApplication::translate("HDRImagePreview", "Pixel");
     EXPECT_EQ(p->m_pSizeLabel->text(), "1000x600 " + pixel + " (0.60 " + mp + ")");
     EXPECT_EQ(p->m_pPositionLabel->text(),
-              QString("(%1,%2) -")
+              QString("(%1, %2) -")
                   .arg(int(1000 * 0.5f / float(wp)))
                   .arg(int(600 * 0.5f / float(m_pWindow->m_pExposureSeries->GetPreviewHeight()))));
     p->updateStatusBar(QPoint(wp - 1, 0), qRgb(10, 20, 30));
     EXPECT_TRUE(p->m_pPositionLabel->text().startsWith(
-        QString("(%1,").arg(int(1000.0f * (float(wp) - 0.5f) / float(wp)))));
+        QString("(%1, ").arg(int(1000.0f * (float(wp) - 0.5f) / float(wp)))));
     EXPECT_EQ(p->m_pRedLabel->text(), "10");
     EXPECT_EQ(p->m_pBlueLabel->text(), "30");
     EXPECT_TRUE(p->m_pSwatchLabel->styleSheet().contains("rgb(10, 20, 30)"));

@@ -90,15 +90,15 @@ TEST_F(SaveTest, DialogRemembersFormatAndFolderAndReportsEachStep) {
     m_window->findChild<QAction*>("saveResultImageAct")->trigger();
 
     ASSERT_EQ(s_calls.size(), 1u);
-    EXPECT_EQ(s_calls[0].selected, "Jpeg 8-Bit (*.jpg)"); // first save ever
+    EXPECT_EQ(s_calls[0].selected, "JPEG 8-bit (*.jpg)"); // first save ever
     EXPECT_EQ(s_calls[0].kind, SFileDialogRequest::SAVE_FILE);
     // no folder remembered yet: the pictures folder when there is one, else home; never the root
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     EXPECT_EQ(s_calls[0].start, (QFileInfo(pictures).isDir() ? pictures : QDir::homePath()) + "/" +
                                     m_series->GetMergedFilename(200));
     EXPECT_EQ(s_calls[0].caption, QCoreApplication::translate("HDRMainWindow", "Ergebnisbild speichern"));
-    EXPECT_EQ(s_calls[0].filter, "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit "
-                                 "(*.png);;Jpeg 16-Bit (*.jp2)");
+    EXPECT_EQ(s_calls[0].filter, "TIF 8-bit (*.tif);;JPEG 8-bit (*.jpg);;TIFF 16-bit (*.tiff);;PNG 16-bit "
+                                 "(*.png);;JPEG 16-bit (*.jp2)");
     EXPECT_EQ(iniValue("lastSavedFormat").toUInt(), 7u);
     EXPECT_EQ(iniValue("lastDialogPath").toString(), m_dir.path());
     EXPECT_EQ(m_window->Statistic()->Value("m_iImagesSaved"), saved + 1);
@@ -118,10 +118,10 @@ TEST_F(SaveTest, DialogRemembersFormatAndFolderAndReportsEachStep) {
     // The next dialog starts in that folder with PNG chosen; a name without extension gets the chosen
     // entry's, an upper-case one is written as what it names.
     s_answer = file("plain");
-    s_answerEntry = "TIFF 16-Bit (*.tiff)";
+    s_answerEntry = "TIFF 16-bit (*.tiff)";
     m_window->saveResultImage();
     ASSERT_EQ(s_calls.size(), 2u);
-    EXPECT_EQ(s_calls[1].selected, "PNG 16-Bit (*.png)");
+    EXPECT_EQ(s_calls[1].selected, "PNG 16-bit (*.png)");
     EXPECT_EQ(s_calls[1].start, m_dir.path() + "/" + m_series->GetMergedFilename(200));
     EXPECT_TRUE(QFile::exists(file("plain.tiff")));
     EXPECT_EQ(iniValue("lastSavedFormat").toUInt(), 2u);
@@ -153,9 +153,9 @@ TEST_F(SaveTest, PreselectionFollowsTheRememberedNumber) {
     const struct {
         QVariant number;
         const char* entry;
-    } rows[] = {{QVariant(), "TIF 8-Bit (*.tif)"}, // file without the key
-                {4, "Open EXR (*.exr)"},
-                {8, "Jpeg 16-Bit (*.jp2)"},
+    } rows[] = {{QVariant(), "TIF 8-bit (*.tif)"}, // file without the key
+                {4, "OpenEXR (*.exr)"},
+                {8, "JPEG 16-bit (*.jp2)"},
                 {12, ""}};
     for (const auto& row : rows) {
         s_calls.clear();
@@ -229,7 +229,7 @@ TEST_F(SaveTest, ANameCompletedAfterTheDialogAsksBeforeReplacingAFile) {
     const int saved = m_window->Statistic()->Value("m_iImagesSaved");
     // typed without extension, the TIFF entry chosen: the program completes the name after the dialog
     s_answer = file("shot");
-    s_answerEntry = "TIFF 16-Bit (*.tiff)";
+    s_answerEntry = "TIFF 16-bit (*.tiff)";
     HDRMessageBox::SetDecisionHook(answerNo);
     s_question.clear();
     m_window->saveResultImage();

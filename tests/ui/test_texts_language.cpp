@@ -303,10 +303,12 @@ TEST_P(LanguageTextsTest, QtDialogsKeyNamesAndMenuEntriesFollowTheLanguage) {
     }
 }
 
-// A label and its value, and an operator's name with "smoothing", are composed from one pattern of the
-// language: French sets the colon apart and puts the noun first, German glues the compound. Fractions
-// are written with the language's decimal mark, and the later form's timeline shows an undo level's day,
-// and its disk space, in the language's own form.
+// A label and its value, an operator's name with "smoothing" and a preset's category with its name are
+// composed from one pattern of the language: French sets the colon apart, neither language glues a
+// compound it cannot spell. Fractions are written with the language's decimal mark, the pointer's
+// position with a mark that does not read as one, and the later form's timeline shows an undo level's
+// day, and its disk space, in the language's own form, naming the level as the menu does. The batch
+// window lists the formats in the words of the save dialog.
 TEST_P(LanguageTextsTest, ComposedTitlesFollowTheLanguagesPattern) {
     const struct {
         const char* locale;
@@ -314,8 +316,13 @@ TEST_P(LanguageTextsTest, ComposedTitlesFollowTheLanguagesPattern) {
         const char* colon;     // between a label and its value
         const char* day;       // an undo level's day in the timeline
         const char* size;      // disk space in the timeline's title
-    } languages[] = {{"de_DE", "Entropie-Glättung", ": ", "dd.MM.yy", "\\d,\\d\\d GB "},
-                     {"fr_FR", "Lissage Entropie", " : ", "dd/MM/yyyy", "\\d,\\d\\d Go "}};
+        const char* preset;    // the first built-in preset's tile
+        const char* position;  // the pointer's position in the status bar
+        const char* undo;      // an undo level, in the menu and in the timeline
+    } languages[] = {{"de_DE", "Glättung (Entropie)", ": ", "dd.MM.yy", "\\d,\\d\\d GB ",
+                      "Natürlich – Ausgewogen", "^\\(\\d+ \\| \\d+\\) -$", "Undo-Punkt"},
+                     {"fr_FR", "Lissage (Entropie)", " : ", "dd/MM/yyyy", "\\d,\\d\\d Go ",
+                      "Naturel – Équilibré", "^\\(\\d+ ; \\d+\\) -$", "point de restauration"}};
     const QString source = writeBrackets(1);
     for (const auto& language : languages) {
         const std::string where = std::string(language.locale) + " " + formName().toStdString();
@@ -326,8 +333,27 @@ TEST_P(LanguageTextsTest, ComposedTitlesFollowTheLanguagesPattern) {
         w->m_pHDROperatorDock->OperatorList()->setCurrentRow(1);
         EXPECT_EQ(w->m_pHDROperatorDock->SmoothingGroupBox()->title().toStdString(), language.smoothing)
             << where;
+        // the pointer over the picture
+        QWidget* picture = w->m_pImagePreview->m_pPreviewLabel;
+        QMouseEvent move(QEvent::MouseMove, QPointF(7, 5), picture->mapToGlobal(QPointF(7, 5)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(picture, &move);
+        EXPECT_TRUE(
+            w->m_pImagePreview->m_pPositionLabel->text().contains(QRegularExpression(language.position)))
+            << where << ": " << w->m_pImagePreview->m_pPositionLabel->text().toStdString();
+        // the save dialog's formats, cancelled
+        QStringList formats;
+        HDRFileDialog::SetHook([&formats](SFileDialogRequest& request) {
+            formats = request.filter.split(";;");
+            return QStringList();
+        });
+        w->saveResultImageAct->trigger();
+        answerFolderChoices();
         w->postProcessingAct->trigger();
         QCoreApplication::processEvents();
+        if (HDRPresetGroupBox* tile = presetTile("pp_v0_01_natural_balanced.ini")) {
+            EXPECT_EQ(tile->title().toStdString(), language.preset) << where;
+        }
         const QString expert = QCoreApplication::translate("HDRMainWindow", "Expertenmodus");
         EXPECT_TRUE(w->m_pPostProcessingDockWidget->windowTitle().contains(expert + language.colon))
             << where << ": " << w->m_pPostProcessingDockWidget->windowTitle().toStdString();
@@ -356,6 +382,8 @@ TEST_P(LanguageTextsTest, ComposedTitlesFollowTheLanguagesPattern) {
                 << where;
             EXPECT_TRUE(timeline->windowTitle().contains(QRegularExpression(language.size)))
                 << where << ": " << timeline->windowTitle().toStdString();
+            EXPECT_TRUE(timeline->windowTitle().contains(language.undo)) << where;
+            EXPECT_TRUE(w->setUndoAct->text().contains(language.undo, Qt::CaseInsensitive)) << where;
             w->timelineWindowAct->trigger();
             QCoreApplication::processEvents();
             apptest::saveScreenshot(w, QString("timeline_%1_%2").arg(language.locale, formName()));
@@ -364,6 +392,10 @@ TEST_P(LanguageTextsTest, ComposedTitlesFollowTheLanguagesPattern) {
             choose(window->m_pSourceButton, source);
             const QString series = QCoreApplication::translate("HDRBatchWindow", "Belichtungsreihen");
             EXPECT_EQ(window->m_pSeriesGroupBox->title(), series + language.colon + "1") << where;
+            QStringList listed;
+            for (int i = 0; i < window->m_pFormatCombo->count(); ++i)
+                listed << window->m_pFormatCombo->itemText(i);
+            EXPECT_EQ(listed, formats) << where << ": the batch window's formats in the save dialog's words";
             apptest::saveScreenshot(window, QString("batch_%1_%2").arg(language.locale, formName()));
         });
         HDROptionsWindow::SetDecisionHook([&](HDROptionsWindow* options) {

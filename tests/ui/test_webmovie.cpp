@@ -11,6 +11,7 @@
 #include "urlopener.h"
 #include "webmovie.h"
 
+#include <QDate>
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QMenu>
@@ -362,7 +363,9 @@ TEST_P(WebMovieTest, WebPageOfThreeLargeImages) {
     const QString target = m_dir.filePath("web");
     QDir().mkpath(target);
     answerDialogs(target);
+    const QDate dayBefore = QDate::currentDate();
     m_pWindow->webAnimationAct->trigger();
+    const QDate dayAfter = QDate::currentDate();
 
     ASSERT_EQ(m_asked.size(), 1);
     EXPECT_EQ(m_asked[0].kind, SFileDialogRequest::CHOOSE_FOLDER);
@@ -398,6 +401,11 @@ TEST_P(WebMovieTest, WebPageOfThreeLargeImages) {
     for (const QString& name : named)
         EXPECT_TRUE(QFileInfo(folder + "/" + name).isFile()) << name.toStdString();
     EXPECT_TRUE(document.toPlainText().contains(QString::fromUtf8("Zürich & <Nacht> - Anna")));
+    // the day in the reader's language, as a British reader writes it, not the C library's "Tue Dec 15"
+    const QLocale british(QLocale::English, QLocale::UnitedKingdom);
+    EXPECT_TRUE(document.toPlainText().contains(british.toString(dayBefore, QLocale::LongFormat)) ||
+                document.toPlainText().contains(british.toString(dayAfter, QLocale::LongFormat)))
+        << qPrintable(document.toPlainText());
 
     ASSERT_EQ(m_opened.size(), 1);
     EXPECT_EQ(m_opened[0], QUrl::fromLocalFile(folder + "/Web.html"));

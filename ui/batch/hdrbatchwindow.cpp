@@ -17,6 +17,7 @@
 #include "labelledtext.h"
 #include "mainwindowlink.h"
 #include "ppassistant_structure.h"
+#include "resultwriter.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -186,11 +187,10 @@ void HDRBatchWindow::buildLayout() {
     output->addLayout(row({rowLabel(tr("Zielordner:")), m_pTargetPathEdit, m_pTargetButton}));
     m_pFormatCombo = combo(tr("Speicherformat wählen"));
     m_pFormatCombo->setObjectName("m_pFormatCombo");
-    m_pFormatCombo->addItem(tr("TIF 8-Bit (*.tif)"), ".tif");
-    m_pFormatCombo->addItem(tr("Jpeg 8-Bit (*.jpg)"), ".jpg");
-    m_pFormatCombo->addItem(tr("TIFF 16-Bit (*.tiff)"), ".tiff");
-    m_pFormatCombo->addItem(tr("PNG 16-Bit (*.png)"), ".png");
-    m_pFormatCombo->addItem(tr("Jpeg 16-Bit (*.jp2)"), ".jp2");
+    // the same words as the save dialog's list of formats
+    for (int format : {resultwriter::FORMAT_TIF8, resultwriter::FORMAT_JPG, resultwriter::FORMAT_TIFF16,
+                       resultwriter::FORMAT_PNG, resultwriter::FORMAT_JP2})
+        m_pFormatCombo->addItem(resultwriter::FileTypeEntry(format), resultwriter::Format(format).extension);
     output->addLayout(row({rowLabel(tr("Zielformat:")), m_pFormatCombo}));
     m_pResortOnlyCheckBox = new QCheckBox(tr("Dateien auf Festplatte umsortieren"), this);
     m_pResortOnlyCheckBox->setToolTip(WrapToolTip(tr("tooltip Dateien auf Festplatte umsortieren")));

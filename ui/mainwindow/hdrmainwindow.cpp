@@ -22,6 +22,7 @@
 #include "hdrstatisticwindow.h"
 #include "hdrstyleselectwindow.h"
 #include "hdrtextureselector.h"
+#include "resultwriter.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -103,8 +104,9 @@ HDRMainWindow::HDRMainWindow(int /*unused*/, QStringList startArguments) : QMain
         m_strImageFileFilter += ";;Samsung RAW (*.srw)";
     m_strImageFileFilter += ";;Sony RAW (*.sr2 *.srf *.arw);;Photo CD (*.pcd);;Portable Pixmap (*.ppm)"
                             ";;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)";
-    m_strResultFileFilter = "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit "
-                            "(*.png);;Jpeg 16-Bit (*.jp2)";
+    m_strResultFileFilter = resultwriter::FileTypeList({resultwriter::FORMAT_TIF8, resultwriter::FORMAT_JPG,
+                                                        resultwriter::FORMAT_TIFF16, resultwriter::FORMAT_PNG,
+                                                        resultwriter::FORMAT_JP2});
     m_strProjectFileFilter = tr("HDR-Lumivo Projektdatei") + " (*.hdrLumivo)";
 
     setWindowIcon(QIcon::fromTheme("ProgrammSmybol"));

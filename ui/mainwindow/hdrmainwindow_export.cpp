@@ -141,8 +141,10 @@ void HDRMainWindow::createExposureSeries(QString path) {
                                                     : kBrackets[1];
 
     if (path.isEmpty())
-        path = askExportPath(tr("Belichtungsreihe exportieren"), QString(),
-                             "TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)", "TIFF 16-Bit (*.tiff)");
+        path = askExportPath(
+            tr("Belichtungsreihe exportieren"), QString(),
+            resultwriter::FileTypeList({resultwriter::FORMAT_TIF8, resultwriter::FORMAT_TIFF16}),
+            resultwriter::FileTypeEntry(resultwriter::FORMAT_TIFF16));
     if (path.isEmpty())
         return;
 
@@ -218,8 +220,9 @@ void HDRMainWindow::SaveDepthMap() {
         return;
     const QString path =
         askExportPath(tr("Tiefenkarte speichern"), "_depthmap",
-                      "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)",
-                      "TIFF 16-Bit (*.tiff)");
+                      resultwriter::FileTypeList({resultwriter::FORMAT_TIF8, resultwriter::FORMAT_JPG,
+                                                  resultwriter::FORMAT_TIFF16, resultwriter::FORMAT_PNG}),
+                      resultwriter::FileTypeEntry(resultwriter::FORMAT_TIFF16));
     if (path.isEmpty())
         return;
 

@@ -28,23 +28,6 @@ namespace {
 
 QString lastSaveFormatFile() { return lumivo::userFolder() + "lastsaveformat.ini"; }
 
-// The save dialog's entry for a remembered format number; the four float formats are not in the list
-// and leave the choice to the dialog.
-QString preselectedEntry(unsigned number) {
-    switch (number) {
-    case 0: return "TIF 8-Bit (*.tif)";
-    case 1: return "Jpeg 8-Bit (*.jpg)";
-    case 2: return "TIFF 16-Bit (*.tiff)";
-    case 3: return "Radiance RGBE (*.hdr)";
-    case 4: return "Open EXR (*.exr)";
-    case 5: return lumivo::isLaterForm() ? "TIFF 32-Bit (*.tif32 *.tif)" : "TIFF 32-Bit (*.tif32)";
-    case 6: return "Portable Floatmap 32-Bit (*.pfm)";
-    case 7: return "PNG 16-Bit (*.png)";
-    case 8: return "Jpeg 16-Bit (*.jp2)";
-    default: return QString();
-    }
-}
-
 // A name whose extension the writer does not know gets the first extension of the chosen entry, so that
 // the file is written in the format the user picked instead of not at all.
 QString completedPath(const QString& path, const QString& entry) {
@@ -156,7 +139,9 @@ void HDRMainWindow::saveResultImage(QString path, bool sendTo) {
         request.title = tr("Ergebnisbild speichern");
         request.start = (ownFolder.isEmpty() ? HDRFileDialog::StartFolder(results) : ownFolder) + "/" + name;
         request.filter = m_strResultFileFilter;
-        request.selectedFilter = preselectedEntry(format);
+        // The entry of the remembered format; the four float formats are not in the list and leave the
+        // choice to the dialog.
+        request.selectedFilter = resultwriter::FileTypeEntry(int(format));
         path = HDRFileDialog::AskOne(this, request);
         if (path.isEmpty() || replaced())
             return;

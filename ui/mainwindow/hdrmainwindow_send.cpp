@@ -218,9 +218,10 @@ void HDRMainWindow::exportExposureSeries(QString path) {
     if (!series || series->Exposures().empty())
         return;
     if (path.isEmpty()) {
-        path = askExportPath(tr("Belichtungsreihe exportieren"), QString(),
-                             "TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)", "TIFF 16-Bit (*.tiff)",
-                             lumivo::isLaterForm() ? 100 : 200);
+        path = askExportPath(
+            tr("Belichtungsreihe exportieren"), QString(),
+            resultwriter::FileTypeList({resultwriter::FORMAT_TIF8, resultwriter::FORMAT_TIFF16}),
+            resultwriter::FileTypeEntry(resultwriter::FORMAT_TIFF16), lumivo::isLaterForm() ? 100 : 200);
         if (path.isEmpty())
             return;
     }

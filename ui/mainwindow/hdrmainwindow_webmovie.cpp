@@ -267,8 +267,9 @@ void HDRMainWindow::ExportWebAnimation(int jpegQuality, QString author, QString 
             text.pageTitle = lumivo::programVersionLine();
             text.title = title;
             text.author = author;
-            text.date = now.date().toString();
-            text.time = now.time().toString();
+            // in the reader's language, as the timeline shows its days
+            text.date = lumivo::shownLocale().toString(now.date(), QLocale::LongFormat);
+            text.time = lumivo::shownLocale().toString(now.time(), QLocale::ShortFormat);
             text.createdWith = tr("Erstellt mit");
             text.homepage = m_strHomepageAddress;
             safefile::CReplacingFile file(page);

@@ -297,6 +297,33 @@ void convertRows(FIBITMAP* bitmap, int number, const unsigned short* buffer, int
 
 const SFormat& Format(int number) { return FORMATS[number < 0 || number >= FORMAT_COUNT ? 0 : number]; }
 
+QString FileTypeEntry(int number) {
+    static const char* const ENTRIES[FORMAT_COUNT] = {
+        QT_TRANSLATE_NOOP("HDRMainWindow", "TIF 8-Bit (*.tif)"),
+        QT_TRANSLATE_NOOP("HDRMainWindow", "Jpeg 8-Bit (*.jpg)"),
+        QT_TRANSLATE_NOOP("HDRMainWindow", "TIFF 16-Bit (*.tiff)"),
+        QT_TRANSLATE_NOOP("HDRMainWindow", "Radiance RGBE (*.hdr)"),
+        QT_TRANSLATE_NOOP("HDRMainWindow", "Open EXR (*.exr)"),
+        QT_TRANSLATE_NOOP("HDRMainWindow", "TIFF 32-Bit (*.tif32)"),
+        QT_TRANSLATE_NOOP("HDRMainWindow", "Portable Floatmap 32-Bit (*.pfm)"),
+        QT_TRANSLATE_NOOP("HDRMainWindow", "PNG 16-Bit (*.png)"),
+        QT_TRANSLATE_NOOP("HDRMainWindow", "Jpeg 16-Bit (*.jp2)"),
+    };
+    if (number < 0 || number >= FORMAT_COUNT)
+        return QString();
+    // The later form also lists the plain extension that it writes a 32-bit TIFF to.
+    if (number == FORMAT_TIF32 && lumivo::isLaterForm())
+        return translated(QT_TRANSLATE_NOOP("HDRMainWindow", "TIFF 32-Bit (*.tif32 *.tif)"));
+    return translated(ENTRIES[number]);
+}
+
+QString FileTypeList(std::initializer_list<int> numbers) {
+    QStringList entries;
+    for (int number : numbers)
+        entries << FileTypeEntry(number);
+    return entries.join(";;");
+}
+
 int ExactFormat(const QString& path) {
     for (int i = 0; i < FORMAT_COUNT; ++i)
         if (path.endsWith(QLatin1String(FORMATS[i].extension), Qt::CaseSensitive))

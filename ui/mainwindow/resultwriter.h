@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
 class CExposureSeries;
 class QPaintDevice;
@@ -45,6 +46,11 @@ struct SFormat {
 
 /// The row of a format number (0..8).
 const SFormat& Format(int number);
+/// A file dialog's entry for a format number in the interface language, "TIF 8-Bit (*.tif)", the words
+/// every list of formats shows (the pattern in brackets is the same in all languages); empty for no format.
+QString FileTypeEntry(int number);
+/// The entries of the format numbers as one file dialog filter (joined by ";;").
+QString FileTypeList(std::initializer_list<int> numbers);
 /// The format whose extension ends the path exactly (case-sensitive, over the extension's length), or -1.
 int ExactFormat(const QString& path);
 /// The format a path is written as: the exact extension, else the same letters in any case, ".jpeg",

@@ -70,6 +70,11 @@ QString catalogueText(const QString& text) {
     QT_TRANSLATE_NOOP("HDROperators.xml", "tooltip MP_calcPixelFastHDRentropy"),
     QT_TRANSLATE_NOOP("HDROperators.xml", "tooltip MP_calcPixelFastHDRdistance"),
 };
+// The slider ends whose form follows their slider's name in a language (SliderEndText).
+[[maybe_unused]] const SSliderEndText CATALOGUE_END_TEXTS[] = {
+    QT_TRANSLATE_NOOP3("HDROperators.xml", "gering", "Halo-Anpassung"),
+    QT_TRANSLATE_NOOP3("HDROperators.xml", "hoch", "Halo-Anpassung"),
+};
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------------
@@ -295,9 +300,10 @@ void HDROperatorDockWidget::BuildPages(std::vector<SOperator> const& operators) 
                 const SParameter& p = params[size_t(j)];
                 if (p.order != k || p.visible != "1" || p.type != "slider")
                     continue;
-                auto* slider = new HDRSlider(page, catalogueText(p.name), catalogueText(p.low),
-                                             catalogueText(p.high), p.unit, p.minimum, p.maximum, 5,
-                                             p.grating, false, catalogueText(p.style), false);
+                auto* slider = new HDRSlider(
+                    page, catalogueText(p.name), SliderEndText(CATALOGUE_CONTEXT, p.low, p.name),
+                    SliderEndText(CATALOGUE_CONTEXT, p.high, p.name), p.unit, p.minimum, p.maximum, 5,
+                    p.grating, false, catalogueText(p.style), false);
                 (*m_Sliders[row])[size_t(j)] = slider;
                 layout->addWidget(slider);
                 slider->setToolTip(WrapToolTip(catalogueText(p.tooltip)));

@@ -71,7 +71,7 @@ bool HDROperatorDockWidget::IsChangedToPreset() const {
 void HDROperatorDockWidget::updateSmoothingComboBox() {
     const int row = m_pList->currentRow();
     const QListWidgetItem* item = m_pList->currentItem();
-    m_pSmoothingGroupBox->setTitle(item ? tr("%1-Glättung").arg(item->text()) : tr("Glättung"));
+    m_pSmoothingGroupBox->setTitle(item ? tr("Glättung (%1)").arg(item->text()) : tr("Glättung"));
     const QSignalBlocker block(m_pSmoothingComboBox);
     m_pSmoothingComboBox->clear();
     m_pSmoothingComboBox->addItem(tr("individuell"), -1.0);

@@ -224,9 +224,10 @@ void HDRPostProcessingDockWidget::buildPage(const SPPCatalogueOperator& op) {
             connect(texture, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::textureButtonPressed);
             set.textureButtons.append(texture);
         }
-        auto* slider = new HDRSlider(page, catalogueText(s.name), catalogueText(s.low), catalogueText(s.high),
-                                     s.unit, s.minimum, s.maximum, 5, s.grating, false, catalogueText(s.style),
-                                     false);
+        auto* slider =
+            new HDRSlider(page, catalogueText(s.name), SliderEndText("PPOperators.xml", s.low, s.name),
+                          SliderEndText("PPOperators.xml", s.high, s.name), s.unit, s.minimum, s.maximum, 5,
+                          s.grating, false, catalogueText(s.style), false);
         slider->setFixedWidth(253);
         row->addWidget(slider);
         slider->setToolTip(catalogueToolTip(s.tooltip));

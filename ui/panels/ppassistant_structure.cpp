@@ -148,8 +148,9 @@ HDRPPStructureAssistant::HDRPPStructureAssistant(Values& values, PresetSource pr
         return separator;
     };
     const auto makeSlider = [&](const QString& name, const QString& groove, const QString& toolTip) {
-        auto* slider = new HDRSlider(this, name, QStringLiteral("0%"), QStringLiteral("100%"), QStringLiteral("%"),
-                                     0, 100, 10, 1, false, groove, false);
+        // the ends in the language's way of writing a per cent figure ("0 %" in French)
+        auto* slider = new HDRSlider(this, name, tr("0%"), tr("100%"), QStringLiteral("%"), 0, 100, 10, 1,
+                                     false, groove, false);
         slider->setToolTip(WrapToolTip(toolTip));
         slider->hide();
         layout->addWidget(slider);

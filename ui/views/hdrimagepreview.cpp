@@ -462,7 +462,8 @@ void HDRImagePreview::updateStatusBar(QPoint pos, QRgb rgb) {
     const float k = float(MP_UI_GetImageSizeMode());
     const int x = dw > 0 ? int(k * float(w) * (float(pos.x()) + 0.5f) / dw) : 0;
     const int y = dh > 0 ? int(k * float(h) * (float(pos.y()) + 0.5f) / dh) : 0;
-    m_pPositionLabel->setText(QString("(%1,%2)").arg(x).arg(y) + " -");
+    // The two coordinates apart by a mark the language does not read as a decimal comma.
+    m_pPositionLabel->setText(tr("(%1 | %2)").arg(x).arg(y) + " -");
     m_pRedLabel->setText(QString("%1").arg(qRed(rgb)));
     m_pGreenLabel->setText(QString("%1").arg(qGreen(rgb)));
     m_pBlueLabel->setText(QString("%1").arg(qBlue(rgb)));

@@ -330,11 +330,13 @@ void HDRBenchmarkWindow::SetText() {
         html += "<b>" + benchmark(kCategories[k]) + "</b><br/>" + item + "<br/>";
     }
     html += "</font>";
+    // The total is one sentence of the language, its number in the language's digits: "1.228 Punkte".
     if (t > 50000.0)
         html += "<br/><font size=\"5\"><b>" + tr("Ihr Ergebnis") + "</b><br/>" +
-                QString::asprintf("%6.0f ", double(total * 10.0f)) + " " +
-                QCoreApplication::translate("Program", "VERSION_NAME") + "-" +
-                benchmark(QT_TRANSLATE_NOOP("Benchmark", "Marks")) + "<br/>";
+                tr("%1 Punkte (%2)")
+                    .arg(lumivo::shownDecimal(double(total * 10.0f), 0),
+                         QCoreApplication::translate("Program", "VERSION_NAME")) +
+                "<br/>";
     html += "</font></center>";
     m_pBrowser->setHtml(html);
 }

@@ -252,8 +252,10 @@ QWidget* HDROptionsWindow::buildProgramPage() {
     QGroupBox* projects = addGroup(page, tr("Projekte"), false);
     auto* projectRow = new QHBoxLayout(projects);
     projectRow->addWidget(new QLabel(tr("Kompression"), projects));
-    m_pCompressionSlider = new HDRSlider(projects, tr("Stufe"), tr("aus"), tr("hoch"), " ", 0, 5, 1, 1, false,
-                                         "stop:0 #2f2f2f, stop:0.5 #7f7f7f, stop:1 #dfdfdf", false);
+    // the ends agree with "Stufe", not with the sample rates that share the word "hoch"
+    m_pCompressionSlider =
+        new HDRSlider(projects, tr("Stufe"), tr("aus", "Stufe"), tr("hoch", "Stufe"), " ", 0, 5, 1, 1, false,
+                      "stop:0 #2f2f2f, stop:0.5 #7f7f7f, stop:1 #dfdfdf", false);
     m_pCompressionSlider->SetCenterValueInt(2);
     m_pCompressionSlider->setFixedWidth(220);
     m_pCompressionSlider->setToolTip(WrapToolTip(tr("Tooltip Projektkompression")));
