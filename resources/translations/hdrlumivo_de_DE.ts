@@ -473,6 +473,10 @@
             <source>Undo-Einträge</source>
             <translation>Undo-Punkte</translation>
         </message>
+        <message>
+            <source>verfügbar</source>
+            <translation>frei</translation>
+        </message>
     </context>
     <context>
         <name>HDRExposureDockWidget</name>

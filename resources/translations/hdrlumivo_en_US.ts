@@ -1172,7 +1172,7 @@
     </message>
         <message>
         <source>verfügbar</source>
-        <translation>available</translation>
+        <translation>free</translation>
     </message>
         <message>
         <source>Löschen eines Undo-Punktes</source>

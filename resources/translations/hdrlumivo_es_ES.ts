@@ -4969,7 +4969,7 @@
     </message>
     <message>
         <source>verfügbar</source>
-        <translation>disponibles</translation>
+        <translation>libres</translation>
     </message>
     <message>
         <source>Undo-Daten konnten nicht gelöscht werden:</source>

@@ -4969,7 +4969,7 @@
     </message>
     <message>
         <source>verfügbar</source>
-        <translation>disponibili</translation>
+        <translation>liberi</translation>
     </message>
     <message>
         <source>Undo-Daten konnten nicht gelöscht werden:</source>
