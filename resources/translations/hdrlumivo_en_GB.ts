@@ -3274,7 +3274,7 @@
         </message>
         <message>
             <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
-            <translation>An error has occurred, check the log or continue</translation>
+            <translation>An error has occurred. Check the log or continue.</translation>
         </message>
         <message>
             <source>Fortfahren</source>

@@ -4418,7 +4418,7 @@
     </message>
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
-        <translation>Se ha producido un error; consulte el registro o continúe</translation>
+        <translation>Se ha producido un error. Consulte el registro o continúe.</translation>
     </message>
 </context>
 <context>

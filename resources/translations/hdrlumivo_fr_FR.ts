@@ -4418,7 +4418,7 @@
     </message>
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
-        <translation>Une erreur s&apos;est produite, consultez le journal ou continuez</translation>
+        <translation>Une erreur s&apos;est produite. Consultez le journal ou continuez.</translation>
     </message>
 </context>
 <context>

@@ -4418,7 +4418,7 @@
     </message>
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
-        <translation>Si è verificato un errore, controlla il registro o continua</translation>
+        <translation>Si è verificato un errore. Controlla il registro o continua.</translation>
     </message>
 </context>
 <context>
