@@ -320,7 +320,9 @@ TEST_P(InfoDockTest, ShowsHelpTextsAndKeepsItsSizeRulesWhereItIsDocked) {
     info->show();
     EXPECT_EQ(info->minimumHeight(), later ? 188 : 120);
     EXPECT_EQ(info->maximumHeight(), later ? 188 : 120);
-    EXPECT_EQ(info->minimumWidth(), 1);
+    // across, it keeps the room of its title and its widest word, so no word breaks beside another dock
+    EXPECT_EQ(info->minimumWidth(), info->WordsWidth());
+    EXPECT_GT(info->minimumWidth(), info->fontMetrics().horizontalAdvance(info->windowTitle()));
     m_pWindow->addDockWidget(Qt::RightDockWidgetArea, info);
     info->EnableFixedSize(true);
     EXPECT_EQ(info->minimumWidth(), later ? 282 : 312);
