@@ -96,8 +96,9 @@ struct SRequest {
     /// own blocks (a save that merged at full size for this file only). Null: nothing is freed.
     CExposureSeries* mergedToRelease = nullptr;
     /// The colour space the pixels are in (colourprofile::ESpace), which the file names: an ICC profile in
-    /// JPEG, TIFF, PNG and JPEG 2000 files (a linear one in 32-bit TIFF), the chromaticities in OpenEXR.
-    /// Unknown: the file names none.
+    /// JPEG, TIFF and PNG files (a linear one in 32-bit TIFF) and in the colour box of JPEG 2000 files,
+    /// the chromaticities in OpenEXR, the primaries in Radiance files; a portable float map, which can
+    /// name none, is converted to linear sRGB. Unknown: the file names none.
     int colourSpace = -1;
 };
 
