@@ -347,12 +347,14 @@ TEST_P(ColourProfileTest, AdobeRGBChosenForTheDevelopmentReachesEverySavedFile) 
     m_pWindow->loadExposureLatitude(bracket);
     ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
     // the merged image, then the first look's result
-    for (const char* ending : {".jpg", ".tiff", ".png"}) {
+    for (const char* ending : {".jpg", ".tiff", ".png", ".jp2"}) {
         m_pWindow->saveResultImage(m_dir.filePath(QString("merged%1").arg(ending)));
         expectProfileOf(m_dir.filePath(QString("merged%1").arg(ending)), kAdobe);
     }
     m_pWindow->saveResultImage(m_dir.filePath("merged.exr"));
     EXPECT_EQ(numbers(profileTags(m_dir.filePath("merged.exr")), "Chromaticities").size(), 8u);
+    m_pWindow->saveResultImage(m_dir.filePath("merged.hdr"));
+    EXPECT_EQ(testimg::viewFile(m_dir.filePath("merged.hdr")).description, "PRIMARIES");
     m_pWindow->postProcessingAct->trigger();
     ASSERT_TRUE(m_pWindow->m_pCurrentPostProcessing);
     m_pWindow->saveResultImage(m_dir.filePath("look.jpg"));

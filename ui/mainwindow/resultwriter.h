@@ -1,9 +1,9 @@
 #pragma once
 // The result image writer: a 16-bit RGB buffer (rows top-down) into one of nine image files chosen by the
 // file name's extension, optionally cropped and captioned first, with the master file's metadata, 300 dpi,
-// the program's IPTC tags and the colour profile of the pixels' space. It holds no widget, so the batch
-// thread and the tests call it directly; every step is reported to the progress sink in the saving
-// category.
+// the program's IPTC tags and what names the colour space of the pixels (see SRequest::colourSpace). It
+// holds no widget, so the batch thread and the tests call it directly; every step is reported to the
+// progress sink in the saving category.
 
 #include <FreeImage.h>
 
