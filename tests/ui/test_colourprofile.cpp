@@ -1,9 +1,10 @@
 // Result files name the colour space of their pixels, read back with exiftool as any viewer would read
 // them: the ICC profile of Adobe RGB (1998), ProPhoto RGB or sRGB in JPEG, TIFF and PNG files (a linear
-// one in 32-bit TIFF), the chromaticities in OpenEXR; the master's own profile while the pixels are still
-// in its space. Through the real main window: Adobe RGB chosen in the RAW development window reaches the
-// saved results and the exported exposures, and the pictures on screen show the colours those files show
-// in a colour-managed viewer.
+// one in 32-bit TIFF) and in the colour box of JPEG 2000 files, the chromaticities in OpenEXR; the
+// master's own profile while the pixels are still in its space. Through the real main window: Adobe RGB
+// chosen in the RAW development window reaches the saved results and the exported exposures, the pictures
+// on screen show the colours those files show in a colour-managed viewer, and so do the later form's web
+// page and movie pictures.
 #include "document_fixture.h"
 #include "resultwriter_fixture.h"
 
