@@ -117,9 +117,9 @@ FIBITMAP* allocateBitmap(FREE_IMAGE_TYPE type, int bpp, int width, int height, S
 
 // The image library writes through these into a temporary file beside the target. Some of its coders
 // do not look at what a write or seek returns; the file remembers its first failure, and so does this.
-// With a header edit the coder's first bytes are held back until its header is whole and then written
-// rewritten; the bytes after it lie `shift` further in the file than the coder counts, so its seeks and
-// tells are taken across.
+// With a header edit the coder's first bytes are held back until its header is whole, and the rewritten
+// header goes to the file in its place; the bytes after it lie `shift` further in the file than the coder
+// counts, so its seeks and tells are taken across.
 struct SOutput {
     safefile::CReplacingFile* file = nullptr;
     bool failed = false;
