@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -597,6 +598,22 @@ void HDRProgressThread::run() {
             break;
         m_Condition.wait(&m_Mutex, 250);
     }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Busy answer
+
+HDRBusyAnswer::HDRBusyAnswer() {
+    if (!onGuiThread() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    m_bCursorSet = true;
+    processPendingEvents();
+}
+
+HDRBusyAnswer::~HDRBusyAnswer() {
+    if (m_bCursorSet)
+        QGuiApplication::restoreOverrideCursor();
 }
 
 // ---------------------------------------------------------------------------------------------------------
