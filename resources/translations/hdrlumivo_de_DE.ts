@@ -3477,6 +3477,10 @@
     <context>
         <name>HDRRAWDevelopmentWindow</name>
         <message>
+            <source>Das geöffnete Bild bleibt, wie es ist, im Farbraum seiner Bilddateien (meist sRGB).</source>
+            <translation>Das geöffnete Bild bleibt, wie es ist, im Farbraum seiner Bilddateien (meist sRGB).</translation>
+        </message>
+        <message>
             <source>Colorspace Adobe RGB</source>
             <translation>Adobe RGB</translation>
         </message>

@@ -1171,6 +1171,10 @@
     <context>
         <name>HDRTimelineDockWidget</name>
         <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+        <message>
         <source>tooltip Timeline-Punkt einladen</source>
         <translation>Load this undo point</translation>
     </message>
@@ -4429,6 +4433,22 @@
     </context>
     <context>
         <name>HDRRAWDevelopmentWindow</name>
+        <message>
+        <source>Diese Einstellungen gelten für die als Nächstes geladenen Bilder.</source>
+        <translation>These settings apply to the images you load next.</translation>
+    </message>
+        <message>
+        <source>Das geöffnete Bild bleibt, wie es ist; sein Farbraum ist nicht bekannt.</source>
+        <translation>The open image stays as it is; its color space is not known.</translation>
+    </message>
+        <message>
+        <source>Das geöffnete Bild bleibt, wie es ist, im Farbraum seiner Bilddateien (meist sRGB).</source>
+        <translation>The open image stays as it is, in the color space of its files (usually sRGB).</translation>
+    </message>
+        <message>
+        <source>Das geöffnete Bild bleibt, wie es ist, im Farbraum %1.</source>
+        <translation>The open image stays as it is, in the %1 color space.</translation>
+    </message>
         <message>
         <source>1st order BSpline</source>
         <translation>1st order B-spline</translation>

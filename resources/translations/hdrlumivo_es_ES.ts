@@ -4827,6 +4827,22 @@
         <source>HDRRAWDevelopmentWindow VERSION_ZIZIZODORA</source>
         <translation>&lt;p&gt;Elija cómo se preparan las imágenes cargadas: espacio de color, balance de blancos, reducción de ruido, alineación y eliminación de fantasmas. Los ajustes se aplican a todas las series que se carguen después.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Das geöffnete Bild bleibt, wie es ist, im Farbraum %1.</source>
+        <translation>La imagen abierta se queda como está, en el espacio de color %1.</translation>
+    </message>
+    <message>
+        <source>Das geöffnete Bild bleibt, wie es ist, im Farbraum seiner Bilddateien (meist sRGB).</source>
+        <translation>La imagen abierta se queda como está, en el espacio de color de sus archivos (normalmente sRGB).</translation>
+    </message>
+    <message>
+        <source>Das geöffnete Bild bleibt, wie es ist; sein Farbraum ist nicht bekannt.</source>
+        <translation>La imagen abierta se queda como está; su espacio de color no se conoce.</translation>
+    </message>
+    <message>
+        <source>Diese Einstellungen gelten für die als Nächstes geladenen Bilder.</source>
+        <translation>Estos ajustes se aplican a las próximas imágenes que cargue.</translation>
+    </message>
 </context>
 <context>
     <name>HDRSlider</name>
@@ -4946,6 +4962,10 @@
     <message>
         <source>%1 GB</source>
         <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
     </message>
 </context>
 <context>

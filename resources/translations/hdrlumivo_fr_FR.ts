@@ -4827,6 +4827,22 @@
         <source>HDRRAWDevelopmentWindow VERSION_ZIZIZODORA</source>
         <translation>&lt;p&gt;Choisissez comment les images chargées sont préparées : espace colorimétrique, balance des blancs, réduction du bruit, alignement et suppression des fantômes. Les réglages s&apos;appliquent à chaque série chargée ensuite.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Das geöffnete Bild bleibt, wie es ist, im Farbraum %1.</source>
+        <translation>L&apos;image ouverte reste telle quelle, dans l&apos;espace colorimétrique %1.</translation>
+    </message>
+    <message>
+        <source>Das geöffnete Bild bleibt, wie es ist, im Farbraum seiner Bilddateien (meist sRGB).</source>
+        <translation>L&apos;image ouverte reste telle quelle, dans l&apos;espace colorimétrique de ses fichiers (généralement sRGB).</translation>
+    </message>
+    <message>
+        <source>Das geöffnete Bild bleibt, wie es ist; sein Farbraum ist nicht bekannt.</source>
+        <translation>L&apos;image ouverte reste telle quelle ; son espace colorimétrique n&apos;est pas connu.</translation>
+    </message>
+    <message>
+        <source>Diese Einstellungen gelten für die als Nächstes geladenen Bilder.</source>
+        <translation>Ces réglages s&apos;appliquent aux prochaines images chargées.</translation>
+    </message>
 </context>
 <context>
     <name>HDRSlider</name>
@@ -4946,6 +4962,10 @@
     <message>
         <source>%1 GB</source>
         <translation>%1 Go</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
     </message>
 </context>
 <context>

@@ -4827,6 +4827,22 @@
         <source>HDRRAWDevelopmentWindow VERSION_ZIZIZODORA</source>
         <translation>&lt;p&gt;Scegli come preparare le immagini caricate: spazio colore, bilanciamento del bianco, riduzione del rumore, allineamento e rimozione fantasmi. Le impostazioni valgono per ogni serie caricata in seguito.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Das geöffnete Bild bleibt, wie es ist, im Farbraum %1.</source>
+        <translation>L&apos;immagine aperta resta com&apos;è, nello spazio colore %1.</translation>
+    </message>
+    <message>
+        <source>Das geöffnete Bild bleibt, wie es ist, im Farbraum seiner Bilddateien (meist sRGB).</source>
+        <translation>L&apos;immagine aperta resta com&apos;è, nello spazio colore dei suoi file (di solito sRGB).</translation>
+    </message>
+    <message>
+        <source>Das geöffnete Bild bleibt, wie es ist; sein Farbraum ist nicht bekannt.</source>
+        <translation>L&apos;immagine aperta resta com&apos;è; il suo spazio colore non è noto.</translation>
+    </message>
+    <message>
+        <source>Diese Einstellungen gelten für die als Nächstes geladenen Bilder.</source>
+        <translation>Queste impostazioni valgono per le prossime immagini caricate.</translation>
+    </message>
 </context>
 <context>
     <name>HDRSlider</name>
@@ -4946,6 +4962,10 @@
     <message>
         <source>%1 GB</source>
         <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
     </message>
 </context>
 <context>

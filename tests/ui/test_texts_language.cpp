@@ -32,6 +32,7 @@
 #include <QSettings>
 #include <QGroupBox>
 #include <QMenuBar>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTimer>
@@ -314,8 +315,9 @@ TEST_P(LanguageTextsTest, ComposedTitlesFollowTheLanguagesPattern) {
         const char* colon;     // between a label and its value
         const char* day;       // an undo level's day in the timeline
         const char* size;      // disk space in the timeline's title
-    } languages[] = {{"de_DE", "Entropie-Glättung", ": ", "dd.MM.yy", "\\d,\\d\\d GB "},
-                     {"fr_FR", "Lissage Entropie", " : ", "dd/MM/yyyy", "\\d,\\d\\d Go "}};
+        const char* megabytes; // the unit of a small undo level's size
+    } languages[] = {{"de_DE", "Entropie-Glättung", ": ", "dd.MM.yy", "\\d,\\d\\d GB ", "MB"},
+                     {"fr_FR", "Lissage Entropie", " : ", "dd/MM/yyyy", "\\d,\\d\\d Go ", "Mo"}};
     const QString source = writeBrackets(1);
     for (const auto& language : languages) {
         const std::string where = std::string(language.locale) + " " + formName().toStdString();
@@ -356,6 +358,15 @@ TEST_P(LanguageTextsTest, ComposedTitlesFollowTheLanguagesPattern) {
                 << where;
             EXPECT_TRUE(timeline->windowTitle().contains(QRegularExpression(language.size)))
                 << where << ": " << timeline->windowTitle().toStdString();
+            // the level of a few megabytes in megabytes, with the language's decimal mark and unit
+            const double megabytes = projectfile::UndoLevelsSizeGB(0) * 1024.0;
+            ASSERT_GT(megabytes, 0.1) << where;
+            ASSERT_LT(megabytes, 1000.0) << where;
+            const QString level =
+                QLocale(language.locale).toString(megabytes, 'f', 2) + " " + language.megabytes;
+            EXPECT_TRUE(timeline->windowTitle().contains(" - " + level + " ("))
+                << where << ": " << timeline->windowTitle().toStdString() << " without "
+                << level.toStdString();
             w->timelineWindowAct->trigger();
             QCoreApplication::processEvents();
             apptest::saveScreenshot(w, QString("timeline_%1_%2").arg(language.locale, formName()));

@@ -321,6 +321,10 @@ void HDRPresetsDockWidget::showEvent(QShowEvent* event) {
 // --- selection ---
 
 void HDRPresetsDockWidget::labelClicked(HDRPresetGroupBox* pPresetGroupBox) {
+    // The chosen tile is marked before its preset is calculated: the calculation may take seconds, and
+    // the photographer must see at once which look the window is working on.
+    resetLabelHighlights();
+    pPresetGroupBox->SetLabelHighlight(true);
     emit updatePostProcessing(pPresetGroupBox->m_pPostProcessing, pPresetGroupBox);
 }
 
