@@ -99,6 +99,12 @@ class BatchTest : public uitest::DocumentTest {
                 saved << text.mid(saving.size());
         return saved;
     }
+    /// A file of exactly these bytes.
+    static void writeBytes(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
 
     /// A bracket of three of its own scene (seed) under the given file names.
     void writeScene(const QString& folder, uint64_t seed, const QStringList& names, int w = 600,

@@ -591,9 +591,7 @@ TEST_P(BatchTest, BrokenFilesOfTheSourceAreNamedInTheRunsLog) {
     const testimg::Image16 picture =
         testimg::renderBracket(testimg::texturedScene(600, 500, 77), {0.0f}).front();
     const auto write = [&](const QString& name, const QByteArray& bytes) {
-        QFile file(source + "/" + name);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes), bytes.size());
+        writeBytes(source + "/" + name, bytes);
     };
     ASSERT_TRUE(testimg::writeImage8(QFile::encodeName(m_dir.filePath("whole.png")), picture, FIF_PNG));
     QFile whole(m_dir.filePath("whole.png"));
@@ -681,6 +679,76 @@ TEST_P(BatchTest, SeriesOfLongSourceNamesAreSavedUnderShortenedNames) {
     }
     tails.sort();
     EXPECT_EQ(tails, QStringList({".jpg", "_0.jpg"})) << "the second never replaces the first";
+}
+
+// Pictures the batch leaves out (a side under 500 pixels, nothing readable) are told. A folder of nothing
+// else makes no series: the window counts them by reason instead of saying the folder holds no image
+// files, and a log the photographer reads names each file. In a mixed folder the window counts them beside
+// its series, and the run's log names them, the cut ones too.
+TEST_P(BatchTest, PicturesLeftOutAreCountedAndNamedFileByFile) {
+    const QString thumbs = m_dir.filePath("thumbs");
+    for (int k = 1; k <= 4; ++k)
+        writeScene(thumbs, 60 + uint64_t(k), {QString("thumb_%1.jpg").arg(k)}, 320, 213);
+    writeBytes(thumbs + "/note.jpg", "no picture, a note");
+    const auto tr = [](const char* text, int n = -1) {
+        return QCoreApplication::translate("HDRBatchWindow", text, nullptr, n);
+    };
+    const QString tooSmall = tr("%n Bild(er) zu klein (unter %1 Pixel)", 4).arg(500);
+    const auto measures = [&](int w, int h) {
+        return tr("Das Bild misst %1 × %2 Pixel; übernommen werden nur Bilder ab %3 Pixel Breite und Höhe.")
+            .arg(w)
+            .arg(h)
+            .arg(500);
+    };
+    open();
+    uitest::ProgressLogWatch watch;
+    watch.GrabNextAs(shot("batch_left_out_log"));
+    inBatchWindow(m_pWindow->batchProcessingAct, [&](HDRBatchWindow* window) {
+        choose(window->m_pSourceButton, thumbs);
+        EXPECT_TRUE(titles().isEmpty()) << "the rule of 500 pixels stays";
+        EXPECT_EQ(window->m_pStatusLabel->text(),
+                  tr("Der Quellordner enthält keine verwendbaren Bilder: %1.")
+                      .arg(tooSmall + ", " + tr("%n Bild(er) nicht lesbar", 1)));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !watch.Logs().isEmpty(); }, 60000));
+        apptest::saveScreenshot(window, shot("batch_left_out"));
+    });
+    ASSERT_EQ(watch.Logs().size(), 1) << "the log waited for the photographer";
+    const QString log = watch.Logs().first();
+    for (int k = 1; k <= 4; ++k) {
+        const QString line = QString("thumb_%1.jpg: ").arg(k) + measures(320, 213);
+        EXPECT_EQ(log.count(line), 1) << line.toStdString() << "\n" << log.toStdString();
+    }
+    EXPECT_TRUE(log.contains("note.jpg: " +
+                             QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden.")))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains(tr("Der Quellordner enthält keine Bilddateien."))) << log.toStdString();
+
+    // two pictures to keep, a small one and one of 600 × 400 cut short
+    const QString mixed = writeSingles("mixed", {"A.jpg", "B.jpg"});
+    QDir(thumbs).rename("thumb_1.jpg", mixed + "/C.jpg");
+    writeScene(mixed, 70, {"D.jpg"}, 600, 400);
+    QFile whole(mixed + "/D.jpg");
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = whole.readAll();
+    whole.close();
+    writeBytes(mixed + "/D.jpg", jpeg.left(jpeg.size() * 3 / 5));
+    const QString target = m_dir.filePath("out");
+    QDir().mkpath(target);
+    watch.Clear();
+    inBatchWindow(m_pWindow->batchProcessingAct, [&](HDRBatchWindow* window) {
+        singlesFromTo(window, mixed, target);
+        ASSERT_EQ(titles(), QStringList({"A", "B"}));
+        EXPECT_EQ(window->m_pStatusLabel->text(),
+                  tr("Belichtungsreihen anpassen oder Berechnung starten. Nicht übernommen: %1")
+                      .arg(tr("%n Bild(er) zu klein (unter %1 Pixel)", 2).arg(500)));
+        apptest::saveScreenshot(window, shot("batch_left_out_mixed"));
+        runToEnd(window);
+    });
+    EXPECT_EQ(QDir(target).entryList(QDir::Files), QStringList({"A.jpg", "B.jpg"}));
+    ASSERT_EQ(watch.Logs().size(), 1);
+    for (const QString& line : {"C.jpg: " + measures(320, 213), "D.jpg: " + measures(600, 400)})
+        EXPECT_EQ(watch.Logs().first().count(line), 1) << line.toStdString() << "\n"
+                                                       << watch.Logs().first().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, BatchTest,
