@@ -142,6 +142,27 @@
     </context>
     <context>
         <name>HDRBatchWindow</name>
+        <message numerus="yes">
+            <source>%n Bild(er) zu klein (unter %1 Pixel)</source>
+            <translation>
+                <numerusform>%n Bild zu klein (unter %1 Pixel)</numerusform>
+                <numerusform>%n Bilder zu klein (unter %1 Pixel)</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n Bild(er) nicht lesbar</source>
+            <translation>
+                <numerusform>%n Bild nicht lesbar</numerusform>
+                <numerusform>%n Bilder nicht lesbar</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n Bild(er) zu dunkel oder zu hell</source>
+            <translation>
+                <numerusform>%n Bild zu dunkel oder zu hell</numerusform>
+                <numerusform>%n Bilder zu dunkel oder zu hell</numerusform>
+            </translation>
+        </message>
         <message>
             <source>Tooltip Quellpfad auswählen</source>
             <translation>Ordner mit den Bildern auswählen</translation>

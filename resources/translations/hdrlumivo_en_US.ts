@@ -1141,6 +1141,43 @@
                 <source>Speichere %1</source>
                 <translation>Saving %1</translation>
         </message>
+        <message>
+            <source>Das Bild misst %1 × %2 Pixel; übernommen werden nur Bilder ab %3 Pixel Breite und Höhe.</source>
+            <translation>The picture measures %1 × %2 pixels; only pictures at least %3 pixels wide and high are taken.</translation>
+        </message>
+        <message>
+            <source>Das Bild ist zu dunkel oder zu hell, um zu einer Belichtungsreihe zu gehören.</source>
+            <translation>The picture is too dark or too bright to belong to an exposure series.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n Bild(er) zu klein (unter %1 Pixel)</source>
+            <translation>
+                <numerusform>%n picture too small (under %1 pixels)</numerusform>
+                <numerusform>%n pictures too small (under %1 pixels)</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n Bild(er) nicht lesbar</source>
+            <translation>
+                <numerusform>%n picture unreadable</numerusform>
+                <numerusform>%n pictures unreadable</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n Bild(er) zu dunkel oder zu hell</source>
+            <translation>
+                <numerusform>%n picture too dark or too bright</numerusform>
+                <numerusform>%n pictures too dark or too bright</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Der Quellordner enthält keine verwendbaren Bilder: %1.</source>
+            <translation>The source folder holds no usable pictures: %1.</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihen anpassen oder Berechnung starten. Nicht übernommen: %1</source>
+            <translation>Adjust the exposure series or start the calculation. Left out: %1</translation>
+        </message>
     </context>
     <context>
         <name>HDRBenchmarkWindow</name>

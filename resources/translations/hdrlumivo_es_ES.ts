@@ -1141,6 +1141,43 @@
         <source>Speichere %1</source>
         <translation>Guardando %1</translation>
     </message>
+    <message>
+        <source>Das Bild misst %1 × %2 Pixel; übernommen werden nur Bilder ab %3 Pixel Breite und Höhe.</source>
+        <translation>La imagen mide %1 × %2 píxeles; solo se aceptan imágenes de al menos %3 píxeles de ancho y de alto.</translation>
+    </message>
+    <message>
+        <source>Das Bild ist zu dunkel oder zu hell, um zu einer Belichtungsreihe zu gehören.</source>
+        <translation>La imagen es demasiado oscura o demasiado clara para formar parte de una serie de exposiciones.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bild(er) zu klein (unter %1 Pixel)</source>
+        <translation>
+            <numerusform>%n imagen demasiado pequeña (menos de %1 píxeles)</numerusform>
+            <numerusform>%n imágenes demasiado pequeñas (menos de %1 píxeles)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bild(er) nicht lesbar</source>
+        <translation>
+            <numerusform>%n imagen ilegible</numerusform>
+            <numerusform>%n imágenes ilegibles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bild(er) zu dunkel oder zu hell</source>
+        <translation>
+            <numerusform>%n imagen demasiado oscura o demasiado clara</numerusform>
+            <numerusform>%n imágenes demasiado oscuras o demasiado claras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Der Quellordner enthält keine verwendbaren Bilder: %1.</source>
+        <translation>La carpeta de origen no contiene imágenes utilizables: %1.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen anpassen oder Berechnung starten. Nicht übernommen: %1</source>
+        <translation>Ajuste las series de exposiciones o inicie el cálculo. Descartadas: %1</translation>
+    </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>

@@ -1141,6 +1141,43 @@
         <source>Speichere %1</source>
         <translation>Enregistrement de %1</translation>
     </message>
+    <message>
+        <source>Das Bild misst %1 × %2 Pixel; übernommen werden nur Bilder ab %3 Pixel Breite und Höhe.</source>
+        <translation>L&apos;image mesure %1 × %2 pixels ; seules les images d&apos;au moins %3 pixels de large et de haut sont retenues.</translation>
+    </message>
+    <message>
+        <source>Das Bild ist zu dunkel oder zu hell, um zu einer Belichtungsreihe zu gehören.</source>
+        <translation>L&apos;image est trop sombre ou trop claire pour faire partie d&apos;une série d&apos;expositions.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bild(er) zu klein (unter %1 Pixel)</source>
+        <translation>
+            <numerusform>%n image trop petite (moins de %1 pixels)</numerusform>
+            <numerusform>%n images trop petites (moins de %1 pixels)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bild(er) nicht lesbar</source>
+        <translation>
+            <numerusform>%n image illisible</numerusform>
+            <numerusform>%n images illisibles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bild(er) zu dunkel oder zu hell</source>
+        <translation>
+            <numerusform>%n image trop sombre ou trop claire</numerusform>
+            <numerusform>%n images trop sombres ou trop claires</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Der Quellordner enthält keine verwendbaren Bilder: %1.</source>
+        <translation>Le dossier source ne contient aucune image utilisable : %1.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen anpassen oder Berechnung starten. Nicht übernommen: %1</source>
+        <translation>Ajustez les séries d&apos;expositions ou lancez le calcul. Non retenues : %1</translation>
+    </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>

@@ -1141,6 +1141,43 @@
         <source>Speichere %1</source>
         <translation>Salvataggio di %1</translation>
     </message>
+    <message>
+        <source>Das Bild misst %1 × %2 Pixel; übernommen werden nur Bilder ab %3 Pixel Breite und Höhe.</source>
+        <translation>L&apos;immagine misura %1 × %2 pixel; vengono accettate solo immagini di almeno %3 pixel di larghezza e di altezza.</translation>
+    </message>
+    <message>
+        <source>Das Bild ist zu dunkel oder zu hell, um zu einer Belichtungsreihe zu gehören.</source>
+        <translation>L&apos;immagine è troppo scura o troppo chiara per far parte di una serie di esposizioni.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bild(er) zu klein (unter %1 Pixel)</source>
+        <translation>
+            <numerusform>%n immagine troppo piccola (meno di %1 pixel)</numerusform>
+            <numerusform>%n immagini troppo piccole (meno di %1 pixel)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bild(er) nicht lesbar</source>
+        <translation>
+            <numerusform>%n immagine illeggibile</numerusform>
+            <numerusform>%n immagini illeggibili</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bild(er) zu dunkel oder zu hell</source>
+        <translation>
+            <numerusform>%n immagine troppo scura o troppo chiara</numerusform>
+            <numerusform>%n immagini troppo scure o troppo chiare</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Der Quellordner enthält keine verwendbaren Bilder: %1.</source>
+        <translation>La cartella di origine non contiene immagini utilizzabili: %1.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen anpassen oder Berechnung starten. Nicht übernommen: %1</source>
+        <translation>Modifica le serie di esposizioni o avvia il calcolo. Escluse: %1</translation>
+    </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>

@@ -1,6 +1,7 @@
 #include "hdrpresetsdockwidget.h"
 
 #include "buildform.h"
+#include "gui.h"
 #include "hdrdialogs.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrprogresswindow.h"
@@ -138,20 +139,26 @@ void HDRPresetsDockWidget::GetInfoText(QString& text) {
 
 void HDRPresetsDockWidget::tellCutPresets() {
     // Named by their files, where the user finds them; the name inside may be cut itself.
-    QStringList files;
+    QStringList files, paths;
     for (HDRPresetGroupBox* tile : m_Tiles)
-        if (const CPostProcessing* preset = tile->m_pPostProcessing; preset->IsCut())
-            files << lumivo::labelled(QDir::toNativeSeparators(preset->GetSettingsPath()),
-                                      preset->LastError());
+        if (const CPostProcessing* preset = tile->m_pPostProcessing; preset->IsCut()) {
+            paths << QDir::toNativeSeparators(preset->GetSettingsPath());
+            files << lumivo::labelled(paths.last(), preset->LastError());
+        }
     if (files.isEmpty())
         return;
     const QString text = tr("Diese Presetdateien wurden beim Start nicht vollständig gelesen:") + "\n\n" +
                          files.join("\n") + "\n\n" +
                          tr("Die Dateien bleiben, wie sie sind. Wird eine dieser Voreinstellungen über ihre "
                             "Datei gespeichert, wird vorher gefragt.");
-    // Said once the window is up and holds nothing: never inside the start's own loading.
-    QTimer::singleShot(0, this, [this, text] {
-        HDRCalculationScope::RunOrDefer(this, [this, text] {
+    // Said once the main window is up and holds nothing: never before it (over the splash, holding the
+    // window back until answered) nor inside the start's own loading, which runs before the window is
+    // shown when pictures were named on the command line.
+    const QByteArray logged = paths.join(' ').toUtf8();
+    _gui::RunOnceShown(window(), this, [this, text, logged] {
+        HDRCalculationScope::RunOrDefer(this, [this, text, logged] {
+            std::printf("Cut preset files told: %s\n", logged.constData());
+            std::fflush(stdout);
             HDRMessageBox box(parentWidget(), QMessageBox::Warning, tr("Presetdateien"), text, QString(),
                               tr("Ok"));
             box.exec();
