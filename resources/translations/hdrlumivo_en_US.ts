@@ -144,6 +144,10 @@
         <source>Das Projekt enthält keine lesbare Belichtungsreihe.</source>
         <translation>The project holds no readable exposure series.</translation>
     </message>
+    <message>
+        <source>Belichtung %1 von %2 fehlt im Projekt und wird übergangen.</source>
+        <translation>Exposure %1 of %2 is missing from the project and has been left out.</translation>
+    </message>
         <message>
         <source>Eine Datei konnte nicht gelesen werden</source>
         <translation>A file could not be read</translation>

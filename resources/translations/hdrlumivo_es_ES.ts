@@ -368,6 +368,10 @@
         <source>Das Projekt enthält keine lesbare Belichtungsreihe.</source>
         <translation>El proyecto no contiene ninguna serie de exposiciones legible.</translation>
     </message>
+    <message>
+        <source>Belichtung %1 von %2 fehlt im Projekt und wird übergangen.</source>
+        <translation>Falta la exposición %1 de %2 en el proyecto; se omite.</translation>
+    </message>
 </context>
 <context>
     <name>CGeometryPainter</name>

@@ -368,6 +368,10 @@
         <source>Das Projekt enthält keine lesbare Belichtungsreihe.</source>
         <translation>Le projet ne contient aucune série d&apos;expositions lisible.</translation>
     </message>
+    <message>
+        <source>Belichtung %1 von %2 fehlt im Projekt und wird übergangen.</source>
+        <translation>L&apos;exposition %1 sur %2 manque dans le projet ; elle est ignorée.</translation>
+    </message>
 </context>
 <context>
     <name>CGeometryPainter</name>

@@ -368,6 +368,10 @@
         <source>Das Projekt enthält keine lesbare Belichtungsreihe.</source>
         <translation>Il progetto non contiene alcuna serie di esposizioni leggibile.</translation>
     </message>
+    <message>
+        <source>Belichtung %1 von %2 fehlt im Projekt und wird übergangen.</source>
+        <translation>Nel progetto manca l&apos;esposizione %1 di %2; viene tralasciata.</translation>
+    </message>
 </context>
 <context>
     <name>CGeometryPainter</name>
