@@ -460,6 +460,10 @@
             <translation>File is not an image</translation>
         </message>
         <message>
+            <source>Datei nicht gefunden</source>
+            <translation>File not found</translation>
+        </message>
+        <message>
             <source>Die Bilddatei ist beschädigt oder unvollständig und wird nicht als Referenzbild verwendet. Das Bild kann in der Belichtungsreihe abgewählt werden.</source>
             <translation>The image file is damaged or incomplete and is not used as the reference image. The image can be deselected in the exposure series.</translation>
         </message>
@@ -1729,6 +1733,18 @@
         <message>
             <source>Projektdateien unvollständig.</source>
             <translation>Project files incomplete.</translation>
+        </message>
+        <message>
+            <source>Dateifehler: In den Ordner %1 kann nicht geschrieben werden.</source>
+            <translation>File error: the folder %1 cannot be written to.</translation>
+        </message>
+        <message>
+            <source>Die Projektdatei %1 fehlt.</source>
+            <translation>The project file %1 is missing.</translation>
+        </message>
+        <message>
+            <source>Der Datenordner %1 fehlt.</source>
+            <translation>The data folder %1 is missing.</translation>
         </message>
         <message>
             <source>Projektdateien sind nicht kompatibel.</source>

@@ -1,12 +1,15 @@
 // Projects the program saved and something changed afterwards, opened through "Projekt öffnen..." as the
 // user does: preset copies emptied or overwritten with noise, a series whose size or exposures went
 // missing. Each opens with what the project still holds, and the user reads in the progress window what
-// could not be taken; nothing opens as an empty or black document without a word.
+// could not be taken; nothing opens as an empty or black document without a word. Beside them the
+// words of three failures the user meets every day: an image file that is gone, a project that is gone,
+// and a project saved into a folder that cannot be written.
 #include "document_fixture.h"
 #include "progresswatch.h"
 
 #include "app_fixture.h"
 #include "hdrdialogs.h"
+#include "hdrexposuregroupbox.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpostprocessinglists.h"
 #include "hdrslider.h"
@@ -23,6 +26,9 @@
 #include <mutex>
 #include <random>
 
+#include <sys/mount.h>
+#include <unistd.h>
+
 namespace {
 
 namespace pf = projectfile;
@@ -32,6 +38,12 @@ QString trText(const char* context, const char* text) { return QCoreApplication:
 std::mutex s_Lock;
 std::vector<SMessage> s_Shown; // every message the progress windows showed, after their filters
 QStringList s_Boxes;           // the boxes' texts as shown: text, then informative text
+QString s_BoxShot;             // the screenshot name of the next box
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // A preset as its file gives it: each operator's kernel and the values of its rows.
 std::string stackOf(const CPostProcessing& preset) {
@@ -59,6 +71,8 @@ class DamagedProjectTest : public uitest::DocumentTest {
         HDRMessageBox::SetDecisionHook([](HDRMessageBox* box) {
             s_Boxes << (box->informativeText().isEmpty() ? box->text()
                                                          : box->text() + "\n" + box->informativeText());
+            if (!s_BoxShot.isEmpty())
+                apptest::saveScreenshot(box, std::exchange(s_BoxShot, QString()));
             return box->NoButton();
         });
     }
@@ -288,6 +302,114 @@ TEST_P(DamagedProjectTest, WhatAProjectLostIsSaidAndWhatItHoldsOpens) {
         EXPECT_TRUE(apptest::saveScreenshot(
             m_pWindow.get(), QString("damaged_project_%1_window_%2").arg(&c - cases.data()).arg(formName())));
     }
+}
+
+// A file that is gone is said to be missing, by its name: an image opened from a message or a list that
+// no longer exists (alone, or among others that open), a project whose file or data folder is gone.
+TEST_P(DamagedProjectTest, AFileThatIsGoneIsSaidToBeMissing) {
+    const QStringList bracket = writeBracket("bracket", 160, 120);
+    open();
+    const QString gone = m_dir.filePath("bracket/IMG_9.jpg");
+    const QString notFound = trText("CLoadThread", "Datei nicht gefunden");
+    struct SImageCase {
+        const char* name;
+        QStringList files;
+        int exposures;
+    };
+    for (const SImageCase& c : {SImageCase{"single image", {gone}, 0},
+                                SImageCase{"one of a bracket", {bracket[0], gone, bracket[2]}, 2}}) {
+        SCOPED_TRACE(c.name);
+        forget();
+        uitest::ProgressLogWatch watch;
+        watch.GrabNextAs(QString("missing_image_%1_%2").arg(c.exposures).arg(formName()));
+        if (c.files.size() == 1)
+            m_pWindow->loadImage(c.files[0]);
+        else
+            m_pWindow->loadExposureLatitude(c.files);
+        EXPECT_TRUE(watch.Showed(lumivo::labelled("IMG_9.jpg", notFound)))
+            << watch.Logs().join("\n").toStdString();
+        EXPECT_FALSE(watch.Showed(trText("CLoadThread", "Datei ist kein Bild")));
+        int real = 0; // the program may add synthetic exposures to a bracket of two
+        if (m_pWindow->ExposureSeries())
+            for (const CExposure* e : m_pWindow->ExposureSeries()->Exposures())
+                real += !e->IsSynthetic();
+        EXPECT_EQ(real, c.exposures);
+    }
+
+    m_pWindow->loadExposureLatitude(bracket);
+    const QString project = m_dir.filePath("kept.hdrLumivo");
+    HDRFileDialog::SetHook([project](SFileDialogRequest&) { return QStringList{project}; });
+    m_pWindow->saveProjectAsAct->trigger();
+    HDRFileDialog::SetHook(nullptr);
+    ASSERT_TRUE(QDir(pf::DataFolderOf(project)).removeRecursively());
+    const QString incomplete = trText("HDRMainWindow", "Projektdateien unvollständig.");
+    struct SProjectCase {
+        const char* name;
+        QString path;
+        QString said;
+    };
+    const std::vector<SProjectCase> cases = {
+        {"project file gone", m_dir.filePath("moved.hdrLumivo"),
+         trText("HDRMainWindow", "Die Projektdatei %1 fehlt.").arg(m_dir.filePath("moved.hdrLumivo"))},
+        {"data folder gone", project,
+         trText("HDRMainWindow", "Der Datenordner %1 fehlt.").arg(pf::DataFolderOf(project))},
+    };
+    for (const SProjectCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        forget();
+        s_BoxShot = QString("missing_project_%1_%2").arg(&c - cases.data()).arg(formName());
+        openAsTheUserDoes(c.path);
+        EXPECT_EQ(s_Boxes, QStringList{incomplete + "\n" + c.said});
+        EXPECT_EQ(m_pWindow->ExposureSeries(), nullptr);
+    }
+}
+
+// A project saved again where the disk or the share takes nothing more: the message says that the folder
+// cannot be written, the document stays modified and the project on the disk as it was. The folder is a
+// small file system of its own made read-only (mounting needs the rights; without them, a folder without
+// write permission, which holds for users other than root).
+TEST_P(DamagedProjectTest, ASaveIntoAFolderThatCannotBeWrittenSaysSo) {
+    const QString card = m_dir.filePath("card");
+    ASSERT_TRUE(QDir().mkpath(card));
+    const QByteArray at = QFile::encodeName(card);
+    const bool mounted = ::mount("tmpfs", at.constData(), "tmpfs", 0, "size=16m") == 0;
+    struct Unmount {
+        QByteArray at;
+        bool mounted;
+        ~Unmount() {
+            if (mounted)
+                ::umount2(at.constData(), MNT_DETACH);
+        }
+    } unmount{at, mounted};
+    const QStringList bracket = writeBracket("bracket", 160, 120);
+    openModified(bracket);
+    const QString project = card + "/card.hdrLumivo";
+    HDRFileDialog::SetHook([project](SFileDialogRequest&) { return QStringList{project}; });
+    m_pWindow->saveProjectAsAct->trigger();
+    HDRFileDialog::SetHook(nullptr);
+    ASSERT_TRUE(QFileInfo(project).isFile());
+    const QByteArray before = fileBytes(project);
+    if (mounted)
+        ASSERT_EQ(::mount("tmpfs", at.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=16m"), 0);
+    else
+        QFile::setPermissions(card, QFile::ReadOwner | QFile::ExeOwner);
+    if (::access(at.constData(), W_OK) == 0)
+        GTEST_SKIP() << "no folder can be made read-only here";
+    openAsTheUserDoes(project);
+    ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
+    uitest::clickCheck(m_pWindow->m_pExposureSeriesDock->Row(2)); // the third exposure switched off
+    ASSERT_TRUE(m_pWindow->saveProjectAct->isEnabled());
+    forget();
+    uitest::ProgressLogWatch watch;
+    watch.GrabNextAs("readonly_save_" + formName());
+    m_pWindow->saveProjectAct->trigger();
+    const QString said =
+        trText("HDRMainWindow", "Dateifehler: In den Ordner %1 kann nicht geschrieben werden.").arg(card);
+    EXPECT_TRUE(watch.Showed(said)) << watch.Logs().join("\n").toStdString();
+    EXPECT_TRUE(m_pWindow->saveProjectAct->isEnabled()) << "the document is still not saved";
+    EXPECT_EQ(fileBytes(project), before);
+    if (!mounted)
+        QFile::setPermissions(card, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, DamagedProjectTest,
