@@ -79,6 +79,10 @@
             <translation>The project holds no readable exposure series.</translation>
         </message>
         <message>
+            <source>Belichtung %1 von %2 fehlt im Projekt und wird übergangen.</source>
+            <translation>Exposure %1 of %2 is missing from the project and has been left out.</translation>
+        </message>
+        <message>
             <source>Eine Datei konnte nicht gelesen werden</source>
             <translation>A file could not be read</translation>
         </message>
@@ -454,6 +458,10 @@
         <message>
             <source>Datei ist kein Bild</source>
             <translation>File is not an image</translation>
+        </message>
+        <message>
+            <source>Datei nicht gefunden</source>
+            <translation>File not found</translation>
         </message>
         <message>
             <source>Die Bilddatei ist beschädigt oder unvollständig und wird nicht als Referenzbild verwendet. Das Bild kann in der Belichtungsreihe abgewählt werden.</source>
@@ -1766,6 +1774,18 @@
         <message>
             <source>Projektdateien unvollständig.</source>
             <translation>Project files incomplete.</translation>
+        </message>
+        <message>
+            <source>Dateifehler: In den Ordner %1 kann nicht geschrieben werden.</source>
+            <translation>File error: the folder %1 cannot be written to.</translation>
+        </message>
+        <message>
+            <source>Die Projektdatei %1 fehlt.</source>
+            <translation>The project file %1 is missing.</translation>
+        </message>
+        <message>
+            <source>Der Datenordner %1 fehlt.</source>
+            <translation>The data folder %1 is missing.</translation>
         </message>
         <message>
             <source>Projektdateien sind nicht kompatibel.</source>

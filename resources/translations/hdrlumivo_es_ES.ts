@@ -368,6 +368,10 @@
         <source>Das Projekt enthält keine lesbare Belichtungsreihe.</source>
         <translation>El proyecto no contiene ninguna serie de exposiciones legible.</translation>
     </message>
+    <message>
+        <source>Belichtung %1 von %2 fehlt im Projekt und wird übergangen.</source>
+        <translation>Falta la exposición %1 de %2 en el proyecto; se omite.</translation>
+    </message>
 </context>
 <context>
     <name>CGeometryPainter</name>
@@ -532,6 +536,10 @@
     <message>
         <source>Die Bilddatei enthält %1 ungültige Werte (keine Zahl oder unendlich). Werte, die keine Zahl sind, wurden durch 0 ersetzt, unendliche durch den größten gültigen Wert des Bildes.</source>
         <translation>El archivo de imagen contiene %1 valores no válidos (no numéricos o infinitos). Los valores que no son números se han sustituido por 0 y los infinitos por el mayor valor válido de la imagen.</translation>
+    </message>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>No se encuentra el archivo</translation>
     </message>
 </context>
 <context>
@@ -1999,6 +2007,18 @@
     <message>
         <source>Der Datenordner des Projekts ist eine Verknüpfung; das Projekt wird nicht geöffnet.</source>
         <translation>La carpeta de datos del proyecto es un enlace; el proyecto no se abre.</translation>
+    </message>
+    <message>
+        <source>Dateifehler: In den Ordner %1 kann nicht geschrieben werden.</source>
+        <translation>Error de archivo: no se puede escribir en la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Die Projektdatei %1 fehlt.</source>
+        <translation>Falta el archivo de proyecto %1.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner %1 fehlt.</source>
+        <translation>Falta la carpeta de datos %1.</translation>
     </message>
 </context>
 <context>

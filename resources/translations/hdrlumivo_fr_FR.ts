@@ -368,6 +368,10 @@
         <source>Das Projekt enthält keine lesbare Belichtungsreihe.</source>
         <translation>Le projet ne contient aucune série d&apos;expositions lisible.</translation>
     </message>
+    <message>
+        <source>Belichtung %1 von %2 fehlt im Projekt und wird übergangen.</source>
+        <translation>L&apos;exposition %1 sur %2 manque dans le projet ; elle est ignorée.</translation>
+    </message>
 </context>
 <context>
     <name>CGeometryPainter</name>
@@ -532,6 +536,10 @@
     <message>
         <source>Die Bilddatei enthält %1 ungültige Werte (keine Zahl oder unendlich). Werte, die keine Zahl sind, wurden durch 0 ersetzt, unendliche durch den größten gültigen Wert des Bildes.</source>
         <translation>Le fichier image contient %1 valeurs non valides (pas un nombre ou infinies). Les valeurs qui ne sont pas des nombres ont été remplacées par 0, les valeurs infinies par la plus grande valeur valide de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>Fichier introuvable</translation>
     </message>
 </context>
 <context>
@@ -1999,6 +2007,18 @@
     <message>
         <source>Der Datenordner des Projekts ist eine Verknüpfung; das Projekt wird nicht geöffnet.</source>
         <translation>Le dossier de données du projet est un lien ; le projet n&apos;est pas ouvert.</translation>
+    </message>
+    <message>
+        <source>Dateifehler: In den Ordner %1 kann nicht geschrieben werden.</source>
+        <translation>Erreur de fichier : impossible d&apos;écrire dans le dossier %1.</translation>
+    </message>
+    <message>
+        <source>Die Projektdatei %1 fehlt.</source>
+        <translation>Le fichier de projet %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner %1 fehlt.</source>
+        <translation>Le dossier de données %1 est introuvable.</translation>
     </message>
 </context>
 <context>

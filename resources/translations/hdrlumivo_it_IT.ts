@@ -368,6 +368,10 @@
         <source>Das Projekt enthält keine lesbare Belichtungsreihe.</source>
         <translation>Il progetto non contiene alcuna serie di esposizioni leggibile.</translation>
     </message>
+    <message>
+        <source>Belichtung %1 von %2 fehlt im Projekt und wird übergangen.</source>
+        <translation>Nel progetto manca l&apos;esposizione %1 di %2; viene tralasciata.</translation>
+    </message>
 </context>
 <context>
     <name>CGeometryPainter</name>
@@ -532,6 +536,10 @@
     <message>
         <source>Die Bilddatei enthält %1 ungültige Werte (keine Zahl oder unendlich). Werte, die keine Zahl sind, wurden durch 0 ersetzt, unendliche durch den größten gültigen Wert des Bildes.</source>
         <translation>Il file immagine contiene %1 valori non validi (non numeri o infiniti). I valori che non sono numeri sono stati sostituiti da 0, quelli infiniti dal valore valido più grande dell&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>File non trovato</translation>
     </message>
 </context>
 <context>
@@ -1999,6 +2007,18 @@
     <message>
         <source>Der Datenordner des Projekts ist eine Verknüpfung; das Projekt wird nicht geöffnet.</source>
         <translation>La cartella dei dati del progetto è un collegamento; il progetto non viene aperto.</translation>
+    </message>
+    <message>
+        <source>Dateifehler: In den Ordner %1 kann nicht geschrieben werden.</source>
+        <translation>Errore del file: impossibile scrivere nella cartella %1.</translation>
+    </message>
+    <message>
+        <source>Die Projektdatei %1 fehlt.</source>
+        <translation>Manca il file di progetto %1.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner %1 fehlt.</source>
+        <translation>Manca la cartella dei dati %1.</translation>
     </message>
 </context>
 <context>

@@ -717,10 +717,15 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, const QString& dataF
     const QDir data(dataFolder);
     const QStringList copies = data.entryList(
         QStringList{QString("pp_v%1_*.ini").arg(0), QStringLiteral("pp_vu_*.ini")}, QDir::Files, QDir::Name);
+    QStringList unreadable; // the copies the project holds but no preset can be read from, by file
     for (const QString& name : copies) {
         if (CPresetFiles::IsUserPreset(name))
             std::printf("%s\n", qPrintable(name));
         const int index = CPresetFiles::MatchProjectCopy(keys, data.filePath(name));
+        if (index == CPresetFiles::kUnreadableCopy) {
+            unreadable << lumivo::labelled(name, CPostProcessing::UnreadableFileText());
+            continue;
+        }
         if (index < 0)
             continue;
         HDRPresetGroupBox* tile = m_Tiles[index];
@@ -730,20 +735,23 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, const QString& dataF
         preset->SetSettingsPath(data.filePath(name));
         preset->FromSettings();
         preset->SetSettingsPath(own);
-        // Errors, so that the project's progress window stays open for the user to read them. A copy
-        // that cannot be read at all gives no preset name: the file is named, and the tile keeps the
-        // preset of its own file.
+        // A copy that cannot be read at all gives no preset name: the file is named, and the tile keeps
+        // the preset it had.
         if (preset->ReadNothing()) {
-            HDRProgressThread::AddMessage(PROGRESS_LOAD_PROJECT, lumivo::labelled(name, preset->LastError()),
-                                          PROGRESS_ERROR);
+            unreadable << lumivo::labelled(name, preset->LastError());
             *preset = kept;
             continue;
         }
+        // Errors, so that the project's progress window stays open for the user to read them.
         if (const QString fault = readFault(preset); !fault.isEmpty())
             HDRProgressThread::AddMessage(PROGRESS_LOAD_PROJECT, fault, PROGRESS_ERROR);
         tile->m_pResetButton->setEnabled(true);
         tile->m_pSaveButton->setEnabled(true);
     }
+    // One message for all of them, so the user reads at once which looks the project could not bring back.
+    if (!unreadable.isEmpty())
+        HDRProgressThread::AddMessage(PROGRESS_LOAD_PROJECT, unreadable.join(QLatin1Char('\n')),
+                                      PROGRESS_ERROR);
 
     bool any = false;
     for (int i = 0; i < m_FilterButtons.size(); ++i) {
