@@ -266,6 +266,43 @@ TEST_P(PPCatalogueTest, EveryTextHasAnEnglishText) {
     }
 }
 
+// Hovering an operator's row shows the translation of "tooltip " and its kernel name: every operator of the
+// form's file, offered or not (a preset can put any of them on the stack), and every operator the HDR panel's
+// list offers, has a finished text of its own in each of the six catalogues, and none is a key.
+TEST_P(PPCatalogueTest, EveryOperatorExplainsItselfInEveryLanguage) {
+    QString error;
+    QStringList hdrOffered;
+    for (const SEntry& entry :
+         readCatalogue(GetParam() == BuildForm::Later ? ":/operators/later/HDROperators.xml"
+                                                      : ":/operators/HDROperators.xml",
+                       &error))
+        if (entry.value("visible") == "1" && entry.value("version").toInt() < 1)
+            hdrOffered << entry.kernel();
+    ASSERT_FALSE(hdrOffered.isEmpty()) << qPrintable(error);
+    for (const char* locale : {"de_DE", "en_GB", "en_US", "fr_FR", "it_IT", "es_ES"}) {
+        QList<cataloguetest::SMessage> messages;
+        ASSERT_TRUE(cataloguetest::readCatalogue(
+            QString(LUMIVO_SOURCE_DIR) + "/resources/translations/hdrlumivo_" + locale + ".ts", &messages));
+        QHash<QPair<QString, QString>, QString> texts;
+        for (const cataloguetest::SMessage& m : messages)
+            if (!m.unfinished)
+                texts.insert({m.context, m.source}, m.translation);
+        QList<QPair<QString, QString>> keys;
+        for (const SEntry& entry : m_entries)
+            keys.append({"PPOperators.xml", "tooltip " + entry.kernel()});
+        for (const QString& kernel : hdrOffered)
+            keys.append({"HDROperators.xml", "tooltip " + kernel});
+        for (const auto& key : keys) {
+            const QString text = cataloguetest::plainText(texts.value(key));
+            EXPECT_FALSE(text.isEmpty() || cataloguetest::hasKeyShape(text) ||
+                         text.contains("MP_calcPixel") ||
+                         (QLatin1String(locale) == "de_DE" && cataloguetest::hasEnglishWord(text)))
+                << locale << ", " << qPrintable(key.first) << ": \"" << qPrintable(key.second)
+                << "\" reads \"" << qPrintable(text) << "\"";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothForms, PPCatalogueTest, ::testing::Values(BuildForm::Vantrel, BuildForm::Later),
                          [](const ::testing::TestParamInfo<BuildForm>& form) {
                              return form.param == BuildForm::Later ? "Later" : "Vantrel";
