@@ -1648,7 +1648,7 @@
         </message>
         <message>
             <source>tooltip LI Structure Typ</source>
-            <translation>Typ: wählt die Textur des Operators „Struktur (Stoffe)“.</translation>
+            <translation>Typ: wählt eine der sieben Texturen dieses Filters.</translation>
         </message>
         <message>
             <source>tooltip LI Structure Feinheit</source>
@@ -1744,7 +1744,7 @@
         </message>
         <message>
             <source>tooltip LI HueExpose Farbton</source>
-            <translation>Rot von „dunkel“ bis „hell“ (-100 bis 100%).</translation>
+            <translation>Helligkeit dieses Farbbereichs von „dunkel“ bis „hell“ (-100 bis 100%).</translation>
         </message>
         <message>
             <source>tooltip CO LS färben Lichter</source>

@@ -7156,7 +7156,7 @@
     </message>
         <message>
         <source>tooltip LI Structure Typ</source>
-        <translation>Type: chooses the texture of the operator “Texture (Fabrics)”.</translation>
+        <translation>Type: chooses one of the seven textures of this filter.</translation>
     </message>
         <message>
         <source>tooltip LI Structure Feinheit</source>
@@ -7252,7 +7252,7 @@
     </message>
         <message>
         <source>tooltip LI HueExpose Farbton</source>
-        <translation>Red from “dark” to “bright” (-100 to 100%).</translation>
+        <translation>Brightness of this color range from “dark” to “bright” (-100 to 100%).</translation>
     </message>
         <message>
         <source>tooltip CO LS färben Lichter</source>

@@ -7149,7 +7149,7 @@
     </message>
     <message>
         <source>tooltip LI Structure Typ</source>
-        <translation>Tipo: elige la textura del operador “Textura (tejidos)”.</translation>
+        <translation>Tipo: elige una de las siete texturas de este filtro.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Feinheit</source>
@@ -7245,7 +7245,7 @@
     </message>
     <message>
         <source>tooltip LI HueExpose Farbton</source>
-        <translation>Rojo de “oscuro” a “claro” (-100 a 100%).</translation>
+        <translation>Brillo de esta gama de color de “oscuro” a “claro” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO LS färben Lichter</source>

@@ -7149,7 +7149,7 @@
     </message>
     <message>
         <source>tooltip LI Structure Typ</source>
-        <translation>Type : choisit la texture de l&apos;opérateur « Texture (tissus) ».</translation>
+        <translation>Type : choisit l&apos;une des sept textures de ce filtre.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Feinheit</source>
@@ -7245,7 +7245,7 @@
     </message>
     <message>
         <source>tooltip LI HueExpose Farbton</source>
-        <translation>Rouge de « sombre » à « clair » (-100 à 100%).</translation>
+        <translation>Luminosité de cette plage de couleur de « sombre » à « clair » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip CO LS färben Lichter</source>

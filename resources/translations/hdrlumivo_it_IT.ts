@@ -7149,7 +7149,7 @@
     </message>
     <message>
         <source>tooltip LI Structure Typ</source>
-        <translation>Tipo: sceglie la texture dell&apos;operatore “Texture (tessuti)”.</translation>
+        <translation>Tipo: sceglie una delle sette texture di questo filtro.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Feinheit</source>
@@ -7245,7 +7245,7 @@
     </message>
     <message>
         <source>tooltip LI HueExpose Farbton</source>
-        <translation>Rosso da “scuro” a “chiaro” (da -100 a 100%).</translation>
+        <translation>Luminosità di questa gamma di colore da “scuro” a “chiaro” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO LS färben Lichter</source>

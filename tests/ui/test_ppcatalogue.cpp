@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 #include <QXmlStreamReader>
@@ -299,6 +300,58 @@ TEST_P(PPCatalogueTest, EveryOperatorExplainsItselfInEveryLanguage) {
                          (QLatin1String(locale) == "de_DE" && cataloguetest::hasEnglishWord(text)))
                 << locale << ", " << qPrintable(key.first) << ": \"" << qPrintable(key.second)
                 << "\" reads \"" << qPrintable(text) << "\"";
+        }
+    }
+}
+
+// One tool-tip key may serve several controls: the six sliders of one operator's colour ranges, or the type
+// slider of a whole family of texture operators. Its text then fits each of them: it names no operator that
+// uses it and none of the sliders it serves within one operator, so hovering the yellow slider never reads
+// "red".
+TEST_P(PPCatalogueTest, ASharedToolTipNamesNoneOfTheControlsItServes) {
+    QHash<QString, QSet<QString>> operatorsOf;               // tool-tip key -> operator names
+    QHash<QPair<QString, QString>, QSet<QString>> slidersOf; // (key, operator) -> control names
+    for (const SEntry& entry : m_entries)
+        for (const SElement& e : entry.elements) {
+            const QString key = e.value("tooltip");
+            if (key == "tooltip LayerEffekt Combo")
+                continue;
+            operatorsOf[key] << entry.value("name");
+            slidersOf[{key, entry.value("name")}] << e.value("name");
+        }
+    for (const char* locale : {"de_DE", "en_GB", "en_US", "fr_FR", "it_IT", "es_ES"}) {
+        QList<cataloguetest::SMessage> messages;
+        ASSERT_TRUE(cataloguetest::readCatalogue(
+            QString(LUMIVO_SOURCE_DIR) + "/resources/translations/hdrlumivo_" + locale + ".ts", &messages));
+        QHash<QString, QString> shown; // as the reader sees a text of the catalogue's context
+        for (const cataloguetest::SMessage& m : messages)
+            if (m.context == "PPOperators.xml" && !m.unfinished)
+                shown.insert(m.source, cataloguetest::plainText(m.translation));
+        const auto name = [&](const QString& source) { return shown.value(source, source); };
+        const auto names = [&](const QString& text, const QSet<QString>& sources) {
+            QStringList found;
+            for (const QString& source : sources)
+                if (text.contains(QRegularExpression("(?<!\\w)" + QRegularExpression::escape(name(source)) +
+                                                     "(?!\\w)")))
+                    found << name(source);
+            return found;
+        };
+        for (auto it = operatorsOf.cbegin(); it != operatorsOf.cend(); ++it) {
+            const QString text = name(it.key());
+            if (it.value().size() > 1) {
+                EXPECT_TRUE(names(text, it.value()).isEmpty())
+                    << locale << ": \"" << qPrintable(it.key()) << "\" serves " << it.value().size()
+                    << " operators but names " << qPrintable(names(text, it.value()).join(", "));
+            }
+            for (const QString& op : it.value()) {
+                const QSet<QString> controls = slidersOf.value({it.key(), op});
+                if (controls.size() > 1) {
+                    EXPECT_TRUE(names(text, controls).isEmpty())
+                        << locale << ": \"" << qPrintable(it.key()) << "\" serves " << controls.size()
+                        << " sliders of \"" << qPrintable(op) << "\" but names "
+                        << qPrintable(names(text, controls).join(", "));
+                }
+            }
         }
     }
 }
