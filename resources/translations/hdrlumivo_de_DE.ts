@@ -3180,11 +3180,11 @@
         </message>
         <message>
             <source>tooltip MP_calcPixelSinCity</source>
-            <translation>Macht das Bild schwarzweiß und lässt nur Pixel nahe dem gewählten „Farbton“ in kräftiger Farbe stehen. Die „Gradationskurve“ formt den Kontrast des Graubildes.</translation>
+            <translation>Macht das Bild schwarzweiß und lässt nur die Pixel in kräftiger Farbe stehen, die dem gewählten „Farbton“ nahekommen. Wählen Sie als „Farbton“ etwa das Rot eines Kleides oder einer Blüte.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelInvSinCity</source>
-            <translation>Verstärkt die Farben des Bildes und macht nur die Pixel nahe dem gewählten „Farbton“ grau. Die „Gradationskurve“ formt den Kontrast.</translation>
+            <translation>Verstärkt die Farben des Bildes und macht nur die Pixel grau, die dem gewählten „Farbton“ nahekommen. Mit dem Blau des Himmels als „Farbton“ wird etwa nur der Himmel grau.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelTiltFog</source>
@@ -3224,7 +3224,7 @@
         </message>
         <message>
             <source>tooltip MP_calcPixelOelbild</source>
-            <translation>Malt das Bild in Pinselflächen und beleuchtet es dann von der „Lichtquelle“ als plastisches Relief, wie dick aufgetragene Ölfarbe. „Pinsel“ bestimmt die Größe der Striche, „Relief“ die Tiefe.</translation>
+            <translation>Malt das Bild in Pinselflächen und beleuchtet es dann von der „Lichtquelle“ als plastisches Relief, wie dick aufgetragene Ölfarbe. „Relief“ bestimmt die Tiefe, „Schärfe“, wie grob gemalt wird.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelMandelbrot</source>

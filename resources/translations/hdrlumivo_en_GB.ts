@@ -6973,11 +6973,11 @@
         </message>
         <message>
             <source>tooltip MP_calcPixelSinCity</source>
-            <translation>Turns the picture black and white and leaves only the pixels close to the chosen “Hue” in strong colour. The “Gradation Curve” shapes the contrast of the grey picture.</translation>
+            <translation>Turns the picture black and white and leaves in strong colour only the pixels that come close to the chosen “Hue”. Choose as “Hue” the red of a dress or a flower, for instance.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelInvSinCity</source>
-            <translation>Strengthens the colours of the picture and turns only the pixels close to the chosen “Hue” grey. The “Gradation Curve” shapes the contrast.</translation>
+            <translation>Strengthens the colours of the picture and turns grey only the pixels that come close to the chosen “Hue”. With the blue of the sky as “Hue”, for instance, only the sky turns grey.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelTiltFog</source>
@@ -7017,7 +7017,7 @@
         </message>
         <message>
             <source>tooltip MP_calcPixelOelbild</source>
-            <translation>Paints the picture in brush patches and then lights it as a relief from the “Light Source”, like thickly applied oil paint. “Brush” sets the size of the strokes, “Relief” the depth.</translation>
+            <translation>Paints the picture in brush patches and then lights it as a relief from the “Light Source”, like thickly applied oil paint. “Relief” sets the depth, “Sharpness” how coarsely it is painted.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelMandelbrot</source>

@@ -8636,11 +8636,11 @@
         </message>
         <message>
             <source>tooltip MP_calcPixelSinCity</source>
-            <translation>Turns the picture black and white and leaves only the pixels close to the chosen “Hue” in strong color. The “Gradation Curve” shapes the contrast of the gray picture.</translation>
+            <translation>Turns the picture black and white and leaves in strong color only the pixels that come close to the chosen “Hue”. Choose as “Hue” the red of a dress or a flower, for instance.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelInvSinCity</source>
-            <translation>Strengthens the colors of the picture and turns only the pixels close to the chosen “Hue” gray. The “Gradation Curve” shapes the contrast.</translation>
+            <translation>Strengthens the colors of the picture and turns gray only the pixels that come close to the chosen “Hue”. With the blue of the sky as “Hue”, for instance, only the sky turns gray.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelTiltFog</source>
@@ -8680,7 +8680,7 @@
         </message>
         <message>
             <source>tooltip MP_calcPixelOelbild</source>
-            <translation>Paints the picture in brush patches and then lights it as a relief from the “Light Source”, like thickly applied oil paint. “Brush” sets the size of the strokes, “Relief” the depth.</translation>
+            <translation>Paints the picture in brush patches and then lights it as a relief from the “Light Source”, like thickly applied oil paint. “Relief” sets the depth, “Sharpness” how coarsely it is painted.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelMandelbrot</source>

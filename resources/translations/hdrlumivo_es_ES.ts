@@ -8629,11 +8629,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSinCity</source>
-        <translation>Pasa la imagen a blanco y negro y deja solo los píxeles cercanos al “Tono” elegido en un color intenso. La “Curva de tonos” da forma al contraste de la imagen gris.</translation>
+        <translation>Pasa la imagen a blanco y negro y deja en color intenso solo los píxeles cercanos al “Tono” elegido. Elija como “Tono”, por ejemplo, el rojo de un vestido o de una flor.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelInvSinCity</source>
-        <translation>Refuerza los colores de la imagen y vuelve grises solo los píxeles cercanos al “Tono” elegido. La “Curva de tonos” da forma al contraste.</translation>
+        <translation>Refuerza los colores de la imagen y vuelve grises solo los píxeles cercanos al “Tono” elegido. Con el azul del cielo como “Tono”, por ejemplo, solo el cielo se vuelve gris.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltFog</source>
@@ -8673,7 +8673,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelOelbild</source>
-        <translation>Pinta la imagen a pinceladas y después la ilumina en relieve desde la “Fuente de luz”, como un óleo aplicado en capas gruesas. “Pincel” regula el tamaño de las pinceladas, “Relieve” la profundidad.</translation>
+        <translation>Pinta la imagen a pinceladas y después la ilumina en relieve desde la “Fuente de luz”, como un óleo aplicado en capas gruesas. “Relieve” regula la profundidad, “Nitidez” va de pinceladas finas a gruesas.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMandelbrot</source>

@@ -8629,11 +8629,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSinCity</source>
-        <translation>Passe l&apos;image en noir et blanc et ne laisse que les pixels proches de la « Teinte » choisie en couleur soutenue. La « Courbe tonale » façonne le contraste de l&apos;image grise.</translation>
+        <translation>Passe l&apos;image en noir et blanc et ne laisse en couleur soutenue que les pixels proches de la « Teinte » choisie. Choisissez comme « Teinte » le rouge d&apos;une robe ou d&apos;une fleur, par exemple.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelInvSinCity</source>
-        <translation>Renforce les couleurs de l&apos;image et fait passer au gris uniquement les pixels proches de la « Teinte » choisie. La « Courbe tonale » façonne le contraste.</translation>
+        <translation>Renforce les couleurs de l&apos;image et ne fait passer au gris que les pixels proches de la « Teinte » choisie. Avec le bleu du ciel comme « Teinte », par exemple, seul le ciel devient gris.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltFog</source>
@@ -8673,7 +8673,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelOelbild</source>
-        <translation>Peint l&apos;image en touches de pinceau puis l&apos;éclaire en relief depuis la « Source lumineuse », comme une peinture à l&apos;huile appliquée en couche épaisse. « Pinceau » règle la taille des touches, « Relief » la profondeur.</translation>
+        <translation>Peint l&apos;image en touches de pinceau puis l&apos;éclaire en relief depuis la « Source lumineuse », comme une peinture à l&apos;huile appliquée en couche épaisse. « Relief » règle la profondeur, « Netteté » va de touches fines à grossières.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMandelbrot</source>

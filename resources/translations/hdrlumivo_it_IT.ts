@@ -8629,11 +8629,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSinCity</source>
-        <translation>Converte l&apos;immagine in bianco e nero e lascia a colori intensi solo i pixel vicini alla “Tonalità” scelta. La “Curva di gradazione” modella il contrasto dell&apos;immagine grigia.</translation>
+        <translation>Converte l&apos;immagine in bianco e nero e lascia a colori intensi solo i pixel vicini alla “Tonalità” scelta. Scegliete come “Tonalità”, per esempio, il rosso di un abito o di un fiore.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelInvSinCity</source>
-        <translation>Rafforza i colori dell&apos;immagine e rende grigi solo i pixel vicini alla “Tonalità” scelta. La “Curva di gradazione” modella il contrasto.</translation>
+        <translation>Rafforza i colori dell&apos;immagine e rende grigi solo i pixel vicini alla “Tonalità” scelta. Con il blu del cielo come “Tonalità”, per esempio, diventa grigio solo il cielo.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltFog</source>
@@ -8673,7 +8673,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelOelbild</source>
-        <translation>Dipinge l&apos;immagine a pennellate e poi la illumina in rilievo dalla “Sorgente luminosa”, come un colore a olio steso a strati spessi. “Pennello” regola la dimensione delle pennellate, “Rilievo” la profondità.</translation>
+        <translation>Dipinge l&apos;immagine a pennellate e poi la illumina in rilievo dalla “Sorgente luminosa”, come un colore a olio steso a strati spessi. “Rilievo” regola la profondità, “Nitidezza” va da pennellate fini a grossolane.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMandelbrot</source>

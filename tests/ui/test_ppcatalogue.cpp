@@ -356,6 +356,42 @@ TEST_P(PPCatalogueTest, ASharedToolTipNamesNoneOfTheControlsItServes) {
     }
 }
 
+// An operator's tool tip names its controls in quotes as its page labels them, and only controls the page
+// shows: a hidden slider named there would send the reader looking for something that is not there.
+TEST_P(PPCatalogueTest, AnOperatorsToolTipNamesOnlyControlsItsPageShows) {
+    const struct {
+        const char* locale;
+        const char* quoted; // a control's name as the language quotes it
+    } languages[] = {{"de_DE", "\u201E(.+?)\u201C"}, {"en_GB", "\u201C(.+?)\u201D"},
+                     {"en_US", "\u201C(.+?)\u201D"}, {"fr_FR", "\u00AB (.+?) \u00BB"},
+                     {"it_IT", "\u201C(.+?)\u201D"}, {"es_ES", "\u201C(.+?)\u201D"}};
+    for (const auto& language : languages) {
+        QList<cataloguetest::SMessage> messages;
+        ASSERT_TRUE(cataloguetest::readCatalogue(
+            QString(LUMIVO_SOURCE_DIR) + "/resources/translations/hdrlumivo_" + language.locale + ".ts",
+            &messages));
+        QHash<QString, QString> shown;
+        for (const cataloguetest::SMessage& m : messages)
+            if (m.context == "PPOperators.xml" && !m.unfinished)
+                shown.insert(m.source, cataloguetest::plainText(m.translation));
+        const QRegularExpression quoted(QString::fromUtf8(language.quoted));
+        for (const SEntry& entry : m_entries) {
+            QStringList controls;
+            for (const SElement& e : entry.elements)
+                if (e.value("visible") == "1" && e.value("version").toInt() <= 0 &&
+                    !e.value("name").isEmpty())
+                    controls << shown.value(e.value("name"), e.value("name"));
+            const QString tip = shown.value("tooltip " + entry.kernel());
+            for (auto it = quoted.globalMatch(tip); it.hasNext();) {
+                const QString name = it.next().captured(1);
+                EXPECT_TRUE(controls.contains(name))
+                    << language.locale << ", " << qPrintable(entry.kernel()) << ": \"" << qPrintable(name)
+                    << "\" is none of " << qPrintable(controls.join(", "));
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothForms, PPCatalogueTest, ::testing::Values(BuildForm::Vantrel, BuildForm::Later),
                          [](const ::testing::TestParamInfo<BuildForm>& form) {
                              return form.param == BuildForm::Later ? "Later" : "Vantrel";
