@@ -3304,7 +3304,7 @@
         </message>
         <message>
             <source>tooltip MP_calcPixelManualRGBpoint</source>
-            <translation>Legt Schwarz- und Weißpunkt für Rot, Grün und Blau getrennt fest; so lassen sich auch Farbstiche in Schatten und Lichtern ausgleichen. Je ein dunkler und ein heller Regler pro Kanal bestimmen, welcher Wert schwarz und welcher voll wird.</translation>
+            <translation>Legt Schwarz- und Weißpunkt für Rot, Grün und Blau getrennt fest; so lassen sich auch Farbstiche in Schatten und Lichtern ausgleichen. Je ein dunkler und ein heller Regler pro Kanal bestimmen, welcher Wert schwarz wird und welcher die volle Helligkeit erreicht.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelPolfilter</source>

@@ -7097,7 +7097,7 @@
         </message>
         <message>
             <source>tooltip MP_calcPixelManualRGBpoint</source>
-            <translation>Sets the black and white point of red, green and blue separately, which also evens out colour casts in the shadows and highlights. A dark and a light slider per channel set which value turns black and which turns full.</translation>
+            <translation>Sets the black and white point of red, green and blue separately, which also evens out colour casts in the shadows and highlights. A dark and a light slider per channel set which value turns black and which reaches full brightness.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelPolfilter</source>

@@ -8277,7 +8277,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration</source>
-        <translation>Elimina los halos de color en los bordes contrastados: donde el color de un píxel se aparta claramente del de vecinos igual de claros, se le quita el color. “Nitidez” regula lo decidida que es la corrección.</translation>
+        <translation>Elimina las franjas de color en los bordes contrastados: donde el color de un píxel se aparta claramente del de vecinos igual de claros, se le quita el color. “Nitidez” regula lo decidida que es la corrección.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
@@ -8465,11 +8465,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCloth</source>
-        <translation>Imprime en la imagen una textura de tejido, como si estuviera impresa sobre lino o lienzo. “Tipo” elige uno de siete tejidos, “Relieve” la profundidad de la textura.</translation>
+        <translation>Da a la imagen una textura de tejido en relieve, como si estuviera impresa sobre lino o lienzo. “Tipo” elige uno de siete tejidos, “Relieve” la profundidad de la textura.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCrack</source>
-        <translation>Imprime en la imagen un dibujo de grietas, como un barniz viejo. “Tipo” elige uno de siete dibujos, “Relieve” la profundidad de las grietas.</translation>
+        <translation>Da a la imagen un dibujo de grietas en relieve, como un barniz viejo. “Tipo” elige uno de siete dibujos, “Relieve” la profundidad de las grietas.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructurePaper</source>
@@ -8693,7 +8693,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPolarLight</source>
-        <translation>Cuelga en el cielo cortinas de aurora boreal del “Tono” elegido, a lo largo de una línea que usted traza. “Intensidad” regula cuánto brillan, “Altura” hasta dónde suben.</translation>
+        <translation>Cuelga en el cielo cortinas de aurora polar del “Tono” elegido, a lo largo de una línea que usted traza. “Intensidad” regula cuánto brillan, “Altura” hasta dónde suben.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPopart</source>
@@ -8753,7 +8753,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint</source>
-        <translation>Fija por separado el punto negro y el punto blanco del rojo, el verde y el azul, lo que también corrige dominantes en sombras y luces. Para cada canal, un regulador oscuro y otro claro deciden qué valor se vuelve negro y cuál pleno.</translation>
+        <translation>Fija por separado el punto negro y el punto blanco del rojo, el verde y el azul, lo que también corrige dominantes en sombras y luces. Para cada canal, un regulador oscuro y otro claro deciden qué valor se vuelve negro y cuál alcanza el brillo máximo.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolfilter</source>

@@ -8257,7 +8257,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelVignette</source>
-        <translation>Assombrit ou éclaircit les bords du cadre comme le fait un objectif et les teinte dans la « Teinte » choisie ; le blanc leur retire la couleur. « Intensité » va de sombre à clair, « Position » fixe le centre.</translation>
+        <translation>Assombrit ou éclaircit les bords du cadre comme le fait un objectif et les colore dans la « Teinte » choisie ; le blanc leur retire la couleur. « Intensité » va de sombre à clair, « Position » fixe le centre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradationLagrange</source>
@@ -8265,7 +8265,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale</source>
-        <translation>Convertit l&apos;image en noir et blanc ; comme des filtres colorés devant l&apos;objectif, les six curseurs de couleur règlent la clarté de chaque couleur en gris. Plus de « Part de rouge », par exemple, éclaircit la peau et la brique.</translation>
+        <translation>Convertit l&apos;image en noir et blanc ; comme des filtres colorés devant l&apos;objectif, les six curseurs de couleur règlent la clarté que prend chaque couleur en gris. Plus de « Part de rouge », par exemple, éclaircit la peau et la brique.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast</source>
@@ -8445,7 +8445,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelpercentbwpoint</source>
-        <translation>Place le noir, le gris moyen et le blanc selon des parts des pixels de l&apos;image : « Ombres » fixe la part des pixels les plus sombres qui devient noire ; « Tons moyens » et « Hautes lumières » font de même pour le gris moyen et le blanc.</translation>
+        <translation>Place le noir, le gris moyen et le blanc selon la proportion de pixels de l&apos;image : « Ombres » fixe la proportion des pixels les plus sombres qui devient noire ; « Tons moyens » et « Hautes lumières » font de même pour le gris moyen et le blanc.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddGrain</source>
@@ -8577,11 +8577,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelWarp</source>
-        <translation>Floute l&apos;image en rayons vers le « Centre », comme un zoom pendant la pose, avec une lueur si on le souhaite. « Longueur » règle l&apos;étendue du flou.</translation>
+        <translation>Floute l&apos;image en rayons vers le « Centre », comme un zoom pendant la pose, avec une lueur en option. « Longueur » règle l&apos;étendue du flou.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDirBlur</source>
-        <translation>Floute l&apos;image le long d&apos;une ligne que vous tracez comme « Direction », comme un flou de mouvement, avec une lueur si on le souhaite. « Lueur » va de mat à lumineux.</translation>
+        <translation>Floute l&apos;image le long d&apos;une ligne que vous tracez comme « Direction », comme un flou de mouvement, avec une lueur en option. « Lueur » va de mat à lumineux.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOilpaint</source>
@@ -8697,7 +8697,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPopart</source>
-        <translation>Répète l&apos;image en une grille de vignettes, chacune avec ses propres couleurs et des paliers de tons francs, dans le style pop art. « Nombre » règle le nombre de vignettes par côté.</translation>
+        <translation>Répète l&apos;image en une grille de cases, chacune avec ses propres couleurs et des paliers de tons francs, dans le style pop art. « Nombre » règle le nombre de cases par côté.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPsycho</source>
@@ -8753,7 +8753,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint</source>
-        <translation>Fixe séparément le point noir et le point blanc du rouge, du vert et du bleu, ce qui corrige aussi les dominantes dans les ombres et les hautes lumières. Pour chaque canal, un curseur foncé et un curseur clair déterminent quelle valeur devient noire et laquelle devient pleine.</translation>
+        <translation>Fixe séparément le point noir et le point blanc du rouge, du vert et du bleu, ce qui corrige aussi les dominantes dans les ombres et les hautes lumières. Pour chaque canal, un curseur foncé et un curseur clair déterminent quelle valeur devient noire et laquelle atteint la pleine luminosité.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolfilter</source>
@@ -8797,7 +8797,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureProjection</source>
-        <translation>Projette l&apos;image sur une surface tirée d&apos;une texture qui lui donne luminosité et profondeur, avec perspective et miroir si on le souhaite. « Type » choisit la surface, « Perspective » son inclinaison.</translation>
+        <translation>Projette l&apos;image sur une surface tirée d&apos;une texture qui lui donne luminosité et profondeur, avec perspective et miroir en option. « Type » choisit la surface, « Perspective » son inclinaison.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureVignette</source>

@@ -8261,7 +8261,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGradationLagrange</source>
-        <translation>Assegna a ogni luminosità un nuovo valore lungo una curva che disegnate voi, e i colori seguono. Con la “Curva di gradazione” modellate contrasto, ombre e luci.</translation>
+        <translation>Assegna a ogni luminosità un nuovo valore lungo una curva che disegni tu, e i colori seguono. Con la “Curva di gradazione” modelli contrasto, ombre e luci.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale</source>
@@ -8289,7 +8289,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelWhitebalance</source>
-        <translation>Elimina una dominante di colore: il “Colore” scelto diventa neutro e tutti gli altri colori si spostano di conseguenza. Scegliete un tono che nell&apos;immagine dovrebbe essere grigio o bianco.</translation>
+        <translation>Elimina una dominante di colore: il “Colore” scelto diventa neutro e tutti gli altri colori si spostano di conseguenza. Scegli un tono che nell&apos;immagine dovrebbe essere grigio o bianco.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSepia</source>
@@ -8377,7 +8377,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDirSharpen</source>
-        <translation>Riduce il micromosso o il mosso in una direzione: tracciate come “Direzione” una linea lungo il movimento e l&apos;immagine viene resa più nitida lungo di essa. “Forza” regola quanto.</translation>
+        <translation>Riduce il micromosso o il mosso in una direzione: traccia come “Direzione” una linea lungo il movimento e l&apos;immagine viene resa più nitida lungo di essa. “Forza” regola quanto.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode</source>
@@ -8545,7 +8545,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltColor</source>
-        <translation>Stende sull&apos;immagine una sfumatura nella “Tonalità” scelta che cresce con la distanza da una linea che tracciate, come un filtro digradante colorato; la luminosità resta. “Intensità” regola la forza, “Larghezza” quanto in fretta cresce la sfumatura.</translation>
+        <translation>Stende sull&apos;immagine una sfumatura nella “Tonalità” scelta che cresce con la distanza da una linea che tracci, come un filtro digradante colorato; la luminosità resta. “Intensità” regola la forza, “Larghezza” quanto in fretta cresce la sfumatura.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDaytime</source>
@@ -8581,7 +8581,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDirBlur</source>
-        <translation>Sfoca l&apos;immagine lungo una linea che tracciate come “Direzione”, come un mosso, con un bagliore a scelta. “Bagliore” va da opaco a luminoso.</translation>
+        <translation>Sfoca l&apos;immagine lungo una linea che tracci come “Direzione”, come un mosso, con un bagliore a scelta. “Bagliore” va da opaco a luminoso.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOilpaint</source>
@@ -8629,7 +8629,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSinCity</source>
-        <translation>Converte l&apos;immagine in bianco e nero e lascia a colori intensi solo i pixel vicini alla “Tonalità” scelta. Scegliete come “Tonalità”, per esempio, il rosso di un abito o di un fiore.</translation>
+        <translation>Converte l&apos;immagine in bianco e nero e lascia a colori intensi solo i pixel vicini alla “Tonalità” scelta. Scegli come “Tonalità”, per esempio, il rosso di un abito o di un fiore.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelInvSinCity</source>
@@ -8637,7 +8637,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltFog</source>
-        <translation>Stende sull&apos;immagine una nebbia nella “Tonalità” scelta, più fitta lungo una linea che tracciate e sempre più rada allontanandosene. “Densità” regola quanto è fitta, “Larghezza” fin dove arriva.</translation>
+        <translation>Stende sull&apos;immagine una nebbia nella “Tonalità” scelta, più fitta lungo una linea che tracci e sempre più rada allontanandosene. “Densità” regola quanto è fitta, “Larghezza” fin dove arriva.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStars</source>
@@ -8693,7 +8693,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPolarLight</source>
-        <translation>Appende nel cielo tende di aurora polare nella “Tonalità” scelta, lungo una linea che tracciate. “Intensità” regola quanto brillano, “Altezza” fin dove salgono.</translation>
+        <translation>Appende nel cielo tende di aurora polare nella “Tonalità” scelta, lungo una linea che tracci. “Intensità” regola quanto brillano, “Altezza” fin dove salgono.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPopart</source>
@@ -8753,7 +8753,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint</source>
-        <translation>Fissa separatamente il punto del nero e del bianco di rosso, verde e blu, correggendo così anche le dominanti nelle ombre e nelle luci. Per ogni canale un cursore scuro e uno chiaro stabiliscono quale valore diventa nero e quale pieno.</translation>
+        <translation>Fissa separatamente il punto del nero e del bianco di rosso, verde e blu, correggendo così anche le dominanti nelle ombre e nelle luci. Per ogni canale un cursore scuro e uno chiaro stabiliscono quale valore diventa nero e quale raggiunge la piena luminosità.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolfilter</source>
