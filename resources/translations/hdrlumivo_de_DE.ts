@@ -3052,7 +3052,7 @@
         </message>
         <message>
             <source>tooltip MP_calcPixelColorMix</source>
-            <translation>Mischt dem ganzen Bild den gewählten „Farbton“ bei, wie ein Farbfilter vor dem Objektiv. „Stärke“ bestimmt, wie viel davon hinzukommt.</translation>
+            <translation>Zieht die Farben des ganzen Bildes zum gewählten „Farbton“ hin, wobei jedes Pixel seine Helligkeit behält. „Stärke“ bestimmt, wie weit.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelColorTemperature</source>

@@ -6845,7 +6845,7 @@
         </message>
         <message>
             <source>tooltip MP_calcPixelColorMix</source>
-            <translation>Mixes the chosen “Hue” into the whole picture, like a colour filter in front of the lens. “Strength” sets how much of it is added.</translation>
+            <translation>Pulls the colours of the whole picture towards the chosen “Hue” while each pixel keeps its brightness. “Strength” sets how far.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelColorTemperature</source>

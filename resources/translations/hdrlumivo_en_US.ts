@@ -8508,7 +8508,7 @@
         </message>
         <message>
             <source>tooltip MP_calcPixelColorMix</source>
-            <translation>Mixes the chosen “Hue” into the whole picture, like a color filter in front of the lens. “Strength” sets how much of it is added.</translation>
+            <translation>Pulls the colors of the whole picture toward the chosen “Hue” while each pixel keeps its brightness. “Strength” sets how far.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelColorTemperature</source>

@@ -8501,7 +8501,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorMix</source>
-        <translation>Mezcla el “Tono” elegido en toda la imagen, como un filtro de color delante del objetivo. “Fuerza” regula cuánto se añade.</translation>
+        <translation>Lleva los colores de toda la imagen hacia el “Tono” elegido, mientras cada píxel conserva su brillo. “Fuerza” regula cuánto.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature</source>

@@ -8501,7 +8501,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorMix</source>
-        <translation>Mélange la « Teinte » choisie à toute l&apos;image, comme un filtre coloré devant l&apos;objectif. « Force » règle la quantité ajoutée.</translation>
+        <translation>Tire les couleurs de toute l&apos;image vers la « Teinte » choisie, chaque pixel gardant sa luminosité. « Force » règle jusqu&apos;où.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature</source>

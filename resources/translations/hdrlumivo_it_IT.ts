@@ -8501,7 +8501,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorMix</source>
-        <translation>Mescola la “Tonalità” scelta a tutta l&apos;immagine, come un filtro colorato davanti all&apos;obiettivo. “Forza” regola quanta se ne aggiunge.</translation>
+        <translation>Porta i colori di tutta l&apos;immagine verso la “Tonalità” scelta, mentre ogni pixel conserva la sua luminosità. “Forza” regola quanto.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature</source>
