@@ -361,9 +361,9 @@ TEST_P(PPCatalogueTest, ASharedToolTipNamesNoneOfTheControlsItServes) {
 TEST_P(PPCatalogueTest, AnOperatorsToolTipNamesOnlyControlsItsPageShows) {
     const struct {
         const char* locale;
-        const char* quoted; // a control's name as the language quotes it
+        const char* quoted; // a control's name as quoted (French: with plain or no-break spaces)
     } languages[] = {{"de_DE", "\u201E(.+?)\u201C"}, {"en_GB", "\u201C(.+?)\u201D"},
-                     {"en_US", "\u201C(.+?)\u201D"}, {"fr_FR", "\u00AB (.+?) \u00BB"},
+                     {"en_US", "\u201C(.+?)\u201D"}, {"fr_FR", "\u00AB[ \u00A0](.+?)[ \u00A0]\u00BB"},
                      {"it_IT", "\u201C(.+?)\u201D"}, {"es_ES", "\u201C(.+?)\u201D"}};
     for (const auto& language : languages) {
         QList<cataloguetest::SMessage> messages;
