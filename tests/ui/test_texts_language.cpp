@@ -4,6 +4,7 @@
 // message boxes and the progress window's lines) reads German: no translation key and no English word. In
 // German and French, Qt's own dialogs and key names speak the language too, every menu entry comes from the
 // catalogue, and texts composed of a label and a value or a name and a noun follow the language's pattern.
+// In all six languages, what only hovering shows (operator rows, slider handles, tiles) is hovered and read.
 #include "batch_fixture.h"
 
 #include "catalogue_texts.h"
