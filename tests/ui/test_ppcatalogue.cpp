@@ -269,37 +269,65 @@ TEST_P(PPCatalogueTest, EveryTextHasAnEnglishText) {
 
 // Hovering an operator's row shows the translation of "tooltip " and its kernel name: every operator of the
 // form's file, offered or not (a preset can put any of them on the stack), and every operator the HDR panel's
-// list offers, has a finished text of its own in each of the six catalogues, and none is a key.
+// list offers, has a finished text of its own in each of the six catalogues, and none is a key. It names its
+// controls in quotes as its page labels them, and only controls the page shows: a hidden slider named there
+// would send the reader looking for something that is not there.
 TEST_P(PPCatalogueTest, EveryOperatorExplainsItselfInEveryLanguage) {
+    struct SOperatorTip {
+        QString context, kernel;
+        QStringList controls; // the names of the controls its page shows
+    };
+    const auto shownControls = [](const SEntry& entry) {
+        QStringList controls;
+        for (const SElement& e : entry.elements)
+            if (e.value("visible") == "1" && e.value("version").toInt() <= 0 && !e.value("name").isEmpty())
+                controls << e.value("name");
+        return controls;
+    };
+    QList<SOperatorTip> operators;
+    for (const SEntry& entry : m_entries)
+        operators.append({"PPOperators.xml", entry.kernel(), shownControls(entry)});
     QString error;
-    QStringList hdrOffered;
     for (const SEntry& entry :
          readCatalogue(GetParam() == BuildForm::Later ? ":/operators/later/HDROperators.xml"
                                                       : ":/operators/HDROperators.xml",
                        &error))
         if (entry.value("visible") == "1" && entry.value("version").toInt() < 1)
-            hdrOffered << entry.kernel();
-    ASSERT_FALSE(hdrOffered.isEmpty()) << qPrintable(error);
-    for (const char* locale : {"de_DE", "en_GB", "en_US", "fr_FR", "it_IT", "es_ES"}) {
+            operators.append({"HDROperators.xml", entry.kernel(), shownControls(entry)});
+    ASSERT_GT(operators.size(), int(m_entries.size())) << qPrintable(error);
+
+    const struct {
+        const char* locale;
+        const char* quoted; // a control's name as quoted (French: with plain or no-break spaces)
+    } languages[] = {{"de_DE", "\u201E(.+?)\u201C"}, {"en_GB", "\u201C(.+?)\u201D"},
+                     {"en_US", "\u201C(.+?)\u201D"}, {"fr_FR", "\u00AB[ \u00A0](.+?)[ \u00A0]\u00BB"},
+                     {"it_IT", "\u201C(.+?)\u201D"}, {"es_ES", "\u201C(.+?)\u201D"}};
+    for (const auto& language : languages) {
         QList<cataloguetest::SMessage> messages;
         ASSERT_TRUE(cataloguetest::readCatalogue(
-            QString(LUMIVO_SOURCE_DIR) + "/resources/translations/hdrlumivo_" + locale + ".ts", &messages));
-        QHash<QPair<QString, QString>, QString> texts;
+            QString(LUMIVO_SOURCE_DIR) + "/resources/translations/hdrlumivo_" + language.locale + ".ts",
+            &messages));
+        QHash<QPair<QString, QString>, QString> shown; // (context, source) -> the text as the reader sees it
         for (const cataloguetest::SMessage& m : messages)
             if (!m.unfinished)
-                texts.insert({m.context, m.source}, m.translation);
-        QList<QPair<QString, QString>> keys;
-        for (const SEntry& entry : m_entries)
-            keys.append({"PPOperators.xml", "tooltip " + entry.kernel()});
-        for (const QString& kernel : hdrOffered)
-            keys.append({"HDROperators.xml", "tooltip " + kernel});
-        for (const auto& key : keys) {
-            const QString text = cataloguetest::plainText(texts.value(key));
+                shown.insert({m.context, m.source}, cataloguetest::plainText(m.translation));
+        const QRegularExpression quoted(QString::fromUtf8(language.quoted));
+        for (const SOperatorTip& op : operators) {
+            const QString where =
+                QString("%1, %2: \"tooltip %3\"").arg(language.locale, op.context, op.kernel);
+            const QString text = shown.value({op.context, "tooltip " + op.kernel});
             EXPECT_FALSE(text.isEmpty() || cataloguetest::hasKeyShape(text) ||
                          text.contains("MP_calcPixel") ||
-                         (QLatin1String(locale) == "de_DE" && cataloguetest::hasEnglishWord(text)))
-                << locale << ", " << qPrintable(key.first) << ": \"" << qPrintable(key.second)
-                << "\" reads \"" << qPrintable(text) << "\"";
+                         (QLatin1String(language.locale) == "de_DE" && cataloguetest::hasEnglishWord(text)))
+                << qPrintable(where) << " reads \"" << qPrintable(text) << "\"";
+            QStringList controls;
+            for (const QString& control : op.controls)
+                controls << shown.value({op.context, control}, control);
+            for (auto it = quoted.globalMatch(text); it.hasNext();) {
+                const QString name = it.next().captured(1);
+                EXPECT_TRUE(controls.contains(name)) << qPrintable(where) << " names \"" << qPrintable(name)
+                                                     << "\", none of " << qPrintable(controls.join(", "));
+            }
         }
     }
 }
@@ -351,42 +379,6 @@ TEST_P(PPCatalogueTest, ASharedToolTipNamesNoneOfTheControlsItServes) {
                         << " sliders of \"" << qPrintable(op) << "\" but names "
                         << qPrintable(names(text, controls).join(", "));
                 }
-            }
-        }
-    }
-}
-
-// An operator's tool tip names its controls in quotes as its page labels them, and only controls the page
-// shows: a hidden slider named there would send the reader looking for something that is not there.
-TEST_P(PPCatalogueTest, AnOperatorsToolTipNamesOnlyControlsItsPageShows) {
-    const struct {
-        const char* locale;
-        const char* quoted; // a control's name as quoted (French: with plain or no-break spaces)
-    } languages[] = {{"de_DE", "\u201E(.+?)\u201C"}, {"en_GB", "\u201C(.+?)\u201D"},
-                     {"en_US", "\u201C(.+?)\u201D"}, {"fr_FR", "\u00AB[ \u00A0](.+?)[ \u00A0]\u00BB"},
-                     {"it_IT", "\u201C(.+?)\u201D"}, {"es_ES", "\u201C(.+?)\u201D"}};
-    for (const auto& language : languages) {
-        QList<cataloguetest::SMessage> messages;
-        ASSERT_TRUE(cataloguetest::readCatalogue(
-            QString(LUMIVO_SOURCE_DIR) + "/resources/translations/hdrlumivo_" + language.locale + ".ts",
-            &messages));
-        QHash<QString, QString> shown;
-        for (const cataloguetest::SMessage& m : messages)
-            if (m.context == "PPOperators.xml" && !m.unfinished)
-                shown.insert(m.source, cataloguetest::plainText(m.translation));
-        const QRegularExpression quoted(QString::fromUtf8(language.quoted));
-        for (const SEntry& entry : m_entries) {
-            QStringList controls;
-            for (const SElement& e : entry.elements)
-                if (e.value("visible") == "1" && e.value("version").toInt() <= 0 &&
-                    !e.value("name").isEmpty())
-                    controls << shown.value(e.value("name"), e.value("name"));
-            const QString tip = shown.value("tooltip " + entry.kernel());
-            for (auto it = quoted.globalMatch(tip); it.hasNext();) {
-                const QString name = it.next().captured(1);
-                EXPECT_TRUE(controls.contains(name))
-                    << language.locale << ", " << qPrintable(entry.kernel()) << ": \"" << qPrintable(name)
-                    << "\" is none of " << qPrintable(controls.join(", "));
             }
         }
     }
