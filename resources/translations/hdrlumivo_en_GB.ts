@@ -2399,15 +2399,15 @@
         </message>
         <message>
             <source>tooltip MP_calcPixelHDRaverage</source>
-            <translation>Average: weights each exposure by how well each pixel is exposed.</translation>
+            <translation>Averages the exposures evenly across the whole picture, each with its weight from the exposure series: calm and natural, but without adapting to individual parts of the picture. “Noise reduction” smooths the noise in the merged image.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelFastHDRentropy</source>
-            <translation>Entropy: prefers the exposure with the most detail around each pixel.</translation>
+            <translation>Weights every pixel of every exposure by its information content, so that well-rendered midtones count most: lively and rich in detail. “Night-day” moves the emphasis towards darker or brighter tones.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelFastHDRdistance</source>
-            <translation>Luminance distance: prefers the exposure closest to mid-grey.</translation>
+            <translation>Prefers, in every exposure, the pixels whose brightness lies closest to mid-grey: balanced, with detail in highlights and shadows. “Night-day” moves the preferred brightness towards darker or brighter tones.</translation>
         </message>
     </context>
     <context>
@@ -5554,7 +5554,7 @@
         </message>
         <message>
             <source>tooltip LI Structure Typ</source>
-            <translation>Type: chooses the texture of the operator “Texture (Fabrics)”.</translation>
+            <translation>Type: chooses one of the seven textures of this filter.</translation>
         </message>
         <message>
             <source>tooltip LI Structure Feinheit</source>
@@ -5650,7 +5650,7 @@
         </message>
         <message>
             <source>tooltip LI HueExpose Farbton</source>
-            <translation>Red from “dark” to “bright” (-100 to 100%).</translation>
+            <translation>Brightness of this colour range from “dark” to “bright” (-100 to 100%).</translation>
         </message>
         <message>
             <source>tooltip CO LS färben Lichter</source>
@@ -6623,6 +6623,606 @@
         <message>
             <source>tooltip GE AddFrame Zentrum</source>
             <translation>Centre: click in the image to set the point.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTMfattal</source>
+            <translation>Compresses the tonal range by toning down bright surroundings and lifting dark ones, while edges keep their contrast. “Intensity” sets how strongly it compresses.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTMmeanlog</source>
+            <translation>Brightens or darkens each pixel according to the mean brightness of its surroundings: dark areas open up and bright ones are held back, for a natural look. “Intensity” sets the strength.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelEnhance</source>
+            <translation>Strengthens edges and texture against their surroundings, which are averaged in an edge-preserving way to keep halos small. “Macro Detail” brings out larger shapes, “Micro Detail” fine texture.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSharpen</source>
+            <translation>Sharpens within a small window, stretching each pixel between its darkest and brightest neighbour so that edges and fine detail look crisper. “Strength” sets how hard it sharpens.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseAverage</source>
+            <translation>Smooths noise with the mean of the immediate neighbours: strongly in even areas, hardly at all along edges. “Sharpness” runs from sharp to soft and sets how much it smooths.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseMedian</source>
+            <translation>Replaces each pixel with the median of its neighbours, which above all removes isolated outliers such as hot pixels. “Sharpness” sets how much of the result is mixed in.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLensCorrection</source>
+            <translation>Corrects barrel distortion by stretching the picture more and more towards its edges, which crops a little of the border. “Strength” sets the amount of correction, “Position” the point from which it grows.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelautomaticbwpoint</source>
+            <translation>Stretches the tones between the darkest and the brightest point of the picture over the full range from black to white. The filter needs no setting.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBasicTools</source>
+            <translation>The classic basics: brightness, contrast and gamma. “Gamma Correction” lightens or darkens the midtones without moving black and white.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelVignette</source>
+            <translation>Darkens or lightens the edges of the frame as a lens does and tints them in the chosen “Hue”; white takes their colour out. “Intensity” runs from dark to bright, “Position” sets the centre.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGradationLagrange</source>
+            <translation>Maps every brightness to a new one along a curve you shape yourself, and the colours follow. With the “Gradation Curve” you shape contrast, shadows and highlights.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGreyscale</source>
+            <translation>Converts the picture to black and white; like colour filters in front of the lens, the six colour sliders set how bright each colour turns out in grey. More “Red Amount”, for instance, lightens skin and brick.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLocalContrast</source>
+            <translation>Raises each pixel&apos;s contrast against the edge-preserving mean of its surroundings, bringing out depth and detail. “Strength” sets the effect; negative values soften the contrast.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSoftContrast</source>
+            <translation>Overlays the picture with a blurred copy of its brightness: towards dark this gives a rich, soft contrast, towards bright the shadows open up. “Strength” sets direction and amount, “Smoothing” the softness.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelChromaticAberration</source>
+            <translation>Removes coloured fringes along high-contrast edges: where a pixel&apos;s colour differs clearly from neighbours of the same brightness, its colour is taken out. “Sharpness” sets how decisively it corrects.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorIntensity</source>
+            <translation>Strengthens or mutes the vividness of the colours while each pixel keeps its brightness. “Strength” runs from washed out to very vivid.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHSL</source>
+            <translation>Turns the hues around the colour wheel and changes the saturation and brightness of the whole picture. “Hue” shifts every colour, “Saturation” makes them richer or paler.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelWhitebalance</source>
+            <translation>Removes a colour cast: the chosen “Colour” becomes neutral and every other colour shifts with it. Pick a tone that ought to be grey or white in the picture.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSepia</source>
+            <translation>Tones the picture in the single chosen “Hue”, classically a warm brown as in old prints. “Masking” sets which brightness levels are toned.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelImageBloom</source>
+            <translation>Lays a soft glow over the picture that spreads from bright surroundings and shines in the chosen colour temperature. “Strength” sets how bright it glows, “Radius” how far it spreads.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelImageSmooth</source>
+            <translation>Softens areas while edges stay sharp, because only pixels of similar brightness are averaged; good for skin and sky. “Sharpness” sets how soft it gets, “Radius” how far it reaches.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBorder</source>
+            <translation>Draws a frame in the chosen “Border Colour” around the picture. “Width” sets how wide it is, “Rounding” rounds off the corners.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTMmeanexp</source>
+            <translation>Amplifies the difference between each pixel and the mean brightness of its surroundings, bringing out strong local contrast. “Intensity” sets how strongly.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTMsigmoid</source>
+            <translation>Runs brightness through a gentle S-curve whose midpoint follows the local contrast, for a soft, film-like roll-off from shadows to highlights. “Intensity” sets how strongly the curve acts.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTMmeandiff</source>
+            <translation>Gives each pixel the hue of its surroundings and a brightness relative to them, which makes for glowing, painterly, surreal colours. “Intensity” sets how far the picture is transformed.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTMmeanlin</source>
+            <translation>Sets each pixel&apos;s brightness in proportion to its surroundings while keeping its hue: bright surroundings darken and dark ones lighten, for a balanced look. “Intensity” sets the strength.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTMgradlum</source>
+            <translation>Lifts all tones strongly towards a bright target level while keeping the local brightness differences at edges, for a bright, detailed look. “Intensity” sets how strongly it lifts.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTMconstgradlum</source>
+            <translation>Raises each neighbourhood evenly towards a bright target level so that the contrast within it is kept; along strong edges the picture stays almost as it is. “Intensity” sets the strength.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTMlummeangrad</source>
+            <translation>Brightens dark surroundings and at the same time amplifies whatever is brighter or darker than its surroundings, which clearly accents edges and fine texture. “Intensity” sets the strength.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorEnhance</source>
+            <translation>Strengthens edges and texture only where the surroundings come close to the chosen “Hue”, in foliage or sky, for instance. “Macro Detail” sets the strength.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHDSharpen</source>
+            <translation>Sharpens by pushing each pixel away from the mean of similar patches nearby, channel by channel. “Strength” sets the sharpening; a higher “Quality” searches further and takes longer.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHDLumSharpen</source>
+            <translation>Sharpens by pushing each pixel away from the mean of similar patches nearby, comparing brightness and treating all channels alike. “Strength” sets the sharpening; a higher “Quality” searches further and takes longer.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseVariance</source>
+            <translation>Smooths noise with a weighted mean in which pixels of similar brightness count a lot and others hardly at all, so edges are kept. “Sharpness” sets how soft the result gets.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSkySmooth</source>
+            <translation>Removes noise only where the colour comes close to the “Sky Colour”: the sky turns smooth while landscape and buildings keep their detail. “Sharpness” sets how soft.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+            <translation>Evens out a pixel&apos;s brightness against its neighbours wherever the surroundings are nearly flat; edges, texture and hues stay untouched. “Sharpness” sets the strength.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseIterative</source>
+            <translation>Removes noise in several passes: an edge-preserving smoothing first, then the brightness of flat areas evened out again and again with decreasing strength. “Iterations” sets the number of passes, “Sharpness” the strength.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseHD</source>
+            <translation>Thorough noise reduction: each pixel is averaged from nearby patches with a similar pattern, channel by channel, which helps above all against colour noise. “Sharpness” sets the strength; a higher “Quality” searches further and takes longer.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseLumHD</source>
+            <translation>Thorough noise reduction: each pixel is averaged from nearby patches with a similar brightness pattern, all channels alike, which helps above all against luminance noise. “Sharpness” sets the strength; a higher “Quality” searches further and takes longer.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelRemoveArtifacts</source>
+            <translation>Smooths flat areas at several scales, leaves textured areas alone and re-spreads the tones with a fine dither, against blocking and banding in gradients such as in heavily compressed JPEG pictures. “Correction” sets the strength.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDirSharpen</source>
+            <translation>Reduces camera shake or motion blur in one direction: draw a line along the movement as “Direction” and the picture is sharpened along it. “Strength” sets how hard.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelErode</source>
+            <translation>Lets the dark parts of the picture grow: each pixel is averaged from the darker pixels around it, so bright details shrink. “Quality” sets the reach, “Sharpness” how the neighbours are weighted.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDilate</source>
+            <translation>Lets the bright parts of the picture grow: each pixel is averaged from the brighter pixels around it, so dark details shrink. “Quality” sets the reach, “Sharpness” how the neighbours are weighted.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDoppler</source>
+            <translation>Swaps brightness across edges: each pixel is averaged from the neighbours that differ from it, so edges appear doubled, as if shifted. “Quality” sets the reach.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHorizon</source>
+            <translation>Turns the picture by up to ten degrees to straighten a tilted horizon. “Minutes of Arc” sets the angle; “Zoom” enlarges the picture so that no empty corners remain.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelRotate</source>
+            <translation>Turns the picture by any angle about the “Centre”; “Twist” swirls it more and more towards the outside. “Angle” sets the rotation.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPerspective</source>
+            <translation>Corrects converging lines by squeezing or stretching rows or columns towards the centre. “Vertical” straightens upright lines, “Horizontal” receding horizontal ones.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMagnet</source>
+            <translation>Pulls the picture in around the “Centre” like a magnet, or pushes it away. “Strength” runs from attract to repel, “Size” sets the area it acts on.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelXFlip</source>
+            <translation>Mirrors the picture from left to right. There is nothing to set.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelYFlip</source>
+            <translation>Mirrors the picture from top to bottom. There is nothing to set.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAirbag</source>
+            <translation>Bulges the picture outwards around the “Position” like an inflating cushion. “Distortion” sets how strongly it bulges.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGlasStruct</source>
+            <translation>Shows the picture as if through a pane of textured glass, lit from the “Light Source”, that refracts and shades it. “Structure” runs from coarse to fine, “Refraction” sets the distortion.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTwirl</source>
+            <translation>Swirls the picture like a whirlpool around the “Centre”. “Twist” sets the strength and direction of the swirl, “Size” its extent.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHistogramEqualize</source>
+            <translation>Spreads the tones more evenly over the whole range by fitting a gradation curve to the picture&apos;s histogram, so flat pictures gain contrast. “Strength” sets how far the curve follows the histogram.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLightShadow</source>
+            <translation>Clips highlights and shadows and lightens or darkens the bright and the dark tones separately. “Adjust Highlights” and “Adjust Shadows” each run from darker to brighter.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLightTuner</source>
+            <translation>Relights the picture from the direction of the “Position”: brightness differences are read as relief, so surfaces facing the light brighten and those facing away darken. “Light falloff” sets how tightly the light gathers.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelmanualbwpoint</source>
+            <translation>Sets the black and white point by hand and stretches the tones between them over the full range. “Black Point” sets what turns black, “White Point” what turns white.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelpercentbwpoint</source>
+            <translation>Sets black, mid-grey and white by shares of the picture&apos;s pixels: “Shadows” sets what share of the darkest pixels turns black; “Midtones” and “Highlights” do the same for mid-grey and white.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAddGrain</source>
+            <translation>Adds film grain to the picture. “Grain” sets its strength, “Smoothing” makes it softer and coarser.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBleachBypass</source>
+            <translation>Imitates the bleach bypass of film processing: muted colours and hard, silvery contrast. “Strength” sets the effect, “Decolouring” how much colour remains.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelVeilingGlare</source>
+            <translation>Removes haze and veiling glare by pushing each colour channel away from the mean of its surroundings, so the picture looks clearer and richer. “Strength” sets how strongly, “Radius” the size of the surroundings.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLocalContour</source>
+            <translation>Lightens or darkens each pixel by how far it lies from the mean brightness of its surroundings, tracing the contours. “Strength” runs from dark to bright contours.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureCloth</source>
+            <translation>Embosses a fabric texture onto the picture, as if it were printed on linen or cloth. “Type” chooses one of seven fabrics, “Embossing” how deep the texture looks.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureCrack</source>
+            <translation>Embosses a pattern of cracks onto the picture, like old varnish. “Type” chooses one of seven patterns, “Embossing” how deep the cracks look.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructurePaper</source>
+            <translation>Lays a paper texture over the picture, as if it were printed on rough paper; the “Hue” tints the paper. “Type” chooses one of seven papers, “Embossing” the depth of the texture.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureMetal</source>
+            <translation>Makes the picture look as if it were applied to textured metal, with highlights from the “Light Source”. “Type” chooses one of seven metals, “Embossing” the depth of the texture.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructurePuzzle</source>
+            <translation>Cuts the picture into jigsaw pieces whose joints are lit in relief from the “Light Source”. “Type” chooses one of seven puzzle patterns, “Fineness” the size of the pieces.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBlackWhite</source>
+            <translation>Makes every pixel either black or white depending on how bright it is compared with its surroundings: a graphic line-art look with detail even in bright and dark areas. “White Point” moves the threshold, “Radius” the size of the surroundings.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelCenterLight</source>
+            <translation>Brightens or darkens the area around the “Position” and the edges of the frame separately, so that light leads the eye to the subject. “Centre” and “Edges” each run from dark to bright.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLocalWhitebalance</source>
+            <translation>Estimates the colour of the light in each region of the picture and moves it towards neutral, which helps with mixed lighting. “Strength” sets how far it corrects, “Radius” the size of the regions.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGammaColor</source>
+            <translation>Changes the gamma of each colour channel on its own, shifting the colours mainly in the midtones. The red, green and blue sliders run from less to more; more brightens that channel.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorMix</source>
+            <translation>Pulls the colours of the whole picture towards the chosen “Hue” while each pixel keeps its brightness. “Strength” sets how far.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorTemperature</source>
+            <translation>Makes the picture warmer or cooler, as if it had been taken under light of another colour temperature. “Temperature” runs from cold to warm.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorTint</source>
+            <translation>Mixes white into every colour, so the picture turns lighter, milkier and paler. “Bleaching” sets how far it fades.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHueShift</source>
+            <translation>Shifts six colour ranges (red, yellow, green, cyan, blue and violet) around the colour wheel each on its own, to pull greens towards yellow, for instance. Each slider turns the hue of its range left or right.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHueExpose</source>
+            <translation>Lightens or darkens six colour ranges (red, yellow, green, cyan, blue and violet) each on its own, to deepen a blue sky, for instance. Each slider runs from dark to bright.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorLightShadow</source>
+            <translation>Makes the colours in the highlights and in the shadows richer or paler separately, without changing the brightness. “Colour Highlights” and “Colour Shadows” run from colourless to colourful.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelNegative</source>
+            <translation>Inverts every colour and brightness, like a film negative. There is nothing to set.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorBalance</source>
+            <translation>Shifts the colour balance along three axes, as on a colour enlarger head: “Cyan-Red”, “Magenta-Green” and “Yellow-Blue”. Each slider pulls the picture towards one colour or the other.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAddReflector</source>
+            <translation>Casts the light of a coloured reflector onto the picture from the direction of the “Position”, brightening the surfaces that face it. “Colour” sets the light, warm gold or neutral, for instance.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorPalette</source>
+            <translation>Changes the saturation of eight colour families separately, from red through orange and green to magenta. Each slider makes its colours paler or stronger.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelC64</source>
+            <translation>Turns the picture into coarse blocks in the 16 colours of the C64 home computer. “Grid” sets the size of the blocks.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTiltColor</source>
+            <translation>Lays a gradient in the chosen “Hue” over the picture that grows with the distance from a line you draw, like a tinted graduated filter; the brightness stays. “Intensity” sets the strength, “Width” how quickly the gradient builds.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDaytime</source>
+            <translation>Gives the picture the light and colour mood of a time of day, from the cool darkness of night through warm morning and evening light to neutral noon. “Time” chooses the hour.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelYeartime</source>
+            <translation>Gives the picture the colour mood of a season, built from colour palette, colour temperature and highlight and shadow adjustments. “Day” chooses the day of the year, from January to December.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorContrast</source>
+            <translation>Strengthens each pixel&apos;s colour difference from the mean colour of its surroundings, so colours stand apart more clearly. “Strength” sets the effect, “Radius” the size of the surroundings.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelChannelSmooth</source>
+            <translation>Softens each colour channel in an edge-preserving way, each by its own amount, to smooth noise in the blue channel, for instance. The red, green and blue sliders set how strongly their channel is smoothed.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorSmooth</source>
+            <translation>Softens, in an edge-preserving way, only the areas whose colour comes close to the chosen “Hue”, a wall or the sky, for instance; differently coloured areas keep their detail. “Sharpness” sets how soft.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelRadialBlur</source>
+            <translation>Blurs the picture in circles around its centre, as if the camera had turned during the exposure. “Length” sets how far it blurs, “Angle” the direction of the turn.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFocus</source>
+            <translation>Keeps a round area around the “Centre” sharp and softens the rest in an edge-preserving way, like a shallow depth of field. “Radius” sets the size of the sharp area, “Blur” the softness outside it.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelWarp</source>
+            <translation>Blurs the picture in rays towards the “Centre”, like zooming during the exposure, with an optional glow. “Length” sets how far it blurs.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDirBlur</source>
+            <translation>Blurs the picture along a line you draw as “Direction”, like motion blur, with an optional glow. “Glow” runs from matt to glowing.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelOilpaint</source>
+            <translation>Melts pixels that are brighter or darker than most of their surroundings into their mean colour: fine texture merges into areas of colour as in a painting, while edges stay. “Radius” sets the size of the strokes.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelArtworkEnhance</source>
+            <translation>Stylises the picture by pushing each pixel by its difference from its surroundings: areas turn bold and edges graphic. “Detail” sets how strongly.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelWaxPaint</source>
+            <translation>Turns the brightness differences into a relief lit from the “Position”, so the picture looks modelled in wax. “Radius” sets the size of the shapes, “Sharpness” how hard they are.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPlastics</source>
+            <translation>Covers the picture with shiny plastic wrap whose folds come from the brightness differences and are lit from the “Position”. “Transparency” runs from solid to wrap, “Details” from fine to coarse.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorSolarize</source>
+            <translation>Folds brightness back beyond a limit so that light tones turn dark, like solarisation in the darkroom. “Strength” sets how often and how strongly the tones flip.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelComicPaint</source>
+            <translation>Turns the picture into a comic: flat areas of colour, bold outlines in the chosen “Colour” and few brightness steps. “Line Width” sets the outlines, “Steps” the number of steps.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPencilPaint</source>
+            <translation>Draws grey pencil strokes wherever the brightness stands out from its surroundings and lays them over the picture. “Line Width” sets how wide the strokes are, “Line Hardness” how hard they look.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTiltShift</source>
+            <translation>Keeps a band along the “Sharpness Limit” sharp and blurs the picture more and more away from it, so the scene looks like a miniature. “Width” sets the sharp band, “Radius” the blur.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPosterize</source>
+            <translation>Cuts brightness down to a few steps, with the colours following, so flat bands of brightness appear as on a poster. “Steps” sets the number of steps.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelUnderWater</source>
+            <translation>Makes the picture look as if it were taken under water: red and then green fade with increasing depth, and everything turns bluer and darker. “Water Depth” sets how deep.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelWaveDistort</source>
+            <translation>Distorts the picture in horizontal and vertical waves, with glints of light on the crests. The frequency and amplitude sliders set how dense and how high the waves are in each direction.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSinCity</source>
+            <translation>Turns the picture black and white and leaves in strong colour only the pixels that come close to the chosen “Hue”. Choose as “Hue” the red of a dress or a flower, for instance.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelInvSinCity</source>
+            <translation>Strengthens the colours of the picture and turns grey only the pixels that come close to the chosen “Hue”. With the blue of the sky as “Hue”, for instance, only the sky turns grey.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTiltFog</source>
+            <translation>Lays fog in the chosen “Hue” over the picture, densest along a line you draw and thinning away from it. “Density” sets how thick it is, “Width” how far it reaches.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStars</source>
+            <translation>Puts a starry sky above the “Horizon”, clearest where the sky is dark and close to the “Sky Colour”. “Density” sets how many stars there are, “Size” how large they are.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMoon</source>
+            <translation>Places a moon with surface texture, phase and glow at the “Position”. “Size” sets its diameter, “Phase” runs from waxing to new moon.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelCubify</source>
+            <translation>Rebuilds the picture from a staggered grid of small cubes, each in the mean colour of the picture beneath it. “Size” sets the size of the cubes, “Border” the edges between them.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLensFlare</source>
+            <translation>Adds a lens flare: a chain of glows and rings on the line from the “Light Source” through the centre of the picture. “Intensity” sets how bright they are, “Size” how large.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelRain</source>
+            <translation>Makes it rain: light, slanted streaks across the whole picture. “Density” sets how much, “Length” and “Direction” the shape of the streaks.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelRegenbogen</source>
+            <translation>Spans a rainbow around the “Position”. “Intensity” sets how strongly it shines, “Radius” and “Width” its size.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBubble</source>
+            <translation>Builds the picture from an even grid of shaded spheres, each as large as the picture beneath it is bright, lit from the “Light Source”. “Grid” sets the size of the spheres.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPainting</source>
+            <translation>Breaks the picture into patches of similar colour, each painted in its mean colour like a brush stroke. “Brush” sets the size of the strokes.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelOelbild</source>
+            <translation>Paints the picture in brush patches and then lights it as a relief from the “Light Source”, like thickly applied oil paint. “Relief” sets the depth, “Sharpness” how coarsely it is painted.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMandelbrot</source>
+            <translation>Replaces the picture with a tinted rendering of the Mandelbrot set. “Position” and “Zoom” choose the detail shown, “Iterations” how fine its edges are.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSnow</source>
+            <translation>Scatters snowflakes over the picture in several layers of different size. “Density” sets how many, “Size” how large the flakes are.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAirBubbles</source>
+            <translation>Releases air bubbles from the “Position” that drift apart as they rise, as under water. “Density” sets how many, “Emitter” the area they come from.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSoapBubbles</source>
+            <translation>Scatters shimmering soap bubbles around the “Position”. “Density” sets how many, “Size” how large the bubbles are.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPolarLight</source>
+            <translation>Hangs curtains of aurora in the chosen “Hue” in the sky along a line you draw. “Intensity” sets how bright they are, “Height” how far up they reach.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPopart</source>
+            <translation>Repeats the picture as a grid of tiles, each with its own colouring and bold tonal steps, in the style of pop art. “Count” sets how many tiles there are per side.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPsycho</source>
+            <translation>Turns the hue further the brighter a pixel is, so brightness gradients become loud rings of colour. “Colour Spacing” sets how quickly the colours change.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSuperquadric</source>
+            <translation>Draws a soft white shape between diamond, ellipse and rectangle on black, for use as a mask in layer blending, for instance; “Shape” chooses the form. The filter is only calculated through OpenCL; otherwise the picture stays as it is.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixel3dshowz</source>
+            <translation>A 3D filter that this program does not calculate: the picture stays as it is, but the filter is kept in the preset.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixel3dlight</source>
+            <translation>A 3D filter that this program does not calculate: the picture stays as it is, but the filter is kept in the preset.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixel3draytrace</source>
+            <translation>A 3D filter that this program does not calculate: the picture stays as it is, but the filter is kept in the preset.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixel3dstereo</source>
+            <translation>A 3D filter that this program does not calculate: the picture stays as it is, but the filter is kept in the preset.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixel3dfocallength</source>
+            <translation>A 3D filter that this program does not calculate: the picture stays as it is, but the filter is kept in the preset.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixel3ddof</source>
+            <translation>A 3D filter that this program does not calculate: the picture stays as it is, but the filter is kept in the preset.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixel3ddepthfog</source>
+            <translation>A 3D filter that this program does not calculate: the picture stays as it is, but the filter is kept in the preset.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixel3dstructure</source>
+            <translation>A 3D filter that this program does not calculate: the picture stays as it is, but the filter is kept in the preset.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixel3dsnowcover</source>
+            <translation>A 3D filter that this program does not calculate: the picture stays as it is, but the filter is kept in the preset.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTMintense</source>
+            <translation>Lifts each pixel strongly towards a target brightness, with fine detail raising it further, for an intense, three-dimensional look. “Intensity” sets how bright the target lies.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelRedEyes</source>
+            <translation>Pulls red back to the mean of green and blue wherever it clearly dominates: against red eyes, though it also affects other strongly red areas. “Correction” sets how far.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelManualRGBpoint</source>
+            <translation>Sets the black and white point of red, green and blue separately, which also evens out colour casts in the shadows and highlights. A dark and a light slider per channel set which value turns black and which reaches full brightness.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPolfilter</source>
+            <translation>Imitates the look of a polarising filter, with richer colours, deeper midtones and more clarity, by running several filters in a fixed order. “Colour” sets the saturation, “Details” the clarity.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelWeighedBW</source>
+            <translation>Sets the black and white point automatically from the tonal range of the picture and stretches the tones between them. “Spread” sets how much of the outermost tones is ignored, and so how strongly the tones are stretched.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelNeonLight</source>
+            <translation>Makes everything close to the chosen “Hue” glow widely in that colour over a darkened picture, like neon tubes at night. “Strength” sets the glow, “Darken” how dark the rest of the picture turns.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSoftRGBContrast</source>
+            <translation>Overlays each colour channel with a blurred copy of itself and brightens by their ratio, for a radiant, glowing look. “Glow” sets the strength, “Smoothing” how soft the glow is.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBokehBlur</source>
+            <translation>Blurs the picture with the shape of a lens aperture, so that bright points of light turn into visible discs or polygons. “Type” chooses the aperture shape, “Blur” how strongly it blurs.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureTone</source>
+            <translation>Tones the picture with the hue and saturation of a rotated texture while its brightness stays; shadows and highlights can be bleached towards mid-grey. “Type” chooses the texture, “Intensity” how strong the toning is.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureLight</source>
+            <translation>Lays a coloured light texture over the picture and stretches the result to the full tonal range. “Type” chooses the light pattern, “Intensity” its strength.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureDouble</source>
+            <translation>Blends a second exposure from a texture into the picture, as in a double exposure; the first type uses the picture itself. “Type” chooses the second exposure, “Intensity” how strongly it shows through.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureDust</source>
+            <translation>Scatters specks of dust over the picture that darken or lighten it beneath them, as on an old print. “Density” sets how much, “Intensity” runs from white to black.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureFilmframe</source>
+            <translation>Sets the picture in a film frame that is laid over it and stretched to fit. “Type” chooses the frame, “Intensity” how clearly it shows.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureProjection</source>
+            <translation>Projects the picture onto a surface from a texture that gives it brightness and depth, with perspective and optional mirroring. “Type” chooses the surface, “Perspective” how steeply it tilts.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureVignette</source>
+            <translation>Darkens or lightens the picture with a vignette texture whose falloff “Rounding” bends. “Type” chooses the vignette, “Vignette” runs from bright to dark.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureStone</source>
+            <translation>Lays a rotated stone texture over the picture, shifts it along the relief and embosses it, as if it were painted on stone. “Type” chooses the stone, “Embossing” the depth of the relief.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSoftRelief</source>
+            <translation>Turns the picture into a softly lit relief, lit from the “Light Source” and toned towards the chosen “Hue”. “Radius” sets how soft the shapes are, “Toning” how strong the toning is.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelChromaticMove</source>
+            <translation>Lets the colour channels drift apart towards the edges of the picture, like chromatic aberration. “Diffraction” sets the strength, the red, green and blue sliders how far each channel moves.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAddFrame</source>
+            <translation>Shrinks the picture about the “Centre”, leaving a black border around it. “Zoom” runs from halved to 1:1.</translation>
         </message>
     </context>
     <context>

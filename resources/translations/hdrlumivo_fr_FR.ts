@@ -2472,15 +2472,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHDRaverage</source>
-        <translation>Moyenne : pondère chaque exposition selon la qualité d&apos;exposition de chaque pixel.</translation>
+        <translation>Fait la moyenne des expositions de façon uniforme sur toute l&apos;image, chacune avec son poids dans la série : un rendu calme et naturel, mais sans adaptation aux différentes parties de l&apos;image. « Réduction du bruit » lisse le bruit de l&apos;image fusionnée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFastHDRentropy</source>
-        <translation>Entropie : privilégie l&apos;exposition la plus riche en détails autour de chaque pixel.</translation>
+        <translation>Pondère chaque pixel de chaque exposition selon sa quantité d&apos;information, si bien que les tons moyens bien détaillés comptent le plus : un rendu vivant et riche en détails. « Nuit-jour » déplace l&apos;accent vers des tons plus sombres ou plus clairs.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFastHDRdistance</source>
-        <translation>Distance de luminance : privilégie l&apos;exposition la plus proche du gris moyen.</translation>
+        <translation>Privilégie, dans chaque exposition, les pixels dont la luminosité est la plus proche du gris moyen : un rendu équilibré, avec du détail dans les hautes lumières et les ombres. « Nuit-jour » déplace la luminosité privilégiée vers des tons plus sombres ou plus clairs.</translation>
     </message>
 </context>
 <context>
@@ -7226,7 +7226,7 @@
     </message>
     <message>
         <source>tooltip LI Structure Typ</source>
-        <translation>Type : choisit la texture de l&apos;opérateur « Texture (tissus) ».</translation>
+        <translation>Type : choisit l&apos;une des sept textures de ce filtre.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Feinheit</source>
@@ -7322,7 +7322,7 @@
     </message>
     <message>
         <source>tooltip LI HueExpose Farbton</source>
-        <translation>Rouge de « sombre » à « clair » (-100 à 100%).</translation>
+        <translation>Luminosité de cette plage de couleur de « sombre » à « clair » (-100 à 100%).</translation>
     </message>
     <message>
         <source>tooltip CO LS färben Lichter</source>
@@ -8295,6 +8295,606 @@
     <message>
         <source>tooltip GE AddFrame Zentrum</source>
         <translation>Centre : cliquez dans l&apos;image pour placer le point.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal</source>
+        <translation>Comprime la plage tonale en atténuant les zones claires et en éclaircissant les zones sombres, tandis que les contours gardent leur contraste. « Intensité » règle la force de la compression.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog</source>
+        <translation>Éclaircit ou assombrit chaque pixel selon la luminosité moyenne de son voisinage : les zones sombres s&apos;ouvrent, les zones claires sont contenues, pour un rendu naturel. « Intensité » règle la force de l&apos;effet.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance</source>
+        <translation>Renforce les contours et les textures par rapport à leur voisinage, moyenné en préservant les bords pour limiter les halos. « Macro-détail » fait ressortir les grandes formes, « Micro-détail » les textures fines.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <translation>Accentue la netteté dans une petite fenêtre : chaque pixel est étiré entre son voisin le plus sombre et le plus clair, les contours et les détails fins gagnent en mordant. « Force » règle l&apos;intensité de l&apos;accentuation.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage</source>
+        <translation>Lisse le bruit avec la moyenne des pixels voisins : fortement dans les zones uniformes, à peine le long des contours. « Netteté » va de net à doux et règle l&apos;intensité du lissage.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation>Remplace chaque pixel par la médiane de ses voisins, ce qui élimine surtout les points isolés comme les pixels chauds. « Netteté » règle la part du résultat mélangée à l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection</source>
+        <translation>Corrige la distorsion en barillet en étirant l&apos;image de plus en plus vers les bords, ce qui rogne un peu la périphérie. « Force » règle l&apos;ampleur de la correction, « Position » le point à partir duquel elle croît.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelautomaticbwpoint</source>
+        <translation>Étire les tons compris entre le point le plus sombre et le plus clair de l&apos;image sur toute la plage, du noir au blanc. Ce filtre n&apos;a besoin d&apos;aucun réglage.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation>Les réglages de base : luminosité, contraste et gamma. « Correction gamma » éclaircit ou assombrit les tons moyens sans déplacer le noir ni le blanc.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVignette</source>
+        <translation>Assombrit ou éclaircit les bords du cadre comme le fait un objectif et les colore dans la « Teinte » choisie ; le blanc leur retire la couleur. « Intensité » va de sombre à clair, « Position » fixe le centre.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange</source>
+        <translation>Associe à chaque luminosité une nouvelle valeur le long d&apos;une courbe que vous dessinez, les couleurs suivant le mouvement. La « Courbe tonale » façonne le contraste, les ombres et les hautes lumières.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Convertit l&apos;image en noir et blanc ; comme des filtres colorés devant l&apos;objectif, les six curseurs de couleur règlent la clarté que prend chaque couleur en gris. Plus de « Part de rouge », par exemple, éclaircit la peau et la brique.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast</source>
+        <translation>Renforce le contraste de chaque pixel par rapport à la moyenne de son voisinage, calculée en préservant les bords, pour faire ressortir la profondeur et les détails. « Force » règle l&apos;effet ; les valeurs négatives adoucissent le contraste.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <translation>Superpose à l&apos;image une copie floutée de sa luminosité : vers sombre, le contraste devient dense et doux, vers clair, les ombres s&apos;ouvrent. « Force » règle le sens et l&apos;ampleur, « Lissage » la douceur.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration</source>
+        <translation>Supprime les franges colorées le long des contours contrastés : là où la couleur d&apos;un pixel s&apos;écarte nettement de celle de voisins aussi clairs, elle est retirée. « Netteté » règle la fermeté de la correction.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity</source>
+        <translation>Renforce ou atténue l&apos;éclat des couleurs tout en conservant la luminosité de chaque pixel. « Force » va de terne à très vif.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL</source>
+        <translation>Fait tourner les teintes sur le cercle chromatique et modifie la saturation et la luminosité de toute l&apos;image. « Teinte » décale toutes les couleurs, « Saturation » les rend plus intenses ou plus pâles.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWhitebalance</source>
+        <translation>Supprime une dominante de couleur : la « Couleur » choisie devient neutre et toutes les autres se décalent avec elle. Choisissez un ton qui devrait être gris ou blanc dans l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia</source>
+        <translation>Vire l&apos;image dans la seule « Teinte » choisie, classiquement un brun chaud comme sur les tirages anciens. Le « Masquage » détermine quelles luminosités sont virées.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom</source>
+        <translation>Pose sur l&apos;image une lueur douce qui part des zones claires et brille dans la température de couleur choisie. « Force » règle l&apos;éclat de la lueur, « Rayon » sa portée.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth</source>
+        <translation>Adoucit les surfaces tout en gardant les contours nets, car seuls les pixels de luminosité proche sont moyennés ; idéal pour la peau et le ciel. « Netteté » règle la douceur, « Rayon » la portée.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder</source>
+        <translation>Trace un cadre dans la « Couleur de bordure » choisie autour de l&apos;image. « Largeur » règle son épaisseur, « Arrondi » arrondit les coins.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp</source>
+        <translation>Amplifie l&apos;écart entre chaque pixel et la luminosité moyenne de son voisinage pour faire ressortir un fort contraste local. « Intensité » règle la force de l&apos;effet.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid</source>
+        <translation>Fait passer la luminosité par une douce courbe en S dont le milieu suit le contraste local, pour une transition souple, proche du film, des ombres aux hautes lumières. « Intensité » règle l&apos;action de la courbe.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff</source>
+        <translation>Donne à chaque pixel la teinte de son voisinage et une luminosité relative à celui-ci, d&apos;où des couleurs lumineuses, picturales et surréalistes. « Intensité » règle l&apos;ampleur de la transformation.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin</source>
+        <translation>Règle la luminosité de chaque pixel en proportion de son voisinage tout en gardant sa teinte : les voisinages clairs s&apos;assombrissent, les sombres s&apos;éclaircissent, pour un rendu équilibré. « Intensité » règle la force de l&apos;effet.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum</source>
+        <translation>Relève fortement tous les tons vers un niveau clair tout en gardant les écarts de luminosité locaux le long des contours, pour un rendu clair et détaillé. « Intensité » règle la force du relèvement.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum</source>
+        <translation>Éclaircit chaque voisinage uniformément vers un niveau clair, de sorte que le contraste à l&apos;intérieur est conservé ; le long des contours marqués, l&apos;image reste presque inchangée. « Intensité » règle la force de l&apos;effet.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad</source>
+        <translation>Éclaircit les voisinages sombres et amplifie en même temps tout ce qui est plus clair ou plus sombre que son entourage, ce qui souligne nettement les contours et les textures fines. « Intensité » règle la force de l&apos;effet.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Renforce les contours et les textures uniquement là où le voisinage se rapproche de la « Teinte » choisie, par exemple dans le feuillage ou le ciel. « Macro-détail » règle la force de l&apos;effet.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen</source>
+        <translation>Accentue la netteté en éloignant chaque pixel de la moyenne des zones semblables voisines, canal par canal. « Force » règle l&apos;accentuation ; une « Qualité » plus élevée cherche plus loin et calcule plus longtemps.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen</source>
+        <translation>Accentue la netteté en éloignant chaque pixel de la moyenne des zones semblables voisines, en comparant la luminosité et en traitant tous les canaux de la même façon. « Force » règle l&apos;accentuation ; une « Qualité » plus élevée cherche plus loin et calcule plus longtemps.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance</source>
+        <translation>Lisse le bruit par une moyenne pondérée où les pixels de luminosité proche comptent beaucoup et les autres presque pas, de sorte que les contours sont préservés. « Netteté » règle la douceur du résultat.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth</source>
+        <translation>Réduit le bruit uniquement là où la couleur se rapproche de la « Couleur du ciel » : le ciel devient lisse, le paysage et les bâtiments gardent leurs détails. « Netteté » règle la douceur.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Aligne la luminosité d&apos;un pixel sur celle de ses voisins là où l&apos;entourage est presque uniforme ; contours, textures et teintes restent intacts. « Netteté » règle la force de l&apos;effet.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Réduit le bruit en plusieurs passes : d&apos;abord un lissage qui préserve les contours, puis plusieurs égalisations de la luminosité des zones uniformes, de force décroissante. « Itérations » fixe le nombre de passes, « Netteté » la force.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD</source>
+        <translation>Réduction du bruit approfondie : chaque pixel est moyenné à partir de zones voisines au motif semblable, canal par canal, ce qui agit surtout contre le bruit chromatique. « Netteté » règle la force ; une « Qualité » plus élevée cherche plus loin et calcule plus longtemps.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD</source>
+        <translation>Réduction du bruit approfondie : chaque pixel est moyenné à partir de zones voisines au motif de luminosité semblable, tous les canaux de la même façon, ce qui agit surtout contre le bruit de luminance. « Netteté » règle la force ; une « Qualité » plus élevée cherche plus loin et calcule plus longtemps.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Lisse les zones uniformes à plusieurs échelles, laisse les zones texturées intactes et redistribue les tons avec un fin tramage, contre les blocs et les bandes dans les dégradés, par exemple sur des JPEG très compressés. « Correction » règle la force de l&apos;effet.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen</source>
+        <translation>Atténue le flou de bougé ou de mouvement dans une direction : tracez une ligne le long du mouvement comme « Direction » et l&apos;image est renforcée le long de celle-ci. « Force » règle l&apos;intensité.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode</source>
+        <translation>Fait grandir les parties sombres de l&apos;image : chaque pixel est moyenné à partir des pixels plus sombres qui l&apos;entourent, les détails clairs rétrécissent. « Qualité » règle la portée, « Netteté » la pondération des voisins.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate</source>
+        <translation>Fait grandir les parties claires de l&apos;image : chaque pixel est moyenné à partir des pixels plus clairs qui l&apos;entourent, les détails sombres rétrécissent. « Qualité » règle la portée, « Netteté » la pondération des voisins.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler</source>
+        <translation>Inverse la luminosité de part et d&apos;autre des contours : chaque pixel est moyenné à partir des voisins qui diffèrent de lui, si bien que les contours paraissent doublés, comme décalés. « Qualité » règle la portée.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon</source>
+        <translation>Fait pivoter l&apos;image jusqu&apos;à dix degrés pour redresser un horizon penché. « Minutes d&apos;arc » règle l&apos;angle ; « Zoom » agrandit l&apos;image pour qu&apos;il ne reste aucun coin vide.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate</source>
+        <translation>Fait pivoter l&apos;image d&apos;un angle quelconque autour du « Centre » ; « Torsion » la fait tourbillonner de plus en plus vers l&apos;extérieur. « Angle » règle la rotation.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective</source>
+        <translation>Corrige les lignes fuyantes en comprimant ou en étirant les lignes ou les colonnes de l&apos;image vers le centre. « Vertical » redresse les verticales, « Horizontal » les fuyantes horizontales.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet</source>
+        <translation>Attire le contenu de l&apos;image vers le « Centre » comme un aimant, ou le repousse. « Force » va d&apos;attirer à repousser, « Taille » règle la zone d&apos;action.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelXFlip</source>
+        <translation>Retourne l&apos;image de gauche à droite, comme dans un miroir. Il n&apos;y a rien à régler.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYFlip</source>
+        <translation>Retourne l&apos;image de haut en bas, comme dans un miroir. Il n&apos;y a rien à régler.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag</source>
+        <translation>Bombe l&apos;image vers l&apos;extérieur autour de la « Position », comme un coussin qui se gonfle. « Distorsion » règle l&apos;ampleur du bombement.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct</source>
+        <translation>Montre l&apos;image comme à travers une vitre texturée, éclairée depuis la « Source lumineuse », qui la réfracte et l&apos;ombre. « Structure » va de grossier à fin, « Réfraction » règle la déformation.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl</source>
+        <translation>Fait tourbillonner l&apos;image autour du « Centre ». « Torsion » règle la force et le sens du tourbillon, « Taille » son étendue.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize</source>
+        <translation>Répartit les tons plus uniformément sur toute la plage en ajustant une courbe tonale à l&apos;histogramme de l&apos;image ; les images ternes gagnent du contraste. « Force » règle à quel point la courbe suit l&apos;histogramme.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation>Écrête les hautes lumières et les ombres, puis éclaircit ou assombrit séparément les tons clairs et sombres. « Ajuster les hautes lumières » et « Ajuster les ombres » vont chacun de plus sombre à plus clair.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner</source>
+        <translation>Éclaire l&apos;image à nouveau depuis la direction de la « Position » : les écarts de luminosité sont lus comme un relief, les surfaces tournées vers la lumière s&apos;éclaircissent, les autres s&apos;assombrissent. « Atténuation de la lumière » règle la concentration de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint</source>
+        <translation>Fixe à la main le point noir et le point blanc et étire les tons intermédiaires sur toute la plage. « Point noir » détermine ce qui devient noir, « Point blanc » ce qui devient blanc.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>Place le noir, le gris moyen et le blanc selon la proportion de pixels de l&apos;image : « Ombres » fixe la proportion des pixels les plus sombres qui devient noire ; « Tons moyens » et « Hautes lumières » font de même pour le gris moyen et le blanc.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <translation>Ajoute du grain argentique à l&apos;image. « Grain » règle son intensité, « Lissage » le rend plus doux et plus gros.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>Imite le traitement sans blanchiment du développement argentique : couleurs éteintes et contraste dur, argenté. « Force » règle l&apos;effet, « Décoloration » la part de couleur qui subsiste.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation>Supprime la brume et le voile en éloignant chaque canal de couleur de la moyenne de son voisinage ; l&apos;image gagne en clarté et en densité. « Force » règle l&apos;intensité, « Rayon » la taille du voisinage.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Éclaircit ou assombrit chaque pixel selon son écart à la luminosité moyenne de son voisinage, ce qui dessine les contours. « Force » va de contours sombres à contours clairs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth</source>
+        <translation>Gaufre l&apos;image d&apos;une texture de tissu, comme si elle était imprimée sur du lin ou de la toile. « Type » choisit l&apos;un des sept tissus, « Gaufrage » la profondeur de la texture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack</source>
+        <translation>Gaufre l&apos;image d&apos;un motif de craquelures, comme un vieux vernis. « Type » choisit l&apos;un des sept motifs, « Gaufrage » la profondeur des craquelures.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper</source>
+        <translation>Pose une texture de papier sur l&apos;image, comme si elle était imprimée sur un papier grenu ; la « Teinte » colore le papier. « Type » choisit l&apos;un des sept papiers, « Gaufrage » la profondeur de la texture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal</source>
+        <translation>Donne à l&apos;image l&apos;aspect d&apos;une impression sur métal texturé, avec des reflets venant de la « Source lumineuse ». « Type » choisit l&apos;un des sept métaux, « Gaufrage » la profondeur de la texture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle</source>
+        <translation>Découpe l&apos;image en pièces de puzzle dont les jointures sont éclairées en relief depuis la « Source lumineuse ». « Type » choisit l&apos;un des sept motifs, « Finesse » la taille des pièces.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite</source>
+        <translation>Rend chaque pixel soit noir, soit blanc selon sa clarté comparée à son voisinage : un rendu graphique au trait, avec des détails même dans les zones claires et sombres. « Point blanc » déplace le seuil, « Rayon » la taille du voisinage.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight</source>
+        <translation>Éclaircit ou assombrit séparément la zone autour de la « Position » et les bords du cadre, pour que la lumière guide le regard vers le sujet. « Centre » et « Bords » vont chacun de sombre à clair.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance</source>
+        <translation>Estime la couleur de la lumière dans chaque zone de l&apos;image et la ramène vers le neutre, utile en lumière mixte. « Force » règle l&apos;ampleur de la correction, « Rayon » la taille des zones.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor</source>
+        <translation>Modifie le gamma de chaque canal de couleur séparément et décale ainsi les couleurs surtout dans les tons moyens. Les curseurs rouge, vert et bleu vont de moins à plus ; plus éclaircit le canal.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorMix</source>
+        <translation>Tire les couleurs de toute l&apos;image vers la « Teinte » choisie, chaque pixel gardant sa luminosité. « Force » règle jusqu&apos;où.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature</source>
+        <translation>Rend l&apos;image plus chaude ou plus froide, comme si elle avait été prise sous une lumière d&apos;une autre température de couleur. « Température » va de froid à chaud.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint</source>
+        <translation>Mélange du blanc à toutes les couleurs : l&apos;image devient plus claire, laiteuse et pâle. « Blanchiment » règle jusqu&apos;où elle se délave.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift</source>
+        <translation>Décale six plages de couleur (rouge, jaune, vert, cyan, bleu et violet) chacune séparément sur le cercle chromatique, par exemple pour tirer les verts vers le jaune. Chaque curseur fait tourner la teinte de sa plage vers la gauche ou la droite.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose</source>
+        <translation>Éclaircit ou assombrit six plages de couleur (rouge, jaune, vert, cyan, bleu et violet) chacune séparément, par exemple pour assombrir un ciel bleu. Chaque curseur va de sombre à clair.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow</source>
+        <translation>Rend les couleurs des hautes lumières et des ombres plus intenses ou plus pâles, séparément et sans changer la luminosité. « Colorer les hautes lumières » et « Colorer les ombres » vont d&apos;incolore à coloré.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Inverse toutes les couleurs et les luminosités, comme un négatif. Il n&apos;y a rien à régler.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance</source>
+        <translation>Décale l&apos;équilibre des couleurs sur trois axes, comme sur une tête d&apos;agrandisseur couleur : « Cyan-rouge », « Magenta-vert » et « Jaune-bleu ». Chaque curseur tire l&apos;image vers l&apos;une ou l&apos;autre couleur.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector</source>
+        <translation>Projette sur l&apos;image la lumière d&apos;un réflecteur coloré venant de la direction de la « Position », en éclaircissant les surfaces tournées vers lui. La « Couleur » définit la lumière, par exemple dorée ou neutre.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette</source>
+        <translation>Modifie séparément la saturation de huit familles de couleurs, du rouge au magenta en passant par l&apos;orange et le vert. Chaque curseur rend ses couleurs plus pâles ou plus intenses.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>Transforme l&apos;image en gros blocs aux 16 couleurs de l&apos;ordinateur familial C64. « Grille » règle la taille des blocs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor</source>
+        <translation>Pose sur l&apos;image un dégradé dans la « Teinte » choisie, qui croît avec la distance à une ligne que vous tracez, comme un filtre dégradé teinté ; la luminosité est conservée. « Intensité » règle la force, « Largeur » la rapidité du dégradé.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <translation>Donne à l&apos;image la lumière et l&apos;ambiance colorée d&apos;une heure du jour, de l&apos;obscurité froide de la nuit au midi neutre, en passant par la lumière chaude du matin et du soir. « Heure » choisit l&apos;heure.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime</source>
+        <translation>Donne à l&apos;image l&apos;ambiance colorée d&apos;une saison, composée à partir de la palette de couleurs, de la température de couleur et des réglages des hautes lumières et des ombres. « Jour » choisit le jour de l&apos;année, de janvier à décembre.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>Renforce l&apos;écart de couleur de chaque pixel par rapport à la couleur moyenne de son voisinage, pour que les couleurs se détachent mieux les unes des autres. « Force » règle l&apos;effet, « Rayon » la taille du voisinage.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>Adoucit chaque canal de couleur en préservant les contours, chacun avec sa propre force, par exemple pour lisser le bruit du canal bleu. Les curseurs rouge, vert et bleu règlent le lissage de leur canal.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth</source>
+        <translation>Adoucit, en préservant les contours, uniquement les zones dont la couleur se rapproche de la « Teinte » choisie, un mur ou le ciel par exemple ; les zones d&apos;autres couleurs gardent leurs détails. « Netteté » règle la douceur.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur</source>
+        <translation>Floute l&apos;image en cercles autour de son centre, comme si l&apos;appareil avait tourné pendant la pose. « Longueur » règle l&apos;étendue du flou, « Angle » le sens de rotation.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus</source>
+        <translation>Garde net un cercle autour du « Centre » et adoucit le reste en préservant les contours, comme avec une faible profondeur de champ. « Rayon » règle la taille de la zone nette, « Flou » la douceur autour.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp</source>
+        <translation>Floute l&apos;image en rayons vers le « Centre », comme un zoom pendant la pose, avec une lueur en option. « Longueur » règle l&apos;étendue du flou.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur</source>
+        <translation>Floute l&apos;image le long d&apos;une ligne que vous tracez comme « Direction », comme un flou de mouvement, avec une lueur en option. « Lueur » va de mat à lumineux.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOilpaint</source>
+        <translation>Fond les pixels plus clairs ou plus sombres que la plupart de leurs voisins dans leur couleur moyenne : les textures fines se fondent en aplats comme sur une peinture, les contours restent. « Rayon » règle la taille des touches.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance</source>
+        <translation>Stylise l&apos;image en poussant chaque pixel selon son écart à son voisinage : les surfaces deviennent franches, les contours graphiques. « Détail » règle l&apos;intensité.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint</source>
+        <translation>Transforme les écarts de luminosité en un relief éclairé depuis la « Position » : l&apos;image semble modelée dans la cire. « Rayon » règle la taille des formes, « Netteté » leur dureté.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics</source>
+        <translation>Recouvre l&apos;image d&apos;un film plastique brillant dont les plis naissent des écarts de luminosité et sont éclairés depuis la « Position ». « Transparence » va d&apos;opaque à film plastique, « Détails » de fin à grossier.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize</source>
+        <translation>Replie la luminosité au-delà d&apos;un seuil, si bien que les tons clairs deviennent sombres, comme la solarisation en chambre noire. « Force » règle la fréquence et la vigueur de ces bascules.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint</source>
+        <translation>Transforme l&apos;image en bande dessinée : aplats de couleur, contours marqués dans la « Couleur » choisie et peu de paliers de luminosité. « Épaisseur du trait » règle les contours, « Paliers » leur nombre.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint</source>
+        <translation>Dessine des traits de crayon gris là où la luminosité se détache de son entourage et les pose sur l&apos;image. « Épaisseur du trait » règle la largeur des traits, « Dureté du trait » leur dureté.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift</source>
+        <translation>Garde nette une bande le long de la « Limite de netteté » et floute l&apos;image de plus en plus en s&apos;en éloignant, si bien que la scène ressemble à une maquette. « Largeur » règle la bande nette, « Rayon » le flou.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize</source>
+        <translation>Réduit la luminosité à quelques paliers, les couleurs suivant le mouvement, d&apos;où des aplats de luminosité comme sur une affiche. « Paliers » règle leur nombre.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUnderWater</source>
+        <translation>Donne à l&apos;image l&apos;aspect d&apos;une prise de vue sous l&apos;eau : le rouge puis le vert disparaissent avec la profondeur, tout devient plus bleu et plus sombre. « Profondeur d&apos;eau » règle la profondeur.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort</source>
+        <translation>Déforme l&apos;image en vagues horizontales et verticales, avec des reflets de lumière sur les crêtes. Les curseurs de fréquence et d&apos;amplitude règlent la densité et la hauteur des vagues dans chaque direction.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Passe l&apos;image en noir et blanc et ne laisse en couleur soutenue que les pixels proches de la « Teinte » choisie. Choisissez comme « Teinte » le rouge d&apos;une robe ou d&apos;une fleur, par exemple.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Renforce les couleurs de l&apos;image et ne fait passer au gris que les pixels proches de la « Teinte » choisie. Avec le bleu du ciel comme « Teinte », par exemple, seul le ciel devient gris.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog</source>
+        <translation>Pose un brouillard dans la « Teinte » choisie, le plus dense le long d&apos;une ligne que vous tracez et s&apos;éclaircissant en s&apos;en éloignant. « Densité » règle son épaisseur, « Largeur » sa portée.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars</source>
+        <translation>Place un ciel étoilé au-dessus de l&apos;« Horizon », plus visible là où le ciel est sombre et proche de la « Couleur du ciel ». « Densité » règle le nombre d&apos;étoiles, « Taille » leur taille.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon</source>
+        <translation>Place à la « Position » une lune avec relief, phase et halo. « Taille » règle son diamètre, « Phase » va de croissante à nouvelle lune.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Reconstruit l&apos;image à partir d&apos;une grille décalée de petits cubes, chacun dans la couleur moyenne de l&apos;image en dessous. « Taille » règle la taille des cubes, « Bord » les arêtes entre eux.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare</source>
+        <translation>Ajoute un reflet d&apos;objectif : une chaîne de halos et d&apos;anneaux sur la ligne qui va de la « Source lumineuse » au centre de l&apos;image. « Intensité » règle leur éclat, « Taille » leur taille.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain</source>
+        <translation>Fait pleuvoir : des traînées claires et obliques sur toute l&apos;image. « Densité » règle la quantité, « Longueur » et « Direction » la forme des traînées.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen</source>
+        <translation>Déploie un arc-en-ciel autour de la « Position ». « Intensité » règle son éclat, « Rayon » et « Largeur » sa taille.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble</source>
+        <translation>Compose l&apos;image d&apos;une grille régulière de sphères ombrées, chacune aussi grande que l&apos;image est claire en dessous, éclairées depuis la « Source lumineuse ». « Grille » règle la taille des sphères.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting</source>
+        <translation>Découpe l&apos;image en zones de couleur proche, chacune peinte dans sa couleur moyenne comme une touche de pinceau. « Pinceau » règle la taille des touches.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild</source>
+        <translation>Peint l&apos;image en touches de pinceau puis l&apos;éclaire en relief depuis la « Source lumineuse », comme une peinture à l&apos;huile appliquée en couche épaisse. « Relief » règle la profondeur, « Netteté » va de touches fines à grossières.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot</source>
+        <translation>Remplace l&apos;image par un rendu coloré de l&apos;ensemble de Mandelbrot. « Position » et « Zoom » choisissent le cadrage, « Itérations » la finesse des bords.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow</source>
+        <translation>Fait tomber des flocons de neige sur l&apos;image, en plusieurs couches de tailles différentes. « Densité » règle leur nombre, « Taille » celle des flocons.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles</source>
+        <translation>Libère depuis la « Position » des bulles d&apos;air qui s&apos;écartent en montant, comme sous l&apos;eau. « Densité » règle leur nombre, « Émetteur » la zone d&apos;où elles partent.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles</source>
+        <translation>Disperse des bulles de savon irisées autour de la « Position ». « Densité » règle leur nombre, « Taille » celle des bulles.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight</source>
+        <translation>Suspend dans le ciel des rideaux d&apos;aurore polaire dans la « Teinte » choisie, le long d&apos;une ligne que vous tracez. « Intensité » règle leur éclat, « Hauteur » jusqu&apos;où ils montent.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart</source>
+        <translation>Répète l&apos;image en une grille de cases, chacune avec ses propres couleurs et des paliers de tons francs, dans le style pop art. « Nombre » règle le nombre de cases par côté.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho</source>
+        <translation>Fait tourner la teinte d&apos;autant plus qu&apos;un pixel est clair, si bien que les dégradés de luminosité deviennent des anneaux de couleurs criardes. « Écart de couleur » règle la vitesse à laquelle les couleurs changent.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSuperquadric</source>
+        <translation>Dessine sur fond noir une forme blanche aux bords doux, entre losange, ellipse et rectangle, par exemple comme masque pour le mélange des calques ; « Forme » choisit la figure. Ce filtre n&apos;est calculé qu&apos;avec OpenCL ; sinon l&apos;image reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixel3dshowz</source>
+        <translation>Un filtre 3D que ce programme ne calcule pas : l&apos;image reste telle quelle, mais le filtre est conservé dans le préréglage.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixel3dlight</source>
+        <translation>Un filtre 3D que ce programme ne calcule pas : l&apos;image reste telle quelle, mais le filtre est conservé dans le préréglage.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixel3draytrace</source>
+        <translation>Un filtre 3D que ce programme ne calcule pas : l&apos;image reste telle quelle, mais le filtre est conservé dans le préréglage.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixel3dstereo</source>
+        <translation>Un filtre 3D que ce programme ne calcule pas : l&apos;image reste telle quelle, mais le filtre est conservé dans le préréglage.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixel3dfocallength</source>
+        <translation>Un filtre 3D que ce programme ne calcule pas : l&apos;image reste telle quelle, mais le filtre est conservé dans le préréglage.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixel3ddof</source>
+        <translation>Un filtre 3D que ce programme ne calcule pas : l&apos;image reste telle quelle, mais le filtre est conservé dans le préréglage.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixel3ddepthfog</source>
+        <translation>Un filtre 3D que ce programme ne calcule pas : l&apos;image reste telle quelle, mais le filtre est conservé dans le préréglage.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixel3dstructure</source>
+        <translation>Un filtre 3D que ce programme ne calcule pas : l&apos;image reste telle quelle, mais le filtre est conservé dans le préréglage.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixel3dsnowcover</source>
+        <translation>Un filtre 3D que ce programme ne calcule pas : l&apos;image reste telle quelle, mais le filtre est conservé dans le préréglage.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense</source>
+        <translation>Relève fortement chaque pixel vers une luminosité cible, les détails fins le faisant encore ressortir, pour un rendu intense et en relief. « Intensité » fixe le niveau de la cible.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRedEyes</source>
+        <translation>Ramène le rouge à la moyenne du vert et du bleu partout où il domine nettement : contre les yeux rouges, mais touche aussi d&apos;autres zones d&apos;un rouge vif. « Correction » règle l&apos;ampleur.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint</source>
+        <translation>Fixe séparément le point noir et le point blanc du rouge, du vert et du bleu, ce qui corrige aussi les dominantes dans les ombres et les hautes lumières. Pour chaque canal, un curseur foncé et un curseur clair déterminent quelle valeur devient noire et laquelle atteint la pleine luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter</source>
+        <translation>Imite le rendu d&apos;un filtre polarisant, avec des couleurs plus denses, des tons moyens plus profonds et plus de clarté, en enchaînant plusieurs filtres dans un ordre fixe. « Couleur » règle la saturation, « Détails » la clarté.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW</source>
+        <translation>Fixe automatiquement le point noir et le point blanc d&apos;après la plage tonale de l&apos;image et étire les tons entre les deux. « Étalement » règle la part des tons extrêmes ignorée, et donc la force de l&apos;étirement.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight</source>
+        <translation>Fait rayonner largement, dans la « Teinte » choisie, tout ce qui s&apos;en approche, sur une image assombrie, comme des tubes néon la nuit. « Force » règle la lueur, « Assombrir » l&apos;obscurité du reste de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast</source>
+        <translation>Superpose à chaque canal de couleur une copie floutée de lui-même et éclaircit selon leur rapport, pour un rendu radieux et lumineux. « Lueur » règle la force, « Lissage » la douceur de l&apos;éclat.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehBlur</source>
+        <translation>Floute l&apos;image selon la forme d&apos;une ouverture de diaphragme, si bien que les points lumineux deviennent des disques ou des polygones visibles. « Type » choisit la forme du diaphragme, « Flou » l&apos;intensité du flou.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone</source>
+        <translation>Vire l&apos;image avec la teinte et la saturation d&apos;une texture tournée tout en conservant sa luminosité ; les ombres et les hautes lumières peuvent être blanchies vers le gris moyen. « Type » choisit la texture, « Intensité » la force du virage.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight</source>
+        <translation>Pose une texture de lumière colorée sur l&apos;image et étire le résultat sur toute la plage tonale. « Type » choisit le motif de lumière, « Intensité » sa force.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble</source>
+        <translation>Mélange à l&apos;image une seconde vue tirée d&apos;une texture, comme dans une double exposition ; le premier type utilise l&apos;image elle-même. « Type » choisit la seconde vue, « Intensité » à quel point elle transparaît.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust</source>
+        <translation>Parsème l&apos;image de grains de poussière qui l&apos;assombrissent ou l&apos;éclaircissent, comme sur un vieux tirage. « Densité » règle la quantité, « Intensité » va du blanc au noir.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFilmframe</source>
+        <translation>Place l&apos;image dans un cadre de pellicule posé par-dessus et étiré à sa taille. « Type » choisit le cadre, « Intensité » la netteté avec laquelle il apparaît.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection</source>
+        <translation>Projette l&apos;image sur une surface tirée d&apos;une texture qui lui donne luminosité et profondeur, avec perspective et miroir en option. « Type » choisit la surface, « Perspective » son inclinaison.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette</source>
+        <translation>Assombrit ou éclaircit l&apos;image avec une texture de vignettage dont « Arrondi » courbe le dégradé. « Type » choisit la vignette, « Vignette » va de clair à sombre.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureStone</source>
+        <translation>Pose sur l&apos;image une texture de pierre tournée, la décale le long du relief et la gaufre, comme si elle était peinte sur la pierre. « Type » choisit la pierre, « Gaufrage » la profondeur du relief.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief</source>
+        <translation>Transforme l&apos;image en un relief doucement éclairé depuis la « Source lumineuse » et viré vers la « Teinte » choisie. « Rayon » règle la douceur des formes, « Virage » la force de la teinte.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove</source>
+        <translation>Fait s&apos;écarter les canaux de couleur vers les bords de l&apos;image, comme une aberration chromatique. « Diffraction » règle la force, les curseurs rouge, vert et bleu le déplacement de chaque canal.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame</source>
+        <translation>Réduit l&apos;image autour du « Centre » en laissant un bord noir tout autour. « Zoom » va de divisé par deux à 1:1.</translation>
     </message>
 </context>
 <context>
