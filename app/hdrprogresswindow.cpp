@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -65,7 +66,7 @@ const char* const BUTTON_STYLE =
     "#STYLE_BACKGROUND+2); border: 1px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS-1; color: "
     "#STYLE_TEXTCOLOR+1; }"
     "QPushButton:disabled { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_BACKGROUND+4, "
-    "stop:1 #STYLE_BACKGROUND+5); color: #STYLE_TEXTCOLOR-4; }"
+    "stop:1 #STYLE_BACKGROUND+5); color: #STYLE_DISABLEDTEXT; }"
     "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_MAINCOLOR, stop:1 "
     "#STYLE_MAINCOLOR+1); border: 1px solid #STYLE_MAINCOLOR+3; }"
     "QPushButton:hover:checked { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 "
@@ -599,6 +600,22 @@ void HDRProgressThread::run() {
             break;
         m_Condition.wait(&m_Mutex, 250);
     }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Busy answer
+
+HDRBusyAnswer::HDRBusyAnswer() {
+    if (!onGuiThread() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    m_bCursorSet = true;
+    processPendingEvents();
+}
+
+HDRBusyAnswer::~HDRBusyAnswer() {
+    if (m_bCursorSet)
+        QGuiApplication::restoreOverrideCursor();
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -172,6 +172,22 @@ class HDRProgressThread : public QThread {
                                ///< held across events or signals
 };
 
+/// The answer to a click whose calculation the GUI thread runs next: while it lives the busy cursor is
+/// shown, and what the click changed on screen (a highlight, a choice) is drawn before the calculation
+/// starts, which would otherwise keep the window as it was until the result is there. Open it inside the
+/// calculation's progress service and calculation scope: the events it processes then start no other
+/// calculation, as the service's own reports do.
+class HDRBusyAnswer {
+  public:
+    HDRBusyAnswer();
+    ~HDRBusyAnswer();
+    HDRBusyAnswer(const HDRBusyAnswer&) = delete;
+    HDRBusyAnswer& operator=(const HDRBusyAnswer&) = delete;
+
+  private:
+    bool m_bCursorSet = false;
+};
+
 /// Marks a road of the GUI thread that holds the current document: a calculation, or a road that keeps
 /// the document across modal windows and event processing (opening, saving). Work that would replace the
 /// document (a hand-over from a later start, a drop) waits while the document is held: while a scope is

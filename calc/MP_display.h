@@ -3,8 +3,8 @@
 // sRGB: numbers of Adobe RGB or ProPhoto RGB shown as they are look washed out there (ProPhoto RGB also
 // greenish). The conversion takes each channel's 16-bit value to linear light, the linear colour to sRGB's
 // primaries by a 3 x 3 matrix (colours outside sRGB are clipped per channel) and that to the screen's
-// 8-bit value; the model fills it from the colour profiles. Only the display pictures use it: the pixels
-// that are calculated and saved keep their space.
+// 8-bit value; the model fills it from the colour profiles. Only the display pictures use it, and the
+// movie's frames, which players take for sRGB: the pixels that are calculated and saved keep their space.
 //
 // The first two steps are one column table (each channel's linear light already multiplied into its three
 // shares), so a pixel costs three look-ups and three sums before the screen's table. The value's top 12

@@ -129,8 +129,8 @@ std::unique_ptr<MP_DisplayConversion> buildDisplay(int space) {
     const auto* screenCurve =
         out ? static_cast<const cmsToneCurve*>(cmsReadTag(out, cmsSigRedTRCTag)) : nullptr;
     cmsToneCurve* encode = screenCurve ? cmsReverseToneCurve(screenCurve) : nullptr;
-    double source[9], screen[9], toScreen[9];
-    if (decode && encode && colorants(in, source) && colorants(out, screen) && invert(screen, toScreen)) {
+    double toScreen[9];
+    if (decode && encode && LinearToSRGB(space, toScreen)) {
         c = std::make_unique<MP_DisplayConversion>();
         // each step of a table taken at its middle
         for (int i = 0; i < 4096; ++i)
@@ -139,13 +139,8 @@ std::unique_ptr<MP_DisplayConversion> buildDisplay(int space) {
         for (int i = 0; i < 16384; ++i)
             c->screen[i] =
                 uint8_t(roundedEntry(cmsEvalToneCurveFloat(encode, float(4 * i + 2) / 65535.0f), 255));
-        for (int r = 0; r < 3; ++r)
-            for (int k = 0; k < 3; ++k) {
-                double e = 0.0;
-                for (int j = 0; j < 3; ++j)
-                    e += toScreen[3 * r + j] * source[3 * j + k];
-                c->matrix[3 * r + k] = int32_t(std::lround(e * 16384.0));
-            }
+        for (int i = 0; i < 9; ++i)
+            c->matrix[i] = int32_t(std::lround(toScreen[i] * 16384.0));
         MP_fillDisplayColumns(*c, c->linear, c->columns);
     }
     if (encode)
@@ -206,6 +201,30 @@ bool Chromaticities(int space, float xy[8]) {
         xy[2 * i + 1] = float(points[i]->y);
     }
     return true;
+}
+
+bool LinearToSRGB(int space, double m[9]) {
+    if (space != SPACE_ADOBE_RGB && space != SPACE_PROPHOTO_RGB)
+        return false;
+    const QByteArray from = Profile(space, true), to = Profile(SPACE_SOURCE, true);
+    cmsHPROFILE in = cmsOpenProfileFromMem(from.constData(), cmsUInt32Number(from.size()));
+    cmsHPROFILE out = cmsOpenProfileFromMem(to.constData(), cmsUInt32Number(to.size()));
+    double source[9], screen[9], toScreen[9];
+    const bool found =
+        in && out && colorants(in, source) && colorants(out, screen) && invert(screen, toScreen);
+    if (found)
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 3; ++k) {
+                double e = 0.0;
+                for (int j = 0; j < 3; ++j)
+                    e += toScreen[3 * r + j] * source[3 * j + k];
+                m[3 * r + k] = e;
+            }
+    if (in)
+        cmsCloseProfile(in);
+    if (out)
+        cmsCloseProfile(out);
+    return found;
 }
 
 const MP_DisplayConversion* DisplayConversion(int space) {

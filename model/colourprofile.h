@@ -38,6 +38,11 @@ void Attach(FIBITMAP* bitmap, int space, FIBITMAP* master, bool linear);
 /// attribute); false for the source's space and unknown ones, whose files keep the sRGB default.
 bool Chromaticities(int space, float xy[8]);
 
+/// The 3 x 3 matrix (row by row) from a converted space's linear light to linear sRGB light, as a
+/// colour-managed viewer goes between their profiles (relative colorimetric, through D50); false for the
+/// source's space and unknown ones.
+bool LinearToSRGB(int space, double m[9]);
+
 /// How display pictures show pixels of a space on the screen (taken for sRGB), as a colour-managed viewer
 /// shows a file that carries Profile(space): built once from the two profiles and kept; null for the
 /// source's space and unknown ones, whose numbers are shown as they are.

@@ -301,6 +301,10 @@ class CExposureBatch : public CExposure {
     bool ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance) override;
     /// Preview limit of batch exposures in megapixels (0.05; later form 0.1).
     static float PreviewLimit();
+    /// The shortest side, in pixels, of a picture the batch takes.
+    static constexpr unsigned kMinimumSide = 500;
+    /// Whether a decoded picture is large enough for the batch (no side below kMinimumSide).
+    static bool IsLargeEnough(FIBITMAP* bitmap);
 };
 
 /// One file on its way from the loader to the series.

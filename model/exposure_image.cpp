@@ -310,6 +310,11 @@ bool CExposure::CreateProjectBuffers(int width, int height, int previewWidth, in
 
 float CExposureBatch::PreviewLimit() { return lumivo::isLaterForm() ? 0.1f : 0.05f; }
 
+bool CExposureBatch::IsLargeEnough(FIBITMAP* bitmap) {
+    return bitmap && FreeImage_GetWidth(bitmap) >= kMinimumSide &&
+           FreeImage_GetHeight(bitmap) >= kMinimumSide;
+}
+
 bool CExposureBatch::Load(QString const& path, FIBITMAP* bitmap) {
     if (!bitmap)
         return CExposure::Load(path, bitmap); // says that the file could not be loaded
@@ -356,8 +361,7 @@ void CExposureBatch::ClearBuffer() {
 bool CExposureBatch::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance) {
     FreeRGBBuffers();
     FreeComputedMaps();
-    if (!bitmap || !FreeImage_HasPixels(bitmap) || FreeImage_GetWidth(bitmap) < 500 ||
-        FreeImage_GetHeight(bitmap) < 500 || !CreateBuffer())
+    if (!bitmap || !FreeImage_HasPixels(bitmap) || !IsLargeEnough(bitmap) || !CreateBuffer())
         return false;
     own_FreeImage_ConvertToRGB16(bitmap, m_pBuffer, true);
     m_iColourSpace = colourprofile::SPACE_SOURCE; // no RAW development here

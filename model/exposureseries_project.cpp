@@ -36,17 +36,20 @@ void report(unsigned int category, const char* text, float progress = -1.0f) {
     lumivo::Report(category, CExposureSeries::tr(text), lumivo::REPORT_NORMAL, progress);
 }
 
-// One job per exposure of a project; gives each exposure's failure messages in order.
+// One job per exposure of a project, each with the data files of its position in the project (its index,
+// when no positions are given); gives each exposure's failure messages in order.
 std::vector<QStringList> runDataJobs(EAlignmentType type, std::vector<CExposure*> const& exposures, int count,
-                                     const QString& dataFolder, const pd::SDataCoding& coding) {
+                                     const QString& dataFolder, const pd::SDataCoding& coding,
+                                     std::vector<int> const& positions = {}) {
     CAlignmentScheduler scheduler;
     std::vector<CAlignmentThread*> jobs;
     for (int i = 0; i < count; ++i) {
         CAlignmentThread* job = scheduler.Enqueue(type);
+        const int position = size_t(i) < positions.size() ? positions[size_t(i)] : i;
         job->m_pExposure = exposures[size_t(i)];
         job->m_iIndex = i;
-        job->m_sColorMapFile = pd::CMapPath(dataFolder, i);
-        job->m_sWeightMapFile = pd::MWMapPath(dataFolder, i);
+        job->m_sColorMapFile = pd::CMapPath(dataFolder, position);
+        job->m_sWeightMapFile = pd::MWMapPath(dataFolder, position);
         job->m_bCompressed = coding.compressed;
         job->m_iCodingMode = coding.mode;
         jobs.push_back(job);
@@ -148,8 +151,29 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataFolder
         fail(error);
         return;
     }
-    if (keys.count == 0)
-        return; // a project without images; the caller starts a new document
+    // An exposure whose keys are gone from the file has lost its flags, weight and exposure value: it is
+    // left out and named, and the series opens with the others. Without a real picture among them (the
+    // synthetic ones are derived from one) there is no series to open.
+    std::vector<int> positions;
+    std::vector<pd::SExposureKeys> found;
+    QStringList missing;
+    for (int i = 0; i < keys.count; ++i) {
+        if (pd::HasExposureKeys(settings, i)) {
+            positions.push_back(i);
+            found.push_back(pd::ReadExposureKeys(settings, i));
+        } else {
+            missing << tr("Belichtung %1 von %2 fehlt im Projekt und wird übergangen.")
+                           .arg(i + 1)
+                           .arg(keys.count);
+        }
+    }
+    if (std::all_of(found.begin(), found.end(), [](const pd::SExposureKeys& k) { return k.synthetic; })) {
+        fail(pd::NoSeriesText());
+        return;
+    }
+    // an error, so that the progress window waits for the user to read it
+    if (!missing.isEmpty())
+        lumivo::Report(pd::kLoadCategory, missing.join(QLatin1Char('\n')), lumivo::REPORT_ERROR);
     m_iWidth = keys.width;
     m_iHeight = keys.height;
     m_iPreviewWidth = keys.widthPrev;
@@ -160,8 +184,9 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataFolder
     logHeader("Load Project", m_iWidth, m_iHeight, 14);
     MP_ClearBuffer();
     const size_t first = m_vExposures.size();
-    for (int i = 0; i < keys.count && m_vExposures.size() < size_t(kMaxExposures); ++i) {
-        const pd::SExposureKeys k = pd::ReadExposureKeys(settings, i);
+    for (const pd::SExposureKeys& k : found) {
+        if (m_vExposures.size() >= size_t(kMaxExposures))
+            break;
         auto* e = new CExposure();
         m_vExposures.push_back(e);
         e->SetFilePath(k.filePath);
@@ -182,8 +207,9 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataFolder
     }
     const std::vector<CExposure*> loaded(m_vExposures.begin() + std::ptrdiff_t(first), m_vExposures.end());
     QVector<pd::SExposureData> data = dataOf(loaded, int(loaded.size()));
-    if (!pd::LoadSeriesData(data, dataFolder, coding,
-                            [&](int n) { return runDataJobs(AT_LoadData, loaded, n, dataFolder, coding); })) {
+    if (!pd::LoadSeriesData(data, dataFolder, coding, [&](int n) {
+            return runDataJobs(AT_LoadData, loaded, n, dataFolder, coding, positions);
+        })) {
         fail(QString(), true); // the data layer has said what went wrong
         return;
     }
@@ -199,6 +225,9 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataFolder
         scheduler.Process();
     }
     report(pd::kLoadCategory, QT_TR_NOOP("Erzeuge synthetische Bilder"), 0.92f);
+    // the master's keys were among the missing: the series finds one among the others, as after a removal
+    if (!m_pMaster)
+        UpdateMaster();
     UpdateSynthetics();
     report(pd::kLoadCategory, QT_TR_NOOP("Projekt geladen"), 1.0f);
     if (diagnostics())

@@ -206,7 +206,11 @@ void CLoadThread::run() {
         if (type == FIF_UNKNOWN)
             type = typeFromName(path);
     }
-    if (type == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(type)) {
+    if (!info.exists() && !info.isSymLink()) {
+        // gone since it was chosen (moved, deleted, a card taken out) or never there: no question of
+        // whether it is an image
+        Report(MESSAGE_ERROR, trThread(QT_TRANSLATE_NOOP("CLoadThread", "Datei nicht gefunden")));
+    } else if (type == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(type)) {
         Report(MESSAGE_ERROR, trThread(QT_TRANSLATE_NOOP("CLoadThread", "Datei ist kein Bild")));
     } else if (!m_bLoad) {
         m_pBitmap = CheckSentinel();

@@ -148,6 +148,8 @@ class CPostProcessing {
     QString LastError() const { return m_LastError; }
     /// Whether the last read found no file it could read (the preset was emptied), rather than cutting.
     bool ReadNothing() const { return m_bReadNothing; }
+    /// What LastError() says after a read that found no file it could read.
+    static QString UnreadableFileText();
     /// Whether the file at the settings path holds more than the preset could take of it when it was
     /// read (operators, rows or values beyond the limits, texts cut): writing the preset there would lose
     /// the rest. A complete write to that file ends it.

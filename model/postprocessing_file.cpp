@@ -194,6 +194,10 @@ bool CPostProcessing::writeFile(const QString& path) {
     return true;
 }
 
+QString CPostProcessing::UnreadableFileText() {
+    return trPreset(QT_TRANSLATE_NOOP("CPostProcessing", "Die Presetdatei konnte nicht gelesen werden."));
+}
+
 bool CPostProcessing::readFile(const QString& path) {
     m_LastError.clear();
     m_bReadNothing = false;
@@ -204,8 +208,7 @@ bool CPostProcessing::readFile(const QString& path) {
         m_Category.clear();
     }
     const QFileInfo info(path);
-    const QString unreadable =
-        trPreset(QT_TRANSLATE_NOOP("CPostProcessing", "Die Presetdatei konnte nicht gelesen werden."));
+    const QString unreadable = UnreadableFileText();
     if (!lumivo::IsRegularFile(path) || !info.isReadable()) {
         m_LastError = unreadable;
         m_bReadNothing = true;

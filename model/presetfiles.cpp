@@ -174,6 +174,13 @@ int CPresetFiles::MatchProjectCopy(const QVector<STileKey>& tiles, const QString
     // a copy in a project's data folder is the folder's own regular file, never a link
     if (!lumivo::IsRegularFile(copyPath, lumivo::ELinks::Refuse))
         return -1;
+    // An emptied copy, or one overwritten with anything, reads as settings without the header of a preset,
+    // and one with lines the settings cannot parse is damaged: taking either would leave its tile without
+    // its name or with part of its operators. The settings read the file at the first key asked for, so
+    // their status tells of the file only after the header was looked for.
+    const CPresetSettingsFile copyFile(copyPath);
+    if (!copyFile.HoldsHeader() || copyFile.Settings().status() != QSettings::NoError)
+        return kUnreadableCopy;
     const QString fileName = QFileInfo(copyPath).fileName();
     if (!IsUserPreset(fileName)) {
         for (int i = 0; i < tiles.size(); ++i)
@@ -181,7 +188,6 @@ int CPresetFiles::MatchProjectCopy(const QVector<STileKey>& tiles, const QString
                 return i;
         return -1;
     }
-    const CPresetSettingsFile copyFile(copyPath);
     const QSettings& copy = copyFile.Settings();
     const quint32 stamp = copy.value(QStringLiteral("TimeStamp")).toUInt();
     const QString name = copyFile.Text(QStringLiteral("DisplayName"));

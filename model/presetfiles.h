@@ -60,9 +60,14 @@ class CPresetFiles {
         quint32 timeStamp = 0;
         QString displayName;
     };
-    /// The index of the tile a copy in a project's data folder belongs to, -1 for none. A built-in copy
-    /// belongs to the built-in tile of its file name. A user copy belongs to the user tile of the same file
-    /// name and time stamp; failing that, to the one with the same time stamp and display name; failing
+    /// What MatchProjectCopy gives for a copy that is a regular file of the data folder but holds no preset
+    /// (emptied, overwritten, no header, lines the settings cannot parse): the user hears of it, where a
+    /// copy of no tile is passed over.
+    static constexpr int kUnreadableCopy = -2;
+    /// The index of the tile a copy in a project's data folder belongs to, -1 for none (a link, or a copy
+    /// of a preset this program does not have), kUnreadableCopy for a copy that holds no preset. A built-in
+    /// copy belongs to the built-in tile of its file name. A user copy belongs to the user tile of the same
+    /// file name and time stamp; failing that, to the one with the same time stamp and display name; failing
     /// that, to the only user tile with its time stamp, when that stamp is not 0 (combined presets all
     /// carry 0, so the stamp alone cannot tell them apart).
     static int MatchProjectCopy(const QVector<STileKey>& tiles, const QString& copyPath);

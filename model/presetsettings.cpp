@@ -176,6 +176,12 @@ CPresetSettingsFile::CPresetSettingsFile(const QString& path) {
 
 CPresetSettingsFile::~CPresetSettingsFile() = default;
 
+bool CPresetSettingsFile::HoldsHeader() const {
+    const QSettings& s = *m_pSettings;
+    return s.contains(QStringLiteral("TimeStamp")) && s.contains(QStringLiteral("DisplayName")) &&
+           s.contains(QStringLiteral("Category"));
+}
+
 QString CPresetSettingsFile::Text(const QString& key, bool* cut) const {
     return lumivo::SettingsText(*m_pSettings, key, lumivo::ETextKind::Name, QString(), cut);
 }

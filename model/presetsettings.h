@@ -37,6 +37,9 @@ class CPresetSettingsFile {
     const QString& FirstLeftOut() const { return m_FirstLeftOut; }
     /// How many operator groups beyond the limit ("Operator_001000" and up) were left unread.
     int OperatorsLeftOut() const { return m_iOperatorsLeftOut; }
+    /// Whether the file carries the header every preset file begins with ("TimeStamp", "DisplayName" and
+    /// "Category"): a file without it is no preset, whatever else its bytes make of it.
+    bool HoldsHeader() const;
 
   private:
     std::unique_ptr<QTemporaryFile> m_pCopy;

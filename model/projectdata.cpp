@@ -152,15 +152,20 @@ uint64_t PictureBytes(int width, int height) {
     return bytes <= kMaxFileContent ? bytes : 0;
 }
 
+QString NoSeriesText() {
+    return trSeries(
+        QT_TRANSLATE_NOOP("CExposureSeries", "Das Projekt enthält keine lesbare Belichtungsreihe."));
+}
+
 bool ReadSeriesKeys(const QSettings& settings, SSeriesKeys& s, QString* error) {
-    // A size that is missing, negative or no number leaves no series to read: said, not opened as nothing.
+    // A size that is missing, 0, negative or no number leaves no series to read: said, not opened as
+    // nothing. The program never saves a project without a picture.
     bool number = false;
     s.count = settings.value(QStringLiteral("ExposureSeries/Size")).toInt(&number);
-    if (!number || s.count < 0) {
+    if (!number || s.count < 1) {
         s.count = 0;
         if (error)
-            *error = trSeries(
-                QT_TRANSLATE_NOOP("CExposureSeries", "Das Projekt enthält keine lesbare Belichtungsreihe."));
+            *error = NoSeriesText();
         return false;
     }
     s.count = std::min(s.count, kMaxExposures);
@@ -169,13 +174,15 @@ bool ReadSeriesKeys(const QSettings& settings, SSeriesKeys& s, QString* error) {
     s.widthPrev = settings.value(QStringLiteral("ExposureSeries/WidthPrev")).toInt();
     s.heightPrev = settings.value(QStringLiteral("ExposureSeries/HeightPrev")).toInt();
     s.scaling = settings.value(QStringLiteral("ExposureSeries/ScalingFactor")).toFloat();
-    if (s.count == 0)
-        return true; // an empty series has no data to size
     const bool valid = PictureBytes(s.width, s.height) > 0 && s.widthPrev >= 1 && s.heightPrev >= 1 &&
                        s.widthPrev <= s.width && s.heightPrev <= s.height;
     if (!valid && error)
         *error = trSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Die Bildgröße des Projekts ist ungültig."));
     return valid;
+}
+
+bool HasExposureKeys(const QSettings& settings, int position) {
+    return settings.childGroups().contains(QString::asprintf("Exposure%04d", position));
 }
 
 SExposureKeys ReadExposureKeys(const QSettings& settings, int position) {

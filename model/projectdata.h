@@ -59,10 +59,14 @@ struct SExposureKeys {
 void WriteSeriesKeys(QSettings& settings, const SSeriesKeys& series);
 void WriteExposureKeys(QSettings& settings, int position, const SExposureKeys& exposure);
 /// Reads the series' keys; at most five exposures are used. False, with a message, when the series' size
-/// is missing, negative or no number, or the sizes are not those of an image whose data a project can
+/// is missing, below 1 or no number, or the sizes are not those of an image whose data a project can
 /// hold (a side below 1, more than 4 GiB of pixels, a preview larger than the image).
 bool ReadSeriesKeys(const QSettings& settings, SSeriesKeys& series, QString* error);
 SExposureKeys ReadExposureKeys(const QSettings& settings, int position);
+/// Whether the project holds the keys of the exposure at a position (its "Exposure%04i" group).
+bool HasExposureKeys(const QSettings& settings, int position);
+/// "Das Projekt enthält keine lesbare Belichtungsreihe." in the user's language.
+QString NoSeriesText();
 /// Bytes of a 16-bit RGB picture of that size, computed in 64 bits; 0 when a project cannot hold it.
 uint64_t PictureBytes(int width, int height);
 

@@ -31,6 +31,14 @@ QString cannotCreate(const QString& path) {
            QLatin1Char(' ') + trWindow(QT_TRANSLATE_NOOP("HDRMainWindow", "konnte nicht erstellt werden"));
 }
 
+// A folder that is there but takes no new file (write-protected, a read-only disk or share): said as such,
+// since "could not be created" would send the user looking for a folder that exists.
+QString cannotWriteInto(const QString& folder) {
+    return trWindow(QT_TRANSLATE_NOOP("HDRMainWindow",
+                                      "Dateifehler: In den Ordner %1 kann nicht geschrieben werden."))
+        .arg(QDir::toNativeSeparators(folder));
+}
+
 // Names beside the project during a save: the new settings file, the new data folder and, while the
 // folders are switched, the old data folder set aside. Which of them exist tells how far a save came.
 QString stagingOf(const QString& projectPath) { return projectPath + QStringLiteral(".saving"); }
@@ -116,7 +124,8 @@ bool Save(const QString& projectPath, bool postProcessing, int saveMode, QString
     const bool hadData = QFileInfo(data).isDir();
     if ((QFileInfo::exists(data) && !hadData) || !QDir().mkpath(newData)) {
         RemoveDir(newData);
-        return fail(cannotCreate(folder));
+        const QFileInfo where(folder);
+        return fail(where.isDir() && !where.isWritable() ? cannotWriteInto(folder) : cannotCreate(folder));
     }
     auto discard = [&] {
         QFile::remove(staging);
@@ -217,6 +226,21 @@ QString CheckMessage(EOpenCheck check) {
             "Der Datenordner des Projekts ist eine Verknüpfung; das Projekt wird nicht geöffnet."));
     default: return QString();
     }
+}
+
+QString MissingPartsText(const QString& projectPath) {
+    const auto missing = [](const QString& path) {
+        return !QFileInfo::exists(path) && !QFileInfo(path).isSymLink();
+    };
+    // without its file the data folder says nothing to the user: the file is what they chose
+    if (missing(projectPath))
+        return trWindow(QT_TRANSLATE_NOOP("HDRMainWindow", "Die Projektdatei %1 fehlt."))
+            .arg(QDir::toNativeSeparators(projectPath));
+    const QString data = DataFolderOf(projectPath);
+    if (missing(data))
+        return trWindow(QT_TRANSLATE_NOOP("HDRMainWindow", "Der Datenordner %1 fehlt."))
+            .arg(QDir::toNativeSeparators(data));
+    return QString();
 }
 
 // --- recovery point -----------------------------------------------------------------------------------

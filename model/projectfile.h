@@ -54,6 +54,9 @@ bool Load(const QString& projectPath);
 /// The message of a failed check, translated ("Projektdateien unvollständig.", the incompatibility and the
 /// linked data folder).
 QString CheckMessage(EOpenCheck check);
+/// Which part of a project is missing, named with its path ("Die Projektdatei %1 fehlt.", else "Der
+/// Datenordner %1 fehlt."), said beside "Projektdateien unvollständig."; empty when both are there.
+QString MissingPartsText(const QString& projectPath);
 
 // --- recovery point -----------------------------------------------------------------------------------
 /// The project file of a recovery point: "temp/undo.hdrLumivo" in the per-user folder; in the later form

@@ -5,7 +5,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -36,8 +38,13 @@ CReplacingFile::~CReplacingFile() { close(); }
 
 bool CReplacingFile::Open() {
     const QFileInfo info(m_target);
-    QByteArray pattern =
-        native(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    // The temporary is named after the target with a dot before and seven characters after it; for a
+    // target whose name is near the file system's limit that would be too long, and the file could not
+    // be written at all. Only the temporary's copy of the name is shortened.
+    const QString folder = info.absolutePath();
+    const QString suffix = QStringLiteral(".XXXXXX");
+    QByteArray pattern = native(folder + QStringLiteral("/.") +
+                                FittedStem(info.fileName(), "." + suffix, NameLimit(folder)) + suffix);
     m_fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (m_fd < 0) {
         fail(errno);
@@ -163,6 +170,30 @@ bool SyncTree(const QString& folder) {
 
 bool Rename(const QString& from, const QString& to) {
     return std::rename(native(from).constData(), native(to).constData()) == 0;
+}
+
+int NameLimit(const QString& folder) {
+    const long limit = ::pathconf(native(folder).constData(), _PC_NAME_MAX);
+    return limit > 0 ? int(std::min(limit, 4096L)) : 255;
+}
+
+QString FittedStem(const QString& stem, const QString& tail, int limit) {
+    const qsizetype room = qsizetype(limit) - native(tail).size();
+    if (room < 0)
+        return QString();
+    if (native(stem).size() <= room)
+        return stem;
+    // whole characters only, as the reader sees them: a letter keeps its accents, a pair of surrogates
+    // stays together
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, stem);
+    qsizetype kept = 0, bytes = 0;
+    for (qsizetype at = characters.toNextBoundary(); at > 0; at = characters.toNextBoundary()) {
+        bytes += native(stem.mid(kept, at - kept)).size();
+        if (bytes > room)
+            break;
+        kept = at;
+    }
+    return stem.left(kept);
 }
 
 } // namespace safefile

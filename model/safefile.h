@@ -53,6 +53,14 @@ bool SyncTree(const QString& folder);
 /// Renames a file or folder in one step (a file of the new name is replaced).
 bool Rename(const QString& from, const QString& to);
 
+/// The longest file name, in bytes of the file-name encoding, that the folder's file system takes (255
+/// where it does not say).
+int NameLimit(const QString& folder);
+/// The stem, shortened at the end where needed, so that stem + tail take at most limit bytes in the
+/// file-name encoding. It is never cut inside a character (nor between a letter and its accents); the
+/// tail is not part of the result. Empty when even the tail alone does not fit.
+QString FittedStem(const QString& stem, const QString& tail, int limit);
+
 /// Test hook: the writes of a replacing file fail as on a full disk (ENOSPC) once the file has reached
 /// this many bytes (below 0: never).
 void SetWriteFailure(qint64 afterBytes);

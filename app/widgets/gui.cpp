@@ -7,8 +7,12 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QPolygon>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace _gui {
 
@@ -156,6 +160,38 @@ void CStorePainter::Restore(QPainter& painter) const {
     painter.setCompositionMode(m_Mode);
     painter.setPen(m_Pen);
     painter.setBrush(m_Brush);
+}
+
+namespace {
+// Waits for the first show of one window, then hands the work to the event loop and goes.
+class CShowWatch : public QObject {
+  public:
+    CShowWatch(QWidget* window, QObject* context, std::function<void()> work)
+        : QObject(context), m_pWindow(window), m_Work(std::move(work)) {
+        window->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_pWindow && event->type() == QEvent::Show) {
+            m_pWindow->removeEventFilter(this);
+            QTimer::singleShot(0, parent(), std::move(m_Work));
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    QPointer<QWidget> m_pWindow;
+    std::function<void()> m_Work;
+};
+} // namespace
+
+void RunOnceShown(QWidget* window, QObject* context, std::function<void()> work) {
+    if (window->isVisible())
+        QTimer::singleShot(0, context, std::move(work));
+    else
+        new CShowWatch(window, context, std::move(work));
 }
 
 void CContextMenuPushButton::contextMenuEvent(QContextMenuEvent* event) {

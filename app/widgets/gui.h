@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <functional>
+
 class QGridLayout;
 class QHBoxLayout;
 class QVBoxLayout;
@@ -32,6 +34,10 @@ void SetFixedButtonSize(QPushButton* button, const QSize& size);
 void AdjustLayout(QGridLayout* layout);
 void AdjustLayout(QHBoxLayout* layout);
 void AdjustLayout(QVBoxLayout* layout);
+
+/// Runs the work once the window has been shown, after its show has been handled (at the next turn of the
+/// event loop when it is shown already); nothing once the context is gone.
+void RunOnceShown(QWidget* window, QObject* context, std::function<void()> work);
 
 /// The family captions burnt into a picture are drawn with: the family itself when it is installed under
 /// that name and scales smoothly, else the sans face shipped with the program. A family the system only

@@ -11,8 +11,10 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -76,6 +78,25 @@ const SCoreColours CORE_COLOURS[THEME_COUNT] = {
 
 std::atomic<int> s_iCurrentStyleCode{2};
 
+// The dimmed text, from which the disabled text is derived where it reads as disabled.
+constexpr char kDimmedCode[] = "STYLE_TEXTCOLOR-4";
+
+// The relative luminance of each grey 0..255.
+const std::array<double, 256>& greyLuminances() {
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> t{};
+        for (int v = 0; v < 256; ++v)
+            t[size_t(v)] = HDRStyleCodes::RelativeLuminance(v / 255.0, v / 255.0, v / 255.0);
+        return t;
+    }();
+    return table;
+}
+
+// The relative luminance of a colour written as six hex digits.
+double hexLuminance(const QString& hex) {
+    return HDRStyleCodes::RelativeLuminance(QColor(QLatin1Char('#') + hex));
+}
+
 // The property under which a widget keeps the coded text of its own style sheet.
 constexpr char kCodedSheet[] = "lumivoCodedStyleSheet";
 
@@ -91,6 +112,26 @@ QString HDRStyleCodes::Value(int styleCode, int step) {
     if (!IsTheme(styleCode) || step < 0 || step >= CODE_COUNT)
         return QString();
     return QString::fromLatin1(CODES[step].values[styleCode]);
+}
+
+QString HDRStyleCodes::DisabledTextValue(int styleCode) {
+    if (!IsTheme(styleCode))
+        return QString();
+    // Worked out once per theme: every sheet a theme switch restyles asks for it.
+    static const std::array<QString, THEME_COUNT> values = [] {
+        std::array<QString, THEME_COUNT> disabled;
+        for (int theme = 0; theme < THEME_COUNT; ++theme) {
+            const auto valueOf = [theme](const char* code) {
+                for (const SCodeRow& row : CODES)
+                    if (qstrcmp(row.code, code) == 0)
+                        return QString::fromLatin1(row.values[theme]);
+                return QString();
+            };
+            disabled[size_t(theme)] = DisabledTextColour(valueOf, valueOf(kDimmedCode));
+        }
+        return disabled;
+    }();
+    return values[size_t(styleCode)];
 }
 
 bool HDRStyleCodes::CoreColours(int styleCode, int* background, int* line) {
@@ -110,6 +151,7 @@ QString HDRStyleCodes::Replace(int styleCode, QString sheet) {
     for (int step = 0; step < CODE_COUNT; ++step)
         sheet.replace(QLatin1String(CODES[step].code), QLatin1String(CODES[step].values[styleCode]),
                       Qt::CaseSensitive);
+    sheet.replace(QLatin1String(DISABLED_TEXT_CODE), DisabledTextValue(styleCode), Qt::CaseSensitive);
     MP_UI_SetBackgroundColor(background);
     MP_UI_SetLineColor(line);
     return sheet;
@@ -121,6 +163,64 @@ QString HDRStyleCodes::ReadStyleSheetResource() {
         return QString();
     QTextStream stream(&file);
     return stream.readAll();
+}
+
+QString HDRStyleCodes::DisabledTextColour(const std::function<QString(const char* code)>& valueOf,
+                                          const QString& own) {
+    // A ground disabled text stands on, and the most contrast it may have there.
+    struct SGround {
+        double luminance;
+        double most;
+    };
+    const auto enabledOn = [&valueOf](const char* text, const char* ground) {
+        return ContrastRatio(hexLuminance(valueOf(text)), hexLuminance(valueOf(ground)));
+    };
+    std::vector<SGround> grounds;
+    // the disabled button face, from its top to its bottom; the enabled face's text is the measure
+    const double enabledButton = std::min(enabledOn("STYLE_TEXTCOLOR+1", "STYLE_BACKGROUND+3"),
+                                          enabledOn("STYLE_TEXTCOLOR+1", "STYLE_BACKGROUND+2"));
+    for (const char* face : {"STYLE_BACKGROUND+4", "STYLE_BACKGROUND+5"})
+        grounds.push_back(
+            {hexLuminance(valueOf(face)), std::min(kDisabledMax, kDisabledShare * enabledButton)});
+    // labels and check boxes on the plain background and in group boxes and lists
+    for (const char* ground : {"STYLE_BACKGROUND", "STYLE_BOXCOLOR", "STYLE_BOXCOLOR-1"})
+        grounds.push_back(
+            {hexLuminance(valueOf(ground)), kDisabledShare * enabledOn("STYLE_TEXTCOLOR-1", ground)});
+    // menu entries and tabs
+    for (const char* ground : {"STYLE_BACKGROUND+2", "STYLE_BACKGROUND+3"})
+        grounds.push_back(
+            {hexLuminance(valueOf(ground)), kDisabledShare * enabledOn("STYLE_TEXTCOLOR+1", ground)});
+    // How far a text of that luminance stays inside its bounds on the least favourable ground: 0 or more
+    // reads as disabled everywhere.
+    const auto margin = [&grounds](double luminance) {
+        double least = 1e9;
+        for (const SGround& g : grounds) {
+            const double ratio = ContrastRatio(luminance, g.luminance);
+            least = std::min({least, std::log(ratio / kDisabledMin), std::log(g.most / ratio)});
+        }
+        return least;
+    };
+    if (margin(hexLuminance(own)) >= 0.0)
+        return own;
+    // Else the grey with the widest margin, on the side of the button face the enabled text is on.
+    const double faceLow = std::min(grounds[0].luminance, grounds[1].luminance);
+    const double faceHigh = std::max(grounds[0].luminance, grounds[1].luminance);
+    const bool darkText = hexLuminance(valueOf("STYLE_TEXTCOLOR+1")) < faceLow;
+    int best = -1;
+    double widest = 0.0;
+    for (int v = 0; v < 256; ++v) {
+        const double l = greyLuminances()[size_t(v)];
+        if (darkText ? l >= faceLow : l <= faceHigh)
+            continue;
+        const double m = margin(l);
+        if (best < 0 || m > widest) {
+            best = v;
+            widest = m;
+        }
+    }
+    if (best < 0)
+        return own;
+    return QString::number((best << 16) | (best << 8) | best, 16).rightJustified(6, '0');
 }
 
 double HDRStyleCodes::RelativeLuminance(double red, double green, double blue) {

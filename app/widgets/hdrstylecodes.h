@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QColor;
 class QWidget;
 
@@ -26,6 +28,21 @@ class HDRStyleCodes {
     static bool CoreColours(int styleCode, int* background, int* line);
     /// The built-in style sheet ":/styles/style.css", or an empty text when it cannot be read.
     static QString ReadStyleSheetResource();
+
+    /// The code of the disabled controls' text. It is no step of the theme table: its value is worked out
+    /// from the theme's other codes, so that a disabled control reads as disabled in every theme.
+    static constexpr const char* DISABLED_TEXT_CODE = "STYLE_DISABLEDTEXT";
+    /// The value of DISABLED_TEXT_CODE in a theme, or an empty text for a code that selects no theme.
+    static QString DisabledTextValue(int styleCode);
+    /// The disabled text's colour in a theme whose codes have the values (six hex digits) that `valueOf`
+    /// gives: `own`, the theme's dimmed text, where that reads as disabled, else the grey that reads so
+    /// best. Disabled text reads as disabled where it keeps a contrast of at least kDisabledMin to every
+    /// ground the sheets put it on (the disabled button face, the plain, box and menu backgrounds), and
+    /// at most kDisabledShare of what the enabled text shows on that ground, on the disabled button face
+    /// no more than kDisabledMax.
+    static QString DisabledTextColour(const std::function<QString(const char* code)>& valueOf,
+                                      const QString& own);
+    static constexpr double kDisabledMin = 1.5, kDisabledMax = 4.5, kDisabledShare = 0.75;
 
     // The WCAG measure the themes' texts are held to (a contrast ratio of at least 4.5).
     /// The relative luminance of a colour given by its channels 0..1, from 0 (black) to 1 (white).

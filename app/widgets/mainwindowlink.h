@@ -23,6 +23,12 @@ class IHDRMainWindowLink {
     virtual void UpdateInfoText(const QString& html) = 0;
     /// The main window's geometry (dialogs centre on it).
     virtual QRect MainGeometry() const = 0;
+    /// Whether a picture is open; its pixels' colour space into `space`, numbered as the RAW development's
+    /// colour-space list (-1 when not known).
+    virtual bool OpenPictureSpace(int* space) const {
+        (void)space;
+        return false;
+    }
 
     /// The registered main window, or null.
     static IHDRMainWindowLink* Get();

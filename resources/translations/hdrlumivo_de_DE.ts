@@ -142,6 +142,27 @@
     </context>
     <context>
         <name>HDRBatchWindow</name>
+        <message numerus="yes">
+            <source>%n Bild(er) zu klein (unter %1 Pixel)</source>
+            <translation>
+                <numerusform>%n Bild zu klein (unter %1 Pixel)</numerusform>
+                <numerusform>%n Bilder zu klein (unter %1 Pixel)</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n Bild(er) nicht lesbar</source>
+            <translation>
+                <numerusform>%n Bild nicht lesbar</numerusform>
+                <numerusform>%n Bilder nicht lesbar</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n Bild(er) zu dunkel oder zu hell</source>
+            <translation>
+                <numerusform>%n Bild zu dunkel oder zu hell</numerusform>
+                <numerusform>%n Bilder zu dunkel oder zu hell</numerusform>
+            </translation>
+        </message>
         <message>
             <source>Tooltip Quellpfad auswählen</source>
             <translation>Ordner mit den Bildern auswählen</translation>
@@ -1051,15 +1072,15 @@
         </message>
         <message>
             <source>tooltip MP_calcPixelHDRaverage</source>
-            <translation>Durchschnitt: gewichtet jede Belichtung danach, wie gut jedes Pixel belichtet ist.</translation>
+            <translation>Mittelt die Belichtungen gleichmäßig über das ganze Bild, jede mit ihrem Gewicht aus der Belichtungsreihe: ruhig und natürlich, aber ohne Anpassung an einzelne Bildstellen. „Entrauschung“ glättet das Rauschen im fusionierten Bild.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelFastHDRentropy</source>
-            <translation>Entropie: bevorzugt die Belichtung mit den meisten Details um jedes Pixel.</translation>
+            <translation>Gewichtet jedes Pixel jeder Belichtung nach seinem Informationsgehalt, sodass gut durchgezeichnete mittlere Töne am meisten zählen: lebendig und detailreich. „Nacht-Tag“ verschiebt den Schwerpunkt zu dunkleren oder helleren Tönen.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelFastHDRdistance</source>
-            <translation>Luminanzdistanz: bevorzugt die Belichtung, die einem mittleren Grau am nächsten liegt.</translation>
+            <translation>Bevorzugt in jeder Belichtung die Pixel, deren Helligkeit einem mittleren Grau am nächsten liegt: ausgewogen, mit Zeichnung in Lichtern und Schatten. „Nacht-Tag“ verschiebt die bevorzugte Helligkeit zu dunkleren oder helleren Tönen.</translation>
         </message>
         <message>
             <source>Luminanz Distanz</source>
@@ -1748,7 +1769,7 @@
         </message>
         <message>
             <source>tooltip LI Structure Typ</source>
-            <translation>Typ: wählt die Textur des Operators „Struktur (Stoffe)“.</translation>
+            <translation>Typ: wählt eine der sieben Texturen dieses Filters.</translation>
         </message>
         <message>
             <source>tooltip LI Structure Feinheit</source>
@@ -1844,7 +1865,7 @@
         </message>
         <message>
             <source>tooltip LI HueExpose Farbton</source>
-            <translation>Rot von „dunkel“ bis „hell“ (-100 bis 100%).</translation>
+            <translation>Helligkeit dieses Farbbereichs von „dunkel“ bis „hell“ (-100 bis 100%).</translation>
         </message>
         <message>
             <source>tooltip CO LS färben Lichter</source>
@@ -2870,6 +2891,606 @@
             <source>Twist</source>
             <translation>Verdrehung</translation>
         </message>
+        <message>
+            <source>tooltip MP_calcPixelTMfattal</source>
+            <translation>Verdichtet den Tonumfang, indem helle Umgebungen gedämpft und dunkle aufgehellt werden, während Kanten ihren Kontrast behalten. „Intensität“ bestimmt, wie stark verdichtet wird.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTMmeanlog</source>
+            <translation>Hellt jedes Pixel je nach mittlerer Helligkeit seiner Umgebung auf oder ab: Dunkle Partien öffnen sich, helle werden gezügelt, für einen natürlichen Eindruck. „Intensität“ bestimmt die Stärke.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelEnhance</source>
+            <translation>Verstärkt Kanten und Strukturen gegenüber ihrer Umgebung, die kantenerhaltend gemittelt wird und so Halos gering hält. „Makrodetail“ hebt größere Formen hervor, „Mikrodetail“ feine Texturen.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSharpen</source>
+            <translation>Schärft in einem kleinen Fenster: Jedes Pixel wird zwischen seinem dunkelsten und hellsten Nachbarn gespreizt, Kanten und Feinheiten wirken knackiger. „Stärke“ bestimmt, wie kräftig geschärft wird.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseAverage</source>
+            <translation>Glättet Rauschen mit dem Mittel der direkten Nachbarn: kräftig in gleichmäßigen Flächen, kaum an Kanten. „Schärfe“ reicht von scharf bis weich und bestimmt, wie stark geglättet wird.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseMedian</source>
+            <translation>Ersetzt jedes Pixel durch den Median seiner Nachbarn und entfernt so vor allem einzelne Ausreißer wie Hotpixel. „Schärfe“ bestimmt, wie weit das Ergebnis beigemischt wird.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLensCorrection</source>
+            <translation>Gleicht tonnenförmige Verzeichnung aus, indem das Bild zu den Rändern hin zunehmend gedehnt wird; dabei geht etwas vom Rand verloren. „Stärke“ bestimmt das Maß der Korrektur, „Position“ den Punkt, von dem aus sie wächst.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelautomaticbwpoint</source>
+            <translation>Spreizt die Tonwerte zwischen dem dunkelsten und dem hellsten Punkt des Bildes auf den vollen Bereich von Schwarz bis Weiß. Der Filter braucht keine Einstellung.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBasicTools</source>
+            <translation>Die klassischen Grundregler für Helligkeit, Kontrast und Gamma. „Gamma Korrektur“ hellt die Mitteltöne auf oder dunkelt sie ab, ohne Schwarz und Weiß zu verschieben.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelVignette</source>
+            <translation>Dunkelt die Bildränder wie ein Objektiv ab oder hellt sie auf und tönt sie im gewählten „Farbton“; Weiß nimmt ihnen die Farbe. „Intensität“ reicht von dunkel bis hell, „Position“ setzt die Mitte.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGradationLagrange</source>
+            <translation>Ordnet jeder Helligkeit über eine frei geformte Kurve eine neue zu; die Farben werden dabei mitgeführt. Mit der „Gradationskurve“ formen Sie Kontrast, Schatten und Lichter.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGreyscale</source>
+            <translation>Wandelt das Bild in Schwarzweiß um; wie Farbfilter vor dem Objektiv bestimmen die sechs Farbregler, wie hell jede Farbe im Graubild erscheint. Mehr „Rotanteil“ etwa hellt Haut und Backstein auf.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLocalContrast</source>
+            <translation>Verstärkt den Kontrast jedes Pixels gegenüber dem kantenerhaltenden Mittel seiner Umgebung und holt so Tiefe und Details heraus. „Stärke“ bestimmt die Wirkung, negative Werte mildern den Kontrast.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSoftContrast</source>
+            <translation>Überlagert das Bild mit einer weichgezeichneten Kopie seiner Helligkeit: Richtung dunkel entsteht ein satter, weicher Kontrast, Richtung hell öffnen sich die Schatten. „Stärke“ bestimmt Richtung und Maß, „Glättung“ die Weichheit.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelChromaticAberration</source>
+            <translation>Entfernt farbige Säume an kontrastreichen Kanten: Wo ein Pixel farblich deutlich von gleich hellen Nachbarn abweicht, wird ihm die Farbe genommen. „Schärfe“ bestimmt, wie entschieden korrigiert wird.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorIntensity</source>
+            <translation>Verstärkt oder dämpft die Leuchtkraft der Farben, während jedes Pixel seine Helligkeit behält. „Stärke“ reicht von blass bis sehr kräftig.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHSL</source>
+            <translation>Dreht die Farbtöne im Farbkreis und ändert Sättigung und Helligkeit des ganzen Bildes. „Farbton“ verschiebt alle Farben, „Sättigung“ macht sie kräftiger oder blasser.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelWhitebalance</source>
+            <translation>Entfernt einen Farbstich: Die gewählte „Farbe“ wird neutral, alle anderen Farben verschieben sich mit. Wählen Sie einen Ton, der im Bild eigentlich grau oder weiß sein sollte.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSepia</source>
+            <translation>Tönt das Bild einfarbig im gewählten „Farbton“, klassisch in warmem Braun wie bei alten Abzügen. Die „Maskierung“ legt fest, welche Helligkeiten getönt werden.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelImageBloom</source>
+            <translation>Legt einen weichen Schein über das Bild, der von hellen Umgebungen ausgeht und in der gewählten Farbtemperatur leuchtet. „Stärke“ bestimmt, wie kräftig er leuchtet, „Radius“, wie weit er streut.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelImageSmooth</source>
+            <translation>Zeichnet Flächen weich und lässt Kanten scharf, weil nur ähnlich helle Pixel gemittelt werden – gut für Haut und Himmel. „Schärfe“ bestimmt, wie weich es wird, „Radius“ die Reichweite.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBorder</source>
+            <translation>Zeichnet einen Rahmen in der gewählten „Randfarbe“ um das Bild. „Breite“ bestimmt seine Stärke, „Rundung“ rundet die Ecken ab.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTMmeanexp</source>
+            <translation>Verstärkt den Unterschied jedes Pixels zur mittleren Helligkeit seiner Umgebung und holt so kräftige örtliche Kontraste heraus. „Intensität“ bestimmt, wie stark.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTMsigmoid</source>
+            <translation>Führt die Helligkeit über eine sanfte S-Kurve, deren Mitte sich nach dem örtlichen Kontrast richtet: ein weicher, filmähnlicher Übergang von den Schatten zu den Lichtern. „Intensität“ bestimmt, wie stark die Kurve wirkt.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTMmeandiff</source>
+            <translation>Gibt jedem Pixel den Farbton seiner Umgebung und eine Helligkeit im Verhältnis zu ihr; das ergibt leuchtende, malerisch-surreale Farben. „Intensität“ bestimmt, wie weit sich das Bild verwandelt.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTMmeanlin</source>
+            <translation>Setzt die Helligkeit jedes Pixels ins Verhältnis zu seiner Umgebung und behält dabei den Farbton: Helle Umgebungen dunkeln ab, dunkle hellen auf, für einen ausgeglichenen Look. „Intensität“ bestimmt die Stärke.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTMgradlum</source>
+            <translation>Hebt alle Töne kräftig zu einer hellen Zielhelligkeit an und lässt die örtlichen Helligkeitsunterschiede an Kanten stehen: ein heller, detailreicher Look. „Intensität“ bestimmt, wie stark angehoben wird.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTMconstgradlum</source>
+            <translation>Hellt jede Umgebung gleichmäßig zu einer hellen Zielhelligkeit auf, sodass die Kontraste in ihr erhalten bleiben; an kräftigen Kanten bleibt das Bild fast unverändert. „Intensität“ bestimmt die Stärke.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTMlummeangrad</source>
+            <translation>Hellt dunkle Umgebungen auf und verstärkt zugleich alles, was heller oder dunkler als seine Umgebung ist; das betont Kanten und feine Strukturen deutlich. „Intensität“ bestimmt die Stärke.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorEnhance</source>
+            <translation>Verstärkt Kanten und Strukturen nur dort, wo die Umgebung dem gewählten „Farbton“ nahekommt, etwa im Laub oder im Himmel. „Makrodetail“ bestimmt die Stärke.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHDSharpen</source>
+            <translation>Schärft, indem jedes Pixel vom Mittel ähnlicher Bildstellen in seiner Nähe weggeschoben wird, für jeden Farbkanal einzeln. „Stärke“ bestimmt die Schärfung; höhere „Qualität“ sucht weiter und rechnet länger.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHDLumSharpen</source>
+            <translation>Schärft, indem jedes Pixel vom Mittel ähnlicher Bildstellen in seiner Nähe weggeschoben wird; verglichen wird die Helligkeit, alle Kanäle gleich. „Stärke“ bestimmt die Schärfung; höhere „Qualität“ sucht weiter und rechnet länger.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseVariance</source>
+            <translation>Glättet Rauschen mit einem gewichteten Mittel, in dem ähnlich helle Pixel viel und andere kaum zählen, sodass Kanten erhalten bleiben. „Schärfe“ bestimmt, wie weich das Ergebnis wird.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSkySmooth</source>
+            <translation>Entrauscht nur die Bereiche, deren Farbe der „Himmelfarbe“ nahekommt: Der Himmel wird glatt, Landschaft und Gebäude behalten ihre Details. „Schärfe“ bestimmt, wie weich.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+            <translation>Gleicht die Helligkeit eines Pixels an seine Nachbarn an, wo die Umgebung fast eben ist; Kanten, Strukturen und Farbtöne bleiben unberührt. „Schärfe“ bestimmt die Stärke.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseIterative</source>
+            <translation>Entrauscht in mehreren Durchgängen: erst kantenerhaltend geglättet, dann mehrmals mit abnehmender Stärke die Helligkeit ebener Flächen angeglichen. „Iterationen“ legt die Zahl der Durchgänge fest, „Schärfe“ die Stärke.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseHD</source>
+            <translation>Gründliche Rauschminderung: Jedes Pixel wird aus Bildstellen seiner Nähe mit ähnlichem Muster gemittelt, für jeden Farbkanal einzeln, was besonders gegen Farbrauschen hilft. „Schärfe“ bestimmt die Stärke; höhere „Qualität“ sucht weiter und rechnet länger.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseLumHD</source>
+            <translation>Gründliche Rauschminderung: Jedes Pixel wird aus Bildstellen seiner Nähe mit ähnlichem Helligkeitsmuster gemittelt, alle Kanäle gleich, was besonders gegen Helligkeitsrauschen hilft. „Schärfe“ bestimmt die Stärke; höhere „Qualität“ sucht weiter und rechnet länger.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelRemoveArtifacts</source>
+            <translation>Glättet ebene Flächen in mehreren Stufen, lässt strukturierte Bereiche in Ruhe und verteilt die Tonwerte mit feinem Rauschen neu – gegen Blöcke und Streifen in Verläufen, etwa bei stark komprimierten JPEG-Bildern. „Korrektur“ bestimmt die Stärke.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDirSharpen</source>
+            <translation>Mildert Verwacklung oder Bewegungsunschärfe in einer Richtung: Ziehen Sie als „Richtung“ eine Linie entlang der Bewegung, dann wird entlang dieser Linie nachgeschärft. „Stärke“ bestimmt, wie kräftig.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelErode</source>
+            <translation>Lässt dunkle Bildteile wachsen: Jedes Pixel wird aus den dunkleren Pixeln seiner Umgebung gemittelt, helle Details schrumpfen. „Qualität“ bestimmt die Reichweite, „Schärfe“ die Gewichtung der Nachbarn.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDilate</source>
+            <translation>Lässt helle Bildteile wachsen: Jedes Pixel wird aus den helleren Pixeln seiner Umgebung gemittelt, dunkle Details schrumpfen. „Qualität“ bestimmt die Reichweite, „Schärfe“ die Gewichtung der Nachbarn.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDoppler</source>
+            <translation>Tauscht an Kanten die Helligkeiten: Jedes Pixel wird aus den Nachbarn gemittelt, die sich von ihm unterscheiden, sodass Kanten doppelt und wie versetzt erscheinen. „Qualität“ bestimmt die Reichweite.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHorizon</source>
+            <translation>Dreht das Bild um bis zu zehn Grad, um einen schiefen Horizont geradezurichten. „Bogenminuten“ bestimmt den Winkel, „Zoom“ vergrößert, damit keine leeren Ecken bleiben.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelRotate</source>
+            <translation>Dreht das Bild um einen beliebigen Winkel um das „Zentrum“; mit „Verdrehung“ wird es nach außen hin zunehmend verwirbelt. „Winkel“ bestimmt die Drehung.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPerspective</source>
+            <translation>Korrigiert stürzende Linien, indem Bildzeilen oder -spalten zur Mitte hin gestaucht oder gedehnt werden. „Vertikal“ richtet senkrechte Linien auf, „Horizontal“ waagerechte Fluchten.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMagnet</source>
+            <translation>Zieht die Bildinhalte um das „Zentrum“ wie ein Magnet an oder stößt sie ab. „Stärke“ reicht von Anziehen bis Abstoßen, „Größe“ bestimmt den Wirkbereich.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelXFlip</source>
+            <translation>Spiegelt das Bild seitenverkehrt, links wird rechts. Es gibt nichts einzustellen.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelYFlip</source>
+            <translation>Spiegelt das Bild von oben nach unten. Es gibt nichts einzustellen.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAirbag</source>
+            <translation>Wölbt das Bild um die „Position“ nach außen wie ein sich aufblähendes Kissen. „Verzerrung“ bestimmt, wie stark es sich wölbt.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGlasStruct</source>
+            <translation>Zeigt das Bild wie durch eine strukturierte, von der „Lichtquelle“ beleuchtete Glasscheibe, die es bricht und schattiert. „Struktur“ reicht von grob bis fein, „Brechung“ bestimmt die Verzerrung.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTwirl</source>
+            <translation>Verwirbelt das Bild strudelartig um das „Zentrum“. „Verdrehung“ bestimmt Stärke und Richtung des Wirbels, „Größe“ seinen Umfang.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHistogramEqualize</source>
+            <translation>Verteilt die Tonwerte gleichmäßiger über den ganzen Bereich, indem eine Gradationskurve an das Histogramm des Bildes angeglichen wird; flaue Bilder gewinnen Kontrast. „Stärke“ bestimmt, wie weit die Kurve dem Histogramm folgt.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLightShadow</source>
+            <translation>Beschneidet Lichter und Schatten und hellt helle und dunkle Töne getrennt auf oder ab. „Lichter anpassen“ und „Schatten anpassen“ reichen jeweils von dunkler bis heller.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLightTuner</source>
+            <translation>Beleuchtet das Bild neu aus der Richtung der „Position“: Helligkeitsunterschiede werden als Relief gelesen, dem Licht zugewandte Flächen hellen auf, abgewandte dunkeln ab. „Lichtschärfe“ bestimmt, wie eng sich das Licht bündelt.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelmanualbwpoint</source>
+            <translation>Legt Schwarz- und Weißpunkt von Hand fest und spreizt die Tonwerte dazwischen auf den vollen Bereich. „Schwarzpunkt“ bestimmt, was schwarz wird, „Weißpunkt“, was weiß wird.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelpercentbwpoint</source>
+            <translation>Setzt Schwarz, Mittelgrau und Weiß nach Anteilen der Bildpixel: „Schatten“ bestimmt, welcher Anteil der dunkelsten Pixel schwarz wird; „Mitteltöne“ und „Lichter“ tun dasselbe für das mittlere Grau und für Weiß.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAddGrain</source>
+            <translation>Fügt dem Bild Filmkorn hinzu. „Körnung“ bestimmt seine Stärke, „Glättung“ macht es weicher und gröber.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBleachBypass</source>
+            <translation>Ahmt die Bleichbadüberbrückung der Filmentwicklung nach: blasse Farben und harter, silbriger Kontrast. „Stärke“ bestimmt den Effekt, „Entfärbung“, wie viel Farbe bleibt.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelVeilingGlare</source>
+            <translation>Entfernt Dunst und Schleier, indem jeder Farbkanal vom Mittel seiner Umgebung weggeschoben wird; das Bild wird klarer und satter. „Stärke“ bestimmt, wie kräftig, „Radius“ die Größe der Umgebung.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLocalContour</source>
+            <translation>Hellt jedes Pixel nach seinem Abstand zur mittleren Helligkeit der Umgebung auf oder dunkelt es ab und zeichnet so die Konturen nach. „Stärke“ reicht von dunklen bis hellen Konturen.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureCloth</source>
+            <translation>Prägt dem Bild eine Stoffstruktur auf, als wäre es auf Leinen oder Gewebe gedruckt. „Typ“ wählt eines von sieben Geweben, „Prägung“, wie tief die Struktur wirkt.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureCrack</source>
+            <translation>Prägt dem Bild ein Muster aus Rissen auf, wie in altem Lack. „Typ“ wählt eines von sieben Mustern, „Prägung“, wie tief die Risse wirken.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructurePaper</source>
+            <translation>Legt eine Papierstruktur über das Bild, als wäre es auf raues Papier gedruckt; der „Farbton“ tönt das Papier. „Typ“ wählt eines von sieben Papieren, „Prägung“ die Tiefe der Struktur.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureMetal</source>
+            <translation>Lässt das Bild wie auf strukturiertes Metall gebracht erscheinen, mit Glanzlichtern von der „Lichtquelle“. „Typ“ wählt eines von sieben Metallen, „Prägung“ die Tiefe der Struktur.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructurePuzzle</source>
+            <translation>Zerlegt das Bild optisch in Puzzleteile, deren Fugen von der „Lichtquelle“ her plastisch beleuchtet werden. „Typ“ wählt eines von sieben Puzzlemustern, „Feinheit“ die Größe der Teile.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBlackWhite</source>
+            <translation>Macht jedes Pixel entweder schwarz oder weiß, je nachdem, wie hell es im Vergleich zu seiner Umgebung ist: ein grafischer Strich-Look mit Details auch in hellen und dunklen Bereichen. „Weißpunkt“ verschiebt die Schwelle, „Radius“ die Größe der Umgebung.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelCenterLight</source>
+            <translation>Hellt die Umgebung der „Position“ und die Bildränder getrennt auf oder ab; so lenkt Licht den Blick auf das Motiv. „Mitte“ und „Ränder“ reichen jeweils von dunkel bis hell.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLocalWhitebalance</source>
+            <translation>Schätzt in jeder Bildregion die Farbe des Lichts und rückt sie ins Neutrale; das hilft bei Mischlicht. „Stärke“ bestimmt, wie weit korrigiert wird, „Radius“ die Größe der Regionen.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGammaColor</source>
+            <translation>Ändert das Gamma jedes Farbkanals einzeln und verschiebt so die Farben vor allem in den Mitteltönen. Die Regler für Rot, Grün und Blau reichen von geringer bis stärker; stärker hellt den Kanal auf.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorMix</source>
+            <translation>Zieht die Farben des ganzen Bildes zum gewählten „Farbton“ hin, wobei jedes Pixel seine Helligkeit behält. „Stärke“ bestimmt, wie weit.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorTemperature</source>
+            <translation>Macht das Bild wärmer oder kühler, als wäre es unter Licht einer anderen Farbtemperatur aufgenommen. „Temperatur“ reicht von kalt bis warm.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorTint</source>
+            <translation>Mischt allen Farben Weiß bei, sodass das Bild heller, milchiger und blasser wird. „Bleichung“ bestimmt, wie weit es ausbleicht.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHueShift</source>
+            <translation>Verschiebt sechs Farbbereiche – Rot, Gelb, Grün, Cyan, Blau und Violett – jeden für sich im Farbkreis, etwa um Grün ins Gelbliche zu ziehen. Jeder Regler dreht den Farbton seines Bereichs nach links oder rechts.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHueExpose</source>
+            <translation>Hellt sechs Farbbereiche – Rot, Gelb, Grün, Cyan, Blau und Violett – jeden für sich auf oder ab, etwa um einen blauen Himmel abzudunkeln. Jeder Regler reicht von dunkel bis hell.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorLightShadow</source>
+            <translation>Macht die Farben in den Lichtern und in den Schatten getrennt kräftiger oder blasser, ohne die Helligkeit zu ändern. „Lichter färben“ und „Schatten färben“ reichen von farblos bis farbig.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelNegative</source>
+            <translation>Kehrt alle Farben und Helligkeiten um wie bei einem Filmnegativ. Es gibt nichts einzustellen.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorBalance</source>
+            <translation>Verschiebt die Farbbalance auf drei Achsen wie am Farbmischkopf: „Cyan-Rot“, „Magenta-Grün“ und „Gelb-Blau“. Jeder Regler zieht das Bild zur einen oder zur anderen Farbe.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAddReflector</source>
+            <translation>Wirft das Licht eines farbigen Reflektors aus der Richtung der „Position“ ins Bild und hellt die ihm zugewandten Flächen auf. Die „Farbe“ bestimmt das Licht, etwa goldwarm oder neutral.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorPalette</source>
+            <translation>Ändert die Sättigung von acht Farbfamilien getrennt, von Rot über Orange und Grün bis Magenta. Jeder Regler macht seine Farben blasser oder kräftiger.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelC64</source>
+            <translation>Setzt das Bild in grobe Blöcke aus den 16 Farben des Heimcomputers C64 um. „Raster“ bestimmt die Blockgröße.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTiltColor</source>
+            <translation>Legt einen Verlauf im gewählten „Farbton“ über das Bild, der mit dem Abstand zu einer gezogenen Linie zunimmt, wie ein getönter Verlaufsfilter; die Helligkeit bleibt. „Intensität“ bestimmt die Stärke, „Breite“, wie schnell der Verlauf zunimmt.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDaytime</source>
+            <translation>Gibt dem Bild Licht und Farbstimmung einer Tageszeit, vom kühlen Dunkel der Nacht über warmes Morgen- und Abendlicht bis zum neutralen Mittag. „Uhrzeit“ wählt die Stunde.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelYeartime</source>
+            <translation>Gibt dem Bild die Farbstimmung einer Jahreszeit, zusammengesetzt aus Farbpalette, Farbtemperatur sowie Licht und Schatten. „Tag“ wählt den Tag im Jahr, von Januar bis Dezember.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorContrast</source>
+            <translation>Verstärkt die Farbunterschiede jedes Pixels gegenüber dem Farbmittel seiner Umgebung, sodass sich Farben deutlicher voneinander abheben. „Stärke“ bestimmt die Wirkung, „Radius“ die Größe der Umgebung.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelChannelSmooth</source>
+            <translation>Zeichnet jeden Farbkanal kantenerhaltend weich, jeden mit eigener Stärke, etwa um Rauschen im Blaukanal zu glätten. Die Regler für Rot, Grün und Blau bestimmen, wie stark ihr Kanal geglättet wird.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorSmooth</source>
+            <translation>Zeichnet nur die Flächen kantenerhaltend weich, deren Farbe dem gewählten „Farbton“ nahekommt, etwa eine Wand oder den Himmel; anders gefärbte Bereiche behalten ihre Details. „Schärfe“ bestimmt, wie weich.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelRadialBlur</source>
+            <translation>Verwischt das Bild kreisförmig um die Bildmitte, als hätte sich die Kamera während der Aufnahme gedreht. „Länge“ bestimmt, wie weit verwischt wird, „Winkel“ die Drehrichtung.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFocus</source>
+            <translation>Hält einen runden Bereich um das „Zentrum“ scharf und zeichnet den Rest kantenerhaltend weich, wie bei geringer Schärfentiefe. „Radius“ bestimmt die Größe des scharfen Bereichs, „Weichzeichnung“ die Unschärfe außerhalb.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelWarp</source>
+            <translation>Verwischt das Bild strahlenförmig zum „Zentrum“ hin, wie ein Zoom während der Belichtung, auf Wunsch mit Leuchten. „Länge“ bestimmt, wie weit verwischt wird.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDirBlur</source>
+            <translation>Verwischt das Bild entlang einer Linie, die Sie als „Richtung“ ziehen, wie eine Bewegungsunschärfe, auf Wunsch mit Leuchten. „Leuchten“ reicht von matt bis leuchtend.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelOilpaint</source>
+            <translation>Lässt Pixel, die heller oder dunkler als der Großteil ihrer Umgebung sind, in deren Mittelfarbe aufgehen: Feine Texturen verschmelzen zu Farbflächen wie auf einem Gemälde, Kanten bleiben. „Radius“ bestimmt die Größe der Pinselstriche.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelArtworkEnhance</source>
+            <translation>Stilisiert das Bild, indem jedes Pixel nach seinem Abstand zur Umgebung verstärkt wird: Flächen werden plakativ, Kanten grafisch. „Detail“ bestimmt, wie kräftig.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelWaxPaint</source>
+            <translation>Formt aus den Helligkeitsunterschieden ein Relief, das von der „Position“ aus beleuchtet wird; das Bild wirkt wie in Wachs modelliert. „Radius“ bestimmt die Größe der Formen, „Schärfe“ ihre Härte.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPlastics</source>
+            <translation>Überzieht das Bild mit einer glänzenden Folie, deren Falten aus den Helligkeitsunterschieden entstehen und von der „Position“ aus beleuchtet werden. „Transparenz“ reicht von solide bis Folie, „Details“ von fein bis grob.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorSolarize</source>
+            <translation>Klappt die Helligkeit jenseits einer Grenze zurück, sodass helle Töne dunkel werden, wie bei der Solarisation in der Dunkelkammer. „Stärke“ bestimmt, wie oft und wie kräftig die Töne umschlagen.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelComicPaint</source>
+            <translation>Verwandelt das Bild in einen Comic: flache Farbflächen, kräftige Konturen in der gewählten „Farbe“ und wenige Helligkeitsstufen. „Linienstärke“ bestimmt die Konturen, „Abstufungen“ die Zahl der Stufen.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPencilPaint</source>
+            <translation>Zeichnet graue Bleistiftstriche dort, wo sich die Helligkeit deutlich von der Umgebung abhebt, und legt sie über das Bild. „Linienstärke“ bestimmt die Breite der Striche, „Linienhärte“, wie hart sie wirken.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTiltShift</source>
+            <translation>Hält ein Band entlang der „Schärfegrenze“ scharf und verwischt das Bild davon weg zunehmend, sodass die Szene wie eine Miniatur wirkt. „Breite“ bestimmt das scharfe Band, „Radius“ die Unschärfe.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPosterize</source>
+            <translation>Reduziert die Helligkeit auf wenige Stufen, die Farben gehen mit, sodass flächige Helligkeitsbänder wie auf einem Plakat entstehen. „Abstufungen“ bestimmt die Zahl der Stufen.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelUnderWater</source>
+            <translation>Lässt das Bild wie unter Wasser aufgenommen aussehen: Rot und dann Grün verschwinden mit zunehmender Tiefe, alles wird blauer und dunkler. „Wassertiefe“ bestimmt, wie tief.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelWaveDistort</source>
+            <translation>Verzerrt das Bild in waagerechten und senkrechten Wellen, mit Lichtreflexen auf den Wellenkämmen. Die Regler für Frequenz und Amplitude bestimmen Dichte und Höhe der Wellen in jeder Richtung.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSinCity</source>
+            <translation>Macht das Bild schwarzweiß und lässt nur die Pixel in kräftiger Farbe stehen, die dem gewählten „Farbton“ nahekommen. Wählen Sie als „Farbton“ etwa das Rot eines Kleides oder einer Blüte.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelInvSinCity</source>
+            <translation>Verstärkt die Farben des Bildes und macht nur die Pixel grau, die dem gewählten „Farbton“ nahekommen. Mit dem Blau des Himmels als „Farbton“ wird etwa nur der Himmel grau.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTiltFog</source>
+            <translation>Legt Nebel im gewählten „Farbton“ über das Bild, der entlang einer gezogenen Linie am dichtesten ist und davon weg abnimmt. „Dichte“ bestimmt, wie dicht, „Breite“, wie weit er reicht.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStars</source>
+            <translation>Setzt einen Sternenhimmel über den „Horizont“, am deutlichsten dort, wo der Himmel dunkel ist und der „Himmelfarbe“ nahekommt. „Dichte“ bestimmt die Zahl der Sterne, „Größe“ ihre Größe.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMoon</source>
+            <translation>Setzt einen Mond mit Oberflächenstruktur, Phase und Schein an die „Position“. „Größe“ bestimmt seinen Durchmesser, „Phase“ reicht von zunehmend bis Neumond.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelCubify</source>
+            <translation>Baut das Bild aus einem versetzten Raster kleiner Würfel auf, jeder in der mittleren Farbe des Bildes darunter. „Größe“ bestimmt die Würfelgröße, „Rand“ die Kanten zwischen ihnen.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLensFlare</source>
+            <translation>Fügt eine Linsenreflexion hinzu: eine Kette von Lichthöfen und Ringen auf der Linie von der „Lichtquelle“ durch die Bildmitte. „Intensität“ bestimmt, wie hell, „Größe“, wie groß sie sind.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelRain</source>
+            <translation>Lässt es regnen: helle, schräge Streifen über dem ganzen Bild. „Dichte“ bestimmt die Menge, „Länge“ und „Richtung“ die Form der Streifen.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelRegenbogen</source>
+            <translation>Spannt einen Regenbogen um die „Position“ auf. „Intensität“ bestimmt, wie kräftig er leuchtet, „Radius“ und „Breite“ seine Größe.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBubble</source>
+            <translation>Setzt das Bild aus einem gleichmäßigen Raster schattierter Kugeln zusammen, jede so groß, wie das Bild darunter hell ist, und von der „Lichtquelle“ beleuchtet. „Raster“ bestimmt die Größe der Kugeln.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPainting</source>
+            <translation>Zerlegt das Bild in Flächen ähnlicher Farbe, die wie Pinselstriche mit ihrer Mittelfarbe ausgemalt werden. „Pinsel“ bestimmt die Größe der Striche.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelOelbild</source>
+            <translation>Malt das Bild in Pinselflächen und beleuchtet es dann von der „Lichtquelle“ als plastisches Relief, wie dick aufgetragene Ölfarbe. „Relief“ bestimmt die Tiefe, „Schärfe“, wie grob gemalt wird.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMandelbrot</source>
+            <translation>Ersetzt das Bild durch eine eingefärbte Darstellung der Mandelbrot-Menge. „Position“ und „Zoom“ wählen den Ausschnitt, „Iterationen“ die Feinheit der Ränder.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSnow</source>
+            <translation>Lässt Schneeflocken in mehreren Ebenen unterschiedlicher Größe über das Bild fallen. „Dichte“ bestimmt die Menge, „Größe“ die Größe der Flocken.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAirBubbles</source>
+            <translation>Lässt von der „Position“ aus Luftblasen aufsteigen und auseinandertreiben wie unter Wasser. „Dichte“ bestimmt die Menge, „Emitter“ den Bereich, aus dem sie kommen.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSoapBubbles</source>
+            <translation>Verstreut schillernde Seifenblasen um die „Position“. „Dichte“ bestimmt die Menge, „Größe“ die Größe der Blasen.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPolarLight</source>
+            <translation>Lässt Polarlichtvorhänge im gewählten „Farbton“ entlang einer gezogenen Linie am Himmel hängen. „Intensität“ bestimmt ihre Helligkeit, „Höhe“, wie weit sie hinaufreichen.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPopart</source>
+            <translation>Wiederholt das Bild als Raster von Kacheln, jede mit eigener Farbgebung und plakativen Tonstufen, im Stil der Pop-Art. „Anzahl“ bestimmt, wie viele Kacheln je Seite entstehen.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPsycho</source>
+            <translation>Dreht den Farbton umso weiter, je heller ein Pixel ist, sodass Helligkeitsverläufe zu schrillen Farbringen werden. „Farbabstand“ bestimmt, wie schnell die Farben wechseln.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSuperquadric</source>
+            <translation>Zeichnet eine weiche weiße Form zwischen Raute, Ellipse und Rechteck auf Schwarz, etwa als Maske für die Ebenenmischung; „Form“ wählt die Gestalt. Berechnet wird der Filter nur über OpenCL, sonst bleibt das Bild unverändert.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixel3dshowz</source>
+            <translation>Ein 3D-Filter, den dieses Programm nicht berechnet: Das Bild bleibt unverändert, der Filter aber in der Voreinstellung erhalten.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixel3dlight</source>
+            <translation>Ein 3D-Filter, den dieses Programm nicht berechnet: Das Bild bleibt unverändert, der Filter aber in der Voreinstellung erhalten.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixel3draytrace</source>
+            <translation>Ein 3D-Filter, den dieses Programm nicht berechnet: Das Bild bleibt unverändert, der Filter aber in der Voreinstellung erhalten.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixel3dstereo</source>
+            <translation>Ein 3D-Filter, den dieses Programm nicht berechnet: Das Bild bleibt unverändert, der Filter aber in der Voreinstellung erhalten.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixel3dfocallength</source>
+            <translation>Ein 3D-Filter, den dieses Programm nicht berechnet: Das Bild bleibt unverändert, der Filter aber in der Voreinstellung erhalten.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixel3ddof</source>
+            <translation>Ein 3D-Filter, den dieses Programm nicht berechnet: Das Bild bleibt unverändert, der Filter aber in der Voreinstellung erhalten.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixel3ddepthfog</source>
+            <translation>Ein 3D-Filter, den dieses Programm nicht berechnet: Das Bild bleibt unverändert, der Filter aber in der Voreinstellung erhalten.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixel3dstructure</source>
+            <translation>Ein 3D-Filter, den dieses Programm nicht berechnet: Das Bild bleibt unverändert, der Filter aber in der Voreinstellung erhalten.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixel3dsnowcover</source>
+            <translation>Ein 3D-Filter, den dieses Programm nicht berechnet: Das Bild bleibt unverändert, der Filter aber in der Voreinstellung erhalten.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTMintense</source>
+            <translation>Hellt jedes Pixel kräftig zu einer Zielhelligkeit auf, feine Details heben es zusätzlich hervor: ein intensiver, plastischer Look. „Intensität“ legt fest, wie hell das Ziel liegt.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelRedEyes</source>
+            <translation>Nimmt Rot überall dort auf das Mittel von Grün und Blau zurück, wo es deutlich überwiegt: gegen rote Augen, trifft aber auch andere kräftig rote Stellen. „Korrektur“ bestimmt, wie weit.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelManualRGBpoint</source>
+            <translation>Legt Schwarz- und Weißpunkt für Rot, Grün und Blau getrennt fest; so lassen sich auch Farbstiche in Schatten und Lichtern ausgleichen. Je ein dunkler und ein heller Regler pro Kanal bestimmen, welcher Wert schwarz wird und welcher die volle Helligkeit erreicht.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPolfilter</source>
+            <translation>Ahmt die Wirkung eines Polfilters nach, mit satteren Farben, tieferen Mitteltönen und mehr Klarheit; dazu laufen mehrere Filter in fester Folge. „Farbe“ bestimmt die Sättigung, „Details“ die Klarheit.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelWeighedBW</source>
+            <translation>Setzt Schwarz- und Weißpunkt automatisch aus dem Tonumfang des Bildes und spreizt die Tonwerte dazwischen. „Spreizung“ bestimmt, wie viel von den äußersten Tönen unbeachtet bleibt und damit, wie kräftig gespreizt wird.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelNeonLight</source>
+            <translation>Lässt alles, was dem gewählten „Farbton“ nahekommt, in dieser Farbe weit ausstrahlend über einem abgedunkelten Bild leuchten, wie Neonröhren bei Nacht. „Stärke“ bestimmt das Leuchten, „Abdunkeln“, wie dunkel das übrige Bild wird.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSoftRGBContrast</source>
+            <translation>Überlagert jeden Farbkanal mit einer weichgezeichneten Kopie und hellt nach ihrem Verhältnis auf: ein strahlender, leuchtender Look. „Leuchten“ bestimmt die Stärke, „Glättung“, wie weich der Schein ist.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBokehBlur</source>
+            <translation>Zeichnet das Bild mit der Form einer Blendenöffnung weich, sodass helle Lichtpunkte zu sichtbaren Scheiben oder Vielecken werden. „Typ“ wählt die Blendenform, „Unschärfe“, wie stark verwischt wird.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureTone</source>
+            <translation>Tönt das Bild mit Farbton und Sättigung einer gedrehten Textur, während seine Helligkeit bleibt; Schatten und Lichter lassen sich zum Mittelgrau hin bleichen. „Typ“ wählt die Textur, „Intensität“ die Stärke der Tönung.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureLight</source>
+            <translation>Legt eine farbige Lichttextur über das Bild und spreizt das Ergebnis auf den vollen Tonumfang. „Typ“ wählt das Lichtmuster, „Intensität“ seine Stärke.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureDouble</source>
+            <translation>Mischt eine zweite Aufnahme aus einer Textur in das Bild wie bei einer Doppelbelichtung; der erste Typ nimmt dafür das Bild selbst. „Typ“ wählt die zweite Aufnahme, „Intensität“, wie stark sie durchscheint.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureDust</source>
+            <translation>Verstreut Staub über das Bild, der es darunter abdunkelt oder aufhellt, wie auf einem alten Abzug. „Dichte“ bestimmt die Menge, „Intensität“ reicht von weiß bis schwarz.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureFilmframe</source>
+            <translation>Setzt das Bild in einen Filmrahmen, der darübergelegt und auf seine Größe gedehnt wird. „Typ“ wählt den Rahmen, „Intensität“, wie deutlich er sich abzeichnet.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureProjection</source>
+            <translation>Projiziert das Bild auf eine Oberfläche aus einer Textur, die ihm Helligkeit und Tiefe gibt, mit Perspektive und auf Wunsch gespiegelt. „Typ“ wählt die Oberfläche, „Perspektive“, wie stark sie sich neigt.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureVignette</source>
+            <translation>Dunkelt das Bild mit einer Vignettentextur ab oder hellt es auf; „Rundung“ biegt ihren Verlauf. „Typ“ wählt die Vignette, „Vignette“ reicht von hell bis dunkel.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureStone</source>
+            <translation>Legt eine gedrehte Steintextur über das Bild, verschiebt es entlang des Reliefs und prägt es, als wäre es auf Stein gemalt. „Typ“ wählt den Stein, „Prägung“ die Tiefe des Reliefs.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSoftRelief</source>
+            <translation>Verwandelt das Bild in ein weich beleuchtetes Relief, angestrahlt von der „Lichtquelle“ und zum gewählten „Farbton“ hin getönt. „Radius“ bestimmt die Weichheit der Formen, „Farbtonung“ die Stärke der Tönung.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelChromaticMove</source>
+            <translation>Lässt die Farbkanäle zu den Bildrändern hin auseinanderlaufen wie bei einer chromatischen Aberration. „Beugung“ bestimmt die Stärke, die Regler für Rot, Grün und Blau, wie weit jeder Kanal wandert.</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAddFrame</source>
+            <translation>Verkleinert das Bild um das „Zentrum“ und lässt einen schwarzen Rand darum stehen. „Zoom“ reicht von halbiert bis 1:1.</translation>
+        </message>
     </context>
     <context>
         <name>HDRPresetCombineWindow</name>
@@ -3580,6 +4201,10 @@
     </context>
     <context>
         <name>HDRRAWDevelopmentWindow</name>
+        <message>
+            <source>Das geöffnete Bild bleibt, wie es ist, im Farbraum seiner Bilddateien (meist sRGB).</source>
+            <translation>Das geöffnete Bild bleibt, wie es ist, im Farbraum seiner Bilddateien (meist sRGB).</translation>
+        </message>
         <message>
             <source>Colorspace Adobe RGB</source>
             <translation>Adobe RGB</translation>

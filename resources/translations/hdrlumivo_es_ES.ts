@@ -364,6 +364,10 @@
         <source>Das Projekt enthält keine lesbare Belichtungsreihe.</source>
         <translation>El proyecto no contiene ninguna serie de exposiciones legible.</translation>
     </message>
+    <message>
+        <source>Belichtung %1 von %2 fehlt im Projekt und wird übergangen.</source>
+        <translation>Falta la exposición %1 de %2 en el proyecto; se omite.</translation>
+    </message>
 </context>
 <context>
     <name>CGeometryPainter</name>
@@ -528,6 +532,10 @@
     <message>
         <source>Die Bilddatei enthält %1 ungültige Werte (keine Zahl oder unendlich). Werte, die keine Zahl sind, wurden durch 0 ersetzt, unendliche durch den größten gültigen Wert des Bildes.</source>
         <translation>El archivo de imagen contiene %1 valores no válidos (no numéricos o infinitos). Los valores que no son números se han sustituido por 0 y los infinitos por el mayor valor válido de la imagen.</translation>
+    </message>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>No se encuentra el archivo</translation>
     </message>
 </context>
 <context>
@@ -1116,6 +1124,43 @@
     <message>
         <source>Speichere %1</source>
         <translation>Guardando %1</translation>
+    </message>
+    <message>
+        <source>Das Bild misst %1 × %2 Pixel; übernommen werden nur Bilder ab %3 Pixel Breite und Höhe.</source>
+        <translation>La imagen mide %1 × %2 píxeles; solo se aceptan imágenes de al menos %3 píxeles de ancho y de alto.</translation>
+    </message>
+    <message>
+        <source>Das Bild ist zu dunkel oder zu hell, um zu einer Belichtungsreihe zu gehören.</source>
+        <translation>La imagen es demasiado oscura o demasiado clara para formar parte de una serie de exposiciones.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bild(er) zu klein (unter %1 Pixel)</source>
+        <translation>
+            <numerusform>%n imagen demasiado pequeña (menos de %1 píxeles)</numerusform>
+            <numerusform>%n imágenes demasiado pequeñas (menos de %1 píxeles)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bild(er) nicht lesbar</source>
+        <translation>
+            <numerusform>%n imagen ilegible</numerusform>
+            <numerusform>%n imágenes ilegibles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bild(er) zu dunkel oder zu hell</source>
+        <translation>
+            <numerusform>%n imagen demasiado oscura o demasiado clara</numerusform>
+            <numerusform>%n imágenes demasiado oscuras o demasiado claras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Der Quellordner enthält keine verwendbaren Bilder: %1.</source>
+        <translation>La carpeta de origen no contiene imágenes utilizables: %1.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen anpassen oder Berechnung starten. Nicht übernommen: %1</source>
+        <translation>Ajuste las series de exposiciones o inicie el cálculo. Descartadas: %1</translation>
     </message>
 </context>
 <context>
@@ -1987,6 +2032,18 @@
         <source>Jpeg 16-Bit (*.jp2)</source>
         <translation>JPEG 16 bits (*.jp2)</translation>
     </message>
+    <message>
+        <source>Dateifehler: In den Ordner %1 kann nicht geschrieben werden.</source>
+        <translation>Error de archivo: no se puede escribir en la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Die Projektdatei %1 fehlt.</source>
+        <translation>Falta el archivo de proyecto %1.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner %1 fehlt.</source>
+        <translation>Falta la carpeta de datos %1.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -2439,15 +2496,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHDRaverage</source>
-        <translation>Promedio: pondera cada exposición según lo bien expuesto que está cada píxel.</translation>
+        <translation>Promedia las exposiciones de manera uniforme en toda la imagen, cada una con su peso en la serie: un resultado tranquilo y natural, pero sin adaptarse a cada zona de la imagen. “Reducir ruido” suaviza el ruido de la imagen fusionada.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFastHDRentropy</source>
-        <translation>Entropía: prefiere la exposición con más detalle alrededor de cada píxel.</translation>
+        <translation>Pondera cada píxel de cada exposición según su cantidad de información, de modo que los medios tonos bien definidos cuentan más: un resultado vivo y lleno de detalle. “Noche-día” desplaza el peso hacia tonos más oscuros o más claros.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFastHDRdistance</source>
-        <translation>Distancia de luminancia: prefiere la exposición más cercana al gris medio.</translation>
+        <translation>Prefiere, en cada exposición, los píxeles cuyo brillo está más cerca del gris medio: un resultado equilibrado, con detalle en luces y sombras. “Noche-día” desplaza el brillo preferido hacia tonos más oscuros o más claros.</translation>
     </message>
     <message>
         <source>gering</source>
@@ -4875,6 +4932,22 @@
         <source>HDRRAWDevelopmentWindow VERSION_ZIZIZODORA</source>
         <translation>&lt;p&gt;Elija cómo se preparan las imágenes cargadas: espacio de color, balance de blancos, reducción de ruido, alineación y eliminación de fantasmas. Los ajustes se aplican a todas las series que se carguen después.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Das geöffnete Bild bleibt, wie es ist, im Farbraum %1.</source>
+        <translation>La imagen abierta se queda como está, en el espacio de color %1.</translation>
+    </message>
+    <message>
+        <source>Das geöffnete Bild bleibt, wie es ist, im Farbraum seiner Bilddateien (meist sRGB).</source>
+        <translation>La imagen abierta se queda como está, en el espacio de color de sus archivos (normalmente sRGB).</translation>
+    </message>
+    <message>
+        <source>Das geöffnete Bild bleibt, wie es ist; sein Farbraum ist nicht bekannt.</source>
+        <translation>La imagen abierta se queda como está; su espacio de color no se conoce.</translation>
+    </message>
+    <message>
+        <source>Diese Einstellungen gelten für die als Nächstes geladenen Bilder.</source>
+        <translation>Estos ajustes se aplican a las próximas imágenes que cargue.</translation>
+    </message>
 </context>
 <context>
     <name>HDRSlider</name>
@@ -4994,6 +5067,10 @@
     <message>
         <source>%1 GB</source>
         <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
     </message>
 </context>
 <context>
@@ -7197,7 +7274,7 @@
     </message>
     <message>
         <source>tooltip LI Structure Typ</source>
-        <translation>Tipo: elige la textura del operador “Textura (tejidos)”.</translation>
+        <translation>Tipo: elige una de las siete texturas de este filtro.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Feinheit</source>
@@ -7293,7 +7370,7 @@
     </message>
     <message>
         <source>tooltip LI HueExpose Farbton</source>
-        <translation>Rojo de “oscuro” a “claro” (-100 a 100%).</translation>
+        <translation>Brillo de esta gama de color de “oscuro” a “claro” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO LS färben Lichter</source>
@@ -9082,6 +9159,606 @@
         <comment>vertikal Frequenz</comment>
         <translation>alta</translation>
     </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal</source>
+        <translation>Comprime el rango tonal atenuando las zonas claras y aclarando las oscuras, mientras los bordes conservan su contraste. “Intensidad” regula la fuerza de la compresión.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog</source>
+        <translation>Aclara u oscurece cada píxel según el brillo medio de su entorno: las zonas oscuras se abren y las claras se contienen, para un aspecto natural. “Intensidad” regula la fuerza.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance</source>
+        <translation>Refuerza bordes y texturas frente a su entorno, promediado respetando los bordes para que los halos sean mínimos. “Macrodetalle” realza las formas grandes, “Microdetalle” las texturas finas.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <translation>Enfoca en una ventana pequeña: cada píxel se estira entre su vecino más oscuro y el más claro, y los bordes y detalles finos ganan definición. “Fuerza” regula la intensidad del enfoque.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage</source>
+        <translation>Suaviza el ruido con la media de los píxeles vecinos: mucho en las zonas uniformes y apenas en los bordes. “Nitidez” va de nítido a suave y regula cuánto se suaviza.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation>Sustituye cada píxel por la mediana de sus vecinos, lo que elimina sobre todo puntos aislados como los píxeles calientes. “Nitidez” regula cuánto del resultado se mezcla.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection</source>
+        <translation>Corrige la distorsión de barril estirando la imagen cada vez más hacia los bordes, con lo que se pierde algo del margen. “Fuerza” regula el grado de corrección, “Posición” el punto desde el que crece.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelautomaticbwpoint</source>
+        <translation>Estira los tonos entre el punto más oscuro y el más claro de la imagen a todo el rango, del negro al blanco. El filtro no necesita ningún ajuste.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation>Los ajustes básicos de siempre: brillo, contraste y gamma. “Corrección gamma” aclara u oscurece los medios tonos sin mover el negro ni el blanco.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVignette</source>
+        <translation>Oscurece o aclara los bordes del encuadre como lo hace un objetivo y los tiñe con el “Tono” elegido; el blanco les quita el color. “Intensidad” va de oscuro a claro, “Posición” fija el centro.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange</source>
+        <translation>Asigna a cada brillo un valor nuevo a lo largo de una curva que usted dibuja, y los colores la acompañan. Con la “Curva de tonos” da forma al contraste, las sombras y las luces.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Convierte la imagen a blanco y negro; como los filtros de color delante del objetivo, los seis reguladores de color deciden lo claro que queda cada color en gris. Más “Cantidad de rojo”, por ejemplo, aclara la piel y el ladrillo.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast</source>
+        <translation>Aumenta el contraste de cada píxel frente a la media de su entorno, calculada respetando los bordes, y realza así la profundidad y los detalles. “Fuerza” regula el efecto; los valores negativos suavizan el contraste.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <translation>Superpone a la imagen una copia desenfocada de su brillo: hacia oscuro el contraste se vuelve denso y suave, hacia claro las sombras se abren. “Fuerza” regula el sentido y la cantidad, “Suavizado” la suavidad.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration</source>
+        <translation>Elimina las franjas de color en los bordes contrastados: donde el color de un píxel se aparta claramente del de vecinos igual de claros, se le quita el color. “Nitidez” regula lo decidida que es la corrección.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity</source>
+        <translation>Refuerza o atenúa la viveza de los colores mientras cada píxel conserva su brillo. “Fuerza” va de apagado a muy vivo.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL</source>
+        <translation>Gira los tonos por el círculo cromático y cambia la saturación y el brillo de toda la imagen. “Tono” desplaza todos los colores, “Saturación” los hace más intensos o más pálidos.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWhitebalance</source>
+        <translation>Elimina una dominante de color: el “Color” elegido se vuelve neutro y todos los demás se desplazan con él. Elija un tono que en la imagen debería ser gris o blanco.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia</source>
+        <translation>Vira la imagen al único “Tono” elegido, clásicamente un marrón cálido como en las copias antiguas. El “Enmascarado” decide qué brillos se viran.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom</source>
+        <translation>Extiende sobre la imagen un resplandor suave que nace de las zonas claras y brilla con la temperatura de color elegida. “Fuerza” regula cuánto brilla, “Radio” hasta dónde se extiende.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth</source>
+        <translation>Suaviza las superficies y deja nítidos los bordes, porque solo se promedian píxeles de brillo parecido; ideal para piel y cielo. “Nitidez” regula la suavidad, “Radio” el alcance.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder</source>
+        <translation>Dibuja un marco con el “Color del borde” elegido alrededor de la imagen. “Anchura” regula su grosor, “Redondeo” redondea las esquinas.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp</source>
+        <translation>Amplifica la diferencia entre cada píxel y el brillo medio de su entorno, con lo que resalta un fuerte contraste local. “Intensidad” regula cuánto.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid</source>
+        <translation>Hace pasar el brillo por una suave curva en S cuyo centro sigue el contraste local, para una transición suave, como de película, de las sombras a las luces. “Intensidad” regula cuánto actúa la curva.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff</source>
+        <translation>Da a cada píxel el tono de su entorno y un brillo relativo a él, lo que produce colores luminosos, pictóricos y surrealistas. “Intensidad” regula cuánto se transforma la imagen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin</source>
+        <translation>Fija el brillo de cada píxel en proporción a su entorno y conserva su tono: los entornos claros se oscurecen y los oscuros se aclaran, para un aspecto equilibrado. “Intensidad” regula la fuerza.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum</source>
+        <translation>Eleva con fuerza todos los tonos hacia un nivel claro y conserva las diferencias locales de brillo en los bordes, para un aspecto claro y lleno de detalle. “Intensidad” regula cuánto se eleva.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum</source>
+        <translation>Aclara cada zona de manera uniforme hacia un nivel claro, de modo que el contraste dentro de ella se mantiene; en los bordes marcados la imagen queda casi igual. “Intensidad” regula la fuerza.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad</source>
+        <translation>Aclara los entornos oscuros y a la vez amplifica todo lo que es más claro o más oscuro que su entorno, lo que acentúa claramente bordes y texturas finas. “Intensidad” regula la fuerza.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Refuerza bordes y texturas solo donde el entorno se acerca al “Tono” elegido, por ejemplo en el follaje o en el cielo. “Macrodetalle” regula la fuerza.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen</source>
+        <translation>Enfoca alejando cada píxel de la media de zonas parecidas cercanas, canal por canal. “Fuerza” regula el enfoque; una “Calidad” mayor busca más lejos y tarda más.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen</source>
+        <translation>Enfoca alejando cada píxel de la media de zonas parecidas cercanas, comparando el brillo y tratando todos los canales por igual. “Fuerza” regula el enfoque; una “Calidad” mayor busca más lejos y tarda más.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance</source>
+        <translation>Suaviza el ruido con una media ponderada en la que los píxeles de brillo parecido cuentan mucho y los demás casi nada, de modo que los bordes se conservan. “Nitidez” regula lo suave que queda el resultado.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth</source>
+        <translation>Reduce el ruido solo donde el color se acerca al “Color del cielo”: el cielo queda liso y el paisaje y los edificios conservan su detalle. “Nitidez” regula la suavidad.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Iguala el brillo de un píxel con el de sus vecinos allí donde el entorno es casi plano; bordes, texturas y tonos quedan intactos. “Nitidez” regula la fuerza.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Reduce el ruido en varias pasadas: primero un suavizado que respeta los bordes y después varias igualaciones del brillo de las zonas planas, cada vez más suaves. “Iteraciones” fija el número de pasadas, “Nitidez” la fuerza.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD</source>
+        <translation>Reducción de ruido a fondo: cada píxel se promedia a partir de zonas cercanas con un patrón parecido, canal por canal, lo que ayuda sobre todo contra el ruido de color. “Nitidez” regula la fuerza; una “Calidad” mayor busca más lejos y tarda más.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD</source>
+        <translation>Reducción de ruido a fondo: cada píxel se promedia a partir de zonas cercanas con un patrón de brillo parecido, todos los canales por igual, lo que ayuda sobre todo contra el ruido de luminancia. “Nitidez” regula la fuerza; una “Calidad” mayor busca más lejos y tarda más.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Suaviza las zonas planas a varias escalas, deja intactas las texturadas y redistribuye los tonos con un tramado fino, contra los bloques y las bandas en los degradados, por ejemplo en JPEG muy comprimidos. “Corrección” regula la fuerza.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen</source>
+        <translation>Reduce la trepidación o el desenfoque de movimiento en una dirección: trace como “Dirección” una línea a lo largo del movimiento y la imagen se enfoca a lo largo de ella. “Fuerza” regula cuánto.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode</source>
+        <translation>Hace crecer las partes oscuras de la imagen: cada píxel se promedia con los píxeles más oscuros de su entorno, y los detalles claros se encogen. “Calidad” regula el alcance, “Nitidez” el peso de los vecinos.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate</source>
+        <translation>Hace crecer las partes claras de la imagen: cada píxel se promedia con los píxeles más claros de su entorno, y los detalles oscuros se encogen. “Calidad” regula el alcance, “Nitidez” el peso de los vecinos.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler</source>
+        <translation>Intercambia el brillo a ambos lados de los bordes: cada píxel se promedia con los vecinos que difieren de él, de modo que los bordes parecen dobles, como desplazados. “Calidad” regula el alcance.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon</source>
+        <translation>Gira la imagen hasta diez grados para enderezar un horizonte torcido. “Minutos de arco” regula el ángulo; “Zoom” amplía la imagen para que no queden esquinas vacías.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate</source>
+        <translation>Gira la imagen cualquier ángulo alrededor del “Centro”; “Torsión” la retuerce cada vez más hacia fuera. “Ángulo” regula el giro.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective</source>
+        <translation>Corrige las líneas convergentes comprimiendo o estirando filas o columnas de la imagen hacia el centro. “Vertical” endereza las verticales, “Horizontal” las fugas horizontales.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet</source>
+        <translation>Atrae el contenido de la imagen hacia el “Centro” como un imán, o lo repele. “Fuerza” va de atraer a repeler, “Tamaño” regula la zona en la que actúa.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelXFlip</source>
+        <translation>Refleja la imagen de izquierda a derecha. No hay nada que ajustar.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYFlip</source>
+        <translation>Refleja la imagen de arriba abajo. No hay nada que ajustar.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag</source>
+        <translation>Abomba la imagen hacia fuera alrededor de la “Posición”, como un cojín que se infla. “Distorsión” regula cuánto se abomba.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct</source>
+        <translation>Muestra la imagen como a través de un cristal con relieve, iluminado desde la “Fuente de luz”, que la refracta y la sombrea. “Estructura” va de grueso a fino, “Refracción” regula la deformación.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl</source>
+        <translation>Arremolina la imagen alrededor del “Centro”. “Torsión” regula la fuerza y el sentido del remolino, “Tamaño” su extensión.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize</source>
+        <translation>Reparte los tonos de forma más uniforme por todo el rango ajustando una curva de tonos al histograma de la imagen; las imágenes apagadas ganan contraste. “Fuerza” regula cuánto sigue la curva al histograma.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation>Recorta luces y sombras y aclara u oscurece por separado los tonos claros y los oscuros. “Ajustar luces” y “Ajustar sombras” van cada uno de más oscuro a más claro.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner</source>
+        <translation>Vuelve a iluminar la imagen desde la dirección de la “Posición”: las diferencias de brillo se leen como un relieve, las superficies que miran a la luz se aclaran y las demás se oscurecen. “Atenuación de luz” regula lo concentrada que está la luz.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint</source>
+        <translation>Fija a mano el punto negro y el punto blanco y estira los tonos intermedios a todo el rango. “Punto negro” decide qué se vuelve negro, “Punto blanco” qué se vuelve blanco.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>Sitúa el negro, el gris medio y el blanco según proporciones de los píxeles de la imagen: “Sombras” decide qué proporción de los píxeles más oscuros se vuelve negra; “Medios tonos” y “Luces” hacen lo mismo con el gris medio y el blanco.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <translation>Añade grano de película a la imagen. “Grano” regula su intensidad, “Suavizado” lo hace más suave y más grueso.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>Imita el bleach bypass del revelado de película: colores apagados y un contraste duro, plateado. “Fuerza” regula el efecto, “Decoloración” cuánto color queda.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation>Elimina la neblina y el velo alejando cada canal de color de la media de su entorno; la imagen gana claridad y cuerpo. “Fuerza” regula cuánto, “Radio” el tamaño del entorno.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Aclara u oscurece cada píxel según su distancia al brillo medio de su entorno, con lo que repasa los contornos. “Fuerza” va de contornos oscuros a contornos claros.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth</source>
+        <translation>Da a la imagen una textura de tejido en relieve, como si estuviera impresa sobre lino o lienzo. “Tipo” elige uno de siete tejidos, “Relieve” la profundidad de la textura.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack</source>
+        <translation>Da a la imagen un dibujo de grietas en relieve, como un barniz viejo. “Tipo” elige uno de siete dibujos, “Relieve” la profundidad de las grietas.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper</source>
+        <translation>Pone sobre la imagen una textura de papel, como si estuviera impresa en papel rugoso; el “Tono” tiñe el papel. “Tipo” elige uno de siete papeles, “Relieve” la profundidad de la textura.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal</source>
+        <translation>Hace que la imagen parezca aplicada sobre metal trabajado, con brillos que vienen de la “Fuente de luz”. “Tipo” elige uno de siete metales, “Relieve” la profundidad de la textura.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle</source>
+        <translation>Divide la imagen en piezas de puzle cuyas juntas se iluminan en relieve desde la “Fuente de luz”. “Tipo” elige uno de siete dibujos, “Finura” el tamaño de las piezas.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite</source>
+        <translation>Vuelve cada píxel negro o blanco según lo claro que sea comparado con su entorno: un aspecto gráfico de dibujo a línea, con detalle incluso en zonas claras y oscuras. “Punto blanco” desplaza el umbral, “Radio” el tamaño del entorno.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight</source>
+        <translation>Aclara u oscurece por separado la zona alrededor de la “Posición” y los bordes del encuadre, para que la luz lleve la mirada al motivo. “Centro” y “Bordes” van cada uno de oscuro a claro.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance</source>
+        <translation>Estima el color de la luz en cada zona de la imagen y lo lleva hacia el neutro, algo útil con luz mixta. “Fuerza” regula cuánto se corrige, “Radio” el tamaño de las zonas.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor</source>
+        <translation>Cambia la gamma de cada canal de color por separado y desplaza así los colores sobre todo en los medios tonos. Los reguladores de rojo, verde y azul van de menos a más; más aclara el canal.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorMix</source>
+        <translation>Lleva los colores de toda la imagen hacia el “Tono” elegido, mientras cada píxel conserva su brillo. “Fuerza” regula cuánto.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature</source>
+        <translation>Hace la imagen más cálida o más fría, como si se hubiera tomado con una luz de otra temperatura de color. “Temperatura” va de frío a cálido.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint</source>
+        <translation>Mezcla blanco en todos los colores, de modo que la imagen se vuelve más clara, lechosa y pálida. “Blanqueo” regula cuánto se destiñe.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift</source>
+        <translation>Desplaza seis gamas de color (rojo, amarillo, verde, cian, azul y violeta) cada una por su cuenta en el círculo cromático, por ejemplo para llevar los verdes hacia el amarillo. Cada regulador gira el tono de su gama hacia la izquierda o la derecha.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose</source>
+        <translation>Aclara u oscurece seis gamas de color (rojo, amarillo, verde, cian, azul y violeta) cada una por su cuenta, por ejemplo para oscurecer un cielo azul. Cada regulador va de oscuro a claro.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow</source>
+        <translation>Hace más intensos o más pálidos, por separado, los colores de las luces y de las sombras, sin cambiar el brillo. “Color de luces” y “Color de sombras” van de incoloro a colorido.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Invierte todos los colores y brillos, como un negativo de película. No hay nada que ajustar.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance</source>
+        <translation>Desplaza el equilibrio de color en tres ejes, como en el cabezal de color de una ampliadora: “Cian-rojo”, “Magenta-verde” y “Amarillo-azul”. Cada regulador lleva la imagen hacia uno u otro color.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector</source>
+        <translation>Proyecta sobre la imagen la luz de un reflector de color desde la dirección de la “Posición” y aclara las superficies que miran hacia él. El “Color” define la luz, por ejemplo dorada o neutra.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette</source>
+        <translation>Cambia por separado la saturación de ocho familias de colores, del rojo al magenta pasando por el naranja y el verde. Cada regulador hace sus colores más pálidos o más intensos.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>Convierte la imagen en bloques gruesos con los 16 colores del ordenador doméstico C64. “Cuadrícula” regula el tamaño de los bloques.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor</source>
+        <translation>Pone sobre la imagen un degradado del “Tono” elegido que crece con la distancia a una línea que usted traza, como un filtro degradado de color; el brillo se mantiene. “Intensidad” regula la fuerza, “Anchura” lo rápido que crece el degradado.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <translation>Da a la imagen la luz y el ambiente de color de una hora del día, desde la oscuridad fría de la noche hasta el mediodía neutro, pasando por la luz cálida de la mañana y de la tarde. “Hora” elige la hora.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime</source>
+        <translation>Da a la imagen el ambiente de color de una estación, compuesto a partir de la paleta de colores, la temperatura de color y el ajuste de luces y sombras. “Día” elige el día del año, de enero a diciembre.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>Refuerza la diferencia de color de cada píxel frente al color medio de su entorno, para que los colores se separen mejor unos de otros. “Fuerza” regula el efecto, “Radio” el tamaño del entorno.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>Suaviza cada canal de color respetando los bordes, cada uno con su propia fuerza, por ejemplo para alisar el ruido del canal azul. Los reguladores de rojo, verde y azul deciden cuánto se suaviza su canal.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth</source>
+        <translation>Suaviza, respetando los bordes, solo las zonas cuyo color se acerca al “Tono” elegido, por ejemplo una pared o el cielo; las zonas de otros colores conservan su detalle. “Nitidez” regula la suavidad.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur</source>
+        <translation>Desenfoca la imagen en círculos alrededor de su centro, como si la cámara hubiera girado durante la toma. “Longitud” regula cuánto se desenfoca, “Ángulo” el sentido del giro.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus</source>
+        <translation>Mantiene nítida una zona redonda alrededor del “Centro” y suaviza el resto respetando los bordes, como con poca profundidad de campo. “Radio” regula el tamaño de la zona nítida, “Desenfoque” la suavidad fuera de ella.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp</source>
+        <translation>Desenfoca la imagen en rayos hacia el “Centro”, como al hacer zoom durante la toma, con un resplandor si se desea. “Longitud” regula cuánto se desenfoca.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur</source>
+        <translation>Desenfoca la imagen a lo largo de una línea que usted traza como “Dirección”, como un desenfoque de movimiento, con un resplandor si se desea. “Resplandor” va de mate a brillante.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOilpaint</source>
+        <translation>Funde en su color medio los píxeles más claros o más oscuros que la mayoría de sus vecinos: las texturas finas se funden en manchas de color como en un cuadro, y los bordes se mantienen. “Radio” regula el tamaño de las pinceladas.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance</source>
+        <translation>Estiliza la imagen empujando cada píxel según su diferencia con el entorno: las superficies se vuelven rotundas y los bordes, gráficos. “Detalle” regula cuánto.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint</source>
+        <translation>Convierte las diferencias de brillo en un relieve iluminado desde la “Posición”: la imagen parece modelada en cera. “Radio” regula el tamaño de las formas, “Nitidez” su dureza.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics</source>
+        <translation>Envuelve la imagen en una película plástica brillante cuyos pliegues nacen de las diferencias de brillo y se iluminan desde la “Posición”. “Transparencia” va de sólido a envoltura plástica, “Detalles” de fino a grueso.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize</source>
+        <translation>Invierte el brillo a partir de un límite, de modo que los tonos claros se vuelven oscuros, como la solarización en el cuarto oscuro. “Fuerza” regula cuántas veces y con qué fuerza se invierten los tonos.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint</source>
+        <translation>Convierte la imagen en un cómic: manchas de color planas, contornos marcados con el “Color” elegido y pocos niveles de brillo. “Grosor de línea” regula los contornos, “Pasos” el número de niveles.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint</source>
+        <translation>Dibuja trazos grises de lápiz donde el brillo se destaca de su entorno y los superpone a la imagen. “Grosor de línea” regula el ancho de los trazos, “Dureza de línea” lo duros que parecen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift</source>
+        <translation>Mantiene nítida una franja a lo largo del “Límite de nitidez” y desenfoca la imagen cada vez más al alejarse de ella, de modo que la escena parece una maqueta. “Anchura” regula la franja nítida, “Radio” el desenfoque.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize</source>
+        <translation>Reduce el brillo a unos pocos pasos, con los colores acompañándolo, de modo que aparecen bandas planas de brillo como en un cartel. “Pasos” regula su número.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUnderWater</source>
+        <translation>Hace que la imagen parezca tomada bajo el agua: primero el rojo y luego el verde desaparecen con la profundidad, y todo se vuelve más azul y más oscuro. “Profundidad del agua” regula cuánta.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort</source>
+        <translation>Deforma la imagen en ondas horizontales y verticales, con destellos de luz en las crestas. Los reguladores de frecuencia y amplitud deciden lo densas y altas que son las ondas en cada dirección.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Pasa la imagen a blanco y negro y deja en color intenso solo los píxeles cercanos al “Tono” elegido. Elija como “Tono”, por ejemplo, el rojo de un vestido o de una flor.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Refuerza los colores de la imagen y vuelve grises solo los píxeles cercanos al “Tono” elegido. Con el azul del cielo como “Tono”, por ejemplo, solo el cielo se vuelve gris.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog</source>
+        <translation>Pone sobre la imagen una niebla del “Tono” elegido, más densa a lo largo de una línea que usted traza y cada vez más tenue al alejarse de ella. “Densidad” regula lo espesa que es, “Anchura” hasta dónde llega.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars</source>
+        <translation>Pone un cielo estrellado sobre el “Horizonte”, más visible donde el cielo es oscuro y se acerca al “Color del cielo”. “Densidad” regula el número de estrellas, “Tamaño” su tamaño.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon</source>
+        <translation>Coloca en la “Posición” una luna con relieve, fase y halo. “Tamaño” regula su diámetro, “Fase” va de creciente a luna nueva.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Reconstruye la imagen con una cuadrícula escalonada de pequeños cubos, cada uno con el color medio de la imagen que tiene debajo. “Tamaño” regula el tamaño de los cubos, “Borde” las aristas entre ellos.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare</source>
+        <translation>Añade un destello de objetivo: una cadena de halos y anillos en la línea que va de la “Fuente de luz” al centro de la imagen. “Intensidad” regula cuánto brillan, “Tamaño” lo grandes que son.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain</source>
+        <translation>Hace llover: trazos claros e inclinados por toda la imagen. “Densidad” regula la cantidad, “Longitud” y “Dirección” la forma de los trazos.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen</source>
+        <translation>Tiende un arco iris alrededor de la “Posición”. “Intensidad” regula cuánto brilla, “Radio” y “Anchura” su tamaño.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble</source>
+        <translation>Compone la imagen con una cuadrícula regular de esferas sombreadas, cada una tan grande como clara es la imagen debajo, iluminadas desde la “Fuente de luz”. “Cuadrícula” regula el tamaño de las esferas.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting</source>
+        <translation>Divide la imagen en zonas de color parecido, cada una pintada con su color medio como una pincelada. “Pincel” regula el tamaño de las pinceladas.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild</source>
+        <translation>Pinta la imagen a pinceladas y después la ilumina en relieve desde la “Fuente de luz”, como un óleo aplicado en capas gruesas. “Relieve” regula la profundidad, “Nitidez” va de pinceladas finas a gruesas.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot</source>
+        <translation>Sustituye la imagen por una representación coloreada del conjunto de Mandelbrot. “Posición” y “Zoom” eligen el encuadre, “Iteraciones” la finura de los bordes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow</source>
+        <translation>Hace caer copos de nieve sobre la imagen, en varias capas de distinto tamaño. “Densidad” regula cuántos, “Tamaño” lo grandes que son los copos.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles</source>
+        <translation>Suelta desde la “Posición” burbujas de aire que se dispersan al subir, como bajo el agua. “Densidad” regula cuántas, “Emisor” la zona de la que salen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles</source>
+        <translation>Esparce pompas de jabón irisadas alrededor de la “Posición”. “Densidad” regula cuántas, “Tamaño” lo grandes que son las pompas.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight</source>
+        <translation>Cuelga en el cielo cortinas de aurora polar del “Tono” elegido, a lo largo de una línea que usted traza. “Intensidad” regula cuánto brillan, “Altura” hasta dónde suben.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart</source>
+        <translation>Repite la imagen en una cuadrícula de mosaicos, cada uno con sus propios colores y pasos tonales rotundos, al estilo del pop art. “Número” regula cuántos mosaicos hay por lado.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho</source>
+        <translation>Gira el tono tanto más cuanto más claro es un píxel, de modo que los degradados de brillo se convierten en anillos de colores chillones. “Separación de colores” regula lo rápido que cambian los colores.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSuperquadric</source>
+        <translation>Dibuja sobre negro una forma blanca de bordes suaves, entre rombo, elipse y rectángulo, por ejemplo como máscara para la mezcla de capas; “Forma” elige la figura. El filtro solo se calcula con OpenCL; si no, la imagen queda como está.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixel3dshowz</source>
+        <translation>Un filtro 3D que este programa no calcula: la imagen queda como está, pero el filtro se conserva en el preajuste.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixel3dlight</source>
+        <translation>Un filtro 3D que este programa no calcula: la imagen queda como está, pero el filtro se conserva en el preajuste.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixel3draytrace</source>
+        <translation>Un filtro 3D que este programa no calcula: la imagen queda como está, pero el filtro se conserva en el preajuste.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixel3dstereo</source>
+        <translation>Un filtro 3D que este programa no calcula: la imagen queda como está, pero el filtro se conserva en el preajuste.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixel3dfocallength</source>
+        <translation>Un filtro 3D que este programa no calcula: la imagen queda como está, pero el filtro se conserva en el preajuste.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixel3ddof</source>
+        <translation>Un filtro 3D que este programa no calcula: la imagen queda como está, pero el filtro se conserva en el preajuste.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixel3ddepthfog</source>
+        <translation>Un filtro 3D que este programa no calcula: la imagen queda como está, pero el filtro se conserva en el preajuste.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixel3dstructure</source>
+        <translation>Un filtro 3D que este programa no calcula: la imagen queda como está, pero el filtro se conserva en el preajuste.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixel3dsnowcover</source>
+        <translation>Un filtro 3D que este programa no calcula: la imagen queda como está, pero el filtro se conserva en el preajuste.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense</source>
+        <translation>Eleva con fuerza cada píxel hacia un brillo objetivo, y los detalles finos lo realzan todavía más, para un aspecto intenso y con volumen. “Intensidad” fija lo claro que es el objetivo.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRedEyes</source>
+        <translation>Devuelve el rojo a la media del verde y el azul allí donde domina claramente: contra los ojos rojos, aunque también afecta a otras zonas de un rojo intenso. “Corrección” regula cuánto.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint</source>
+        <translation>Fija por separado el punto negro y el punto blanco del rojo, el verde y el azul, lo que también corrige dominantes en sombras y luces. Para cada canal, un regulador oscuro y otro claro deciden qué valor se vuelve negro y cuál alcanza el brillo máximo.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter</source>
+        <translation>Imita el efecto de un filtro polarizador, con colores más densos, medios tonos más profundos y más claridad, encadenando varios filtros en un orden fijo. “Color” regula la saturación, “Detalles” la claridad.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW</source>
+        <translation>Fija automáticamente el punto negro y el punto blanco a partir del rango tonal de la imagen y estira los tonos intermedios. “Extensión” regula qué parte de los tonos extremos se ignora y, con ello, cuánto se estiran los tonos.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight</source>
+        <translation>Hace que todo lo que se acerca al “Tono” elegido irradie ampliamente ese color sobre una imagen oscurecida, como tubos de neón de noche. “Fuerza” regula el resplandor, “Oscurecer” lo oscuro que queda el resto de la imagen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast</source>
+        <translation>Superpone a cada canal de color una copia desenfocada de sí mismo y aclara según su proporción, para un aspecto radiante y luminoso. “Resplandor” regula la fuerza, “Suavizado” lo suave que es el brillo.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehBlur</source>
+        <translation>Desenfoca la imagen con la forma de un diafragma, de modo que los puntos de luz se convierten en discos o polígonos visibles. “Tipo” elige la forma del diafragma, “Desenfoque” cuánto se desenfoca.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone</source>
+        <translation>Vira la imagen con el tono y la saturación de una textura girada y conserva su brillo; las sombras y las luces pueden blanquearse hacia el gris medio. “Tipo” elige la textura, “Intensidad” la fuerza del virado.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight</source>
+        <translation>Pone sobre la imagen una textura de luz de color y estira el resultado a todo el rango tonal. “Tipo” elige el patrón de luz, “Intensidad” su fuerza.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble</source>
+        <translation>Mezcla en la imagen una segunda toma sacada de una textura, como en una doble exposición; el primer tipo usa la propia imagen. “Tipo” elige la segunda toma, “Intensidad” cuánto se transparenta.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust</source>
+        <translation>Esparce polvo sobre la imagen que la oscurece o la aclara debajo, como en una copia antigua. “Densidad” regula la cantidad, “Intensidad” va del blanco al negro.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFilmframe</source>
+        <translation>Coloca la imagen en un marco de película superpuesto y ajustado a su tamaño. “Tipo” elige el marco, “Intensidad” lo marcado que se ve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection</source>
+        <translation>Proyecta la imagen sobre una superficie sacada de una textura que le da brillo y profundidad, con perspectiva y reflejada si se desea. “Tipo” elige la superficie, “Perspectiva” cuánto se inclina.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette</source>
+        <translation>Oscurece o aclara la imagen con una textura de viñeta cuyo degradado curva “Redondeo”. “Tipo” elige la viñeta, “Viñeta” va de claro a oscuro.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureStone</source>
+        <translation>Pone sobre la imagen una textura de piedra girada, la desplaza siguiendo el relieve y la graba, como si estuviera pintada sobre piedra. “Tipo” elige la piedra, “Relieve” la profundidad del relieve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief</source>
+        <translation>Convierte la imagen en un relieve de luz suave, iluminado desde la “Fuente de luz” y virado hacia el “Tono” elegido. “Radio” regula la suavidad de las formas, “Virado” la fuerza del tono.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove</source>
+        <translation>Hace que los canales de color se separen hacia los bordes de la imagen, como una aberración cromática. “Difracción” regula la fuerza, y los reguladores de rojo, verde y azul cuánto se desplaza cada canal.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame</source>
+        <translation>Reduce la imagen alrededor del “Centro” y deja un borde negro a su alrededor. “Zoom” va de la mitad a 1:1.</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -9453,6 +10130,29 @@
     </message>
 </context>
 <context>
+    <name>UrlOpener</name>
+    <message>
+        <source>Die Datei wurde nicht gefunden:</source>
+        <translation>No se ha encontrado el archivo:</translation>
+    </message>
+    <message>
+        <source>Kein Programm hat die Datei geöffnet. Sie können sie selbst öffnen, sie liegt hier:</source>
+        <translation>Ningún programa ha abierto el archivo. Puede abrirlo usted mismo; se encuentra aquí:</translation>
+    </message>
+    <message>
+        <source>Kein Browser hat die Seite geöffnet. Sie können diese Adresse selbst im Browser aufrufen:</source>
+        <translation>Ningún navegador ha abierto la página. Puede introducir usted mismo esta dirección en su navegador:</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>WindowsRegistryHelper</name>
     <message>
         <source>HDR Lumivo Projektdatei</source>
@@ -9570,29 +10270,6 @@
     <message>
         <source>Portrait weich</source>
         <translation>Retrato suave</translation>
-    </message>
-</context>
-<context>
-    <name>UrlOpener</name>
-    <message>
-        <source>Die Datei wurde nicht gefunden:</source>
-        <translation>No se ha encontrado el archivo:</translation>
-    </message>
-    <message>
-        <source>Kein Programm hat die Datei geöffnet. Sie können sie selbst öffnen, sie liegt hier:</source>
-        <translation>Ningún programa ha abierto el archivo. Puede abrirlo usted mismo; se encuentra aquí:</translation>
-    </message>
-    <message>
-        <source>Kein Browser hat die Seite geöffnet. Sie können diese Adresse selbst im Browser aufrufen:</source>
-        <translation>Ningún navegador ha abierto la página. Puede introducir usted mismo esta dirección en su navegador:</translation>
-    </message>
-    <message>
-        <source>Warnung</source>
-        <translation>Advertencia</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Aceptar</translation>
     </message>
 </context>
 </TS>

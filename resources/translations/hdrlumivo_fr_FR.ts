@@ -364,6 +364,10 @@
         <source>Das Projekt enthält keine lesbare Belichtungsreihe.</source>
         <translation>Le projet ne contient aucune série d&apos;expositions lisible.</translation>
     </message>
+    <message>
+        <source>Belichtung %1 von %2 fehlt im Projekt und wird übergangen.</source>
+        <translation>L&apos;exposition %1 sur %2 manque dans le projet ; elle est ignorée.</translation>
+    </message>
 </context>
 <context>
     <name>CGeometryPainter</name>
@@ -528,6 +532,10 @@
     <message>
         <source>Die Bilddatei enthält %1 ungültige Werte (keine Zahl oder unendlich). Werte, die keine Zahl sind, wurden durch 0 ersetzt, unendliche durch den größten gültigen Wert des Bildes.</source>
         <translation>Le fichier image contient %1 valeurs non valides (pas un nombre ou infinies). Les valeurs qui ne sont pas des nombres ont été remplacées par 0, les valeurs infinies par la plus grande valeur valide de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>Fichier introuvable</translation>
     </message>
 </context>
 <context>
@@ -1116,6 +1124,43 @@
     <message>
         <source>Speichere %1</source>
         <translation>Enregistrement de %1</translation>
+    </message>
+    <message>
+        <source>Das Bild misst %1 × %2 Pixel; übernommen werden nur Bilder ab %3 Pixel Breite und Höhe.</source>
+        <translation>L&apos;image mesure %1 × %2 pixels ; seules les images d&apos;au moins %3 pixels de large et de haut sont retenues.</translation>
+    </message>
+    <message>
+        <source>Das Bild ist zu dunkel oder zu hell, um zu einer Belichtungsreihe zu gehören.</source>
+        <translation>L&apos;image est trop sombre ou trop claire pour faire partie d&apos;une série d&apos;expositions.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bild(er) zu klein (unter %1 Pixel)</source>
+        <translation>
+            <numerusform>%n image trop petite (moins de %1 pixels)</numerusform>
+            <numerusform>%n images trop petites (moins de %1 pixels)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bild(er) nicht lesbar</source>
+        <translation>
+            <numerusform>%n image illisible</numerusform>
+            <numerusform>%n images illisibles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bild(er) zu dunkel oder zu hell</source>
+        <translation>
+            <numerusform>%n image trop sombre ou trop claire</numerusform>
+            <numerusform>%n images trop sombres ou trop claires</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Der Quellordner enthält keine verwendbaren Bilder: %1.</source>
+        <translation>Le dossier source ne contient aucune image utilisable : %1.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen anpassen oder Berechnung starten. Nicht übernommen: %1</source>
+        <translation>Ajustez les séries d&apos;expositions ou lancez le calcul. Non retenues : %1</translation>
     </message>
 </context>
 <context>
@@ -1987,6 +2032,18 @@
         <source>Jpeg 16-Bit (*.jp2)</source>
         <translation>JPEG 16 bits (*.jp2)</translation>
     </message>
+    <message>
+        <source>Dateifehler: In den Ordner %1 kann nicht geschrieben werden.</source>
+        <translation>Erreur de fichier : impossible d&apos;écrire dans le dossier %1.</translation>
+    </message>
+    <message>
+        <source>Die Projektdatei %1 fehlt.</source>
+        <translation>Le fichier de projet %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner %1 fehlt.</source>
+        <translation>Le dossier de données %1 est introuvable.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -2439,15 +2496,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHDRaverage</source>
-        <translation>Moyenne : pondère chaque exposition selon la qualité d&apos;exposition de chaque pixel.</translation>
+        <translation>Fait la moyenne des expositions de façon uniforme sur toute l&apos;image, chacune avec son poids dans la série&#xa0;: un rendu calme et naturel, mais sans adaptation aux différentes parties de l&apos;image. «&#xa0;Réduction du bruit&#xa0;» lisse le bruit de l&apos;image fusionnée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFastHDRentropy</source>
-        <translation>Entropie : privilégie l&apos;exposition la plus riche en détails autour de chaque pixel.</translation>
+        <translation>Pondère chaque pixel de chaque exposition selon sa quantité d&apos;information, si bien que les tons moyens bien détaillés comptent le plus&#xa0;: un rendu vivant et riche en détails. «&#xa0;Nuit-jour&#xa0;» déplace l&apos;accent vers des tons plus sombres ou plus clairs.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFastHDRdistance</source>
-        <translation>Distance de luminance : privilégie l&apos;exposition la plus proche du gris moyen.</translation>
+        <translation>Privilégie, dans chaque exposition, les pixels dont la luminosité est la plus proche du gris moyen&#xa0;: un rendu équilibré, avec du détail dans les hautes lumières et les ombres. «&#xa0;Nuit-jour&#xa0;» déplace la luminosité privilégiée vers des tons plus sombres ou plus clairs.</translation>
     </message>
     <message>
         <source>gering</source>
@@ -3667,11 +3724,11 @@
     </message>
     <message>
         <source>0%</source>
-        <translation>0 %</translation>
+        <translation>0&#xa0;%</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation>100 %</translation>
+        <translation>100&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -4875,6 +4932,22 @@
         <source>HDRRAWDevelopmentWindow VERSION_ZIZIZODORA</source>
         <translation>&lt;p&gt;Choisissez comment les images chargées sont préparées : espace colorimétrique, balance des blancs, réduction du bruit, alignement et suppression des fantômes. Les réglages s&apos;appliquent à chaque série chargée ensuite.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Das geöffnete Bild bleibt, wie es ist, im Farbraum %1.</source>
+        <translation>L&apos;image ouverte reste telle quelle, dans l&apos;espace colorimétrique %1.</translation>
+    </message>
+    <message>
+        <source>Das geöffnete Bild bleibt, wie es ist, im Farbraum seiner Bilddateien (meist sRGB).</source>
+        <translation>L&apos;image ouverte reste telle quelle, dans l&apos;espace colorimétrique de ses fichiers (généralement sRGB).</translation>
+    </message>
+    <message>
+        <source>Das geöffnete Bild bleibt, wie es ist; sein Farbraum ist nicht bekannt.</source>
+        <translation>L&apos;image ouverte reste telle quelle ; son espace colorimétrique n&apos;est pas connu.</translation>
+    </message>
+    <message>
+        <source>Diese Einstellungen gelten für die als Nächstes geladenen Bilder.</source>
+        <translation>Ces réglages s&apos;appliquent aux prochaines images chargées.</translation>
+    </message>
 </context>
 <context>
     <name>HDRSlider</name>
@@ -4994,6 +5067,10 @@
     <message>
         <source>%1 GB</source>
         <translation>%1 Go</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
     </message>
 </context>
 <context>
@@ -5941,11 +6018,11 @@
     </message>
     <message>
         <source>100%</source>
-        <translation>100 %</translation>
+        <translation>100&#xa0;%</translation>
     </message>
     <message>
         <source>200%</source>
-        <translation>200 %</translation>
+        <translation>200&#xa0;%</translation>
     </message>
     <message>
         <source>Zentrum</source>
@@ -6025,7 +6102,7 @@
     </message>
     <message>
         <source>50% grau</source>
-        <translation>gris 50 %</translation>
+        <translation>gris 50&#xa0;%</translation>
     </message>
     <message>
         <source>weiß</source>
@@ -6073,11 +6150,11 @@
     </message>
     <message>
         <source>0%</source>
-        <translation>0 %</translation>
+        <translation>0&#xa0;%</translation>
     </message>
     <message>
         <source>33%</source>
-        <translation>33 %</translation>
+        <translation>33&#xa0;%</translation>
     </message>
     <message>
         <source>Mitteltöne</source>
@@ -6085,7 +6162,7 @@
     </message>
     <message>
         <source>67%</source>
-        <translation>67 %</translation>
+        <translation>67&#xa0;%</translation>
     </message>
     <message>
         <source>Lichter</source>
@@ -6421,7 +6498,7 @@
     </message>
     <message>
         <source>10000%</source>
-        <translation>10000 %</translation>
+        <translation>10000&#xa0;%</translation>
     </message>
     <message>
         <source>FarbOffset</source>
@@ -6569,7 +6646,7 @@
     </message>
     <message>
         <source>50%</source>
-        <translation>50 %</translation>
+        <translation>50&#xa0;%</translation>
     </message>
     <message>
         <source>Hellrot</source>
@@ -6657,19 +6734,19 @@
     </message>
     <message>
         <source>tooltip TM Intensität</source>
-        <translation>Intensité de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Intensité de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip TM Lichtkompression</source>
-        <translation>Compression des hautes lumières de « faible » à « fort » (0 à 100 %).</translation>
+        <translation>Compression des hautes lumières de « faible » à « fort » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip TM Makrodetail</source>
-        <translation>Macro-détail de « faible » à « fort » (0 à 100 %).</translation>
+        <translation>Macro-détail de « faible » à « fort » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip TM Mikrodetail</source>
-        <translation>Micro-détail de « faible » à « fort » (0 à 100 %).</translation>
+        <translation>Micro-détail de « faible » à « fort » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip TM Maskierung</source>
@@ -6685,11 +6762,11 @@
     </message>
     <message>
         <source>tooltip EH Enhance Makrodetail</source>
-        <translation>Macro-détail de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Macro-détail de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Mikrodetail</source>
-        <translation>Micro-détail de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Micro-détail de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Maskierung</source>
@@ -6697,7 +6774,7 @@
     </message>
     <message>
         <source>tooltip EH Sharpen Stärke</source>
-        <translation>Force de « faible » à « fort » (0 à 100 %).</translation>
+        <translation>Force de « faible » à « fort » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip EH Sharpen Maskierung</source>
@@ -6705,7 +6782,7 @@
     </message>
     <message>
         <source>tooltip CO DeNoise Schärfe</source>
-        <translation>Netteté de « net » à « doux » (0 à 100 %).</translation>
+        <translation>Netteté de « net » à « doux » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Maskierung</source>
@@ -6713,7 +6790,7 @@
     </message>
     <message>
         <source>tooltip GE LensCorrection Stärke</source>
-        <translation>Force de « faible » à « fort » (0 à 100 %).</translation>
+        <translation>Force de « faible » à « fort » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE LensCorrection position</source>
@@ -6721,15 +6798,15 @@
     </message>
     <message>
         <source>tooltip LI HKG Helligkeit</source>
-        <translation>Luminosité de « faible » à « élevé » (-100 à 100 %).</translation>
+        <translation>Luminosité de « faible » à « élevé » (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI HKG Kontrast</source>
-        <translation>Contraste de « faible » à « élevé » (-100 à 100 %).</translation>
+        <translation>Contraste de « faible » à « élevé » (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI HKG Gamma</source>
-        <translation>Correction gamma de « moins » à « plus » (-100 à 100 %).</translation>
+        <translation>Correction gamma de « moins » à « plus » (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI HKG Maskierung</source>
@@ -6737,15 +6814,15 @@
     </message>
     <message>
         <source>tooltip LI Vignette vignette</source>
-        <translation>Intensité de « sombre » à « clair » (-100 à 100 %).</translation>
+        <translation>Intensité de « sombre » à « clair » (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Vignette schärfe</source>
-        <translation>Netteté de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Netteté de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Vignette Aspekt</source>
-        <translation>Format de « Cercle » à « Sujet » (0 à 100 %).</translation>
+        <translation>Format de « Cercle » à « Sujet » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Vignette position</source>
@@ -6761,27 +6838,27 @@
     </message>
     <message>
         <source>tooltip LI Greyscale red</source>
-        <translation>Part de rouge de « faible » à « élevé » (0 à 200 %).</translation>
+        <translation>Part de rouge de « faible » à « élevé » (0 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale yel</source>
-        <translation>Part de jaune de « faible » à « élevé » (0 à 200 %).</translation>
+        <translation>Part de jaune de « faible » à « élevé » (0 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale grn</source>
-        <translation>Part de vert de « faible » à « élevé » (0 à 200 %).</translation>
+        <translation>Part de vert de « faible » à « élevé » (0 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale cya</source>
-        <translation>Part de cyan de « faible » à « élevé » (0 à 200 %).</translation>
+        <translation>Part de cyan de « faible » à « élevé » (0 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale blu</source>
-        <translation>Part de bleu de « faible » à « élevé » (0 à 200 %).</translation>
+        <translation>Part de bleu de « faible » à « élevé » (0 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale pur</source>
-        <translation>Part de violet de « faible » à « élevé » (0 à 200 %).</translation>
+        <translation>Part de violet de « faible » à « élevé » (0 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Radius</source>
@@ -6789,7 +6866,7 @@
     </message>
     <message>
         <source>tooltip LI LocalContrast Stärke</source>
-        <translation>Force de « faible » à « fort » (-100 à 300 %).</translation>
+        <translation>Force de « faible » à « fort » (-100 à 300&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Maskierung</source>
@@ -6797,11 +6874,11 @@
     </message>
     <message>
         <source>tooltip LI SoftContrast Glättung</source>
-        <translation>Lissage de « faible » à « fort » (0 à 100 %).</translation>
+        <translation>Lissage de « faible » à « fort » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI SoftContrast Stärke</source>
-        <translation>Force de « clair » à « sombre » (-100 à 100 %).</translation>
+        <translation>Force de « clair » à « sombre » (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI SoftContrast Maskierung</source>
@@ -6813,11 +6890,11 @@
     </message>
     <message>
         <source>tooltip CO CA Schärfe</source>
-        <translation>Netteté de « faible » à « fort » (0 à 100 %).</translation>
+        <translation>Netteté de « faible » à « fort » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbleuchtkraft Stärke</source>
-        <translation>Force de « faible » à « élevé » (-100 à 300 %).</translation>
+        <translation>Force de « faible » à « élevé » (-100 à 300&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbleuchtkraft Maskierung</source>
@@ -6829,11 +6906,11 @@
     </message>
     <message>
         <source>tooltip LI HSL Sättigung</source>
-        <translation>Saturation de « faible » à « élevé » (-100 à 100 %).</translation>
+        <translation>Saturation de « faible » à « élevé » (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI HSL Belichtung</source>
-        <translation>Exposition de « faible » à « élevé » (-100 à 100 %).</translation>
+        <translation>Exposition de « faible » à « élevé » (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI HSL Maskierung</source>
@@ -6857,7 +6934,7 @@
     </message>
     <message>
         <source>tooltip CO Bloom Stärke</source>
-        <translation>Force de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Force de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Temperatur</source>
@@ -6873,7 +6950,7 @@
     </message>
     <message>
         <source>tooltip CO Smooth Schärfe</source>
-        <translation>Netteté de « net » à « doux » (0 à 100 %).</translation>
+        <translation>Netteté de « net » à « doux » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Maskierung</source>
@@ -6881,11 +6958,11 @@
     </message>
     <message>
         <source>tooltip AR Border Rundung</source>
-        <translation>Arrondi de « carré » à « rond » (0 à 100 %).</translation>
+        <translation>Arrondi de « carré » à « rond » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Border Breite</source>
-        <translation>Largeur de « étroit » à « large » (0 à 100 %).</translation>
+        <translation>Largeur de « étroit » à « large » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Border Randfarbe</source>
@@ -6897,11 +6974,11 @@
     </message>
     <message>
         <source>tooltip EH ColorEnhance Makrodetail</source>
-        <translation>Macro-détail de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Macro-détail de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Mikrodetail</source>
-        <translation>Micro-détail de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Micro-détail de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Farbton</source>
@@ -6921,7 +6998,7 @@
     </message>
     <message>
         <source>tooltip EH SkySmooth Schärfe</source>
-        <translation>Netteté de « net » à « doux » (0 à 100 %).</translation>
+        <translation>Netteté de « net » à « doux » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Color</source>
@@ -6937,7 +7014,7 @@
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Korrektur</source>
-        <translation>Correction de « faible » à « fort » (1 à 100 %).</translation>
+        <translation>Correction de « faible » à « fort » (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Streuung</source>
@@ -6945,11 +7022,11 @@
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Dithering</source>
-        <translation>Tramage de « faible » à « fort » (1 à 100 %).</translation>
+        <translation>Tramage de « faible » à « fort » (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Stärke</source>
-        <translation>Force de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Force de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Richtung</source>
@@ -6965,7 +7042,7 @@
     </message>
     <message>
         <source>tooltip EH Erode Schärfe</source>
-        <translation>Netteté de « net » à « doux » (0 à 100 %).</translation>
+        <translation>Netteté de « net » à « doux » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip EH Erode Maskierung</source>
@@ -6977,7 +7054,7 @@
     </message>
     <message>
         <source>tooltip EH Dilate Schärfe</source>
-        <translation>Netteté de « net » à « doux » (0 à 100 %).</translation>
+        <translation>Netteté de « net » à « doux » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Maskierung</source>
@@ -6989,7 +7066,7 @@
     </message>
     <message>
         <source>tooltip EH Doppler Schärfe</source>
-        <translation>Netteté de « net » à « doux » (0 à 100 %).</translation>
+        <translation>Netteté de « net » à « doux » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Maskierung</source>
@@ -7001,7 +7078,7 @@
     </message>
     <message>
         <source>tooltip GE Horizon Zoom</source>
-        <translation>Zoom de « 100 % » à « 200 % » (100 à 200 %).</translation>
+        <translation>Zoom de « 100&#xa0;% » à « 200&#xa0;% » (100 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Zentrum</source>
@@ -7017,7 +7094,7 @@
     </message>
     <message>
         <source>tooltip GE Rotate Zoom</source>
-        <translation>Zoom de « 100 % » à « 200 % » (100 à 200 %).</translation>
+        <translation>Zoom de « 100&#xa0;% » à « 200&#xa0;% » (100 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE Rotate Zentrum</source>
@@ -7025,15 +7102,15 @@
     </message>
     <message>
         <source>tooltip GE Perspective Vertikal</source>
-        <translation>Vertical de « haut » à « bas » (-100 à 100 %).</translation>
+        <translation>Vertical de « haut » à « bas » (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE Perspective Horizontal</source>
-        <translation>Horizontal de « gauche » à « droite » (-100 à 100 %).</translation>
+        <translation>Horizontal de « gauche » à « droite » (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE Perspective Zoom</source>
-        <translation>Zoom de « 100 % » à « 200 % » (100 à 200 %).</translation>
+        <translation>Zoom de « 100&#xa0;% » à « 200&#xa0;% » (100 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE Perspective Zentrum</source>
@@ -7041,15 +7118,15 @@
     </message>
     <message>
         <source>tooltip GE Magnet Stärke</source>
-        <translation>Force de « attirer » à « repousser » (-100 à 100 %).</translation>
+        <translation>Force de « attirer » à « repousser » (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Größe</source>
-        <translation>Taille de « petit » à « grand » (0 à 100 %).</translation>
+        <translation>Taille de « petit » à « grand » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Zoom</source>
-        <translation>Zoom de « 100 % » à « 200 % » (100 à 200 %).</translation>
+        <translation>Zoom de « 100&#xa0;% » à « 200&#xa0;% » (100 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Zentrum</source>
@@ -7057,11 +7134,11 @@
     </message>
     <message>
         <source>tooltip GE Airbag Verzerrung</source>
-        <translation>Distorsion de « aucune » à « fort » (0 à 100 %).</translation>
+        <translation>Distorsion de « aucune » à « fort » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE Airbag Zoom</source>
-        <translation>Zoom de « 100 % » à « 200 % » (100 à 200 %).</translation>
+        <translation>Zoom de « 100&#xa0;% » à « 200&#xa0;% » (100 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE Airbag position</source>
@@ -7069,11 +7146,11 @@
     </message>
     <message>
         <source>tooltip GE GlasStruct Struktur</source>
-        <translation>Structure de « grossier » à « fin » (1 à 100 %).</translation>
+        <translation>Structure de « grossier » à « fin » (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Brechung</source>
-        <translation>Réfraction de « faible » à « fort » (0 à 100 %).</translation>
+        <translation>Réfraction de « faible » à « fort » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Lichtquelle</source>
@@ -7081,15 +7158,15 @@
     </message>
     <message>
         <source>tooltip GE Twirl Größe</source>
-        <translation>Taille de « petit » à « grand » (0 à 100 %).</translation>
+        <translation>Taille de « petit » à « grand » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Twist</source>
-        <translation>Torsion de « gauche » à « droite » (-100 à 100 %).</translation>
+        <translation>Torsion de « gauche » à « droite » (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Zoom</source>
-        <translation>Zoom de « 100 % » à « 200 % » (100 à 200 %).</translation>
+        <translation>Zoom de « 100&#xa0;% » à « 200&#xa0;% » (100 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Zentrum</source>
@@ -7097,23 +7174,23 @@
     </message>
     <message>
         <source>tooltip LI HistogrammAbgleich Stärke</source>
-        <translation>Force de « désactivé » à « élevé » (0 à 100 %).</translation>
+        <translation>Force de « désactivé » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Licht abschneiden</source>
-        <translation>Écrêter les hautes lumières de « gris 50 % » à « blanc » (50 à 100).</translation>
+        <translation>Écrêter les hautes lumières de « gris 50&#xa0;% » à « blanc » (50 à 100).</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Schatten abschneiden</source>
-        <translation>Écrêter les ombres de « noir » à « gris 50 % » (0 à 50).</translation>
+        <translation>Écrêter les ombres de « noir » à « gris 50&#xa0;% » (0 à 50).</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Licht anpassen</source>
-        <translation>Ajuster les hautes lumières de « plus sombre » à « plus clair » (-100 à 100 %).</translation>
+        <translation>Ajuster les hautes lumières de « plus sombre » à « plus clair » (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Schatten anpassen</source>
-        <translation>Ajuster les ombres de « plus sombre » à « plus clair » (-100 à 100 %).</translation>
+        <translation>Ajuster les ombres de « plus sombre » à « plus clair » (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner Radius</source>
@@ -7129,31 +7206,31 @@
     </message>
     <message>
         <source>tooltip LI manualbw Schwarzpunkt</source>
-        <translation>Point noir de « noir » à « gris 50 % » (0 à 50 %).</translation>
+        <translation>Point noir de « noir » à « gris 50&#xa0;% » (0 à 50&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI manualbw Weißpunkt</source>
-        <translation>Point blanc de « gris 50 % » à « blanc » (50 à 100 %).</translation>
+        <translation>Point blanc de « gris 50&#xa0;% » à « blanc » (50 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI percentbw Schatten</source>
-        <translation>Ombres de « 0 % » à « 33 % » (0 à 33 %).</translation>
+        <translation>Ombres de « 0&#xa0;% » à « 33&#xa0;% » (0 à 33&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI percentbw Mitteltöne</source>
-        <translation>Tons moyens de « 33 % » à « 67 % » (33 à 67 %).</translation>
+        <translation>Tons moyens de « 33&#xa0;% » à « 67&#xa0;% » (33 à 67&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI percentbw Lichter</source>
-        <translation>Hautes lumières de « 67 % » à « 100 % » (67 à 100 %).</translation>
+        <translation>Hautes lumières de « 67&#xa0;% » à « 100&#xa0;% » (67 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Körnung Stärke</source>
-        <translation>Grain de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Grain de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Körnung Glättung</source>
-        <translation>Lissage de « faible » à « fort » (0 à 100 %).</translation>
+        <translation>Lissage de « faible » à « fort » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Körnung Maskierung</source>
@@ -7161,11 +7238,11 @@
     </message>
     <message>
         <source>tooltip LI BleachBypass Stärke</source>
-        <translation>Force de « désactivé » à « élevé » (0 à 100 %).</translation>
+        <translation>Force de « désactivé » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Entfärbung</source>
-        <translation>Décoloration de « coloré » à « incolore » (0 à 100 %).</translation>
+        <translation>Décoloration de « coloré » à « incolore » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Maskierung</source>
@@ -7177,7 +7254,7 @@
     </message>
     <message>
         <source>tooltip LI VeilGlare Stärke</source>
-        <translation>Force de « faible » à « fort » (0 à 100 %).</translation>
+        <translation>Force de « faible » à « fort » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI VeilGlare Maskierung</source>
@@ -7189,7 +7266,7 @@
     </message>
     <message>
         <source>tooltip LI LocalContour Stärke</source>
-        <translation>Force de « sombre » à « clair » (-100 à 100 %).</translation>
+        <translation>Force de « sombre » à « clair » (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI LocalContour Maskierung</source>
@@ -7197,19 +7274,19 @@
     </message>
     <message>
         <source>tooltip LI Structure Typ</source>
-        <translation>Type : choisit la texture de l&apos;opérateur « Texture (tissus) ».</translation>
+        <translation>Type&#xa0;: choisit l&apos;une des sept textures de ce filtre.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Feinheit</source>
-        <translation>Finesse de « grossier » à « fin » (1 à 100 %).</translation>
+        <translation>Finesse de « grossier » à « fin » (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Prägung</source>
-        <translation>Gaufrage de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Gaufrage de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Unschärfe</source>
-        <translation>Flou de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Flou de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Farbton</source>
@@ -7225,7 +7302,7 @@
     </message>
     <message>
         <source>tooltip LI BlackWhite Weißpunkt</source>
-        <translation>Point blanc de « noir » à « blanc » (0 à 100 %).</translation>
+        <translation>Point blanc de « noir » à « blanc » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI BlackWhite Maskierung</source>
@@ -7233,15 +7310,15 @@
     </message>
     <message>
         <source>tooltip LI CenterLight CenterLight</source>
-        <translation>Centre de « sombre » à « clair » (-100 à 100 %).</translation>
+        <translation>Centre de « sombre » à « clair » (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight BorderLight</source>
-        <translation>Bords de « sombre » à « clair » (-100 à 100 %).</translation>
+        <translation>Bords de « sombre » à « clair » (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight Aspekt</source>
-        <translation>Aspect de « Cercle » à « Sujet » (0 à 100 %).</translation>
+        <translation>Aspect de « Cercle » à « Sujet » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight position</source>
@@ -7253,23 +7330,23 @@
     </message>
     <message>
         <source>tooltip CO localWhiteBalance Stärke</source>
-        <translation>Force de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Force de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Rot</source>
-        <translation>Gamma part de rouge de « moins » à « plus » (-100 à 100 %).</translation>
+        <translation>Gamma part de rouge de « moins » à « plus » (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Grün</source>
-        <translation>Gamma part de vert de « moins » à « plus » (-100 à 100 %).</translation>
+        <translation>Gamma part de vert de « moins » à « plus » (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Blau</source>
-        <translation>Gamma part de bleu de « moins » à « plus » (-100 à 100 %).</translation>
+        <translation>Gamma part de bleu de « moins » à « plus » (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbtonhinzumischen Stärke</source>
-        <translation>Force de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Force de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbtonhinzumischen Farbton</source>
@@ -7285,7 +7362,7 @@
     </message>
     <message>
         <source>tooltip CO graueTinte Bleichung</source>
-        <translation>Blanchiment de « faible » à « fort » (0 à 100 %).</translation>
+        <translation>Blanchiment de « faible » à « fort » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO graueTinte Maskierung</source>
@@ -7293,27 +7370,27 @@
     </message>
     <message>
         <source>tooltip LI HueExpose Farbton</source>
-        <translation>Rouge de « sombre » à « clair » (-100 à 100 %).</translation>
+        <translation>Luminosité de cette plage de couleur de «&#xa0;sombre&#xa0;» à «&#xa0;clair&#xa0;» (-100 à 100 %).</translation>
     </message>
     <message>
         <source>tooltip CO LS färben Lichter</source>
-        <translation>Colorer les hautes lumières de « incolore » à « coloré » (0 à 200 %).</translation>
+        <translation>Colorer les hautes lumières de « incolore » à « coloré » (0 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO LS färben Schatten</source>
-        <translation>Colorer les ombres de « incolore » à « coloré » (0 à 200 %).</translation>
+        <translation>Colorer les ombres de « incolore » à « coloré » (0 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Rot</source>
-        <translation>Cyan-rouge de « Cyan » à « Rouge » (-100 à 100 %).</translation>
+        <translation>Cyan-rouge de « Cyan » à « Rouge » (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Grün</source>
-        <translation>Magenta-vert de « Magenta » à « Vert » (-100 à 100 %).</translation>
+        <translation>Magenta-vert de « Magenta » à « Vert » (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Blau</source>
-        <translation>Jaune-bleu de « Jaune » à « Bleu » (-100 à 100 %).</translation>
+        <translation>Jaune-bleu de « Jaune » à « Bleu » (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO AddReflector position</source>
@@ -7325,35 +7402,35 @@
     </message>
     <message>
         <source>tooltip CO Farbpalette Rot</source>
-        <translation>Rouge de « faible » à « fort » (-100 à 100 %).</translation>
+        <translation>Rouge de « faible » à « fort » (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Orange</source>
-        <translation>Orange de « faible » à « fort » (-100 à 100 %).</translation>
+        <translation>Orange de « faible » à « fort » (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Gelb</source>
-        <translation>Jaune de « faible » à « fort » (-100 à 100 %).</translation>
+        <translation>Jaune de « faible » à « fort » (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Grün</source>
-        <translation>Vert de « faible » à « fort » (-100 à 100 %).</translation>
+        <translation>Vert de « faible » à « fort » (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Himmelblau</source>
-        <translation>Bleu ciel de « faible » à « fort » (-100 à 100 %).</translation>
+        <translation>Bleu ciel de « faible » à « fort » (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Königsblau</source>
-        <translation>Bleu roi de « faible » à « fort » (-100 à 100 %).</translation>
+        <translation>Bleu roi de « faible » à « fort » (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Lila</source>
-        <translation>Pourpre de « faible » à « fort » (-100 à 100 %).</translation>
+        <translation>Pourpre de « faible » à « fort » (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Magenta</source>
-        <translation>Magenta de « faible » à « fort » (-100 à 100 %).</translation>
+        <translation>Magenta de « faible » à « fort » (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO C64 Raster</source>
@@ -7361,11 +7438,11 @@
     </message>
     <message>
         <source>tooltip CO TiltColor Breite</source>
-        <translation>Largeur de « étroit » à « large » (1 à 100 %).</translation>
+        <translation>Largeur de « étroit » à « large » (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Intensität</source>
-        <translation>Intensité de « faible » à « élevé » (1 à 100 %).</translation>
+        <translation>Intensité de « faible » à « élevé » (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Position</source>
@@ -7393,7 +7470,7 @@
     </message>
     <message>
         <source>tooltip CO ColorContrast Stärke</source>
-        <translation>Force de « faible » à « fort » (-100 à 300 %).</translation>
+        <translation>Force de « faible » à « fort » (-100 à 300&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO ColorContrast Maskierung</source>
@@ -7405,15 +7482,15 @@
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Red</source>
-        <translation>Part de rouge de « faible » à « fort » (0 à 100 %).</translation>
+        <translation>Part de rouge de « faible » à « fort » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Green</source>
-        <translation>Part de vert de « faible » à « fort » (0 à 100 %).</translation>
+        <translation>Part de vert de « faible » à « fort » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Blue</source>
-        <translation>Part de bleu de « faible » à « fort » (0 à 100 %).</translation>
+        <translation>Part de bleu de « faible » à « fort » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Radius</source>
@@ -7421,7 +7498,7 @@
     </message>
     <message>
         <source>tooltip CO ColorSmooth Schärfe</source>
-        <translation>Netteté de « net » à « doux » (0 à 100 %).</translation>
+        <translation>Netteté de « net » à « doux » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Color</source>
@@ -7441,7 +7518,7 @@
     </message>
     <message>
         <source>tooltip SM Focus Vignette Radius</source>
-        <translation>Rayon de « petit » à « grand » (0 à 100 %).</translation>
+        <translation>Rayon de « petit » à « grand » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip SM Focus position</source>
@@ -7449,11 +7526,11 @@
     </message>
     <message>
         <source>tooltip SM Warp Länge</source>
-        <translation>Longueur de « court » à « long » (1 à 100 %).</translation>
+        <translation>Longueur de « court » à « long » (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip SM Warp Leuchten</source>
-        <translation>Lueur de « mat » à « lumineux » (0 à 100 %).</translation>
+        <translation>Lueur de « mat » à « lumineux » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip SM Warp Zentrum</source>
@@ -7465,7 +7542,7 @@
     </message>
     <message>
         <source>tooltip SM DirBlur Leuchten</source>
-        <translation>Lueur de « mat » à « lumineux » (0 à 100 %).</translation>
+        <translation>Lueur de « mat » à « lumineux » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip SM DirBlur Richtung</source>
@@ -7485,7 +7562,7 @@
     </message>
     <message>
         <source>tooltip AR ArtworkEnhance Detail</source>
-        <translation>Détail de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Détail de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR waxpaint Radius</source>
@@ -7505,7 +7582,7 @@
     </message>
     <message>
         <source>tooltip AR Plastics Transparenz</source>
-        <translation>Transparence de « opaque » à « Film plastique » (0 à 100 %).</translation>
+        <translation>Transparence de « opaque » à « Film plastique » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Plastics position</source>
@@ -7513,7 +7590,7 @@
     </message>
     <message>
         <source>tooltip AR Solarize Stärke</source>
-        <translation>Force de « faible » à « fort » (0 à 500 %).</translation>
+        <translation>Force de « faible » à « fort » (0 à 500&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Comic Radius</source>
@@ -7521,11 +7598,11 @@
     </message>
     <message>
         <source>tooltip AR Comic Linienstärke</source>
-        <translation>Épaisseur du trait de « étroit » à « large » (1 à 100 %).</translation>
+        <translation>Épaisseur du trait de « étroit » à « large » (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Comic Solarizing</source>
-        <translation>Solarisation de « faible » à « fort » (0 à 200 %).</translation>
+        <translation>Solarisation de « faible » à « fort » (0 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Comic Abstufungen</source>
@@ -7537,11 +7614,11 @@
     </message>
     <message>
         <source>tooltip AR Pencil Linienstärke</source>
-        <translation>Épaisseur du trait de « étroit » à « large » (1 à 100 %).</translation>
+        <translation>Épaisseur du trait de « étroit » à « large » (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Pencil Linienhärte</source>
-        <translation>Dureté du trait de « doux » à « dur » (0 à 100 %).</translation>
+        <translation>Dureté du trait de « doux » à « dur » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Pencil Maskierung</source>
@@ -7553,11 +7630,11 @@
     </message>
     <message>
         <source>tooltip AR TiltShift Breite</source>
-        <translation>Largeur de « étroit » à « large » (1 à 100 %).</translation>
+        <translation>Largeur de « étroit » à « large » (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Farbe</source>
-        <translation>Couleur de « pâle » à « coloré » (-100 à 300 %).</translation>
+        <translation>Couleur de « pâle » à « coloré » (-100 à 300&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Schärfegrenze</source>
@@ -7573,23 +7650,23 @@
     </message>
     <message>
         <source>tooltip AR WaveDistort FrequenzX</source>
-        <translation>Fréquence horizontale de « faible » à « élevé » (1 à 100 %).</translation>
+        <translation>Fréquence horizontale de « faible » à « élevé » (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort FrequenzY</source>
-        <translation>Fréquence verticale de « faible » à « élevé » (1 à 100 %).</translation>
+        <translation>Fréquence verticale de « faible » à « élevé » (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort AmplitudeX</source>
-        <translation>Amplitude horizontale de « faible » à « élevé » (1 à 30 %).</translation>
+        <translation>Amplitude horizontale de « faible » à « élevé » (1 à 30&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort AmplitudeY</source>
-        <translation>Amplitude verticale de « faible » à « élevé » (1 à 30 %).</translation>
+        <translation>Amplitude verticale de « faible » à « élevé » (1 à 30&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Zoom</source>
-        <translation>Zoom de « 100 % » à « 200 % » (100 à 200 %).</translation>
+        <translation>Zoom de « 100&#xa0;% » à « 200&#xa0;% » (100 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Wellenreflektion</source>
@@ -7613,15 +7690,15 @@
     </message>
     <message>
         <source>tooltip AR TiltFog Breite</source>
-        <translation>Largeur de « étroit » à « large » (1 à 100 %).</translation>
+        <translation>Largeur de « étroit » à « large » (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Dichte</source>
-        <translation>Densité de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Densité de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Struktur</source>
-        <translation>Structure de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Structure de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Position</source>
@@ -7633,15 +7710,15 @@
     </message>
     <message>
         <source>tooltip AR Stars Dichte</source>
-        <translation>Densité de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Densité de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Stars Größe</source>
-        <translation>Taille de « petit » à « grand » (0 à 100 %).</translation>
+        <translation>Taille de « petit » à « grand » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Stars Himmelschärfe</source>
-        <translation>Netteté du ciel de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Netteté du ciel de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Stars Horizont</source>
@@ -7653,7 +7730,7 @@
     </message>
     <message>
         <source>tooltip AR Moon Größe</source>
-        <translation>Taille de « petit » à « grand » (0 à 100 %).</translation>
+        <translation>Taille de « petit » à « grand » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Phase</source>
@@ -7661,15 +7738,15 @@
     </message>
     <message>
         <source>tooltip AR Moon Intensität</source>
-        <translation>Intensité de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Intensité de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Farbe</source>
-        <translation>Couleur de « Blanc » à « Rouge » (0 à 100 %).</translation>
+        <translation>Couleur de « Blanc » à « Rouge » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Glow</source>
-        <translation>Lueur de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Lueur de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Position</source>
@@ -7681,7 +7758,7 @@
     </message>
     <message>
         <source>tooltip AR Cubify Transparenz</source>
-        <translation>Transparence de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Transparence de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Cubify Rand</source>
@@ -7693,11 +7770,11 @@
     </message>
     <message>
         <source>tooltip AR LensFlare Intensität</source>
-        <translation>Intensité de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Intensité de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Größe</source>
-        <translation>Taille de « petit » à « grand » (0 à 100 %).</translation>
+        <translation>Taille de « petit » à « grand » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Lichtquelle</source>
@@ -7705,11 +7782,11 @@
     </message>
     <message>
         <source>tooltip AR Rain Dichte</source>
-        <translation>Densité de « faible » à « élevé » (1 à 100 %).</translation>
+        <translation>Densité de « faible » à « élevé » (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Rain Länge</source>
-        <translation>Longueur de « court » à « long » (1 à 100 %).</translation>
+        <translation>Longueur de « court » à « long » (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Rain Richtung</source>
@@ -7717,27 +7794,27 @@
     </message>
     <message>
         <source>tooltip AR Rain Transparenz</source>
-        <translation>Transparence de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Transparence de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Intensität</source>
-        <translation>Intensité de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Intensité de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Radius</source>
-        <translation>Rayon de « petit » à « grand » (0 à 100 %).</translation>
+        <translation>Rayon de « petit » à « grand » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Breite</source>
-        <translation>Largeur de « étroit » à « large » (0 à 100 %).</translation>
+        <translation>Largeur de « étroit » à « large » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Links</source>
-        <translation>Arc gauche de « long » à « court » (0 à 100 %).</translation>
+        <translation>Arc gauche de « long » à « court » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Rechts</source>
-        <translation>Arc droit de « court » à « long » (0 à 100 %).</translation>
+        <translation>Arc droit de « court » à « long » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Position</source>
@@ -7745,11 +7822,11 @@
     </message>
     <message>
         <source>tooltip AR Bubble Raster</source>
-        <translation>Grille de « fin » à « grossier » (1 à 100 %).</translation>
+        <translation>Grille de « fin » à « grossier » (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Struktur</source>
-        <translation>Structure de « doux » à « net » (0 à 100 %).</translation>
+        <translation>Structure de « doux » à « net » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Lichtquelle</source>
@@ -7761,7 +7838,7 @@
     </message>
     <message>
         <source>tooltip AR Painting Schärfe</source>
-        <translation>Netteté de « fin » à « grossier » (1 à 100 %).</translation>
+        <translation>Netteté de « fin » à « grossier » (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild Relief</source>
@@ -7773,7 +7850,7 @@
     </message>
     <message>
         <source>tooltip AR Oelbild Schärfe</source>
-        <translation>Netteté de « fin » à « grossier » (1 à 100 %).</translation>
+        <translation>Netteté de « fin » à « grossier » (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild lichtquelle</source>
@@ -7785,11 +7862,11 @@
     </message>
     <message>
         <source>tooltip AR Mandelbrot Zoom</source>
-        <translation>Zoom de « 100 % » à « 10000 % » (100 à 10000 %).</translation>
+        <translation>Zoom de « 100&#xa0;% » à « 10000&#xa0;% » (100 à 10000&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Mandelbrot FarbOffset</source>
-        <translation>Décalage couleur de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Décalage couleur de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Mandelbrot Position</source>
@@ -7801,31 +7878,31 @@
     </message>
     <message>
         <source>tooltip AR Snow Dichte</source>
-        <translation>Densité de « faible » à « élevé » (1 à 100 %).</translation>
+        <translation>Densité de « faible » à « élevé » (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Snow Größe</source>
-        <translation>Taille de « petit » à « grand » (1 à 100 %).</translation>
+        <translation>Taille de « petit » à « grand » (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Snow Intensity</source>
-        <translation>Intensité de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Intensité de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Dichte</source>
-        <translation>Densité de « faible » à « élevé » (1 à 100 %).</translation>
+        <translation>Densité de « faible » à « élevé » (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Größe</source>
-        <translation>Taille de « petit » à « grand » (1 à 100 %).</translation>
+        <translation>Taille de « petit » à « grand » (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Intensity</source>
-        <translation>Intensité de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Intensité de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Ermitter</source>
-        <translation>Émetteur de « petit » à « grand » (0 à 100 %).</translation>
+        <translation>Émetteur de « petit » à « grand » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Position</source>
@@ -7833,19 +7910,19 @@
     </message>
     <message>
         <source>tooltip AR SoapBubbles Dichte</source>
-        <translation>Densité de « faible » à « élevé » (1 à 100 %).</translation>
+        <translation>Densité de « faible » à « élevé » (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Größe</source>
-        <translation>Taille de « petit » à « grand » (1 à 100 %).</translation>
+        <translation>Taille de « petit » à « grand » (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Intensity</source>
-        <translation>Intensité de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Intensité de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Ermitter</source>
-        <translation>Émetteur de « petit » à « grand » (0 à 100 %).</translation>
+        <translation>Émetteur de « petit » à « grand » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Position</source>
@@ -7853,15 +7930,15 @@
     </message>
     <message>
         <source>tooltip AR PolarLight Intensität</source>
-        <translation>Intensité de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Intensité de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Höhe</source>
-        <translation>Hauteur de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Hauteur de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Fluktuation</source>
-        <translation>Fluctuation de « faible » à « fort » (0 à 100 %).</translation>
+        <translation>Fluctuation de « faible » à « fort » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Variante</source>
@@ -7885,11 +7962,11 @@
     </message>
     <message>
         <source>tooltip AR Popart Sättigung</source>
-        <translation>Saturation de « faible » à « élevé » (-100 à 100 %).</translation>
+        <translation>Saturation de « faible » à « élevé » (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Popart Farbabstand</source>
-        <translation>Écart de couleur de « faible » à « élevé » (1 à 100 %).</translation>
+        <translation>Écart de couleur de « faible » à « élevé » (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Popart Abstufungen</source>
@@ -7901,11 +7978,11 @@
     </message>
     <message>
         <source>tooltip AR Psychedelic Sättigung</source>
-        <translation>Saturation de « faible » à « élevé » (-100 à 100 %).</translation>
+        <translation>Saturation de « faible » à « élevé » (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Farbabstand</source>
-        <translation>Écart de couleur de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Écart de couleur de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic gradation</source>
@@ -7913,15 +7990,15 @@
     </message>
     <message>
         <source>tooltip AR Superquadric GrößeX</source>
-        <translation>Taille horizontale de « petit » à « grand » (0 à 100 %).</translation>
+        <translation>Taille horizontale de « petit » à « grand » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric GrößeY</source>
-        <translation>Taille verticale de « petit » à « grand » (0 à 100 %).</translation>
+        <translation>Taille verticale de « petit » à « grand » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric Schärfe</source>
-        <translation>Netteté de « doux » à « dur » (0 à 100 %).</translation>
+        <translation>Netteté de « doux » à « dur » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric Form</source>
@@ -7929,7 +8006,7 @@
     </message>
     <message>
         <source>tooltip AR Superquadric Intensität</source>
-        <translation>Intensité de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Intensité de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric Zentrum</source>
@@ -7937,19 +8014,19 @@
     </message>
     <message>
         <source>tooltip AR 3D Z-UV</source>
-        <translation>Z-UV de « Z » à « UV » (0 à 100 %).</translation>
+        <translation>Z-UV de « Z » à « UV » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Licht Intensität</source>
-        <translation>Intensité de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Intensité de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Licht Weichheit</source>
-        <translation>Douceur de « dur » à « doux » (0 à 100 %).</translation>
+        <translation>Douceur de « dur » à « doux » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Tiefe</source>
-        <translation>Profondeur de « plat » à « profond » (0 à 100 %).</translation>
+        <translation>Profondeur de « plat » à « profond » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Lichtquelle</source>
@@ -7961,27 +8038,27 @@
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Intensität</source>
-        <translation>Intensité de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Intensité de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Reflexion</source>
-        <translation>Réflexion de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Réflexion de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Schatten</source>
-        <translation>Ombres de « clair » à « sombre » (0 à 100 %).</translation>
+        <translation>Ombres de « clair » à « sombre » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Glanz</source>
-        <translation>Brillance de « mat » à « brillant » (0 à 100 %).</translation>
+        <translation>Brillance de « mat » à « brillant » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Weichheit</source>
-        <translation>Douceur de « dur » à « doux » (0 à 100 %).</translation>
+        <translation>Douceur de « dur » à « doux » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Stereo Abstand</source>
-        <translation>Distance de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Distance de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Brennweite</source>
@@ -7989,7 +8066,7 @@
     </message>
     <message>
         <source>tooltip AR 3D Zoom</source>
-        <translation>Zoom de « 100 % » à « 200 % » (100 à 200 %).</translation>
+        <translation>Zoom de « 100&#xa0;% » à « 200&#xa0;% » (100 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D DOF Radius</source>
@@ -7997,7 +8074,7 @@
     </message>
     <message>
         <source>tooltip AR 3D DOF Schärfentiefe</source>
-        <translation>Profondeur de champ de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Profondeur de champ de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D DOF Fokuspunkt</source>
@@ -8005,7 +8082,7 @@
     </message>
     <message>
         <source>tooltip AR 3D Nebel Dichte</source>
-        <translation>Densité de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Densité de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Nebel Farbton</source>
@@ -8013,15 +8090,15 @@
     </message>
     <message>
         <source>tooltip AR 3D Struktur Feinheit</source>
-        <translation>Finesse de « grossier » à « fin » (1 à 100 %).</translation>
+        <translation>Finesse de « grossier » à « fin » (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Struktur Prägung</source>
-        <translation>Gaufrage de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Gaufrage de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Struktur Unschärfe</source>
-        <translation>Flou de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Flou de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Struktur Maskierung</source>
@@ -8029,15 +8106,15 @@
     </message>
     <message>
         <source>tooltip AR 3D Schnee Menge</source>
-        <translation>Quantité de « peu » à « beaucoup » (0 à 100 %).</translation>
+        <translation>Quantité de « peu » à « beaucoup » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Schnee Höhe</source>
-        <translation>Hauteur de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Hauteur de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Schnee Glättung</source>
-        <translation>Lissage de « dur » à « doux » (0 à 100 %).</translation>
+        <translation>Lissage de « dur » à « doux » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Schneefarbe</source>
@@ -8045,59 +8122,59 @@
     </message>
     <message>
         <source>tooltip CO roteAugen Korrektur</source>
-        <translation>Correction de « faible » à « fort » (0 à 100 %).</translation>
+        <translation>Correction de « faible » à « fort » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktR</source>
-        <translation>Rouge foncé de « noir » à « 50 % » (0 à 50 %).</translation>
+        <translation>Rouge foncé de « noir » à « 50&#xa0;% » (0 à 50&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktR</source>
-        <translation>Rouge clair de « 50 % » à « Rouge » (50 à 100 %).</translation>
+        <translation>Rouge clair de « 50&#xa0;% » à « Rouge » (50 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktG</source>
-        <translation>Vert foncé de « noir » à « 50 % » (0 à 50 %).</translation>
+        <translation>Vert foncé de « noir » à « 50&#xa0;% » (0 à 50&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktG</source>
-        <translation>Vert clair de « 50 % » à « Vert » (50 à 100 %).</translation>
+        <translation>Vert clair de « 50&#xa0;% » à « Vert » (50 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktB</source>
-        <translation>Bleu foncé de « noir » à « 50 % » (0 à 50 %).</translation>
+        <translation>Bleu foncé de « noir » à « 50&#xa0;% » (0 à 50&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktB</source>
-        <translation>Bleu clair de « 50 % » à « Bleu » (50 à 100 %).</translation>
+        <translation>Bleu clair de « 50&#xa0;% » à « Bleu » (50 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Details</source>
-        <translation>Détails de « faible » à « élevé » (0 à 200 %).</translation>
+        <translation>Détails de « faible » à « élevé » (0 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Licht</source>
-        <translation>Hautes lumières de « normal » à « clair » (0 à 200 %).</translation>
+        <translation>Hautes lumières de « normal » à « clair » (0 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Farbe</source>
-        <translation>Couleur de « faible » à « élevé » (0 à 200 %).</translation>
+        <translation>Couleur de « faible » à « élevé » (0 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI WeighedBW Spreizung</source>
-        <translation>Étalement de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Étalement de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Intensity</source>
-        <translation>Force de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Force de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Softness</source>
-        <translation>Douceur de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Douceur de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Abdunkeln</source>
-        <translation>Assombrir de « clair » à « sombre » (0 à 100 %).</translation>
+        <translation>Assombrir de « clair » à « sombre » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Farbton</source>
@@ -8105,11 +8182,11 @@
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Glättung</source>
-        <translation>Lissage de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Lissage de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Leuchten</source>
-        <translation>Lueur de « faible » à « fort » (0 à 100 %).</translation>
+        <translation>Lueur de « faible » à « fort » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Maskierung</source>
@@ -8121,7 +8198,7 @@
     </message>
     <message>
         <source>tooltip SM Bokeh Unschärfe</source>
-        <translation>Flou de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Flou de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Winkel</source>
@@ -8129,19 +8206,19 @@
     </message>
     <message>
         <source>tooltip SM Bokeh Leuchten</source>
-        <translation>Lueur de « faible » à « fort » (0 à 200 %).</translation>
+        <translation>Lueur de « faible » à « fort » (0 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Sättigung</source>
-        <translation>Saturation de « faible » à « élevé » (-100 à 100 %).</translation>
+        <translation>Saturation de « faible » à « élevé » (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Präzision</source>
-        <translation>Précision de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Précision de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Intensität</source>
-        <translation>Intensité de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Intensité de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Winkel</source>
@@ -8153,15 +8230,15 @@
     </message>
     <message>
         <source>tooltip LI StructureTone Sättigung</source>
-        <translation>Saturation de « faible » à « élevé » (-100 à 100 %).</translation>
+        <translation>Saturation de « faible » à « élevé » (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Schatten</source>
-        <translation>Ombres de « profond » à « blanchir » (0 à 100 %).</translation>
+        <translation>Ombres de « profond » à « blanchir » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Lichter</source>
-        <translation>Hautes lumières de « clair » à « blanchir » (0 à 100 %).</translation>
+        <translation>Hautes lumières de « clair » à « blanchir » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Maskierung</source>
@@ -8173,7 +8250,7 @@
     </message>
     <message>
         <source>tooltip LI Structure Sättigung</source>
-        <translation>Saturation de « faible » à « élevé » (-100 à 100 %).</translation>
+        <translation>Saturation de « faible » à « élevé » (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Position</source>
@@ -8181,15 +8258,15 @@
     </message>
     <message>
         <source>tooltip LI Structure Kontrast</source>
-        <translation>Contraste de « faible » à « élevé » (-100 à 100 %).</translation>
+        <translation>Contraste de « faible » à « élevé » (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Dichte</source>
-        <translation>Densité de « faible » à « élevé » (1 à 100 %).</translation>
+        <translation>Densité de « faible » à « élevé » (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Größe</source>
-        <translation>Taille de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Taille de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Zufall</source>
@@ -8201,7 +8278,7 @@
     </message>
     <message>
         <source>tooltip LI Structure Perspektive</source>
-        <translation>Perspective de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Perspective de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Spiegelung</source>
@@ -8209,11 +8286,11 @@
     </message>
     <message>
         <source>tooltip LI StructureVignette Vignette</source>
-        <translation>Vignette de « clair » à « sombre » (-100 à 100 %).</translation>
+        <translation>Vignette de « clair » à « sombre » (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI StructureVignette Rundung</source>
-        <translation>Arrondi de « normal » à « élevé » (0 à 100 %).</translation>
+        <translation>Arrondi de « normal » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Radius</source>
@@ -8229,7 +8306,7 @@
     </message>
     <message>
         <source>tooltip AR SoftRelief Farbtonung</source>
-        <translation>Virage de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Virage de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Lichtquelle</source>
@@ -8241,19 +8318,19 @@
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung Beugung</source>
-        <translation>Diffraction de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Diffraction de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung Rot</source>
-        <translation>Rouge de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Rouge de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung Grün</source>
-        <translation>Vert de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Vert de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung Blau</source>
-        <translation>Bleu de « faible » à « élevé » (0 à 100 %).</translation>
+        <translation>Bleu de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung position</source>
@@ -8261,7 +8338,7 @@
     </message>
     <message>
         <source>tooltip GE AddFrame Zoom</source>
-        <translation>Zoom de « divisé par deux » à « 1:1 » (50 à 100 %).</translation>
+        <translation>Zoom de « divisé par deux » à « 1:1 » (50 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE AddFrame Zentrum</source>
@@ -9082,6 +9159,606 @@
         <comment>vertikal Frequenz</comment>
         <translation>élevée</translation>
     </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal</source>
+        <translation>Comprime la plage tonale en atténuant les zones claires et en éclaircissant les zones sombres, tandis que les contours gardent leur contraste. «&#xa0;Intensité&#xa0;» règle la force de la compression.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog</source>
+        <translation>Éclaircit ou assombrit chaque pixel selon la luminosité moyenne de son voisinage&#xa0;: les zones sombres s&apos;ouvrent, les zones claires sont contenues, pour un rendu naturel. «&#xa0;Intensité&#xa0;» règle la force de l&apos;effet.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance</source>
+        <translation>Renforce les contours et les textures par rapport à leur voisinage, moyenné en préservant les bords pour limiter les halos. «&#xa0;Macro-détail&#xa0;» fait ressortir les grandes formes, «&#xa0;Micro-détail&#xa0;» les textures fines.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <translation>Accentue la netteté dans une petite fenêtre&#xa0;: chaque pixel est étiré entre son voisin le plus sombre et le plus clair, les contours et les détails fins gagnent en mordant. «&#xa0;Force&#xa0;» règle l&apos;intensité de l&apos;accentuation.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage</source>
+        <translation>Lisse le bruit avec la moyenne des pixels voisins&#xa0;: fortement dans les zones uniformes, à peine le long des contours. «&#xa0;Netteté&#xa0;» va de net à doux et règle l&apos;intensité du lissage.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation>Remplace chaque pixel par la médiane de ses voisins, ce qui élimine surtout les points isolés comme les pixels chauds. «&#xa0;Netteté&#xa0;» règle la part du résultat mélangée à l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection</source>
+        <translation>Corrige la distorsion en barillet en étirant l&apos;image de plus en plus vers les bords, ce qui rogne un peu la périphérie. «&#xa0;Force&#xa0;» règle l&apos;ampleur de la correction, «&#xa0;Position&#xa0;» le point à partir duquel elle croît.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelautomaticbwpoint</source>
+        <translation>Étire les tons compris entre le point le plus sombre et le plus clair de l&apos;image sur toute la plage, du noir au blanc. Ce filtre n&apos;a besoin d&apos;aucun réglage.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation>Les réglages de base&#xa0;: luminosité, contraste et gamma. «&#xa0;Correction gamma&#xa0;» éclaircit ou assombrit les tons moyens sans déplacer le noir ni le blanc.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVignette</source>
+        <translation>Assombrit ou éclaircit les bords du cadre comme le fait un objectif et les colore dans la «&#xa0;Teinte&#xa0;» choisie&#xa0;; le blanc leur retire la couleur. «&#xa0;Intensité&#xa0;» va de sombre à clair, «&#xa0;Position&#xa0;» fixe le centre.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange</source>
+        <translation>Associe à chaque luminosité une nouvelle valeur le long d&apos;une courbe que vous dessinez, les couleurs suivant le mouvement. La «&#xa0;Courbe tonale&#xa0;» façonne le contraste, les ombres et les hautes lumières.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Convertit l&apos;image en noir et blanc&#xa0;; comme des filtres colorés devant l&apos;objectif, les six curseurs de couleur règlent la clarté que prend chaque couleur en gris. Plus de «&#xa0;Part de rouge&#xa0;», par exemple, éclaircit la peau et la brique.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast</source>
+        <translation>Renforce le contraste de chaque pixel par rapport à la moyenne de son voisinage, calculée en préservant les bords, pour faire ressortir la profondeur et les détails. «&#xa0;Force&#xa0;» règle l&apos;effet&#xa0;; les valeurs négatives adoucissent le contraste.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <translation>Superpose à l&apos;image une copie floutée de sa luminosité&#xa0;: vers sombre, le contraste devient dense et doux, vers clair, les ombres s&apos;ouvrent. «&#xa0;Force&#xa0;» règle le sens et l&apos;ampleur, «&#xa0;Lissage&#xa0;» la douceur.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration</source>
+        <translation>Supprime les franges colorées le long des contours contrastés&#xa0;: là où la couleur d&apos;un pixel s&apos;écarte nettement de celle de voisins aussi clairs, elle est retirée. «&#xa0;Netteté&#xa0;» règle la fermeté de la correction.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity</source>
+        <translation>Renforce ou atténue l&apos;éclat des couleurs tout en conservant la luminosité de chaque pixel. «&#xa0;Force&#xa0;» va de terne à très vif.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL</source>
+        <translation>Fait tourner les teintes sur le cercle chromatique et modifie la saturation et la luminosité de toute l&apos;image. «&#xa0;Teinte&#xa0;» décale toutes les couleurs, «&#xa0;Saturation&#xa0;» les rend plus intenses ou plus pâles.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWhitebalance</source>
+        <translation>Supprime une dominante de couleur&#xa0;: la «&#xa0;Couleur&#xa0;» choisie devient neutre et toutes les autres se décalent avec elle. Choisissez un ton qui devrait être gris ou blanc dans l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia</source>
+        <translation>Vire l&apos;image dans la seule «&#xa0;Teinte&#xa0;» choisie, classiquement un brun chaud comme sur les tirages anciens. Le «&#xa0;Masquage&#xa0;» détermine quelles luminosités sont virées.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom</source>
+        <translation>Pose sur l&apos;image une lueur douce qui part des zones claires et brille dans la température de couleur choisie. «&#xa0;Force&#xa0;» règle l&apos;éclat de la lueur, «&#xa0;Rayon&#xa0;» sa portée.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth</source>
+        <translation>Adoucit les surfaces tout en gardant les contours nets, car seuls les pixels de luminosité proche sont moyennés&#xa0;; idéal pour la peau et le ciel. «&#xa0;Netteté&#xa0;» règle la douceur, «&#xa0;Rayon&#xa0;» la portée.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder</source>
+        <translation>Trace un cadre dans la «&#xa0;Couleur de bordure&#xa0;» choisie autour de l&apos;image. «&#xa0;Largeur&#xa0;» règle son épaisseur, «&#xa0;Arrondi&#xa0;» arrondit les coins.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp</source>
+        <translation>Amplifie l&apos;écart entre chaque pixel et la luminosité moyenne de son voisinage pour faire ressortir un fort contraste local. «&#xa0;Intensité&#xa0;» règle la force de l&apos;effet.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid</source>
+        <translation>Fait passer la luminosité par une douce courbe en S dont le milieu suit le contraste local, pour une transition souple, proche du film, des ombres aux hautes lumières. «&#xa0;Intensité&#xa0;» règle l&apos;action de la courbe.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff</source>
+        <translation>Donne à chaque pixel la teinte de son voisinage et une luminosité relative à celui-ci, d&apos;où des couleurs lumineuses, picturales et surréalistes. «&#xa0;Intensité&#xa0;» règle l&apos;ampleur de la transformation.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin</source>
+        <translation>Règle la luminosité de chaque pixel en proportion de son voisinage tout en gardant sa teinte&#xa0;: les voisinages clairs s&apos;assombrissent, les sombres s&apos;éclaircissent, pour un rendu équilibré. «&#xa0;Intensité&#xa0;» règle la force de l&apos;effet.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum</source>
+        <translation>Relève fortement tous les tons vers un niveau clair tout en gardant les écarts de luminosité locaux le long des contours, pour un rendu clair et détaillé. «&#xa0;Intensité&#xa0;» règle la force du relèvement.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum</source>
+        <translation>Éclaircit chaque voisinage uniformément vers un niveau clair, de sorte que le contraste à l&apos;intérieur est conservé&#xa0;; le long des contours marqués, l&apos;image reste presque inchangée. «&#xa0;Intensité&#xa0;» règle la force de l&apos;effet.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad</source>
+        <translation>Éclaircit les voisinages sombres et amplifie en même temps tout ce qui est plus clair ou plus sombre que son entourage, ce qui souligne nettement les contours et les textures fines. «&#xa0;Intensité&#xa0;» règle la force de l&apos;effet.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Renforce les contours et les textures uniquement là où le voisinage se rapproche de la «&#xa0;Teinte&#xa0;» choisie, par exemple dans le feuillage ou le ciel. «&#xa0;Macro-détail&#xa0;» règle la force de l&apos;effet.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen</source>
+        <translation>Accentue la netteté en éloignant chaque pixel de la moyenne des zones semblables voisines, canal par canal. «&#xa0;Force&#xa0;» règle l&apos;accentuation&#xa0;; une «&#xa0;Qualité&#xa0;» plus élevée cherche plus loin et calcule plus longtemps.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen</source>
+        <translation>Accentue la netteté en éloignant chaque pixel de la moyenne des zones semblables voisines, en comparant la luminosité et en traitant tous les canaux de la même façon. «&#xa0;Force&#xa0;» règle l&apos;accentuation&#xa0;; une «&#xa0;Qualité&#xa0;» plus élevée cherche plus loin et calcule plus longtemps.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance</source>
+        <translation>Lisse le bruit par une moyenne pondérée où les pixels de luminosité proche comptent beaucoup et les autres presque pas, de sorte que les contours sont préservés. «&#xa0;Netteté&#xa0;» règle la douceur du résultat.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth</source>
+        <translation>Réduit le bruit uniquement là où la couleur se rapproche de la «&#xa0;Couleur du ciel&#xa0;»&#xa0;: le ciel devient lisse, le paysage et les bâtiments gardent leurs détails. «&#xa0;Netteté&#xa0;» règle la douceur.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Aligne la luminosité d&apos;un pixel sur celle de ses voisins là où l&apos;entourage est presque uniforme&#xa0;; contours, textures et teintes restent intacts. «&#xa0;Netteté&#xa0;» règle la force de l&apos;effet.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Réduit le bruit en plusieurs passes&#xa0;: d&apos;abord un lissage qui préserve les contours, puis plusieurs égalisations de la luminosité des zones uniformes, de force décroissante. «&#xa0;Itérations&#xa0;» fixe le nombre de passes, «&#xa0;Netteté&#xa0;» la force.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD</source>
+        <translation>Réduction du bruit approfondie&#xa0;: chaque pixel est moyenné à partir de zones voisines au motif semblable, canal par canal, ce qui agit surtout contre le bruit chromatique. «&#xa0;Netteté&#xa0;» règle la force&#xa0;; une «&#xa0;Qualité&#xa0;» plus élevée cherche plus loin et calcule plus longtemps.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD</source>
+        <translation>Réduction du bruit approfondie&#xa0;: chaque pixel est moyenné à partir de zones voisines au motif de luminosité semblable, tous les canaux de la même façon, ce qui agit surtout contre le bruit de luminance. «&#xa0;Netteté&#xa0;» règle la force&#xa0;; une «&#xa0;Qualité&#xa0;» plus élevée cherche plus loin et calcule plus longtemps.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Lisse les zones uniformes à plusieurs échelles, laisse les zones texturées intactes et redistribue les tons avec un fin tramage, contre les blocs et les bandes dans les dégradés, par exemple sur des JPEG très compressés. «&#xa0;Correction&#xa0;» règle la force de l&apos;effet.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen</source>
+        <translation>Atténue le flou de bougé ou de mouvement dans une direction&#xa0;: tracez une ligne le long du mouvement comme «&#xa0;Direction&#xa0;» et l&apos;image est renforcée le long de celle-ci. «&#xa0;Force&#xa0;» règle l&apos;intensité.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode</source>
+        <translation>Fait grandir les parties sombres de l&apos;image&#xa0;: chaque pixel est moyenné à partir des pixels plus sombres qui l&apos;entourent, les détails clairs rétrécissent. «&#xa0;Qualité&#xa0;» règle la portée, «&#xa0;Netteté&#xa0;» la pondération des voisins.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate</source>
+        <translation>Fait grandir les parties claires de l&apos;image&#xa0;: chaque pixel est moyenné à partir des pixels plus clairs qui l&apos;entourent, les détails sombres rétrécissent. «&#xa0;Qualité&#xa0;» règle la portée, «&#xa0;Netteté&#xa0;» la pondération des voisins.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler</source>
+        <translation>Inverse la luminosité de part et d&apos;autre des contours&#xa0;: chaque pixel est moyenné à partir des voisins qui diffèrent de lui, si bien que les contours paraissent doublés, comme décalés. «&#xa0;Qualité&#xa0;» règle la portée.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon</source>
+        <translation>Fait pivoter l&apos;image jusqu&apos;à dix degrés pour redresser un horizon penché. «&#xa0;Minutes d&apos;arc&#xa0;» règle l&apos;angle&#xa0;; «&#xa0;Zoom&#xa0;» agrandit l&apos;image pour qu&apos;il ne reste aucun coin vide.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate</source>
+        <translation>Fait pivoter l&apos;image d&apos;un angle quelconque autour du «&#xa0;Centre&#xa0;»&#xa0;; «&#xa0;Torsion&#xa0;» la fait tourbillonner de plus en plus vers l&apos;extérieur. «&#xa0;Angle&#xa0;» règle la rotation.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective</source>
+        <translation>Corrige les lignes fuyantes en comprimant ou en étirant les lignes ou les colonnes de l&apos;image vers le centre. «&#xa0;Vertical&#xa0;» redresse les verticales, «&#xa0;Horizontal&#xa0;» les fuyantes horizontales.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet</source>
+        <translation>Attire le contenu de l&apos;image vers le «&#xa0;Centre&#xa0;» comme un aimant, ou le repousse. «&#xa0;Force&#xa0;» va d&apos;attirer à repousser, «&#xa0;Taille&#xa0;» règle la zone d&apos;action.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelXFlip</source>
+        <translation>Retourne l&apos;image de gauche à droite, comme dans un miroir. Il n&apos;y a rien à régler.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYFlip</source>
+        <translation>Retourne l&apos;image de haut en bas, comme dans un miroir. Il n&apos;y a rien à régler.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag</source>
+        <translation>Bombe l&apos;image vers l&apos;extérieur autour de la «&#xa0;Position&#xa0;», comme un coussin qui se gonfle. «&#xa0;Distorsion&#xa0;» règle l&apos;ampleur du bombement.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct</source>
+        <translation>Montre l&apos;image comme à travers une vitre texturée, éclairée depuis la «&#xa0;Source lumineuse&#xa0;», qui la réfracte et l&apos;ombre. «&#xa0;Structure&#xa0;» va de grossier à fin, «&#xa0;Réfraction&#xa0;» règle la déformation.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl</source>
+        <translation>Fait tourbillonner l&apos;image autour du «&#xa0;Centre&#xa0;». «&#xa0;Torsion&#xa0;» règle la force et le sens du tourbillon, «&#xa0;Taille&#xa0;» son étendue.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize</source>
+        <translation>Répartit les tons plus uniformément sur toute la plage en ajustant une courbe tonale à l&apos;histogramme de l&apos;image&#xa0;; les images ternes gagnent du contraste. «&#xa0;Force&#xa0;» règle à quel point la courbe suit l&apos;histogramme.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation>Écrête les hautes lumières et les ombres, puis éclaircit ou assombrit séparément les tons clairs et sombres. «&#xa0;Ajuster les hautes lumières&#xa0;» et «&#xa0;Ajuster les ombres&#xa0;» vont chacun de plus sombre à plus clair.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner</source>
+        <translation>Éclaire l&apos;image à nouveau depuis la direction de la «&#xa0;Position&#xa0;»&#xa0;: les écarts de luminosité sont lus comme un relief, les surfaces tournées vers la lumière s&apos;éclaircissent, les autres s&apos;assombrissent. «&#xa0;Atténuation de la lumière&#xa0;» règle la concentration de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint</source>
+        <translation>Fixe à la main le point noir et le point blanc et étire les tons intermédiaires sur toute la plage. «&#xa0;Point noir&#xa0;» détermine ce qui devient noir, «&#xa0;Point blanc&#xa0;» ce qui devient blanc.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>Place le noir, le gris moyen et le blanc selon la proportion de pixels de l&apos;image&#xa0;: «&#xa0;Ombres&#xa0;» fixe la proportion des pixels les plus sombres qui devient noire&#xa0;; «&#xa0;Tons moyens&#xa0;» et «&#xa0;Hautes lumières&#xa0;» font de même pour le gris moyen et le blanc.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <translation>Ajoute du grain argentique à l&apos;image. «&#xa0;Grain&#xa0;» règle son intensité, «&#xa0;Lissage&#xa0;» le rend plus doux et plus gros.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>Imite le traitement sans blanchiment du développement argentique&#xa0;: couleurs éteintes et contraste dur, argenté. «&#xa0;Force&#xa0;» règle l&apos;effet, «&#xa0;Décoloration&#xa0;» la part de couleur qui subsiste.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation>Supprime la brume et le voile en éloignant chaque canal de couleur de la moyenne de son voisinage&#xa0;; l&apos;image gagne en clarté et en densité. «&#xa0;Force&#xa0;» règle l&apos;intensité, «&#xa0;Rayon&#xa0;» la taille du voisinage.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Éclaircit ou assombrit chaque pixel selon son écart à la luminosité moyenne de son voisinage, ce qui dessine les contours. «&#xa0;Force&#xa0;» va de contours sombres à contours clairs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth</source>
+        <translation>Gaufre l&apos;image d&apos;une texture de tissu, comme si elle était imprimée sur du lin ou de la toile. «&#xa0;Type&#xa0;» choisit l&apos;un des sept tissus, «&#xa0;Gaufrage&#xa0;» la profondeur de la texture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack</source>
+        <translation>Gaufre l&apos;image d&apos;un motif de craquelures, comme un vieux vernis. «&#xa0;Type&#xa0;» choisit l&apos;un des sept motifs, «&#xa0;Gaufrage&#xa0;» la profondeur des craquelures.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper</source>
+        <translation>Pose une texture de papier sur l&apos;image, comme si elle était imprimée sur un papier grenu&#xa0;; la «&#xa0;Teinte&#xa0;» colore le papier. «&#xa0;Type&#xa0;» choisit l&apos;un des sept papiers, «&#xa0;Gaufrage&#xa0;» la profondeur de la texture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal</source>
+        <translation>Donne à l&apos;image l&apos;aspect d&apos;une impression sur métal texturé, avec des reflets venant de la «&#xa0;Source lumineuse&#xa0;». «&#xa0;Type&#xa0;» choisit l&apos;un des sept métaux, «&#xa0;Gaufrage&#xa0;» la profondeur de la texture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle</source>
+        <translation>Découpe l&apos;image en pièces de puzzle dont les jointures sont éclairées en relief depuis la «&#xa0;Source lumineuse&#xa0;». «&#xa0;Type&#xa0;» choisit l&apos;un des sept motifs, «&#xa0;Finesse&#xa0;» la taille des pièces.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite</source>
+        <translation>Rend chaque pixel soit noir, soit blanc selon sa clarté comparée à son voisinage&#xa0;: un rendu graphique au trait, avec des détails même dans les zones claires et sombres. «&#xa0;Point blanc&#xa0;» déplace le seuil, «&#xa0;Rayon&#xa0;» la taille du voisinage.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight</source>
+        <translation>Éclaircit ou assombrit séparément la zone autour de la «&#xa0;Position&#xa0;» et les bords du cadre, pour que la lumière guide le regard vers le sujet. «&#xa0;Centre&#xa0;» et «&#xa0;Bords&#xa0;» vont chacun de sombre à clair.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance</source>
+        <translation>Estime la couleur de la lumière dans chaque zone de l&apos;image et la ramène vers le neutre, utile en lumière mixte. «&#xa0;Force&#xa0;» règle l&apos;ampleur de la correction, «&#xa0;Rayon&#xa0;» la taille des zones.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor</source>
+        <translation>Modifie le gamma de chaque canal de couleur séparément et décale ainsi les couleurs surtout dans les tons moyens. Les curseurs rouge, vert et bleu vont de moins à plus&#xa0;; plus éclaircit le canal.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorMix</source>
+        <translation>Tire les couleurs de toute l&apos;image vers la «&#xa0;Teinte&#xa0;» choisie, chaque pixel gardant sa luminosité. «&#xa0;Force&#xa0;» règle jusqu&apos;où.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature</source>
+        <translation>Rend l&apos;image plus chaude ou plus froide, comme si elle avait été prise sous une lumière d&apos;une autre température de couleur. «&#xa0;Température&#xa0;» va de froid à chaud.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint</source>
+        <translation>Mélange du blanc à toutes les couleurs&#xa0;: l&apos;image devient plus claire, laiteuse et pâle. «&#xa0;Blanchiment&#xa0;» règle jusqu&apos;où elle se délave.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift</source>
+        <translation>Décale six plages de couleur (rouge, jaune, vert, cyan, bleu et violet) chacune séparément sur le cercle chromatique, par exemple pour tirer les verts vers le jaune. Chaque curseur fait tourner la teinte de sa plage vers la gauche ou la droite.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose</source>
+        <translation>Éclaircit ou assombrit six plages de couleur (rouge, jaune, vert, cyan, bleu et violet) chacune séparément, par exemple pour assombrir un ciel bleu. Chaque curseur va de sombre à clair.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow</source>
+        <translation>Rend les couleurs des hautes lumières et des ombres plus intenses ou plus pâles, séparément et sans changer la luminosité. «&#xa0;Colorer les hautes lumières&#xa0;» et «&#xa0;Colorer les ombres&#xa0;» vont d&apos;incolore à coloré.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Inverse toutes les couleurs et les luminosités, comme un négatif. Il n&apos;y a rien à régler.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance</source>
+        <translation>Décale l&apos;équilibre des couleurs sur trois axes, comme sur une tête d&apos;agrandisseur couleur&#xa0;: «&#xa0;Cyan-rouge&#xa0;», «&#xa0;Magenta-vert&#xa0;» et «&#xa0;Jaune-bleu&#xa0;». Chaque curseur tire l&apos;image vers l&apos;une ou l&apos;autre couleur.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector</source>
+        <translation>Projette sur l&apos;image la lumière d&apos;un réflecteur coloré venant de la direction de la «&#xa0;Position&#xa0;», en éclaircissant les surfaces tournées vers lui. La «&#xa0;Couleur&#xa0;» définit la lumière, par exemple dorée ou neutre.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette</source>
+        <translation>Modifie séparément la saturation de huit familles de couleurs, du rouge au magenta en passant par l&apos;orange et le vert. Chaque curseur rend ses couleurs plus pâles ou plus intenses.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>Transforme l&apos;image en gros blocs aux 16 couleurs de l&apos;ordinateur familial C64. «&#xa0;Grille&#xa0;» règle la taille des blocs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor</source>
+        <translation>Pose sur l&apos;image un dégradé dans la «&#xa0;Teinte&#xa0;» choisie, qui croît avec la distance à une ligne que vous tracez, comme un filtre dégradé teinté&#xa0;; la luminosité est conservée. «&#xa0;Intensité&#xa0;» règle la force, «&#xa0;Largeur&#xa0;» la rapidité du dégradé.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <translation>Donne à l&apos;image la lumière et l&apos;ambiance colorée d&apos;une heure du jour, de l&apos;obscurité froide de la nuit au midi neutre, en passant par la lumière chaude du matin et du soir. «&#xa0;Heure&#xa0;» choisit l&apos;heure.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime</source>
+        <translation>Donne à l&apos;image l&apos;ambiance colorée d&apos;une saison, composée à partir de la palette de couleurs, de la température de couleur et des réglages des hautes lumières et des ombres. «&#xa0;Jour&#xa0;» choisit le jour de l&apos;année, de janvier à décembre.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>Renforce l&apos;écart de couleur de chaque pixel par rapport à la couleur moyenne de son voisinage, pour que les couleurs se détachent mieux les unes des autres. «&#xa0;Force&#xa0;» règle l&apos;effet, «&#xa0;Rayon&#xa0;» la taille du voisinage.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>Adoucit chaque canal de couleur en préservant les contours, chacun avec sa propre force, par exemple pour lisser le bruit du canal bleu. Les curseurs rouge, vert et bleu règlent le lissage de leur canal.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth</source>
+        <translation>Adoucit, en préservant les contours, uniquement les zones dont la couleur se rapproche de la «&#xa0;Teinte&#xa0;» choisie, un mur ou le ciel par exemple&#xa0;; les zones d&apos;autres couleurs gardent leurs détails. «&#xa0;Netteté&#xa0;» règle la douceur.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur</source>
+        <translation>Floute l&apos;image en cercles autour de son centre, comme si l&apos;appareil avait tourné pendant la pose. «&#xa0;Longueur&#xa0;» règle l&apos;étendue du flou, «&#xa0;Angle&#xa0;» le sens de rotation.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus</source>
+        <translation>Garde net un cercle autour du «&#xa0;Centre&#xa0;» et adoucit le reste en préservant les contours, comme avec une faible profondeur de champ. «&#xa0;Rayon&#xa0;» règle la taille de la zone nette, «&#xa0;Flou&#xa0;» la douceur autour.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp</source>
+        <translation>Floute l&apos;image en rayons vers le «&#xa0;Centre&#xa0;», comme un zoom pendant la pose, avec une lueur en option. «&#xa0;Longueur&#xa0;» règle l&apos;étendue du flou.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur</source>
+        <translation>Floute l&apos;image le long d&apos;une ligne que vous tracez comme «&#xa0;Direction&#xa0;», comme un flou de mouvement, avec une lueur en option. «&#xa0;Lueur&#xa0;» va de mat à lumineux.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOilpaint</source>
+        <translation>Fond les pixels plus clairs ou plus sombres que la plupart de leurs voisins dans leur couleur moyenne&#xa0;: les textures fines se fondent en aplats comme sur une peinture, les contours restent. «&#xa0;Rayon&#xa0;» règle la taille des touches.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance</source>
+        <translation>Stylise l&apos;image en poussant chaque pixel selon son écart à son voisinage&#xa0;: les surfaces deviennent franches, les contours graphiques. «&#xa0;Détail&#xa0;» règle l&apos;intensité.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint</source>
+        <translation>Transforme les écarts de luminosité en un relief éclairé depuis la «&#xa0;Position&#xa0;»&#xa0;: l&apos;image semble modelée dans la cire. «&#xa0;Rayon&#xa0;» règle la taille des formes, «&#xa0;Netteté&#xa0;» leur dureté.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics</source>
+        <translation>Recouvre l&apos;image d&apos;un film plastique brillant dont les plis naissent des écarts de luminosité et sont éclairés depuis la «&#xa0;Position&#xa0;». «&#xa0;Transparence&#xa0;» va d&apos;opaque à film plastique, «&#xa0;Détails&#xa0;» de fin à grossier.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize</source>
+        <translation>Replie la luminosité au-delà d&apos;un seuil, si bien que les tons clairs deviennent sombres, comme la solarisation en chambre noire. «&#xa0;Force&#xa0;» règle la fréquence et la vigueur de ces bascules.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint</source>
+        <translation>Transforme l&apos;image en bande dessinée&#xa0;: aplats de couleur, contours marqués dans la «&#xa0;Couleur&#xa0;» choisie et peu de paliers de luminosité. «&#xa0;Épaisseur du trait&#xa0;» règle les contours, «&#xa0;Paliers&#xa0;» leur nombre.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint</source>
+        <translation>Dessine des traits de crayon gris là où la luminosité se détache de son entourage et les pose sur l&apos;image. «&#xa0;Épaisseur du trait&#xa0;» règle la largeur des traits, «&#xa0;Dureté du trait&#xa0;» leur dureté.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift</source>
+        <translation>Garde nette une bande le long de la «&#xa0;Limite de netteté&#xa0;» et floute l&apos;image de plus en plus en s&apos;en éloignant, si bien que la scène ressemble à une maquette. «&#xa0;Largeur&#xa0;» règle la bande nette, «&#xa0;Rayon&#xa0;» le flou.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize</source>
+        <translation>Réduit la luminosité à quelques paliers, les couleurs suivant le mouvement, d&apos;où des aplats de luminosité comme sur une affiche. «&#xa0;Paliers&#xa0;» règle leur nombre.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUnderWater</source>
+        <translation>Donne à l&apos;image l&apos;aspect d&apos;une prise de vue sous l&apos;eau&#xa0;: le rouge puis le vert disparaissent avec la profondeur, tout devient plus bleu et plus sombre. «&#xa0;Profondeur d&apos;eau&#xa0;» règle la profondeur.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort</source>
+        <translation>Déforme l&apos;image en vagues horizontales et verticales, avec des reflets de lumière sur les crêtes. Les curseurs de fréquence et d&apos;amplitude règlent la densité et la hauteur des vagues dans chaque direction.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Passe l&apos;image en noir et blanc et ne laisse en couleur soutenue que les pixels proches de la «&#xa0;Teinte&#xa0;» choisie. Choisissez comme «&#xa0;Teinte&#xa0;» le rouge d&apos;une robe ou d&apos;une fleur, par exemple.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Renforce les couleurs de l&apos;image et ne fait passer au gris que les pixels proches de la «&#xa0;Teinte&#xa0;» choisie. Avec le bleu du ciel comme «&#xa0;Teinte&#xa0;», par exemple, seul le ciel devient gris.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog</source>
+        <translation>Pose un brouillard dans la «&#xa0;Teinte&#xa0;» choisie, le plus dense le long d&apos;une ligne que vous tracez et s&apos;éclaircissant en s&apos;en éloignant. «&#xa0;Densité&#xa0;» règle son épaisseur, «&#xa0;Largeur&#xa0;» sa portée.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars</source>
+        <translation>Place un ciel étoilé au-dessus de l&apos;«&#xa0;Horizon&#xa0;», plus visible là où le ciel est sombre et proche de la «&#xa0;Couleur du ciel&#xa0;». «&#xa0;Densité&#xa0;» règle le nombre d&apos;étoiles, «&#xa0;Taille&#xa0;» leur taille.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon</source>
+        <translation>Place à la «&#xa0;Position&#xa0;» une lune avec relief, phase et halo. «&#xa0;Taille&#xa0;» règle son diamètre, «&#xa0;Phase&#xa0;» va de croissante à nouvelle lune.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Reconstruit l&apos;image à partir d&apos;une grille décalée de petits cubes, chacun dans la couleur moyenne de l&apos;image en dessous. «&#xa0;Taille&#xa0;» règle la taille des cubes, «&#xa0;Bord&#xa0;» les arêtes entre eux.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare</source>
+        <translation>Ajoute un reflet d&apos;objectif&#xa0;: une chaîne de halos et d&apos;anneaux sur la ligne qui va de la «&#xa0;Source lumineuse&#xa0;» au centre de l&apos;image. «&#xa0;Intensité&#xa0;» règle leur éclat, «&#xa0;Taille&#xa0;» leur taille.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain</source>
+        <translation>Fait pleuvoir&#xa0;: des traînées claires et obliques sur toute l&apos;image. «&#xa0;Densité&#xa0;» règle la quantité, «&#xa0;Longueur&#xa0;» et «&#xa0;Direction&#xa0;» la forme des traînées.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen</source>
+        <translation>Déploie un arc-en-ciel autour de la «&#xa0;Position&#xa0;». «&#xa0;Intensité&#xa0;» règle son éclat, «&#xa0;Rayon&#xa0;» et «&#xa0;Largeur&#xa0;» sa taille.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble</source>
+        <translation>Compose l&apos;image d&apos;une grille régulière de sphères ombrées, chacune aussi grande que l&apos;image est claire en dessous, éclairées depuis la «&#xa0;Source lumineuse&#xa0;». «&#xa0;Grille&#xa0;» règle la taille des sphères.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting</source>
+        <translation>Découpe l&apos;image en zones de couleur proche, chacune peinte dans sa couleur moyenne comme une touche de pinceau. «&#xa0;Pinceau&#xa0;» règle la taille des touches.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild</source>
+        <translation>Peint l&apos;image en touches de pinceau puis l&apos;éclaire en relief depuis la «&#xa0;Source lumineuse&#xa0;», comme une peinture à l&apos;huile appliquée en couche épaisse. «&#xa0;Relief&#xa0;» règle la profondeur, «&#xa0;Netteté&#xa0;» va de touches fines à grossières.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot</source>
+        <translation>Remplace l&apos;image par un rendu coloré de l&apos;ensemble de Mandelbrot. «&#xa0;Position&#xa0;» et «&#xa0;Zoom&#xa0;» choisissent le cadrage, «&#xa0;Itérations&#xa0;» la finesse des bords.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow</source>
+        <translation>Fait tomber des flocons de neige sur l&apos;image, en plusieurs couches de tailles différentes. «&#xa0;Densité&#xa0;» règle leur nombre, «&#xa0;Taille&#xa0;» celle des flocons.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles</source>
+        <translation>Libère depuis la «&#xa0;Position&#xa0;» des bulles d&apos;air qui s&apos;écartent en montant, comme sous l&apos;eau. «&#xa0;Densité&#xa0;» règle leur nombre, «&#xa0;Émetteur&#xa0;» la zone d&apos;où elles partent.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles</source>
+        <translation>Disperse des bulles de savon irisées autour de la «&#xa0;Position&#xa0;». «&#xa0;Densité&#xa0;» règle leur nombre, «&#xa0;Taille&#xa0;» celle des bulles.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight</source>
+        <translation>Suspend dans le ciel des rideaux d&apos;aurore polaire dans la «&#xa0;Teinte&#xa0;» choisie, le long d&apos;une ligne que vous tracez. «&#xa0;Intensité&#xa0;» règle leur éclat, «&#xa0;Hauteur&#xa0;» jusqu&apos;où ils montent.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart</source>
+        <translation>Répète l&apos;image en une grille de cases, chacune avec ses propres couleurs et des paliers de tons francs, dans le style pop art. «&#xa0;Nombre&#xa0;» règle le nombre de cases par côté.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho</source>
+        <translation>Fait tourner la teinte d&apos;autant plus qu&apos;un pixel est clair, si bien que les dégradés de luminosité deviennent des anneaux de couleurs criardes. «&#xa0;Écart de couleur&#xa0;» règle la vitesse à laquelle les couleurs changent.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSuperquadric</source>
+        <translation>Dessine sur fond noir une forme blanche aux bords doux, entre losange, ellipse et rectangle, par exemple comme masque pour le mélange des calques&#xa0;; «&#xa0;Forme&#xa0;» choisit la figure. Ce filtre n&apos;est calculé qu&apos;avec OpenCL&#xa0;; sinon l&apos;image reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixel3dshowz</source>
+        <translation>Un filtre 3D que ce programme ne calcule pas&#xa0;: l&apos;image reste telle quelle, mais le filtre est conservé dans le préréglage.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixel3dlight</source>
+        <translation>Un filtre 3D que ce programme ne calcule pas&#xa0;: l&apos;image reste telle quelle, mais le filtre est conservé dans le préréglage.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixel3draytrace</source>
+        <translation>Un filtre 3D que ce programme ne calcule pas&#xa0;: l&apos;image reste telle quelle, mais le filtre est conservé dans le préréglage.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixel3dstereo</source>
+        <translation>Un filtre 3D que ce programme ne calcule pas&#xa0;: l&apos;image reste telle quelle, mais le filtre est conservé dans le préréglage.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixel3dfocallength</source>
+        <translation>Un filtre 3D que ce programme ne calcule pas&#xa0;: l&apos;image reste telle quelle, mais le filtre est conservé dans le préréglage.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixel3ddof</source>
+        <translation>Un filtre 3D que ce programme ne calcule pas&#xa0;: l&apos;image reste telle quelle, mais le filtre est conservé dans le préréglage.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixel3ddepthfog</source>
+        <translation>Un filtre 3D que ce programme ne calcule pas&#xa0;: l&apos;image reste telle quelle, mais le filtre est conservé dans le préréglage.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixel3dstructure</source>
+        <translation>Un filtre 3D que ce programme ne calcule pas&#xa0;: l&apos;image reste telle quelle, mais le filtre est conservé dans le préréglage.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixel3dsnowcover</source>
+        <translation>Un filtre 3D que ce programme ne calcule pas&#xa0;: l&apos;image reste telle quelle, mais le filtre est conservé dans le préréglage.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense</source>
+        <translation>Relève fortement chaque pixel vers une luminosité cible, les détails fins le faisant encore ressortir, pour un rendu intense et en relief. «&#xa0;Intensité&#xa0;» fixe le niveau de la cible.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRedEyes</source>
+        <translation>Ramène le rouge à la moyenne du vert et du bleu partout où il domine nettement&#xa0;: contre les yeux rouges, mais touche aussi d&apos;autres zones d&apos;un rouge vif. «&#xa0;Correction&#xa0;» règle l&apos;ampleur.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint</source>
+        <translation>Fixe séparément le point noir et le point blanc du rouge, du vert et du bleu, ce qui corrige aussi les dominantes dans les ombres et les hautes lumières. Pour chaque canal, un curseur foncé et un curseur clair déterminent quelle valeur devient noire et laquelle atteint la pleine luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter</source>
+        <translation>Imite le rendu d&apos;un filtre polarisant, avec des couleurs plus denses, des tons moyens plus profonds et plus de clarté, en enchaînant plusieurs filtres dans un ordre fixe. «&#xa0;Couleur&#xa0;» règle la saturation, «&#xa0;Détails&#xa0;» la clarté.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW</source>
+        <translation>Fixe automatiquement le point noir et le point blanc d&apos;après la plage tonale de l&apos;image et étire les tons entre les deux. «&#xa0;Étalement&#xa0;» règle la part des tons extrêmes ignorée, et donc la force de l&apos;étirement.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight</source>
+        <translation>Fait rayonner largement, dans la «&#xa0;Teinte&#xa0;» choisie, tout ce qui s&apos;en approche, sur une image assombrie, comme des tubes néon la nuit. «&#xa0;Force&#xa0;» règle la lueur, «&#xa0;Assombrir&#xa0;» l&apos;obscurité du reste de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast</source>
+        <translation>Superpose à chaque canal de couleur une copie floutée de lui-même et éclaircit selon leur rapport, pour un rendu radieux et lumineux. «&#xa0;Lueur&#xa0;» règle la force, «&#xa0;Lissage&#xa0;» la douceur de l&apos;éclat.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehBlur</source>
+        <translation>Floute l&apos;image selon la forme d&apos;une ouverture de diaphragme, si bien que les points lumineux deviennent des disques ou des polygones visibles. «&#xa0;Type&#xa0;» choisit la forme du diaphragme, «&#xa0;Flou&#xa0;» l&apos;intensité du flou.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone</source>
+        <translation>Vire l&apos;image avec la teinte et la saturation d&apos;une texture tournée tout en conservant sa luminosité&#xa0;; les ombres et les hautes lumières peuvent être blanchies vers le gris moyen. «&#xa0;Type&#xa0;» choisit la texture, «&#xa0;Intensité&#xa0;» la force du virage.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight</source>
+        <translation>Pose une texture de lumière colorée sur l&apos;image et étire le résultat sur toute la plage tonale. «&#xa0;Type&#xa0;» choisit le motif de lumière, «&#xa0;Intensité&#xa0;» sa force.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble</source>
+        <translation>Mélange à l&apos;image une seconde vue tirée d&apos;une texture, comme dans une double exposition&#xa0;; le premier type utilise l&apos;image elle-même. «&#xa0;Type&#xa0;» choisit la seconde vue, «&#xa0;Intensité&#xa0;» à quel point elle transparaît.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust</source>
+        <translation>Parsème l&apos;image de grains de poussière qui l&apos;assombrissent ou l&apos;éclaircissent, comme sur un vieux tirage. «&#xa0;Densité&#xa0;» règle la quantité, «&#xa0;Intensité&#xa0;» va du blanc au noir.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFilmframe</source>
+        <translation>Place l&apos;image dans un cadre de pellicule posé par-dessus et étiré à sa taille. «&#xa0;Type&#xa0;» choisit le cadre, «&#xa0;Intensité&#xa0;» la netteté avec laquelle il apparaît.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection</source>
+        <translation>Projette l&apos;image sur une surface tirée d&apos;une texture qui lui donne luminosité et profondeur, avec perspective et miroir en option. «&#xa0;Type&#xa0;» choisit la surface, «&#xa0;Perspective&#xa0;» son inclinaison.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette</source>
+        <translation>Assombrit ou éclaircit l&apos;image avec une texture de vignettage dont «&#xa0;Arrondi&#xa0;» courbe le dégradé. «&#xa0;Type&#xa0;» choisit la vignette, «&#xa0;Vignette&#xa0;» va de clair à sombre.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureStone</source>
+        <translation>Pose sur l&apos;image une texture de pierre tournée, la décale le long du relief et la gaufre, comme si elle était peinte sur la pierre. «&#xa0;Type&#xa0;» choisit la pierre, «&#xa0;Gaufrage&#xa0;» la profondeur du relief.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief</source>
+        <translation>Transforme l&apos;image en un relief doucement éclairé depuis la «&#xa0;Source lumineuse&#xa0;» et viré vers la «&#xa0;Teinte&#xa0;» choisie. «&#xa0;Rayon&#xa0;» règle la douceur des formes, «&#xa0;Virage&#xa0;» la force de la teinte.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove</source>
+        <translation>Fait s&apos;écarter les canaux de couleur vers les bords de l&apos;image, comme une aberration chromatique. «&#xa0;Diffraction&#xa0;» règle la force, les curseurs rouge, vert et bleu le déplacement de chaque canal.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame</source>
+        <translation>Réduit l&apos;image autour du «&#xa0;Centre&#xa0;» en laissant un bord noir tout autour. «&#xa0;Zoom&#xa0;» va de divisé par deux à 1:1.</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -9453,6 +10130,29 @@
     </message>
 </context>
 <context>
+    <name>UrlOpener</name>
+    <message>
+        <source>Die Datei wurde nicht gefunden:</source>
+        <translation>Le fichier est introuvable :</translation>
+    </message>
+    <message>
+        <source>Kein Programm hat die Datei geöffnet. Sie können sie selbst öffnen, sie liegt hier:</source>
+        <translation>Aucun programme n&apos;a ouvert le fichier. Vous pouvez l&apos;ouvrir vous-même, il se trouve ici :</translation>
+    </message>
+    <message>
+        <source>Kein Browser hat die Seite geöffnet. Sie können diese Adresse selbst im Browser aufrufen:</source>
+        <translation>Aucun navigateur n&apos;a ouvert la page. Vous pouvez saisir vous-même cette adresse dans votre navigateur :</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>WindowsRegistryHelper</name>
     <message>
         <source>HDR Lumivo Projektdatei</source>
@@ -9570,29 +10270,6 @@
     <message>
         <source>Portrait weich</source>
         <translation>Portrait doux</translation>
-    </message>
-</context>
-<context>
-    <name>UrlOpener</name>
-    <message>
-        <source>Die Datei wurde nicht gefunden:</source>
-        <translation>Le fichier est introuvable :</translation>
-    </message>
-    <message>
-        <source>Kein Programm hat die Datei geöffnet. Sie können sie selbst öffnen, sie liegt hier:</source>
-        <translation>Aucun programme n&apos;a ouvert le fichier. Vous pouvez l&apos;ouvrir vous-même, il se trouve ici :</translation>
-    </message>
-    <message>
-        <source>Kein Browser hat die Seite geöffnet. Sie können diese Adresse selbst im Browser aufrufen:</source>
-        <translation>Aucun navigateur n&apos;a ouvert la page. Vous pouvez saisir vous-même cette adresse dans votre navigateur :</translation>
-    </message>
-    <message>
-        <source>Warnung</source>
-        <translation>Avertissement</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
     </message>
 </context>
 </TS>

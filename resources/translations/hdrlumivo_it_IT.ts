@@ -364,6 +364,10 @@
         <source>Das Projekt enthält keine lesbare Belichtungsreihe.</source>
         <translation>Il progetto non contiene alcuna serie di esposizioni leggibile.</translation>
     </message>
+    <message>
+        <source>Belichtung %1 von %2 fehlt im Projekt und wird übergangen.</source>
+        <translation>Nel progetto manca l&apos;esposizione %1 di %2; viene tralasciata.</translation>
+    </message>
 </context>
 <context>
     <name>CGeometryPainter</name>
@@ -528,6 +532,10 @@
     <message>
         <source>Die Bilddatei enthält %1 ungültige Werte (keine Zahl oder unendlich). Werte, die keine Zahl sind, wurden durch 0 ersetzt, unendliche durch den größten gültigen Wert des Bildes.</source>
         <translation>Il file immagine contiene %1 valori non validi (non numeri o infiniti). I valori che non sono numeri sono stati sostituiti da 0, quelli infiniti dal valore valido più grande dell&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>File non trovato</translation>
     </message>
 </context>
 <context>
@@ -1116,6 +1124,43 @@
     <message>
         <source>Speichere %1</source>
         <translation>Salvataggio di %1</translation>
+    </message>
+    <message>
+        <source>Das Bild misst %1 × %2 Pixel; übernommen werden nur Bilder ab %3 Pixel Breite und Höhe.</source>
+        <translation>L&apos;immagine misura %1 × %2 pixel; vengono accettate solo immagini di almeno %3 pixel di larghezza e di altezza.</translation>
+    </message>
+    <message>
+        <source>Das Bild ist zu dunkel oder zu hell, um zu einer Belichtungsreihe zu gehören.</source>
+        <translation>L&apos;immagine è troppo scura o troppo chiara per far parte di una serie di esposizioni.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bild(er) zu klein (unter %1 Pixel)</source>
+        <translation>
+            <numerusform>%n immagine troppo piccola (meno di %1 pixel)</numerusform>
+            <numerusform>%n immagini troppo piccole (meno di %1 pixel)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bild(er) nicht lesbar</source>
+        <translation>
+            <numerusform>%n immagine illeggibile</numerusform>
+            <numerusform>%n immagini illeggibili</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bild(er) zu dunkel oder zu hell</source>
+        <translation>
+            <numerusform>%n immagine troppo scura o troppo chiara</numerusform>
+            <numerusform>%n immagini troppo scure o troppo chiare</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Der Quellordner enthält keine verwendbaren Bilder: %1.</source>
+        <translation>La cartella di origine non contiene immagini utilizzabili: %1.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen anpassen oder Berechnung starten. Nicht übernommen: %1</source>
+        <translation>Modifica le serie di esposizioni o avvia il calcolo. Escluse: %1</translation>
     </message>
 </context>
 <context>
@@ -1987,6 +2032,18 @@
         <source>Jpeg 16-Bit (*.jp2)</source>
         <translation>JPEG 16 bit (*.jp2)</translation>
     </message>
+    <message>
+        <source>Dateifehler: In den Ordner %1 kann nicht geschrieben werden.</source>
+        <translation>Errore del file: impossibile scrivere nella cartella %1.</translation>
+    </message>
+    <message>
+        <source>Die Projektdatei %1 fehlt.</source>
+        <translation>Manca il file di progetto %1.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner %1 fehlt.</source>
+        <translation>Manca la cartella dei dati %1.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -2439,15 +2496,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHDRaverage</source>
-        <translation>Media: pesa ogni esposizione in base a quanto è ben esposto ogni pixel.</translation>
+        <translation>Fa la media delle esposizioni in modo uniforme su tutta l&apos;immagine, ciascuna con il suo peso nella serie: una resa calma e naturale, ma senza adattarsi alle singole zone dell&apos;immagine. “Riduci rumore” attenua il rumore nell&apos;immagine unita.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFastHDRentropy</source>
-        <translation>Entropia: preferisce l&apos;esposizione con più dettagli attorno a ogni pixel.</translation>
+        <translation>Pesa ogni pixel di ogni esposizione in base alla quantità di informazione, così contano di più i mezzitoni ben definiti: una resa vivace e ricca di dettagli. “Notte-giorno” sposta l&apos;accento verso toni più scuri o più chiari.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFastHDRdistance</source>
-        <translation>Distanza luminanza: preferisce l&apos;esposizione più vicina al grigio medio.</translation>
+        <translation>Preferisce, in ogni esposizione, i pixel la cui luminosità è più vicina al grigio medio: una resa equilibrata, con dettagli nelle luci e nelle ombre. “Notte-giorno” sposta la luminosità preferita verso toni più scuri o più chiari.</translation>
     </message>
     <message>
         <source>gering</source>
@@ -4875,6 +4932,22 @@
         <source>HDRRAWDevelopmentWindow VERSION_ZIZIZODORA</source>
         <translation>&lt;p&gt;Scegli come preparare le immagini caricate: spazio colore, bilanciamento del bianco, riduzione del rumore, allineamento e rimozione fantasmi. Le impostazioni valgono per ogni serie caricata in seguito.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Das geöffnete Bild bleibt, wie es ist, im Farbraum %1.</source>
+        <translation>L&apos;immagine aperta resta com&apos;è, nello spazio colore %1.</translation>
+    </message>
+    <message>
+        <source>Das geöffnete Bild bleibt, wie es ist, im Farbraum seiner Bilddateien (meist sRGB).</source>
+        <translation>L&apos;immagine aperta resta com&apos;è, nello spazio colore dei suoi file (di solito sRGB).</translation>
+    </message>
+    <message>
+        <source>Das geöffnete Bild bleibt, wie es ist; sein Farbraum ist nicht bekannt.</source>
+        <translation>L&apos;immagine aperta resta com&apos;è; il suo spazio colore non è noto.</translation>
+    </message>
+    <message>
+        <source>Diese Einstellungen gelten für die als Nächstes geladenen Bilder.</source>
+        <translation>Queste impostazioni valgono per le prossime immagini caricate.</translation>
+    </message>
 </context>
 <context>
     <name>HDRSlider</name>
@@ -4994,6 +5067,10 @@
     <message>
         <source>%1 GB</source>
         <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
     </message>
 </context>
 <context>
@@ -7197,7 +7274,7 @@
     </message>
     <message>
         <source>tooltip LI Structure Typ</source>
-        <translation>Tipo: sceglie la texture dell&apos;operatore “Texture (tessuti)”.</translation>
+        <translation>Tipo: sceglie una delle sette texture di questo filtro.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Feinheit</source>
@@ -7293,7 +7370,7 @@
     </message>
     <message>
         <source>tooltip LI HueExpose Farbton</source>
-        <translation>Rosso da “scuro” a “chiaro” (da -100 a 100%).</translation>
+        <translation>Luminosità di questa gamma di colore da “scuro” a “chiaro” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO LS färben Lichter</source>
@@ -9082,6 +9159,606 @@
         <comment>vertikal Frequenz</comment>
         <translation>alta</translation>
     </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal</source>
+        <translation>Comprime la gamma tonale smorzando le zone chiare e schiarendo quelle scure, mentre i bordi conservano il loro contrasto. “Intensità” regola la forza della compressione.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog</source>
+        <translation>Schiarisce o scurisce ogni pixel secondo la luminosità media dei dintorni: le zone scure si aprono, quelle chiare vengono contenute, per una resa naturale. “Intensità” regola la forza.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance</source>
+        <translation>Rafforza bordi e strutture rispetto ai dintorni, mediati in modo da preservare i bordi e contenere gli aloni. “Macrodettaglio” fa emergere le forme più grandi, “Microdettaglio” le trame fini.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <translation>Aumenta la nitidezza in una piccola finestra: ogni pixel viene esteso tra il vicino più scuro e quello più chiaro, così bordi e dettagli fini risultano più incisi. “Forza” regola l&apos;intensità della nitidezza.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage</source>
+        <translation>Attenua il rumore con la media dei pixel vicini: molto nelle zone uniformi, quasi per nulla lungo i bordi. “Nitidezza” va da netto a morbido e regola quanto si ammorbidisce.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation>Sostituisce ogni pixel con la mediana dei vicini, eliminando soprattutto punti isolati come i pixel caldi. “Nitidezza” regola quanto del risultato viene miscelato.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection</source>
+        <translation>Corregge la distorsione a barilotto allungando l&apos;immagine sempre più verso i bordi, con una leggera perdita ai margini. “Forza” regola l&apos;entità della correzione, “Posizione” il punto da cui cresce.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelautomaticbwpoint</source>
+        <translation>Estende i toni compresi tra il punto più scuro e quello più chiaro dell&apos;immagine su tutta la gamma, dal nero al bianco. Il filtro non richiede regolazioni.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation>I regolatori di base: luminosità, contrasto e gamma. “Correzione gamma” schiarisce o scurisce i mezzitoni senza spostare il nero e il bianco.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVignette</source>
+        <translation>Scurisce o schiarisce i bordi del fotogramma come fa un obiettivo e li tinge nella “Tonalità” scelta; il bianco toglie loro il colore. “Intensità” va da scuro a chiaro, “Posizione” fissa il centro.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange</source>
+        <translation>Assegna a ogni luminosità un nuovo valore lungo una curva che disegni tu, e i colori seguono. Con la “Curva di gradazione” modelli contrasto, ombre e luci.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Converte l&apos;immagine in bianco e nero; come i filtri colorati davanti all&apos;obiettivo, i sei cursori di colore stabiliscono quanto appare chiaro ogni colore in grigio. Più “Rosso”, per esempio, schiarisce pelle e mattoni.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast</source>
+        <translation>Aumenta il contrasto di ogni pixel rispetto alla media dei dintorni, calcolata preservando i bordi, e fa emergere profondità e dettagli. “Forza” regola l&apos;effetto; i valori negativi attenuano il contrasto.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <translation>Sovrappone all&apos;immagine una copia sfocata della sua luminosità: verso scuro il contrasto diventa pieno e morbido, verso chiaro le ombre si aprono. “Forza” regola direzione e quantità, “Ammorbidimento” la morbidezza.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration</source>
+        <translation>Elimina le frange colorate lungo i bordi contrastati: dove il colore di un pixel si discosta nettamente da quello di vicini altrettanto chiari, il colore viene tolto. “Nitidezza” regola quanto decisa è la correzione.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity</source>
+        <translation>Rafforza o attenua la brillantezza dei colori, mentre ogni pixel conserva la sua luminosità. “Forza” va da spento a molto vivace.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL</source>
+        <translation>Ruota le tonalità sul cerchio cromatico e modifica saturazione e luminosità di tutta l&apos;immagine. “Tonalità” sposta tutti i colori, “Saturazione” li rende più intensi o più pallidi.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWhitebalance</source>
+        <translation>Elimina una dominante di colore: il “Colore” scelto diventa neutro e tutti gli altri colori si spostano di conseguenza. Scegli un tono che nell&apos;immagine dovrebbe essere grigio o bianco.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia</source>
+        <translation>Vira l&apos;immagine nell&apos;unica “Tonalità” scelta, classicamente un bruno caldo come nelle vecchie stampe. La “Mascheratura” stabilisce quali luminosità vengono virate.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom</source>
+        <translation>Stende sull&apos;immagine un bagliore morbido che parte dalle zone chiare e risplende nella temperatura di colore scelta. “Forza” regola quanto brilla, “Raggio” quanto si espande.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth</source>
+        <translation>Ammorbidisce le superfici lasciando nitidi i bordi, perché si mediano solo pixel di luminosità simile; ideale per pelle e cielo. “Nitidezza” regola la morbidezza, “Raggio” la portata.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder</source>
+        <translation>Disegna intorno all&apos;immagine una cornice nel “Colore bordo” scelto. “Larghezza” ne regola lo spessore, “Angoli” arrotonda gli angoli.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp</source>
+        <translation>Amplifica la differenza tra ogni pixel e la luminosità media dei dintorni, facendo emergere un forte contrasto locale. “Intensità” regola quanto.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid</source>
+        <translation>Fa passare la luminosità per una morbida curva a S il cui centro segue il contrasto locale, per un passaggio dolce, da pellicola, dalle ombre alle luci. “Intensità” regola quanto agisce la curva.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff</source>
+        <translation>Dà a ogni pixel la tonalità dei dintorni e una luminosità relativa a essi, con colori luminosi, pittorici e surreali. “Intensità” regola quanto si trasforma l&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin</source>
+        <translation>Rapporta la luminosità di ogni pixel a quella dei dintorni mantenendone la tonalità: i dintorni chiari si scuriscono, quelli scuri si schiariscono, per una resa equilibrata. “Intensità” regola la forza.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum</source>
+        <translation>Solleva con decisione tutti i toni verso un livello chiaro, mantenendo le differenze di luminosità locali lungo i bordi, per una resa chiara e ricca di dettagli. “Intensità” regola quanto si solleva.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum</source>
+        <translation>Schiarisce ogni zona in modo uniforme verso un livello chiaro, così il contrasto al suo interno resta; lungo i bordi marcati l&apos;immagine resta quasi invariata. “Intensità” regola la forza.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad</source>
+        <translation>Schiarisce i dintorni scuri e allo stesso tempo amplifica tutto ciò che è più chiaro o più scuro dell&apos;ambiente circostante, sottolineando nettamente bordi e trame fini. “Intensità” regola la forza.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Rafforza bordi e strutture solo dove i dintorni si avvicinano alla “Tonalità” scelta, per esempio nel fogliame o nel cielo. “Macrodettaglio” regola la forza.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDSharpen</source>
+        <translation>Aumenta la nitidezza allontanando ogni pixel dalla media di zone simili vicine, canale per canale. “Forza” regola la nitidezza; una “Qualità” più alta cerca più lontano e richiede più tempo.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen</source>
+        <translation>Aumenta la nitidezza allontanando ogni pixel dalla media di zone simili vicine, confrontando la luminosità e trattando tutti i canali allo stesso modo. “Forza” regola la nitidezza; una “Qualità” più alta cerca più lontano e richiede più tempo.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance</source>
+        <translation>Attenua il rumore con una media pesata in cui i pixel di luminosità simile contano molto e gli altri quasi nulla, così i bordi restano intatti. “Nitidezza” regola la morbidezza del risultato.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth</source>
+        <translation>Riduce il rumore solo dove il colore si avvicina al “Colore cielo”: il cielo diventa liscio, paesaggio ed edifici conservano i dettagli. “Nitidezza” regola la morbidezza.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Allinea la luminosità di un pixel a quella dei vicini dove i dintorni sono quasi uniformi; bordi, trame e tonalità restano intatti. “Nitidezza” regola la forza.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Riduce il rumore in più passaggi: prima un ammorbidimento che preserva i bordi, poi più uniformazioni della luminosità delle zone piatte, con forza decrescente. “Iterazioni” fissa il numero di passaggi, “Nitidezza” la forza.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD</source>
+        <translation>Riduzione del rumore accurata: ogni pixel viene mediato da zone vicine con un motivo simile, canale per canale, il che aiuta soprattutto contro il rumore cromatico. “Nitidezza” regola la forza; una “Qualità” più alta cerca più lontano e richiede più tempo.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD</source>
+        <translation>Riduzione del rumore accurata: ogni pixel viene mediato da zone vicine con un motivo di luminosità simile, tutti i canali allo stesso modo, il che aiuta soprattutto contro il rumore di luminanza. “Nitidezza” regola la forza; una “Qualità” più alta cerca più lontano e richiede più tempo.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Ammorbidisce le zone uniformi su più scale, lascia intatte quelle strutturate e ridistribuisce i toni con un fine dithering, contro blocchi e bande nelle sfumature, per esempio nei JPEG molto compressi. “Correzione” regola la forza.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen</source>
+        <translation>Riduce il micromosso o il mosso in una direzione: traccia come “Direzione” una linea lungo il movimento e l&apos;immagine viene resa più nitida lungo di essa. “Forza” regola quanto.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode</source>
+        <translation>Fa crescere le parti scure dell&apos;immagine: ogni pixel viene mediato dai pixel più scuri intorno, così i dettagli chiari si riducono. “Qualità” regola la portata, “Nitidezza” il peso dei vicini.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate</source>
+        <translation>Fa crescere le parti chiare dell&apos;immagine: ogni pixel viene mediato dai pixel più chiari intorno, così i dettagli scuri si riducono. “Qualità” regola la portata, “Nitidezza” il peso dei vicini.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoppler</source>
+        <translation>Scambia la luminosità ai due lati dei bordi: ogni pixel viene mediato dai vicini che differiscono da esso, così i bordi appaiono doppi, come spostati. “Qualità” regola la portata.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon</source>
+        <translation>Ruota l&apos;immagine fino a dieci gradi per raddrizzare un orizzonte storto. “Minuti d&apos;arco” regola l&apos;angolo; “Zoom” ingrandisce l&apos;immagine perché non restino angoli vuoti.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate</source>
+        <translation>Ruota l&apos;immagine di un angolo qualsiasi attorno al “Centro”; “Torsione” la fa vorticare sempre di più verso l&apos;esterno. “Angolo” regola la rotazione.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective</source>
+        <translation>Corregge le linee cadenti comprimendo o allungando righe o colonne dell&apos;immagine verso il centro. “Verticale” raddrizza le linee verticali, “Orizzontale” le fughe orizzontali.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet</source>
+        <translation>Attira il contenuto dell&apos;immagine verso il “Centro” come una calamita, oppure lo respinge. “Forza” va da attrai a respingi, “Dimensione” regola l&apos;area d&apos;azione.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelXFlip</source>
+        <translation>Specchia l&apos;immagine da sinistra a destra. Non c&apos;è nulla da regolare.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYFlip</source>
+        <translation>Specchia l&apos;immagine dall&apos;alto in basso. Non c&apos;è nulla da regolare.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag</source>
+        <translation>Gonfia l&apos;immagine verso l&apos;esterno attorno alla “Posizione”, come un cuscino che si riempie d&apos;aria. “Distorsione” regola quanto si gonfia.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct</source>
+        <translation>Mostra l&apos;immagine come attraverso un vetro strutturato, illuminato dalla “Sorgente luminosa”, che la rifrange e la ombreggia. “Struttura” va da grossa a fine, “Rifrazione” regola la deformazione.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl</source>
+        <translation>Fa vorticare l&apos;immagine come un gorgo attorno al “Centro”. “Torsione” regola forza e verso del vortice, “Dimensione” la sua ampiezza.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize</source>
+        <translation>Distribuisce i toni in modo più uniforme su tutta la gamma adattando una curva di gradazione all&apos;istogramma dell&apos;immagine; le immagini piatte acquistano contrasto. “Forza” regola quanto la curva segue l&apos;istogramma.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation>Taglia luci e ombre e schiarisce o scurisce separatamente i toni chiari e quelli scuri. “Regola luci” e “Regola ombre” vanno ciascuno da più scuro a più chiaro.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner</source>
+        <translation>Illumina di nuovo l&apos;immagine dalla direzione della “Posizione”: le differenze di luminosità vengono lette come un rilievo, le superfici rivolte alla luce si schiariscono, le altre si scuriscono. “Attenuazione luce” regola quanto la luce si concentra.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint</source>
+        <translation>Fissa a mano il punto del nero e del bianco ed estende i toni intermedi su tutta la gamma. “Punto del nero” stabilisce cosa diventa nero, “Punto del bianco” cosa diventa bianco.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>Colloca nero, grigio medio e bianco in base a quote dei pixel dell&apos;immagine: “Ombre” stabilisce quale quota dei pixel più scuri diventa nera; “Mezzitoni” e “Luci” fanno lo stesso per il grigio medio e per il bianco.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <translation>Aggiunge all&apos;immagine la grana della pellicola. “Grana” ne regola l&apos;intensità, “Ammorbidimento” la rende più morbida e più grossa.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>Imita il bleach bypass dello sviluppo della pellicola: colori spenti e contrasto duro, argenteo. “Forza” regola l&apos;effetto, “Decolorazione” quanto colore resta.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation>Elimina foschia e velatura allontanando ogni canale di colore dalla media dei dintorni; l&apos;immagine risulta più limpida e piena. “Forza” regola quanto, “Raggio” l&apos;ampiezza dei dintorni.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Schiarisce o scurisce ogni pixel in base alla sua distanza dalla luminosità media dei dintorni, ripassando così i contorni. “Forza” va da contorni scuri a contorni chiari.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth</source>
+        <translation>Imprime sull&apos;immagine una trama di tessuto, come se fosse stampata su lino o tela. “Tipo” sceglie uno dei sette tessuti, “Goffratura” la profondità della trama.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack</source>
+        <translation>Imprime sull&apos;immagine un motivo di crepe, come una vecchia vernice. “Tipo” sceglie uno dei sette motivi, “Goffratura” la profondità delle crepe.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper</source>
+        <translation>Stende sull&apos;immagine una trama di carta, come se fosse stampata su carta ruvida; la “Tonalità” tinge la carta. “Tipo” sceglie una delle sette carte, “Goffratura” la profondità della trama.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal</source>
+        <translation>Fa sembrare l&apos;immagine riportata su metallo lavorato, con riflessi che vengono dalla “Sorgente luminosa”. “Tipo” sceglie uno dei sette metalli, “Goffratura” la profondità della trama.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle</source>
+        <translation>Divide l&apos;immagine in tessere di puzzle, con le giunture illuminate in rilievo dalla “Sorgente luminosa”. “Tipo” sceglie uno dei sette motivi, “Finezza” la dimensione delle tessere.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite</source>
+        <translation>Rende ogni pixel nero o bianco a seconda di quanto è chiaro rispetto ai dintorni: una resa grafica al tratto, con dettagli anche nelle zone chiare e scure. “Punto del bianco” sposta la soglia, “Raggio” l&apos;ampiezza dei dintorni.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight</source>
+        <translation>Schiarisce o scurisce separatamente la zona attorno alla “Posizione” e i bordi del fotogramma, così la luce guida lo sguardo verso il soggetto. “Centro” e “Bordi” vanno ciascuno da scuro a chiaro.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance</source>
+        <translation>Stima il colore della luce in ogni zona dell&apos;immagine e lo riporta verso il neutro, utile con luce mista. “Forza” regola quanto si corregge, “Raggio” l&apos;ampiezza delle zone.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor</source>
+        <translation>Modifica il gamma di ogni canale di colore separatamente, spostando i colori soprattutto nei mezzitoni. I cursori rosso, verde e blu vanno da meno a più; più schiarisce il canale.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorMix</source>
+        <translation>Porta i colori di tutta l&apos;immagine verso la “Tonalità” scelta, mentre ogni pixel conserva la sua luminosità. “Forza” regola quanto.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature</source>
+        <translation>Rende l&apos;immagine più calda o più fredda, come se fosse stata scattata con una luce di un&apos;altra temperatura di colore. “Temperatura” va da freddo a caldo.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint</source>
+        <translation>Mescola il bianco a tutti i colori, così l&apos;immagine diventa più chiara, lattiginosa e pallida. “Sbiancamento” regola quanto sbiadisce.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift</source>
+        <translation>Sposta sei gamme di colore (rosso, giallo, verde, ciano, blu e viola) ciascuna per conto suo sul cerchio cromatico, per esempio per portare i verdi verso il giallo. Ogni cursore ruota la tonalità della sua gamma a sinistra o a destra.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose</source>
+        <translation>Schiarisce o scurisce sei gamme di colore (rosso, giallo, verde, ciano, blu e viola) ciascuna per conto suo, per esempio per scurire un cielo blu. Ogni cursore va da scuro a chiaro.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow</source>
+        <translation>Rende più intensi o più pallidi, separatamente, i colori nelle luci e nelle ombre, senza cambiare la luminosità. “Colora luci” e “Colora ombre” vanno da incolore a colorato.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Inverte tutti i colori e le luminosità, come un negativo. Non c&apos;è nulla da regolare.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance</source>
+        <translation>Sposta il bilanciamento dei colori su tre assi, come sulla testa colore di un ingranditore: “Ciano-rosso”, “Magenta-verde” e “Giallo-blu”. Ogni cursore porta l&apos;immagine verso l&apos;uno o l&apos;altro colore.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector</source>
+        <translation>Proietta sull&apos;immagine la luce di un pannello riflettente colorato dalla direzione della “Posizione”, schiarendo le superfici rivolte verso di esso. Il “Colore” definisce la luce, per esempio oro caldo o neutro.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette</source>
+        <translation>Modifica separatamente la saturazione di otto famiglie di colori, dal rosso al magenta passando per arancione e verde. Ogni cursore rende i suoi colori più pallidi o più intensi.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>Trasforma l&apos;immagine in grossi blocchi nei 16 colori dell&apos;home computer C64. “Griglia” regola la dimensione dei blocchi.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor</source>
+        <translation>Stende sull&apos;immagine una sfumatura nella “Tonalità” scelta che cresce con la distanza da una linea che tracci, come un filtro digradante colorato; la luminosità resta. “Intensità” regola la forza, “Larghezza” quanto in fretta cresce la sfumatura.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <translation>Dà all&apos;immagine la luce e l&apos;atmosfera cromatica di un&apos;ora del giorno, dal buio freddo della notte alla luce calda del mattino e della sera fino al mezzogiorno neutro. “Ora” sceglie l&apos;ora.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime</source>
+        <translation>Dà all&apos;immagine l&apos;atmosfera cromatica di una stagione, composta da tavolozza dei colori, temperatura di colore e regolazione di luci e ombre. “Giorno” sceglie il giorno dell&apos;anno, da gennaio a dicembre.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>Rafforza la differenza di colore di ogni pixel rispetto al colore medio dei dintorni, così i colori si staccano meglio tra loro. “Forza” regola l&apos;effetto, “Raggio” l&apos;ampiezza dei dintorni.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>Ammorbidisce ogni canale di colore preservando i bordi, ciascuno con la propria forza, per esempio per attenuare il rumore del canale blu. I cursori rosso, verde e blu regolano quanto viene ammorbidito il loro canale.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth</source>
+        <translation>Ammorbidisce, preservando i bordi, solo le zone il cui colore si avvicina alla “Tonalità” scelta, per esempio un muro o il cielo; le zone di altri colori conservano i dettagli. “Nitidezza” regola la morbidezza.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur</source>
+        <translation>Sfoca l&apos;immagine in cerchi attorno al centro, come se la fotocamera avesse ruotato durante lo scatto. “Lunghezza” regola l&apos;estensione della sfocatura, “Angolo” il verso di rotazione.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus</source>
+        <translation>Mantiene nitida una zona rotonda attorno al “Centro” e ammorbidisce il resto preservando i bordi, come con una profondità di campo ridotta. “Raggio” regola l&apos;ampiezza della zona nitida, “Sfocatura” la morbidezza all&apos;esterno.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp</source>
+        <translation>Sfoca l&apos;immagine a raggiera verso il “Centro”, come zoomando durante lo scatto, con un bagliore a scelta. “Lunghezza” regola l&apos;estensione della sfocatura.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur</source>
+        <translation>Sfoca l&apos;immagine lungo una linea che tracci come “Direzione”, come un mosso, con un bagliore a scelta. “Bagliore” va da opaco a luminoso.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOilpaint</source>
+        <translation>Fonde nel loro colore medio i pixel più chiari o più scuri della maggior parte dei vicini: le trame fini si fondono in campiture come in un dipinto, i bordi restano. “Raggio” regola la dimensione delle pennellate.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance</source>
+        <translation>Stilizza l&apos;immagine spingendo ogni pixel in base alla sua differenza dai dintorni: le superfici diventano decise, i bordi grafici. “Dettaglio” regola quanto.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint</source>
+        <translation>Trasforma le differenze di luminosità in un rilievo illuminato dalla “Posizione”: l&apos;immagine sembra modellata nella cera. “Raggio” regola la dimensione delle forme, “Nitidezza” la loro durezza.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics</source>
+        <translation>Avvolge l&apos;immagine in una pellicola plastica lucida, le cui pieghe nascono dalle differenze di luminosità e sono illuminate dalla “Posizione”. “Trasparenza” va da pieno a pellicola plastica, “Dettagli” da fine a grossa.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize</source>
+        <translation>Ribalta la luminosità oltre una soglia, così i toni chiari diventano scuri, come la solarizzazione in camera oscura. “Forza” regola quante volte e con che vigore i toni si ribaltano.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint</source>
+        <translation>Trasforma l&apos;immagine in un fumetto: campiture piatte, contorni marcati nel “Colore” scelto e pochi livelli di luminosità. “Spessore linea” regola i contorni, “Livelli” il loro numero.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint</source>
+        <translation>Disegna tratti grigi a matita dove la luminosità si stacca dai dintorni e li sovrappone all&apos;immagine. “Spessore linea” regola la larghezza dei tratti, “Durezza linea” quanto appaiono duri.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift</source>
+        <translation>Mantiene nitida una fascia lungo il “Limite nitidezza” e sfoca l&apos;immagine sempre di più allontanandosene, così la scena sembra un plastico in miniatura. “Larghezza” regola la fascia nitida, “Raggio” la sfocatura.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize</source>
+        <translation>Riduce la luminosità a pochi livelli, con i colori che seguono, creando bande piatte di luminosità come su un manifesto. “Livelli” ne regola il numero.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUnderWater</source>
+        <translation>Fa sembrare l&apos;immagine scattata sott&apos;acqua: prima il rosso e poi il verde svaniscono con la profondità, tutto diventa più blu e più scuro. “Profondità acqua” regola quanto in profondità.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort</source>
+        <translation>Deforma l&apos;immagine in onde orizzontali e verticali, con riflessi di luce sulle creste. I cursori di frequenza e ampiezza regolano quanto sono fitte e alte le onde in ciascuna direzione.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Converte l&apos;immagine in bianco e nero e lascia a colori intensi solo i pixel vicini alla “Tonalità” scelta. Scegli come “Tonalità”, per esempio, il rosso di un abito o di un fiore.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Rafforza i colori dell&apos;immagine e rende grigi solo i pixel vicini alla “Tonalità” scelta. Con il blu del cielo come “Tonalità”, per esempio, diventa grigio solo il cielo.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog</source>
+        <translation>Stende sull&apos;immagine una nebbia nella “Tonalità” scelta, più fitta lungo una linea che tracci e sempre più rada allontanandosene. “Densità” regola quanto è fitta, “Larghezza” fin dove arriva.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars</source>
+        <translation>Mette un cielo stellato sopra l&apos;“Orizzonte”, più evidente dove il cielo è scuro e vicino al “Colore cielo”. “Densità” regola il numero di stelle, “Dimensione” la loro grandezza.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon</source>
+        <translation>Colloca nella “Posizione” una luna con superficie, fase e alone. “Dimensione” ne regola il diametro, “Fase” va da crescente a luna nuova.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Ricostruisce l&apos;immagine con una griglia sfalsata di piccoli cubi, ciascuno nel colore medio dell&apos;immagine sottostante. “Dimensione” regola la grandezza dei cubi, “Bordo” gli spigoli tra di essi.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare</source>
+        <translation>Aggiunge un riflesso dell&apos;obiettivo: una catena di aloni e anelli sulla linea che va dalla “Sorgente luminosa” al centro dell&apos;immagine. “Intensità” regola quanto brillano, “Dimensione” quanto sono grandi.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain</source>
+        <translation>Fa piovere: strisce chiare e oblique su tutta l&apos;immagine. “Densità” regola la quantità, “Lunghezza” e “Direzione” la forma delle strisce.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen</source>
+        <translation>Tende un arcobaleno attorno alla “Posizione”. “Intensità” regola quanto brilla, “Raggio” e “Larghezza” la sua grandezza.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble</source>
+        <translation>Compone l&apos;immagine con una griglia regolare di sfere ombreggiate, ciascuna grande quanto è chiara l&apos;immagine sottostante, illuminate dalla “Sorgente luminosa”. “Griglia” regola la dimensione delle sfere.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting</source>
+        <translation>Scompone l&apos;immagine in zone di colore simile, ciascuna dipinta nel suo colore medio come una pennellata. “Pennello” regola la dimensione delle pennellate.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild</source>
+        <translation>Dipinge l&apos;immagine a pennellate e poi la illumina in rilievo dalla “Sorgente luminosa”, come un colore a olio steso a strati spessi. “Rilievo” regola la profondità, “Nitidezza” va da pennellate fini a grossolane.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot</source>
+        <translation>Sostituisce l&apos;immagine con una resa colorata dell&apos;insieme di Mandelbrot. “Posizione” e “Zoom” scelgono l&apos;inquadratura, “Iterazioni” la finezza dei bordi.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow</source>
+        <translation>Fa cadere fiocchi di neve sull&apos;immagine, in più strati di grandezza diversa. “Densità” regola quanti sono, “Dimensione” la grandezza dei fiocchi.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles</source>
+        <translation>Libera dalla “Posizione” bolle d&apos;aria che si disperdono salendo, come sott&apos;acqua. “Densità” regola quante sono, “Emettitore” la zona da cui partono.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles</source>
+        <translation>Sparge bolle di sapone iridescenti attorno alla “Posizione”. “Densità” regola quante sono, “Dimensione” la grandezza delle bolle.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight</source>
+        <translation>Appende nel cielo tende di aurora polare nella “Tonalità” scelta, lungo una linea che tracci. “Intensità” regola quanto brillano, “Altezza” fin dove salgono.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart</source>
+        <translation>Ripete l&apos;immagine in una griglia di riquadri, ciascuno con colori propri e livelli tonali decisi, in stile pop art. “Numero” regola quanti riquadri ci sono per lato.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho</source>
+        <translation>Ruota la tonalità tanto più quanto più un pixel è chiaro, così le sfumature di luminosità diventano anelli di colori accesi. “Distanza colori” regola quanto in fretta cambiano i colori.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSuperquadric</source>
+        <translation>Disegna su nero una forma bianca dai bordi morbidi, tra rombo, ellisse e rettangolo, per esempio come maschera per la fusione dei livelli; “Forma” ne sceglie la figura. Il filtro viene calcolato solo con OpenCL; altrimenti l&apos;immagine resta com&apos;è.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixel3dshowz</source>
+        <translation>Un filtro 3D che questo programma non calcola: l&apos;immagine resta com&apos;è, ma il filtro viene conservato nel preset.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixel3dlight</source>
+        <translation>Un filtro 3D che questo programma non calcola: l&apos;immagine resta com&apos;è, ma il filtro viene conservato nel preset.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixel3draytrace</source>
+        <translation>Un filtro 3D che questo programma non calcola: l&apos;immagine resta com&apos;è, ma il filtro viene conservato nel preset.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixel3dstereo</source>
+        <translation>Un filtro 3D che questo programma non calcola: l&apos;immagine resta com&apos;è, ma il filtro viene conservato nel preset.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixel3dfocallength</source>
+        <translation>Un filtro 3D che questo programma non calcola: l&apos;immagine resta com&apos;è, ma il filtro viene conservato nel preset.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixel3ddof</source>
+        <translation>Un filtro 3D che questo programma non calcola: l&apos;immagine resta com&apos;è, ma il filtro viene conservato nel preset.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixel3ddepthfog</source>
+        <translation>Un filtro 3D che questo programma non calcola: l&apos;immagine resta com&apos;è, ma il filtro viene conservato nel preset.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixel3dstructure</source>
+        <translation>Un filtro 3D che questo programma non calcola: l&apos;immagine resta com&apos;è, ma il filtro viene conservato nel preset.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixel3dsnowcover</source>
+        <translation>Un filtro 3D che questo programma non calcola: l&apos;immagine resta com&apos;è, ma il filtro viene conservato nel preset.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense</source>
+        <translation>Solleva con decisione ogni pixel verso una luminosità obiettivo, e i dettagli fini lo fanno risaltare ancora di più, per una resa intensa e plastica. “Intensità” stabilisce quanto è chiaro l&apos;obiettivo.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRedEyes</source>
+        <translation>Riporta il rosso alla media di verde e blu ovunque prevalga nettamente: contro gli occhi rossi, ma tocca anche altre zone di un rosso acceso. “Correzione” regola quanto.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint</source>
+        <translation>Fissa separatamente il punto del nero e del bianco di rosso, verde e blu, correggendo così anche le dominanti nelle ombre e nelle luci. Per ogni canale un cursore scuro e uno chiaro stabiliscono quale valore diventa nero e quale raggiunge la piena luminosità.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter</source>
+        <translation>Imita la resa di un filtro polarizzatore, con colori più pieni, mezzitoni più profondi e più nitidezza, facendo lavorare più filtri in un ordine fisso. “Colore” regola la saturazione, “Dettagli” la nitidezza.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW</source>
+        <translation>Fissa automaticamente il punto del nero e del bianco in base alla gamma tonale dell&apos;immagine ed estende i toni intermedi. “Estensione” regola quanta parte dei toni estremi viene ignorata, e quindi quanto si estendono i toni.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight</source>
+        <translation>Fa risplendere ampiamente, nella “Tonalità” scelta, tutto ciò che le si avvicina, su un&apos;immagine scurita, come tubi al neon di notte. “Forza” regola il bagliore, “Scurisci” quanto diventa scuro il resto dell&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast</source>
+        <translation>Sovrappone a ogni canale di colore una sua copia sfocata e schiarisce in base al loro rapporto, per una resa radiosa e luminosa. “Bagliore” regola la forza, “Ammorbidimento” quanto è morbido lo splendore.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehBlur</source>
+        <translation>Sfoca l&apos;immagine con la forma di un diaframma, così i punti luminosi diventano dischi o poligoni ben visibili. “Tipo” sceglie la forma del diaframma, “Sfocatura” quanto si sfoca.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone</source>
+        <translation>Vira l&apos;immagine con la tonalità e la saturazione di una texture ruotata, mantenendone la luminosità; ombre e luci possono essere sbiancate verso il grigio medio. “Tipo” sceglie la texture, “Intensità” la forza del viraggio.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight</source>
+        <translation>Stende sull&apos;immagine una texture di luce colorata ed estende il risultato su tutta la gamma tonale. “Tipo” sceglie il motivo di luce, “Intensità” la sua forza.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble</source>
+        <translation>Mescola all&apos;immagine un secondo scatto tratto da una texture, come in una doppia esposizione; il primo tipo usa l&apos;immagine stessa. “Tipo” sceglie il secondo scatto, “Intensità” quanto traspare.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust</source>
+        <translation>Cosparge l&apos;immagine di polvere che la scurisce o la schiarisce, come su una vecchia stampa. “Densità” regola la quantità, “Intensità” va dal bianco al nero.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFilmframe</source>
+        <translation>Inserisce l&apos;immagine in una cornice di pellicola sovrapposta e adattata alla sua grandezza. “Tipo” sceglie la cornice, “Intensità” quanto è evidente.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection</source>
+        <translation>Proietta l&apos;immagine su una superficie tratta da una texture che le dà luminosità e profondità, con prospettiva e, a scelta, specchiata. “Tipo” sceglie la superficie, “Prospettiva” quanto è inclinata.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette</source>
+        <translation>Scurisce o schiarisce l&apos;immagine con una texture di vignettatura, di cui “Angoli” piega l&apos;andamento. “Tipo” sceglie la vignetta, “Vignetta” va da chiaro a scuro.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureStone</source>
+        <translation>Stende sull&apos;immagine una texture di pietra ruotata, la sposta lungo il rilievo e la goffra, come se fosse dipinta sulla pietra. “Tipo” sceglie la pietra, “Goffratura” la profondità del rilievo.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief</source>
+        <translation>Trasforma l&apos;immagine in un rilievo dalla luce morbida, illuminato dalla “Sorgente luminosa” e virato verso la “Tonalità” scelta. “Raggio” regola la morbidezza delle forme, “Viraggio” la forza della tinta.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove</source>
+        <translation>Fa divergere i canali di colore verso i bordi dell&apos;immagine, come un&apos;aberrazione cromatica. “Diffrazione” regola la forza, i cursori rosso, verde e blu quanto si sposta ciascun canale.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame</source>
+        <translation>Rimpicciolisce l&apos;immagine attorno al “Centro” lasciando intorno un bordo nero. “Zoom” va da dimezzato a 1:1.</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -9453,6 +10130,29 @@
     </message>
 </context>
 <context>
+    <name>UrlOpener</name>
+    <message>
+        <source>Die Datei wurde nicht gefunden:</source>
+        <translation>Il file non è stato trovato:</translation>
+    </message>
+    <message>
+        <source>Kein Programm hat die Datei geöffnet. Sie können sie selbst öffnen, sie liegt hier:</source>
+        <translation>Nessun programma ha aperto il file. Puoi aprirlo tu stesso, si trova qui:</translation>
+    </message>
+    <message>
+        <source>Kein Browser hat die Seite geöffnet. Sie können diese Adresse selbst im Browser aufrufen:</source>
+        <translation>Nessun browser ha aperto la pagina. Puoi inserire tu stesso questo indirizzo nel browser:</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>WindowsRegistryHelper</name>
     <message>
         <source>HDR Lumivo Projektdatei</source>
@@ -9570,29 +10270,6 @@
     <message>
         <source>Portrait weich</source>
         <translation>Ritratto morbido</translation>
-    </message>
-</context>
-<context>
-    <name>UrlOpener</name>
-    <message>
-        <source>Die Datei wurde nicht gefunden:</source>
-        <translation>Il file non è stato trovato:</translation>
-    </message>
-    <message>
-        <source>Kein Programm hat die Datei geöffnet. Sie können sie selbst öffnen, sie liegt hier:</source>
-        <translation>Nessun programma ha aperto il file. Puoi aprirlo tu stesso, si trova qui:</translation>
-    </message>
-    <message>
-        <source>Kein Browser hat die Seite geöffnet. Sie können diese Adresse selbst im Browser aufrufen:</source>
-        <translation>Nessun browser ha aperto la pagina. Puoi inserire tu stesso questo indirizzo nel browser:</translation>
-    </message>
-    <message>
-        <source>Warnung</source>
-        <translation>Avviso</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <random>
+
 namespace {
 
 class PresetFilesTest : public ::testing::Test {
@@ -181,6 +183,50 @@ TEST_F(PresetFilesTest, ProjectCopiesFindTheirOwnPreset) {
     QVector<CPresetFiles::STileKey> single = tiles;
     single.append({true, "pp_vu_000004.ini", 777, "Alt"});
     EXPECT_EQ(CPresetFiles::MatchProjectCopy(single, copy), 5);
+}
+
+// A copy in a project's data folder that holds no preset the program wrote: emptied, overwritten with
+// noise, without its header, or with a line the settings cannot parse. Each is unreadable, whichever tile
+// its name or its bytes might point at; a whole copy still finds its tile.
+TEST_F(PresetFilesTest, ACopyThatHoldsNoPresetIsUnreadable) {
+    const QVector<CPresetFiles::STileKey> tiles = {{false, "pp_v0_natural.ini", 100, "Natur"},
+                                                   {true, "pp_vu_000000.ini", 500, "Mein Look"}};
+    std::mt19937 generator(4711); // the same noise in every run
+    QByteArray noise(3000, Qt::Uninitialized);
+    for (char& b : noise)
+        b = char(generator() & 0xff);
+    const QByteArray whole = testimg::presetText("Mein Look", 500, 2);
+    const int unreadable = CPresetFiles::kUnreadableCopy;
+    struct Case {
+        const char* name;
+        const char* file;
+        QByteArray bytes;
+        int tile;
+    };
+    const Case cases[] = {
+        {"emptied built-in copy", "pp_v0_natural.ini", QByteArray(), unreadable},
+        {"emptied user copy", "pp_vu_000000.ini", QByteArray(), unreadable},
+        {"noise", "pp_v0_natural.ini", noise, unreadable},
+        {"noise as a user copy", "pp_vu_000000.ini", noise, unreadable},
+        {"operators without the header", "pp_vu_000000.ini",
+         testimg::presetOperator(0) + testimg::presetOperator(1), unreadable},
+        {"a section never closed", "pp_vu_000000.ini",
+         whole + "[Operator_000002\nKernel=MP_calcPixelSharpen\n", unreadable},
+        {"whole user copy", "pp_vu_000000.ini", whole, 1},
+        {"whole built-in copy", "pp_v0_natural.ini",
+         testimg::presetHeader("Natur", 100, "natural") + testimg::presetOperator(0), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString copy = other.filePath(c.file);
+        {
+            QFile file(copy);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(file.write(c.bytes), c.bytes.size());
+        }
+        EXPECT_EQ(CPresetFiles::MatchProjectCopy(tiles, copy), c.tile);
+        QFile::remove(copy);
+    }
 }
 
 // A preset read from its own cut file and then from a project's cut copy of it still knows that its own

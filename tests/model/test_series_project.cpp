@@ -197,7 +197,8 @@ TEST_F(SeriesProjectTest, DamagedProjectsLoadNothingAndSaySo) {
     EXPECT_EQ(open()->Exposures().size(), 3u);
 }
 
-TEST_F(SeriesProjectTest, SizeSevenLoadsFiveAndAnEmptySeriesLoadsNothingQuietly) {
+// The program never saves a series without a picture: a size of 0 is a project that lost its series.
+TEST_F(SeriesProjectTest, SizeSevenLoadsFiveAndAnEmptySeriesSaysItHoldsNone) {
     buildBracket();
     m_series->AddSynthetic(nullptr, 0.3f, true, false);
     m_series->AddSynthetic(nullptr, 0.6f, true, false);
@@ -208,7 +209,49 @@ TEST_F(SeriesProjectTest, SizeSevenLoadsFiveAndAnEmptySeriesLoadsNothingQuietly)
     setKey("ExposureSeries/Size", 0);
     reports.clear();
     EXPECT_TRUE(open()->Exposures().empty());
-    EXPECT_FALSE(posted("could not"));
+    EXPECT_EQ(timesPosted("Das Projekt enthält keine lesbare Belichtungsreihe."), 1);
+}
+
+// Exposures whose keys are gone from the project file (the data files still there): the others open with
+// the pictures of their own positions and the missing ones are named; without a real picture left
+// (the synthetic one is derived from one) the project holds no series.
+TEST_F(SeriesProjectTest, ExposuresWhoseKeysAreGoneAreLeftOutAndNamed) {
+    buildBracket(); // two real exposures, then a synthetic one
+    save();
+    struct Case {
+        std::vector<int> removed;
+        std::vector<int> kept; // positions of the saved exposures the opened series holds, in order
+        QString said;
+    };
+    const std::vector<Case> cases = {
+        {{0}, {1, 2}, "Belichtung 1 von 3 fehlt im Projekt und wird übergangen."},
+        {{1}, {0, 2}, "Belichtung 2 von 3 fehlt im Projekt und wird übergangen."},
+        {{0, 1}, {}, "Das Projekt enthält keine lesbare Belichtungsreihe."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said.toStdString());
+        save();
+        {
+            QSettings s(project(), QSettings::IniFormat);
+            for (int position : c.removed)
+                s.remove(QString::asprintf("Exposure%04d", position));
+        }
+        reports.clear();
+        auto loaded = open();
+        EXPECT_EQ(timesPosted(c.said), 1);
+        ASSERT_EQ(loaded->Exposures().size(), c.kept.size());
+        if (c.kept.empty())
+            continue;
+        for (size_t i = 0; i < c.kept.size(); ++i) {
+            const CExposure* saved = m_series->Exposures()[size_t(c.kept[i])];
+            EXPECT_EQ(loaded->Exposures()[i]->GetFileName(), saved->GetFileName()) << i;
+            if (!saved->IsSynthetic()) {
+                EXPECT_EQ(fullOf(*loaded->Exposures()[i]).data, fullOf(*saved).data) << i;
+            }
+        }
+        ASSERT_NE(loaded->GetMaster(), nullptr) << "a missing master is found again among the others";
+        EXPECT_FALSE(loaded->GetMaster()->IsSynthetic());
+    }
 }
 
 } // namespace

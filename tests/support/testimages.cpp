@@ -256,6 +256,138 @@ Image16 gaussianNoise(int w, int h, uint64_t seed, float mean, float sigma) {
 
 namespace {
 
+// One-dimensional value noise: seeded values every cell pixels, joined by smoothstep, in -1..1.
+std::vector<float> valueNoise1(int n, int cell, Rng& rng) {
+    std::vector<float> knots(size_t(n / cell + 2));
+    for (float& k : knots)
+        k = float(2.0 * rng.uniform() - 1.0);
+    std::vector<float> out(static_cast<size_t>(n));
+    for (int x = 0; x < n; ++x) {
+        const int i = x / cell;
+        float a = float(x % cell) / float(cell);
+        a = a * a * (3.0f - 2.0f * a);
+        out[size_t(x)] = knots[size_t(i)] * (1.0f - a) + knots[size_t(i) + 1] * a;
+    }
+    return out;
+}
+
+float smoothStep(float edge0, float edge1, float x) {
+    const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
+    return t * t * (3.0f - 2.0f * t);
+}
+
+// The [1 2 1] / 4 blur across columns and then rows, edge pixels clamped, rounded to the nearest value.
+void binomialBlur(std::vector<uint16_t>& data, int w, int h) {
+    std::vector<uint16_t> tmp(data.size());
+    for (const bool columns : {true, false}) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (size_t c = 0; c < 3; ++c) {
+                    const auto at = [&](int dx, int dy) {
+                        const int xx = std::clamp(x + dx, 0, w - 1), yy = std::clamp(y + dy, 0, h - 1);
+                        return float(data[(size_t(yy) * size_t(w) + size_t(xx)) * 3 + c]);
+                    };
+                    const float v = columns ? 0.25f * at(-1, 0) + 0.5f * at(0, 0) + 0.25f * at(1, 0)
+                                            : 0.25f * at(0, -1) + 0.5f * at(0, 0) + 0.25f * at(0, 1);
+                    tmp[(size_t(y) * size_t(w) + size_t(x)) * 3 + c] = uint16_t(v + 0.5f);
+                }
+        data.swap(tmp);
+    }
+}
+
+} // namespace
+
+std::vector<float> distanceToRock(const std::vector<int>& rockTop, int h, int reach) {
+    const int w = int(rockTop.size());
+    std::vector<float> d(size_t(w) * size_t(h), 0.0f);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (y >= rockTop[size_t(x)])
+                continue;
+            // the nearest rock pixel of column x + k is its first one below row y
+            int best = reach * reach;
+            for (int k = -reach; k <= reach; ++k) {
+                const int xx = x + k;
+                if (xx < 0 || xx >= w)
+                    continue;
+                const int dy = std::max(0, rockTop[size_t(xx)] - y);
+                best = std::min(best, k * k + dy * dy);
+            }
+            d[size_t(y) * size_t(w) + size_t(x)] = std::sqrt(float(best));
+        }
+    return d;
+}
+
+RadianceMap coastScene(int w, int h, uint64_t seed, std::vector<int>* rockTop) {
+    RadianceMap scene(w, h);
+    Rng rng(seed);
+    // The rock's top edge: a broad swell, a rough outline and a jagged fringe, and the sea rock in the
+    // middle right with its steep sides and a rough top.
+    const std::vector<float> swell = valueNoise1(w, 90, rng), rough = valueNoise1(w, 14, rng),
+                             jagged = valueNoise1(w, 4, rng), crest = valueNoise1(w, 9, rng);
+    const float base = 0.64f * float(h), plateau = 0.34f * float(h);
+    const float left = 0.56f * float(w), right = 0.76f * float(w);
+    std::vector<float> edge(static_cast<size_t>(w));
+    std::vector<int> top(static_cast<size_t>(w));
+    for (int x = 0; x < w; ++x) {
+        const size_t i = size_t(x);
+        const float land = base + 22.0f * swell[i] + 5.0f * rough[i] + 1.5f * jagged[i];
+        const float rise = smoothStep(left - 3.0f, left + 3.0f, float(x)) *
+                           (1.0f - smoothStep(right - 3.0f, right + 3.0f, float(x)));
+        const float rock = plateau + 6.0f * crest[i] + 1.5f * jagged[i];
+        edge[i] = std::clamp(land + (rock - land) * rise, 1.0f, float(h));
+        top[i] = int(std::ceil(edge[i]));
+    }
+    const std::vector<float> dist = distanceToRock(top, h, 100);
+    const std::vector<float> clouds = blobNoise(w, h, seed + 1, 96);
+    const std::vector<float> stone = blobNoise(w, h, seed + 2, 24);
+    for (int y = 0; y < h; ++y) {
+        // the sky's colour as the middle exposure shows it, deeper blue at the top, paler at the horizon;
+        // close above the rock it darkens, by 45 % of its radiance right at the edge, 20 pixels on by 17 %
+        const float t = std::clamp(float(y) / base, 0.0f, 1.0f);
+        const float sky[3] = {0.42f + 0.14f * t, 0.58f + 0.11f * t, 0.84f + 0.06f * t};
+        for (int x = 0; x < w; ++x) {
+            const size_t i = size_t(y) * size_t(w) + size_t(x);
+            float* p = scene.px(x, y);
+            // the rock's share of the pixel: its coverage of the edge row, the only softening of the edge
+            // before the camera's sharpening
+            const float cover = std::clamp(float(y + 1) - edge[size_t(x)], 0.0f, 1.0f);
+            const float dark = 1.0f - 0.45f * std::exp(-dist[i] / 20.0f);
+            const float texture = 1.0f + 0.06f * (clouds[i] - 0.5f);
+            const float level = 0.003f * std::exp2(2.5f * stone[i]);
+            const float rockColour[3] = {1.1f, 1.0f, 0.85f};
+            for (int c = 0; c < 3; ++c)
+                p[c] = (1.0f - cover) * std::pow(sky[c], 2.2f) * dark * texture + cover * level * rockColour[c];
+        }
+    }
+    if (rockTop)
+        *rockTop = top;
+    return scene;
+}
+
+std::vector<Image16> cameraBracket(const RadianceMap& scene, const std::vector<float>& evs, uint64_t seed,
+                                   float noise, float sharpening) {
+    std::vector<Image16> bracket = renderBracket(scene, evs);
+    for (size_t k = 0; k < bracket.size(); ++k) {
+        Image16& exposure = bracket[k];
+        const Image16 grain = gaussianNoise(exposure.width, exposure.height, seed + k, 0.5f, noise);
+        for (size_t i = 0; i < exposure.data.size(); ++i)
+            exposure.data[i] = uint16_t(std::clamp(int(exposure.data[i]) + int(grain.data[i]) - 32768, 0, 65535));
+        if (sharpening <= 0.0f)
+            continue;
+        std::vector<uint16_t> soft = exposure.data;
+        for (int pass = 0; pass < 2; ++pass)
+            binomialBlur(soft, exposure.width, exposure.height);
+        for (size_t i = 0; i < exposure.data.size(); ++i) {
+            const float v = float(exposure.data[i]) + sharpening * (float(exposure.data[i]) - float(soft[i]));
+            exposure.data[i] = uint16_t(std::clamp(v + 0.5f, 0.0f, 65535.0f));
+        }
+    }
+    return bracket;
+}
+
+namespace {
+
 // Bilinear sample of src at (x, y), clamped to the frame, into out.
 void sampleBilinear(const Image16& src, float x, float y, uint16_t* out) {
     x = std::clamp(x, 0.0f, float(src.width - 1));

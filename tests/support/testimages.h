@@ -84,6 +84,23 @@ RadianceMap sunsetScene(int w, int h, int skyRows, uint64_t seed);
 /// Identical Gaussian noise of the given mean and sigma (0..1 units) in all three channels.
 Image16 gaussianNoise(int w, int h, uint64_t seed, float mean, float sigma);
 
+/// A coast under a clear sky: a smooth blue sky, deeper at the top and paler towards the horizon, with a
+/// faint cloudy texture, over a dark, textured rock (about five stops below the sky) whose top edge is
+/// irregular and rises into a steep-sided sea rock. As over real rocks, the sky just above the rock is
+/// darker than higher up: the band 3 to 12 pixels above the edge shows about 0.88 of the levels 40 to 80
+/// pixels higher in the middle exposure. All lengths are in pixels, as in a picture 1080 pixels wide; the
+/// first rock row of every column goes into rockTop, rows above it are sky.
+RadianceMap coastScene(int w, int h, uint64_t seed, std::vector<int>* rockTop = nullptr);
+/// Per pixel the distance (pixels) to the nearest rock pixel of a mass that fills every column x from
+/// row rockTop[x] down: 0 in the rock, at most reach.
+std::vector<float> distanceToRock(const std::vector<int>& rockTop, int h, int reach);
+/// A bracket as a camera writes it before the JPEG coding: each exposure rendered, with sensor noise of
+/// the given sigma (0..1 units, seeded with seed + its index), then sharpened in the camera by an unsharp
+/// mask (the [1 2 1] blur twice) with the given amount (0: none), which draws a thin bright rim along dark
+/// edges.
+std::vector<Image16> cameraBracket(const RadianceMap& scene, const std::vector<float>& evs, uint64_t seed,
+                                   float noise, float sharpening);
+
 // Moved copies of an image. Each returns out with out(p) = src(q) for the stated q; points outside the
 // source take its nearest edge pixel, and fractional points are interpolated bilinearly.
 

@@ -89,6 +89,23 @@ class BatchTest : public uitest::DocumentTest {
         return m_reports.shown;
     }
 
+    /// The names of the files the run's log said it saved ("Speichere …"), in the order said.
+    QStringList savedNames() {
+        const QString saving =
+            QCoreApplication::translate("HDRBatchWindow", "Speichere %1").section("%1", 0, 0);
+        QStringList saved;
+        for (const QString& text : shown())
+            if (text.startsWith(saving))
+                saved << text.mid(saving.size());
+        return saved;
+    }
+    /// A file of exactly these bytes.
+    static void writeBytes(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
     /// A bracket of three of its own scene (seed) under the given file names.
     void writeScene(const QString& folder, uint64_t seed, const QStringList& names, int w = 600,
                     int h = 500) {

@@ -167,8 +167,9 @@ class ResultWriterTest : public ::testing::Test {
         return QString::fromLatin1(FreeImage_TagToString(model, tag));
     }
 
-    /// Three exposures of one scene, a stop apart, merged at preview size with the average operator.
-    void buildSeries(int w = 48, int h = 36) {
+    /// Three exposures of one scene, a stop apart, merged at preview size with the average operator; their
+    /// files are named stem1.tif to stem3.tif.
+    void buildSeries(int w = 48, int h = 36, const QString& stem = "IMG_") {
         m_raw = std::make_unique<CRAWDevelopmentOptions>();
         m_raw->disableAllGroupboxStates();
         g_pRAWDevelopment = m_raw.get();
@@ -191,7 +192,7 @@ class ResultWriterTest : public ::testing::Test {
                 }
             }
             auto* e = new CExposure();
-            const QString name = file(QString("IMG_%1.tif").arg(++i));
+            const QString name = file(QString("%1%2.tif").arg(stem).arg(++i));
             ASSERT_TRUE(e->Load(name, b.get()));
             ASSERT_TRUE(e->Prepare(b.release(), -1.f));
             m_series->AddExposure(e);

@@ -8,15 +8,20 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QList>
 #include <QListWidget>
 #include <QMenu>
+#include <QScrollArea>
 #include <QTabBar>
+#include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QWidget>
 
@@ -103,6 +108,35 @@ inline QStringList readableTexts(QWidget* root) {
     for (const SShownText& shown : shownTexts(root))
         texts << shown.text;
     return texts;
+}
+
+/// Scrolls every scroll area around the widget until the point shows, as the reader scrolls to it;
+/// whether the point can be seen now.
+inline bool scrollIntoView(QWidget* widget, const QPoint& at) {
+    for (QWidget* p = widget->parentWidget(); p; p = p->parentWidget()) {
+        auto* area = qobject_cast<QScrollArea*>(p);
+        if (area && area->widget() && area->widget()->isAncestorOf(widget)) {
+            const QPoint inArea = widget->mapTo(area->widget(), at);
+            area->ensureVisible(inArea.x(), inArea.y(), 8, 8);
+        }
+    }
+    QCoreApplication::processEvents();
+    return widget->isVisible() && widget->visibleRegion().contains(at);
+}
+
+/// The tool tip the reader sees when the mouse comes to rest at a point of a widget: the mouse moves
+/// there (an item view notes the row it enters), then the widget under the pointer gets the tool-tip
+/// event that resting sends, which goes up its parents until one shows a tip. Empty when none does.
+inline QString hoverText(QWidget* widget, const QPoint& at) {
+    QTest::mouseMove(widget, at);
+    QWidget* window = widget->window();
+    QWidget* under = window->childAt(widget->mapTo(window, at));
+    if (!under)
+        under = window;
+    const QPoint global = widget->mapToGlobal(at);
+    QHelpEvent rest(QEvent::ToolTip, under->mapFromGlobal(global), global);
+    QApplication::sendEvent(under, &rest);
+    return rest.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 } // namespace uitest

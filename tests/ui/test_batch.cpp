@@ -10,6 +10,7 @@
 #include "otherfiles.h"
 #include "postprocessing.h"
 #include "progresswatch.h"
+#include "safefile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +24,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSemaphore>
+#include <QSet>
 #include <QTest>
 #include <QThread>
 #include <QUrl>
@@ -91,6 +93,49 @@ TEST(BatchRules, OutputNamesNeverReplaceAFile) {
     }
     EXPECT_EQ(batchrules::FreeOutputName(dir.path(), "A", ".jpg"), "A_1.jpg");
     EXPECT_EQ(batchrules::FreeOutputName(dir.path(), "A", ".png"), "A.png");
+}
+
+// Titles made of long source names pass the longest name a file system takes (255 bytes): the output
+// name keeps its ending and counter and as much of the title as fits, cut only between whole characters
+// (a two-, three- or four-byte letter, a letter and its accent); the file can then be written.
+TEST(BatchRules, LongTitlesGiveNamesTheFileSystemTakes) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        const char* what;
+        QString title;
+    } cases[] = {
+        {"ASCII", QString(300, 'x')},
+        {"two-byte letters after an odd start", "a" + QString(200, QChar(0x00FC))},
+        {"three-byte letters", QString(150, QChar(0x65E5))},
+        {"four-byte letters", "ab" + QString::fromUtf8("\xF0\x9F\x8C\x85").repeated(90)},
+        {"letters with combining accents", "Z" + QString::fromUtf8("e\xCC\x81").repeated(150)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString previous;
+        for (const QString& tail : QStringList{".jpg", "_0.jpg", "_1.jpg"}) {
+            const QString name = batchrules::FreeOutputName(dir.path(), c.title, ".jpg");
+            const qsizetype bytes = QFile::encodeName(name).size();
+            EXPECT_LE(bytes, 255);
+            EXPECT_GT(bytes, 255 - 4) << "no more is cut than one character";
+            ASSERT_TRUE(name.endsWith(tail)) << name.toStdString();
+            const QString stem = name.chopped(tail.size());
+            ASSERT_TRUE(c.title.startsWith(stem));
+            const QChar next = c.title.at(stem.size());
+            EXPECT_FALSE(next.isLowSurrogate() || next.isMark()) << "cut inside a character";
+            EXPECT_NE(name, previous);
+            previous = name;
+            // written as every result is: beside the target first, then put in its place
+            safefile::CReplacingFile file(dir.filePath(name));
+            ASSERT_TRUE(file.Open()) << file.errorString().toStdString();
+            EXPECT_EQ(file.write("x"), 1);
+            EXPECT_TRUE(file.Commit());
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+        ASSERT_TRUE(QDir(dir.path()).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(dir.path()));
+    }
 }
 
 TEST(BatchRules, ResortStaysInsideTheTarget) {
@@ -237,12 +282,7 @@ TEST_P(BatchTest, RunSavesEveryActiveSeriesNewestFirstUnderFreeNames) {
             QTest::qWaitFor([&] { return !window->IsBusy() && window->m_BatchExposures.isEmpty(); }, 180000));
     });
     // the saves as the progress window listed them
-    QStringList saved;
-    const QString saving = QCoreApplication::translate("HDRBatchWindow", "Speichere %1").section("%1", 0, 0);
-    for (const QString& text : shown())
-        if (text.startsWith(saving))
-            saved << text.mid(saving.size());
-    EXPECT_EQ(saved, QStringList({"C.jpg", "B.jpg", "A_1.jpg"}));
+    EXPECT_EQ(savedNames(), QStringList({"C.jpg", "B.jpg", "A_1.jpg"}));
     for (const char* name : {"A_1.jpg", "B.jpg", "C.jpg"}) {
         const QByteArray path = QFile::encodeName(target + "/" + name);
         EXPECT_EQ(FreeImage_GetFileType(path.constData(), 0), FIF_JPEG) << name;
@@ -551,9 +591,7 @@ TEST_P(BatchTest, BrokenFilesOfTheSourceAreNamedInTheRunsLog) {
     const testimg::Image16 picture =
         testimg::renderBracket(testimg::texturedScene(600, 500, 77), {0.0f}).front();
     const auto write = [&](const QString& name, const QByteArray& bytes) {
-        QFile file(source + "/" + name);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes), bytes.size());
+        writeBytes(source + "/" + name, bytes);
     };
     ASSERT_TRUE(testimg::writeImage8(QFile::encodeName(m_dir.filePath("whole.png")), picture, FIF_PNG));
     QFile whole(m_dir.filePath("whole.png"));
@@ -588,6 +626,129 @@ TEST_P(BatchTest, BrokenFilesOfTheSourceAreNamedInTheRunsLog) {
         EXPECT_EQ(log.count(line), 1) << line.toStdString() << "\n" << log.toStdString();
     for (const char* sound : {"A.jpg: ", "B.jpg: "})
         EXPECT_FALSE(log.contains(sound)) << log.toStdString();
+}
+
+// Two days' brackets whose files carry names of 240 characters: each series' title passes the longest name
+// the file system takes. Both results are saved, under the title shortened to fit with its ending, the
+// second under the counter a file of the same name gets, and the run's log names the files written.
+TEST_P(BatchTest, SeriesOfLongSourceNamesAreSavedUnderShortenedNames) {
+    const QString source = m_dir.filePath("dunes"), target = m_dir.filePath("out");
+    QString body = QString::fromUtf8("Sylt_24_Dämmerung_über_den_Dünen_");
+    while (body.size() < 236)
+        body += "Belichtungsreihe_vom_Weststrand_";
+    body.truncate(236);
+    QStringList names;
+    for (int k = 1; k <= 3; ++k)
+        names << QString("%1_%2.jpg").arg(k).arg(body);
+    ASSERT_LE(QFile::encodeName(names[0]).size(), 255) << "a name the file system takes";
+    writeScene(source + "/day1", 51, names);
+    writeScene(source + "/day2", 52, names);
+    QDir().mkpath(target);
+    open();
+    QString title;
+    inBatchWindow(m_pWindow->batchProcessingAct, [&](HDRBatchWindow* window) {
+        window->m_pMatchModeCombo->setCurrentIndex(window->m_pMatchModeCombo->findData(3));
+        choose(window->m_pSourceButton, source);
+        choose(window->m_pTargetButton, target);
+        ASSERT_EQ(titles().size(), 2);
+        title = titles().first();
+        ASSERT_EQ(titles().last(), title);
+        ASSERT_GT(QFile::encodeName(title + ".jpg").size(), 255);
+        runToEnd(window);
+    });
+    const QStringList saved = savedNames();
+    const QStringList written = QDir(target).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(saved.size(), 2);
+    EXPECT_EQ(QSet<QString>(saved.begin(), saved.end()), QSet<QString>(written.begin(), written.end()))
+        << "the log names the files written";
+    const QString notSaved =
+        QCoreApplication::translate("HDRBatchWindow", "Die Datei konnte nicht gespeichert werden");
+    EXPECT_TRUE(shown().filter(notSaved).isEmpty()) << shown().join("\n").toStdString();
+    ASSERT_EQ(written.size(), 2);
+    QStringList tails;
+    for (const QString& name : written) {
+        const QString tail = name.endsWith("_0.jpg") ? "_0.jpg" : ".jpg";
+        tails << tail;
+        EXPECT_LE(QFile::encodeName(name).size(), 255);
+        EXPECT_TRUE(title.startsWith(name.chopped(tail.size()))) << name.toStdString();
+        const QByteArray path = QFile::encodeName(target + "/" + name);
+        FIBITMAP* bitmap = FreeImage_Load(FIF_JPEG, path.constData(), 0);
+        ASSERT_NE(bitmap, nullptr) << name.toStdString();
+        EXPECT_EQ(FreeImage_GetWidth(bitmap), 600u);
+        FreeImage_Unload(bitmap);
+    }
+    tails.sort();
+    EXPECT_EQ(tails, QStringList({".jpg", "_0.jpg"})) << "the second never replaces the first";
+}
+
+// Pictures the batch leaves out (a side under 500 pixels, nothing readable) are told. A folder of nothing
+// else makes no series: the window counts them by reason instead of saying the folder holds no image
+// files, and a log the photographer reads names each file. In a mixed folder the window counts them beside
+// its series, and the run's log names them, the cut ones too.
+TEST_P(BatchTest, PicturesLeftOutAreCountedAndNamedFileByFile) {
+    const QString thumbs = m_dir.filePath("thumbs");
+    for (int k = 1; k <= 4; ++k)
+        writeScene(thumbs, 60 + uint64_t(k), {QString("thumb_%1.jpg").arg(k)}, 320, 213);
+    writeBytes(thumbs + "/note.jpg", "no picture, a note");
+    const auto tr = [](const char* text, int n = -1) {
+        return QCoreApplication::translate("HDRBatchWindow", text, nullptr, n);
+    };
+    const QString tooSmall = tr("%n Bild(er) zu klein (unter %1 Pixel)", 4).arg(500);
+    const auto measures = [&](int w, int h) {
+        return tr("Das Bild misst %1 × %2 Pixel; übernommen werden nur Bilder ab %3 Pixel Breite und Höhe.")
+            .arg(w)
+            .arg(h)
+            .arg(500);
+    };
+    open();
+    uitest::ProgressLogWatch watch;
+    watch.GrabNextAs(shot("batch_left_out_log"));
+    inBatchWindow(m_pWindow->batchProcessingAct, [&](HDRBatchWindow* window) {
+        choose(window->m_pSourceButton, thumbs);
+        EXPECT_TRUE(titles().isEmpty()) << "the rule of 500 pixels stays";
+        EXPECT_EQ(window->m_pStatusLabel->text(),
+                  tr("Der Quellordner enthält keine verwendbaren Bilder: %1.")
+                      .arg(tooSmall + ", " + tr("%n Bild(er) nicht lesbar", 1)));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !watch.Logs().isEmpty(); }, 60000));
+        apptest::saveScreenshot(window, shot("batch_left_out"));
+    });
+    ASSERT_EQ(watch.Logs().size(), 1) << "the log waited for the photographer";
+    const QString log = watch.Logs().first();
+    for (int k = 1; k <= 4; ++k) {
+        const QString line = QString("thumb_%1.jpg: ").arg(k) + measures(320, 213);
+        EXPECT_EQ(log.count(line), 1) << line.toStdString() << "\n" << log.toStdString();
+    }
+    EXPECT_TRUE(log.contains("note.jpg: " +
+                             QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden.")))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains(tr("Der Quellordner enthält keine Bilddateien."))) << log.toStdString();
+
+    // two pictures to keep, a small one and one of 600 × 400 cut short
+    const QString mixed = writeSingles("mixed", {"A.jpg", "B.jpg"});
+    QDir(thumbs).rename("thumb_1.jpg", mixed + "/C.jpg");
+    writeScene(mixed, 70, {"D.jpg"}, 600, 400);
+    QFile whole(mixed + "/D.jpg");
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = whole.readAll();
+    whole.close();
+    writeBytes(mixed + "/D.jpg", jpeg.left(jpeg.size() * 3 / 5));
+    const QString target = m_dir.filePath("out");
+    QDir().mkpath(target);
+    watch.Clear();
+    inBatchWindow(m_pWindow->batchProcessingAct, [&](HDRBatchWindow* window) {
+        singlesFromTo(window, mixed, target);
+        ASSERT_EQ(titles(), QStringList({"A", "B"}));
+        EXPECT_EQ(window->m_pStatusLabel->text(),
+                  tr("Belichtungsreihen anpassen oder Berechnung starten. Nicht übernommen: %1")
+                      .arg(tr("%n Bild(er) zu klein (unter %1 Pixel)", 2).arg(500)));
+        apptest::saveScreenshot(window, shot("batch_left_out_mixed"));
+        runToEnd(window);
+    });
+    EXPECT_EQ(QDir(target).entryList(QDir::Files), QStringList({"A.jpg", "B.jpg"}));
+    ASSERT_EQ(watch.Logs().size(), 1);
+    for (const QString& line : {"C.jpg: " + measures(320, 213), "D.jpg: " + measures(600, 400)})
+        EXPECT_EQ(watch.Logs().first().count(line), 1) << line.toStdString() << "\n"
+                                                       << watch.Logs().first().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, BatchTest,

@@ -1,9 +1,10 @@
 // Result files name the colour space of their pixels, read back with exiftool as any viewer would read
 // them: the ICC profile of Adobe RGB (1998), ProPhoto RGB or sRGB in JPEG, TIFF and PNG files (a linear
-// one in 32-bit TIFF), the chromaticities in OpenEXR; the master's own profile while the pixels are still
-// in its space. Through the real main window: Adobe RGB chosen in the RAW development window reaches the
-// saved results and the exported exposures, and the pictures on screen show the colours those files show
-// in a colour-managed viewer.
+// one in 32-bit TIFF) and in the colour box of JPEG 2000 files, the chromaticities in OpenEXR; the
+// master's own profile while the pixels are still in its space. Through the real main window: Adobe RGB
+// chosen in the RAW development window reaches the saved results and the exported exposures, the pictures
+// on screen show the colours those files show in a colour-managed viewer, and so do the later form's web
+// page and movie pictures.
 #include "document_fixture.h"
 #include "resultwriter_fixture.h"
 
@@ -16,6 +17,7 @@
 #include "resultwriter_jpeg.h"
 #include "ui_input.h"
 #include "urlopener.h"
+#include "webmovie.h"
 #include "viewercolour.h"
 
 #include <QComboBox>
@@ -169,8 +171,8 @@ TEST_F(ResultWriterTest, JpegsCarryTheProfileOnTheImageLibrarysRoadToo) {
     expectProfileOf(file("banded.jpg"), kAdobe);
 }
 
-// Pixels still in the master file's space take its embedded profile along; pixels converted away from it,
-// or a master whose profile is not one of RGB pixels, do not.
+// Pixels still in the master file's space take its embedded profile along, a JPEG 2000 file in its colour
+// box; pixels converted away from it, or a master whose profile is not one of RGB pixels, do not.
 TEST_F(ResultWriterTest, TheMastersOwnProfileGoesWithPixelsStillInItsSpace) {
     if (!hasExiftool())
         GTEST_SKIP() << "exiftool is not installed";
@@ -189,7 +191,7 @@ TEST_F(ResultWriterTest, TheMastersOwnProfileGoesWithPixelsStillInItsSpace) {
     grey.replace(16, 4, "GRAY");
     const QString greyMaster = masterWith("grey.jpg", grey);
     const writertest::Image img = writertest::smoothImage(64, 48);
-    for (const char* ending : {".jpg", ".tiff", ".png"}) {
+    for (const char* ending : {".jpg", ".tiff", ".png", ".jp2"}) {
         m_iColourSpace = colourprofile::SPACE_SOURCE;
         const QString kept = file(QString("kept%1").arg(ending));
         ASSERT_TRUE(save(kept, img, tagged));
@@ -197,7 +199,11 @@ TEST_F(ResultWriterTest, TheMastersOwnProfileGoesWithPixelsStillInItsSpace) {
         EXPECT_EQ(exiftool({"-b", "-icc_profile", kept}), own) << "the master's profile, byte for byte";
         const QString notRGB = file(QString("grey%1").arg(ending));
         ASSERT_TRUE(save(notRGB, img, greyMaster));
-        expectProfileOf(notRGB, kSRGB);
+        // JPEG 2000 names sRGB by its number
+        if (QByteArray(ending) == ".jp2")
+            EXPECT_EQ(testimg::viewFile(notRGB).description, "colour box: sRGB");
+        else
+            expectProfileOf(notRGB, kSRGB);
         m_iColourSpace = colourprofile::SPACE_ADOBE_RGB;
         const QString converted = file(QString("converted%1").arg(ending));
         ASSERT_TRUE(save(converted, img, tagged));
@@ -342,12 +348,14 @@ TEST_P(ColourProfileTest, AdobeRGBChosenForTheDevelopmentReachesEverySavedFile) 
     m_pWindow->loadExposureLatitude(bracket);
     ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
     // the merged image, then the first look's result
-    for (const char* ending : {".jpg", ".tiff", ".png"}) {
+    for (const char* ending : {".jpg", ".tiff", ".png", ".jp2"}) {
         m_pWindow->saveResultImage(m_dir.filePath(QString("merged%1").arg(ending)));
         expectProfileOf(m_dir.filePath(QString("merged%1").arg(ending)), kAdobe);
     }
     m_pWindow->saveResultImage(m_dir.filePath("merged.exr"));
     EXPECT_EQ(numbers(profileTags(m_dir.filePath("merged.exr")), "Chromaticities").size(), 8u);
+    m_pWindow->saveResultImage(m_dir.filePath("merged.hdr"));
+    EXPECT_EQ(testimg::viewFile(m_dir.filePath("merged.hdr")).description, "PRIMARIES");
     m_pWindow->postProcessingAct->trigger();
     ASSERT_TRUE(m_pWindow->m_pCurrentPostProcessing);
     m_pWindow->saveResultImage(m_dir.filePath("look.jpg"));
@@ -541,6 +549,146 @@ TEST_P(ColourProfileTest, ABracketPreparedInAdobeRGBLooksAsInSRGB) {
     EXPECT_LE(furthestApart(previews[0], previews[1]), 4) << "preview";
     EXPECT_LE(furthestApart(brightest[0], brightest[1]), 4) << "exposure picture";
 }
+
+// --- the later form's web page and movie pictures ---------------------------------------------------------
+
+/// The L*a*b* an sRGB screen shows at the centres of the hue strip's six patches (the mean of 5 x 5 pixels),
+/// of a w x h picture whose scene fills `frame`: 0..1 values taken in the profile.
+std::vector<cmsCIELab> shownAtPatches(const QByteArray& profile, const std::vector<float>& rgb, int w,
+                                      QRect frame) {
+    std::vector<float> means;
+    for (int k = 0; k < 6; ++k) {
+        const int cx = frame.left() + int((2 * k + 1) / 12.0 * frame.width());
+        const int cy = frame.top() + int(7.0 / 8.0 * frame.height());
+        for (int c = 0; c < 3; ++c) {
+            double sum = 0;
+            for (int y = cy - 2; y <= cy + 2; ++y)
+                for (int x = cx - 2; x <= cx + 2; ++x)
+                    sum += rgb[(size_t(y) * size_t(w) + size_t(x)) * 3 + size_t(c)];
+            means.push_back(float(sum / 25.0));
+        }
+    }
+    return testimg::labOf(profile, means, true);
+}
+
+/// The JPEG picture as a movie player decodes it: its numbers taken for sRGB, whatever profile it carries.
+testimg::SViewedFile asPlayerShows(const QByteArray& jpeg) {
+    FIMEMORY* memory = FreeImage_OpenMemory(reinterpret_cast<BYTE*>(const_cast<char*>(jpeg.constData())),
+                                            DWORD(jpeg.size()));
+    testimg::Bitmap picture(FreeImage_LoadFromMemory(FIF_JPEG, memory, 0));
+    FreeImage_CloseMemory(memory);
+    testimg::SViewedFile out = testimg::pixelsOf(picture.get());
+    out.profile = testimg::viewer::save(cmsCreate_sRGBProfile());
+    return out;
+}
+
+/// The last picture of a movie the program wrote: its mdat holds the frames whole, its stsz their sizes.
+QByteArray lastMovieFrame(const QString& path) {
+    QFile file(path);
+    const QByteArray movie = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (movie.size() < 36)
+        return QByteArray();
+    const int index = movie.indexOf("stsz", 28 + int(testimg::viewer::be32(movie, 28)));
+    if (index < 0)
+        return QByteArray();
+    const int count = int(testimg::viewer::be32(movie, index + 12));
+    qint64 at = 36;
+    for (int i = 0; i + 1 < count; ++i)
+        at += testimg::viewer::be32(movie, index + 16 + 4 * i);
+    return movie.mid(int(at), int(testimg::viewer::be32(movie, index + 16 + 4 * (count - 1))));
+}
+
+class LaterExportColourTest : public ColourProfileTest {
+  protected:
+    void TearDown() override {
+        lumivo::setUrlOpener({});
+        HDRFileDialog::SetHook([](SFileDialogRequest&) { return QStringList(); });
+        ColourProfileTest::TearDown();
+    }
+};
+
+// The pictures of the web page and of the movie end with the result; on an sRGB screen they show its
+// colours as a colour-managed viewer shows its pixels with the profile of their space. The page's frames
+// carry that profile, which browsers honour. A player takes a movie's frames for sRGB whatever profile
+// they carry, so a movie of a wider space holds frames converted to sRGB. Both are JPEG pictures at the
+// panel's quality (80), of saturated colours: within 2.5 (CIEDE2000).
+TEST_P(LaterExportColourTest, WebAndMoviePicturesShowTheColoursOfTheResult) {
+    const QStringList bracket = writeBracketOf(uitest::hueStripScene(240, 160), "bracket");
+    lumivo::setUrlOpener([](const QUrl&) { return true; });
+    for (int space :
+         {colourprofile::SPACE_SOURCE, colourprofile::SPACE_ADOBE_RGB, colourprofile::SPACE_PROPHOTO_RGB}) {
+        SCOPED_TRACE(spaceName(space).toStdString());
+        openIn(space, bracket);
+        m_pWindow->postProcessingAct->trigger();
+        int w = 0, h = 0;
+        const unsigned short* result = m_pWindow->GetActualResultBuffer(&w, &h);
+        ASSERT_NE(result, nullptr);
+        const std::vector<float> pixels(result, result + size_t(w) * size_t(h) * 3);
+        std::vector<float> values;
+        for (float v : pixels)
+            values.push_back(v / 65535.f);
+        const std::vector<cmsCIELab> viewer =
+            shownAtPatches(colourprofile::Profile(space), values, w, QRect(0, 0, w, h));
+
+        const QString web = m_dir.filePath("web_" + spaceName(space));
+        QDir().mkpath(web);
+        HDRFileDialog::SetHook([web](SFileDialogRequest&) { return QStringList{web}; });
+        m_pWindow->webAnimationAct->trigger();
+        QStringList frames;
+        QDirIterator found(web, {"*.jpg"}, QDir::Files, QDirIterator::Subdirectories);
+        while (found.hasNext())
+            frames << found.next();
+        ASSERT_FALSE(frames.isEmpty()) << "no web page was written";
+        frames.sort();
+        const testimg::SViewedFile page = testimg::viewFile(frames.last());
+        ASSERT_EQ(page.width, w);
+
+        const QString movie = m_dir.filePath("movie_" + spaceName(space) + ".mov");
+        HDRFileDialog::SetHook([movie](SFileDialogRequest&) { return QStringList{movie}; });
+        m_pWindow->videoAct->trigger();
+        const testimg::SViewedFile played = asPlayerShows(lastMovieFrame(movie));
+        ASSERT_EQ(played.width, webmovie::kCanvasWidth) << "no movie was written";
+        const QSize fitted = webmovie::MovieFrameSize(w, h);
+
+        // what a viewer shows of the result and what a player shows of the movie, side by side to look at
+        const std::vector<uint16_t> result16(result, result + size_t(w) * size_t(h) * 3);
+        const std::vector<int> screen =
+            testimg::viewerColours(colourprofile::Profile(space), result16.data(), size_t(w) * size_t(h));
+        QImage pictures(w + played.width, std::max(h, played.height), QImage::Format_RGB32);
+        pictures.fill(Qt::black);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int* p = &screen[(size_t(y) * size_t(w) + size_t(x)) * 3];
+                pictures.setPixel(x, y, qRgb(p[0], p[1], p[2]));
+            }
+        for (int y = 0; y < played.height; ++y)
+            for (int x = 0; x < played.width; ++x) {
+                const float* p = &played.rgb[(size_t(y) * size_t(played.width) + size_t(x)) * 3];
+                pictures.setPixel(w + x, y, qRgb(int(p[0] * 255.f), int(p[1] * 255.f), int(p[2] * 255.f)));
+            }
+        QDir().mkpath(apptest::outputFolder() + "/screenshots");
+        pictures.save(apptest::outputFolder() + "/screenshots/exportcolour_viewer_movie_" + spaceName(space) +
+                      ".png");
+
+        const std::vector<cmsCIELab> shown[2] = {
+            shownAtPatches(page.profile, page.rgb, page.width, QRect(0, 0, w, h)),
+            shownAtPatches(
+                played.profile, played.rgb, played.width,
+                QRect(QPoint(webmovie::MovieFrameLeft(fitted), webmovie::MovieFrameTop(fitted)), fitted))};
+        for (int which = 0; which < 2; ++which)
+            for (size_t k = 0; k < viewer.size(); ++k) {
+                const double d = cmsCIE2000DeltaE(&shown[which][k], &viewer[k], 1, 1, 1);
+                std::printf("%s %-9s patch %zu: %5.2f\n", which ? "movie" : "web  ",
+                            qPrintable(spaceName(space)), k, d);
+                EXPECT_LE(d, 2.5) << (which ? "movie frame" : "web picture") << ", patch " << k;
+            }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Later, LaterExportColourTest, ::testing::Values(lumivo::BuildForm::Later),
+                         [](const ::testing::TestParamInfo<lumivo::BuildForm>&) {
+                             return std::string("Later");
+                         });
 
 INSTANTIATE_TEST_SUITE_P(BothForms, ColourProfileTest,
                          ::testing::Values(lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later),

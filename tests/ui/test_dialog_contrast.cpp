@@ -308,7 +308,7 @@ QColor strongestIn(const QImage& picture, const QRect& area, const QColor& from)
 
 /// How many texts, check marks and arrows were measured.
 struct SCounts {
-    int texts = 0, marks = 0, arrows = 0;
+    int texts = 0, marks = 0, arrows = 0, disabled = 0;
 };
 
 /// Measures what one drawn dock shows: the texts of its controls against what is behind them, and its
@@ -373,7 +373,40 @@ class CDockLook {
                                                 << " on " << behind.name().toStdString();
         ++counts.arrows;
     }
+    /// The contrasts of a text whose colour only the picture tells (its strongest pixel) against the
+    /// colours most of the area's top and bottom rows show; empty when the area is not on screen.
+    std::vector<double> DrawnContrasts(QWidget* w, const QRect& area) const {
+        const QRect at = onScreen(w, area);
+        if (at.height() < 4 || at.width() < 4)
+            return {};
+        std::vector<double> ratios;
+        for (const QColor& b : behind(at))
+            ratios.push_back(contrast(strongestIn(m_picture, at, b), b));
+        return ratios;
+    }
+    /// A disabled control's text: there to be read, yet plainly weaker than the text of the enabled control
+    /// beside it (the sibling's contrasts; none when it has no such sibling).
+    void DisabledText(QWidget* w, const QRect& area, const QString& text,
+                      const std::vector<double>& sibling) {
+        const std::vector<double> ratios = DrawnContrasts(w, area);
+        if (ratios.empty())
+            return;
+        for (size_t i = 0; i < ratios.size(); ++i) {
+            EXPECT_GE(ratios[i], kDisabledMin) << describe(w, text) << "disabled, " << ratios[i];
+            EXPECT_LE(ratios[i], kDisabledMax) << describe(w, text) << "disabled, " << ratios[i];
+            if (!sibling.empty()) {
+                EXPECT_LE(ratios[i], kDisabledShare * sibling[i])
+                    << describe(w, text) << "disabled, " << ratios[i] << " beside an enabled one's "
+                    << sibling[i];
+            }
+        }
+        ++counts.disabled;
+    }
     SCounts counts;
+    // A disabled text keeps at least 1.5 to what is behind it (it can still be made out), at most 4.5 (no
+    // more than the least a text must have to be read at ease), and at most three quarters of what the
+    // enabled control of its kind beside it shows.
+    static constexpr double kDisabledMin = 1.5, kDisabledMax = 4.5, kDisabledShare = 0.75;
 
   private:
     std::vector<QColor> behind(const QRect& at) const {
@@ -405,6 +438,50 @@ class CDockLook {
     QString m_where;
 };
 
+/// The area a button's text is drawn in, when it shows a text and no icon beside it.
+QRect buttonTextArea(QAbstractButton* button) {
+    if (button->text().isEmpty() || !button->icon().isNull())
+        return QRect();
+    if (auto* box = qobject_cast<QCheckBox*>(button)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        return box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+    }
+    return button->rect().adjusted(3, 3, -3, -3);
+}
+
+/// Measures a disabled control's text against the enabled, unchecked control of its class beside it.
+void measureDisabled(QWidget* w, CDockLook& look) {
+    QRect area;
+    QString text;
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        area = buttonTextArea(button);
+        text = button->text();
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+        area = label->text().isEmpty() ? QRect() : label->contentsRect();
+        text = label->text();
+    }
+    if (area.isEmpty())
+        return;
+    std::vector<double> sibling;
+    for (QObject* other : w->parent()->children()) {
+        auto* peer = qobject_cast<QWidget*>(other);
+        if (!peer || peer == w || peer->metaObject() != w->metaObject() || !peer->isEnabled() ||
+            !peer->isVisible())
+            continue;
+        auto* peerButton = qobject_cast<QAbstractButton*>(peer);
+        if (peerButton && peerButton->isChecked())
+            continue;
+        const QRect peerArea = peerButton                    ? buttonTextArea(peerButton)
+                               : qobject_cast<QLabel*>(peer) ? peer->contentsRect()
+                                                             : QRect();
+        if (!peerArea.isEmpty() && !(sibling = look.DrawnContrasts(peer, peerArea)).empty())
+            break;
+    }
+    look.DisabledText(w, area, text, sibling);
+}
+
 /// Measures every control of a shown dock.
 void measureDock(QDockWidget* dock, CDockLook& look) {
     // the title bar above the dock's widget
@@ -413,8 +490,12 @@ void measureDock(QDockWidget* dock, CDockLook& look) {
                   QRect(0, 0, dock->width(), content->geometry().top()).adjusted(2, 2, -40, -2),
                   dock->windowTitle());
     for (QWidget* w : dock->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(dock) || !w->isEnabled())
+        if (!w->isVisibleTo(dock))
             continue;
+        if (!w->isEnabled()) {
+            measureDisabled(w, look);
+            continue;
+        }
         const QColor fg = w->palette().color(w->foregroundRole());
         QStyle* style = w->style();
         if (auto* label = qobject_cast<QLabel*>(w)) {
@@ -558,9 +639,36 @@ class DockContrastTest : public uitest::DocumentTest {
             total.texts += look.counts.texts;
             total.marks += look.counts.marks;
             total.arrows += look.counts.arrows;
+            total.disabled += look.counts.disabled;
         }
         apptest::saveScreenshot(w, "contrast_docks_" + where);
         return total;
+    }
+    /// The text of the first enabled, unchecked text button of the dock as the mouse rests on the button
+    /// and while it is held down; the button is let go beside it, so nothing is clicked.
+    void measureHoverAndPress(QDockWidget* dock, const QString& stage) {
+        QPushButton* button = nullptr;
+        for (QPushButton* b : dock->findChildren<QPushButton*>())
+            if (!button && b->isVisible() && b->isEnabled() && !b->isChecked() && !b->text().isEmpty() &&
+                !b->visibleRegion().isEmpty())
+                button = b;
+        ASSERT_NE(button, nullptr) << dock->objectName().toStdString();
+        const QString where = themeName() + "_" + stage + "_" + formName() + " " + dock->objectName();
+        const QRect text = button->rect().adjusted(3, 3, -3, -3);
+        const QImage plain = button->grab().toImage();
+        const QPoint centre = button->rect().center();
+        QTest::mouseMove(button, centre);
+        QApplication::processEvents();
+        const QImage hovered = button->grab().toImage();
+        EXPECT_NE(hovered, plain) << where.toStdString() << ": the hover is drawn";
+        CDockLook(button, where + " hovered").DrawnText(button, text, button->text());
+        QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, centre);
+        QApplication::processEvents();
+        EXPECT_TRUE(button->isDown());
+        CDockLook(button, where + " pressed").DrawnText(button, text, button->text());
+        QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, QPoint(-20, -20));
+        QTest::mouseMove(dock, QPoint(2, 2));
+        QApplication::processEvents();
     }
 };
 
@@ -588,6 +696,15 @@ TEST_P(DockContrastTest, DocksAndPanelsReadInEveryThemeAtOnceAfterTheSwitch) {
             const SCounts seen = measureStage(toneMapping ? "tonemapping" : "creation");
             EXPECT_GE(seen.texts, 20);
             EXPECT_GE(toneMapping ? seen.marks : seen.arrows, 1);
+            if (toneMapping) {
+                // the presets panel's "User" category has no preset of the user's yet
+                EXPECT_GE(seen.disabled, 1);
+                for (QPushButton* b : w->m_pPresetsDockWidget->findChildren<QPushButton*>())
+                    if (!b->isEnabled() && !b->text().isEmpty())
+                        apptest::saveScreenshot(b->parentWidget(),
+                                                "disabled_category_" + themeName() + "_" + formName());
+                measureHoverAndPress(w->m_pPresetsDockWidget, "tonemapping");
+            }
             if (stage == 0) {
                 (toneMapping ? w->editExposureLatitudeAct : w->postProcessingAct)->trigger();
                 toneMapping = !toneMapping;

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 #include <QXmlStreamReader>
@@ -262,6 +263,123 @@ TEST_P(PPCatalogueTest, EveryTextHasAnEnglishText) {
         for (const QString& text : texts) {
             EXPECT_FALSE(english.value(text).isEmpty())
                 << qPrintable(entry.kernel()) << ": \"" << qPrintable(text) << "\"";
+        }
+    }
+}
+
+// Hovering an operator's row shows the translation of "tooltip " and its kernel name: every operator of the
+// form's file, offered or not (a preset can put any of them on the stack), and every operator the HDR panel's
+// list offers, has a finished text of its own in each of the six catalogues, and none is a key. It names its
+// controls in quotes as its page labels them, and only controls the page shows: a hidden slider named there
+// would send the reader looking for something that is not there.
+TEST_P(PPCatalogueTest, EveryOperatorExplainsItselfInEveryLanguage) {
+    struct SOperatorTip {
+        QString context, kernel;
+        QStringList controls; // the names of the controls its page shows
+    };
+    const auto shownControls = [](const SEntry& entry) {
+        QStringList controls;
+        for (const SElement& e : entry.elements)
+            if (e.value("visible") == "1" && e.value("version").toInt() <= 0 && !e.value("name").isEmpty())
+                controls << e.value("name");
+        return controls;
+    };
+    QList<SOperatorTip> operators;
+    for (const SEntry& entry : m_entries)
+        operators.append({"PPOperators.xml", entry.kernel(), shownControls(entry)});
+    QString error;
+    for (const SEntry& entry :
+         readCatalogue(GetParam() == BuildForm::Later ? ":/operators/later/HDROperators.xml"
+                                                      : ":/operators/HDROperators.xml",
+                       &error))
+        if (entry.value("visible") == "1" && entry.value("version").toInt() < 1)
+            operators.append({"HDROperators.xml", entry.kernel(), shownControls(entry)});
+    ASSERT_GT(operators.size(), int(m_entries.size())) << qPrintable(error);
+
+    const struct {
+        const char* locale;
+        const char* quoted; // a control's name as quoted (French: with plain or no-break spaces)
+    } languages[] = {{"de_DE", "\u201E(.+?)\u201C"}, {"en_GB", "\u201C(.+?)\u201D"},
+                     {"en_US", "\u201C(.+?)\u201D"}, {"fr_FR", "\u00AB[ \u00A0](.+?)[ \u00A0]\u00BB"},
+                     {"it_IT", "\u201C(.+?)\u201D"}, {"es_ES", "\u201C(.+?)\u201D"}};
+    for (const auto& language : languages) {
+        QList<cataloguetest::SMessage> messages;
+        ASSERT_TRUE(cataloguetest::readCatalogue(
+            QString(LUMIVO_SOURCE_DIR) + "/resources/translations/hdrlumivo_" + language.locale + ".ts",
+            &messages));
+        QHash<QPair<QString, QString>, QString> shown; // (context, source) -> the text as the reader sees it
+        for (const cataloguetest::SMessage& m : messages)
+            if (!m.unfinished)
+                shown.insert({m.context, m.source}, cataloguetest::plainText(m.translation));
+        const QRegularExpression quoted(QString::fromUtf8(language.quoted));
+        for (const SOperatorTip& op : operators) {
+            const QString where =
+                QString("%1, %2: \"tooltip %3\"").arg(language.locale, op.context, op.kernel);
+            const QString text = shown.value({op.context, "tooltip " + op.kernel});
+            EXPECT_FALSE(text.isEmpty() || cataloguetest::hasKeyShape(text) ||
+                         text.contains("MP_calcPixel") ||
+                         (QLatin1String(language.locale) == "de_DE" && cataloguetest::hasEnglishWord(text)))
+                << qPrintable(where) << " reads \"" << qPrintable(text) << "\"";
+            QStringList controls;
+            for (const QString& control : op.controls)
+                controls << shown.value({op.context, control}, control);
+            for (auto it = quoted.globalMatch(text); it.hasNext();) {
+                const QString name = it.next().captured(1);
+                EXPECT_TRUE(controls.contains(name)) << qPrintable(where) << " names \"" << qPrintable(name)
+                                                     << "\", none of " << qPrintable(controls.join(", "));
+            }
+        }
+    }
+}
+
+// One tool-tip key may serve several controls: the six sliders of one operator's colour ranges, or the type
+// slider of a whole family of texture operators. Its text then fits each of them: it names no operator that
+// uses it and none of the sliders it serves within one operator, so hovering the yellow slider never reads
+// "red".
+TEST_P(PPCatalogueTest, ASharedToolTipNamesNoneOfTheControlsItServes) {
+    QHash<QString, QSet<QString>> operatorsOf;               // tool-tip key -> operator names
+    QHash<QPair<QString, QString>, QSet<QString>> slidersOf; // (key, operator) -> control names
+    for (const SEntry& entry : m_entries)
+        for (const SElement& e : entry.elements) {
+            const QString key = e.value("tooltip");
+            if (key == "tooltip LayerEffekt Combo")
+                continue;
+            operatorsOf[key] << entry.value("name");
+            slidersOf[{key, entry.value("name")}] << e.value("name");
+        }
+    for (const char* locale : {"de_DE", "en_GB", "en_US", "fr_FR", "it_IT", "es_ES"}) {
+        QList<cataloguetest::SMessage> messages;
+        ASSERT_TRUE(cataloguetest::readCatalogue(
+            QString(LUMIVO_SOURCE_DIR) + "/resources/translations/hdrlumivo_" + locale + ".ts", &messages));
+        QHash<QString, QString> shown; // as the reader sees a text of the catalogue's context
+        for (const cataloguetest::SMessage& m : messages)
+            if (m.context == "PPOperators.xml" && !m.unfinished)
+                shown.insert(m.source, cataloguetest::plainText(m.translation));
+        const auto name = [&](const QString& source) { return shown.value(source, source); };
+        const auto names = [&](const QString& text, const QSet<QString>& sources) {
+            QStringList found;
+            for (const QString& source : sources)
+                if (text.contains(QRegularExpression("(?<!\\w)" + QRegularExpression::escape(name(source)) +
+                                                     "(?!\\w)")))
+                    found << name(source);
+            return found;
+        };
+        for (auto it = operatorsOf.cbegin(); it != operatorsOf.cend(); ++it) {
+            const QString text = name(it.key());
+            if (it.value().size() > 1) {
+                EXPECT_TRUE(names(text, it.value()).isEmpty())
+                    << locale << ": \"" << qPrintable(it.key()) << "\" serves " << it.value().size()
+                    << " operators but names " << qPrintable(names(text, it.value()).join(", "));
+            }
+            for (const QString& op : it.value()) {
+                const QSet<QString> controls = slidersOf.value({it.key(), op});
+                if (controls.size() > 1) {
+                    EXPECT_TRUE(names(text, controls).isEmpty())
+                        << locale << ": \"" << qPrintable(it.key()) << "\" serves " << controls.size()
+                        << " sliders of \"" << qPrintable(op) << "\" but names "
+                        << qPrintable(names(text, controls).join(", "));
+                }
+            }
         }
     }
 }

@@ -455,6 +455,11 @@ TEST_F(PresetsTest, APresetCutAtTheStartIsToldOnceAndItsFileKeptUnlessTheUserAgr
     HDRPresetsDockWidget* dock = open();
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
+    // said once the main window is up, as the start shows it after its splash: never over the splash
+    EXPECT_TRUE(s_boxes.isEmpty()) << "told before the window was shown";
+    showWindow();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
     const QString cut = leftOut(1500);
     ASSERT_EQ(s_boxes.size(), 1) << qPrintable(s_boxes.join("\n---\n"));
     EXPECT_TRUE(s_boxes[0].split('\n').contains(QDir::toNativeSeparators(path) + ": " + cut))

@@ -307,6 +307,57 @@ TEST_P(RAWDevelopmentTest, ClosingGivesTheInfoDockItsTextBack) {
     EXPECT_TRUE(link->InfoDockHtml().contains("before the window"));
 }
 
+// The preparation works while pictures are loaded. Opened with a picture open, the window says that its
+// choices are for the next pictures and names the colour space the open one is in; a changed choice leaves
+// the open picture, and what the window says of it, as they were.
+TEST_P(RAWDevelopmentTest, WithAPictureOpenTheWindowSaysItsChoicesAreForTheNextLoad) {
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("HDRRAWDevelopmentWindow", text);
+    };
+    const QString forNext = tr("Diese Einstellungen gelten für die als Nächstes geladenen Bilder.");
+    const QString inAdobe =
+        tr("Das geöffnete Bild bleibt, wie es ist, im Farbraum %1.").arg(tr("Colorspace Adobe RGB"));
+    // what the window shows in its texts
+    const auto shownTexts = [](HDRRAWDevelopmentWindow* w) {
+        QApplication::processEvents();
+        QStringList texts;
+        for (QLabel* label : w->findChildren<QLabel*>())
+            if (label->isVisible() && !label->text().isEmpty())
+                texts << label->text();
+        return texts.join('\n');
+    };
+    QString before, opened, changed;
+    // Nothing open yet: the user asks for Adobe RGB, and the window says nothing of an open picture.
+    m_Decide = [&](HDRRAWDevelopmentWindow* w) {
+        w->show();
+        before = shownTexts(w);
+        w->m_pColorSpaceGroup->setChecked(true);
+        w->m_pColorSpaceCombo->setCurrentIndex(1);
+    };
+    open()->rawDevelopmentAct->trigger();
+    EXPECT_FALSE(before.contains(forNext));
+    m_Decide = nullptr;
+    m_pWindow->loadExposureLatitude(writeBracket("bracket", 320, 240));
+    ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
+    ASSERT_EQ(m_pWindow->ExposureSeries()->GetColourSpace(), 1);
+    const QImage picture = shown();
+    // With the bracket open the window tells, and ProPhoto RGB chosen now changes nothing of it.
+    m_Decide = [&](HDRRAWDevelopmentWindow* w) {
+        w->show();
+        opened = shownTexts(w);
+        apptest::saveScreenshot(w, "rawdevelopment_picture_open_" + formName());
+        w->m_pColorSpaceCombo->setCurrentIndex(2);
+        changed = shownTexts(w);
+    };
+    m_pWindow->rawDevelopmentAct->trigger();
+    EXPECT_TRUE(opened.contains(forNext)) << opened.toStdString();
+    EXPECT_TRUE(opened.contains(inAdobe)) << opened.toStdString();
+    EXPECT_TRUE(changed.contains(inAdobe)) << "the open picture is still in Adobe RGB";
+    EXPECT_EQ(m_pWindow->ExposureSeries()->GetColourSpace(), 1);
+    EXPECT_EQ(shown(), picture);
+    EXPECT_EQ(m_raw->colorSpaceIndex(), 2) << "the choice is kept for the next load";
+}
+
 INSTANTIATE_TEST_SUITE_P(BothForms, RAWDevelopmentTest,
                          ::testing::Values(lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later),
                          [](const ::testing::TestParamInfo<lumivo::BuildForm>& form) {

@@ -6,6 +6,8 @@
 #include "postprocessing.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QTest>
 #include <QTimer>
 
 using uitest::DocumentTest;
@@ -195,6 +197,122 @@ TEST_P(RecalcTest, ExposurePicturesToggleBackAndTheProgressDelayFollowsTheWorkin
               QSize(w->ExposureSeries()->GetWidth(), w->ExposureSeries()->GetHeight()));
     w->previewModeToggled(true);
 }
+
+namespace {
+
+/// What the window showed when the look's first full-size kernel began.
+struct SAtStart {
+    bool calculated = false;
+    bool chosenMarked = false;
+    bool chosenDrawnMarked = false; ///< the chosen tile's last paint showed it marked
+    bool previousDrawnMarked = true;
+    bool busyCursor = false;
+};
+
+/// Runs the chain's kernels as the program does and notes the window's state at the first full-size
+/// kernel of a chosen look, which is where the photographer waits.
+class CStartProbe : public IKernelRunner {
+  public:
+    std::function<void()> atStart;
+    int Run(const char* kernel, unsigned int width, unsigned int height, unsigned short* buffer,
+            MP_Params* params, int category, float start, float range, bool upload, bool download) override {
+        if (category >= 0 && atStart)
+            std::exchange(atStart, nullptr)();
+        return CPostProcessing::DefaultKernelRunner()->Run(kernel, width, height, buffer, params, category,
+                                                           start, range, upload, download);
+    }
+    bool PictureOnHost(bool download) const override {
+        return CPostProcessing::DefaultKernelRunner()->PictureOnHost(download);
+    }
+};
+
+/// Notes whether a tile's thumbnail was marked each time it was drawn.
+class CPaintProbe : public QObject {
+  public:
+    explicit CPaintProbe(HDRPresetGroupBox* tile) : m_pTile(tile) {
+        tile->m_pLabel->installEventFilter(this);
+    }
+    bool drawnMarked = false;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            drawnMarked = m_pTile->IsLabelHighlighted();
+        return false;
+    }
+
+  private:
+    HDRPresetGroupBox* m_pTile;
+};
+
+class TileClickTest : public DocumentTest {
+  protected:
+    void TearDown() override {
+        CPostProcessing::SetKernelRunner(nullptr);
+        m_pWindow.reset();
+        CPostProcessing::DeleteBuffer();
+        DocumentTest::TearDown();
+    }
+};
+
+} // namespace
+
+// A click on a look is answered before the look is calculated, however long that takes: the chosen tile
+// is drawn marked, the tile chosen before no longer, and the busy cursor shows; afterwards the cursor is
+// the user's again.
+TEST_P(TileClickTest, TheChosenTileAndTheBusyCursorAreShownBeforeTheCalculation) {
+    openModified(writeBracket("bracket", 320, 240));
+    HDRMainWindow* w = m_pWindow.get();
+    w->resize(1280, 900); // room for two tiles, the one chosen before and the next
+    w->ArrangeToolBarsAndDocks();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(w->m_pPresetsDockWidget->isVisible());
+    HDRPresetsDockWidget* dock = g_pHDRPresetsDockWidget;
+    dock->ScrollToStart();
+    QApplication::processEvents();
+    HDRPresetGroupBox* previous = dock->GetSelectedPresetGroupBox();
+    ASSERT_NE(previous, nullptr);
+    ASSERT_FALSE(previous->m_pLabel->visibleRegion().isEmpty());
+    HDRPresetGroupBox* chosen = nullptr;
+    for (int i = 0; i < dock->GetPresetCount() && !chosen; ++i) {
+        HDRPresetGroupBox* tile = dock->GetPresetGroupBox(unsigned(i));
+        if (tile != previous && !tile->m_pLabel->visibleRegion().isEmpty())
+            chosen = tile;
+    }
+    ASSERT_NE(chosen, nullptr) << "a second tile in sight";
+
+    CPaintProbe chosenPaints(chosen), previousPaints(previous);
+    previousPaints.drawnMarked = true;
+    SAtStart seen;
+    CStartProbe probe;
+    probe.atStart = [&] {
+        seen.calculated = true;
+        seen.chosenMarked = chosen->IsLabelHighlighted();
+        seen.chosenDrawnMarked = chosenPaints.drawnMarked;
+        seen.previousDrawnMarked = previousPaints.drawnMarked;
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        seen.busyCursor = cursor && cursor->shape() == Qt::WaitCursor;
+    };
+    CPostProcessing::SetKernelRunner(&probe);
+    QTest::mouseClick(chosen->m_pLabel, Qt::LeftButton, Qt::NoModifier, chosen->m_pLabel->rect().center());
+
+    ASSERT_TRUE(seen.calculated) << "the chosen look was calculated";
+    EXPECT_TRUE(seen.chosenMarked);
+    EXPECT_TRUE(seen.chosenDrawnMarked) << "the mark is on screen, not only set";
+    EXPECT_FALSE(seen.previousDrawnMarked);
+    EXPECT_TRUE(seen.busyCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(w->m_pCurrentPostProcessing, chosen->m_pPostProcessing);
+    EXPECT_EQ(dock->GetSelectedPresetGroupBox(), chosen);
+    EXPECT_FALSE(previous->IsLabelHighlighted());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothForms, TileClickTest,
+                         ::testing::Values(lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later),
+                         [](const ::testing::TestParamInfo<lumivo::BuildForm>& form) {
+                             return std::string(form.param == lumivo::BuildForm::Later ? "Later" : "Vantrel");
+                         });
 
 INSTANTIATE_TEST_SUITE_P(BothForms, RecalcTest,
                          ::testing::Values(lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later),

@@ -5,6 +5,7 @@
 #include "MP_bitmap.h"
 #include "MP_merge.h"
 #include "buildform.h"
+#include "colourprofile.h"
 #include "cropdata.h"
 
 #include <QDir>
@@ -550,37 +551,41 @@ TEST_F(ResultWriterTest, AFullFileSystemKeepsTheOldFileAndSaysSo) {
 }
 
 // Every format, with the disk full at the first byte, half-way and at the very last byte the file needs:
-// the save fails, says so, and the file that was there keeps every byte.
+// the save fails, says so, and the file that was there keeps every byte. So too for files that name a
+// space of their own, whose header some formats get rewritten on its way to the disk.
 TEST_F(ResultWriterTest, EveryFormatKeepsTheOldFileWhenTheDiskFillsUp) {
     const QString master = file("master.jpg");
     ASSERT_TRUE(writeMasterWithExif(master, "Lumivo Test Camera"));
     const Image img = smoothImage(96, 70);
-    for (const SFormatRow& row : FORMAT_ROWS) {
-        SCOPED_TRACE(row.extension);
-        const QString full = file(QString("full") + row.extension);
-        ASSERT_TRUE(save(full, img, master));
-        const qint64 needed = QFileInfo(full).size();
-        ASSERT_GT(needed, 0);
-        const QString path = file(QString("keep") + row.extension);
-        ASSERT_TRUE(save(path, flatImage(64, 48, 1234), master));
-        const QByteArray before = readAll(path);
-        for (const qint64 room : {qint64(0), needed / 2, needed - 1}) {
-            SCOPED_TRACE(room);
-            safefile::SetWriteFailure(room);
-            m_messages.clear();
-            EXPECT_FALSE(save(path, img, master));
-            safefile::SetWriteFailure(-1);
-            EXPECT_EQ(readAll(path), before);
-            EXPECT_TRUE(
-                hasMessage(tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden"), 2));
-            EXPECT_FALSE(hasMessage(tr("Speichern erfolgreich")));
+    const int spaces[] = {colourprofile::SPACE_UNKNOWN, colourprofile::SPACE_PROPHOTO_RGB};
+    for (int space : spaces)
+        for (const SFormatRow& row : FORMAT_ROWS) {
+            SCOPED_TRACE(std::string(row.extension) + " in space " + std::to_string(space));
+            m_iColourSpace = space;
+            const QString full = file(QString("full%1%2").arg(space).arg(row.extension));
+            ASSERT_TRUE(save(full, img, master));
+            const qint64 needed = QFileInfo(full).size();
+            ASSERT_GT(needed, 0);
+            const QString path = file(QString("keep%1%2").arg(space).arg(row.extension));
+            ASSERT_TRUE(save(path, flatImage(64, 48, 1234), master));
+            const QByteArray before = readAll(path);
+            for (const qint64 room : {qint64(0), needed / 2, needed - 1}) {
+                SCOPED_TRACE(room);
+                safefile::SetWriteFailure(room);
+                m_messages.clear();
+                EXPECT_FALSE(save(path, img, master));
+                safefile::SetWriteFailure(-1);
+                EXPECT_EQ(readAll(path), before);
+                EXPECT_TRUE(hasMessage(
+                    tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden"), 2));
+                EXPECT_FALSE(hasMessage(tr("Speichern erfolgreich")));
+            }
+            ASSERT_TRUE(save(path, img, master)); // with room again the same save goes through
+            EXPECT_EQ(readAll(path).size(), needed);
         }
-        ASSERT_TRUE(save(path, img, master)); // with room again the same save goes through
-        EXPECT_EQ(readAll(path).size(), needed);
-    }
     // only the files the test wrote: no temporary is left behind
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(),
-              2 * std::size(FORMAT_ROWS) + 1);
+              2 * std::size(spaces) * std::size(FORMAT_ROWS) + 1);
 }
 
 } // namespace

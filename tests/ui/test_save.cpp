@@ -218,6 +218,31 @@ TEST_F(SaveTest, PreviewQuestionAndSendTo) {
     EXPECT_FALSE(QFile::exists(file("dropped.jpg")));
 }
 
+// Handing the result to a program writes it under the series' name, which no one sees first: source names
+// that make it longer than the file system takes give a shortened name, and the result is written and sent.
+TEST_F(SaveTest, SendingToAProgramShortensANameTooLongForTheFileSystem) {
+    buildSeries(48, 36, QString(125, QChar(0x00FC))); // 250 bytes before each file's number
+    const QString merged = m_series->GetMergedFilename(200);
+    ASSERT_GT(QFile::encodeName(merged + ".tiff").size(), 255);
+    const QString tmp = file("tmp");
+    ASSERT_TRUE(QDir().mkpath(tmp));
+    const QByteArray savedTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp));
+    const QString folder = HDRMainWindow::ExportFolder();
+    HDRMessageBox::SetDecisionHook(answerNo);
+    s_question.clear();
+    m_window->saveResultImageAndSendTo("/bin/true");
+    qputenv("TMPDIR", savedTmp);
+    EXPECT_TRUE(s_question.isEmpty()) << qPrintable(s_question);
+    const QStringList written = QDir(folder).entryList({"*.tiff"}, QDir::Files);
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_LE(QFile::encodeName(written[0]).size(), 255);
+    EXPECT_TRUE(merged.startsWith(written[0].chopped(5))) << qPrintable(written[0]);
+    Bitmap b(FreeImage_Load(FIF_TIFF, QFile::encodeName(folder + written[0]).constData(), 0));
+    ASSERT_TRUE(b);
+    EXPECT_EQ(int(FreeImage_GetWidth(b.get())), m_series->GetPreviewWidth());
+}
+
 TEST_F(SaveTest, ANameCompletedAfterTheDialogAsksBeforeReplacingAFile) {
     const QString target = file("shot.tiff");
     const auto writeKeep = [&] {

@@ -1,9 +1,13 @@
 // The shipped looks through the real main window: the first one, applied when a series opens, is a
 // natural look; every row of every built-in preset is edited on its own page, also where the lists do
-// not offer the operator; and no look turns a JPEG bracket's smooth sky into tiles, specks or a stripe of a
-// colour neither of its neighbours has.
+// not offer the operator; no look turns a JPEG bracket's smooth sky into tiles, specks or a stripe of a
+// colour neither of its neighbours has; and none draws a halo or a white rim along a dark rock under a
+// bright sky, mottles that sky or, as a natural look, takes its blue.
 #include "document_fixture.h"
 
+#include "exposure.h"
+#include "fibitmap.h"
+#include "hdrimagepreview.h"
 #include "hdrpositionpicker.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpostprocessinglists.h"
@@ -21,6 +25,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -95,13 +100,22 @@ double specks(const std::vector<double>& l, int width, int x0, int y0, int x1, i
     return 1000.0 * double(bright) / double(std::max(n, 1L));
 }
 
-// The colour of each row, averaged over the row, as its CIELAB a* (green to red) and b* (blue to yellow).
-std::vector<std::pair<double, double>> rowColours(const unsigned short* rgb, int width, int x0, int x1,
-                                                  int rows) {
+// CIELAB L*, a* (green to red) and b* (blue to yellow) of an sRGB colour, each channel in 0..1.
+std::array<double, 3> labOf(const double rgb[3]) {
     const auto linear = [](double v) {
         return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
     };
     const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116.0; };
+    const double c[3] = {linear(rgb[0]), linear(rgb[1]), linear(rgb[2])};
+    const double fx = f((0.4124 * c[0] + 0.3576 * c[1] + 0.1805 * c[2]) / 0.9505);
+    const double fy = f(0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2]);
+    const double fz = f((0.0193 * c[0] + 0.1192 * c[1] + 0.9505 * c[2]) / 1.089);
+    return {116.0 * fy - 16.0, 500.0 * (fx - fy), 200.0 * (fy - fz)};
+}
+
+// The colour of each row, averaged over the row, as its CIELAB a* (green to red) and b* (blue to yellow).
+std::vector<std::pair<double, double>> rowColours(const unsigned short* rgb, int width, int x0, int x1,
+                                                  int rows) {
     std::vector<std::pair<double, double>> colours(static_cast<size_t>(rows));
     for (int y = 0; y < rows; ++y) {
         double c[3] = {0, 0, 0};
@@ -109,11 +123,9 @@ std::vector<std::pair<double, double>> rowColours(const unsigned short* rgb, int
             for (size_t k = 0; k < 3; ++k)
                 c[k] += rgb[(size_t(y) * size_t(width) + size_t(x)) * 3 + k];
         for (double& v : c)
-            v = linear(v / (65535.0 * (x1 - x0)));
-        const double fx = f((0.4124 * c[0] + 0.3576 * c[1] + 0.1805 * c[2]) / 0.9505);
-        const double fy = f(0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2]);
-        const double fz = f((0.0193 * c[0] + 0.1192 * c[1] + 0.9505 * c[2]) / 1.089);
-        colours[size_t(y)] = {500.0 * (fx - fy), 200.0 * (fy - fz)};
+            v /= 65535.0 * (x1 - x0);
+        const std::array<double, 3> lab = labOf(c);
+        colours[size_t(y)] = {lab[1], lab[2]};
     }
     return colours;
 }
@@ -137,25 +149,37 @@ double foreignHue(const unsigned short* rgb, int width, int x0, int x1, int rows
     return worst;
 }
 
+// Box means of a plane through its summed-area table.
+class SummedArea {
+  public:
+    SummedArea(const std::vector<double>& plane, int width, int height)
+        : m_stride(size_t(width) + 1), m_sum(m_stride * (size_t(height) + 1), 0.0) {
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                m_sum[size_t(y + 1) * m_stride + size_t(x + 1)] = plane[size_t(y) * size_t(width) + size_t(x)] +
+                                                                  at(x + 1, y) + at(x, y + 1) - at(x, y);
+    }
+    /// The mean of the (2 r + 1) x (2 r + 1) pixels around (x, y), which must lie inside the plane.
+    double mean(int x, int y, int r) const {
+        return (at(x + r + 1, y + r + 1) - at(x - r, y + r + 1) - at(x + r + 1, y - r) + at(x - r, y - r)) /
+               double((2 * r + 1) * (2 * r + 1));
+    }
+
+  private:
+    double at(int x, int y) const { return m_sum[size_t(y) * m_stride + size_t(x)]; }
+    size_t m_stride;
+    std::vector<double> m_sum;
+};
+
 // The structure of the sky: the mean distance (levels) of its luma from the mean of the 33 x 33 pixels
 // around it, which a look that draws out clouds raises.
 double skyStructure(const std::vector<double>& l, int width, int sky) {
-    const size_t stride = size_t(width) + 1;
-    std::vector<double> sum(stride * size_t(sky + 1), 0.0); // summed-area table
-    for (int y = 0; y < sky; ++y)
-        for (int x = 0; x < width; ++x)
-            sum[size_t(y + 1) * stride + size_t(x + 1)] =
-                l[size_t(y) * size_t(width) + size_t(x)] + sum[size_t(y) * stride + size_t(x + 1)] +
-                sum[size_t(y + 1) * stride + size_t(x)] - sum[size_t(y) * stride + size_t(x)];
-    const auto at = [&](int x, int y) { return sum[size_t(y) * stride + size_t(x)]; };
+    const SummedArea area(l, width, sky);
     double total = 0;
     long n = 0;
     for (int y = 24; y < sky - 24; ++y)
-        for (int x = 24; x < width - 24; ++x, ++n) {
-            const double mean =
-                (at(x + 17, y + 17) - at(x - 16, y + 17) - at(x + 17, y - 16) + at(x - 16, y - 16)) / 1089.0;
-            total += std::fabs(l[size_t(y) * size_t(width) + size_t(x)] - mean);
-        }
+        for (int x = 24; x < width - 24; ++x, ++n)
+            total += std::fabs(l[size_t(y) * size_t(width) + size_t(x)] - area.mean(x, y, 16));
     return total / double(std::max(n, 1L));
 }
 
@@ -191,6 +215,71 @@ SSky skyOf(const unsigned short* rgb, int width, int height, int sky) {
     return {blockPattern(rgb, width, 8, 8, width - 9, sky - 16), specks(l, width, 8, 8, width - 8, sky - 8),
             foreignHue(rgb, width, 8, width - 8, sky * 85 / 100), skyStructure(l, width, sky),
             saturation(rgb, width, height)};
+}
+
+// What a look does along the rock edge of the coast bracket and to its open sky, in 8-bit levels:
+// - halo: the mean luma of the sky band 3 to 12 pixels above the rock's top edge over that of the sky 40 to
+//   80 pixels higher in the same columns (below 1 the band is darker);
+// - rise: how far the brightest of the two rows just above the edge stands above that band, column by
+//   column: a white rim along the edge;
+// - bandPass: the range that holds 98 % of the open sky's fine structure (the 3 x 3 mean less the 17 x 17
+//   mean), which mottling widens;
+// - chroma: the CIELAB chroma C* of the mean colour of a patch of open blue sky at the top.
+// Band pixels keep at least 3 pixels from every rock pixel and the sky behind at least 40, so that neither
+// runs along the sea rock's steep sides; the open sky keeps 60.
+struct SCoast {
+    double halo, rise, bandPass, chroma;
+};
+
+SCoast coastOf(const unsigned short* rgb, int width, int height, const std::vector<int>& rockTop,
+               const std::vector<float>& distance) {
+    const std::vector<double> l = lumaPlane(rgb, width, height);
+    const auto at = [width](int x, int y) { return size_t(y) * size_t(width) + size_t(x); };
+    double band = 0, behind = 0, rise = 0;
+    long inBand = 0, inBehind = 0, columns = 0;
+    for (int x = 16; x < width - 16; ++x) {
+        const int top = rockTop[size_t(x)];
+        double column = 0;
+        int n = 0;
+        for (int y = std::max(top - 12, 0); y <= top - 3; ++y)
+            if (distance[at(x, y)] >= 3.0f) {
+                column += l[at(x, y)];
+                ++n;
+            }
+        for (int y = std::max(top - 80, 8); y <= top - 40; ++y)
+            if (distance[at(x, y)] >= 40.0f) {
+                behind += l[at(x, y)];
+                ++inBehind;
+            }
+        if (n == 0 || top < 2)
+            continue;
+        band += column;
+        inBand += n;
+        rise += std::max(l[at(x, top - 1)], l[at(x, top - 2)]) - column / n;
+        ++columns;
+    }
+    const SummedArea area(l, width, height);
+    std::vector<double> fine;
+    double mean[3] = {0, 0, 0};
+    long patch = 0;
+    for (int y = 16; y < height - 16; ++y)
+        for (int x = 16; x < width - 16; ++x) {
+            if (distance[at(x, y)] < 60.0f)
+                continue;
+            fine.push_back(area.mean(x, y, 1) - area.mean(x, y, 8));
+            if (y >= 116)
+                continue;
+            for (size_t c = 0; c < 3; ++c)
+                mean[c] += rgb[at(x, y) * 3 + c];
+            ++patch;
+        }
+    std::sort(fine.begin(), fine.end());
+    for (double& v : mean)
+        v /= 65535.0 * double(std::max(patch, 1L));
+    const std::array<double, 3> lab = labOf(mean);
+    return {(band / double(std::max(inBand, 1L))) / (behind / double(std::max(inBehind, 1L))),
+            rise / double(std::max(columns, 1L)),
+            fine.empty() ? 0.0 : fine[fine.size() * 99 / 100] - fine[fine.size() / 100], std::hypot(lab[1], lab[2])};
 }
 
 // Writes the high bytes of a picture as a PNG file.
@@ -313,12 +402,8 @@ TEST_P(ShippedLooksTest, NoShippedLookTurnsTheBlocksOfAJpegBracketIntoTilesInThe
     QDir().mkpath(dir);
     QStringList paths;
     int i = 0;
-    for (testimg::Image16 exposure :
-         testimg::renderBracket(testimg::sunsetScene(w, h, sky, 7), {-2.0f, 0.0f, 2.0f})) {
-        const testimg::Image16 noise = testimg::gaussianNoise(w, h, 100 + uint64_t(i), 0.5f, 0.003f);
-        for (size_t k = 0; k < exposure.data.size(); ++k)
-            exposure.data[k] =
-                uint16_t(std::clamp(int(exposure.data[k]) + int(noise.data[k]) - 32768, 0, 65535));
+    for (const testimg::Image16& exposure :
+         testimg::cameraBracket(testimg::sunsetScene(w, h, sky, 7), {-2.0f, 0.0f, 2.0f}, 100, 0.003f, 0.0f)) {
         paths << dir + QString("/SKY_%1.jpg").arg(++i);
         ASSERT_TRUE(testimg::writeJpeg8(paths.last(), exposure, 75));
     }
@@ -367,6 +452,87 @@ TEST_P(ShippedLooksTest, NoShippedLookTurnsTheBlocksOfAJpegBracketIntoTilesInThe
         EXPECT_LT(seen[mono].saturation, 1.0) << mono;
     for (const char* dramatic : {"pp_v0_10_monochrome_dramatic", "pp_v0_13_surreal_dramatic"})
         EXPECT_GT(seen[dramatic].structure, 1.6 * bracket.structure) << dramatic;
+}
+
+// The looks on a JPEG bracket of a coast at quality 75, as wide as a camera's 1080 x 720 picture: a smooth
+// blue sky over a dark rock whose edge rises into a steep sea rock, the sky just above the rock a little
+// darker than higher up, and the camera's sharpening a thin bright rim along the edge. The merge already
+// brightens the band above the rock (its smoothed weights give the sky next to the rock more of the bright
+// exposure), so each look is held to the merged picture it starts from: it may not brighten the band
+// against the sky behind it beyond that picture's band, nor above the sky behind where that picture keeps
+// it darker; an artistic or surreal look by at most 5 % (a glow, not a rim). No look draws a white rim
+// along the edge; none mottles the smooth sky to more than twice the fine structure of the camera's own
+// picture; and a natural look keeps the blue of the sky within 10 %. The looks shipped before mottled the
+// sky to up to four times the camera's fine structure, and "Ausgewogen", the look every user sees first,
+// nearly halved the sky's chroma, "Klar und frisch" raised it by 40 %.
+TEST_P(ShippedLooksTest, NoShippedLookDrawsAHaloAlongARockEdgeOrMottlesOrGreysASky) {
+    COptions::getInstance()->previewMode = false; // the looks at the size they are saved at
+    modelservices::SetPreviewMode(false);
+    const int w = 1080, h = 500;
+    std::vector<int> rockTop;
+    const testimg::RadianceMap scene = testimg::coastScene(w, h, 11, &rockTop);
+    const std::vector<float> distance = testimg::distanceToRock(rockTop, h, 80);
+    const QString dir = m_dir.filePath("coast");
+    QDir().mkpath(dir);
+    QStringList paths;
+    for (const testimg::Image16& exposure :
+         testimg::cameraBracket(scene, {-2.0f, 0.0f, 2.0f}, 200, 0.003f, 1.0f)) {
+        paths << dir + QString("/COAST_%1.jpg").arg(paths.size() + 1);
+        ASSERT_TRUE(testimg::writeJpeg8(paths.last(), exposure, 75));
+    }
+    // the middle exposure as the program reads it
+    std::vector<unsigned short> middle(size_t(w) * size_t(h) * 3);
+    {
+        testimg::Bitmap jpeg(FreeImage_Load(FIF_JPEG, QFile::encodeName(paths[1]).constData(), JPEG_ACCURATE));
+        ASSERT_TRUE(jpeg);
+        CExposure::own_FreeImage_ConvertToRGB16(jpeg.get(), middle.data(), true);
+    }
+    open()->loadExposureLatitude(paths);
+    m_pWindow->resize(1400, 1000);
+    m_pWindow->show();
+    const std::vector<unsigned short> source = merged();
+    ASSERT_EQ(source.size(), size_t(w) * size_t(h) * 3);
+    const SCoast camera = coastOf(middle.data(), w, h, rockTop, distance);
+    const SCoast bracket = coastOf(source.data(), w, h, rockTop, distance);
+    const QString pictures = apptest::outputFolder() + "/looks";
+    QDir().mkpath(pictures);
+    writePicture(source.data(), w, h, pictures + "/coast_bracket_" + formName() + ".png");
+    const auto print = [](const char* name, const SCoast& f) {
+        std::printf("%-32s halo %.4f, rise %+5.1f, band-pass %5.2f, sky C* %4.1f\n", name, f.halo, f.rise,
+                    f.bandPass, f.chroma);
+    };
+    print("middle exposure", camera);
+    print("merged bracket", bracket);
+    HDRImagePreview* preview = m_pWindow->m_pImagePreview;
+    const QVector<HDRPresetGroupBox*> looks = tiles();
+    ASSERT_FALSE(looks.isEmpty());
+    for (HDRPresetGroupBox* tile : looks) {
+        choose(tile);
+        const QString name = QFileInfo(tile->FileName()).completeBaseName();
+        const std::string look = name.toStdString();
+        ASSERT_EQ(CPostProcessing::GetBufferSize(), QSize(w, h)) << look;
+        const unsigned short* result = CPostProcessing::GetBuffer();
+        writePicture(result, w, h, pictures + "/coast_" + name + "_" + formName() + ".png");
+        const SCoast f = coastOf(result, w, h, rockTop, distance);
+        print(qPrintable(name), f);
+        const QString category = tile->m_pPostProcessing->GetCategory();
+        const bool strong = category == "artistic" || category == "surreal";
+        // within half a per cent, about a level: a look that leaves the sky's tones as they are passes
+        EXPECT_LE(f.halo, (strong ? 1.05 : 1.0) * std::max(1.0, bracket.halo) + 0.005) << look;
+        EXPECT_LE(f.rise, bracket.rise) << look;
+        EXPECT_LE(f.bandPass, 2.0 * camera.bandPass) << look;
+        if (category == "natural") {
+            EXPECT_NEAR(f.chroma / bracket.chroma, 1.0, 0.1) << look;
+        }
+        // the first look and the strongest one at 100 %, as the preview shows them
+        if (tile == looks.first() || name == "pp_v0_13_surreal_dramatic") {
+            QTest::mouseClick(preview->m_p1to1Button, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(preview->Zoom(), 100);
+            EXPECT_TRUE(
+                apptest::saveScreenshot(preview, QString("shippedlooks_coast_%1_%2").arg(name, formName())));
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, ShippedLooksTest,

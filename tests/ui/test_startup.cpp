@@ -3,6 +3,7 @@
 
 #include "jpegfile.h"
 #include "hdrapplication.h"
+#include "presettext.h"
 #include "startup.h"
 #include "testimages.h"
 
@@ -239,6 +240,43 @@ TEST_P(StartupTest, RelativeNamesFromTheCallersFolderOpenAndMergeTheBracket) {
     for (const QString& path : absolute)
         EXPECT_TRUE(log.contains(" ms Load: " + path + "\n")) << path.toStdString();
     EXPECT_TRUE(log.contains("HDR calculation time"));
+}
+
+// A user preset file cut at start-up is told once the main window is up, as the other start notices are:
+// with pictures on the command line the notice opened over the splash, inside the opening of the
+// pictures, and the window appeared only once it was answered.
+TEST_P(StartupTest, ACutPresetIsToldOnlyAfterTheWindowWithPicturesNamed) {
+    QDir().mkpath(userFile(""));
+    const QString preset = userFile("pp_vu_000000.ini");
+    {
+        QFile file(preset);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const QByteArray text = testimg::presetText("Gross", 99, 1500);
+        ASSERT_EQ(file.write(text), text.size());
+    }
+    QTemporaryDir shots;
+    ASSERT_TRUE(shots.isValid());
+    QStringList pictures;
+    for (const testimg::Image16& exposure :
+         testimg::renderBracket(testimg::evRampScene(640, 480, 6, 0.004f), {-2.0f, 0.0f, 2.0f})) {
+        pictures << shots.filePath(QString("shot_%1.jpg").arg(pictures.size() + 1));
+        ASSERT_TRUE(testimg::writeJpeg8(pictures.last(), exposure));
+    }
+    QProcess process;
+    start(process, pictures);
+    const QString log = waitForStart(process);
+    ASSERT_FALSE(log.isEmpty()) << "the start was held";
+    EXPECT_TRUE(log.contains("HDR calculation time")) << "the pictures were opened during the start";
+    const QByteArray told = "Cut preset files told: " + QFile::encodeName(preset) + "\n";
+    EXPECT_FALSE(log.contains(QString::fromUtf8(told))) << "told before the window was shown";
+    // the window is shown after the splash, once the event loop runs: after the start's time is written
+    const QByteArray output = waitForOutput(process, told);
+    const qsizetype started = output.indexOf("Startup-Time: ");
+    EXPECT_GE(started, 0) << output.constData();
+    EXPECT_GT(output.indexOf(told), started) << output.constData();
+    // the notice waits for an answer nobody gives here
+    process.kill();
+    process.waitForFinished(kHangGuardMs);
 }
 
 TEST_P(StartupTest, ArgumentsOpenAsGivenFromTheCommandLineAndASecondStart) {

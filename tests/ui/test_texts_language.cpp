@@ -4,16 +4,19 @@
 // message boxes and the progress window's lines) reads German: no translation key and no English word. In
 // German and French, Qt's own dialogs and key names speak the language too, every menu entry comes from the
 // catalogue, and texts composed of a label and a value or a name and a noun follow the language's pattern.
+// In all six languages, what only hovering shows (operator rows, slider handles, tiles) is hovered and read.
 #include "batch_fixture.h"
 
 #include "catalogue_texts.h"
 #include "hdraboutwindow.h"
 #include "hdrbenchmarkwindow.h"
+#include "hdrcollapsible.h"
 #include "hdrdocks.h"
 #include "hdroptionswindow.h"
 #include "hdrpanoramaview.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpostprocessinglists.h"
+#include "hdrppcatalogue.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrrawdevelopmentwindow.h"
@@ -32,8 +35,12 @@
 #include <QSettings>
 #include <QGroupBox>
 #include <QMenuBar>
+#include <QLocale>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QSlider>
 #include <QStackedWidget>
+#include <QStyleOptionSlider>
 #include <QTimer>
 
 namespace {
@@ -319,10 +326,11 @@ TEST_P(LanguageTextsTest, ComposedTitlesFollowTheLanguagesPattern) {
         const char* preset;    // the first built-in preset's tile
         const char* position;  // the pointer's position in the status bar
         const char* undo;      // an undo level, in the menu and in the timeline
+        const char* megabytes; // the unit of a small undo level's size
     } languages[] = {{"de_DE", "Glättung (Entropie)", ": ", "dd.MM.yy", "\\d,\\d\\d GB ",
-                      "Natürlich – Ausgewogen", "^\\(\\d+ \\| \\d+\\) -$", "Undo-Punkt"},
+                      "Natürlich – Ausgewogen", "^\\(\\d+ \\| \\d+\\) -$", "Undo-Punkt", "MB"},
                      {"fr_FR", "Lissage (Entropie)", " : ", "dd/MM/yyyy", "\\d,\\d\\d Go ",
-                      "Naturel – Équilibré", "^\\(\\d+ ; \\d+\\) -$", "point de restauration"}};
+                      "Naturel – Équilibré", "^\\(\\d+ ; \\d+\\) -$", "point de restauration", "Mo"}};
     const QString source = writeBrackets(1);
     for (const auto& language : languages) {
         const std::string where = std::string(language.locale) + " " + formName().toStdString();
@@ -384,6 +392,15 @@ TEST_P(LanguageTextsTest, ComposedTitlesFollowTheLanguagesPattern) {
                 << where << ": " << timeline->windowTitle().toStdString();
             EXPECT_TRUE(timeline->windowTitle().contains(language.undo)) << where;
             EXPECT_TRUE(w->setUndoAct->text().contains(language.undo, Qt::CaseInsensitive)) << where;
+            // the level of a few megabytes in megabytes, with the language's decimal mark and unit
+            const double megabytes = projectfile::UndoLevelsSizeGB(0) * 1024.0;
+            ASSERT_GT(megabytes, 0.1) << where;
+            ASSERT_LT(megabytes, 1000.0) << where;
+            const QString level =
+                QLocale(language.locale).toString(megabytes, 'f', 2) + " " + language.megabytes;
+            EXPECT_TRUE(timeline->windowTitle().contains(" - " + level + " ("))
+                << where << ": " << timeline->windowTitle().toStdString() << " without "
+                << level.toStdString();
             w->timelineWindowAct->trigger();
             QCoreApplication::processEvents();
             apptest::saveScreenshot(w, QString("timeline_%1_%2").arg(language.locale, formName()));
@@ -406,6 +423,239 @@ TEST_P(LanguageTextsTest, ComposedTitlesFollowTheLanguagesPattern) {
         w->propertiesAct->trigger();
         m_pWindow.reset();
     }
+}
+
+/// The catalogues' keys as they would stand on screen untranslated: the source texts shaped like a key.
+QSet<QString> catalogueKeys() {
+    QList<cataloguetest::SMessage> messages;
+    EXPECT_TRUE(cataloguetest::readCatalogue(
+        QString(LUMIVO_SOURCE_DIR) + "/resources/translations/hdrlumivo_en_GB.ts", &messages));
+    QSet<QString> keys;
+    for (const cataloguetest::SMessage& m : messages)
+        if (cataloguetest::hasKeyShape(m.source) || m.source.contains("MP_calcPixel"))
+            keys << cataloguetest::plainText(m.source);
+    return keys;
+}
+
+/// One place hovered and the tool tip it showed; for a list row also the tip of the row's surroundings,
+/// which the row shows when it has nothing of its own to say.
+struct SHovered {
+    QString where;
+    QString text;
+    QString around;
+};
+
+QString widgetName(const QWidget* widget) {
+    return widget->objectName().isEmpty() ? QString(widget->metaObject()->className()) : widget->objectName();
+}
+
+/// Every row of the list, each hovered once.
+QList<SHovered> hoverRows(QListWidget* list, const QString& in) {
+    QString around;
+    for (QWidget* p = list->parentWidget(); p && around.isEmpty(); p = p->parentWidget())
+        around = p->toolTip();
+    QList<SHovered> hovered;
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem* item = list->item(row);
+        if (item->isHidden())
+            continue;
+        list->scrollToItem(item);
+        const QPoint at = list->visualItemRect(item).center();
+        if (uitest::scrollIntoView(list->viewport(), at))
+            hovered.append({in + widgetName(list) + " row \"" + item->text() + "\"",
+                            uitest::hoverText(list->viewport(), at), around});
+    }
+    return hovered;
+}
+
+/// The handle of every slider under the root and every other control there with a tool tip of its own,
+/// each hovered where the reader can reach it.
+QList<SHovered> hoverControls(QWidget* root, const QString& in) {
+    QList<SHovered> hovered;
+    for (QSlider* slider : root->findChildren<QSlider*>()) {
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = slider->orientation();
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = option.sliderValue = slider->sliderPosition();
+        option.subControls = QStyle::SC_SliderHandle;
+        const QPoint at = slider->style()
+                              ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider)
+                              .center();
+        if (uitest::scrollIntoView(slider, at))
+            hovered.append(
+                {in + "handle of " + widgetName(slider->parentWidget()), uitest::hoverText(slider, at), {}});
+    }
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (widget->toolTip().isEmpty() || qobject_cast<QAbstractItemView*>(widget) ||
+            qobject_cast<QAbstractSlider*>(widget))
+            continue;
+        const QPoint at = widget->rect().center();
+        if (uitest::scrollIntoView(widget, at))
+            hovered.append({in + widgetName(widget), uitest::hoverText(widget, at), {}});
+    }
+    return hovered;
+}
+
+/// Every dock the current stage shows, brought to the front and its closed groups opened by their headers
+/// as the reader does, then every list row, slider handle and control with a tool tip of its own hovered.
+QList<SHovered> hoverDocks(HDRMainWindow* window) {
+    QList<SHovered> hovered;
+    for (QDockWidget* dock : window->findChildren<QDockWidget*>()) {
+        if (dock->isHidden())
+            continue;
+        dock->raise();
+        QCoreApplication::processEvents();
+        for (bool opened = true; opened;) {
+            opened = false;
+            for (HDRCollapsible* group : dock->findChildren<HDRCollapsible*>())
+                if (!group->IsOpened() && group->isVisible() &&
+                    uitest::scrollIntoView(group->Header(), QPoint(4, 4))) {
+                    QTest::mouseClick(group->Header(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+                    opened = opened || group->IsOpened();
+                }
+        }
+        const QString in = dock->windowTitle() + ", ";
+        for (QListWidget* list : dock->findChildren<QListWidget*>())
+            if (list->isVisible())
+                hovered << hoverRows(list, in);
+        hovered << hoverControls(dock, in);
+    }
+    return hovered;
+}
+
+/// The widget as the reader sees it, with the tool tip that is open over it.
+QPixmap grabWithToolTip(QWidget* widget) {
+    QWidget* tip = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->inherits("QTipLabel") && top->isVisible())
+            tip = top;
+    const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+    QRect area(origin, widget->size());
+    if (tip)
+        area |= tip->geometry();
+    QPixmap canvas(area.size());
+    canvas.fill(Qt::black);
+    QPainter painter(&canvas);
+    painter.drawPixmap(origin - area.topLeft(), widget->grab());
+    if (tip)
+        painter.drawPixmap(tip->pos() - area.topLeft(), tip->grab());
+    return canvas;
+}
+
+// Some texts come only on hover: the operator rows of the HDR panel's list and of the expert panel's
+// stack, each operator's slider handles, the preset tiles and their buttons. Hovered in every language
+// and both forms, none may show a catalogue key, and every row of an operator the catalogue knows says
+// something of its own. The stack holds every operator of the form's catalogue, as a preset of another
+// edition brings them, and one that no catalogue knows.
+TEST_P(LanguageTextsTest, EveryTextShownOnHoverIsFinishedInEveryLanguage) {
+    const QSet<QString> keys = catalogueKeys();
+    const QStringList bracket = writeBracket();
+    const QString foreign = "3drotation"; // a kernel of another edition, its row named without the prefix
+    const QString preset = m_dir.filePath("alle_filter.ini");
+    {
+        QSettings s(preset, QSettings::IniFormat);
+        s.setValue("TimeStamp", 42);
+        s.setValue("DisplayName", "Alle Filter");
+        s.setValue("Category", "artistic");
+        QString error;
+        QStringList kernels;
+        for (const SPPCatalogueOperator& op : ReadPPCatalogue(
+                 later() ? ":/operators/later/PPOperators.xml" : ":/operators/PPOperators.xml", &error))
+            kernels << op.kernel;
+        ASSERT_GT(kernels.size(), 100) << error.toStdString();
+        kernels << "MP_calcPixel" + foreign;
+        for (int i = 0; i < kernels.size(); ++i) {
+            const QString group = QString("Operator_%1/").arg(i, 6, 10, QChar('0'));
+            s.setValue(group + "Kernel", kernels[i]);
+            s.setValue(group + "eType", 6);
+            s.setValue(group + "bActive", false); // on the stack, never calculated
+        }
+    }
+    const QStringList presetsBefore = QDir(lumivo::userFolder()).entryList({"*.ini"});
+    for (const char* locale : {"de_DE", "en_GB", "en_US", "fr_FR", "it_IT", "es_ES"}) {
+        const QString where = QString("%1 %2: ").arg(locale, formName());
+        speak(locale);
+        openModified(bracket);
+        HDRMainWindow* w = m_pWindow.get();
+        w->show();
+        QCoreApplication::processEvents();
+
+        w->editExposureLatitudeAct->trigger();
+        QList<SHovered> hovered = hoverDocks(w);
+
+        // The preset, imported through the menu the first time, chosen by a click on its tile.
+        HDRPresetsDockWidget* presets = w->m_pPresetsDockWidget;
+        HDRPresetGroupBox* tile = nullptr;
+        for (int i = 0; i < presets->GetPresetCount(); ++i)
+            if (presets->GetPresetGroupBox(unsigned(i))->m_pPostProcessing->GetDisplayName() == "Alle Filter")
+                tile = presets->GetPresetGroupBox(unsigned(i));
+        if (!tile) {
+            HDRFileDialog::SetHook([&](SFileDialogRequest&) { return QStringList{preset}; });
+            w->findChild<QAction*>("presetImportAct")->trigger();
+            HDRFileDialog::SetHook(nullptr);
+            tile = presets->GetPresetGroupBox(unsigned(presets->GetPresetCount() - 1));
+        }
+        w->postProcessingAct->trigger();
+        for (QAction* view : {w->showHistogramAct, w->showExifAct, w->showInfoAct, w->emotionAssistantAct})
+            if (view && !view->isChecked())
+                view->trigger();
+        QCoreApplication::processEvents();
+        QTest::mouseClick(tile->m_pLabel, Qt::LeftButton);
+        HDRPostProcessingDockWidget* panel = w->m_pPostProcessingDockWidget;
+        QListWidget* stack = panel->StackList();
+        ASSERT_EQ(stack->count(), tile->m_pPostProcessing->m_Operators.size()) << where.toStdString();
+        hovered << hoverDocks(w);
+        // Each operator's page, shown by a click on its row.
+        panel->raise();
+        for (int row = 0; row < stack->count(); ++row) {
+            stack->scrollToItem(stack->item(row));
+            const QPoint at = stack->visualItemRect(stack->item(row)).center();
+            ASSERT_TRUE(uitest::scrollIntoView(stack->viewport(), at)) << where.toStdString();
+            QTest::mouseClick(stack->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            if (panel->PageStack()->isVisible())
+                hovered << hoverControls(panel->PageStack()->currentWidget(),
+                                         panel->windowTitle() + ", page of \"" + stack->item(row)->text() +
+                                             "\", ");
+        }
+
+        int rows = 0;
+        for (const SHovered& h : hovered) {
+            const QString plain = cataloguetest::plainText(h.text);
+            const std::string seen = (where + h.where + ": \"" + plain + "\"").toStdString();
+            EXPECT_FALSE(plain.startsWith("tooltip ", Qt::CaseInsensitive) ||
+                         cataloguetest::looksLikeRawKeyOnScreen(plain) || keys.contains(plain))
+                << seen;
+            if (QString(locale) == "de_DE") {
+                EXPECT_FALSE(cataloguetest::isKeyOrEnglishInGerman(plain)) << seen;
+            }
+            if (h.where.contains(" row \"") && !h.where.endsWith("\"" + foreign + "\"")) {
+                ++rows;
+                EXPECT_TRUE(!plain.isEmpty() && h.text != h.around)
+                    << seen << ": the row says nothing of its own";
+            }
+        }
+        EXPECT_GT(rows, stack->count()) << where.toStdString() << ": rows out of the reader's reach";
+
+        if (QStringList{"de_DE", "fr_FR", "es_ES"}.contains(locale)) {
+            stack->scrollToItem(stack->item(3));
+            const QPoint at = stack->visualItemRect(stack->item(3)).center();
+            uitest::scrollIntoView(stack->viewport(), at);
+            uitest::hoverText(stack->viewport(), at);
+            QDir().mkpath(apptest::outputFolder() + "/screenshots");
+            grabWithToolTip(panel).save(
+                apptest::outputFolder() +
+                QString("/screenshots/hover_expert_%1_%2.png").arg(locale, formName()));
+        }
+        m_pWindow.reset();
+    }
+    // The import is this test's own: the next test starts without it.
+    for (const QString& file : QDir(lumivo::userFolder()).entryList({"*.ini"}))
+        if (!presetsBefore.contains(file) &&
+            QSettings(lumivo::userFolder() + file, QSettings::IniFormat).value("DisplayName") ==
+                "Alle Filter")
+            QFile::remove(lumivo::userFolder() + file);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, LanguageTextsTest,

@@ -16,14 +16,23 @@ edge-preserving smoothing at a radius of 10 pixels; the two surreal looks run th
 The smoothing stays below a radius of 14 pixels: from there on it samples every second pixel, keeps the
 columns of one parity apart and lets the looks draw fine stripes.
 
-The tone mappings keep their micro detail at or near zero and their macro detail moderate: both lift a
-difference by its square root, so a step of a sixteenth of a level comes out as specks and tiles. The looks
-take their local contrast from "Local Contrast" and "Schärfen", whose gain stays in proportion to the
-difference (and "Schärfen" leaves the smallest ones alone), and their colour from the contrast of
-"Helligkeit Kontrast Gamma" more than from "Farbleuchtkraft", which lifts nearly grey colours most and turns
-the faint green where a blue sky passes into an orange one into a green stripe. "Local Contour" brightens
-every pixel that differs from its surroundings, darker or lighter, and paints specks over a sky and a halo
-along a bright horizon: no look uses it. tests/ui/test_shippedlooks.cpp measures all of this."""
+The tone mappings keep their micro detail at zero and their macro detail low (at most 0.3; only the
+surreal "Dramatisch" more): both lift a difference by its square root, so a step of a sixteenth of a level
+comes out as specks and tiles, and a smooth sky mottles. The looks take their local contrast from "Local
+Contrast" and "Schärfen", whose gain stays in proportion to the difference (and "Schärfen" leaves the
+smallest ones alone), and their colour from the contrast of "Helligkeit Kontrast Gamma" more than from "Farbleuchtkraft",
+which lifts nearly grey colours most and turns the faint green where a blue sky passes into an orange one
+into a green stripe. "Farbleuchtkraft" leaves the colours as they are at about 0.5: below, it greys them
+(at 0.3 the first look halved the blue of a sky), so the natural looks keep it near 0.5. "Local Contour"
+brightens every pixel that differs from its surroundings, darker or lighter, and paints specks over a sky
+and a halo along a bright horizon: no look uses it.
+
+Along a dark edge under a bright sky the merged picture already has the sky brighter close to the edge
+than further up (the merge's smoothed weights give it more of the bright exposure). "Local Contrast" lifts
+that band further, the more the stronger it is, and the tone mapping's macro detail lowers it a little;
+the natural, landscape, architecture and monochrome looks keep the band no brighter against the sky
+behind it than the merged picture has it, the artistic and surreal ones at most 5 % brighter.
+tests/ui/test_shippedlooks.cpp measures all of this."""
 import os
 import sys
 import xml.etree.ElementTree as ET
@@ -59,35 +68,35 @@ CLEAN_TWICE = [SMOOTH(0.04, 0.3), SMOOTH(0.04, 0.3)]
 # file name, time stamp, category, display name, operator stack; in the order of the tiles
 PRESETS = [
     ("01_natural_balanced", 1700000000, "natural", "Ausgewogen",
-     [DENOISE(0.55), tm("TMmeanlog", 0.12, 0.5, 0.3, 0.05, 0.0), SHARPEN(0.5), INTENSITY(0.3)]),
+     [DENOISE(0.55), tm("TMmeanlog", 0.12, 0.5, 0.3, 0.05, 0.0), SHARPEN(0.5), INTENSITY(0.51)]),
     ("02_natural_soft", 1700000001, "natural", "Weich",
      [DENOISE(0.3), tm("TMmeanlog", 0.2, 0.35, 0.4, 0.15, 0.0), DENOISE(0.3)]),
     ("03_natural_fresh", 1700000002, "natural", "Klar und frisch",
-     CLEAN + [tm("TMsigmoid", 0.12, 0.5, 0.3, 0.35, 0.0), LOCAL(0.3, 0.6), SHARPEN(0.6), INTENSITY(0.56)]),
+     CLEAN + [tm("TMsigmoid", 0.12, 0.5, 0.3, 0.15, 0.0), LOCAL(0.3, 0.5), SHARPEN(0.6), INTENSITY(0.51)]),
     ("04_landscape_detail", 1700000003, "landscape", "Detailreich",
-     CLEAN + [tm("TMfattal", 0.1, 0.65, 0.3, 0.5, 0.05), LOCAL(0.1, 0.45), SHARPEN(0.8), INTENSITY(0.56)]),
+     CLEAN + [tm("TMfattal", 0.1, 0.65, 0.3, 0.3, 0.0), LOCAL(0.1, 0.45), SHARPEN(0.8), INTENSITY(0.56)]),
     ("05_landscape_evening", 1700000004, "landscape", "Abendlicht",
      CLEAN + [tm("TMmeanlog", 0.15, 0.55, 0.4, 0.4, 0.0), LOCAL(0.3, 0.4), TEMPERATURE(0.7), VIGNETTE(0.4, 0.1)]),
     ("06_architecture_clear", 1700000005, "architecture", "Klare Linien",
-     CLEAN + [tm("TMgradlum", 0.1, 0.6, 0.3, 0.45, 0.0), LOCAL(0.1, 0.5), SHARPEN(1.0)]),
+     CLEAN + [tm("TMgradlum", 0.1, 0.6, 0.3, 0.25, 0.0), LOCAL(0.1, 0.5), SHARPEN(1.0)]),
     ("07_architecture_interior", 1700000006, "architecture", "Innenraum",
-     CLEAN + [tm("TMmeanlin", 0.2, 0.6, 0.7, 0.4, 0.0), LOCAL(0.2, 0.45), SHARPEN(0.5)]),
+     CLEAN + [tm("TMmeanlin", 0.2, 0.6, 0.7, 0.3, 0.0), LOCAL(0.2, 0.45), SHARPEN(0.5)]),
     ("08_monochrome_classic", 1700000009, "monochrome", "Klassisch",
-     CLEAN + [tm("TMmeanlog", 0.12, 0.55, 0.3, 0.4, 0.0), LOCAL(0.3, 0.5), GREY]),
+     CLEAN + [tm("TMmeanlog", 0.12, 0.55, 0.3, 0.25, 0.0), LOCAL(0.3, 0.5), GREY]),
     ("09_monochrome_sepia", 1700000011, "monochrome", "Sepia",
-     CLEAN + [tm("TMmeanlog", 0.15, 0.5, 0.35, 0.4, 0.0), LOCAL(0.3, 0.45), ("Sepia", {})]),
+     CLEAN + [tm("TMmeanlog", 0.15, 0.5, 0.35, 0.3, 0.0), LOCAL(0.3, 0.45), ("Sepia", {})]),
     ("10_monochrome_dramatic", 1700000010, "monochrome", "Starker Kontrast",
-     CLEAN + [tm("TMfattal", 0.08, 0.6, 0.4, 0.4, 0.0), LOCAL(0.3, 0.85), GREY, VIGNETTE(0.35, 0.15)]),
+     CLEAN + [tm("TMfattal", 0.08, 0.6, 0.4, 0.3, 0.0), LOCAL(0.3, 0.85), GREY, VIGNETTE(0.35, 0.15)]),
     ("11_artistic_glow", 1700000013, "artistic", "Weicher Glanz",
      CLEAN + [tm("TMmeanlog", 0.15, 0.45, 0.35, 0.3, 0.0), ("ImageBloom", {0: 0.02, 1: 0.7, 2: 0.6})]),
     ("12_artistic_bleach", 1700000012, "artistic", "Ausgebleicht",
-     CLEAN + [tm("TMmeanlog", 0.12, 0.6, 0.3, 0.5, 0.0), LOCAL(0.3, 0.5),
+     CLEAN + [tm("TMmeanlog", 0.12, 0.6, 0.3, 0.1, 0.0), LOCAL(0.3, 0.5),
               ("BleachBypass", {0: 0.4, 1: 0.7, 2: RISING})]),
     ("13_surreal_dramatic", 1700000008, "surreal", "Dramatisch",
-     CLEAN_TWICE + [tm("TMfattal", 0.06, 0.6, 0.5, 0.6, 0.05), LOCAL(0.3, 0.8), SHARPEN(1.0), VIGNETTE(0.3, 0.2),
+     CLEAN_TWICE + [tm("TMfattal", 0.06, 0.6, 0.5, 0.7, 0.0), LOCAL(0.3, 0.7), SHARPEN(0.8), VIGNETTE(0.3, 0.2),
                     BASIC(0.5, 0.6)]),
     ("14_surreal_strong", 1700000007, "surreal", "Kräftig",
-     CLEAN_TWICE + [tm("TMlummeangrad", 0.08, 0.75, 0.4, 0.5, 0.0), LOCAL(0.3, 0.65), SHARPEN(0.6),
+     CLEAN_TWICE + [tm("TMlummeangrad", 0.08, 0.75, 0.4, 0.3, 0.0), LOCAL(0.3, 0.55), SHARPEN(0.6),
                     INTENSITY(0.53), BASIC(0.47, 0.7)]),
 ]
 

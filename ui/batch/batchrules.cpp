@@ -1,8 +1,8 @@
 #include "batchrules.h"
 
 #include "buildform.h"
-
 #include "labelledtext.h"
+#include "safefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -69,10 +69,15 @@ int ChooseAutomaticSeries(const std::vector<SCandidate>& newestFirst, float lumi
 }
 
 QString FreeOutputName(const QString& folder, const QString& title, const QString& ending) {
+    // A title made of long source names can pass the longest name the file system takes: it is
+    // shortened, its ending and counter kept, so the result is still written and still never replaces
+    // the result of another series.
     const QDir dir(folder);
-    QString name = title + ending;
+    const int limit = safefile::NameLimit(folder);
+    const auto named = [&](const QString& tail) { return safefile::FittedStem(title, tail, limit) + tail; };
+    QString name = named(ending);
     for (int counter = 0; QFileInfo::exists(dir.filePath(name)); ++counter)
-        name = QString("%1_%2%3").arg(title).arg(counter).arg(ending);
+        name = named(QString("_%1%2").arg(counter).arg(ending));
     return name;
 }
 
@@ -109,7 +114,9 @@ QString ResortFolder(const QString& target, const QString& title) {
     if (!IsSafeTitle(title))
         return QString();
     const QString base = QDir::cleanPath(QFileInfo(target).absoluteFilePath());
-    const QString folder = QDir::cleanPath(base + "/" + title);
+    // a title longer than a folder's name may be would have nothing moved
+    const QString folder =
+        QDir::cleanPath(base + "/" + safefile::FittedStem(title, QString(), safefile::NameLimit(base)));
     if (!folder.startsWith(base + "/"))
         return QString();
     return folder;

@@ -35,14 +35,16 @@ int ChooseFixedSeries(const std::vector<SCandidate>& newestFirst, int n, int wid
 /// once, else the best above the image's threshold (on ties the newer); -1 for a new series.
 int ChooseAutomaticSeries(const std::vector<SCandidate>& newestFirst, float luminance);
 
-/// The first free file name in the folder: title + ending, else title_0 + ending, title_1 + ending ...
+/// The first free file name in the folder: title + ending, else title_0 + ending, title_1 + ending ...;
+/// the title is shortened where the name would be longer than the folder's file system takes.
 QString FreeOutputName(const QString& folder, const QString& title, const QString& ending);
 /// The run's line after each series: "2/5 abgeschlossen - geschätze Restzeit: 1 Minute 15 Sekunden".
 QString ProgressText(int done, int total, double remainingMs);
 /// Whether a series title can name a file or folder inside the target folder: not empty, no separator,
 /// not "." or "..".
 bool IsSafeTitle(const QString& title);
-/// The folder a series is resorted into (target/title), or empty when it would lie outside the target.
+/// The folder a series is resorted into (target/title, the title shortened to a name the file system
+/// takes), or empty when it would lie outside the target.
 QString ResortFolder(const QString& target, const QString& title);
 
 } // namespace batchrules

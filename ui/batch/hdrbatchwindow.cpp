@@ -289,6 +289,8 @@ void HDRBatchWindow::buildLayout() {
 
     m_pStatusLabel = new QLabel(this);
     m_pStatusLabel->setObjectName("m_pStatusLabel");
+    // what a scan left out, by reason, can run longer than the window is wide: it wraps, the window stays
+    m_pStatusLabel->setWordWrap(true);
     column->addWidget(m_pStatusLabel);
     m_pProgressBar = new HDRProgressBar(this);
     m_pProgressBar->setRange(0, 100);

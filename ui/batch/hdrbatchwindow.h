@@ -7,6 +7,7 @@
 #include "exposure.h"
 #include "hdrdialogs.h"
 #include "hdrbatchexposurewidget.h"
+#include "hdrprogresswindow.h"
 #include "postprocessing.h"
 
 #include <QMutex>
@@ -222,9 +223,17 @@ class HDRBatchWindow : public HDRInfoDialog {
     /// in: the ended threads wait here until every thread before them was taken over.
     QSet<HDRBatchLoadThread*> m_EndedLoads;
     int m_iNextLoadTaken = 0; ///< the index in m_LoadThreads of the next thread to take over
-    /// What was wrong with the files of the source folder that became no image ("name: reason"); the run's
-    /// log names them, as the series list no longer shows them.
-    QStringList m_SourceFaults;
+    /// What was wrong with the files of the source folder that became no image ("name: reason", with its
+    /// level); the run's log names them, as the series list no longer shows them.
+    QVector<SMessage> m_SourceFaults;
+    /// How many files of the source folder were left out, by reason.
+    struct SLeftOut {
+        int tooSmall = 0;   ///< a side below the batch's smallest
+        int unreadable = 0; ///< no picture could be read from the file
+        int unusable = 0;   ///< automatic grouping: too dark or too bright to belong to a series
+        int Total() const { return tooSmall + unreadable + unusable; }
+    };
+    SLeftOut m_LeftOut;
     HDRBatchPreviewsThread* m_pPreviewsThread = nullptr;
     bool m_bPreviewsReady = false;
     int m_iPreviewFirst = -1, m_iPreviewSecond = -1;
@@ -303,6 +312,15 @@ class HDRBatchWindow : public HDRInfoDialog {
     void dropSourceScan();
     /// The progress bar runs as a busy indicator while the folder is searched.
     void showScanning(bool scanning);
+    /// Notes a file of the source folder that became no picture of a series, counted under its reason.
+    void leaveOut(const QString& path, int& count, const QString& why, unsigned level);
+    /// "3 Bilder zu klein (unter 500 Pixel), 1 Bild nicht lesbar": the files left out, by reason.
+    QString leftOutText() const;
+    /// The status once a scan has made no series: why, when files were left out.
+    QString noSeriesText() const;
+    /// A scan that left out every file shows why, file by file, in the log of a progress window: no run
+    /// can start to show it.
+    void showLeftOutLog();
     /// The post-processing panel's structure assistant, or null.
     static HDRPPStructureAssistant* structureAssistant();
     QTimer* m_pSourceTimer = nullptr;

@@ -8,6 +8,7 @@
 #include "batchrules.h"
 #include "buildform.h"
 #include "exposureseries.h"
+#include "labelledtext.h"
 #include "modelservices.h"
 #include "psdfile.h"
 #include "regularfile.h"
@@ -15,6 +16,7 @@
 #include <FreeImage.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
@@ -24,6 +26,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -247,6 +250,7 @@ void HDRBatchWindow::stopImageLoading() {
     m_uiLoadedImages = 0;
     m_uiRunningLoadThreads = 0;
     m_SourceFaults.clear();
+    m_LeftOut = SLeftOut();
     m_bLoading = false;
     m_pProgressBar->setValue(0);
     m_pProgressBar->setEnabled(false);
@@ -274,10 +278,36 @@ void HDRBatchWindow::loadThreadFinished(HDRBatchLoadThread* thread) {
     auto* exposure = new CExposureBatch;
     bool ok;
     {
-        // no progress window shows these lines now: the run's log names the files later
+        // no progress window shows these lines now: the run's log names the files later (or, when the
+        // folder gives no series at all, the log of the scan itself)
         const modelservices::CErrorLines said;
-        ok = exposure->Load(thread->m_sPath, bitmap) && exposure->Prepare(bitmap, thread->m_fValue);
-        m_SourceFaults << said.Lines();
+        ok = exposure->Load(thread->m_sPath, bitmap);
+        const bool small = ok && FreeImage_HasPixels(bitmap) && !CExposureBatch::IsLargeEnough(bitmap);
+        if (small) {
+            ok = false;
+            leaveOut(thread->m_sPath, m_LeftOut.tooSmall,
+                     tr("Das Bild misst %1 × %2 Pixel; übernommen werden nur Bilder ab %3 Pixel Breite und "
+                        "Höhe.")
+                         .arg(FreeImage_GetWidth(bitmap))
+                         .arg(FreeImage_GetHeight(bitmap))
+                         .arg(CExposureBatch::kMinimumSide),
+                     PROGRESS_ERROR);
+        } else {
+            ok = ok && exposure->Prepare(bitmap, thread->m_fValue);
+            if (!ok)
+                ++m_LeftOut.unreadable;
+        }
+        const QStringList lines = said.Lines();
+        for (const QString& line : lines)
+            m_SourceFaults << SMessage{PROGRESS_BATCH, line, PROGRESS_ERROR, -1.f};
+        // a picture the decoder gave without pixels is dropped without a word of the loader's
+        if (!ok && !small && lines.isEmpty())
+            m_SourceFaults << SMessage{
+                PROGRESS_BATCH,
+                lumivo::labelled(
+                    CExposure::ExtractFileName(thread->m_sPath),
+                    QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden.")),
+                PROGRESS_ERROR, -1.f};
     }
     if (ok) {
         const int n = int(s_uiNumExposuresPerSeries);
@@ -290,6 +320,11 @@ void HDRBatchWindow::loadThreadFinished(HDRBatchLoadThread* thread) {
                                                       float(exposure->GetPreviewWidth()),
                                                       float(exposure->GetPreviewHeight()));
             ok = batchrules::IsUsableLuminance(luminance);
+            // a note, not an error: a bracket's darkest or brightest frame may well be one of these
+            if (!ok)
+                leaveOut(thread->m_sPath, m_LeftOut.unusable,
+                         tr("Das Bild ist zu dunkel oder zu hell, um zu einer Belichtungsreihe zu gehören."),
+                         PROGRESS_WARNING);
         }
         if (ok) {
             for (int i = m_BatchExposures.size() - 1; i >= 0; --i) {
@@ -339,6 +374,49 @@ void HDRBatchWindow::loadThreadFinished(HDRBatchLoadThread* thread) {
         if (box)
             box->m_bReady = true;
     startPreviewCalculation(-1, -1, true);
+    if (m_BatchExposures.isEmpty() && m_LeftOut.Total() > 0) {
+        // shown once this notification is handled, and only while nothing newer was asked for
+        const quint64 generation = m_uiLoadGeneration;
+        QTimer::singleShot(0, this, [this, generation] {
+            if (generation == m_uiLoadGeneration && !m_bLoading && m_BatchExposures.isEmpty())
+                showLeftOutLog();
+        });
+    }
+}
+
+void HDRBatchWindow::leaveOut(const QString& path, int& count, const QString& why, unsigned level) {
+    ++count;
+    m_SourceFaults << SMessage{PROGRESS_BATCH, lumivo::labelled(CExposure::ExtractFileName(path), why), level,
+                               -1.f};
+}
+
+QString HDRBatchWindow::leftOutText() const {
+    QStringList parts;
+    if (m_LeftOut.tooSmall > 0)
+        parts << tr("%n Bild(er) zu klein (unter %1 Pixel)", nullptr, m_LeftOut.tooSmall)
+                     .arg(CExposureBatch::kMinimumSide);
+    if (m_LeftOut.unreadable > 0)
+        parts << tr("%n Bild(er) nicht lesbar", nullptr, m_LeftOut.unreadable);
+    if (m_LeftOut.unusable > 0)
+        parts << tr("%n Bild(er) zu dunkel oder zu hell", nullptr, m_LeftOut.unusable);
+    return parts.join(", ");
+}
+
+QString HDRBatchWindow::noSeriesText() const {
+    // "no image files" only where there were none: pictures left out are named with their reasons
+    return m_LeftOut.Total() > 0
+               ? tr("Der Quellordner enthält keine verwendbaren Bilder: %1.").arg(leftOutText())
+               : tr("Der Quellordner enthält keine Bilddateien.");
+}
+
+void HDRBatchWindow::showLeftOutLog() {
+    HDRProgressThread log(1, 0);
+    HDRProgressThread::OpenCategory(PROGRESS_BATCH, true);
+    HDRProgressThread::SetTitle(windowTitle());
+    for (const SMessage& fault : std::as_const(m_SourceFaults))
+        HDRProgressThread::AddMessage(fault);
+    // an error, so that the window waits with its log open until the photographer has read it
+    HDRProgressThread::AddMessage(PROGRESS_BATCH, noSeriesText(), PROGRESS_ERROR);
 }
 
 HDRBatchExposureWidget* HDRBatchWindow::addBatchExposureSeries(CExposureBatch* exposure) {

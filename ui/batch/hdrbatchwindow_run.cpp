@@ -124,7 +124,7 @@ void HDRBatchWindow::startPreviewCalculation(int first, int second, bool withHDR
             Qt::QueuedConnection);
         m_pPreviewsThread->start(QThread::IdlePriority);
     } else {
-        m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));
+        m_pStatusLabel->setText(noSeriesText());
         m_pProgressBar->setValue(0);
         m_bPreviewsReady = true;
         m_pStartButton->setText(tr("Starten"));
@@ -159,7 +159,10 @@ void HDRBatchWindow::calculatePreview(quint32 uiPreviewIdx) {
 void HDRBatchWindow::previewsThreadFinished() {
     m_pProgressBar->setValue(m_pProgressBar->maximum());
     m_iPreviewFirst = m_iPreviewSecond = -1;
-    m_pStatusLabel->setText(tr("Belichtungsreihen anpassen oder Berechnung starten"));
+    m_pStatusLabel->setText(
+        m_LeftOut.Total() > 0 ? tr("Belichtungsreihen anpassen oder Berechnung starten. Nicht übernommen: %1")
+                                    .arg(leftOutText())
+                              : tr("Belichtungsreihen anpassen oder Berechnung starten"));
     QMutexLocker lock(&m_Mutex);
     m_bPreviewsReady = true;
     if (m_bStartRequested)
@@ -208,9 +211,9 @@ void HDRBatchWindow::startBatchProcess() {
     HDRProgressThread::OpenCategory(PROGRESS_BATCH, true);
     HDRProgressThread::AddMessage(PROGRESS_BATCH, tr("Progress Stapelverarbeitung starten"),
                                   PROGRESS_WARNING);
-    // the files of the source folder that became no series: errors, so the window waits to be read
-    for (const QString& fault : std::as_const(m_SourceFaults))
-        HDRProgressThread::AddMessage(PROGRESS_BATCH, fault, PROGRESS_ERROR);
+    // the files of the source folder that became no series: the errors make the window wait to be read
+    for (const SMessage& fault : std::as_const(m_SourceFaults))
+        HDRProgressThread::AddMessage(fault);
     HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Stapelverarbeitung"));
 
     // the worker reads none of the widgets: everything it needs is taken here, on the GUI thread

@@ -35,9 +35,12 @@
 namespace pf = projectfile;
 
 namespace {
-/// An amount of disk space in the language's digits and unit.
-QString gigabytes(double size) {
-    return HDRTimelineDockWidget::tr("%1 GB").arg(lumivo::shownDecimal(size, 2));
+/// An amount of disk space, given in gigabytes, in the language's digits and unit: below one gigabyte in
+/// megabytes, so that a level of a few megabytes does not read as nothing.
+QString diskSpace(double gigabytes) {
+    if (gigabytes < 1.0)
+        return HDRTimelineDockWidget::tr("%1 MB").arg(lumivo::shownDecimal(gigabytes * 1024.0, 2));
+    return HDRTimelineDockWidget::tr("%1 GB").arg(lumivo::shownDecimal(gigabytes, 2));
 }
 } // namespace
 
@@ -193,10 +196,10 @@ void HDRTimelineDockWidget::UpdateTitle() {
         title += QString::asprintf(" - %d ", count) + (count == 1 ? tr("Undo-Eintrag") : tr("Undo-Einträge"));
         const double size = GetFolderSize();
         if (size > 0.0)
-            title += " - " + gigabytes(size) + " ";
+            title += " - " + diskSpace(size) + " ";
         const double free = pf::UserFolderFreeGB();
         if (free >= 0.0)
-            title += "(" + gigabytes(free) + " " + tr("verfügbar") + ")";
+            title += "(" + diskSpace(free) + " " + tr("verfügbar") + ")";
     }
     setWindowTitle(title);
 }

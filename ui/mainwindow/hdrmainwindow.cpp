@@ -266,6 +266,13 @@ void HDRMainWindow::SetShowInfoActChecked(bool checked) {
     showInfoClicked();
 }
 
+bool HDRMainWindow::OpenPictureSpace(int* space) const {
+    if (!m_pExposureSeries || m_pExposureSeries->Exposures().empty())
+        return false;
+    *space = seriesSpace();
+    return true;
+}
+
 QString HDRMainWindow::InfoDockHtml() const {
     return m_pInfoDockWidget ? m_pInfoDockWidget->Html() : QString();
 }

@@ -81,6 +81,7 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     void HideInfoDock() override;
     void UpdateInfoText(const QString& html) override;
     QRect MainGeometry() const override;
+    bool OpenPictureSpace(int* space) const override;
 
     void updateDockWidgets(EDockWidget dock);
     void hideAllSubWindows();

@@ -193,6 +193,10 @@ QString HDRMainWindow::ReplaceStyleColorCodes(QString text, int red, int green, 
             fieldText = shifted(fieldText, -0.04f);
     }
 
+    // Disabled controls read as disabled on the faces and grounds worked out above.
+    const QString disabled = HDRStyleCodes::DisabledTextColour(
+        [&valueOf](const char* code) { return valueOf(code); }, valueOf("STYLE_TEXTCOLOR-4"));
+
     const auto replace = [&](const SColourCode& code) {
         text.replace(QLatin1String(code.code), valueOf(code.code), Qt::CaseSensitive);
     };
@@ -213,6 +217,7 @@ QString HDRMainWindow::ReplaceStyleColorCodes(QString text, int red, int green, 
                  bright ? QLatin1String("212121") : QLatin1String("f1e7df"), Qt::CaseSensitive);
     for (const SColourCode& code : TEXT_CODES)
         replace(code);
+    text.replace(QLatin1String(HDRStyleCodes::DISABLED_TEXT_CODE), disabled, Qt::CaseSensitive);
     for (const auto& radius : RADIUS_CODES)
         text.replace(QLatin1String(radius[0]), QLatin1String(round ? radius[1] : radius[2]),
                      Qt::CaseSensitive);

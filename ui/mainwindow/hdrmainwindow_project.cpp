@@ -142,6 +142,16 @@ class CWindowEnvironment : public IPostProcessingEnvironment {
 
 CWindowEnvironment s_environment;
 
+// A project that cannot be opened: why, and for a missing part which one, so the user knows what to look for.
+void tellRefused(QWidget* window, pf::EOpenCheck check, const QString& projectPath) {
+    const bool incomplete = check == pf::OPEN_INCOMPLETE;
+    HDRMessageBox box(window, QMessageBox::Warning, HDRMainWindow::tr("Warnung"), pf::CheckMessage(check),
+                      QString(), incomplete ? HDRMainWindow::tr("Abbrechen") : HDRMainWindow::tr("Ok"));
+    if (incomplete)
+        box.setInformativeText(pf::MissingPartsText(projectPath));
+    box.exec();
+}
+
 } // namespace
 
 void HDRMainWindow::listenForDocumentChanges(bool listen) {
@@ -247,10 +257,7 @@ void HDRMainWindow::openProject(QString path) {
 void HDRMainWindow::openProjectFile() {
     const pf::EOpenCheck check = pf::Check(m_strProjectPath);
     if (check != pf::OPEN_OK) {
-        const bool incomplete = check == pf::OPEN_INCOMPLETE;
-        HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), pf::CheckMessage(check), QString(),
-                          incomplete ? tr("Abbrechen") : tr("Ok"));
-        box.exec();
+        tellRefused(this, check, m_strProjectPath);
         m_strProjectPath.clear();
         updateWindowTitle();
         return;
@@ -317,9 +324,7 @@ bool HDRMainWindow::openRecoveryPoint(int level) {
     // A point that cannot be opened must not cost the document that is open now.
     const pf::EOpenCheck check = pf::Check(pf::RecoveryPointPath(level));
     if (check != pf::OPEN_OK) {
-        HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), pf::CheckMessage(check), QString(),
-                          tr("Abbrechen"));
-        box.exec();
+        tellRefused(this, check, pf::RecoveryPointPath(level));
         return false;
     }
     {

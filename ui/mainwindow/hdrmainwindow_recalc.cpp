@@ -431,6 +431,8 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, HDRPresetGroup
     if (!preset)
         return;
     CProgress progress(1, unsigned(getProgressThreadDelay()));
+    // The click is answered before the look is calculated: the busy cursor, and the tile drawn as chosen.
+    const HDRBusyAnswer busy;
     CProgress::ToneMappingTexts();
     updatePostProcessing(preset, tile, false);
 }

@@ -10,6 +10,7 @@
 #include "hdrprogresswindow.h"
 #include "labelledtext.h"
 #include "resultwriter.h"
+#include "safefile.h"
 #include "buildform.h"
 #include "userfolder.h"
 #include "regularfile.h"
@@ -185,8 +186,13 @@ void HDRMainWindow::saveResultImageAndSendTo(QString application) {
             std::printf("Remove File: %s\n", qPrintable(old.filePath()));
             QFile::remove(old.filePath());
         }
-    // only a name: the file stays in the export folder whatever the images' names hold
-    const QString path = folder + proposedFileName(g_pExposureSeries, 200, tr("MyImage")) + ".tiff";
+    // Only a name: the file stays in the export folder whatever the images' names hold. No one sees it
+    // before it is written, so a name longer than the file system takes is shortened here.
+    const QString ending = QStringLiteral(".tiff");
+    const QString path = folder +
+                         safefile::FittedStem(proposedFileName(g_pExposureSeries, 200, tr("MyImage")), ending,
+                                              safefile::NameLimit(folder)) +
+                         ending;
     QFile::remove(path);
     // The result writer belongs to the saving code of the window; it is found by its signature.
     if (metaObject()->indexOfMethod("saveResultImage(QString,bool)") >= 0)

@@ -6,6 +6,7 @@
 
 #include "MP_buffers.h"
 #include "MP_preview.h"
+#include "colourprofile.h"
 #include "cropdata.h"
 #include "exposure.h"
 #include "exposureseries.h"
@@ -79,6 +80,9 @@ class CFrameExport {
     /// further picture of `extraPixels` pixels.
     EState Prepare(HDRMainWindow* window, QSize (*fit)(int, int), qint64 extraPixels = 0);
     QSize Size() const { return m_Size; }
+    /// The colour space the frames are in and name (colourprofile::ESpace): the series' until set.
+    int ColourSpace() const { return m_iColourSpace; }
+    void SetColourSpace(int space) { m_iColourSpace = space; }
     int Count() const { return m_Sequence ? m_Sequence->Count() : 0; }
     std::vector<unsigned short>& Extra() { return m_Extra; }
 
@@ -101,7 +105,7 @@ class CFrameExport {
     QSize m_Size;
     std::unique_ptr<webmovie::CFrameSequence> m_Sequence;
     std::vector<unsigned short> m_Frame, m_Scaled, m_Extra;
-    int m_iColourSpace = -1; // the series' pictures are in this space, and the frames name it
+    int m_iColourSpace = -1;
 };
 
 bool CFrameExport::readSeries(HDRMainWindow* window) {
@@ -321,16 +325,22 @@ void HDRMainWindow::ExportVideo(int jpegQuality, QString author, QString title) 
     caption.strFontFamily = "Arial";
     caption.strCaption = webmovie::CaptionText(title, author);
 
-    // Each frame sits centred on the black canvas.
+    // Each frame sits centred on the black canvas. A player shows the frames as sRGB whatever profile they
+    // carry: frames of a wider space are converted as the screen shows them, and say sRGB.
     std::vector<unsigned short>& canvas = frames.Extra();
     const QSize fitted = frames.Size();
     const int left = webmovie::MovieFrameLeft(fitted), top = webmovie::MovieFrameTop(fitted);
+    const MP_DisplayConversion* toPlayer = colourprofile::DisplayConversion(frames.ColourSpace());
+    if (toPlayer)
+        frames.SetColourSpace(colourprofile::SPACE_SOURCE);
     const auto place = [&](const unsigned short* frame, QSize* size) {
         std::fill(canvas.begin(), canvas.end(), 0);
         const size_t row = size_t(fitted.width()) * 3;
         for (int y = 0; y < fitted.height(); ++y)
             std::memcpy(&canvas[(size_t(y + top) * webmovie::kCanvasWidth + size_t(left)) * 3],
                         frame + size_t(y) * row, row * sizeof(unsigned short));
+        if (toPlayer)
+            webmovie::ToPlayerColours(canvas.data(), canvas.size() / 3, *toPlayer);
         *size = QSize(webmovie::kCanvasWidth, webmovie::kCanvasHeight);
         return static_cast<const unsigned short*>(canvas.data());
     };

@@ -1,6 +1,7 @@
 // The result image writer: format table, conversion into the image library's types, metadata and the
 // file itself, which goes to a temporary file beside the target and replaces it only when complete.
 #include "resultwriter.h"
+#include "resultwriter_colour.h"
 #include "resultwriter_jpeg.h"
 
 #include "MP_bitmap.h"
@@ -116,13 +117,57 @@ FIBITMAP* allocateBitmap(FREE_IMAGE_TYPE type, int bpp, int width, int height, S
 
 // The image library writes through these into a temporary file beside the target. Some of its coders
 // do not look at what a write or seek returns; the file remembers its first failure, and so does this.
+// With a header edit the coder's first bytes are held back until its header is whole, and the rewritten
+// header goes to the file in its place; the bytes after it lie `shift` further in the file than the coder
+// counts, so its seeks and tells are taken across.
 struct SOutput {
-    safefile::CReplacingFile* file;
+    safefile::CReplacingFile* file = nullptr;
     bool failed = false;
+    const SHeaderEdit* edit = nullptr;
+    bool edited = false;
+    QByteArray held;
+    qint64 headerEnd = 0; // in the coder's count
+    qint64 shift = 0;
+
+    bool holding() const { return edit && !edited; }
+    qint64 toFile(qint64 position) const {
+        return edited && position >= headerEnd ? position + shift : position;
+    }
+    qint64 toCoder(qint64 position) const {
+        return edited && position >= headerEnd + shift ? position - shift : position;
+    }
+    void write(const char* data, qint64 bytes) {
+        if (!failed && file->write(data, bytes) != bytes)
+            failed = true;
+    }
+    void hold(const char* data, qint64 bytes) {
+        held.append(data, int(bytes));
+        const qint64 end = edit->end(held);
+        if (end == 0)
+            return;
+        edited = true;
+        const QByteArray header = end > 0 ? edit->rewrite(held.left(int(end))) : QByteArray();
+        if (header.isEmpty()) {
+            // not the header the edit was made for: the file would not say what it should
+            failed = true;
+            held.clear();
+            return;
+        }
+        headerEnd = end;
+        shift = header.size() - end;
+        write(header.constData(), header.size());
+        write(held.constData() + end, held.size() - end);
+        held.clear();
+    }
 };
 unsigned DLL_CALLCONV readProc(void* buffer, unsigned size, unsigned count, fi_handle handle) {
-    QIODevice* file = static_cast<SOutput*>(handle)->file;
-    const qint64 got = size ? file->read(static_cast<char*>(buffer), qint64(size) * qint64(count)) : 0;
+    auto* output = static_cast<SOutput*>(handle);
+    if (output->holding()) {
+        output->failed = true;
+        return 0;
+    }
+    const qint64 got =
+        size ? output->file->read(static_cast<char*>(buffer), qint64(size) * qint64(count)) : 0;
     return got > 0 ? unsigned(got / size) : 0;
 }
 // Once a write has failed the file is lost anyway, and what follows is only taken as written: the JPEG
@@ -132,45 +177,75 @@ unsigned DLL_CALLCONV writeProc(void* buffer, unsigned size, unsigned count, fi_
     const qint64 bytes = qint64(size) * qint64(count);
     if (size == 0 || bytes == 0)
         return 0;
-    if (!output->failed && output->file->write(static_cast<const char*>(buffer), bytes) != bytes)
-        output->failed = true;
+    if (output->holding())
+        output->hold(static_cast<const char*>(buffer), bytes);
+    else
+        output->write(static_cast<const char*>(buffer), bytes);
     return count;
 }
 int DLL_CALLCONV seekProc(fi_handle handle, long offset, int origin) {
-    QIODevice* file = static_cast<SOutput*>(handle)->file;
-    qint64 base = 0;
-    if (origin == SEEK_CUR)
-        base = file->pos();
+    auto* output = static_cast<SOutput*>(handle);
+    QIODevice* file = output->file;
+    // While the header is held, the coder may only look where it stands (the JPEG 2000 coder measures
+    // the empty file first); a coder that goes back into its header, held or rewritten, would write over
+    // what the edit made.
+    if (output->holding()) {
+        const qint64 held = output->held.size();
+        if ((origin == SEEK_SET ? 0 : held) + offset == held)
+            return 0;
+        output->failed = true;
+        return -1;
+    }
+    if (output->edited && origin == SEEK_SET && offset < output->headerEnd) {
+        output->failed = true;
+        return -1;
+    }
+    qint64 target = offset;
+    if (origin == SEEK_SET)
+        target = output->toFile(offset);
+    else if (origin == SEEK_CUR)
+        target += file->pos();
     else if (origin == SEEK_END)
-        base = file->size();
-    const qint64 target = base + offset;
+        target += file->size();
     return target >= 0 && file->seek(target) ? 0 : -1;
 }
-long DLL_CALLCONV tellProc(fi_handle handle) { return long(static_cast<SOutput*>(handle)->file->pos()); }
+long DLL_CALLCONV tellProc(fi_handle handle) {
+    const auto* output = static_cast<SOutput*>(handle);
+    if (output->holding())
+        return long(output->held.size());
+    return long(output->toCoder(output->file->pos()));
+}
 
 // Writes to a temporary file in the target's folder and renames it over the target only when every
 // write, the sync to the disk and the close succeeded: a failure half-way (a full disk) keeps an existing
 // file as it was, and no partial file is left behind.
-bool writeReplacing(const QString& path, const std::function<bool(FreeImageIO*, SOutput*)>& write) {
+bool writeReplacing(const QString& path, const std::function<bool(FreeImageIO*, SOutput*)>& write,
+                    const SHeaderEdit* edit = nullptr) {
     safefile::CReplacingFile file(path);
     if (!file.Open())
         return false;
-    SOutput output{&file};
+    SOutput output;
+    output.file = &file;
+    output.edit = edit && *edit ? edit : nullptr;
     FreeImageIO io{readProc, writeProc, seekProc, tellProc};
-    if (!write(&io, &output) || output.failed || file.Failed())
+    if (!write(&io, &output) || output.failed || output.holding() || file.Failed())
         return false;
     return file.Commit();
 }
 
-bool saveAtomically(FREE_IMAGE_FORMAT fif, FIBITMAP* bitmap, const QString& path, int flags,
-                    FIBITMAP* master) {
-    return writeReplacing(path, [&](FreeImageIO* io, SOutput* output) {
-        if (!FreeImage_SaveToHandle(fif, bitmap, io, static_cast<fi_handle>(output), flags) || output->failed)
-            return false;
-        if (fif == FIF_TIFF && master)
-            AddExifToTiff(output->file, master, bitmap);
-        return true;
-    });
+bool saveAtomically(FREE_IMAGE_FORMAT fif, FIBITMAP* bitmap, const QString& path, int flags, FIBITMAP* master,
+                    const SHeaderEdit& edit) {
+    return writeReplacing(
+        path,
+        [&](FreeImageIO* io, SOutput* output) {
+            if (!FreeImage_SaveToHandle(fif, bitmap, io, static_cast<fi_handle>(output), flags) ||
+                output->failed)
+                return false;
+            if (fif == FIF_TIFF && master)
+                AddExifToTiff(output->file, master, bitmap);
+            return true;
+        },
+        &edit);
 }
 
 // OpenEXR in strips of rows that fill(view, first, rows) writes into a strip bitmap of that height, so
@@ -214,6 +289,21 @@ void attachMetadata(FIBITMAP* bitmap, FIBITMAP* master, int colourSpace, bool li
     FreeImage_CloneMetadata(bitmap, master);
     SetFreeImageDpi(bitmap, 300);
     AddProgramTags(bitmap);
+}
+
+// What a file of the format says of its pixels' space where the image library's coder cannot say it:
+// a JPEG 2000 file names a profile other than plain sRGB (the coder's own declaration) in its colour box,
+// a Radiance file the primaries of a converted space in its header.
+SHeaderEdit colourDescription(int number, int space, FIBITMAP* master) {
+    if (number == FORMAT_JP2) {
+        const QByteArray profile = colourprofile::ProfileFor(space, master, false);
+        if (!profile.isEmpty() && profile != colourprofile::Profile(colourprofile::SPACE_SOURCE))
+            return Jp2ProfileEdit(profile);
+    }
+    float xy[8];
+    if (number == FORMAT_HDR && colourprofile::Chromaticities(space, xy))
+        return RadiancePrimariesEdit(xy);
+    return SHeaderEdit();
 }
 
 enum class EJpeg { Written, Failed, NotEncoded };
@@ -487,11 +577,20 @@ bool Save(const SRequest& request) {
         } else {
             MP_own_FreeImage_torgbf(width, height, bitmap.get(), const_cast<unsigned short*>(buffer));
         }
+        int space = request.colourSpace;
+        double toSRGB[9];
+        // A portable float map names no space (nor does the image library's OpenEXR coder): its readers
+        // take linear sRGB, so that is what it gets.
+        if ((number == FORMAT_PFM || number == FORMAT_EXR) && colourprofile::LinearToSRGB(space, toSRGB)) {
+            FloatToSRGB(bitmap.get(), toSRGB);
+            space = colourprofile::SPACE_SOURCE;
+        }
         Post(4, request.path + " " + translated(format.message), PROGRESS_NORMAL, 0.5f);
 
         // of the floating-point files only the TIFF carries a profile (the HDR and PFM coders write none)
-        attachMetadata(bitmap.get(), master.get(), request.colourSpace, isFloat);
-        saved = saveAtomically(format.fif, bitmap.get(), target, flags, master.get());
+        attachMetadata(bitmap.get(), master.get(), space, isFloat);
+        saved = saveAtomically(format.fif, bitmap.get(), target, flags, master.get(),
+                               colourDescription(number, space, master.get()));
     }
     if (saved)
         Post(4, QCoreApplication::translate("HDRMainWindow", "Speichern erfolgreich"), PROGRESS_NORMAL, 1.f);

@@ -1,9 +1,9 @@
 #pragma once
 // The result image writer: a 16-bit RGB buffer (rows top-down) into one of nine image files chosen by the
 // file name's extension, optionally cropped and captioned first, with the master file's metadata, 300 dpi,
-// the program's IPTC tags and the colour profile of the pixels' space. It holds no widget, so the batch
-// thread and the tests call it directly; every step is reported to the progress sink in the saving
-// category.
+// the program's IPTC tags and what names the colour space of the pixels (see SRequest::colourSpace). It
+// holds no widget, so the batch thread and the tests call it directly; every step is reported to the
+// progress sink in the saving category.
 
 #include <FreeImage.h>
 
@@ -102,8 +102,9 @@ struct SRequest {
     /// own blocks (a save that merged at full size for this file only). Null: nothing is freed.
     CExposureSeries* mergedToRelease = nullptr;
     /// The colour space the pixels are in (colourprofile::ESpace), which the file names: an ICC profile in
-    /// JPEG, TIFF, PNG and JPEG 2000 files (a linear one in 32-bit TIFF), the chromaticities in OpenEXR.
-    /// Unknown: the file names none.
+    /// JPEG, TIFF and PNG files (a linear one in 32-bit TIFF) and in the colour box of JPEG 2000 files,
+    /// the chromaticities in OpenEXR, the primaries in Radiance files; a portable float map, which can
+    /// name none, is converted to linear sRGB. Unknown: the file names none.
     int colourSpace = -1;
 };
 

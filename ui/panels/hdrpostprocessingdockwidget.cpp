@@ -379,5 +379,8 @@ void HDRPostProcessingDockWidget::listItemEntered(QListWidgetItem* item) {
     if (index < 0 && m_pCurrentPostProcessing && row >= 0 && row < m_pCurrentPostProcessing->m_Operators.size())
         kernel = m_pCurrentPostProcessing->m_Operators[row].kernel;
     const QString key = "tooltip " + kernel;
-    list->setToolTip("<qt>" + QCoreApplication::translate("PPOperators.xml", key.toUtf8().constData()) + "</qt>");
+    const QString text = QCoreApplication::translate("PPOperators.xml", key.toUtf8().constData());
+    // Every operator of the catalogue file has its text; a kernel the file does not know (the grey row of
+    // a foreign preset) has none and shows no tool tip rather than the bare key.
+    list->setToolTip(text == key ? QString() : "<qt>" + text + "</qt>");
 }

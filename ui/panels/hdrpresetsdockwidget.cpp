@@ -1,6 +1,7 @@
 #include "hdrpresetsdockwidget.h"
 
 #include "buildform.h"
+#include "gui.h"
 #include "hdrdialogs.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrprogresswindow.h"
@@ -138,20 +139,26 @@ void HDRPresetsDockWidget::GetInfoText(QString& text) {
 
 void HDRPresetsDockWidget::tellCutPresets() {
     // Named by their files, where the user finds them; the name inside may be cut itself.
-    QStringList files;
+    QStringList files, paths;
     for (HDRPresetGroupBox* tile : m_Tiles)
-        if (const CPostProcessing* preset = tile->m_pPostProcessing; preset->IsCut())
-            files << lumivo::labelled(QDir::toNativeSeparators(preset->GetSettingsPath()),
-                                      preset->LastError());
+        if (const CPostProcessing* preset = tile->m_pPostProcessing; preset->IsCut()) {
+            paths << QDir::toNativeSeparators(preset->GetSettingsPath());
+            files << lumivo::labelled(paths.last(), preset->LastError());
+        }
     if (files.isEmpty())
         return;
     const QString text = tr("Diese Presetdateien wurden beim Start nicht vollständig gelesen:") + "\n\n" +
                          files.join("\n") + "\n\n" +
                          tr("Die Dateien bleiben, wie sie sind. Wird eine dieser Voreinstellungen über ihre "
                             "Datei gespeichert, wird vorher gefragt.");
-    // Said once the window is up and holds nothing: never inside the start's own loading.
-    QTimer::singleShot(0, this, [this, text] {
-        HDRCalculationScope::RunOrDefer(this, [this, text] {
+    // Said once the main window is up and holds nothing: never before it (over the splash, holding the
+    // window back until answered) nor inside the start's own loading, which runs before the window is
+    // shown when pictures were named on the command line.
+    const QByteArray logged = paths.join(' ').toUtf8();
+    _gui::RunOnceShown(window(), this, [this, text, logged] {
+        HDRCalculationScope::RunOrDefer(this, [this, text, logged] {
+            std::printf("Cut preset files told: %s\n", logged.constData());
+            std::fflush(stdout);
             HDRMessageBox box(parentWidget(), QMessageBox::Warning, tr("Presetdateien"), text, QString(),
                               tr("Ok"));
             box.exec();
@@ -321,6 +328,10 @@ void HDRPresetsDockWidget::showEvent(QShowEvent* event) {
 // --- selection ---
 
 void HDRPresetsDockWidget::labelClicked(HDRPresetGroupBox* pPresetGroupBox) {
+    // The chosen tile is marked before its preset is calculated: the calculation may take seconds, and
+    // the photographer must see at once which look the window is working on.
+    resetLabelHighlights();
+    pPresetGroupBox->SetLabelHighlight(true);
     emit updatePostProcessing(pPresetGroupBox->m_pPostProcessing, pPresetGroupBox);
 }
 
@@ -706,10 +717,15 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, const QString& dataF
     const QDir data(dataFolder);
     const QStringList copies = data.entryList(
         QStringList{QString("pp_v%1_*.ini").arg(0), QStringLiteral("pp_vu_*.ini")}, QDir::Files, QDir::Name);
+    QStringList unreadable; // the copies the project holds but no preset can be read from, by file
     for (const QString& name : copies) {
         if (CPresetFiles::IsUserPreset(name))
             std::printf("%s\n", qPrintable(name));
         const int index = CPresetFiles::MatchProjectCopy(keys, data.filePath(name));
+        if (index == CPresetFiles::kUnreadableCopy) {
+            unreadable << lumivo::labelled(name, CPostProcessing::UnreadableFileText());
+            continue;
+        }
         if (index < 0)
             continue;
         HDRPresetGroupBox* tile = m_Tiles[index];
@@ -719,20 +735,23 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, const QString& dataF
         preset->SetSettingsPath(data.filePath(name));
         preset->FromSettings();
         preset->SetSettingsPath(own);
-        // Errors, so that the project's progress window stays open for the user to read them. A copy
-        // that cannot be read at all gives no preset name: the file is named, and the tile keeps the
-        // preset of its own file.
+        // A copy that cannot be read at all gives no preset name: the file is named, and the tile keeps
+        // the preset it had.
         if (preset->ReadNothing()) {
-            HDRProgressThread::AddMessage(PROGRESS_LOAD_PROJECT, lumivo::labelled(name, preset->LastError()),
-                                          PROGRESS_ERROR);
+            unreadable << lumivo::labelled(name, preset->LastError());
             *preset = kept;
             continue;
         }
+        // Errors, so that the project's progress window stays open for the user to read them.
         if (const QString fault = readFault(preset); !fault.isEmpty())
             HDRProgressThread::AddMessage(PROGRESS_LOAD_PROJECT, fault, PROGRESS_ERROR);
         tile->m_pResetButton->setEnabled(true);
         tile->m_pSaveButton->setEnabled(true);
     }
+    // One message for all of them, so the user reads at once which looks the project could not bring back.
+    if (!unreadable.isEmpty())
+        HDRProgressThread::AddMessage(PROGRESS_LOAD_PROJECT, unreadable.join(QLatin1Char('\n')),
+                                      PROGRESS_ERROR);
 
     bool any = false;
     for (int i = 0; i < m_FilterButtons.size(); ++i) {

@@ -4,6 +4,7 @@
 #include "MP_painters.h"
 #include "MP_samplers.h"
 #include "buildform.h"
+#include "colourprofile.h"
 #include "hdrmodalrun.h"
 #include "hdrpixmapcreator.h"
 #include "hdrslider.h"
@@ -358,6 +359,14 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget* parent) : HDRInfoDialo
         hidden->setVisible(false);
     right->addWidget(m_pDeGhostGroup);
 
+    // The preparation runs while pictures are loaded: with a picture open the window says so, or a
+    // photographer would take a changed choice for a change of the open picture.
+    m_pOpenPictureNote = new QLabel(this);
+    m_pOpenPictureNote->setWordWrap(true);
+    m_pOpenPictureNote->setFixedWidth(2 * groupWidth + columns->spacing());
+    m_pOpenPictureNote->setVisible(false);
+    column->addWidget(m_pOpenPictureNote);
+
     // Button row.
     auto* buttons = new QHBoxLayout;
     column->addLayout(buttons);
@@ -639,8 +648,29 @@ void HDRRAWDevelopmentWindow::confirmClicked() {
     close();
 }
 
+void HDRRAWDevelopmentWindow::UpdateOpenPictureNote() {
+    IHDRMainWindowLink* link = IHDRMainWindowLink::Get();
+    int space = colourprofile::SPACE_UNKNOWN;
+    if (!link || !link->OpenPictureSpace(&space)) {
+        m_pOpenPictureNote->setVisible(false);
+        return;
+    }
+    QString kept;
+    if (space == colourprofile::SPACE_ADOBE_RGB || space == colourprofile::SPACE_PROPHOTO_RGB)
+        kept = tr("Das geöffnete Bild bleibt, wie es ist, im Farbraum %1.")
+                   .arg(m_pColorSpaceCombo->itemText(space));
+    else if (space == colourprofile::SPACE_SOURCE)
+        kept = tr("Das geöffnete Bild bleibt, wie es ist, im Farbraum seiner Bilddateien (meist sRGB).");
+    else
+        kept = tr("Das geöffnete Bild bleibt, wie es ist; sein Farbraum ist nicht bekannt.");
+    m_pOpenPictureNote->setText(tr("Diese Einstellungen gelten für die als Nächstes geladenen Bilder.") +
+                                " " + kept);
+    m_pOpenPictureNote->setVisible(true);
+}
+
 void HDRRAWDevelopmentWindow::showEvent(QShowEvent* event) {
     FromOptions();
+    UpdateOpenPictureNote();
     KeepInfoDockText();
     if (IHDRMainWindowLink* link = IHDRMainWindowLink::Get()) {
         // The help text of this edition: the window's key followed by the edition key.

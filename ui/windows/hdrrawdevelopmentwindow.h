@@ -129,6 +129,9 @@ class HDRRAWDevelopmentWindow : public HDRInfoDialog {
     QPushButton* m_pDefaultButton = nullptr;
     QCheckBox* m_pShowAgainCheck = nullptr;
     QPushButton* m_pConfirmButton = nullptr;
+    /// Shown while a picture is open: the choices prepare the next pictures loaded, and the open one stays
+    /// in the colour space it was prepared in.
+    QLabel* m_pOpenPictureNote = nullptr;
 
   signals:
     void closed();
@@ -159,6 +162,8 @@ class HDRRAWDevelopmentWindow : public HDRInfoDialog {
     /// Copies every control into the options.
     void ToOptions();
     void setSpinBoxStyle(const QString& sheet);
+    /// Shows or hides the note on the open picture as the main window has one open.
+    void UpdateOpenPictureNote();
 
     CRAWDevelopmentOptions m_Options;
     bool m_bSyncing = false;

@@ -1,0 +1,421 @@
+// Projects the program saved and something changed afterwards, opened through "Projekt öffnen..." as the
+// user does: preset copies emptied or overwritten with noise, a series whose size or exposures went
+// missing. Each opens with what the project still holds, and the user reads in the progress window what
+// could not be taken; nothing opens as an empty or black document without a word. Beside them the
+// words of three failures the user meets every day: an image file that is gone, a project that is gone,
+// and a project saved into a folder that cannot be written.
+#include "document_fixture.h"
+#include "progresswatch.h"
+
+#include "app_fixture.h"
+#include "hdrdialogs.h"
+#include "hdrexposuregroupbox.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "hdrpostprocessinglists.h"
+#include "hdrslider.h"
+#include "labelledtext.h"
+#include "presettext.h"
+#include "projectfile.h"
+#include "ui_input.h"
+#include "userfolder.h"
+
+#include <QSettings>
+#include <QTest>
+
+#include <functional>
+#include <mutex>
+#include <random>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace {
+
+namespace pf = projectfile;
+
+QString trText(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
+
+std::mutex s_Lock;
+std::vector<SMessage> s_Shown; // every message the progress windows showed, after their filters
+QStringList s_Boxes;           // the boxes' texts as shown: text, then informative text
+QString s_BoxShot;             // the screenshot name of the next box
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A preset as its file gives it: each operator's kernel and the values of its rows.
+std::string stackOf(const CPostProcessing& preset) {
+    QStringList stack;
+    for (const SOperator& op : preset.m_Operators) {
+        QString line = op.kernel;
+        for (const SParameter& row : op.parameters)
+            for (int i = 0; i < 8; ++i)
+                line += ' ' + QString::number(row.pfValues[i]);
+        stack << line;
+    }
+    return stack.join('\n').toStdString();
+}
+
+class DamagedProjectTest : public uitest::DocumentTest {
+  protected:
+    void SetUp() override {
+        DocumentTest::SetUp();
+        MP_UI_SetAskForSaveProjectMode(0);
+        forget();
+        HDRProgressWindow::SetShownTap([](const SMessage& m) {
+            std::lock_guard<std::mutex> lock(s_Lock);
+            s_Shown.push_back(m);
+        });
+        HDRMessageBox::SetDecisionHook([](HDRMessageBox* box) {
+            s_Boxes << (box->informativeText().isEmpty() ? box->text()
+                                                         : box->text() + "\n" + box->informativeText());
+            if (!s_BoxShot.isEmpty())
+                apptest::saveScreenshot(box, std::exchange(s_BoxShot, QString()));
+            return box->NoButton();
+        });
+    }
+    void TearDown() override {
+        HDRProgressWindow::SetShownTap(nullptr);
+        DocumentTest::TearDown();
+        QFile::remove(lumivo::userFolder() + "pp_vu_000000.ini");
+    }
+    static void forget() {
+        std::lock_guard<std::mutex> lock(s_Lock);
+        s_Shown.clear();
+        s_Boxes.clear();
+    }
+    /// The messages shown that contain every one of the texts.
+    static int shownWithAll(const QStringList& texts) {
+        std::lock_guard<std::mutex> lock(s_Lock);
+        int n = 0;
+        for (const SMessage& m : s_Shown)
+            n +=
+                std::all_of(texts.begin(), texts.end(), [&](const QString& t) { return m.text.contains(t); });
+        return n;
+    }
+    static QString shownLog() {
+        std::lock_guard<std::mutex> lock(s_Lock);
+        QStringList all;
+        for (const SMessage& m : s_Shown)
+            all << m.text;
+        return all.join("\n");
+    }
+    /// "Projekt öffnen..." with the file chosen in the dialog.
+    void openAsTheUserDoes(const QString& project) {
+        HDRFileDialog::SetHook([project](SFileDialogRequest&) { return QStringList{project}; });
+        m_pWindow->openProjectAct->trigger();
+        HDRFileDialog::SetHook(nullptr);
+    }
+    /// A new start of the program, as the user opens a project the next day.
+    void restart() {
+        m_pWindow.reset();
+        open();
+        m_pWindow->resize(1400, 1000);
+        m_pWindow->show();
+    }
+    /// Applies a tile's preset as the user clicks it, and changes one value of its first operator in the
+    /// expert panel, which marks the preset as modified.
+    void changePreset(HDRPresetGroupBox* tile) {
+        QTest::mouseClick(tile->m_pLabel, Qt::LeftButton);
+        m_pWindow->highlightPostProcessingDockWidget();
+        QCoreApplication::processEvents();
+        HDRPostProcessingDockWidget* panel = m_pWindow->m_pPostProcessingDockWidget;
+        panel->StackList()->setCurrentRow(0);
+        HDRSlider* slider = panel->ParameterSet(panel->FindOperatorListItemIdxByRow(0)).sliders[0];
+        uitest::userSets(slider, slider->GetValueF() < 0.5f ? 0.9f : 0.1f);
+        ASSERT_TRUE(tile->m_pResetButton->isEnabled()) << tile->FileName().toStdString();
+    }
+    HDRPresetGroupBox* userTile() const {
+        HDRPresetsDockWidget* dock = m_pWindow->m_pPresetsDockWidget;
+        return dock->GetPresetGroupBox(unsigned(dock->GetPresetCount() - 1));
+    }
+    /// A copy of the project and its data folder under another name.
+    QString copyOf(const QString& project, const QString& name) const {
+        const QString copy = m_dir.filePath(name + ".hdrLumivo");
+        EXPECT_TRUE(QFile::copy(project, copy));
+        const QDir from(pf::DataFolderOf(project));
+        const QString to = pf::DataFolderOf(copy);
+        EXPECT_TRUE(QDir().mkpath(to));
+        for (const QString& file : from.entryList(QDir::Files))
+            EXPECT_TRUE(QFile::copy(from.filePath(file), to + "/" + file));
+        return copy;
+    }
+};
+
+// The project cases: each opens, through the dialog, a copy of a project the program saved (a bracket,
+// two built-in presets and one of the user's changed, the last one applied) with one thing changed
+// afterwards, in a program started anew.
+TEST_P(DamagedProjectTest, WhatAProjectLostIsSaidAndWhatItHoldsOpens) {
+    {
+        QFile own(lumivo::userFolder() + "pp_vu_000000.ini");
+        ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+        ASSERT_GT(own.write(testimg::presetText("Mein Look", 4711, 3)), 0);
+    }
+    openModified(writeBracket("bracket", 160, 120));
+    m_pWindow->resize(1400, 1000);
+    m_pWindow->show();
+    m_pWindow->postProcessingAct->trigger();
+    const QString user = "pp_vu_000000.ini", natural = "pp_v0_01_natural_balanced.ini",
+                  dramatic = "pp_v0_10_monochrome_dramatic.ini";
+    ASSERT_EQ(userTile()->FileName(), user);
+    changePreset(presetTile(natural));
+    changePreset(userTile());
+    changePreset(presetTile(dramatic)); // applied when the project is saved
+    const QString saved = m_dir.filePath("saved.hdrLumivo");
+    HDRFileDialog::SetHook([saved](SFileDialogRequest&) { return QStringList{saved}; });
+    m_pWindow->saveProjectAsAct->trigger();
+    HDRFileDialog::SetHook(nullptr);
+    ASSERT_TRUE(QFileInfo(saved).isFile());
+    const QDir data(pf::DataFolderOf(saved));
+    ASSERT_EQ(data.entryList({"pp_*.ini"}, QDir::Files), QStringList({natural, dramatic, user}));
+
+    const QString unreadable = trText("CPostProcessing", "Die Presetdatei konnte nicht gelesen werden.");
+    const QString noSeries = trText("CExposureSeries", "Das Projekt enthält keine lesbare Belichtungsreihe.");
+    const auto missing = [](int position, int count) {
+        return trText("CExposureSeries", "Belichtung %1 von %2 fehlt im Projekt und wird übergangen.")
+            .arg(position)
+            .arg(count);
+    };
+    std::mt19937 noise(20261215); // the same noise in every run
+    const auto fill = [&](const QString& path, qint64 size) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QByteArray bytes(size, Qt::Uninitialized);
+        for (char& b : bytes)
+            b = char(noise() & 0xff);
+        ASSERT_EQ(file.write(bytes), size);
+    };
+    const auto removeSection = [](const QString& project, int position) {
+        QSettings s(project, QSettings::IniFormat);
+        s.remove(QString::asprintf("Exposure%04d", position));
+    };
+    // the position the project stores as its master, which both forms find again when it is missing
+    int master = -1;
+    {
+        const QSettings s(saved, QSettings::IniFormat);
+        for (int i = 0; i < 3; ++i)
+            if (s.value(QString::asprintf("Exposure%04d/Master", i)).toBool())
+                master = i;
+    }
+    ASSERT_GE(master, 0);
+
+    struct SCase {
+        const char* name;
+        std::function<void(const QString& project)> damage;
+        QStringList said;        // shown together in one message
+        int exposures;           // the document's exposures after opening; 0: none, the start page
+        QStringList ownPresets;  // tiles that keep the preset of their own file
+        QStringList projectCopy; // tiles that take the project's copy
+    };
+    const std::vector<SCase> cases = {
+        {"emptied preset copies",
+         [&](const QString& p) {
+             for (const QString& copy : {dramatic, user})
+                 QFile(pf::DataFolderOf(p) + "/" + copy).resize(0);
+         },
+         {lumivo::labelled(dramatic, unreadable), lumivo::labelled(user, unreadable)},
+         3,
+         {dramatic, user},
+         {natural}},
+        {"preset copies of noise",
+         [&](const QString& p) {
+             for (const QString& copy : {natural, dramatic, user})
+                 fill(pf::DataFolderOf(p) + "/" + copy, 256 + qint64(noise() % 4096));
+         },
+         {lumivo::labelled(natural, unreadable), lumivo::labelled(dramatic, unreadable),
+          lumivo::labelled(user, unreadable)},
+         3,
+         {natural, dramatic, user},
+         {}},
+        {"series of size 0",
+         [](const QString& p) { QSettings(p, QSettings::IniFormat).setValue("ExposureSeries/Size", 0); },
+         {noSeries},
+         0,
+         {},
+         {}},
+        {"every exposure's section removed",
+         [&](const QString& p) {
+             for (int i = 0; i < 3; ++i)
+                 removeSection(p, i);
+         },
+         {noSeries},
+         0,
+         {},
+         {}},
+        {"the master's section removed",
+         [&](const QString& p) { removeSection(p, master); },
+         {missing(master + 1, 3)},
+         2,
+         {},
+         {natural, dramatic, user}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString project = copyOf(saved, QString("case %1").arg(&c - cases.data()));
+        c.damage(project);
+        restart();
+        std::map<QString, std::string> own;
+        for (const QString& file : c.ownPresets) {
+            HDRPresetGroupBox* tile = file == user ? userTile() : presetTile(file);
+            CPostProcessing fromFile;
+            fromFile.FromSettings(tile->m_pPostProcessing->GetSettingsPath());
+            own[file] = stackOf(fromFile);
+            ASSERT_FALSE(own[file].empty());
+        }
+        forget();
+        uitest::ProgressLogWatch watch;
+        watch.GrabNextAs(QString("damaged_project_%1_%2").arg(&c - cases.data()).arg(formName()));
+        openAsTheUserDoes(project);
+        EXPECT_EQ(shownWithAll(c.said), 1) << "said once, in one message:\n" << shownLog().toStdString();
+        EXPECT_TRUE(watch.Showed(c.said.first())) << "the window waits for the user to read it";
+        EXPECT_TRUE(s_Boxes.isEmpty()) << s_Boxes.join("\n").toStdString();
+        CExposureSeries* series = m_pWindow->ExposureSeries();
+        if (c.exposures == 0) {
+            EXPECT_EQ(series, nullptr) << "the start page, not an empty document";
+            EXPECT_FALSE(m_pWindow->windowTitle().contains("case")) << m_pWindow->windowTitle().toStdString();
+            continue;
+        }
+        ASSERT_NE(series, nullptr);
+        EXPECT_EQ(int(series->Exposures().size()), c.exposures);
+        ASSERT_NE(series->GetMaster(), nullptr);
+        const std::vector<unsigned short> picture = merged();
+        ASSERT_FALSE(picture.empty());
+        EXPECT_GT(*std::max_element(picture.begin(), picture.end()), 20000) << "not a black picture";
+        for (const QString& file : c.ownPresets) {
+            HDRPresetGroupBox* tile = file == user ? userTile() : presetTile(file);
+            EXPECT_EQ(stackOf(*tile->m_pPostProcessing), own[file]) << file.toStdString();
+            EXPECT_FALSE(tile->m_pResetButton->isEnabled()) << file.toStdString();
+        }
+        for (const QString& file : c.projectCopy)
+            EXPECT_TRUE((file == user ? userTile() : presetTile(file))->m_pResetButton->isEnabled())
+                << file.toStdString();
+        // the look applied when the project was saved is applied again, from whichever version it has
+        HDRPresetGroupBox* applied = presetTile(dramatic);
+        HDRPostProcessingDockWidget* panel = m_pWindow->m_pPostProcessingDockWidget;
+        EXPECT_TRUE(panel->windowTitle().contains(
+            lumivo::labelled(trText("HDRPostProcessingDockWidget", "Expertenmodus"),
+                             applied->m_pPostProcessing->GetDisplayName())))
+            << panel->windowTitle().toStdString();
+        EXPECT_EQ(panel->StackList()->count(), applied->m_pPostProcessing->m_Operators.size());
+        EXPECT_TRUE(apptest::saveScreenshot(
+            m_pWindow.get(), QString("damaged_project_%1_window_%2").arg(&c - cases.data()).arg(formName())));
+    }
+}
+
+// A file that is gone is said to be missing, by its name: an image opened from a message or a list that
+// no longer exists (alone, or among others that open), a project whose file or data folder is gone.
+TEST_P(DamagedProjectTest, AFileThatIsGoneIsSaidToBeMissing) {
+    const QStringList bracket = writeBracket("bracket", 160, 120);
+    open();
+    const QString gone = m_dir.filePath("bracket/IMG_9.jpg");
+    const QString notFound = trText("CLoadThread", "Datei nicht gefunden");
+    struct SImageCase {
+        const char* name;
+        QStringList files;
+        int exposures;
+    };
+    for (const SImageCase& c : {SImageCase{"single image", {gone}, 0},
+                                SImageCase{"one of a bracket", {bracket[0], gone, bracket[2]}, 2}}) {
+        SCOPED_TRACE(c.name);
+        forget();
+        uitest::ProgressLogWatch watch;
+        watch.GrabNextAs(QString("missing_image_%1_%2").arg(c.exposures).arg(formName()));
+        if (c.files.size() == 1)
+            m_pWindow->loadImage(c.files[0]);
+        else
+            m_pWindow->loadExposureLatitude(c.files);
+        EXPECT_TRUE(watch.Showed(lumivo::labelled("IMG_9.jpg", notFound)))
+            << watch.Logs().join("\n").toStdString();
+        EXPECT_FALSE(watch.Showed(trText("CLoadThread", "Datei ist kein Bild")));
+        int real = 0; // the program may add synthetic exposures to a bracket of two
+        if (m_pWindow->ExposureSeries())
+            for (const CExposure* e : m_pWindow->ExposureSeries()->Exposures())
+                real += !e->IsSynthetic();
+        EXPECT_EQ(real, c.exposures);
+    }
+
+    m_pWindow->loadExposureLatitude(bracket);
+    const QString project = m_dir.filePath("kept.hdrLumivo");
+    HDRFileDialog::SetHook([project](SFileDialogRequest&) { return QStringList{project}; });
+    m_pWindow->saveProjectAsAct->trigger();
+    HDRFileDialog::SetHook(nullptr);
+    ASSERT_TRUE(QDir(pf::DataFolderOf(project)).removeRecursively());
+    const QString incomplete = trText("HDRMainWindow", "Projektdateien unvollständig.");
+    struct SProjectCase {
+        const char* name;
+        QString path;
+        QString said;
+    };
+    const std::vector<SProjectCase> cases = {
+        {"project file gone", m_dir.filePath("moved.hdrLumivo"),
+         trText("HDRMainWindow", "Die Projektdatei %1 fehlt.").arg(m_dir.filePath("moved.hdrLumivo"))},
+        {"data folder gone", project,
+         trText("HDRMainWindow", "Der Datenordner %1 fehlt.").arg(pf::DataFolderOf(project))},
+    };
+    for (const SProjectCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        forget();
+        s_BoxShot = QString("missing_project_%1_%2").arg(&c - cases.data()).arg(formName());
+        openAsTheUserDoes(c.path);
+        EXPECT_EQ(s_Boxes, QStringList{incomplete + "\n" + c.said});
+        EXPECT_EQ(m_pWindow->ExposureSeries(), nullptr);
+    }
+}
+
+// A project saved again where the disk or the share takes nothing more: the message says that the folder
+// cannot be written, the document stays modified and the project on the disk as it was. The folder is a
+// small file system of its own made read-only (mounting needs the rights; without them, a folder without
+// write permission, which holds for users other than root).
+TEST_P(DamagedProjectTest, ASaveIntoAFolderThatCannotBeWrittenSaysSo) {
+    const QString card = m_dir.filePath("card");
+    ASSERT_TRUE(QDir().mkpath(card));
+    const QByteArray at = QFile::encodeName(card);
+    const bool mounted = ::mount("tmpfs", at.constData(), "tmpfs", 0, "size=16m") == 0;
+    struct Unmount {
+        QByteArray at;
+        bool mounted;
+        ~Unmount() {
+            if (mounted)
+                ::umount2(at.constData(), MNT_DETACH);
+        }
+    } unmount{at, mounted};
+    const QStringList bracket = writeBracket("bracket", 160, 120);
+    openModified(bracket);
+    const QString project = card + "/card.hdrLumivo";
+    HDRFileDialog::SetHook([project](SFileDialogRequest&) { return QStringList{project}; });
+    m_pWindow->saveProjectAsAct->trigger();
+    HDRFileDialog::SetHook(nullptr);
+    ASSERT_TRUE(QFileInfo(project).isFile());
+    const QByteArray before = fileBytes(project);
+    if (mounted)
+        ASSERT_EQ(::mount("tmpfs", at.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=16m"), 0);
+    else
+        QFile::setPermissions(card, QFile::ReadOwner | QFile::ExeOwner);
+    if (::access(at.constData(), W_OK) == 0)
+        GTEST_SKIP() << "no folder can be made read-only here";
+    openAsTheUserDoes(project);
+    ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
+    uitest::clickCheck(m_pWindow->m_pExposureSeriesDock->Row(2)); // the third exposure switched off
+    ASSERT_TRUE(m_pWindow->saveProjectAct->isEnabled());
+    forget();
+    uitest::ProgressLogWatch watch;
+    watch.GrabNextAs("readonly_save_" + formName());
+    m_pWindow->saveProjectAct->trigger();
+    const QString said =
+        trText("HDRMainWindow", "Dateifehler: In den Ordner %1 kann nicht geschrieben werden.").arg(card);
+    EXPECT_TRUE(watch.Showed(said)) << watch.Logs().join("\n").toStdString();
+    EXPECT_TRUE(m_pWindow->saveProjectAct->isEnabled()) << "the document is still not saved";
+    EXPECT_EQ(fileBytes(project), before);
+    if (!mounted)
+        QFile::setPermissions(card, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothForms, DamagedProjectTest,
+                         ::testing::Values(lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later),
+                         [](const ::testing::TestParamInfo<lumivo::BuildForm>& form) {
+                             return std::string(form.param == lumivo::BuildForm::Later ? "Later" : "Vantrel");
+                         });
+
+} // namespace
