@@ -7,6 +7,8 @@
 #include "hdrstatistic.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -245,6 +247,13 @@ TEST_P(PreviewTest, StatusBarNamesTheFullSizeAndThePointInFullResolution) {
     EXPECT_EQ(p->m_pRedLabel->text(), "10");
     EXPECT_EQ(p->m_pBlueLabel->text(), "30");
     EXPECT_TRUE(p->m_pSwatchLabel->styleSheet().contains("rgb(10, 20, 30)"));
+    // three digits stay whole in the fixed value labels of either form
+    p->updateStatusBar(QPoint(1, 1), qRgb(255, 218, 208));
+    for (QLabel* value : {p->m_pRedLabel, p->m_pGreenLabel, p->m_pBlueLabel}) {
+        value->ensurePolished();
+        EXPECT_LE(QFontMetrics(value->font()).horizontalAdvance(value->text()), value->contentsRect().width())
+            << value->objectName().toStdString() << " " << value->text().toStdString();
+    }
     // written by the test: no ISO value and no camera model
     EXPECT_TRUE(p->m_pMetaLabel->text().isEmpty());
 }

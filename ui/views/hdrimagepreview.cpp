@@ -16,6 +16,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -265,6 +267,16 @@ HDRImagePreview::HDRImagePreview(QWidget* parent, QToolBar* toolBar, QToolBar* /
         (*value)->setFixedSize(valueWidth, 20);
         right->addWidget(*value);
     }
+    // The labels keep their fixed width; where "255" is wider in the font, the values are drawn a little
+    // smaller, so that no digit is cut off.
+    QFont valueFont = m_pRedLabel->font();
+    const int fullSize = QFontInfo(valueFont).pixelSize();
+    int size = fullSize;
+    for (valueFont.setPixelSize(size); size > 6 && QFontMetrics(valueFont).horizontalAdvance("255") > valueWidth;
+         valueFont.setPixelSize(size))
+        --size;
+    if (size < fullSize)
+        m_strValueFont = QString(" font-size: %1px;").arg(size);
     m_pRedLabel->setObjectName("m_pRedLabel");
     m_pGreenLabel->setObjectName("m_pGreenLabel");
     m_pBlueLabel->setObjectName("m_pBlueLabel");
@@ -467,9 +479,9 @@ void HDRImagePreview::updateStatusBar(QPoint pos, QRgb rgb) {
     m_pRedLabel->setText(QString("%1").arg(qRed(rgb)));
     m_pGreenLabel->setText(QString("%1").arg(qGreen(rgb)));
     m_pBlueLabel->setText(QString("%1").arg(qBlue(rgb)));
-    m_pRedLabel->setStyleSheet("QLabel { color: #ff3f3f; }");
-    m_pGreenLabel->setStyleSheet("QLabel { color: #1fff1f; }");
-    m_pBlueLabel->setStyleSheet("QLabel { color: #1f1fff; }");
+    m_pRedLabel->setStyleSheet("QLabel { color: #ff3f3f;" + m_strValueFont + " }");
+    m_pGreenLabel->setStyleSheet("QLabel { color: #1fff1f;" + m_strValueFont + " }");
+    m_pBlueLabel->setStyleSheet("QLabel { color: #1f1fff;" + m_strValueFont + " }");
     m_pSwatchLabel->setStyleSheet(
         QString("QLabel { background: rgb(%1, %2, %3); border: 1px solid; border-color: #6f6f7f; }")
             .arg(qRed(rgb))
