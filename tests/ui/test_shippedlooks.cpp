@@ -1,8 +1,8 @@
 // The shipped looks through the real main window: the first one, applied when a series opens, is a
 // natural look; every row of every built-in preset is edited on its own page, also where the lists do
 // not offer the operator; no look turns a JPEG bracket's smooth sky into tiles, specks or a stripe of a
-// colour neither of its neighbours has; and none draws a halo or a white rim along a dark rock under a
-// bright sky, mottles that sky or, as a natural look, takes its blue.
+// colour neither of its neighbours has; and none draws a halo, a bright cap or a white rim along a dark
+// rock under a bright sky, mottles that sky or, as a natural look, takes its blue.
 #include "document_fixture.h"
 
 #include "exposure.h"
@@ -222,21 +222,25 @@ SSky skyOf(const unsigned short* rgb, int width, int height, int sky) {
 //   80 pixels higher in the same columns (below 1 the band is darker);
 // - rise: how far the brightest of the two rows just above the edge stands above that band, column by
 //   column: a white rim along the edge;
+// - cap: the brightest band of five rows between 3 and 40 pixels above the edge over the sky 40 to 80
+//   pixels above, column by column, where the straight line through that sky carries it down (the sky's
+//   own gradient and a vignette run on along it): the bright cap a local operator draws above a rock,
+//   reaching beyond the halo's band;
 // - bandPass: the range that holds 98 % of the open sky's fine structure (the 3 x 3 mean less the 17 x 17
 //   mean), which mottling widens;
 // - chroma: the CIELAB chroma C* of the mean colour of a patch of open blue sky at the top.
 // Band pixels keep at least 3 pixels from every rock pixel and the sky behind at least 40, so that neither
 // runs along the sea rock's steep sides; the open sky keeps 60.
 struct SCoast {
-    double halo, rise, bandPass, chroma;
+    double halo, rise, bandPass, chroma, cap;
 };
 
 SCoast coastOf(const unsigned short* rgb, int width, int height, const std::vector<int>& rockTop,
                const std::vector<float>& distance) {
     const std::vector<double> l = lumaPlane(rgb, width, height);
     const auto at = [width](int x, int y) { return size_t(y) * size_t(width) + size_t(x); };
-    double band = 0, behind = 0, rise = 0;
-    long inBand = 0, inBehind = 0, columns = 0;
+    double band = 0, behind = 0, rise = 0, cap = 0;
+    long inBand = 0, inBehind = 0, columns = 0, capped = 0;
     for (int x = 16; x < width - 16; ++x) {
         const int top = rockTop[size_t(x)];
         double column = 0;
@@ -251,6 +255,30 @@ SCoast coastOf(const unsigned short* rgb, int width, int height, const std::vect
                 behind += l[at(x, y)];
                 ++inBehind;
             }
+        if (top >= 80) {
+            // the sky 40 to 80 pixels up as a straight line, by least squares
+            double sd = 0, sl = 0, sdd = 0, sdl = 0;
+            for (int d = 40; d <= 80; ++d) {
+                const double v = l[at(x, top - d)];
+                sd += d;
+                sl += v;
+                sdd += double(d) * d;
+                sdl += d * v;
+            }
+            const double slope = (41.0 * sdl - sd * sl) / (41.0 * sdd - sd * sd),
+                         base = (sl - slope * sd) / 41.0;
+            double brightest = 0;
+            for (int a = 3; a <= 36; ++a) {
+                double rows = 0, line = 0;
+                for (int d = a; d < a + 5; ++d) {
+                    rows += l[at(x, top - d)];
+                    line += base + slope * d;
+                }
+                brightest = std::max(brightest, rows / line);
+            }
+            cap += brightest;
+            ++capped;
+        }
         if (n == 0 || top < 2)
             continue;
         band += column;
@@ -279,7 +307,8 @@ SCoast coastOf(const unsigned short* rgb, int width, int height, const std::vect
     const std::array<double, 3> lab = labOf(mean);
     return {(band / double(std::max(inBand, 1L))) / (behind / double(std::max(inBehind, 1L))),
             rise / double(std::max(columns, 1L)),
-            fine.empty() ? 0.0 : fine[fine.size() * 99 / 100] - fine[fine.size() / 100], std::hypot(lab[1], lab[2])};
+            fine.empty() ? 0.0 : fine[fine.size() * 99 / 100] - fine[fine.size() / 100],
+            std::hypot(lab[1], lab[2]), cap / double(std::max(capped, 1L))};
 }
 
 // Writes the high bytes of a picture as a PNG file.
@@ -460,7 +489,11 @@ TEST_P(ShippedLooksTest, NoShippedLookTurnsTheBlocksOfAJpegBracketIntoTilesInThe
 // brightens the band above the rock (its smoothed weights give the sky next to the rock more of the bright
 // exposure), so each look is held to the merged picture it starts from: it may not brighten the band
 // against the sky behind it beyond that picture's band, nor above the sky behind where that picture keeps
-// it darker; an artistic or surreal look by at most 5 % (a glow, not a rim). No look draws a white rim
+// it darker; an artistic or surreal look by at most 5 % (a glow, not a rim). The same holds for the
+// brightest band up to 40 pixels above the edge, where a local operator's window still reaches the rock:
+// the looks shipped before capped the rock with a band up to 1.6 % brighter than the sky behind in the
+// landscape, architecture and monochrome looks, their local contrast drawing the darkening of the sky
+// next to the rock out into a bright shoulder with a dark contour above it. No look draws a white rim
 // along the edge; none mottles the smooth sky to more than twice the fine structure of the camera's own
 // picture; and a natural look keeps the blue of the sky within 10 %. The looks shipped before mottled the
 // sky to up to four times the camera's fine structure, and "Ausgewogen", the look every user sees first,
@@ -498,8 +531,8 @@ TEST_P(ShippedLooksTest, NoShippedLookDrawsAHaloAlongARockEdgeOrMottlesOrGreysAS
     QDir().mkpath(pictures);
     writePicture(source.data(), w, h, pictures + "/coast_bracket_" + formName() + ".png");
     const auto print = [](const char* name, const SCoast& f) {
-        std::printf("%-32s halo %.4f, rise %+5.1f, band-pass %5.2f, sky C* %4.1f\n", name, f.halo, f.rise,
-                    f.bandPass, f.chroma);
+        std::printf("%-32s halo %.4f, cap %.4f, rise %+5.1f, band-pass %5.2f, sky C* %4.1f\n", name, f.halo,
+                    f.cap, f.rise, f.bandPass, f.chroma);
     };
     print("middle exposure", camera);
     print("merged bracket", bracket);
@@ -519,6 +552,7 @@ TEST_P(ShippedLooksTest, NoShippedLookDrawsAHaloAlongARockEdgeOrMottlesOrGreysAS
         const bool strong = category == "artistic" || category == "surreal";
         // within half a per cent, about a level: a look that leaves the sky's tones as they are passes
         EXPECT_LE(f.halo, (strong ? 1.05 : 1.0) * std::max(1.0, bracket.halo) + 0.005) << look;
+        EXPECT_LE(f.cap, (strong ? 1.05 : 1.0) * std::max(1.0, bracket.cap) + 0.005) << look;
         EXPECT_LE(f.rise, bracket.rise) << look;
         EXPECT_LE(f.bandPass, 2.0 * camera.bandPass) << look;
         if (category == "natural") {
