@@ -49,9 +49,9 @@ SHeaderEdit Jp2ProfileEdit(const QByteArray& profile) {
         }
         return 0;
     };
-    // The JP2 header box's colour specification becomes one that names the profile (method 2, the
-    // restricted ICC method of JP2 files); a further one, which readers pass over, goes. The box's length
-    // follows.
+    // The colour box ("colr") inside the JP2 header box is replaced by one that carries the profile
+    // (method 2, the restricted ICC method of JP2 files); a second colour box, which readers pass over,
+    // is dropped. The header box's length is written anew.
     edit.rewrite = [profile](const QByteArray& header) -> QByteArray {
         qint64 box = 0;
         while (box + 8 <= header.size() && header.mid(int(box) + 4, 4) != "jp2h")
