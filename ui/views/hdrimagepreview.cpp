@@ -275,8 +275,11 @@ HDRImagePreview::HDRImagePreview(QWidget* parent, QToolBar* toolBar, QToolBar* /
     for (valueFont.setPixelSize(size); size > 6 && QFontMetrics(valueFont).horizontalAdvance("255") > valueWidth;
          valueFont.setPixelSize(size))
         --size;
-    if (size < fullSize)
-        m_strValueFont = QString(" font-size: %1px;").arg(size);
+    const QString valueSize = size < fullSize ? QString(" font-size: %1px;").arg(size) : QString();
+    // each value in its channel's colour, set once: the pointer's moves change only the texts
+    m_pRedLabel->setStyleSheet("QLabel { color: #ff3f3f;" + valueSize + " }");
+    m_pGreenLabel->setStyleSheet("QLabel { color: #1fff1f;" + valueSize + " }");
+    m_pBlueLabel->setStyleSheet("QLabel { color: #1f1fff;" + valueSize + " }");
     m_pRedLabel->setObjectName("m_pRedLabel");
     m_pGreenLabel->setObjectName("m_pGreenLabel");
     m_pBlueLabel->setObjectName("m_pBlueLabel");
@@ -479,9 +482,6 @@ void HDRImagePreview::updateStatusBar(QPoint pos, QRgb rgb) {
     m_pRedLabel->setText(QString("%1").arg(qRed(rgb)));
     m_pGreenLabel->setText(QString("%1").arg(qGreen(rgb)));
     m_pBlueLabel->setText(QString("%1").arg(qBlue(rgb)));
-    m_pRedLabel->setStyleSheet("QLabel { color: #ff3f3f;" + m_strValueFont + " }");
-    m_pGreenLabel->setStyleSheet("QLabel { color: #1fff1f;" + m_strValueFont + " }");
-    m_pBlueLabel->setStyleSheet("QLabel { color: #1f1fff;" + m_strValueFont + " }");
     m_pSwatchLabel->setStyleSheet(
         QString("QLabel { background: rgb(%1, %2, %3); border: 1px solid; border-color: #6f6f7f; }")
             .arg(qRed(rgb))

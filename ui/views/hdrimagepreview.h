@@ -97,8 +97,6 @@ class HDRImagePreview : public QWidget {
     QLabel *m_pSizeLabel = nullptr, *m_pMetaLabel = nullptr, *m_pPositionCaption = nullptr,
            *m_pPositionLabel = nullptr, *m_pRedLabel = nullptr, *m_pGreenLabel = nullptr,
            *m_pBlueLabel = nullptr, *m_pSwatchLabel = nullptr;
-    /// The colour values' text size where the font's three digits are wider than their fixed labels.
-    QString m_strValueFont;
     unsigned char m_FrameColor[3] = {46, 46, 46};
 
   signals:
