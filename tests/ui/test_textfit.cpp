@@ -8,6 +8,7 @@
 // between words only, also when the later form's timeline shares the bottom with the information dock.
 #include "document_fixture.h"
 
+#include "drawntexts.h"
 #include "hdrbatchwindow.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrslider.h"
@@ -26,7 +27,6 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionDockWidget>
 #include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -238,23 +238,15 @@ class TextFitTest : public uitest::DocumentTest {
         for (QDockWidget* dock : window->findChildren<QDockWidget*>()) {
             if (!dock->isVisible())
                 continue;
+            // the title as the dock draws it: whole, or shortened with an ellipsis by the style
             if (!dock->titleBarWidget() && !dock->windowTitle().isEmpty()) {
-                QStyleOptionDockWidget opt;
-                opt.initFrom(dock);
-                opt.title = dock->windowTitle();
-                opt.closable = dock->features() & QDockWidget::DockWidgetClosable;
-                opt.movable = dock->features() & QDockWidget::DockWidgetMovable;
-                opt.floatable = dock->features() & QDockWidget::DockWidgetFloatable;
-                const int height = dock->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, dock);
-                opt.rect = QRect(0, 0, dock->width(), height);
-                const QRect room =
-                    dock->style()->subElementRect(QStyle::SE_DockWidgetTitleBarText, &opt, dock);
-                const int need = QFontMetrics(dock->font()).horizontalAdvance(opt.title);
-                if (need > room.width())
-                    m_cut.insert(QString("%1, dock %2: title \"%3\" needs %4 in %5")
-                                     .arg(where, dock->objectName(), opt.title)
-                                     .arg(need)
-                                     .arg(room.width()));
+                CDrawnTexts drawn(dock->size());
+                dock->render(&drawn, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+                if (!drawn.Texts().contains(dock->windowTitle()))
+                    m_cut.insert(QString("%1, dock %2 %3 wide: title \"%4\" drawn as \"%5\"")
+                                     .arg(where, dock->objectName())
+                                     .arg(dock->width())
+                                     .arg(dock->windowTitle(), drawn.Texts().value(0)));
             }
             for (QTextEdit* edit : dock->findChildren<QTextEdit*>()) {
                 if (!edit->isVisible())

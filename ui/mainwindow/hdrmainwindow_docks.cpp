@@ -13,6 +13,7 @@
 
 #include "buildform.h"
 #include "hdrstatistic.h"
+#include "drawntexts.h"
 #include "project.h"
 #include "userfolder.h"
 #include "regularfile.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QSettings>
 #include <QStyleOptionDockWidget>
@@ -63,21 +65,40 @@ void HDRInfoDockWidget::UpdateText(const QString& html) {
 }
 
 int HDRInfoDockWidget::WordsWidth() const {
+    ensurePolished(); // measured in the fonts of the style sheet, also before the dock is first shown
     // Laid out at no width, every word stands on a line of its own: the widest line is the widest word.
     const std::unique_ptr<QTextDocument> words(m_pBrowser->document()->clone());
     words->setTextWidth(0);
     const int text = qCeil(words->idealWidth()) + 2 * m_pBrowser->frameWidth() +
                      style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_pBrowser);
+    if (titleBarWidget() || windowTitle().isEmpty())
+        return text;
+    // The narrowest title bar that shows the title whole, found by drawing it: the style decides what its
+    // padding, border and buttons take, and the style sheet's title takes its padding a second time.
     QStyleOptionDockWidget title;
     title.initFrom(this);
     title.title = windowTitle();
     title.closable = features() & QDockWidget::DockWidgetClosable;
     title.movable = features() & QDockWidget::DockWidgetMovable;
     title.floatable = features() & QDockWidget::DockWidgetFloatable;
-    title.rect = QRect(0, 0, 1000, style()->pixelMetric(QStyle::PM_TitleBarHeight, &title, this));
-    const QRect room = style()->subElementRect(QStyle::SE_DockWidgetTitleBarText, &title, this);
-    const int heading = fontMetrics().horizontalAdvance(title.title) + title.rect.width() - room.width();
-    return std::max(text, titleBarWidget() ? 0 : heading);
+    const int height = style()->pixelMetric(QStyle::PM_TitleBarHeight, &title, this);
+    const auto whole = [&](int width) {
+        title.rect = QRect(0, 0, width, height);
+        CDrawnTexts drawn(title.rect.size());
+        QPainter painter(&drawn);
+        painter.setFont(font());
+        style()->drawControl(QStyle::CE_DockWidgetTitle, &title, &painter, this);
+        return drawn.Texts().contains(title.title);
+    };
+    int narrow = fontMetrics().horizontalAdvance(title.title), wide = narrow + 400;
+    while (narrow < wide) {
+        const int width = (narrow + wide) / 2;
+        if (whole(width))
+            wide = width;
+        else
+            narrow = width + 1;
+    }
+    return std::max(text, wide);
 }
 QString HDRInfoDockWidget::Html() const { return m_pBrowser->toHtml(); }
 
