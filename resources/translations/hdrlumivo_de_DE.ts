@@ -139,6 +139,38 @@
             <source>Berechne Rotate-Bildausrichtung</source>
             <translation>Berechne Rotations-Bildausrichtung</translation>
         </message>
+        <message>
+            <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+            <translation>Die geladene Bilddatei hat nicht die passende Auflösung.</translation>
+        </message>
+        <message>
+            <source>Automatischer Schwarz/Weißpunkt</source>
+            <translation>Automatischer Schwarz-/Weißpunkt</translation>
+        </message>
+        <message>
+            <source>Masterbild wird wieder hergestellt</source>
+            <translation>Masterbild wird wiederhergestellt</translation>
+        </message>
+        <message>
+            <source>Erstelle Preview Belichtungsreihe</source>
+            <translation>Erstelle Vorschau der Belichtungsreihe</translation>
+        </message>
+        <message>
+            <source>Berechne Belichtungsreihen Optimierung</source>
+            <translation>Berechne Belichtungsreihen-Optimierung</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihen Optimierung abgeschlossen</source>
+            <translation>Belichtungsreihen-Optimierung abgeschlossen</translation>
+        </message>
+        <message>
+            <source>Erzeuge Previewbilder</source>
+            <translation>Erzeuge Vorschaubilder</translation>
+        </message>
+        <message>
+            <source>enthält einen Leerzeiger</source>
+            <translation>wurde nicht ausgerichtet, weil seine Bilddaten fehlen; laden Sie die Belichtungsreihe neu</translation>
+        </message>
     </context>
     <context>
         <name>HDRBatchWindow</name>
@@ -185,7 +217,7 @@
         </message>
         <message>
             <source>Batch PostProcessing Preset</source>
-            <translation>Die Post-Processing-Voreinstellung, mit der jede Reihe fertiggestellt wird</translation>
+            <translation>Das Post-Processing-Preset, mit dem jede Reihe fertiggestellt wird</translation>
         </message>
         <message>
             <source>HDRBatchWindowBrowser Infotext</source>
@@ -193,7 +225,7 @@
         </message>
         <message>
             <source>HDRBatchWindow Infotext</source>
-            <translation>&lt;b&gt;Stapelverarbeitung&lt;/b&gt;&lt;br&gt;Wählen Sie Quellordner, Zielordner, Format und Voreinstellungen. Jede aktive Reihe wird zusammengeführt, mit der Post-Processing-Voreinstellung fertiggestellt und im Zielordner gespeichert.</translation>
+            <translation>&lt;b&gt;Stapelverarbeitung&lt;/b&gt;&lt;br&gt;Wählen Sie Quellordner, Zielordner, Format und Presets. Jede aktive Reihe wird zusammengeführt, mit dem Post-Processing-Preset fertiggestellt und im Zielordner gespeichert.</translation>
         </message>
         <message>
             <source>Tooltip HDR Vorbereiten</source>
@@ -205,11 +237,11 @@
         </message>
         <message>
             <source>HDR Voreinstellung:</source>
-            <translation>HDR-Vorgabe:</translation>
+            <translation>HDR-Preset:</translation>
         </message>
         <message>
             <source>PP Voreinstellung:</source>
-            <translation>PP-Vorgabe:</translation>
+            <translation>PP-Preset:</translation>
         </message>
         <message>
             <source>Checkbox rekursiv</source>
@@ -217,7 +249,7 @@
         </message>
         <message>
             <source>Batch HDR Preset</source>
-            <translation>Die HDR-Voreinstellung, mit der jede Reihe fusioniert wird</translation>
+            <translation>Das HDR-Preset, mit dem jede Reihe fusioniert wird</translation>
         </message>
         <message>
             <source>360 Grad Panorama mode</source>
@@ -306,6 +338,18 @@
         <message>
             <source>9-Bilder Gruppierung</source>
             <translation>Gruppen zu 9 Bildern</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Order wird nach Belichtungsreihen durchsucht...</source>
+            <translation>Ordner wird nach Belichtungsreihen durchsucht...</translation>
+        </message>
+        <message>
+            <source>Previews der gefundenen Belichtungsreihen werden erzeugt...</source>
+            <translation>Vorschaubilder der gefundenen Belichtungsreihen werden erzeugt...</translation>
         </message>
     </context>
     <context>
@@ -523,7 +567,7 @@
         </message>
         <message>
             <source>HDR WeightPresets</source>
-            <translation>Gewichtungsvorgaben</translation>
+            <translation>Gewichtungs-Presets</translation>
         </message>
         <message>
             <source>tooltip HDRWeightPreset Groupbox</source>
@@ -740,12 +784,36 @@
             <source>HDR Lumivo Homepage</source>
             <translation>Homepage von HDR Lumivo</translation>
         </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Preview-Modus! Neu berechnen?</source>
+            <translation>Vorschaumodus! Neu berechnen?</translation>
+        </message>
+        <message>
+            <source>Voreinstellungen</source>
+            <translation>Presets</translation>
+        </message>
+        <message>
+            <source>Voreinstellungen kombinieren...</source>
+            <translation>Presets kombinieren...</translation>
+        </message>
+        <message>
+            <source>Voreinstellungen importieren...</source>
+            <translation>Presets importieren...</translation>
+        </message>
+        <message>
+            <source>Voreinstellung exportieren...</source>
+            <translation>Preset exportieren...</translation>
+        </message>
     </context>
     <context>
         <name>HDROperatorDockWidget</name>
         <message>
             <source>HDR Presets</source>
-            <translation>HDR-Voreinstellungen</translation>
+            <translation>HDR-Presets</translation>
         </message>
         <message>
             <source>tooltip HDRPreset Groupbox</source>
@@ -1229,19 +1297,19 @@
         </message>
         <message>
             <source>tooltip TM Intensität</source>
-            <translation>Intensität von „niedrig“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Intensität von „niedrig“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip TM Lichtkompression</source>
-            <translation>Lichtkompression von „gering“ bis „stark“ (0 bis 100%).</translation>
+            <translation>Lichtkompression von „gering“ bis „stark“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip TM Makrodetail</source>
-            <translation>Makrodetail von „gering“ bis „stark“ (0 bis 100%).</translation>
+            <translation>Makrodetail von „gering“ bis „stark“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip TM Mikrodetail</source>
-            <translation>Mikrodetail von „gering“ bis „stark“ (0 bis 100%).</translation>
+            <translation>Mikrodetail von „gering“ bis „stark“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip TM Maskierung</source>
@@ -1257,11 +1325,11 @@
         </message>
         <message>
             <source>tooltip EH Enhance Makrodetail</source>
-            <translation>Makrodetail von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Makrodetail von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip EH Enhance Mikrodetail</source>
-            <translation>Mikrodetail von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Mikrodetail von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip EH Enhance Maskierung</source>
@@ -1269,7 +1337,7 @@
         </message>
         <message>
             <source>tooltip EH Sharpen Stärke</source>
-            <translation>Stärke von „gering“ bis „stark“ (0 bis 100%).</translation>
+            <translation>Stärke von „gering“ bis „stark“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip EH Sharpen Maskierung</source>
@@ -1277,7 +1345,7 @@
         </message>
         <message>
             <source>tooltip CO DeNoise Schärfe</source>
-            <translation>Schärfe von „scharf“ bis „weich“ (0 bis 100%).</translation>
+            <translation>Schärfe von „scharf“ bis „weich“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip CO DeNoise Maskierung</source>
@@ -1285,7 +1353,7 @@
         </message>
         <message>
             <source>tooltip GE LensCorrection Stärke</source>
-            <translation>Stärke von „gering“ bis „stark“ (0 bis 100%).</translation>
+            <translation>Stärke von „gering“ bis „stark“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip GE LensCorrection position</source>
@@ -1293,15 +1361,15 @@
         </message>
         <message>
             <source>tooltip LI HKG Helligkeit</source>
-            <translation>Helligkeit von „niedrig“ bis „hoch“ (-100 bis 100%).</translation>
+            <translation>Helligkeit von „niedrig“ bis „hoch“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI HKG Kontrast</source>
-            <translation>Kontrast von „niedrig“ bis „hoch“ (-100 bis 100%).</translation>
+            <translation>Kontrast von „niedrig“ bis „hoch“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI HKG Gamma</source>
-            <translation>Gamma Korrektur von „geringer“ bis „stärker“ (-100 bis 100%).</translation>
+            <translation>Gamma-Korrektur von „geringer“ bis „stärker“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI HKG Maskierung</source>
@@ -1309,15 +1377,15 @@
         </message>
         <message>
             <source>tooltip LI Vignette vignette</source>
-            <translation>Intensität von „dunkel“ bis „hell“ (-100 bis 100%).</translation>
+            <translation>Intensität von „dunkel“ bis „hell“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI Vignette schärfe</source>
-            <translation>Schärfe von „niedrig“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Schärfe von „niedrig“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI Vignette Aspekt</source>
-            <translation>Seitenverhältnis von „Kreis“ bis „Motiv“ (0 bis 100%).</translation>
+            <translation>Seitenverhältnis von „Kreis“ bis „Motiv“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI Vignette position</source>
@@ -1333,27 +1401,27 @@
         </message>
         <message>
             <source>tooltip LI Greyscale red</source>
-            <translation>Rotanteil von „gering“ bis „hoch“ (0 bis 200%).</translation>
+            <translation>Rotanteil von „gering“ bis „hoch“ (0 bis 200 %).</translation>
         </message>
         <message>
             <source>tooltip LI Greyscale yel</source>
-            <translation>Gelbanteil von „gering“ bis „hoch“ (0 bis 200%).</translation>
+            <translation>Gelbanteil von „gering“ bis „hoch“ (0 bis 200 %).</translation>
         </message>
         <message>
             <source>tooltip LI Greyscale grn</source>
-            <translation>Grünanteil von „gering“ bis „hoch“ (0 bis 200%).</translation>
+            <translation>Grünanteil von „gering“ bis „hoch“ (0 bis 200 %).</translation>
         </message>
         <message>
             <source>tooltip LI Greyscale cya</source>
-            <translation>Cyananteil von „gering“ bis „hoch“ (0 bis 200%).</translation>
+            <translation>Cyananteil von „gering“ bis „hoch“ (0 bis 200 %).</translation>
         </message>
         <message>
             <source>tooltip LI Greyscale blu</source>
-            <translation>Blauanteil von „gering“ bis „hoch“ (0 bis 200%).</translation>
+            <translation>Blauanteil von „gering“ bis „hoch“ (0 bis 200 %).</translation>
         </message>
         <message>
             <source>tooltip LI Greyscale pur</source>
-            <translation>Violettanteil von „gering“ bis „hoch“ (0 bis 200%).</translation>
+            <translation>Violettanteil von „gering“ bis „hoch“ (0 bis 200 %).</translation>
         </message>
         <message>
             <source>tooltip LI LocalContrast Radius</source>
@@ -1361,7 +1429,7 @@
         </message>
         <message>
             <source>tooltip LI LocalContrast Stärke</source>
-            <translation>Stärke von „schwach“ bis „stark“ (-100 bis 300%).</translation>
+            <translation>Stärke von „schwach“ bis „stark“ (-100 bis 300 %).</translation>
         </message>
         <message>
             <source>tooltip LI LocalContrast Maskierung</source>
@@ -1369,11 +1437,11 @@
         </message>
         <message>
             <source>tooltip LI SoftContrast Glättung</source>
-            <translation>Glättung von „schwach“ bis „stark“ (0 bis 100%).</translation>
+            <translation>Glättung von „schwach“ bis „stark“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI SoftContrast Stärke</source>
-            <translation>Stärke von „hell“ bis „dunkel“ (-100 bis 100%).</translation>
+            <translation>Stärke von „hell“ bis „dunkel“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI SoftContrast Maskierung</source>
@@ -1385,11 +1453,11 @@
         </message>
         <message>
             <source>tooltip CO CA Schärfe</source>
-            <translation>Schärfe von „schwach“ bis „stark“ (0 bis 100%).</translation>
+            <translation>Schärfe von „schwach“ bis „stark“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip CO Farbleuchtkraft Stärke</source>
-            <translation>Stärke von „niedrig“ bis „hoch“ (-100 bis 300%).</translation>
+            <translation>Stärke von „niedrig“ bis „hoch“ (-100 bis 300 %).</translation>
         </message>
         <message>
             <source>tooltip CO Farbleuchtkraft Maskierung</source>
@@ -1401,11 +1469,11 @@
         </message>
         <message>
             <source>tooltip LI HSL Sättigung</source>
-            <translation>Sättigung von „niedrig“ bis „hoch“ (-100 bis 100%).</translation>
+            <translation>Sättigung von „niedrig“ bis „hoch“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI HSL Belichtung</source>
-            <translation>Belichtung von „niedrig“ bis „hoch“ (-100 bis 100%).</translation>
+            <translation>Belichtung von „niedrig“ bis „hoch“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI HSL Maskierung</source>
@@ -1429,7 +1497,7 @@
         </message>
         <message>
             <source>tooltip CO Bloom Stärke</source>
-            <translation>Stärke von „niedrig“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Stärke von „niedrig“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip CO Bloom Temperatur</source>
@@ -1445,7 +1513,7 @@
         </message>
         <message>
             <source>tooltip CO Smooth Schärfe</source>
-            <translation>Schärfe von „scharf“ bis „weich“ (0 bis 100%).</translation>
+            <translation>Schärfe von „scharf“ bis „weich“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip CO Smooth Maskierung</source>
@@ -1453,11 +1521,11 @@
         </message>
         <message>
             <source>tooltip AR Border Rundung</source>
-            <translation>Rundung von „eckig“ bis „rund“ (0 bis 100%).</translation>
+            <translation>Rundung von „eckig“ bis „rund“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR Border Breite</source>
-            <translation>Breite von „schmal“ bis „breit“ (0 bis 100%).</translation>
+            <translation>Breite von „schmal“ bis „breit“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR Border Randfarbe</source>
@@ -1469,11 +1537,11 @@
         </message>
         <message>
             <source>tooltip EH ColorEnhance Makrodetail</source>
-            <translation>Makrodetail von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Makrodetail von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip EH ColorEnhance Mikrodetail</source>
-            <translation>Mikrodetail von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Mikrodetail von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip EH ColorEnhance Farbton</source>
@@ -1493,7 +1561,7 @@
         </message>
         <message>
             <source>tooltip EH SkySmooth Schärfe</source>
-            <translation>Schärfe von „scharf“ bis „weich“ (0 bis 100%).</translation>
+            <translation>Schärfe von „scharf“ bis „weich“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip EH SkySmooth Color</source>
@@ -1509,7 +1577,7 @@
         </message>
         <message>
             <source>tooltip EH RemoveArtifacts Korrektur</source>
-            <translation>Korrektur von „gering“ bis „stark“ (1 bis 100%).</translation>
+            <translation>Korrektur von „gering“ bis „stark“ (1 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip EH RemoveArtifacts Streuung</source>
@@ -1517,11 +1585,11 @@
         </message>
         <message>
             <source>tooltip EH RemoveArtifacts Dithering</source>
-            <translation>Dithering von „gering“ bis „stark“ (1 bis 100%).</translation>
+            <translation>Dithering von „gering“ bis „stark“ (1 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip EH DirSharpen Stärke</source>
-            <translation>Stärke von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Stärke von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip EH DirSharpen Richtung</source>
@@ -1537,7 +1605,7 @@
         </message>
         <message>
             <source>tooltip EH Erode Schärfe</source>
-            <translation>Schärfe von „scharf“ bis „weich“ (0 bis 100%).</translation>
+            <translation>Schärfe von „scharf“ bis „weich“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip EH Erode Maskierung</source>
@@ -1549,7 +1617,7 @@
         </message>
         <message>
             <source>tooltip EH Dilate Schärfe</source>
-            <translation>Schärfe von „scharf“ bis „weich“ (0 bis 100%).</translation>
+            <translation>Schärfe von „scharf“ bis „weich“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip EH Dilate Maskierung</source>
@@ -1561,7 +1629,7 @@
         </message>
         <message>
             <source>tooltip EH Doppler Schärfe</source>
-            <translation>Schärfe von „scharf“ bis „weich“ (0 bis 100%).</translation>
+            <translation>Schärfe von „scharf“ bis „weich“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip EH Doppler Maskierung</source>
@@ -1573,7 +1641,7 @@
         </message>
         <message>
             <source>tooltip GE Horizon Zoom</source>
-            <translation>Zoom von „100%“ bis „200%“ (100 bis 200%).</translation>
+            <translation>Zoom von „100 %“ bis „200 %“ (100 bis 200 %).</translation>
         </message>
         <message>
             <source>tooltip GE Horizon Zentrum</source>
@@ -1589,7 +1657,7 @@
         </message>
         <message>
             <source>tooltip GE Rotate Zoom</source>
-            <translation>Zoom von „100%“ bis „200%“ (100 bis 200%).</translation>
+            <translation>Zoom von „100 %“ bis „200 %“ (100 bis 200 %).</translation>
         </message>
         <message>
             <source>tooltip GE Rotate Zentrum</source>
@@ -1597,15 +1665,15 @@
         </message>
         <message>
             <source>tooltip GE Perspective Vertikal</source>
-            <translation>Vertikal von „oben“ bis „unten“ (-100 bis 100%).</translation>
+            <translation>Vertikal von „oben“ bis „unten“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip GE Perspective Horizontal</source>
-            <translation>Horizontal von „links“ bis „rechts“ (-100 bis 100%).</translation>
+            <translation>Horizontal von „links“ bis „rechts“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip GE Perspective Zoom</source>
-            <translation>Zoom von „100%“ bis „200%“ (100 bis 200%).</translation>
+            <translation>Zoom von „100 %“ bis „200 %“ (100 bis 200 %).</translation>
         </message>
         <message>
             <source>tooltip GE Perspective Zentrum</source>
@@ -1613,15 +1681,15 @@
         </message>
         <message>
             <source>tooltip GE Magnet Stärke</source>
-            <translation>Stärke von „anziehen“ bis „abstoßen“ (-100 bis 100%).</translation>
+            <translation>Stärke von „anziehen“ bis „abstoßen“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip GE Magnet Größe</source>
-            <translation>Größe von „klein“ bis „groß“ (0 bis 100%).</translation>
+            <translation>Größe von „klein“ bis „groß“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip GE Magnet Zoom</source>
-            <translation>Zoom von „100%“ bis „200%“ (100 bis 200%).</translation>
+            <translation>Zoom von „100 %“ bis „200 %“ (100 bis 200 %).</translation>
         </message>
         <message>
             <source>tooltip GE Magnet Zentrum</source>
@@ -1629,11 +1697,11 @@
         </message>
         <message>
             <source>tooltip GE Airbag Verzerrung</source>
-            <translation>Verzerrung von „keine“ bis „stark“ (0 bis 100%).</translation>
+            <translation>Verzerrung von „keine“ bis „stark“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip GE Airbag Zoom</source>
-            <translation>Zoom von „100%“ bis „200%“ (100 bis 200%).</translation>
+            <translation>Zoom von „100 %“ bis „200 %“ (100 bis 200 %).</translation>
         </message>
         <message>
             <source>tooltip GE Airbag position</source>
@@ -1641,11 +1709,11 @@
         </message>
         <message>
             <source>tooltip GE GlasStruct Struktur</source>
-            <translation>Struktur von „grob“ bis „fein“ (1 bis 100%).</translation>
+            <translation>Struktur von „grob“ bis „fein“ (1 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip GE GlasStruct Brechung</source>
-            <translation>Brechung von „gering“ bis „stark“ (0 bis 100%).</translation>
+            <translation>Brechung von „gering“ bis „stark“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip GE GlasStruct Lichtquelle</source>
@@ -1653,15 +1721,15 @@
         </message>
         <message>
             <source>tooltip GE Twirl Größe</source>
-            <translation>Größe von „klein“ bis „groß“ (0 bis 100%).</translation>
+            <translation>Größe von „klein“ bis „groß“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip GE Twirl Twist</source>
-            <translation>Verdrehung von „links“ bis „rechts“ (-100 bis 100%).</translation>
+            <translation>Verdrehung von „links“ bis „rechts“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip GE Twirl Zoom</source>
-            <translation>Zoom von „100%“ bis „200%“ (100 bis 200%).</translation>
+            <translation>Zoom von „100 %“ bis „200 %“ (100 bis 200 %).</translation>
         </message>
         <message>
             <source>tooltip GE Twirl Zentrum</source>
@@ -1669,23 +1737,23 @@
         </message>
         <message>
             <source>tooltip LI HistogrammAbgleich Stärke</source>
-            <translation>Stärke von „aus“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Stärke von „aus“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI LS anpassen Licht abschneiden</source>
-            <translation>Lichter abschneiden von „50% grau“ bis „weiß“ (50 bis 100).</translation>
+            <translation>Lichter abschneiden von „50 % grau“ bis „weiß“ (50 bis 100).</translation>
         </message>
         <message>
             <source>tooltip LI LS anpassen Schatten abschneiden</source>
-            <translation>Schatten abschneiden von „schwarz“ bis „50% grau“ (0 bis 50).</translation>
+            <translation>Schatten abschneiden von „schwarz“ bis „50 % grau“ (0 bis 50).</translation>
         </message>
         <message>
             <source>tooltip LI LS anpassen Licht anpassen</source>
-            <translation>Lichter anpassen von „dunkler“ bis „heller“ (-100 bis 100%).</translation>
+            <translation>Lichter anpassen von „dunkler“ bis „heller“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI LS anpassen Schatten anpassen</source>
-            <translation>Schatten anpassen von „dunkler“ bis „heller“ (-100 bis 100%).</translation>
+            <translation>Schatten anpassen von „dunkler“ bis „heller“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI Lichttuner Radius</source>
@@ -1701,31 +1769,31 @@
         </message>
         <message>
             <source>tooltip LI manualbw Schwarzpunkt</source>
-            <translation>Schwarzpunkt von „schwarz“ bis „50% grau“ (0 bis 50%).</translation>
+            <translation>Schwarzpunkt von „schwarz“ bis „50 % grau“ (0 bis 50 %).</translation>
         </message>
         <message>
             <source>tooltip LI manualbw Weißpunkt</source>
-            <translation>Weißpunkt von „50% grau“ bis „weiß“ (50 bis 100%).</translation>
+            <translation>Weißpunkt von „50 % grau“ bis „weiß“ (50 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI percentbw Schatten</source>
-            <translation>Schatten von „0%“ bis „33%“ (0 bis 33%).</translation>
+            <translation>Schatten von „0 %“ bis „33 %“ (0 bis 33 %).</translation>
         </message>
         <message>
             <source>tooltip LI percentbw Mitteltöne</source>
-            <translation>Mitteltöne von „33%“ bis „67%“ (33 bis 67%).</translation>
+            <translation>Mitteltöne von „33 %“ bis „67 %“ (33 bis 67 %).</translation>
         </message>
         <message>
             <source>tooltip LI percentbw Lichter</source>
-            <translation>Lichter von „67%“ bis „100%“ (67 bis 100%).</translation>
+            <translation>Lichter von „67 %“ bis „100 %“ (67 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI Körnung Stärke</source>
-            <translation>Körnung von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Körnung von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI Körnung Glättung</source>
-            <translation>Glättung von „schwach“ bis „stark“ (0 bis 100%).</translation>
+            <translation>Glättung von „schwach“ bis „stark“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI Körnung Maskierung</source>
@@ -1733,11 +1801,11 @@
         </message>
         <message>
             <source>tooltip LI BleachBypass Stärke</source>
-            <translation>Stärke von „aus“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Stärke von „aus“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI BleachBypass Entfärbung</source>
-            <translation>Entfärbung von „farbig“ bis „farblos“ (0 bis 100%).</translation>
+            <translation>Entfärbung von „farbig“ bis „farblos“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI BleachBypass Maskierung</source>
@@ -1749,7 +1817,7 @@
         </message>
         <message>
             <source>tooltip LI VeilGlare Stärke</source>
-            <translation>Stärke von „schwach“ bis „stark“ (0 bis 100%).</translation>
+            <translation>Stärke von „schwach“ bis „stark“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI VeilGlare Maskierung</source>
@@ -1761,7 +1829,7 @@
         </message>
         <message>
             <source>tooltip LI LocalContour Stärke</source>
-            <translation>Stärke von „dunkel“ bis „hell“ (-100 bis 100%).</translation>
+            <translation>Stärke von „dunkel“ bis „hell“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI LocalContour Maskierung</source>
@@ -1773,15 +1841,15 @@
         </message>
         <message>
             <source>tooltip LI Structure Feinheit</source>
-            <translation>Feinheit von „grob“ bis „fein“ (1 bis 100%).</translation>
+            <translation>Feinheit von „grob“ bis „fein“ (1 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI Structure Prägung</source>
-            <translation>Prägung von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Prägung von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI Structure Unschärfe</source>
-            <translation>Unschärfe von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Unschärfe von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI Structure Farbton</source>
@@ -1797,7 +1865,7 @@
         </message>
         <message>
             <source>tooltip LI BlackWhite Weißpunkt</source>
-            <translation>Weißpunkt von „schwarz“ bis „weiß“ (0 bis 100%).</translation>
+            <translation>Weißpunkt von „schwarz“ bis „weiß“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI BlackWhite Maskierung</source>
@@ -1805,15 +1873,15 @@
         </message>
         <message>
             <source>tooltip LI CenterLight CenterLight</source>
-            <translation>Mitte von „dunkel“ bis „hell“ (-100 bis 100%).</translation>
+            <translation>Mitte von „dunkel“ bis „hell“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI CenterLight BorderLight</source>
-            <translation>Ränder von „dunkel“ bis „hell“ (-100 bis 100%).</translation>
+            <translation>Ränder von „dunkel“ bis „hell“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI CenterLight Aspekt</source>
-            <translation>Aspekt von „Kreis“ bis „Motiv“ (0 bis 100%).</translation>
+            <translation>Aspekt von „Kreis“ bis „Motiv“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI CenterLight position</source>
@@ -1825,23 +1893,23 @@
         </message>
         <message>
             <source>tooltip CO localWhiteBalance Stärke</source>
-            <translation>Stärke von „niedrig“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Stärke von „niedrig“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip CO Kanalgamma Rot</source>
-            <translation>Gamma Rotanteil von „geringer“ bis „stärker“ (-100 bis 100%).</translation>
+            <translation>Rot-Gamma von „geringer“ bis „stärker“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip CO Kanalgamma Grün</source>
-            <translation>Gamma Grünanteil von „geringer“ bis „stärker“ (-100 bis 100%).</translation>
+            <translation>Grün-Gamma von „geringer“ bis „stärker“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip CO Kanalgamma Blau</source>
-            <translation>Gamma Blauanteil von „geringer“ bis „stärker“ (-100 bis 100%).</translation>
+            <translation>Blau-Gamma von „geringer“ bis „stärker“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip CO Farbtonhinzumischen Stärke</source>
-            <translation>Stärke von „niedrig“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Stärke von „niedrig“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip CO Farbtonhinzumischen Farbton</source>
@@ -1857,7 +1925,7 @@
         </message>
         <message>
             <source>tooltip CO graueTinte Bleichung</source>
-            <translation>Bleichung von „gering“ bis „stark“ (0 bis 100%).</translation>
+            <translation>Bleichung von „gering“ bis „stark“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip CO graueTinte Maskierung</source>
@@ -1865,27 +1933,27 @@
         </message>
         <message>
             <source>tooltip LI HueExpose Farbton</source>
-            <translation>Helligkeit dieses Farbbereichs von „dunkel“ bis „hell“ (-100 bis 100%).</translation>
+            <translation>Helligkeit dieses Farbbereichs von „dunkel“ bis „hell“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip CO LS färben Lichter</source>
-            <translation>Lichter färben von „farblos“ bis „farbig“ (0 bis 200%).</translation>
+            <translation>Sättigung Lichter von „farblos“ bis „farbig“ (0 bis 200 %).</translation>
         </message>
         <message>
             <source>tooltip CO LS färben Schatten</source>
-            <translation>Schatten färben von „farblos“ bis „farbig“ (0 bis 200%).</translation>
+            <translation>Sättigung Schatten von „farblos“ bis „farbig“ (0 bis 200 %).</translation>
         </message>
         <message>
             <source>tooltip CO Farbbalance Rot</source>
-            <translation>Cyan-Rot von „Cyan“ bis „Rot“ (-100 bis 100%).</translation>
+            <translation>Cyan-Rot von „Cyan“ bis „Rot“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip CO Farbbalance Grün</source>
-            <translation>Magenta-Grün von „Magenta“ bis „Grün“ (-100 bis 100%).</translation>
+            <translation>Magenta-Grün von „Magenta“ bis „Grün“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip CO Farbbalance Blau</source>
-            <translation>Gelb-Blau von „Gelb“ bis „Blau“ (-100 bis 100%).</translation>
+            <translation>Gelb-Blau von „Gelb“ bis „Blau“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip CO AddReflector position</source>
@@ -1897,35 +1965,35 @@
         </message>
         <message>
             <source>tooltip CO Farbpalette Rot</source>
-            <translation>Rot von „schwach“ bis „stark“ (-100 bis 100%).</translation>
+            <translation>Rot von „schwach“ bis „stark“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip CO Farbpalette Orange</source>
-            <translation>Orange von „schwach“ bis „stark“ (-100 bis 100%).</translation>
+            <translation>Orange von „schwach“ bis „stark“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip CO Farbpalette Gelb</source>
-            <translation>Gelb von „schwach“ bis „stark“ (-100 bis 100%).</translation>
+            <translation>Gelb von „schwach“ bis „stark“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip CO Farbpalette Grün</source>
-            <translation>Grün von „schwach“ bis „stark“ (-100 bis 100%).</translation>
+            <translation>Grün von „schwach“ bis „stark“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip CO Farbpalette Himmelblau</source>
-            <translation>Himmelblau von „schwach“ bis „stark“ (-100 bis 100%).</translation>
+            <translation>Himmelblau von „schwach“ bis „stark“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip CO Farbpalette Königsblau</source>
-            <translation>Königsblau von „schwach“ bis „stark“ (-100 bis 100%).</translation>
+            <translation>Königsblau von „schwach“ bis „stark“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip CO Farbpalette Lila</source>
-            <translation>Lila von „schwach“ bis „stark“ (-100 bis 100%).</translation>
+            <translation>Lila von „schwach“ bis „stark“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip CO Farbpalette Magenta</source>
-            <translation>Magenta von „schwach“ bis „stark“ (-100 bis 100%).</translation>
+            <translation>Magenta von „schwach“ bis „stark“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip CO C64 Raster</source>
@@ -1933,11 +2001,11 @@
         </message>
         <message>
             <source>tooltip CO TiltColor Breite</source>
-            <translation>Breite von „schmal“ bis „breit“ (1 bis 100%).</translation>
+            <translation>Breite von „schmal“ bis „breit“ (1 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip CO TiltColor Intensität</source>
-            <translation>Intensität von „gering“ bis „hoch“ (1 bis 100%).</translation>
+            <translation>Intensität von „gering“ bis „hoch“ (1 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip CO TiltColor Position</source>
@@ -1965,7 +2033,7 @@
         </message>
         <message>
             <source>tooltip CO ColorContrast Stärke</source>
-            <translation>Stärke von „schwach“ bis „stark“ (-100 bis 300%).</translation>
+            <translation>Stärke von „schwach“ bis „stark“ (-100 bis 300 %).</translation>
         </message>
         <message>
             <source>tooltip CO ColorContrast Maskierung</source>
@@ -1977,15 +2045,15 @@
         </message>
         <message>
             <source>tooltip CO ChannelSmooth Red</source>
-            <translation>Rotanteil von „schwach“ bis „stark“ (0 bis 100%).</translation>
+            <translation>Rotanteil von „schwach“ bis „stark“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip CO ChannelSmooth Green</source>
-            <translation>Grünanteil von „schwach“ bis „stark“ (0 bis 100%).</translation>
+            <translation>Grünanteil von „schwach“ bis „stark“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip CO ChannelSmooth Blue</source>
-            <translation>Blauanteil von „schwach“ bis „stark“ (0 bis 100%).</translation>
+            <translation>Blauanteil von „schwach“ bis „stark“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip CO ColorSmooth Radius</source>
@@ -1993,7 +2061,7 @@
         </message>
         <message>
             <source>tooltip CO ColorSmooth Schärfe</source>
-            <translation>Schärfe von „scharf“ bis „weich“ (0 bis 100%).</translation>
+            <translation>Schärfe von „scharf“ bis „weich“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip CO ColorSmooth Color</source>
@@ -2013,7 +2081,7 @@
         </message>
         <message>
             <source>tooltip SM Focus Vignette Radius</source>
-            <translation>Radius von „klein“ bis „groß“ (0 bis 100%).</translation>
+            <translation>Radius von „klein“ bis „groß“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip SM Focus position</source>
@@ -2021,11 +2089,11 @@
         </message>
         <message>
             <source>tooltip SM Warp Länge</source>
-            <translation>Länge von „kurz“ bis „lang“ (1 bis 100%).</translation>
+            <translation>Länge von „kurz“ bis „lang“ (1 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip SM Warp Leuchten</source>
-            <translation>Leuchten von „matt“ bis „leuchtend“ (0 bis 100%).</translation>
+            <translation>Leuchten von „matt“ bis „leuchtend“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip SM Warp Zentrum</source>
@@ -2037,7 +2105,7 @@
         </message>
         <message>
             <source>tooltip SM DirBlur Leuchten</source>
-            <translation>Leuchten von „matt“ bis „leuchtend“ (0 bis 100%).</translation>
+            <translation>Leuchten von „matt“ bis „leuchtend“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip SM DirBlur Richtung</source>
@@ -2057,7 +2125,7 @@
         </message>
         <message>
             <source>tooltip AR ArtworkEnhance Detail</source>
-            <translation>Detail von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Detail von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR waxpaint Radius</source>
@@ -2077,7 +2145,7 @@
         </message>
         <message>
             <source>tooltip AR Plastics Transparenz</source>
-            <translation>Transparenz von „solide“ bis „Folie“ (0 bis 100%).</translation>
+            <translation>Transparenz von „solide“ bis „Folie“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR Plastics position</source>
@@ -2085,7 +2153,7 @@
         </message>
         <message>
             <source>tooltip AR Solarize Stärke</source>
-            <translation>Stärke von „gering“ bis „stark“ (0 bis 500%).</translation>
+            <translation>Stärke von „gering“ bis „stark“ (0 bis 500 %).</translation>
         </message>
         <message>
             <source>tooltip AR Comic Radius</source>
@@ -2093,11 +2161,11 @@
         </message>
         <message>
             <source>tooltip AR Comic Linienstärke</source>
-            <translation>Linienstärke von „schmal“ bis „breit“ (1 bis 100%).</translation>
+            <translation>Linienstärke von „schmal“ bis „breit“ (1 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR Comic Solarizing</source>
-            <translation>Solarisierung von „schwach“ bis „stark“ (0 bis 200%).</translation>
+            <translation>Solarisierung von „schwach“ bis „stark“ (0 bis 200 %).</translation>
         </message>
         <message>
             <source>tooltip AR Comic Abstufungen</source>
@@ -2109,11 +2177,11 @@
         </message>
         <message>
             <source>tooltip AR Pencil Linienstärke</source>
-            <translation>Linienstärke von „schmal“ bis „breit“ (1 bis 100%).</translation>
+            <translation>Linienstärke von „schmal“ bis „breit“ (1 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR Pencil Linienhärte</source>
-            <translation>Linienhärte von „weich“ bis „hart“ (0 bis 100%).</translation>
+            <translation>Linienhärte von „weich“ bis „hart“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR Pencil Maskierung</source>
@@ -2125,11 +2193,11 @@
         </message>
         <message>
             <source>tooltip AR TiltShift Breite</source>
-            <translation>Breite von „schmal“ bis „breit“ (1 bis 100%).</translation>
+            <translation>Breite von „schmal“ bis „breit“ (1 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR TiltShift Farbe</source>
-            <translation>Farbe von „blass“ bis „farbig“ (-100 bis 300%).</translation>
+            <translation>Farbe von „blass“ bis „farbig“ (-100 bis 300 %).</translation>
         </message>
         <message>
             <source>tooltip AR TiltShift Schärfegrenze</source>
@@ -2145,23 +2213,23 @@
         </message>
         <message>
             <source>tooltip AR WaveDistort FrequenzX</source>
-            <translation>horizontal Frequenz von „niedrig“ bis „hoch“ (1 bis 100%).</translation>
+            <translation>horizontale Frequenz von „niedrig“ bis „hoch“ (1 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR WaveDistort FrequenzY</source>
-            <translation>vertikal Frequenz von „niedrig“ bis „hoch“ (1 bis 100%).</translation>
+            <translation>vertikale Frequenz von „niedrig“ bis „hoch“ (1 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR WaveDistort AmplitudeX</source>
-            <translation>horizontal Amplitude von „gering“ bis „hoch“ (1 bis 30%).</translation>
+            <translation>horizontale Amplitude von „gering“ bis „hoch“ (1 bis 30 %).</translation>
         </message>
         <message>
             <source>tooltip AR WaveDistort AmplitudeY</source>
-            <translation>vertikal Amplitude von „gering“ bis „hoch“ (1 bis 30%).</translation>
+            <translation>vertikale Amplitude von „gering“ bis „hoch“ (1 bis 30 %).</translation>
         </message>
         <message>
             <source>tooltip AR WaveDistort Zoom</source>
-            <translation>Zoom von „100%“ bis „200%“ (100 bis 200%).</translation>
+            <translation>Zoom von „100 %“ bis „200 %“ (100 bis 200 %).</translation>
         </message>
         <message>
             <source>tooltip AR WaveDistort Wellenreflektion</source>
@@ -2185,15 +2253,15 @@
         </message>
         <message>
             <source>tooltip AR TiltFog Breite</source>
-            <translation>Breite von „schmal“ bis „breit“ (1 bis 100%).</translation>
+            <translation>Breite von „schmal“ bis „breit“ (1 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR TiltFog Dichte</source>
-            <translation>Dichte von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Dichte von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR TiltFog Struktur</source>
-            <translation>Struktur von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Struktur von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR TiltFog Position</source>
@@ -2205,15 +2273,15 @@
         </message>
         <message>
             <source>tooltip AR Stars Dichte</source>
-            <translation>Dichte von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Dichte von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR Stars Größe</source>
-            <translation>Größe von „klein“ bis „groß“ (0 bis 100%).</translation>
+            <translation>Größe von „klein“ bis „groß“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR Stars Himmelschärfe</source>
-            <translation>Himmelschärfe von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Himmelschärfe von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR Stars Horizont</source>
@@ -2225,7 +2293,7 @@
         </message>
         <message>
             <source>tooltip AR Moon Größe</source>
-            <translation>Größe von „klein“ bis „groß“ (0 bis 100%).</translation>
+            <translation>Größe von „klein“ bis „groß“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR Moon Phase</source>
@@ -2233,15 +2301,15 @@
         </message>
         <message>
             <source>tooltip AR Moon Intensität</source>
-            <translation>Intensität von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Intensität von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR Moon Farbe</source>
-            <translation>Farbe von „Weiß“ bis „Rot“ (0 bis 100%).</translation>
+            <translation>Farbe von „Weiß“ bis „Rot“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR Moon Glow</source>
-            <translation>Leuchten von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Leuchten von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR Moon Position</source>
@@ -2253,7 +2321,7 @@
         </message>
         <message>
             <source>tooltip AR Cubify Transparenz</source>
-            <translation>Transparenz von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Transparenz von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR Cubify Rand</source>
@@ -2265,11 +2333,11 @@
         </message>
         <message>
             <source>tooltip AR LensFlare Intensität</source>
-            <translation>Intensität von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Intensität von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR LensFlare Größe</source>
-            <translation>Größe von „klein“ bis „groß“ (0 bis 100%).</translation>
+            <translation>Größe von „klein“ bis „groß“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR LensFlare Lichtquelle</source>
@@ -2277,11 +2345,11 @@
         </message>
         <message>
             <source>tooltip AR Rain Dichte</source>
-            <translation>Dichte von „gering“ bis „hoch“ (1 bis 100%).</translation>
+            <translation>Dichte von „gering“ bis „hoch“ (1 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR Rain Länge</source>
-            <translation>Länge von „kurz“ bis „lang“ (1 bis 100%).</translation>
+            <translation>Länge von „kurz“ bis „lang“ (1 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR Rain Richtung</source>
@@ -2289,27 +2357,27 @@
         </message>
         <message>
             <source>tooltip AR Rain Transparenz</source>
-            <translation>Transparenz von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Transparenz von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR Regenbogen Intensität</source>
-            <translation>Intensität von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Intensität von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR Regenbogen Radius</source>
-            <translation>Radius von „klein“ bis „groß“ (0 bis 100%).</translation>
+            <translation>Radius von „klein“ bis „groß“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR Regenbogen Breite</source>
-            <translation>Breite von „schmal“ bis „breit“ (0 bis 100%).</translation>
+            <translation>Breite von „schmal“ bis „breit“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR Regenbogen Links</source>
-            <translation>Bogen links von „lang“ bis „kurz“ (0 bis 100%).</translation>
+            <translation>Bogen links von „lang“ bis „kurz“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR Regenbogen Rechts</source>
-            <translation>Bogen rechts von „kurz“ bis „lang“ (0 bis 100%).</translation>
+            <translation>Bogen rechts von „kurz“ bis „lang“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR Regenbogen Position</source>
@@ -2317,11 +2385,11 @@
         </message>
         <message>
             <source>tooltip AR Bubble Raster</source>
-            <translation>Raster von „fein“ bis „grob“ (1 bis 100%).</translation>
+            <translation>Raster von „fein“ bis „grob“ (1 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR Bubble Struktur</source>
-            <translation>Struktur von „weich“ bis „scharf“ (0 bis 100%).</translation>
+            <translation>Struktur von „weich“ bis „scharf“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR Bubble Lichtquelle</source>
@@ -2333,7 +2401,7 @@
         </message>
         <message>
             <source>tooltip AR Painting Schärfe</source>
-            <translation>Schärfe von „fein“ bis „grob“ (1 bis 100%).</translation>
+            <translation>Schärfe von „fein“ bis „grob“ (1 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR Oelbild Relief</source>
@@ -2345,7 +2413,7 @@
         </message>
         <message>
             <source>tooltip AR Oelbild Schärfe</source>
-            <translation>Schärfe von „fein“ bis „grob“ (1 bis 100%).</translation>
+            <translation>Schärfe von „fein“ bis „grob“ (1 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR Oelbild lichtquelle</source>
@@ -2357,11 +2425,11 @@
         </message>
         <message>
             <source>tooltip AR Mandelbrot Zoom</source>
-            <translation>Zoom von „100%“ bis „10000%“ (100 bis 10000%).</translation>
+            <translation>Zoom von „100 %“ bis „10000 %“ (100 bis 10000 %).</translation>
         </message>
         <message>
             <source>tooltip AR Mandelbrot FarbOffset</source>
-            <translation>Farb-Offset von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Farb-Offset von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR Mandelbrot Position</source>
@@ -2373,31 +2441,31 @@
         </message>
         <message>
             <source>tooltip AR Snow Dichte</source>
-            <translation>Dichte von „gering“ bis „hoch“ (1 bis 100%).</translation>
+            <translation>Dichte von „gering“ bis „hoch“ (1 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR Snow Größe</source>
-            <translation>Größe von „klein“ bis „groß“ (1 bis 100%).</translation>
+            <translation>Größe von „klein“ bis „groß“ (1 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR Snow Intensity</source>
-            <translation>Intensität von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Intensität von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR AirBubbles Dichte</source>
-            <translation>Dichte von „gering“ bis „hoch“ (1 bis 100%).</translation>
+            <translation>Dichte von „gering“ bis „hoch“ (1 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR AirBubbles Größe</source>
-            <translation>Größe von „klein“ bis „groß“ (1 bis 100%).</translation>
+            <translation>Größe von „klein“ bis „groß“ (1 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR AirBubbles Intensity</source>
-            <translation>Intensität von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Intensität von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR AirBubbles Ermitter</source>
-            <translation>Emitter von „klein“ bis „groß“ (0 bis 100%).</translation>
+            <translation>Emitter von „klein“ bis „groß“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR AirBubbles Position</source>
@@ -2405,19 +2473,19 @@
         </message>
         <message>
             <source>tooltip AR SoapBubbles Dichte</source>
-            <translation>Dichte von „gering“ bis „hoch“ (1 bis 100%).</translation>
+            <translation>Dichte von „gering“ bis „hoch“ (1 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR SoapBubbles Größe</source>
-            <translation>Größe von „klein“ bis „groß“ (1 bis 100%).</translation>
+            <translation>Größe von „klein“ bis „groß“ (1 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR SoapBubbles Intensity</source>
-            <translation>Intensität von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Intensität von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR SoapBubbles Ermitter</source>
-            <translation>Emitter von „klein“ bis „groß“ (0 bis 100%).</translation>
+            <translation>Emitter von „klein“ bis „groß“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR SoapBubbles Position</source>
@@ -2425,15 +2493,15 @@
         </message>
         <message>
             <source>tooltip AR PolarLight Intensität</source>
-            <translation>Intensität von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Intensität von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR PolarLight Höhe</source>
-            <translation>Höhe von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Höhe von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR PolarLight Fluktuation</source>
-            <translation>Fluktuation von „schwach“ bis „stark“ (0 bis 100%).</translation>
+            <translation>Fluktuation von „schwach“ bis „stark“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR PolarLight Variante</source>
@@ -2457,11 +2525,11 @@
         </message>
         <message>
             <source>tooltip AR Popart Sättigung</source>
-            <translation>Sättigung von „niedrig“ bis „hoch“ (-100 bis 100%).</translation>
+            <translation>Sättigung von „niedrig“ bis „hoch“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR Popart Farbabstand</source>
-            <translation>Farbabstand von „gering“ bis „hoch“ (1 bis 100%).</translation>
+            <translation>Farbabstand von „gering“ bis „hoch“ (1 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR Popart Abstufungen</source>
@@ -2473,11 +2541,11 @@
         </message>
         <message>
             <source>tooltip AR Psychedelic Sättigung</source>
-            <translation>Sättigung von „niedrig“ bis „hoch“ (-100 bis 100%).</translation>
+            <translation>Sättigung von „niedrig“ bis „hoch“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR Psychedelic Farbabstand</source>
-            <translation>Farbabstand von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Farbabstand von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR Psychedelic gradation</source>
@@ -2485,15 +2553,15 @@
         </message>
         <message>
             <source>tooltip AR Superquadric GrößeX</source>
-            <translation>Größe horizontal von „klein“ bis „groß“ (0 bis 100%).</translation>
+            <translation>Größe horizontal von „klein“ bis „groß“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR Superquadric GrößeY</source>
-            <translation>Größe vertikal von „klein“ bis „groß“ (0 bis 100%).</translation>
+            <translation>Größe vertikal von „klein“ bis „groß“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR Superquadric Schärfe</source>
-            <translation>Schärfe von „weich“ bis „hart“ (0 bis 100%).</translation>
+            <translation>Schärfe von „weich“ bis „hart“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR Superquadric Form</source>
@@ -2501,7 +2569,7 @@
         </message>
         <message>
             <source>tooltip AR Superquadric Intensität</source>
-            <translation>Intensität von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Intensität von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR Superquadric Zentrum</source>
@@ -2509,19 +2577,19 @@
         </message>
         <message>
             <source>tooltip AR 3D Z-UV</source>
-            <translation>Z-UV von „Z“ bis „UV“ (0 bis 100%).</translation>
+            <translation>Z-UV von „Z“ bis „UV“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR 3D Licht Intensität</source>
-            <translation>Intensität von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Intensität von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR 3D Licht Weichheit</source>
-            <translation>Weichheit von „hart“ bis „weich“ (0 bis 100%).</translation>
+            <translation>Weichheit von „hart“ bis „weich“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR 3D Tiefe</source>
-            <translation>Tiefe von „flach“ bis „tief“ (0 bis 100%).</translation>
+            <translation>Tiefe von „flach“ bis „tief“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR 3D Lichtquelle</source>
@@ -2533,27 +2601,27 @@
         </message>
         <message>
             <source>tooltip AR 3D Raytrace Intensität</source>
-            <translation>Intensität von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Intensität von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR 3D Raytrace Reflexion</source>
-            <translation>Reflexion von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Reflexion von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR 3D Raytrace Schatten</source>
-            <translation>Schatten von „hell“ bis „dunkel“ (0 bis 100%).</translation>
+            <translation>Schatten von „hell“ bis „dunkel“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR 3D Raytrace Glanz</source>
-            <translation>Glanz von „matt“ bis „glänzend“ (0 bis 100%).</translation>
+            <translation>Glanz von „matt“ bis „glänzend“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR 3D Raytrace Weichheit</source>
-            <translation>Weichheit von „hart“ bis „weich“ (0 bis 100%).</translation>
+            <translation>Weichheit von „hart“ bis „weich“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR 3D Stereo Abstand</source>
-            <translation>Abstand von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Abstand von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR 3D Brennweite</source>
@@ -2561,7 +2629,7 @@
         </message>
         <message>
             <source>tooltip AR 3D Zoom</source>
-            <translation>Zoom von „100%“ bis „200%“ (100 bis 200%).</translation>
+            <translation>Zoom von „100 %“ bis „200 %“ (100 bis 200 %).</translation>
         </message>
         <message>
             <source>tooltip AR 3D DOF Radius</source>
@@ -2569,7 +2637,7 @@
         </message>
         <message>
             <source>tooltip AR 3D DOF Schärfentiefe</source>
-            <translation>Schärfentiefe von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Schärfentiefe von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR 3D DOF Fokuspunkt</source>
@@ -2577,7 +2645,7 @@
         </message>
         <message>
             <source>tooltip AR 3D Nebel Dichte</source>
-            <translation>Dichte von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Dichte von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR 3D Nebel Farbton</source>
@@ -2585,15 +2653,15 @@
         </message>
         <message>
             <source>tooltip AR 3D Struktur Feinheit</source>
-            <translation>Feinheit von „grob“ bis „fein“ (1 bis 100%).</translation>
+            <translation>Feinheit von „grob“ bis „fein“ (1 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR 3D Struktur Prägung</source>
-            <translation>Prägung von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Prägung von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR 3D Struktur Unschärfe</source>
-            <translation>Unschärfe von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Unschärfe von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR 3D Struktur Maskierung</source>
@@ -2601,15 +2669,15 @@
         </message>
         <message>
             <source>tooltip AR 3D Schnee Menge</source>
-            <translation>Menge von „wenig“ bis „viel“ (0 bis 100%).</translation>
+            <translation>Menge von „wenig“ bis „viel“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR 3D Schnee Höhe</source>
-            <translation>Höhe von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Höhe von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR 3D Schnee Glättung</source>
-            <translation>Glättung von „hart“ bis „weich“ (0 bis 100%).</translation>
+            <translation>Glättung von „hart“ bis „weich“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR 3D Schneefarbe</source>
@@ -2617,59 +2685,59 @@
         </message>
         <message>
             <source>tooltip CO roteAugen Korrektur</source>
-            <translation>Korrektur von „schwach“ bis „stark“ (0 bis 100%).</translation>
+            <translation>Korrektur von „schwach“ bis „stark“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip CO manualrgb SchwarzpunktR</source>
-            <translation>Dunkelrot von „schwarz“ bis „50%“ (0 bis 50%).</translation>
+            <translation>Dunkelrot von „schwarz“ bis „50 %“ (0 bis 50 %).</translation>
         </message>
         <message>
             <source>tooltip CO manualrgb WeißpunktR</source>
-            <translation>Hellrot von „50%“ bis „Rot“ (50 bis 100%).</translation>
+            <translation>Hellrot von „50 %“ bis „Rot“ (50 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip CO manualrgb SchwarzpunktG</source>
-            <translation>Dunkelgrün von „schwarz“ bis „50%“ (0 bis 50%).</translation>
+            <translation>Dunkelgrün von „schwarz“ bis „50 %“ (0 bis 50 %).</translation>
         </message>
         <message>
             <source>tooltip CO manualrgb WeißpunktG</source>
-            <translation>Hellgrün von „50%“ bis „Grün“ (50 bis 100%).</translation>
+            <translation>Hellgrün von „50 %“ bis „Grün“ (50 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip CO manualrgb SchwarzpunktB</source>
-            <translation>Dunkelblau von „schwarz“ bis „50%“ (0 bis 50%).</translation>
+            <translation>Dunkelblau von „schwarz“ bis „50 %“ (0 bis 50 %).</translation>
         </message>
         <message>
             <source>tooltip CO manualrgb WeißpunktB</source>
-            <translation>Hellblau von „50%“ bis „Blau“ (50 bis 100%).</translation>
+            <translation>Hellblau von „50 %“ bis „Blau“ (50 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip CO Polfilter Details</source>
-            <translation>Details von „gering“ bis „hoch“ (0 bis 200%).</translation>
+            <translation>Details von „gering“ bis „hoch“ (0 bis 200 %).</translation>
         </message>
         <message>
             <source>tooltip CO Polfilter Licht</source>
-            <translation>Lichter von „normal“ bis „hell“ (0 bis 200%).</translation>
+            <translation>Lichter von „normal“ bis „hell“ (0 bis 200 %).</translation>
         </message>
         <message>
             <source>tooltip CO Polfilter Farbe</source>
-            <translation>Farbe von „gering“ bis „hoch“ (0 bis 200%).</translation>
+            <translation>Farbe von „gering“ bis „hoch“ (0 bis 200 %).</translation>
         </message>
         <message>
             <source>tooltip LI WeighedBW Spreizung</source>
-            <translation>Spreizung von „niedrig“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Spreizung von „niedrig“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip SM NeonLight Intensity</source>
-            <translation>Stärke von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Stärke von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip SM NeonLight Softness</source>
-            <translation>Weichheit von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Weichheit von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip SM NeonLight Abdunkeln</source>
-            <translation>Abdunkeln von „hell“ bis „dunkel“ (0 bis 100%).</translation>
+            <translation>Abdunkeln von „hell“ bis „dunkel“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip SM NeonLight Farbton</source>
@@ -2677,11 +2745,11 @@
         </message>
         <message>
             <source>tooltip SM SoftRGBContrast Glättung</source>
-            <translation>Glättung von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Glättung von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip SM SoftRGBContrast Leuchten</source>
-            <translation>Leuchten von „schwach“ bis „stark“ (0 bis 100%).</translation>
+            <translation>Leuchten von „schwach“ bis „stark“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip SM SoftRGBContrast Maskierung</source>
@@ -2693,7 +2761,7 @@
         </message>
         <message>
             <source>tooltip SM Bokeh Unschärfe</source>
-            <translation>Unschärfe von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Unschärfe von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip SM Bokeh Winkel</source>
@@ -2701,19 +2769,19 @@
         </message>
         <message>
             <source>tooltip SM Bokeh Leuchten</source>
-            <translation>Leuchten von „schwach“ bis „stark“ (0 bis 200%).</translation>
+            <translation>Leuchten von „schwach“ bis „stark“ (0 bis 200 %).</translation>
         </message>
         <message>
             <source>tooltip SM Bokeh Sättigung</source>
-            <translation>Sättigung von „niedrig“ bis „hoch“ (-100 bis 100%).</translation>
+            <translation>Sättigung von „niedrig“ bis „hoch“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip SM Bokeh Präzision</source>
-            <translation>Präzision von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Präzision von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI Structure Intensität</source>
-            <translation>Intensität von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Intensität von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI Structure Winkel</source>
@@ -2725,15 +2793,15 @@
         </message>
         <message>
             <source>tooltip LI StructureTone Sättigung</source>
-            <translation>Sättigung von „niedrig“ bis „hoch“ (-100 bis 100%).</translation>
+            <translation>Sättigung von „niedrig“ bis „hoch“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI Structure Schatten</source>
-            <translation>Schatten von „tief“ bis „bleichen“ (0 bis 100%).</translation>
+            <translation>Schatten von „tief“ bis „bleichen“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI Structure Lichter</source>
-            <translation>Lichter von „hell“ bis „bleichen“ (0 bis 100%).</translation>
+            <translation>Lichter von „hell“ bis „bleichen“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI Structure Maskierung</source>
@@ -2745,7 +2813,7 @@
         </message>
         <message>
             <source>tooltip LI Structure Sättigung</source>
-            <translation>Sättigung von „niedrig“ bis „hoch“ (-100 bis 100%).</translation>
+            <translation>Sättigung von „niedrig“ bis „hoch“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI Structure Position</source>
@@ -2753,15 +2821,15 @@
         </message>
         <message>
             <source>tooltip LI Structure Kontrast</source>
-            <translation>Kontrast von „niedrig“ bis „hoch“ (-100 bis 100%).</translation>
+            <translation>Kontrast von „niedrig“ bis „hoch“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI Structure Dichte</source>
-            <translation>Dichte von „gering“ bis „hoch“ (1 bis 100%).</translation>
+            <translation>Dichte von „gering“ bis „hoch“ (1 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI Structure Größe</source>
-            <translation>Größe von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Größe von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI Structure Zufall</source>
@@ -2773,7 +2841,7 @@
         </message>
         <message>
             <source>tooltip LI Structure Perspektive</source>
-            <translation>Perspektive von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Perspektive von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI Structure Spiegelung</source>
@@ -2781,11 +2849,11 @@
         </message>
         <message>
             <source>tooltip LI StructureVignette Vignette</source>
-            <translation>Vignette von „hell“ bis „dunkel“ (-100 bis 100%).</translation>
+            <translation>Vignette von „hell“ bis „dunkel“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI StructureVignette Rundung</source>
-            <translation>Rundung von „normal“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Rundung von „normal“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR SoftRelief Radius</source>
@@ -2801,7 +2869,7 @@
         </message>
         <message>
             <source>tooltip AR SoftRelief Farbtonung</source>
-            <translation>Farbtonung von „niedrig“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Farbtönung von „niedrig“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR SoftRelief Lichtquelle</source>
@@ -2813,19 +2881,19 @@
         </message>
         <message>
             <source>tooltip GE ChromatischeVerschiebung Beugung</source>
-            <translation>Beugung von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Beugung von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip GE ChromatischeVerschiebung Rot</source>
-            <translation>Rot von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Rot von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip GE ChromatischeVerschiebung Grün</source>
-            <translation>Grün von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Grün von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip GE ChromatischeVerschiebung Blau</source>
-            <translation>Blau von „gering“ bis „hoch“ (0 bis 100%).</translation>
+            <translation>Blau von „gering“ bis „hoch“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip GE ChromatischeVerschiebung position</source>
@@ -2833,7 +2901,7 @@
         </message>
         <message>
             <source>tooltip GE AddFrame Zoom</source>
-            <translation>Zoom von „halbiert“ bis „1:1“ (50 bis 100%).</translation>
+            <translation>Zoom von „halbiert“ bis „1:1“ (50 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip GE AddFrame Zentrum</source>
@@ -2861,7 +2929,7 @@
         </message>
         <message>
             <source>Warp</source>
-            <translation>Verformung</translation>
+            <translation>Zoom-Unschärfe</translation>
         </message>
         <message>
             <source>Solarize</source>
@@ -2913,7 +2981,7 @@
         </message>
         <message>
             <source>tooltip MP_calcPixelDeNoiseMedian</source>
-            <translation>Ersetzt jedes Pixel durch den Median seiner Nachbarn und entfernt so vor allem einzelne Ausreißer wie Hotpixel. „Schärfe“ bestimmt, wie weit das Ergebnis beigemischt wird.</translation>
+            <translation>Ersetzt jedes Pixel durch den Median aus ihm und seinen acht Nachbarn: Einzelne helle oder dunkle Ausreißer wie Hotpixel verschwinden, Kanten bleiben scharf. „Schärfe“ reicht von scharf (Bild unverändert) bis weich (ganz gefiltert).</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelLensCorrection</source>
@@ -2925,7 +2993,7 @@
         </message>
         <message>
             <source>tooltip MP_calcPixelBasicTools</source>
-            <translation>Die klassischen Grundregler für Helligkeit, Kontrast und Gamma. „Gamma Korrektur“ hellt die Mitteltöne auf oder dunkelt sie ab, ohne Schwarz und Weiß zu verschieben.</translation>
+            <translation>Die klassischen Grundregler für Helligkeit, Kontrast und Gamma. „Gamma-Korrektur“ hellt die Mitteltöne auf oder dunkelt sie ab, ohne Schwarz und Weiß zu verschieben.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelVignette</source>
@@ -3169,7 +3237,7 @@
         </message>
         <message>
             <source>tooltip MP_calcPixelGammaColor</source>
-            <translation>Ändert das Gamma jedes Farbkanals einzeln und verschiebt so die Farben vor allem in den Mitteltönen. Die Regler für Rot, Grün und Blau reichen von geringer bis stärker; stärker hellt den Kanal auf.</translation>
+            <translation>Ändert das Gamma jedes Farbkanals einzeln und verschiebt so die Farben vor allem in den Mitteltönen. Die Regler für Rot, Grün und Blau reichen von geringer bis stärker; je weiter nach rechts, desto heller wird der Kanal.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelColorMix</source>
@@ -3193,7 +3261,7 @@
         </message>
         <message>
             <source>tooltip MP_calcPixelColorLightShadow</source>
-            <translation>Macht die Farben in den Lichtern und in den Schatten getrennt kräftiger oder blasser, ohne die Helligkeit zu ändern. „Lichter färben“ und „Schatten färben“ reichen von farblos bis farbig.</translation>
+            <translation>Macht die Farben in den Lichtern und in den Schatten getrennt kräftiger oder blasser, ohne die Helligkeit zu ändern. „Sättigung Lichter“ und „Sättigung Schatten“ reichen von farblos bis farbig.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelNegative</source>
@@ -3381,39 +3449,39 @@
         </message>
         <message>
             <source>tooltip MP_calcPixel3dshowz</source>
-            <translation>Ein 3D-Filter, den dieses Programm nicht berechnet: Das Bild bleibt unverändert, der Filter aber in der Voreinstellung erhalten.</translation>
+            <translation>Ein 3D-Filter, den dieses Programm nicht berechnet: Das Bild bleibt unverändert, der Filter aber im Preset erhalten.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixel3dlight</source>
-            <translation>Ein 3D-Filter, den dieses Programm nicht berechnet: Das Bild bleibt unverändert, der Filter aber in der Voreinstellung erhalten.</translation>
+            <translation>Ein 3D-Filter, den dieses Programm nicht berechnet: Das Bild bleibt unverändert, der Filter aber im Preset erhalten.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixel3draytrace</source>
-            <translation>Ein 3D-Filter, den dieses Programm nicht berechnet: Das Bild bleibt unverändert, der Filter aber in der Voreinstellung erhalten.</translation>
+            <translation>Ein 3D-Filter, den dieses Programm nicht berechnet: Das Bild bleibt unverändert, der Filter aber im Preset erhalten.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixel3dstereo</source>
-            <translation>Ein 3D-Filter, den dieses Programm nicht berechnet: Das Bild bleibt unverändert, der Filter aber in der Voreinstellung erhalten.</translation>
+            <translation>Ein 3D-Filter, den dieses Programm nicht berechnet: Das Bild bleibt unverändert, der Filter aber im Preset erhalten.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixel3dfocallength</source>
-            <translation>Ein 3D-Filter, den dieses Programm nicht berechnet: Das Bild bleibt unverändert, der Filter aber in der Voreinstellung erhalten.</translation>
+            <translation>Ein 3D-Filter, den dieses Programm nicht berechnet: Das Bild bleibt unverändert, der Filter aber im Preset erhalten.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixel3ddof</source>
-            <translation>Ein 3D-Filter, den dieses Programm nicht berechnet: Das Bild bleibt unverändert, der Filter aber in der Voreinstellung erhalten.</translation>
+            <translation>Ein 3D-Filter, den dieses Programm nicht berechnet: Das Bild bleibt unverändert, der Filter aber im Preset erhalten.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixel3ddepthfog</source>
-            <translation>Ein 3D-Filter, den dieses Programm nicht berechnet: Das Bild bleibt unverändert, der Filter aber in der Voreinstellung erhalten.</translation>
+            <translation>Ein 3D-Filter, den dieses Programm nicht berechnet: Das Bild bleibt unverändert, der Filter aber im Preset erhalten.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixel3dstructure</source>
-            <translation>Ein 3D-Filter, den dieses Programm nicht berechnet: Das Bild bleibt unverändert, der Filter aber in der Voreinstellung erhalten.</translation>
+            <translation>Ein 3D-Filter, den dieses Programm nicht berechnet: Das Bild bleibt unverändert, der Filter aber im Preset erhalten.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixel3dsnowcover</source>
-            <translation>Ein 3D-Filter, den dieses Programm nicht berechnet: Das Bild bleibt unverändert, der Filter aber in der Voreinstellung erhalten.</translation>
+            <translation>Ein 3D-Filter, den dieses Programm nicht berechnet: Das Bild bleibt unverändert, der Filter aber im Preset erhalten.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelTMintense</source>
@@ -3449,15 +3517,15 @@
         </message>
         <message>
             <source>tooltip MP_calcPixelStructureTone</source>
-            <translation>Tönt das Bild mit Farbton und Sättigung einer gedrehten Textur, während seine Helligkeit bleibt; Schatten und Lichter lassen sich zum Mittelgrau hin bleichen. „Typ“ wählt die Textur, „Intensität“ die Stärke der Tönung.</translation>
+            <translation>Überträgt die Farben einer Textur auf das Bild; jedes Pixel behält dabei seine Helligkeit. „Typ“ wählt die Textur, „Winkel“ dreht sie, „Intensität“ bestimmt die Stärke der Tönung; „Schatten“ und „Lichter“ ziehen die dunklen und die hellen Töne zum Mittelgrau und nehmen dem Bild Kontrast.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelStructureLight</source>
-            <translation>Legt eine farbige Lichttextur über das Bild und spreizt das Ergebnis auf den vollen Tonumfang. „Typ“ wählt das Lichtmuster, „Intensität“ seine Stärke.</translation>
+            <translation>Hellt das Bild mit dem farbigen Licht eines Lichtmusters aus einer Textur auf; danach reicht das Ergebnis wieder von Schwarz bis Weiß. „Typ“ wählt das Muster, „Intensität“ seine Stärke, „Position“ verschiebt es; „Farbton“ und „Sättigung“ ändern die Farbe des Lichts.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelStructureDouble</source>
-            <translation>Mischt eine zweite Aufnahme aus einer Textur in das Bild wie bei einer Doppelbelichtung; der erste Typ nimmt dafür das Bild selbst. „Typ“ wählt die zweite Aufnahme, „Intensität“, wie stark sie durchscheint.</translation>
+            <translation>Blendet ein zweites Bild aus einer Textur halbtransparent über das Bild, wie bei einer Doppelbelichtung auf Film; beim ersten Typ ist das zweite Bild das Foto selbst in doppelter Größe. „Typ“ wählt das zweite Bild, „Intensität“, wie stark es durchscheint, „Kontrast“ und „Sättigung“ seinen Kontrast und seine Farbigkeit, „Position“ verschiebt es.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelStructureDust</source>
@@ -3469,7 +3537,7 @@
         </message>
         <message>
             <source>tooltip MP_calcPixelStructureProjection</source>
-            <translation>Projiziert das Bild auf eine Oberfläche aus einer Textur, die ihm Helligkeit und Tiefe gibt, mit Perspektive und auf Wunsch gespiegelt. „Typ“ wählt die Oberfläche, „Perspektive“, wie stark sie sich neigt.</translation>
+            <translation>Projiziert das Bild wie ein Projektor auf eine unebene Fläche aus einer Textur: Die Höhen der Fläche verzerren und schattieren es. „Typ“ wählt die Fläche, „Belichtung“, wie deutlich das Bild die Fläche überdeckt, „Perspektive“, wie stark die Höhen es verzerren; „Spiegelung“ stellt das Bild auf den Kopf.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelStructureVignette</source>
@@ -3477,11 +3545,11 @@
         </message>
         <message>
             <source>tooltip MP_calcPixelStructureStone</source>
-            <translation>Legt eine gedrehte Steintextur über das Bild, verschiebt es entlang des Reliefs und prägt es, als wäre es auf Stein gemalt. „Typ“ wählt den Stein, „Prägung“ die Tiefe des Reliefs.</translation>
+            <translation>Lässt das Bild wie auf Stein gemalt aussehen: Eine Steintextur hellt es stellenweise auf, dunkelt es ab und verschiebt es leicht entlang ihres Reliefs. „Typ“ wählt den Stein, „Feinheit“ die Größe seiner Körnung, „Prägung“, wie stark er das Bild zeichnet, „Unschärfe“, wie weit er es verschiebt; „Winkel“ dreht die Textur, „Position“ verschiebt sie.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelSoftRelief</source>
-            <translation>Verwandelt das Bild in ein weich beleuchtetes Relief, angestrahlt von der „Lichtquelle“ und zum gewählten „Farbton“ hin getönt. „Radius“ bestimmt die Weichheit der Formen, „Farbtonung“ die Stärke der Tönung.</translation>
+            <translation>Verwandelt das Bild in ein weich beleuchtetes Relief, angestrahlt von der „Lichtquelle“ und zum gewählten „Farbton“ hin getönt. „Radius“ bestimmt die Weichheit der Formen, „Farbtönung“ die Stärke der Tönung.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelChromaticMove</source>
@@ -3491,24 +3559,200 @@
             <source>tooltip MP_calcPixelAddFrame</source>
             <translation>Verkleinert das Bild um das „Zentrum“ und lässt einen schwarzen Rand darum stehen. „Zoom“ reicht von halbiert bis 1:1.</translation>
         </message>
+        <message>
+            <source>automatischer Schwarz/Weißpunkt</source>
+            <translation>automatischer Schwarz-/Weißpunkt</translation>
+        </message>
+        <message>
+            <source>Helligkeit Kontrast Gamma</source>
+            <translation>Helligkeit/Kontrast/Gamma</translation>
+        </message>
+        <message>
+            <source>Farbton Sättigung Belichtung</source>
+            <translation>Farbton/Sättigung/Belichtung</translation>
+        </message>
+        <message>
+            <source>Sepia Tönung</source>
+            <translation>Sepia-Tönung</translation>
+        </message>
+        <message>
+            <source>Farbton Kantenverstärker</source>
+            <translation>Farbton-Kantenverstärker</translation>
+        </message>
+        <message>
+            <source>Schärfen Chrominance (HD)</source>
+            <translation>Schärfen Chrominanz (HD)</translation>
+        </message>
+        <message>
+            <source>Schärfen Luminance (HD)</source>
+            <translation>Schärfen Luminanz (HD)</translation>
+        </message>
+        <message>
+            <source>Entrauschen Chrominance (HD)</source>
+            <translation>Entrauschen Chrominanz (HD)</translation>
+        </message>
+        <message>
+            <source>Entrauschen Luminance (HD)</source>
+            <translation>Entrauschen Luminanz (HD)</translation>
+        </message>
+        <message>
+            <source>Histogramm Abgleich</source>
+            <translation>Histogrammausgleich</translation>
+        </message>
+        <message>
+            <source>manueller Schwarz/Weißpunkt</source>
+            <translation>manueller Schwarz-/Weißpunkt</translation>
+        </message>
+        <message>
+            <source>Percentile justieren</source>
+            <translation>Perzentile anpassen</translation>
+        </message>
+        <message>
+            <source>Bleach Bypass</source>
+            <translation>Bleach-Bypass</translation>
+        </message>
+        <message>
+            <source>Farbkanal Gamma</source>
+            <translation>Farbkanal-Gamma</translation>
+        </message>
+        <message>
+            <source>C64 Farben</source>
+            <translation>C64-Farben</translation>
+        </message>
+        <message>
+            <source>Farbkanal Weichzeichnung</source>
+            <translation>Farbkanal-Weichzeichnung</translation>
+        </message>
+        <message>
+            <source>Farbton Weichzeichnung</source>
+            <translation>Farbton-Weichzeichnung</translation>
+        </message>
+        <message>
+            <source>Tilt Shift</source>
+            <translation>Tilt-Shift</translation>
+        </message>
+        <message>
+            <source>Barock Gemälde</source>
+            <translation>Barockgemälde</translation>
+        </message>
+        <message>
+            <source>3D-Depthmap</source>
+            <translation>3D-Tiefenkarte</translation>
+        </message>
+        <message>
+            <source>gewogener Schwarz/Weißpunkt</source>
+            <translation>gewogener Schwarz-/Weißpunkt</translation>
+        </message>
+        <message>
+            <source>Neon Leuchten</source>
+            <translation>Neonleuchten</translation>
+        </message>
+        <message>
+            <source>Struktur (Tonung)</source>
+            <translation>Struktur (Tönung)</translation>
+        </message>
+        <message>
+            <source>Gamma Korrektur</source>
+            <translation>Gamma-Korrektur</translation>
+        </message>
+        <message>
+            <source>100%</source>
+            <translation>100 %</translation>
+        </message>
+        <message>
+            <source>200%</source>
+            <translation>200 %</translation>
+        </message>
+        <message>
+            <source>50% grau</source>
+            <translation>50 % grau</translation>
+        </message>
+        <message>
+            <source>0%</source>
+            <translation>0 %</translation>
+        </message>
+        <message>
+            <source>33%</source>
+            <translation>33 %</translation>
+        </message>
+        <message>
+            <source>67%</source>
+            <translation>67 %</translation>
+        </message>
+        <message>
+            <source>Gamma Rotanteil</source>
+            <translation>Rot-Gamma</translation>
+        </message>
+        <message>
+            <source>Gamma Grünanteil</source>
+            <translation>Grün-Gamma</translation>
+        </message>
+        <message>
+            <source>Gamma Blauanteil</source>
+            <translation>Blau-Gamma</translation>
+        </message>
+        <message>
+            <source>horizontal Frequenz</source>
+            <translation>horizontale Frequenz</translation>
+        </message>
+        <message>
+            <source>vertikal Frequenz</source>
+            <translation>vertikale Frequenz</translation>
+        </message>
+        <message>
+            <source>horizontal Amplitude</source>
+            <translation>horizontale Amplitude</translation>
+        </message>
+        <message>
+            <source>vertikal Amplitude</source>
+            <translation>vertikale Amplitude</translation>
+        </message>
+        <message>
+            <source>10000%</source>
+            <translation>10000 %</translation>
+        </message>
+        <message>
+            <source>50%</source>
+            <translation>50 %</translation>
+        </message>
+        <message>
+            <source>Farbtonung</source>
+            <translation>Farbtönung</translation>
+        </message>
+        <message>
+            <source>graue Tinte</source>
+            <translation>Weiß beimischen</translation>
+        </message>
+        <message>
+            <source>Licht/Schatten färben</source>
+            <translation>Sättigung Lichter/Schatten</translation>
+        </message>
+        <message>
+            <source>Lichter färben</source>
+            <translation>Sättigung Lichter</translation>
+        </message>
+        <message>
+            <source>Schatten färben</source>
+            <translation>Sättigung Schatten</translation>
+        </message>
     </context>
     <context>
         <name>HDRPresetCombineWindow</name>
         <message>
             <source>PostProcessing Preset A</source>
-            <translation>Voreinstellung A</translation>
+            <translation>Preset A</translation>
         </message>
         <message>
             <source>tooltip Preset Groupbox A</source>
-            <translation>Die erste Voreinstellung; ihre Operatoren kommen zuerst.</translation>
+            <translation>Das erste Preset; seine Operatoren kommen zuerst.</translation>
         </message>
         <message>
             <source>PostProcessing Preset B</source>
-            <translation>Voreinstellung B</translation>
+            <translation>Preset B</translation>
         </message>
         <message>
             <source>tooltip Preset Groupbox B</source>
-            <translation>Die zweite Voreinstellung; ihre Operatoren folgen denen von A.</translation>
+            <translation>Das zweite Preset; seine Operatoren folgen denen von A.</translation>
         </message>
         <message>
             <source>tooltip Preset Groupbox Result</source>
@@ -3516,11 +3760,19 @@
         </message>
         <message>
             <source>HDRPresetCombineWindow Addition</source>
-            <translation>&lt;b&gt;Voreinstellungen kombinieren&lt;/b&gt;&lt;br&gt;Die Operatoren von A, gefolgt von denen von B, werden zu einer neuen Benutzer-Voreinstellung.</translation>
+            <translation>&lt;b&gt;Presets kombinieren&lt;/b&gt;&lt;br&gt;Die Operatoren von A, gefolgt von denen von B, werden zu einem neuen Benutzer-Preset.</translation>
         </message>
         <message>
             <source>Kombinieren</source>
             <translation>Verbinden</translation>
+        </message>
+        <message>
+            <source>Vergeben sie einen Namen:</source>
+            <translation>Vergeben Sie einen Namen:</translation>
+        </message>
+        <message>
+            <source>Voreinstellungen kombinieren</source>
+            <translation>Presets kombinieren</translation>
         </message>
     </context>
     <context>
@@ -3531,23 +3783,39 @@
         </message>
         <message>
             <source>No post-processing presets found! Please reinstall...</source>
-            <translation>Keine Post-Processing-Voreinstellungen gefunden! Bitte neu installieren...</translation>
+            <translation>Keine Post-Processing-Presets gefunden! Bitte neu installieren...</translation>
         </message>
         <message>
             <source>HDRPresetsDockWidget</source>
-            <translation>&lt;b&gt;Voreinstellungen&lt;/b&gt;&lt;br&gt;Wählen Sie einen Look für das fusionierte Bild; ein Klick auf eine Kachel wendet ihn an.</translation>
+            <translation>&lt;b&gt;Presets&lt;/b&gt;&lt;br&gt;Wählen Sie einen Look für das fusionierte Bild; ein Klick auf eine Kachel wendet ihn an.</translation>
         </message>
         <message>
             <source>tooltip Preset Groupbox</source>
-            <translation>Klicken, um diese Voreinstellung auf das Bild anzuwenden.</translation>
+            <translation>Klicken, um dieses Preset auf das Bild anzuwenden.</translation>
         </message>
         <message>
             <source>MyPreset</source>
-            <translation>MeineVoreinstellung</translation>
+            <translation>MeinPreset</translation>
         </message>
         <message>
             <source>Preset Import Messagetitle</source>
             <translation>Preset-Import</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Voreinstellung kopieren</source>
+            <translation>Preset kopieren</translation>
+        </message>
+        <message>
+            <source>Die Voreinstellung konnte nicht kopiert werden.</source>
+            <translation>Das Preset konnte nicht kopiert werden.</translation>
+        </message>
+        <message>
+            <source>Die Dateien bleiben, wie sie sind. Wird eine dieser Voreinstellungen über ihre Datei gespeichert, wird vorher gefragt.</source>
+            <translation>Die Dateien bleiben, wie sie sind. Wird eines dieser Presets über seine Datei gespeichert, wird vorher gefragt.</translation>
         </message>
     </context>
     <context>
@@ -3575,6 +3843,10 @@
         <message>
             <source>tooltip Verwerfen</source>
             <translation>Das Fenster schließen und den bisherigen Stil behalten.</translation>
+        </message>
+        <message>
+            <source>Interface Stil anpassen</source>
+            <translation>Oberflächenstil anpassen</translation>
         </message>
     </context>
     <context>
@@ -3628,7 +3900,7 @@
         </message>
         <message>
             <source>tooltip gewählte Filter groupBox</source>
-            <translation>Die Operatoren der aktuellen Voreinstellung in der Reihenfolge ihrer Ausführung. Das Kästchen schaltet einen Operator ein oder aus.</translation>
+            <translation>Die Operatoren des aktuellen Presets in der Reihenfolge ihrer Ausführung. Das Kästchen schaltet einen Operator ein oder aus.</translation>
         </message>
         <message>
             <source>tooltip 360 Grad Panorama mode</source>
@@ -3640,7 +3912,7 @@
         </message>
         <message>
             <source>Expertenmodus Info</source>
-            <translation>&lt;b&gt;Expertenmodus&lt;/b&gt;&lt;br&gt;Die Operatoren der aktuellen Voreinstellung. Schalten Sie einen Operator mit seinem Kästchen ein oder aus und ändern Sie seine Werte auf der Seite unter der Liste; die Vorschau folgt jeder Änderung.</translation>
+            <translation>&lt;b&gt;Expertenmodus&lt;/b&gt;&lt;br&gt;Die Operatoren des aktuellen Presets. Schalten Sie einen Operator mit seinem Kästchen ein oder aus und ändern Sie seine Werte auf der Seite unter der Liste; die Vorschau folgt jeder Änderung.</translation>
         </message>
         <message>
             <source>Tooltip LayerEffekt SpinBox</source>
@@ -3958,6 +4230,18 @@
             <source>tooltip Struktur Typ Farbe</source>
             <translation>Farbe</translation>
         </message>
+        <message>
+            <source>gringe Farbe</source>
+            <translation>geringe Farbe</translation>
+        </message>
+        <message>
+            <source>0%</source>
+            <translation>0 %</translation>
+        </message>
+        <message>
+            <source>100%</source>
+            <translation>100 %</translation>
+        </message>
     </context>
     <context>
         <name>HDRPPOptimizerAssistant</name>
@@ -4032,16 +4316,20 @@
             <source>tooltip Kratzer &amp; Sensorfehler</source>
             <translation>Korrektur von Kratzern und Sensorverunreinigungen</translation>
         </message>
+        <message>
+            <source>Korrekturfenster Öffnen</source>
+            <translation>Korrekturfenster öffnen</translation>
+        </message>
     </context>
     <context>
         <name>HDRPPEmotionAssistant</name>
         <message>
             <source>tooltip Emotions-Assistent</source>
-            <translation>Gibt dem Bild eine Stimmung: einen Regler zu einer seiner beiden Stimmungen schieben oder eine Stimmungsvorgabe wählen</translation>
+            <translation>Gibt dem Bild eine Stimmung: einen Regler zu einer seiner beiden Stimmungen schieben oder ein Stimmungs-Preset wählen</translation>
         </message>
         <message>
             <source>Tooltip Emotion Combobox</source>
-            <translation>Stimmungsvorgaben</translation>
+            <translation>Stimmungs-Presets</translation>
         </message>
         <message>
             <source>tooltip Emotion ResetButton</source>
@@ -4061,7 +4349,7 @@
         </message>
         <message>
             <source>tooltip Cool Slider</source>
-            <translation>Von cool bis aufgebracht: Farbigkeit und Wärme</translation>
+            <translation>Von kühl bis feurig: Farbigkeit und Wärme</translation>
         </message>
         <message>
             <source>tooltip Happyness Slider</source>
@@ -4073,11 +4361,11 @@
         </message>
         <message>
             <source>tooltip Focus Slider</source>
-            <translation>Von abschweifend bis konzentriert: Schärfe</translation>
+            <translation>Von diffus bis fokussiert: Schärfe</translation>
         </message>
         <message>
             <source>tooltip Age Slider</source>
-            <translation>Von alt bis modern: Filmkorn, Wärme und Farbigkeit</translation>
+            <translation>Von nostalgisch bis modern: Filmkorn, Wärme und Farbigkeit</translation>
         </message>
         <message>
             <source>tooltip Emotion Decrease</source>
@@ -4105,7 +4393,7 @@
         </message>
         <message>
             <source>EM Preset: verträumt &amp; alt</source>
-            <translation>Verträumt &amp; alt</translation>
+            <translation>Verträumt &amp; nostalgisch</translation>
         </message>
         <message>
             <source>EM Preset: glamour &amp; sanft</source>
@@ -4121,7 +4409,7 @@
         </message>
         <message>
             <source>EM Preset: alt &amp; geheimnisvoll</source>
-            <translation>Alt &amp; geheimnisvoll</translation>
+            <translation>Nostalgisch &amp; geheimnisvoll</translation>
         </message>
         <message>
             <source>EM Preset: dramatisch &amp; trist</source>
@@ -4129,11 +4417,11 @@
         </message>
         <message>
             <source>EM Preset: sanft &amp; konzentriert</source>
-            <translation>Sanft &amp; konzentriert</translation>
+            <translation>Sanft &amp; fokussiert</translation>
         </message>
         <message>
             <source>EM Preset: abschweifend &amp; geheimnisvoll</source>
-            <translation>Abschweifend &amp; geheimnisvoll</translation>
+            <translation>Diffus &amp; geheimnisvoll</translation>
         </message>
         <message>
             <source>EM Preset: geheimnisvoll &amp; verträumt</source>
@@ -4141,11 +4429,11 @@
         </message>
         <message>
             <source>EM Preset: aufgebracht &amp; dramatisch</source>
-            <translation>Aufgebracht &amp; dramatisch</translation>
+            <translation>Feurig &amp; dramatisch</translation>
         </message>
         <message>
             <source>EM Preset: sommerlich &amp; cool</source>
-            <translation>Sommerlich &amp; cool</translation>
+            <translation>Sommerlich &amp; kühl</translation>
         </message>
         <message>
             <source>EM Preset: verträumt &amp; sommerlich</source>
@@ -4161,23 +4449,47 @@
         </message>
         <message>
             <source>EM Preset: cool &amp; glamour</source>
-            <translation>Cool &amp; glamourös</translation>
+            <translation>Kühl &amp; glamourös</translation>
         </message>
         <message>
             <source>EM Preset: abschweifend &amp; verträumt</source>
-            <translation>Abschweifend &amp; verträumt</translation>
+            <translation>Diffus &amp; verträumt</translation>
         </message>
         <message>
             <source>EM Preset: dramatisch &amp; alt</source>
-            <translation>Dramatisch &amp; alt</translation>
+            <translation>Dramatisch &amp; nostalgisch</translation>
         </message>
         <message>
             <source>EM Preset: verträumt &amp; abschweifend</source>
-            <translation>Verträumt &amp; abschweifend</translation>
+            <translation>Verträumt &amp; diffus</translation>
         </message>
         <message>
             <source>Random</source>
             <translation>Zufall</translation>
+        </message>
+        <message>
+            <source>cool</source>
+            <translation>kühl</translation>
+        </message>
+        <message>
+            <source>aufgebracht</source>
+            <translation>feurig</translation>
+        </message>
+        <message>
+            <source>glamour</source>
+            <translation>glamourös</translation>
+        </message>
+        <message>
+            <source>abschweifend</source>
+            <translation>diffus</translation>
+        </message>
+        <message>
+            <source>konzentriert</source>
+            <translation>fokussiert</translation>
+        </message>
+        <message>
+            <source>alt</source>
+            <translation>nostalgisch</translation>
         </message>
     </context>
     <context>
@@ -4502,7 +4814,7 @@
         </message>
         <message>
             <source>About copyright text &amp; links</source>
-            <translation>Copyright © HDR-Lumivo-Team. Alle Rechte vorbehalten.&lt;br/&gt;Homepage: &lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
+            <translation>Copyright © HDR-Lumivo-Team. Alle Rechte vorbehalten.&lt;br/&gt;Homepage: &lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;</translation>
         </message>
         <message>
             <source>About credits Liste</source>
@@ -4552,7 +4864,7 @@
         </message>
         <message>
             <source>Groupbox Previewgröße</source>
-            <translation>Previewgröße</translation>
+            <translation>Vorschaugröße</translation>
         </message>
         <message>
             <source>Groupbox ToolTips</source>
@@ -4730,6 +5042,30 @@
             <source>HDR Optionen</source>
             <translation>HDR-Optionen</translation>
         </message>
+        <message>
+            <source>Gamma Optionen</source>
+            <translation>Gamma-Optionen</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Previewgröße</source>
+            <translation>Vorschaugröße</translation>
+        </message>
+        <message>
+            <source>Tonemapping Optionen</source>
+            <translation>Tonemapping-Optionen</translation>
+        </message>
+        <message>
+            <source>Undo Stufen in Projekten speichern</source>
+            <translation>Undo-Stufen in Projekten speichern</translation>
+        </message>
+        <message>
+            <source>Voreinstellungen</source>
+            <translation>Presets</translation>
+        </message>
     </context>
     <context>
         <name>HDRBenchmarkWindow</name>
@@ -4791,6 +5127,22 @@
             <source>Bilddaten-Browser geöffnet</source>
             <translation>Belichtungsreihen-Browser geöffnet</translation>
         </message>
+        <message>
+            <source>Post-Processing &amp; Voreinstellungen</source>
+            <translation>Post-Processing &amp; Presets</translation>
+        </message>
+        <message>
+            <source>Voreinstellungen erzeugt</source>
+            <translation>Presets erzeugt</translation>
+        </message>
+        <message>
+            <source>Voreinstellungen gelöscht</source>
+            <translation>Presets gelöscht</translation>
+        </message>
+        <message>
+            <source>Voreinstellungen umbenannt</source>
+            <translation>Presets umbenannt</translation>
+        </message>
     </context>
     <context>
         <name>QAbstractFileIconProvider</name>
@@ -4833,6 +5185,70 @@
         <message>
             <source>Jpg-Qualität</source>
             <translation>JPEG-Qualität</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRPresetGroupBox</name>
+        <message>
+            <source>Vergeben sie einen neuen Namen:</source>
+            <translation>Vergeben Sie einen neuen Namen:</translation>
+        </message>
+        <message>
+            <source>Vergeben sie einen Namen:</source>
+            <translation>Vergeben Sie einen Namen:</translation>
+        </message>
+        <message>
+            <source>Voreinstellung umbenennen</source>
+            <translation>Preset umbenennen</translation>
+        </message>
+        <message>
+            <source>Voreinstellung zurücksetzen</source>
+            <translation>Preset zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</source>
+            <translation>Soll das Preset "%1" wirklich zurückgesetzt werden?</translation>
+        </message>
+        <message>
+            <source>Voreinstellung kopieren</source>
+            <translation>Preset kopieren</translation>
+        </message>
+        <message>
+            <source>Voreinstellung löschen</source>
+            <translation>Preset löschen</translation>
+        </message>
+        <message>
+            <source>Soll die Voreinstellung "%1" wirklich gelöscht werden?</source>
+            <translation>Soll das Preset "%1" wirklich gelöscht werden?</translation>
+        </message>
+        <message>
+            <source>Voreinstellung speichern</source>
+            <translation>Preset speichern</translation>
+        </message>
+        <message>
+            <source>Die Datei der Voreinstellung "%1" enthält mehr, als die Voreinstellung fassen kann. Wird sie gespeichert, geht der Rest der Datei verloren. Trotzdem speichern?</source>
+            <translation>Die Datei des Presets "%1" enthält mehr, als ein Preset fassen kann. Wird es gespeichert, geht der Rest der Datei verloren. Trotzdem speichern?</translation>
+        </message>
+    </context>
+    <context>
+        <name>IExposure</name>
+        <message>
+            <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+            <translation>Die neu geladene Bilddatei hat nicht die passende Auflösung</translation>
+        </message>
+    </context>
+    <context>
+        <name>UrlOpener</name>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>filmtypes.xml</name>
+        <message>
+            <source>Schwarzweiß Rotfilter</source>
+            <translation>Schwarzweiß mit Rotfilter</translation>
         </message>
     </context>
 </TS>

@@ -290,7 +290,7 @@
     </message>
     <message>
         <source>enthält einen Leerzeiger</source>
-        <translation>contains a null pointer</translation>
+        <translation>was not aligned because its picture data is missing; load the series again</translation>
     </message>
     <message>
         <source>enthält zu wenig Information</source>
@@ -730,7 +730,7 @@
     </message>
     <message>
         <source>About copyright text &amp; links</source>
-        <translation>Copyright the HDR Lumivo team. All rights reserved.&lt;br/&gt;Home page: &lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
+        <translation>Copyright the HDR Lumivo team. All rights reserved.&lt;br/&gt;Home page: &lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About credits Liste</source>
@@ -5450,7 +5450,7 @@
     </message>
     <message>
         <source>graue Tinte</source>
-        <translation>Gray Tint</translation>
+        <translation>Mix In White</translation>
     </message>
     <message>
         <source>Farbtöne anpassen</source>
@@ -5462,7 +5462,7 @@
     </message>
     <message>
         <source>Licht/Schatten färben</source>
-        <translation>Color Highlights/Shadows</translation>
+        <translation>Highlight/Shadow Saturation</translation>
     </message>
     <message>
         <source>Negativ</source>
@@ -5518,7 +5518,7 @@
     </message>
     <message>
         <source>Warp</source>
-        <translation>Warp</translation>
+        <translation>Zoom Blur</translation>
     </message>
     <message>
         <source>gerichtete Weichzeichnung</source>
@@ -6266,11 +6266,11 @@
     </message>
     <message>
         <source>Lichter färben</source>
-        <translation>Color Highlights</translation>
+        <translation>Highlight Saturation</translation>
     </message>
     <message>
         <source>Schatten färben</source>
-        <translation>Color Shadows</translation>
+        <translation>Shadow Saturation</translation>
     </message>
     <message>
         <source>Cyan-Rot</source>
@@ -7374,11 +7374,11 @@
     </message>
     <message>
         <source>tooltip CO LS färben Lichter</source>
-        <translation>Color Highlights from “colorless” to “colorful” (0 to 200%).</translation>
+        <translation>Highlight Saturation from “colorless” to “colorful” (0 to 200%).</translation>
     </message>
     <message>
         <source>tooltip CO LS färben Schatten</source>
-        <translation>Color Shadows from “colorless” to “colorful” (0 to 200%).</translation>
+        <translation>Shadow Saturation from “colorless” to “colorful” (0 to 200%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Rot</source>
@@ -9181,7 +9181,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian</source>
-        <translation>Replaces each pixel with the median of its neighbors, which above all removes isolated outliers such as hot pixels. “Sharpness” sets how much of the result is mixed in.</translation>
+        <translation>Replaces each pixel with the median of itself and its eight neighbors: isolated bright or dark specks such as hot pixels disappear while edges stay sharp. “Sharpness” runs from sharp (picture unchanged) to soft (fully filtered).</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensCorrection</source>
@@ -9437,7 +9437,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGammaColor</source>
-        <translation>Changes the gamma of each color channel on its own, shifting the colors mainly in the midtones. The red, green and blue sliders run from less to more; more brightens that channel.</translation>
+        <translation>Changes the gamma of each color channel on its own, shifting the colors mainly in the midtones. The red, green and blue sliders run from less to more; the further right, the brighter that channel becomes.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorMix</source>
@@ -9461,7 +9461,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorLightShadow</source>
-        <translation>Makes the colors in the highlights and in the shadows richer or paler separately, without changing the brightness. “Color Highlights” and “Color Shadows” run from colorless to colorful.</translation>
+        <translation>Makes the colors in the highlights and in the shadows richer or paler separately, without changing the brightness. “Highlight Saturation” and “Shadow Saturation” run from colorless to colorful.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelNegative</source>
@@ -9717,15 +9717,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureTone</source>
-        <translation>Tones the picture with the hue and saturation of a rotated texture while its brightness stays; shadows and highlights can be bleached toward mid-gray. “Type” chooses the texture, “Intensity” how strong the toning is.</translation>
+        <translation>Carries the colors of a texture over to the picture while each pixel keeps its brightness. “Type” chooses the texture, “Angle” turns it and “Intensity” sets the strength of the tint; “Shadows” and “Highlights” pull the dark and the light tones toward mid-gray, taking contrast out of the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLight</source>
-        <translation>Lays a colored light texture over the picture and stretches the result to the full tonal range. “Type” chooses the light pattern, “Intensity” its strength.</translation>
+        <translation>Brightens the picture with the colored light of a light pattern taken from a texture; the result then reaches from black to white again. “Type” chooses the pattern, “Intensity” its strength and “Position” moves it; “Hue” and “Saturation” change the color of the light.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDouble</source>
-        <translation>Blends a second exposure from a texture into the picture, as in a double exposure; the first type uses the picture itself. “Type” chooses the second exposure, “Intensity” how strongly it shows through.</translation>
+        <translation>Lays a second picture from a texture half-transparently over the picture, like a double exposure on film; with the first type the second picture is the photo itself at twice the size. “Type” chooses the second picture, “Intensity” how strongly it shows through, “Contrast” and “Saturation” its contrast and colorfulness, and “Position” moves it.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDust</source>
@@ -9737,7 +9737,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureProjection</source>
-        <translation>Projects the picture onto a surface from a texture that gives it brightness and depth, with perspective and optional mirroring. “Type” chooses the surface, “Perspective” how steeply it tilts.</translation>
+        <translation>Projects the picture, as a projector would, onto an uneven surface taken from a texture: the heights of the surface distort and shade it. “Type” chooses the surface, “Exposure” how clearly the picture covers the surface, “Perspective” how strongly the heights distort it; “Mirroring” turns the picture upside down.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureVignette</source>
@@ -9745,7 +9745,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureStone</source>
-        <translation>Lays a rotated stone texture over the picture, shifts it along the relief and embosses it, as if it were painted on stone. “Type” chooses the stone, “Embossing” the depth of the relief.</translation>
+        <translation>Makes the picture look painted on stone: a stone texture brightens and darkens it in places and shifts it slightly along its relief. “Type” chooses the stone, “Fineness” the size of its grain, “Embossing” how strongly it marks the picture and “Blur” how far it shifts it; “Angle” turns the texture and “Position” moves it.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRelief</source>

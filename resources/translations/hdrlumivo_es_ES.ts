@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>enthält einen Leerzeiger</source>
-        <translation>contiene un puntero nulo</translation>
+        <translation>no se ha alineado porque faltan sus datos de imagen; vuelva a cargar la serie</translation>
     </message>
     <message>
         <source>enthält zu wenig Information</source>
@@ -722,7 +722,7 @@
     </message>
     <message>
         <source>About copyright text &amp; links</source>
-        <translation>Copyright del equipo de HDR Lumivo. Reservados todos los derechos.&lt;br/&gt;Página web: &lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
+        <translation>Copyright del equipo de HDR Lumivo. Reservados todos los derechos.&lt;br/&gt;Página web: &lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Groupbox Credits</source>
@@ -5450,7 +5450,7 @@
     </message>
     <message>
         <source>graue Tinte</source>
-        <translation>Tinte gris</translation>
+        <translation>Mezclar blanco</translation>
     </message>
     <message>
         <source>Farbtöne anpassen</source>
@@ -5462,7 +5462,7 @@
     </message>
     <message>
         <source>Licht/Schatten färben</source>
-        <translation>Color de luces/sombras</translation>
+        <translation>Saturación de luces/sombras</translation>
     </message>
     <message>
         <source>Negativ</source>
@@ -5518,7 +5518,7 @@
     </message>
     <message>
         <source>Warp</source>
-        <translation>Deformar</translation>
+        <translation>Desenfoque de zoom</translation>
     </message>
     <message>
         <source>gerichtete Weichzeichnung</source>
@@ -6134,7 +6134,7 @@
     </message>
     <message>
         <source>Lichtschärfe</source>
-        <translation>Atenuación de luz</translation>
+        <translation>Concentración de luz</translation>
     </message>
     <message>
         <source>Schwarzpunkt</source>
@@ -6266,11 +6266,11 @@
     </message>
     <message>
         <source>Lichter färben</source>
-        <translation>Color de luces</translation>
+        <translation>Saturación de luces</translation>
     </message>
     <message>
         <source>Schatten färben</source>
-        <translation>Color de sombras</translation>
+        <translation>Saturación de sombras</translation>
     </message>
     <message>
         <source>Cyan-Rot</source>
@@ -7198,7 +7198,7 @@
     </message>
     <message>
         <source>tooltip LI Lichttuner Schärfe</source>
-        <translation>Atenuación de luz de “bajo” a “alto” (0 a 100): cuanto más alta, más se concentra la luz en las superficies orientadas hacia ella.</translation>
+        <translation>Concentración de luz de “bajo” a “alto” (0 a 100): cuanto más alta, más se concentra la luz en las superficies orientadas hacia ella.</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner position</source>
@@ -7374,11 +7374,11 @@
     </message>
     <message>
         <source>tooltip CO LS färben Lichter</source>
-        <translation>Color de luces de “incoloro” a “colorido” (0 a 200%).</translation>
+        <translation>Saturación de luces de “incoloro” a “colorido” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip CO LS färben Schatten</source>
-        <translation>Color de sombras de “incoloro” a “colorido” (0 a 200%).</translation>
+        <translation>Saturación de sombras de “incoloro” a “colorido” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Rot</source>
@@ -9181,7 +9181,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian</source>
-        <translation>Sustituye cada píxel por la mediana de sus vecinos, lo que elimina sobre todo puntos aislados como los píxeles calientes. “Nitidez” regula cuánto del resultado se mezcla.</translation>
+        <translation>Sustituye cada píxel por la mediana de él mismo y sus ocho vecinos: los puntos aislados claros u oscuros, como los píxeles calientes, desaparecen y los bordes siguen nítidos. “Nitidez” va de nítido (imagen sin cambios) a suave (filtrada por completo).</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensCorrection</source>
@@ -9377,7 +9377,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLightTuner</source>
-        <translation>Vuelve a iluminar la imagen desde la dirección de la “Posición”: las diferencias de brillo se leen como un relieve, las superficies que miran a la luz se aclaran y las demás se oscurecen. “Atenuación de luz” regula lo concentrada que está la luz.</translation>
+        <translation>Vuelve a iluminar la imagen desde la dirección de la “Posición”: las diferencias de brillo se leen como un relieve, las superficies que miran a la luz se aclaran y las demás se oscurecen. “Concentración de luz” regula lo concentrada que está la luz.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint</source>
@@ -9437,7 +9437,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGammaColor</source>
-        <translation>Cambia la gamma de cada canal de color por separado y desplaza así los colores sobre todo en los medios tonos. Los reguladores de rojo, verde y azul van de menos a más; más aclara el canal.</translation>
+        <translation>Cambia la gamma de cada canal de color por separado y desplaza así los colores sobre todo en los medios tonos. Los reguladores de rojo, verde y azul van de menos a más; cuanto más a la derecha, más claro queda el canal.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorMix</source>
@@ -9461,7 +9461,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorLightShadow</source>
-        <translation>Hace más intensos o más pálidos, por separado, los colores de las luces y de las sombras, sin cambiar el brillo. “Color de luces” y “Color de sombras” van de incoloro a colorido.</translation>
+        <translation>Hace más intensos o más pálidos, por separado, los colores de las luces y de las sombras, sin cambiar el brillo. “Saturación de luces” y “Saturación de sombras” van de incoloro a colorido.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelNegative</source>
@@ -9717,15 +9717,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureTone</source>
-        <translation>Vira la imagen con el tono y la saturación de una textura girada y conserva su brillo; las sombras y las luces pueden blanquearse hacia el gris medio. “Tipo” elige la textura, “Intensidad” la fuerza del virado.</translation>
+        <translation>Lleva a la imagen los colores de una textura, mientras cada píxel conserva su brillo. “Tipo” elige la textura, “Ángulo” la gira e “Intensidad” regula la fuerza del virado; “Sombras” y “Luces” acercan los tonos oscuros y claros al gris medio y reducen el contraste.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLight</source>
-        <translation>Pone sobre la imagen una textura de luz de color y estira el resultado a todo el rango tonal. “Tipo” elige el patrón de luz, “Intensidad” su fuerza.</translation>
+        <translation>Aclara la imagen con la luz de color de un dibujo luminoso tomado de una textura; después el resultado vuelve a ir del negro al blanco. “Tipo” elige el dibujo, “Intensidad” su fuerza y “Posición” lo desplaza; “Tono” y “Saturación” cambian el color de la luz.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDouble</source>
-        <translation>Mezcla en la imagen una segunda toma sacada de una textura, como en una doble exposición; el primer tipo usa la propia imagen. “Tipo” elige la segunda toma, “Intensidad” cuánto se transparenta.</translation>
+        <translation>Superpone en transparencia una segunda imagen tomada de una textura, como una doble exposición en película; con el primer tipo, la segunda imagen es la propia foto al doble de tamaño. “Tipo” elige la segunda imagen, “Intensidad” cuánto se transparenta, “Contraste” y “Saturación” su contraste y sus colores, y “Posición” la desplaza.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDust</source>
@@ -9737,7 +9737,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureProjection</source>
-        <translation>Proyecta la imagen sobre una superficie sacada de una textura que le da brillo y profundidad, con perspectiva y reflejada si se desea. “Tipo” elige la superficie, “Perspectiva” cuánto se inclina.</translation>
+        <translation>Proyecta la imagen, como un proyector, sobre una superficie irregular tomada de una textura: los relieves de la superficie la deforman y la sombrean. “Tipo” elige la superficie, “Exposición” cuánto cubre la imagen la superficie, “Perspectiva” cuánto la deforman los relieves; “Reflejo” pone la imagen del revés.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureVignette</source>
@@ -9745,7 +9745,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureStone</source>
-        <translation>Pone sobre la imagen una textura de piedra girada, la desplaza siguiendo el relieve y la graba, como si estuviera pintada sobre piedra. “Tipo” elige la piedra, “Relieve” la profundidad del relieve.</translation>
+        <translation>Hace que la imagen parezca pintada sobre piedra: una textura de piedra la aclara y la oscurece en algunas zonas y la desplaza un poco a lo largo de su relieve. “Tipo” elige la piedra, “Finura” el tamaño de su grano, “Relieve” cuánto marca la imagen y “Desenfoque” cuánto la desplaza; “Ángulo” gira la textura y “Posición” la desplaza.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRelief</source>

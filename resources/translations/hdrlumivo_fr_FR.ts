@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>enthält einen Leerzeiger</source>
-        <translation>contient un pointeur nul</translation>
+        <translation>n&apos;a pas été aligné, car ses données d&apos;image manquent&#xa0;; rechargez la série</translation>
     </message>
     <message>
         <source>enthält zu wenig Information</source>
@@ -722,7 +722,7 @@
     </message>
     <message>
         <source>About copyright text &amp; links</source>
-        <translation>Copyright © L&apos;équipe HDR Lumivo. Tous droits réservés.&lt;br/&gt;Site web : &lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
+        <translation>Copyright © L&apos;équipe HDR Lumivo. Tous droits réservés.&lt;br/&gt;Site web : &lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Groupbox Credits</source>
@@ -5362,7 +5362,7 @@
     </message>
     <message>
         <source>Glasscheibe</source>
-        <translation>Vitre</translation>
+        <translation>Verre texturé</translation>
     </message>
     <message>
         <source>Verwirbeln</source>
@@ -5450,7 +5450,7 @@
     </message>
     <message>
         <source>graue Tinte</source>
-        <translation>Nuance de gris</translation>
+        <translation>Mélanger du blanc</translation>
     </message>
     <message>
         <source>Farbtöne anpassen</source>
@@ -5462,7 +5462,7 @@
     </message>
     <message>
         <source>Licht/Schatten färben</source>
-        <translation>Virage partiel</translation>
+        <translation>Saturation hautes lumières/ombres</translation>
     </message>
     <message>
         <source>Negativ</source>
@@ -5518,7 +5518,7 @@
     </message>
     <message>
         <source>Warp</source>
-        <translation>Déformation</translation>
+        <translation>Flou de zoom</translation>
     </message>
     <message>
         <source>gerichtete Weichzeichnung</source>
@@ -6134,7 +6134,7 @@
     </message>
     <message>
         <source>Lichtschärfe</source>
-        <translation>Atténuation de la lumière</translation>
+        <translation>Concentration de la lumière</translation>
     </message>
     <message>
         <source>Schwarzpunkt</source>
@@ -6266,11 +6266,11 @@
     </message>
     <message>
         <source>Lichter färben</source>
-        <translation>Colorer les hautes lumières</translation>
+        <translation>Saturation des hautes lumières</translation>
     </message>
     <message>
         <source>Schatten färben</source>
-        <translation>Colorer les ombres</translation>
+        <translation>Saturation des ombres</translation>
     </message>
     <message>
         <source>Cyan-Rot</source>
@@ -7198,7 +7198,7 @@
     </message>
     <message>
         <source>tooltip LI Lichttuner Schärfe</source>
-        <translation>Atténuation de la lumière de « faible » à « élevé » (0 à 100) : plus elle est élevée, plus la lumière se resserre sur les surfaces tournées vers elle.</translation>
+        <translation>Concentration de la lumière de « faible » à « élevé » (0 à 100) : plus elle est élevée, plus la lumière se resserre sur les surfaces tournées vers elle.</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner position</source>
@@ -7374,11 +7374,11 @@
     </message>
     <message>
         <source>tooltip CO LS färben Lichter</source>
-        <translation>Colorer les hautes lumières de « incolore » à « coloré » (0 à 200&#xa0;%).</translation>
+        <translation>Saturation des hautes lumières de «&#xa0;incolore&#xa0;» à «&#xa0;coloré&#xa0;» (0 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO LS färben Schatten</source>
-        <translation>Colorer les ombres de « incolore » à « coloré » (0 à 200&#xa0;%).</translation>
+        <translation>Saturation des ombres de «&#xa0;incolore&#xa0;» à «&#xa0;coloré&#xa0;» (0 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Rot</source>
@@ -9181,7 +9181,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian</source>
-        <translation>Remplace chaque pixel par la médiane de ses voisins, ce qui élimine surtout les points isolés comme les pixels chauds. «&#xa0;Netteté&#xa0;» règle la part du résultat mélangée à l&apos;image.</translation>
+        <translation>Remplace chaque pixel par la médiane de lui-même et de ses huit voisins&#xa0;: les points isolés clairs ou sombres, comme les pixels chauds, disparaissent et les contours restent nets. «&#xa0;Netteté&#xa0;» va de net (image inchangée) à doux (entièrement filtrée).</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensCorrection</source>
@@ -9317,7 +9317,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDirSharpen</source>
-        <translation>Atténue le flou de bougé ou de mouvement dans une direction&#xa0;: tracez une ligne le long du mouvement comme «&#xa0;Direction&#xa0;» et l&apos;image est renforcée le long de celle-ci. «&#xa0;Force&#xa0;» règle l&apos;intensité.</translation>
+        <translation>Atténue un flou de bougé ou de mouvement orienté dans une seule direction&#xa0;: tracez comme «&#xa0;Direction&#xa0;» une ligne qui suit le mouvement, et l&apos;image est rendue plus nette le long de cette ligne. «&#xa0;Force&#xa0;» règle l&apos;intensité de la correction.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode</source>
@@ -9341,7 +9341,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPerspective</source>
-        <translation>Corrige les lignes fuyantes en comprimant ou en étirant les lignes ou les colonnes de l&apos;image vers le centre. «&#xa0;Vertical&#xa0;» redresse les verticales, «&#xa0;Horizontal&#xa0;» les fuyantes horizontales.</translation>
+        <translation>Corrige les lignes fuyantes en comprimant ou en étirant les lignes ou les colonnes de l&apos;image vers le centre. «&#xa0;Vertical&#xa0;» redresse les verticales qui convergent, «&#xa0;Horizontal&#xa0;» les horizontales qui fuient.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMagnet</source>
@@ -9361,7 +9361,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGlasStruct</source>
-        <translation>Montre l&apos;image comme à travers une vitre texturée, éclairée depuis la «&#xa0;Source lumineuse&#xa0;», qui la réfracte et l&apos;ombre. «&#xa0;Structure&#xa0;» va de grossier à fin, «&#xa0;Réfraction&#xa0;» règle la déformation.</translation>
+        <translation>Montre l&apos;image comme à travers une vitre en verre texturé éclairée depuis la «&#xa0;Source lumineuse&#xa0;»&#xa0;: le relief du verre dévie l&apos;image et y dessine des ombres. «&#xa0;Structure&#xa0;» va de grossier à fin, «&#xa0;Réfraction&#xa0;» règle la force de la déviation.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTwirl</source>
@@ -9377,7 +9377,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLightTuner</source>
-        <translation>Éclaire l&apos;image à nouveau depuis la direction de la «&#xa0;Position&#xa0;»&#xa0;: les écarts de luminosité sont lus comme un relief, les surfaces tournées vers la lumière s&apos;éclaircissent, les autres s&apos;assombrissent. «&#xa0;Atténuation de la lumière&#xa0;» règle la concentration de la lumière.</translation>
+        <translation>Éclaire l&apos;image à nouveau depuis la direction de la «&#xa0;Position&#xa0;»&#xa0;: les écarts de luminosité sont lus comme un relief, les surfaces tournées vers la lumière s&apos;éclaircissent, les autres s&apos;assombrissent. «&#xa0;Concentration de la lumière&#xa0;» règle la concentration de la lumière.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint</source>
@@ -9437,7 +9437,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGammaColor</source>
-        <translation>Modifie le gamma de chaque canal de couleur séparément et décale ainsi les couleurs surtout dans les tons moyens. Les curseurs rouge, vert et bleu vont de moins à plus&#xa0;; plus éclaircit le canal.</translation>
+        <translation>Modifie le gamma de chaque canal de couleur séparément et décale ainsi les couleurs surtout dans les tons moyens. Les curseurs rouge, vert et bleu vont de moins à plus&#xa0;; plus on va vers la droite, plus le canal s&apos;éclaircit.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorMix</source>
@@ -9461,7 +9461,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorLightShadow</source>
-        <translation>Rend les couleurs des hautes lumières et des ombres plus intenses ou plus pâles, séparément et sans changer la luminosité. «&#xa0;Colorer les hautes lumières&#xa0;» et «&#xa0;Colorer les ombres&#xa0;» vont d&apos;incolore à coloré.</translation>
+        <translation>Rend les couleurs des hautes lumières et des ombres plus intenses ou plus pâles, séparément et sans changer la luminosité. «&#xa0;Saturation des hautes lumières&#xa0;» et «&#xa0;Saturation des ombres&#xa0;» vont d&apos;incolore à coloré.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelNegative</source>
@@ -9717,15 +9717,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureTone</source>
-        <translation>Vire l&apos;image avec la teinte et la saturation d&apos;une texture tournée tout en conservant sa luminosité&#xa0;; les ombres et les hautes lumières peuvent être blanchies vers le gris moyen. «&#xa0;Type&#xa0;» choisit la texture, «&#xa0;Intensité&#xa0;» la force du virage.</translation>
+        <translation>Reporte sur l&apos;image les couleurs d&apos;une texture, chaque pixel gardant sa luminosité. «&#xa0;Type&#xa0;» choisit la texture, «&#xa0;Angle&#xa0;» la fait tourner et «&#xa0;Intensité&#xa0;» règle la force du virage&#xa0;; «&#xa0;Ombres&#xa0;» et «&#xa0;Hautes lumières&#xa0;» ramènent les tons sombres et clairs vers le gris moyen et réduisent le contraste.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLight</source>
-        <translation>Pose une texture de lumière colorée sur l&apos;image et étire le résultat sur toute la plage tonale. «&#xa0;Type&#xa0;» choisit le motif de lumière, «&#xa0;Intensité&#xa0;» sa force.</translation>
+        <translation>Éclaircit l&apos;image avec la lumière colorée d&apos;un motif lumineux tiré d&apos;une texture&#xa0;; le résultat va ensuite de nouveau du noir au blanc. «&#xa0;Type&#xa0;» choisit le motif, «&#xa0;Intensité&#xa0;» sa force et «&#xa0;Position&#xa0;» le déplace&#xa0;; «&#xa0;Teinte&#xa0;» et «&#xa0;Saturation&#xa0;» changent la couleur de la lumière.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDouble</source>
-        <translation>Mélange à l&apos;image une seconde vue tirée d&apos;une texture, comme dans une double exposition&#xa0;; le premier type utilise l&apos;image elle-même. «&#xa0;Type&#xa0;» choisit la seconde vue, «&#xa0;Intensité&#xa0;» à quel point elle transparaît.</translation>
+        <translation>Superpose en transparence une seconde image tirée d&apos;une texture, comme une double exposition sur film&#xa0;; avec le premier type, la seconde image est la photo elle-même agrandie deux fois. «&#xa0;Type&#xa0;» choisit la seconde image, «&#xa0;Intensité&#xa0;» à quel point elle transparaît, «&#xa0;Contraste&#xa0;» et «&#xa0;Saturation&#xa0;» son contraste et ses couleurs, et «&#xa0;Position&#xa0;» la déplace.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDust</source>
@@ -9737,7 +9737,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureProjection</source>
-        <translation>Projette l&apos;image sur une surface tirée d&apos;une texture qui lui donne luminosité et profondeur, avec perspective et miroir en option. «&#xa0;Type&#xa0;» choisit la surface, «&#xa0;Perspective&#xa0;» son inclinaison.</translation>
+        <translation>Projette l&apos;image, comme un projecteur, sur une surface inégale tirée d&apos;une texture&#xa0;: les reliefs de la surface la déforment et y dessinent des ombres. «&#xa0;Type&#xa0;» choisit la surface, «&#xa0;Exposition&#xa0;» la netteté avec laquelle l&apos;image recouvre la surface, «&#xa0;Perspective&#xa0;» la force de la déformation&#xa0;; «&#xa0;Miroir&#xa0;» retourne l&apos;image tête en bas.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureVignette</source>
@@ -9745,7 +9745,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureStone</source>
-        <translation>Pose sur l&apos;image une texture de pierre tournée, la décale le long du relief et la gaufre, comme si elle était peinte sur la pierre. «&#xa0;Type&#xa0;» choisit la pierre, «&#xa0;Gaufrage&#xa0;» la profondeur du relief.</translation>
+        <translation>Donne à l&apos;image l&apos;aspect d&apos;une peinture sur pierre&#xa0;: une texture de pierre l&apos;éclaircit et l&apos;assombrit par endroits et la décale légèrement le long de son relief. «&#xa0;Type&#xa0;» choisit la pierre, «&#xa0;Finesse&#xa0;» la taille de son grain, «&#xa0;Gaufrage&#xa0;» la force de son empreinte et «&#xa0;Flou&#xa0;» l&apos;ampleur du décalage&#xa0;; «&#xa0;Angle&#xa0;» fait tourner la texture et «&#xa0;Position&#xa0;» la déplace.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRelief</source>

@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>enthält einen Leerzeiger</source>
-        <translation>contiene un puntatore nullo</translation>
+        <translation>non è stato allineato perché mancano i suoi dati immagine; ricarica la serie</translation>
     </message>
     <message>
         <source>enthält zu wenig Information</source>
@@ -722,7 +722,7 @@
     </message>
     <message>
         <source>About copyright text &amp; links</source>
-        <translation>Copyright del team di HDR Lumivo. Tutti i diritti riservati.&lt;br/&gt;Sito web: &lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/H4&gt;</translation>
+        <translation>Copyright del team di HDR Lumivo. Tutti i diritti riservati.&lt;br/&gt;Sito web: &lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Groupbox Credits</source>
@@ -5450,7 +5450,7 @@
     </message>
     <message>
         <source>graue Tinte</source>
-        <translation>Tinta grigia</translation>
+        <translation>Mescola bianco</translation>
     </message>
     <message>
         <source>Farbtöne anpassen</source>
@@ -5462,7 +5462,7 @@
     </message>
     <message>
         <source>Licht/Schatten färben</source>
-        <translation>Colora luci/ombre</translation>
+        <translation>Saturazione luci/ombre</translation>
     </message>
     <message>
         <source>Negativ</source>
@@ -5518,7 +5518,7 @@
     </message>
     <message>
         <source>Warp</source>
-        <translation>Deformazione</translation>
+        <translation>Sfocatura zoom</translation>
     </message>
     <message>
         <source>gerichtete Weichzeichnung</source>
@@ -5938,7 +5938,7 @@
     </message>
     <message>
         <source>Rundung</source>
-        <translation>Angoli</translation>
+        <translation>Arrotondamento</translation>
     </message>
     <message>
         <source>eckig</source>
@@ -6134,7 +6134,7 @@
     </message>
     <message>
         <source>Lichtschärfe</source>
-        <translation>Attenuazione luce</translation>
+        <translation>Concentrazione luce</translation>
     </message>
     <message>
         <source>Schwarzpunkt</source>
@@ -6266,11 +6266,11 @@
     </message>
     <message>
         <source>Lichter färben</source>
-        <translation>Colora luci</translation>
+        <translation>Saturazione luci</translation>
     </message>
     <message>
         <source>Schatten färben</source>
-        <translation>Colora ombre</translation>
+        <translation>Saturazione ombre</translation>
     </message>
     <message>
         <source>Cyan-Rot</source>
@@ -6958,7 +6958,7 @@
     </message>
     <message>
         <source>tooltip AR Border Rundung</source>
-        <translation>Angoli da “squadrato” a “rotondo” (da 0 a 100%).</translation>
+        <translation>Arrotondamento da “squadrato” a “rotondo” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Border Breite</source>
@@ -7198,7 +7198,7 @@
     </message>
     <message>
         <source>tooltip LI Lichttuner Schärfe</source>
-        <translation>Attenuazione luce da “basso” ad “alto” (da 0 a 100): più è alta, più la luce si concentra sulle superfici rivolte verso di essa.</translation>
+        <translation>Concentrazione luce da “basso” ad “alto” (da 0 a 100): più è alta, più la luce si concentra sulle superfici rivolte verso di essa.</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner position</source>
@@ -7374,11 +7374,11 @@
     </message>
     <message>
         <source>tooltip CO LS färben Lichter</source>
-        <translation>Colora luci da “incolore” a “colorato” (da 0 a 200%).</translation>
+        <translation>Saturazione luci da “incolore” a “colorato” (da 0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip CO LS färben Schatten</source>
-        <translation>Colora ombre da “incolore” a “colorato” (da 0 a 200%).</translation>
+        <translation>Saturazione ombre da “incolore” a “colorato” (da 0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Rot</source>
@@ -8290,7 +8290,7 @@
     </message>
     <message>
         <source>tooltip LI StructureVignette Rundung</source>
-        <translation>Angoli da “normale” ad “alto” (da 0 a 100%).</translation>
+        <translation>Arrotondamento da “normale” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Radius</source>
@@ -9181,7 +9181,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian</source>
-        <translation>Sostituisce ogni pixel con la mediana dei vicini, eliminando soprattutto punti isolati come i pixel caldi. “Nitidezza” regola quanto del risultato viene miscelato.</translation>
+        <translation>Sostituisce ogni pixel con la mediana di sé e degli otto vicini: i punti isolati chiari o scuri, come i pixel caldi, scompaiono e i bordi restano nitidi. “Nitidezza” va da netto (immagine invariata) a morbido (filtrata del tutto).</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensCorrection</source>
@@ -9245,7 +9245,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelBorder</source>
-        <translation>Disegna intorno all&apos;immagine una cornice nel “Colore bordo” scelto. “Larghezza” ne regola lo spessore, “Angoli” arrotonda gli angoli.</translation>
+        <translation>Disegna intorno all&apos;immagine una cornice nel “Colore bordo” scelto. “Larghezza” ne regola lo spessore, “Arrotondamento” smussa gli angoli.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMmeanexp</source>
@@ -9377,7 +9377,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLightTuner</source>
-        <translation>Illumina di nuovo l&apos;immagine dalla direzione della “Posizione”: le differenze di luminosità vengono lette come un rilievo, le superfici rivolte alla luce si schiariscono, le altre si scuriscono. “Attenuazione luce” regola quanto la luce si concentra.</translation>
+        <translation>Illumina di nuovo l&apos;immagine dalla direzione della “Posizione”: le differenze di luminosità vengono lette come un rilievo, le superfici rivolte alla luce si schiariscono, le altre si scuriscono. “Concentrazione luce” regola quanto la luce si concentra.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint</source>
@@ -9437,7 +9437,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGammaColor</source>
-        <translation>Modifica il gamma di ogni canale di colore separatamente, spostando i colori soprattutto nei mezzitoni. I cursori rosso, verde e blu vanno da meno a più; più schiarisce il canale.</translation>
+        <translation>Modifica il gamma di ogni canale di colore separatamente, spostando i colori soprattutto nei mezzitoni. I cursori rosso, verde e blu vanno da meno a più; più si va verso destra, più il canale si schiarisce.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorMix</source>
@@ -9461,7 +9461,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorLightShadow</source>
-        <translation>Rende più intensi o più pallidi, separatamente, i colori nelle luci e nelle ombre, senza cambiare la luminosità. “Colora luci” e “Colora ombre” vanno da incolore a colorato.</translation>
+        <translation>Rende più intensi o più pallidi, separatamente, i colori nelle luci e nelle ombre, senza cambiare la luminosità. “Saturazione luci” e “Saturazione ombre” vanno da incolore a colorato.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelNegative</source>
@@ -9717,15 +9717,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureTone</source>
-        <translation>Vira l&apos;immagine con la tonalità e la saturazione di una texture ruotata, mantenendone la luminosità; ombre e luci possono essere sbiancate verso il grigio medio. “Tipo” sceglie la texture, “Intensità” la forza del viraggio.</translation>
+        <translation>Riporta sull&apos;immagine i colori di una texture, mentre ogni pixel conserva la sua luminosità. “Tipo” sceglie la texture, “Angolo” la ruota e “Intensità” regola la forza del viraggio; “Ombre” e “Luci” avvicinano i toni scuri e chiari al grigio medio e riducono il contrasto.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLight</source>
-        <translation>Stende sull&apos;immagine una texture di luce colorata ed estende il risultato su tutta la gamma tonale. “Tipo” sceglie il motivo di luce, “Intensità” la sua forza.</translation>
+        <translation>Schiarisce l&apos;immagine con la luce colorata di un motivo luminoso preso da una texture; il risultato va poi di nuovo dal nero al bianco. “Tipo” sceglie il motivo, “Intensità” la sua forza e “Posizione” lo sposta; “Tonalità” e “Saturazione” cambiano il colore della luce.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDouble</source>
-        <translation>Mescola all&apos;immagine un secondo scatto tratto da una texture, come in una doppia esposizione; il primo tipo usa l&apos;immagine stessa. “Tipo” sceglie il secondo scatto, “Intensità” quanto traspare.</translation>
+        <translation>Sovrappone in trasparenza una seconda immagine presa da una texture, come una doppia esposizione su pellicola; con il primo tipo la seconda immagine è la foto stessa ingrandita due volte. “Tipo” sceglie la seconda immagine, “Intensità” quanto traspare, “Contrasto” e “Saturazione” il suo contrasto e i suoi colori, e “Posizione” la sposta.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDust</source>
@@ -9737,15 +9737,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureProjection</source>
-        <translation>Proietta l&apos;immagine su una superficie tratta da una texture che le dà luminosità e profondità, con prospettiva e, a scelta, specchiata. “Tipo” sceglie la superficie, “Prospettiva” quanto è inclinata.</translation>
+        <translation>Proietta l&apos;immagine, come un proiettore, su una superficie irregolare presa da una texture: i rilievi della superficie la deformano e la ombreggiano. “Tipo” sceglie la superficie, “Esposizione” quanto l&apos;immagine copre la superficie, “Prospettiva” quanto i rilievi la deformano; “Specchiatura” capovolge l&apos;immagine.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureVignette</source>
-        <translation>Scurisce o schiarisce l&apos;immagine con una texture di vignettatura, di cui “Angoli” piega l&apos;andamento. “Tipo” sceglie la vignetta, “Vignetta” va da chiaro a scuro.</translation>
+        <translation>Scurisce o schiarisce l&apos;immagine con una texture di vignettatura, di cui “Arrotondamento” piega l&apos;andamento. “Tipo” sceglie la vignetta, “Vignetta” va da chiaro a scuro.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureStone</source>
-        <translation>Stende sull&apos;immagine una texture di pietra ruotata, la sposta lungo il rilievo e la goffra, come se fosse dipinta sulla pietra. “Tipo” sceglie la pietra, “Goffratura” la profondità del rilievo.</translation>
+        <translation>Fa sembrare l&apos;immagine dipinta su pietra: una texture di pietra la schiarisce e la scurisce qua e là e la sposta leggermente lungo il suo rilievo. “Tipo” sceglie la pietra, “Finezza” la grandezza della sua grana, “Goffratura” quanto segna l&apos;immagine e “Sfocatura” quanto la sposta; “Angolo” ruota la texture e “Posizione” la sposta.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRelief</source>

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
+#include <algorithm>
+
 using apptest::AppTest;
 
 namespace {
@@ -104,8 +106,11 @@ TEST_F(AppTest, GermanCatalogueGivesEveryKeyItsText) {
 
 // What a reader sees follows the spelling of the language. German (the German catalogue's text, else the
 // source) joins an abbreviation or the program's name to a noun with a hyphen ("HDR-Erzeugung", not
-// "HDR Erzeugung"), and writes JPEG in capitals; French keeps a number apart from its per cent sign by a
-// non-breaking space ("100 %").
+// "HDR Erzeugung"), and writes JPEG in capitals; French and German keep a number apart from its per cent
+// sign by a space ("100 %"). Wordings a native reader stumbled over are gone from every text of their
+// language, and the mended wording is there: German typos, one word for one thing (Preset, Vorschau, OK),
+// hyphenated compounds, slider ends that pair, and in every language filter names and tool tips that say
+// what the filter does.
 TEST_F(AppTest, TextsFollowTheSpellingOfTheirLanguage) {
     QList<SMessage> english, german, french;
     ASSERT_TRUE(cataloguetest::readCatalogue(sourceCatalogue("en_GB"), &english));
@@ -131,6 +136,98 @@ TEST_F(AppTest, TextsFollowTheSpellingOfTheirLanguage) {
     for (const SMessage& f : french)
         EXPECT_FALSE(f.translation.contains(percent))
             << "French \"" << qPrintable(f.translation) << "\" (context " << qPrintable(f.context) << ")";
+
+    // Every text a reader of the language sees, as plain text: German its catalogue's text or the source,
+    // and its help.
+    // The About text's heading is opened and closed by the program around the version line: no catalogue
+    // closes it a second time.
+    const auto isAbout = [](const SMessage& m) {
+        return m.context == "HDRAboutWindow" && m.source == "About copyright text & links";
+    };
+    QHash<QString, QStringList> shownTexts;
+    for (const SMessage& e : english) {
+        const QString text = germanText.value({e.context, e.source}, e.source);
+        EXPECT_FALSE(isAbout(e) && text.contains("</H4>", Qt::CaseInsensitive)) << qPrintable(text);
+        shownTexts["de_DE"] << cataloguetest::plainText(text);
+    }
+    QFile help(QString(LUMIVO_SOURCE_DIR) + "/resources/help/help_de_DE.html");
+    ASSERT_TRUE(help.open(QIODevice::ReadOnly));
+    shownTexts["de_DE"] << cataloguetest::plainText(QString::fromUtf8(help.readAll()));
+    for (const char* locale : {"en_GB", "en_US", "fr_FR", "it_IT", "es_ES"}) {
+        QList<SMessage> messages;
+        ASSERT_TRUE(cataloguetest::readCatalogue(sourceCatalogue(locale), &messages)) << locale;
+        for (const SMessage& m : messages) {
+            EXPECT_FALSE(isAbout(m) && m.translation.contains("</H4>", Qt::CaseInsensitive))
+                << locale << ": " << qPrintable(m.translation);
+            shownTexts[locale] << cataloguetest::plainText(m.translation);
+        }
+    }
+    const struct {
+        const char* locale;
+        const char* old;    // a pattern no text of the language may show
+        const char* mended; // a text at least one of them shows
+    } wordings[] = {
+        // typos
+        {"de_DE", "passene", "nicht die passende Auflösung"},
+        {"de_DE", "Order wird", "Ordner wird nach Belichtungsreihen durchsucht"},
+        {"de_DE", "gringe", "geringe Farbe"},
+        {"de_DE", "Vergeben sie", "Vergeben Sie einen neuen Namen:"},
+        {"de_DE", "Korrekturfenster Öffnen", "Korrekturfenster öffnen"},
+        {"de_DE", "wieder hergestellt", "Masterbild wird wiederhergestellt"},
+        {"de_DE", "Percentile", "Perzentile anpassen"},
+        {"de_DE", "Tonung", "Struktur (Tönung)"},
+        {"de_DE", "Leerzeiger", "weil seine Bilddaten fehlen; laden Sie die Belichtungsreihe neu"},
+        // one name for one thing
+        {"de_DE", "Voreinstellung|[Vv]orgabe", "Presets kombinieren..."},
+        {"de_DE", "Preview", "Vorschaumodus! Neu berechnen?"},
+        {"de_DE", R"(\bOk\b)", "OK"},
+        {"de_DE", "Chrominance|Luminance", "Entrauschen Chrominanz (HD)"},
+        // compounds, and the per cent sign set apart
+        {"de_DE", "Belichtungsreihen Optimierung", "Belichtungsreihen-Optimierung abgeschlossen"},
+        {"de_DE", "Gamma Korrektur", "Gamma-Korrektur"},
+        {"de_DE", "Tonemapping Optionen", "Tonemapping-Optionen"},
+        {"de_DE", "Undo Stufen", "Undo-Stufen in Projekten speichern"},
+        {"de_DE", "Sepia Tönung", "Sepia-Tönung"},
+        {"de_DE", "Schwarz/Weißpunkt", "automatischer Schwarz-/Weißpunkt"},
+        {"de_DE", R"((?<![%\d])\d+%)", "(0 bis 100 %)"},
+        // the mood assistant's slider ends pair
+        {"de_DE", R"(\b(cool|aufgebracht|abschweifend|glamour)\b)", "Von kühl bis feurig"},
+        {"de_DE", "^alt$", "Von diffus bis fokussiert"},
+        // filter names and tool tips that say what the filter does
+        {"de_DE", "^(Verformung|graue Tinte|Licht/Schatten färben)$", "Zoom-Unschärfe"},
+        {"de_DE", "beigemischt wird|stärker hellt", "bis weich (ganz gefiltert)"},
+        {"de_DE", "gedrehten? (Stein)?[Tt]extur|spreizt das|nimmt dafür das Bild|die ihm Helligkeit",
+         "wie ein Projektor auf eine unebene Fläche"},
+        {"en_GB", "^(Warp|Grey Tint|Colour Highlights/Shadows)$", "Zoom Blur"},
+        {"en_US", "^(Warp|Gray Tint|Color Highlights/Shadows)$", "Mix In White"},
+        {"en_GB", "more brightens|how much of the result is mixed in", "from sharp (picture unchanged)"},
+        {"fr_FR", "^(Déformation|Nuance de gris|Virage partiel|Vitre)$", "Flou de zoom"},
+        {"fr_FR", "Atténuation de la lumière|plus éclaircit le canal|fuyantes horizontales|est renforcée",
+         "Concentration de la lumière"},
+        {"fr_FR", R"(l'ombre\.)", "le relief du verre dévie l'image"},
+        {"it_IT", "^(Deformazione|Tinta grigia|Colora luci/ombre|Angoli)$", "Sfocatura zoom"},
+        {"it_IT", "più schiarisce|Attenuazione luce|Angoli da|“Angoli”", "Arrotondamento"},
+        {"es_ES", "^(Deformar|Tinte gris|Color de luces/sombras)$", "Desenfoque de zoom"},
+        {"es_ES", "más aclara|Atenuación de luz", "Concentración de luz"},
+        {"en_GB", "null pointer", "was not aligned because its picture data is missing"},
+        {"fr_FR", "pointeur nul", "rechargez la série"},
+        {"it_IT", "puntatore nullo", "ricarica la serie"},
+        {"es_ES", "puntero nulo", "vuelva a cargar la serie"},
+    };
+    for (const auto& w : wordings) {
+        const QStringList& texts = shownTexts[w.locale];
+        const QRegularExpression old(QString::fromUtf8(w.old),
+                                     QRegularExpression::UseUnicodePropertiesOption);
+        for (const QString& text : texts) {
+            const QRegularExpressionMatch match = old.match(text);
+            EXPECT_FALSE(match.hasMatch()) << w.locale << " still reads \"" << qPrintable(match.captured(0))
+                                           << "\" in \"" << qPrintable(text.left(160)) << "\"";
+        }
+        const QString mended = QString::fromUtf8(w.mended);
+        EXPECT_TRUE(std::any_of(texts.cbegin(), texts.cend(),
+                                [&](const QString& text) { return text.contains(mended); }))
+            << w.locale << " lacks \"" << w.mended << "\"";
+    }
 }
 
 // The American catalogue began as the British one with a word list swapped: any British form left in it, or
