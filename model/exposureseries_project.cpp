@@ -5,6 +5,7 @@
 #include "MP_buffers.h"
 #include "MP_compress.h"
 #include "MP_state.h"
+#include "labelledtext.h"
 #include "modelreport.h"
 #include "modelservices.h"
 #include "projectdata.h"
@@ -151,29 +152,47 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataFolder
         fail(error);
         return;
     }
-    // An exposure whose keys are gone from the file has lost its flags, weight and exposure value: it is
-    // left out and named, and the series opens with the others. Without a real picture among them (the
-    // synthetic ones are derived from one) there is no series to open.
+    // An exposure whose keys are gone from the file has lost its picture's name, flags, weight and
+    // exposure value, and one whose data file is gone has lost its picture: either is left out and named,
+    // and the series opens with the others. Without a real picture among them (the synthetic ones are
+    // derived from one) there is no series to open.
     std::vector<int> positions;
     std::vector<pd::SExposureKeys> found;
     QStringList missing;
+    // A count beyond what a series holds is no count of the exposures the project has: none of the
+    // positions up to the limit can be said to be missing from it.
+    const bool overclaimed = keys.claimed > keys.count;
+    if (overclaimed)
+        missing << tr("Das Projekt gibt %1 Belichtungen an, eine Belichtungsreihe fasst aber höchstens %2. "
+                      "Gelesen werden die Belichtungen, die das Projekt enthält, bis zu %2.")
+                       .arg(keys.claimed)
+                       .arg(keys.count);
     for (int i = 0; i < keys.count; ++i) {
-        if (pd::HasExposureKeys(settings, i)) {
-            positions.push_back(i);
-            found.push_back(pd::ReadExposureKeys(settings, i));
-        } else {
-            missing << tr("Belichtung %1 von %2 fehlt im Projekt und wird übergangen.")
-                           .arg(i + 1)
-                           .arg(keys.count);
+        if (!pd::HasExposureKeys(settings, i)) {
+            if (!overclaimed)
+                missing << tr("Belichtung %1 von %2 fehlt im Projekt und wird übergangen.")
+                               .arg(i + 1)
+                               .arg(keys.count);
+            continue;
         }
-    }
-    if (std::all_of(found.begin(), found.end(), [](const pd::SExposureKeys& k) { return k.synthetic; })) {
-        fail(pd::NoSeriesText());
-        return;
+        const pd::SExposureKeys k = pd::ReadExposureKeys(settings, i);
+        const QStringList gone = pd::MissingDataFiles(dataFolder, i, k.synthetic);
+        for (const QString& file : gone)
+            missing << lumivo::labelled(
+                file,
+                tr("Die Datei fehlt im Datenordner des Projekts; Belichtung %1 wird übergangen.").arg(i + 1));
+        if (gone.isEmpty()) {
+            positions.push_back(i);
+            found.push_back(k);
+        }
     }
     // an error, so that the progress window waits for the user to read it
     if (!missing.isEmpty())
         lumivo::Report(pd::kLoadCategory, missing.join(QLatin1Char('\n')), lumivo::REPORT_ERROR);
+    if (std::all_of(found.begin(), found.end(), [](const pd::SExposureKeys& k) { return k.synthetic; })) {
+        fail(pd::NoSeriesText());
+        return;
+    }
     m_iWidth = keys.width;
     m_iHeight = keys.height;
     m_iPreviewWidth = keys.widthPrev;

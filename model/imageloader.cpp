@@ -11,6 +11,7 @@
 #include "shortfile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -206,7 +207,15 @@ void CLoadThread::run() {
         if (type == FIF_UNKNOWN)
             type = typeFromName(path);
     }
-    if (!info.exists() && !info.isSymLink()) {
+    if (!info.exists() && info.isSymLink()) {
+        // a link whose picture is gone (moved, deleted, a card taken out): the picture is missing, and
+        // the user is told where the link looks for it
+        Report(MESSAGE_ERROR,
+               trThread(QT_TRANSLATE_NOOP(
+                            "CLoadThread",
+                            "Datei nicht gefunden: Die Verknüpfung zeigt auf %1, dort ist keine Datei."))
+                   .arg(QDir::toNativeSeparators(info.symLinkTarget())));
+    } else if (!info.exists()) {
         // gone since it was chosen (moved, deleted, a card taken out) or never there: no question of
         // whether it is an image
         Report(MESSAGE_ERROR, trThread(QT_TRANSLATE_NOOP("CLoadThread", "Datei nicht gefunden")));

@@ -170,10 +170,17 @@ bool CPresetFiles::Combine(const QString& pathA, const QString& pathB, const QSt
     return readA && readB && written;
 }
 
-int CPresetFiles::MatchProjectCopy(const QVector<STileKey>& tiles, const QString& copyPath) {
-    // a copy in a project's data folder is the folder's own regular file, never a link
-    if (!lumivo::IsRegularFile(copyPath, lumivo::ELinks::Refuse))
+int CPresetFiles::MatchProjectCopy(const QVector<STileKey>& tiles, const QString& copyPath,
+                                   qint64 wholeBytes) {
+    // A copy in a project's data folder is the folder's own regular file, never a link: whatever a link
+    // leads to is not what the project saved. Neither is a folder or a pipe in a copy's place.
+    const QFileInfo info(copyPath);
+    if (info.isSymLink())
+        return kLinkedCopy;
+    if (!info.exists())
         return -1;
+    if (!lumivo::IsRegularFile(copyPath, lumivo::ELinks::Refuse))
+        return kUnreadableCopy;
     // An emptied copy, or one overwritten with anything, reads as settings without the header of a preset,
     // and one with lines the settings cannot parse is damaged: taking either would leave its tile without
     // its name or with part of its operators. The settings read the file at the first key asked for, so
@@ -181,7 +188,11 @@ int CPresetFiles::MatchProjectCopy(const QVector<STileKey>& tiles, const QString
     const CPresetSettingsFile copyFile(copyPath);
     if (!copyFile.HoldsHeader() || copyFile.Settings().status() != QSettings::NoError)
         return kUnreadableCopy;
-    const QString fileName = QFileInfo(copyPath).fileName();
+    // Cut after the header, between the operators or inside a line, a copy still reads as a preset,
+    // with fewer operators or values than were saved; only its length tells.
+    if (wholeBytes >= 0 && info.size() < wholeBytes)
+        return kCutCopy;
+    const QString fileName = info.fileName();
     if (!IsUserPreset(fileName)) {
         for (int i = 0; i < tiles.size(); ++i)
             if (!tiles[i].user && tiles[i].fileName == fileName)
@@ -208,4 +219,20 @@ int CPresetFiles::MatchProjectCopy(const QVector<STileKey>& tiles, const QString
         found = i;
     }
     return found;
+}
+
+QString CPresetFiles::ProjectCopyFault(int code) {
+    const char* text = nullptr;
+    switch (code) {
+    case kLinkedCopy:
+        text = QT_TRANSLATE_NOOP("CPostProcessing",
+                                 "Die Presetdatei ist eine Verknüpfung; ihr wird nicht gefolgt.");
+        break;
+    case kCutCopy:
+        text = QT_TRANSLATE_NOOP("CPostProcessing",
+                                 "Die Presetdatei ist unvollständig und wurde nicht gelesen.");
+        break;
+    default: return CPostProcessing::UnreadableFileText();
+    }
+    return QCoreApplication::translate("CPostProcessing", text);
 }

@@ -64,11 +64,22 @@ class CPresetFiles {
     /// (emptied, overwritten, no header, lines the settings cannot parse): the user hears of it, where a
     /// copy of no tile is passed over.
     static constexpr int kUnreadableCopy = -2;
-    /// The index of the tile a copy in a project's data folder belongs to, -1 for none (a link, or a copy
-    /// of a preset this program does not have), kUnreadableCopy for a copy that holds no preset. A built-in
-    /// copy belongs to the built-in tile of its file name. A user copy belongs to the user tile of the same
-    /// file name and time stamp; failing that, to the one with the same time stamp and display name; failing
-    /// that, to the only user tile with its time stamp, when that stamp is not 0 (combined presets all
-    /// carry 0, so the stamp alone cannot tell them apart).
-    static int MatchProjectCopy(const QVector<STileKey>& tiles, const QString& copyPath);
+    /// A copy that is a link (to a preset file or anything else, or to nothing): never followed.
+    static constexpr int kLinkedCopy = -3;
+    /// A copy shorter than the project recorded when it wrote it: cut short, so part of the preset is gone.
+    static constexpr int kCutCopy = -4;
+    /// The index of the tile a copy in a project's data folder belongs to, -1 for none (no such file, or a
+    /// copy of a preset this program does not have), or one of the codes above for a copy that cannot be
+    /// taken: a link, anything but a regular file (a folder, a pipe: unreadable), a file that holds no
+    /// preset, or one shorter than `wholeBytes` (the length the project recorded for it; -1: none recorded,
+    /// as in projects written before the length was kept). A built-in copy belongs to the built-in tile of
+    /// its file name. A user copy belongs to the user tile of the same file name and time stamp; failing
+    /// that, to the one with the same time stamp and display name; failing that, to the only user tile
+    /// with its time stamp, when that stamp is not 0 (combined presets all carry 0, so the stamp alone
+    /// cannot tell them apart).
+    static int MatchProjectCopy(const QVector<STileKey>& tiles, const QString& copyPath,
+                                qint64 wholeBytes = -1);
+    /// What the user reads, after the copy's name, for a copy MatchProjectCopy could not take (one of the
+    /// codes above), in the user's language.
+    static QString ProjectCopyFault(int code);
 };

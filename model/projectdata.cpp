@@ -168,6 +168,7 @@ bool ReadSeriesKeys(const QSettings& settings, SSeriesKeys& s, QString* error) {
             *error = NoSeriesText();
         return false;
     }
+    s.claimed = s.count;
     s.count = std::min(s.count, kMaxExposures);
     s.width = settings.value(QStringLiteral("ExposureSeries/Width")).toInt();
     s.height = settings.value(QStringLiteral("ExposureSeries/Height")).toInt();
@@ -182,7 +183,25 @@ bool ReadSeriesKeys(const QSettings& settings, SSeriesKeys& s, QString* error) {
 }
 
 bool HasExposureKeys(const QSettings& settings, int position) {
-    return settings.childGroups().contains(QString::asprintf("Exposure%04d", position));
+    // The path and the master flag may be gone without harm (the master is found again among the
+    // others), the colour space is missing in older projects.
+    const QString g = QString::asprintf("Exposure%04d/", position);
+    for (const char* key :
+         {"FileName", "Active", "Synthetic", "GlobalWeight", "ExposureValue", "AvgLuminance"})
+        if (!settings.contains(g + QLatin1String(key)))
+            return false;
+    return true;
+}
+
+QStringList MissingDataFiles(const QString& dataFolder, int position, bool synthetic) {
+    QStringList missing;
+    for (const QString& path :
+         {synthetic ? QString() : CMapPath(dataFolder, position), MWMapPath(dataFolder, position)}) {
+        const QFileInfo file(path);
+        if (!path.isEmpty() && !file.exists() && !file.isSymLink())
+            missing << file.fileName();
+    }
+    return missing;
 }
 
 SExposureKeys ReadExposureKeys(const QSettings& settings, int position) {

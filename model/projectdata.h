@@ -45,10 +45,11 @@ bool ReadDataCoding(const QSettings& settings, SDataCoding& coding, QString* err
 
 /// The series' keys.
 struct SSeriesKeys {
-    int count = 0;
+    int count = 0; // the exposures to read: the project's own count, at most kMaxExposures
     int width = 0, height = 0;
     int widthPrev = 0, heightPrev = 0;
     float scaling = 0.0f;
+    int claimed = 0; // read: the count the project gives, which may be more than a series holds
 };
 struct SExposureKeys {
     QString fileName, filePath;
@@ -63,8 +64,13 @@ void WriteExposureKeys(QSettings& settings, int position, const SExposureKeys& e
 /// hold (a side below 1, more than 4 GiB of pixels, a preview larger than the image).
 bool ReadSeriesKeys(const QSettings& settings, SSeriesKeys& series, QString* error);
 SExposureKeys ReadExposureKeys(const QSettings& settings, int position);
-/// Whether the project holds the keys of the exposure at a position (its "Exposure%04i" group).
+/// Whether the project holds the keys of the exposure at a position: its "Exposure%04i" group with the
+/// picture's file name and every key that decides how the picture is merged (its flags, weight, exposure
+/// value and average luminance). A group without them holds no exposure.
 bool HasExposureKeys(const QSettings& settings, int position);
+/// The data files of the exposure at a position that are not in the data folder at all (no file, no
+/// link): the picture file of a real exposure and the weight-map file, by file name.
+QStringList MissingDataFiles(const QString& dataFolder, int position, bool synthetic);
 /// "Das Projekt enthält keine lesbare Belichtungsreihe." in the user's language.
 QString NoSeriesText();
 /// Bytes of a 16-bit RGB picture of that size, computed in 64 bits; 0 when a project cannot hold it.

@@ -368,6 +368,14 @@
         <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
         <translation>How many exposures should the exposure series contain?</translation>
     </message>
+    <message>
+        <source>Das Projekt gibt %1 Belichtungen an, eine Belichtungsreihe fasst aber höchstens %2. Gelesen werden die Belichtungen, die das Projekt enthält, bis zu %2.</source>
+        <translation>The project claims %1 exposures, but a series holds at most %2. The exposures the project contains are read, up to %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei fehlt im Datenordner des Projekts; Belichtung %1 wird übergangen.</source>
+        <translation>The file is missing from the project&apos;s data folder; exposure %1 has been left out.</translation>
+    </message>
 </context>
 <context>
     <name>CGeometryPainter</name>
@@ -537,6 +545,10 @@
         <source>Die Bilddatei enthält %1 ungültige Werte (keine Zahl oder unendlich). Werte, die keine Zahl sind, wurden durch 0 ersetzt, unendliche durch den größten gültigen Wert des Bildes.</source>
         <translation>The image file holds %1 invalid values (not a number or infinite). Values that are not a number were replaced by 0, infinite ones by the largest valid value of the image.</translation>
     </message>
+    <message>
+        <source>Datei nicht gefunden: Die Verknüpfung zeigt auf %1, dort ist keine Datei.</source>
+        <translation>File not found: the link points to %1, where there is no file.</translation>
+    </message>
 </context>
 <context>
     <name>CPostProcessing</name>
@@ -563,6 +575,14 @@
     <message>
         <source>Die Presetdatei enthält Texte mit mehr als %1 Zeichen; sie wurden gekürzt.</source>
         <translation>The preset file holds texts of more than %1 characters; they were shortened.</translation>
+    </message>
+    <message>
+        <source>Die Presetdatei ist eine Verknüpfung; ihr wird nicht gefolgt.</source>
+        <translation>The preset file is a link; it is not followed.</translation>
+    </message>
+    <message>
+        <source>Die Presetdatei ist unvollständig und wurde nicht gelesen.</source>
+        <translation>The preset file is incomplete and was not read.</translation>
     </message>
 </context>
 <context>

@@ -368,6 +368,14 @@
         <source>Belichtung %1 von %2 fehlt im Projekt und wird übergangen.</source>
         <translation>Falta la exposición %1 de %2 en el proyecto; se omite.</translation>
     </message>
+    <message>
+        <source>Das Projekt gibt %1 Belichtungen an, eine Belichtungsreihe fasst aber höchstens %2. Gelesen werden die Belichtungen, die das Projekt enthält, bis zu %2.</source>
+        <translation>El proyecto indica %1 exposiciones, pero una serie admite como máximo %2. Se leen las exposiciones que contiene el proyecto, hasta %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei fehlt im Datenordner des Projekts; Belichtung %1 wird übergangen.</source>
+        <translation>Falta el archivo en la carpeta de datos del proyecto; se omite la exposición %1.</translation>
+    </message>
 </context>
 <context>
     <name>CGeometryPainter</name>
@@ -537,6 +545,10 @@
         <source>Datei nicht gefunden</source>
         <translation>No se encuentra el archivo</translation>
     </message>
+    <message>
+        <source>Datei nicht gefunden: Die Verknüpfung zeigt auf %1, dort ist keine Datei.</source>
+        <translation>No se encuentra el archivo: el enlace apunta a %1, donde no hay ningún archivo.</translation>
+    </message>
 </context>
 <context>
     <name>CPostProcessing</name>
@@ -563,6 +575,14 @@
     <message>
         <source>Die Presetdatei enthält Texte mit mehr als %1 Zeichen; sie wurden gekürzt.</source>
         <translation>El archivo de preajuste contiene textos de más de %1 caracteres; se han acortado.</translation>
+    </message>
+    <message>
+        <source>Die Presetdatei ist eine Verknüpfung; ihr wird nicht gefolgt.</source>
+        <translation>El archivo de preajuste es un enlace; no se sigue.</translation>
+    </message>
+    <message>
+        <source>Die Presetdatei ist unvollständig und wurde nicht gelesen.</source>
+        <translation>El archivo de preajuste está incompleto y no se ha leído.</translation>
     </message>
 </context>
 <context>

@@ -368,6 +368,14 @@
         <source>Belichtung %1 von %2 fehlt im Projekt und wird übergangen.</source>
         <translation>L&apos;exposition %1 sur %2 manque dans le projet ; elle est ignorée.</translation>
     </message>
+    <message>
+        <source>Das Projekt gibt %1 Belichtungen an, eine Belichtungsreihe fasst aber höchstens %2. Gelesen werden die Belichtungen, die das Projekt enthält, bis zu %2.</source>
+        <translation>Le projet indique %1 expositions, mais une série en contient au plus %2. Les expositions que contient le projet sont lues, jusqu&apos;à %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei fehlt im Datenordner des Projekts; Belichtung %1 wird übergangen.</source>
+        <translation>Le fichier manque dans le dossier de données du projet ; l&apos;exposition %1 est ignorée.</translation>
+    </message>
 </context>
 <context>
     <name>CGeometryPainter</name>
@@ -537,6 +545,10 @@
         <source>Datei nicht gefunden</source>
         <translation>Fichier introuvable</translation>
     </message>
+    <message>
+        <source>Datei nicht gefunden: Die Verknüpfung zeigt auf %1, dort ist keine Datei.</source>
+        <translation>Fichier introuvable : le lien pointe vers %1, où il n&apos;y a aucun fichier.</translation>
+    </message>
 </context>
 <context>
     <name>CPostProcessing</name>
@@ -563,6 +575,14 @@
     <message>
         <source>Die Presetdatei enthält Texte mit mehr als %1 Zeichen; sie wurden gekürzt.</source>
         <translation>Le fichier de préréglage contient des textes de plus de %1 caractères ; ils ont été raccourcis.</translation>
+    </message>
+    <message>
+        <source>Die Presetdatei ist eine Verknüpfung; ihr wird nicht gefolgt.</source>
+        <translation>Le fichier de préréglage est un lien ; il n&apos;est pas suivi.</translation>
+    </message>
+    <message>
+        <source>Die Presetdatei ist unvollständig und wurde nicht gelesen.</source>
+        <translation>Le fichier de préréglage est incomplet et n&apos;a pas été lu.</translation>
     </message>
 </context>
 <context>

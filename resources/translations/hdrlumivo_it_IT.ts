@@ -368,6 +368,14 @@
         <source>Belichtung %1 von %2 fehlt im Projekt und wird übergangen.</source>
         <translation>Nel progetto manca l&apos;esposizione %1 di %2; viene tralasciata.</translation>
     </message>
+    <message>
+        <source>Das Projekt gibt %1 Belichtungen an, eine Belichtungsreihe fasst aber höchstens %2. Gelesen werden die Belichtungen, die das Projekt enthält, bis zu %2.</source>
+        <translation>Il progetto indica %1 esposizioni, ma una serie ne contiene al massimo %2. Vengono lette le esposizioni contenute nel progetto, fino a %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei fehlt im Datenordner des Projekts; Belichtung %1 wird übergangen.</source>
+        <translation>Il file manca nella cartella dei dati del progetto; l&apos;esposizione %1 viene tralasciata.</translation>
+    </message>
 </context>
 <context>
     <name>CGeometryPainter</name>
@@ -537,6 +545,10 @@
         <source>Datei nicht gefunden</source>
         <translation>File non trovato</translation>
     </message>
+    <message>
+        <source>Datei nicht gefunden: Die Verknüpfung zeigt auf %1, dort ist keine Datei.</source>
+        <translation>File non trovato: il collegamento punta a %1, dove non c&apos;è alcun file.</translation>
+    </message>
 </context>
 <context>
     <name>CPostProcessing</name>
@@ -563,6 +575,14 @@
     <message>
         <source>Die Presetdatei enthält Texte mit mehr als %1 Zeichen; sie wurden gekürzt.</source>
         <translation>Il file del preset contiene testi di più di %1 caratteri; sono stati accorciati.</translation>
+    </message>
+    <message>
+        <source>Die Presetdatei ist eine Verknüpfung; ihr wird nicht gefolgt.</source>
+        <translation>Il file del preset è un collegamento; non viene seguito.</translation>
+    </message>
+    <message>
+        <source>Die Presetdatei ist unvollständig und wurde nicht gelesen.</source>
+        <translation>Il file del preset è incompleto e non è stato letto.</translation>
     </message>
 </context>
 <context>

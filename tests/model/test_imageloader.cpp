@@ -246,7 +246,10 @@ TEST_F(ImageLoaderTest, BadFilesGetAMessageAndTheRestOfTheSeriesLoads) {
     EXPECT_EQ(loader.GetBitmap(4), nullptr);
     EXPECT_TRUE(log.has("x.jpg: Datei ist kein Bild", MESSAGE_ERROR));
     EXPECT_EQ(loader.GetBitmap(5), nullptr);
-    EXPECT_TRUE(log.has("dangling.jpg: Datei ist kein Bild", MESSAGE_ERROR));
+    // a link to a picture that is gone: the picture is missing, not a file of another kind
+    EXPECT_TRUE(log.has("dangling.jpg: Datei nicht gefunden: Die Verknüpfung zeigt auf " + file("gone.jpg") +
+                            ", dort ist keine Datei.",
+                        MESSAGE_ERROR));
     for (size_t i : {size_t(6), size_t(7)}) {
         FIBITMAP* b = loader.GetBitmap(i);
         ASSERT_NE(b, nullptr) << i;

@@ -13,7 +13,11 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <random>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -226,6 +230,62 @@ TEST_F(PresetFilesTest, ACopyThatHoldsNoPresetIsUnreadable) {
         }
         EXPECT_EQ(CPresetFiles::MatchProjectCopy(tiles, copy), c.tile);
         QFile::remove(copy);
+    }
+}
+
+// A copy the project recorded the length of, cut short anywhere after its header, is told from a whole
+// one; a copy of an older project, without a recorded length, is matched as before. A link in a copy's
+// place (to a whole preset, to a device, to nothing) is never followed, and a folder or a pipe there holds
+// no preset.
+TEST_F(PresetFilesTest, ACutCopyALinkAndNoFileAreToldApart) {
+    const QVector<CPresetFiles::STileKey> tiles = {{false, "pp_v0_natural.ini", 100, "Natur"},
+                                                   {true, "pp_vu_000000.ini", 500, "Mein Look"}};
+    const QByteArray whole = testimg::presetText("Mein Look", 500, 4);
+    const qint64 length = whole.size();
+    const QString copy = other.filePath("pp_vu_000000.ini");
+    const QString outside = user.filePath("pp_vu_000000.ini");
+    {
+        QFile file(outside);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(whole), length);
+    }
+    const auto write = [&](const QByteArray& bytes) {
+        QFile file(copy);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    const auto link = [&](const QString& target) {
+        return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(copy).constData()) == 0;
+    };
+    struct Case {
+        const char* name;
+        std::function<bool()> make;
+        qint64 recorded;
+        int tile;
+    };
+    const Case cases[] = {
+        {"whole, its length recorded", [&] { return write(whole); }, length, 1},
+        {"cut after its header", [&] { return write(whole.left(whole.indexOf("[Operator_"))); }, length,
+         CPresetFiles::kCutCopy},
+        {"cut inside its last line", [&] { return write(whole.left(length - 2)); }, length,
+         CPresetFiles::kCutCopy},
+        {"cut, of an older project", [&] { return write(whole.left(length / 2)); }, -1, 1},
+        {"longer than recorded", [&] { return write(whole + "\n"); }, length, 1},
+        {"a link to a whole copy", [&] { return link(outside); }, length, CPresetFiles::kLinkedCopy},
+        {"a link to /dev/zero", [&] { return link("/dev/zero"); }, -1, CPresetFiles::kLinkedCopy},
+        {"a link to nothing", [&] { return link(other.filePath("gone.ini")); }, -1,
+         CPresetFiles::kLinkedCopy},
+        {"a folder", [&] { return QDir().mkdir(copy); }, -1, CPresetFiles::kUnreadableCopy},
+        {"a pipe", [&] { return ::mkfifo(QFile::encodeName(copy).constData(), 0600) == 0; }, -1,
+         CPresetFiles::kUnreadableCopy},
+        {"nothing", [] { return true; }, length, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.make());
+        EXPECT_EQ(CPresetFiles::MatchProjectCopy(tiles, copy, c.recorded), c.tile);
+        if (!QFile::remove(copy))
+            QDir().rmdir(copy);
+        ASSERT_FALSE(QFileInfo(copy).exists() || QFileInfo(copy).isSymLink());
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <functional>
 
 namespace pd = projectdata;
 using modeltest::fullOf;
@@ -158,7 +159,7 @@ TEST_F(SeriesProjectTest, DamagedProjectsLoadNothingAndSaySo) {
     const std::vector<Damage> damages = {
         {"truncated picture", [&] { modeltest::writeBytes(cmap, good.left(good.size() / 2)); }},
         {"empty picture", [&] { modeltest::writeBytes(cmap, QByteArray()); }},
-        {"missing weight map", [&] { QFile::remove(mwmap); }},
+        {"emptied weight map", [&] { modeltest::writeBytes(mwmap, QByteArray()); }},
         {"garbage after a valid length",
          [&] { modeltest::writeBytes(cmap, good.left(4) + QByteArray(200, char(0x5a))); }},
         {"length claiming 4 GB",
@@ -212,36 +213,104 @@ TEST_F(SeriesProjectTest, SizeSevenLoadsFiveAndAnEmptySeriesSaysItHoldsNone) {
     EXPECT_EQ(timesPosted("Das Projekt enthält keine lesbare Belichtungsreihe."), 1);
 }
 
-// Exposures whose keys are gone from the project file (the data files still there): the others open with
-// the pictures of their own positions and the missing ones are named; without a real picture left
-// (the synthetic one is derived from one) the project holds no series.
+// Exposures whose keys are gone from the project file (the data files still there), whose section holds
+// no picture's keys, or whose data file is gone: the others open with the pictures of their own positions
+// and the missing ones are named; without a real picture left (the synthetic one is derived from one) the
+// project holds no series. A count beyond what a series holds is said as such, not as missing exposures.
 TEST_F(SeriesProjectTest, ExposuresWhoseKeysAreGoneAreLeftOutAndNamed) {
     buildBracket(); // two real exposures, then a synthetic one
     save();
+    const auto removeSections = [this](std::vector<int> positions) {
+        return [this, positions] {
+            QSettings s(project(), QSettings::IniFormat);
+            for (int position : positions)
+                s.remove(QString::asprintf("Exposure%04d", position));
+        };
+    };
+    const auto removeKey = [this](int position, const char* key) {
+        return [this, position, key] {
+            QSettings(project(), QSettings::IniFormat)
+                .remove(QString::asprintf("Exposure%04d/%s", position, key));
+        };
+    };
+    const auto fileGone = [](const QString& file, int position) {
+        return file + ": Die Datei fehlt im Datenordner des Projekts; Belichtung " +
+               QString::number(position) + " wird übergangen.";
+    };
     struct Case {
-        std::vector<int> removed;
+        const char* name;
+        std::function<void()> damage;
         std::vector<int> kept; // positions of the saved exposures the opened series holds, in order
         QString said;
+        QString unsaid = {};
     };
     const std::vector<Case> cases = {
-        {{0}, {1, 2}, "Belichtung 1 von 3 fehlt im Projekt und wird übergangen."},
-        {{1}, {0, 2}, "Belichtung 2 von 3 fehlt im Projekt und wird übergangen."},
-        {{0, 1}, {}, "Das Projekt enthält keine lesbare Belichtungsreihe."},
+        {"first section removed",
+         removeSections({0}),
+         {1, 2},
+         "Belichtung 1 von 3 fehlt im Projekt und wird übergangen."},
+        {"second section removed",
+         removeSections({1}),
+         {0, 2},
+         "Belichtung 2 von 3 fehlt im Projekt und wird übergangen."},
+        {"both real sections removed",
+         removeSections({0, 1}),
+         {},
+         "Das Projekt enthält keine lesbare Belichtungsreihe."},
+        {"a section holding only a foreign key",
+         [&] {
+             removeSections({1})();
+             QSettings(project(), QSettings::IniFormat).setValue("Exposure0001/Fremd", 7);
+         },
+         {0, 2},
+         "Belichtung 2 von 3 fehlt im Projekt und wird übergangen."},
+        {"a section without its file name",
+         removeKey(0, "FileName"),
+         {1, 2},
+         "Belichtung 1 von 3 fehlt im Projekt und wird übergangen."},
+        {"a section without its exposure value",
+         removeKey(2, "ExposureValue"),
+         {0, 1},
+         "Belichtung 3 von 3 fehlt im Projekt und wird übergangen."},
+        {"a picture file gone",
+         [&] { QFile::remove(pd::CMapPath(folder(), 1)); },
+         {0, 2},
+         fileGone("CMap0001.dat", 2)},
+        {"a weight map gone",
+         [&] { QFile::remove(pd::MWMapPath(folder(), 0)); },
+         {1, 2},
+         fileGone("MWMap0000.dat", 1)},
+        {"the synthetic exposure's weight map gone",
+         [&] { QFile::remove(pd::MWMapPath(folder(), 2)); },
+         {0, 1},
+         fileGone("MWMap0002.dat", 3)},
+        {"both picture files gone",
+         [&] {
+             QFile::remove(pd::CMapPath(folder(), 0));
+             QFile::remove(pd::CMapPath(folder(), 1));
+         },
+         {},
+         "Das Projekt enthält keine lesbare Belichtungsreihe."},
+        {"a size of 10000",
+         [&] { setKey("ExposureSeries/Size", 10000); },
+         {0, 1, 2},
+         "Das Projekt gibt 10000 Belichtungen an, eine Belichtungsreihe fasst aber höchstens 5. Gelesen "
+         "werden die Belichtungen, die das Projekt enthält, bis zu 5.",
+         "fehlt im Projekt"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.said.toStdString());
+        SCOPED_TRACE(c.name);
         save();
-        {
-            QSettings s(project(), QSettings::IniFormat);
-            for (int position : c.removed)
-                s.remove(QString::asprintf("Exposure%04d", position));
-        }
+        c.damage();
         reports.clear();
         auto loaded = open();
         EXPECT_EQ(timesPosted(c.said), 1);
-        ASSERT_EQ(loaded->Exposures().size(), c.kept.size());
-        if (c.kept.empty())
-            continue;
+        if (!c.unsaid.isEmpty()) {
+            EXPECT_EQ(timesPosted(c.unsaid), 0);
+        }
+        EXPECT_EQ(loaded->Exposures().size(), c.kept.size());
+        if (c.kept.empty() || loaded->Exposures().size() != c.kept.size())
+            continue; // every case is tried
         for (size_t i = 0; i < c.kept.size(); ++i) {
             const CExposure* saved = m_series->Exposures()[size_t(c.kept[i])];
             EXPECT_EQ(loaded->Exposures()[i]->GetFileName(), saved->GetFileName()) << i;
@@ -249,8 +318,9 @@ TEST_F(SeriesProjectTest, ExposuresWhoseKeysAreGoneAreLeftOutAndNamed) {
                 EXPECT_EQ(fullOf(*loaded->Exposures()[i]).data, fullOf(*saved).data) << i;
             }
         }
-        ASSERT_NE(loaded->GetMaster(), nullptr) << "a missing master is found again among the others";
-        EXPECT_FALSE(loaded->GetMaster()->IsSynthetic());
+        const CExposure* master = loaded->GetMaster();
+        EXPECT_NE(master, nullptr) << "a missing master is found again among the others";
+        EXPECT_TRUE(master && !master->IsSynthetic());
     }
 }
 

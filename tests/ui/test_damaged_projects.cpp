@@ -1,9 +1,11 @@
 // Projects the program saved and something changed afterwards, opened through "Projekt öffnen..." as the
-// user does: preset copies emptied or overwritten with noise, a series whose size or exposures went
-// missing. Each opens with what the project still holds, and the user reads in the progress window what
-// could not be taken; nothing opens as an empty or black document without a word. Beside them the
-// words of three failures the user meets every day: an image file that is gone, a project that is gone,
-// and a project saved into a folder that cannot be written.
+// user does: preset copies emptied, overwritten with noise, cut short, or replaced by a folder, a pipe or
+// a link; a series whose size, exposures or data files went missing, or whose sections lost the keys of
+// their pictures. Each opens with what the project still holds, and the user reads in the progress
+// window what could not be taken; nothing opens as an empty or black document, or with part of a look,
+// without a word. Beside them the words of three failures the user meets every day: an image file that
+// is gone (or a link to one), a project that is gone, and a project saved into a folder that cannot be
+// written.
 #include "document_fixture.h"
 #include "progresswatch.h"
 
@@ -15,10 +17,12 @@
 #include "hdrslider.h"
 #include "labelledtext.h"
 #include "presettext.h"
+#include "projectdata.h"
 #include "projectfile.h"
 #include "ui_input.h"
 #include "userfolder.h"
 
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 
@@ -27,6 +31,7 @@
 #include <random>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -172,11 +177,21 @@ TEST_P(DamagedProjectTest, WhatAProjectLostIsSaidAndWhatItHoldsOpens) {
     ASSERT_EQ(data.entryList({"pp_*.ini"}, QDir::Files), QStringList({natural, dramatic, user}));
 
     const QString unreadable = trText("CPostProcessing", "Die Presetdatei konnte nicht gelesen werden.");
+    const QString cut =
+        trText("CPostProcessing", "Die Presetdatei ist unvollständig und wurde nicht gelesen.");
+    const QString linked =
+        trText("CPostProcessing", "Die Presetdatei ist eine Verknüpfung; ihr wird nicht gefolgt.");
     const QString noSeries = trText("CExposureSeries", "Das Projekt enthält keine lesbare Belichtungsreihe.");
     const auto missing = [](int position, int count) {
         return trText("CExposureSeries", "Belichtung %1 von %2 fehlt im Projekt und wird übergangen.")
             .arg(position)
             .arg(count);
+    };
+    const auto fileMissing = [](const QString& file, int position) {
+        return lumivo::labelled(
+            file, trText("CExposureSeries",
+                         "Die Datei fehlt im Datenordner des Projekts; Belichtung %1 wird übergangen.")
+                      .arg(position));
     };
     std::mt19937 noise(20261215); // the same noise in every run
     const auto fill = [&](const QString& path, qint64 size) {
@@ -200,14 +215,57 @@ TEST_P(DamagedProjectTest, WhatAProjectLostIsSaidAndWhatItHoldsOpens) {
                 master = i;
     }
     ASSERT_GE(master, 0);
+    const int other = (master + 1) % 3; // a real exposure that is not the master
+    const auto setKeys = [](const QString& project, const std::function<void(QSettings&)>& set) {
+        QSettings s(project, QSettings::IniFormat);
+        set(s);
+    };
+    const auto section = [](int position, const char* key) {
+        return QString::asprintf("Exposure%04d/%s", position, key);
+    };
+    // A copy cut where a disk that filled up or a copy broken off leaves it: after its header, after half
+    // its lines, inside a line (in the middle of a value, which reads as another number).
+    const auto cutCopy = [&](const QString& project, const QString& copy,
+                             const std::function<int(const QByteArray&)>& where) {
+        QFile file(pf::DataFolderOf(project) + "/" + copy);
+        const QByteArray bytes = fileBytes(file.fileName());
+        const int at = where(bytes);
+        ASSERT_GT(at, 0);
+        ASSERT_LT(at, bytes.size());
+        ASSERT_TRUE(file.resize(at));
+    };
+    const auto afterHeader = [](const QByteArray& bytes) { return int(bytes.indexOf("[Operator_")); };
+    const auto afterHalfItsLines = [](const QByteArray& bytes) {
+        int at = 0;
+        for (int line = 0, lines = int(bytes.count('\n')); line < lines / 2; ++line)
+            at = int(bytes.indexOf('\n', at)) + 1;
+        return at;
+    };
+    const auto insideALine = [](const QByteArray& bytes) { // after the first digit of the last long value
+        static const QRegularExpression value("uiValue=[0-9]{2,}\n");
+        int at = -1;
+        for (auto match = value.globalMatch(QString::fromLatin1(bytes)); match.hasNext();)
+            at = int(match.next().capturedStart()) + int(qstrlen("uiValue=")) + 1;
+        return at;
+    };
+    const auto replaceCopy = [&](const QString& project, const QString& copy,
+                                 const std::function<bool(const QByteArray& path)>& make) {
+        const QString path = pf::DataFolderOf(project) + "/" + copy;
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(make(QFile::encodeName(path)));
+    };
+    const QString outside = m_dir.filePath("outside/" + dramatic); // a whole copy beside the project
+    ASSERT_TRUE(QDir().mkpath(m_dir.filePath("outside")));
+    ASSERT_TRUE(QFile::copy(data.filePath(dramatic), outside));
 
     struct SCase {
         const char* name;
         std::function<void(const QString& project)> damage;
-        QStringList said;        // shown together in one message
+        QStringList said;        // shown together in one message; none: nothing about the damage
         int exposures;           // the document's exposures after opening; 0: none, the start page
         QStringList ownPresets;  // tiles that keep the preset of their own file
         QStringList projectCopy; // tiles that take the project's copy
+        QStringList unsaid = {}; // texts no message may show
     };
     const std::vector<SCase> cases = {
         {"emptied preset copies",
@@ -250,6 +308,126 @@ TEST_P(DamagedProjectTest, WhatAProjectLostIsSaidAndWhatItHoldsOpens) {
          2,
          {},
          {natural, dramatic, user}},
+        // preset copies damaged otherwise: each is named, and its tile keeps the preset of its own file
+        {"a preset copy cut after its header",
+         [&](const QString& p) { cutCopy(p, dramatic, afterHeader); },
+         {lumivo::labelled(dramatic, cut)},
+         3,
+         {dramatic},
+         {natural, user}},
+        {"a preset copy cut after half its lines",
+         [&](const QString& p) { cutCopy(p, natural, afterHalfItsLines); },
+         {lumivo::labelled(natural, cut)},
+         3,
+         {natural},
+         {dramatic, user}},
+        {"a preset copy cut inside a line",
+         [&](const QString& p) { cutCopy(p, user, insideALine); },
+         {lumivo::labelled(user, cut)},
+         3,
+         {user},
+         {natural, dramatic}},
+        {"a folder in a preset copy's place",
+         [&](const QString& p) {
+             replaceCopy(p, dramatic,
+                         [](const QByteArray& at) { return QDir().mkdir(QFile::decodeName(at)); });
+         },
+         {lumivo::labelled(dramatic, unreadable)},
+         3,
+         {dramatic},
+         {natural, user}},
+        {"a pipe in a preset copy's place",
+         [&](const QString& p) {
+             replaceCopy(p, user, [](const QByteArray& at) { return ::mkfifo(at.constData(), 0600) == 0; });
+         },
+         {lumivo::labelled(user, unreadable)},
+         3,
+         {user},
+         {natural, dramatic}},
+        {"a preset copy linked to /dev/zero",
+         [&](const QString& p) {
+             replaceCopy(p, natural,
+                         [](const QByteArray& at) { return ::symlink("/dev/zero", at.constData()) == 0; });
+         },
+         {lumivo::labelled(natural, linked)},
+         3,
+         {natural},
+         {dramatic, user}},
+        {"a preset copy linked to a whole copy outside the project",
+         [&](const QString& p) {
+             replaceCopy(p, dramatic, [&](const QByteArray& at) {
+                 return ::symlink(QFile::encodeName(outside).constData(), at.constData()) == 0;
+             });
+         },
+         {lumivo::labelled(dramatic, linked)},
+         3,
+         {dramatic},
+         {natural, user}},
+        // a project saved before the copies' lengths were kept opens its copies as it always did
+        {"an older project's cut copy",
+         [&](const QString& p) {
+             setKeys(p, [](QSettings& s) { s.remove("PresetsDock/CopyLength"); });
+             cutCopy(p, natural, afterHalfItsLines);
+         },
+         {},
+         3,
+         {},
+         {natural, dramatic, user},
+         {natural}},
+        // exposure sections without the keys of a picture: left out and named as a missing section
+        {"an exposure section holding only a foreign key",
+         [&](const QString& p) {
+             removeSection(p, other);
+             setKeys(p, [&](QSettings& s) { s.setValue(section(other, "Fremd"), 1); });
+         },
+         {missing(other + 1, 3)},
+         2,
+         {},
+         {natural, dramatic, user}},
+        {"an exposure section without its file name",
+         [&](const QString& p) { setKeys(p, [&](QSettings& s) { s.remove(section(other, "FileName")); }); },
+         {missing(other + 1, 3)},
+         2,
+         {},
+         {natural, dramatic, user}},
+        {"an exposure section without its average luminance",
+         [&](const QString& p) {
+             setKeys(p, [&](QSettings& s) { s.remove(section(other, "AvgLuminance")); });
+         },
+         {missing(other + 1, 3)},
+         2,
+         {},
+         {natural, dramatic, user}},
+        // a count beyond a series and a data file that is gone, said as what they are
+        {"a series claiming 10000 exposures",
+         [&](const QString& p) {
+             setKeys(p, [](QSettings& s) { s.setValue("ExposureSeries/Size", 10000); });
+         },
+         {trText("CExposureSeries", "Das Projekt gibt %1 Belichtungen an, eine Belichtungsreihe fasst aber "
+                                    "höchstens %2. Gelesen werden die Belichtungen, die das Projekt enthält, "
+                                    "bis zu %2.")
+              .arg(10000)
+              .arg(5)},
+         3,
+         {},
+         {natural, dramatic, user},
+         {missing(4, 5), missing(5, 5)}},
+        {"a picture file gone from the data folder",
+         [&](const QString& p) {
+             ASSERT_TRUE(QFile::remove(projectdata::CMapPath(pf::DataFolderOf(p), other)));
+         },
+         {fileMissing(QString::asprintf("CMap%04d.dat", other), other + 1)},
+         2,
+         {},
+         {natural, dramatic, user}},
+        {"the master's weight map gone from the data folder",
+         [&](const QString& p) {
+             ASSERT_TRUE(QFile::remove(projectdata::MWMapPath(pf::DataFolderOf(p), master)));
+         },
+         {fileMissing(QString::asprintf("MWMap%04d.dat", master), master + 1)},
+         2,
+         {},
+         {natural, dramatic, user}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -268,8 +446,12 @@ TEST_P(DamagedProjectTest, WhatAProjectLostIsSaidAndWhatItHoldsOpens) {
         uitest::ProgressLogWatch watch;
         watch.GrabNextAs(QString("damaged_project_%1_%2").arg(&c - cases.data()).arg(formName()));
         openAsTheUserDoes(project);
-        EXPECT_EQ(shownWithAll(c.said), 1) << "said once, in one message:\n" << shownLog().toStdString();
-        EXPECT_TRUE(watch.Showed(c.said.first())) << "the window waits for the user to read it";
+        if (!c.said.isEmpty()) {
+            EXPECT_EQ(shownWithAll(c.said), 1) << "said once, in one message:\n" << shownLog().toStdString();
+            EXPECT_TRUE(watch.Showed(c.said.first())) << "the window waits for the user to read it";
+        }
+        for (const QString& text : c.unsaid)
+            EXPECT_EQ(shownWithAll({text}), 0) << shownLog().toStdString();
         EXPECT_TRUE(s_Boxes.isEmpty()) << s_Boxes.join("\n").toStdString();
         CExposureSeries* series = m_pWindow->ExposureSeries();
         if (c.exposures == 0) {
@@ -277,7 +459,10 @@ TEST_P(DamagedProjectTest, WhatAProjectLostIsSaidAndWhatItHoldsOpens) {
             EXPECT_FALSE(m_pWindow->windowTitle().contains("case")) << m_pWindow->windowTitle().toStdString();
             continue;
         }
-        ASSERT_NE(series, nullptr);
+        if (!series) {
+            ADD_FAILURE() << "the project did not open";
+            continue; // every case is tried
+        }
         EXPECT_EQ(int(series->Exposures().size()), c.exposures);
         ASSERT_NE(series->GetMaster(), nullptr);
         const std::vector<unsigned short> picture = merged();
@@ -311,23 +496,36 @@ TEST_P(DamagedProjectTest, AFileThatIsGoneIsSaidToBeMissing) {
     open();
     const QString gone = m_dir.filePath("bracket/IMG_9.jpg");
     const QString notFound = trText("CLoadThread", "Datei nicht gefunden");
+    // a link in the bracket's folder to a picture on a card that was taken out
+    const QString link = m_dir.filePath("bracket/IMG_8.jpg"), target = m_dir.filePath("card/IMG_8.jpg");
+    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0);
+    const QString linkMissing =
+        lumivo::labelled("IMG_8.jpg", trText("CLoadThread", "Datei nicht gefunden: Die Verknüpfung zeigt auf "
+                                                            "%1, dort ist keine Datei.")
+                                          .arg(target));
     struct SImageCase {
         const char* name;
         QStringList files;
         int exposures;
+        QString said;
     };
-    for (const SImageCase& c : {SImageCase{"single image", {gone}, 0},
-                                SImageCase{"one of a bracket", {bracket[0], gone, bracket[2]}, 2}}) {
+    const QString goneSaid = lumivo::labelled("IMG_9.jpg", notFound);
+    const std::vector<SImageCase> images = {
+        {"single image", {gone}, 0, goneSaid},
+        {"one of a bracket", {bracket[0], gone, bracket[2]}, 2, goneSaid},
+        {"a link to nothing", {link}, 0, linkMissing},
+        {"a link to nothing in a bracket", {bracket[0], bracket[1], link}, 2, linkMissing},
+    };
+    for (const SImageCase& c : images) {
         SCOPED_TRACE(c.name);
         forget();
         uitest::ProgressLogWatch watch;
-        watch.GrabNextAs(QString("missing_image_%1_%2").arg(c.exposures).arg(formName()));
+        watch.GrabNextAs(QString("missing_image_%1_%2").arg(&c - images.data()).arg(formName()));
         if (c.files.size() == 1)
             m_pWindow->loadImage(c.files[0]);
         else
             m_pWindow->loadExposureLatitude(c.files);
-        EXPECT_TRUE(watch.Showed(lumivo::labelled("IMG_9.jpg", notFound)))
-            << watch.Logs().join("\n").toStdString();
+        EXPECT_TRUE(watch.Showed(c.said)) << watch.Logs().join("\n").toStdString();
         EXPECT_FALSE(watch.Showed(trText("CLoadThread", "Datei ist kein Bild")));
         int real = 0; // the program may add synthetic exposures to a bracket of two
         if (m_pWindow->ExposureSeries())

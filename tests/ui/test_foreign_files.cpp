@@ -15,6 +15,7 @@
 #include "hdrexposurelabel.h"
 #include "hdroptionswindow.h"
 #include "hdrtimelinedockwidget.h"
+#include "labelledtext.h"
 #include "projectdata.h"
 #include "projectfile.h"
 
@@ -172,17 +173,24 @@ TEST_P(ForeignFilesTest, ADataFileThatIsNoPictureOfTheProjectIsNamedAndNothingIs
     EXPECT_EQ(exposures(), 3u);
 }
 
-// A preset copy in the data folder that is a link to a named pipe is passed over: the project opens with
-// its pictures, and the presets keep what their own files hold.
+// A preset copy in the data folder that is a link to a named pipe is passed over and named: the project
+// opens with its pictures, the presets keep what their own files hold, and the progress window says that
+// the links were not followed.
 TEST_P(ForeignFilesTest, APresetCopyThatLeadsToAPipeIsPassedOver) {
     const QString project = savedProject("presets");
     const QString pipe = m_dir.filePath("elsewhere.ini");
     makePipe(pipe);
-    makeLink(pipe, dataFile(project, "pp_vu_000000.ini"));
-    makeLink(pipe, dataFile(project, "pp_v0_01_natural_balanced.ini"));
+    const QStringList copies = {"pp_v0_01_natural_balanced.ini", "pp_vu_000000.ini"};
+    for (const QString& copy : copies)
+        makeLink(pipe, dataFile(project, copy));
     EXPECT_TRUE(openAsTheUserDoes(project, {pipe})) << "the open blocked on the pipe";
     EXPECT_EQ(exposures(), 3u);
-    EXPECT_TRUE(m_watch.Logs().isEmpty()) << qPrintable(m_watch.Logs().join("\n---\n"));
+    ASSERT_EQ(m_watch.Logs().size(), 1) << qPrintable(m_watch.Logs().join("\n---\n"));
+    const QStringList lines = m_watch.Logs().last().split('\n');
+    const QString linked =
+        trText("CPostProcessing", "Die Presetdatei ist eine Verknüpfung; ihr wird nicht gefolgt.");
+    for (const QString& copy : copies)
+        EXPECT_TRUE(lines.contains(lumivo::labelled(copy, linked))) << qPrintable(m_watch.Logs().last());
     screenshot("presetpipe");
 }
 

@@ -41,6 +41,9 @@ QString readFault(const CPostProcessing* preset) {
                                          : lumivo::labelled(preset->GetDisplayName(), preset->LastError());
 }
 
+// The length of a preset copy as the project wrote it, under the copy's file name.
+QString copyLengthKey(const QString& fileName) { return "PresetsDock/CopyLength/" + fileName; }
+
 QString s_SettingsFolder;
 
 struct SCategory {
@@ -696,9 +699,12 @@ void HDRPresetsDockWidget::SaveProject(QSettings& settings, const QString& dataF
     const QDir data(dataFolder);
     for (const QString& old : data.entryList(QStringList("pp_*.ini"), QDir::Files))
         QFile::remove(data.filePath(old));
+    // Each copy's length goes with it, so that opening tells a copy cut short from a whole one.
     for (HDRPresetGroupBox* tile : m_Tiles)
-        if (tile->m_pResetButton->isEnabled())
-            tile->m_pPostProcessing->ToSettings(dataFolder + "/" + tile->FileName());
+        if (tile->m_pResetButton->isEnabled() &&
+            tile->m_pPostProcessing->ToSettings(dataFolder + "/" + tile->FileName()))
+            settings.setValue(copyLengthKey(tile->FileName()),
+                              QFileInfo(dataFolder + "/" + tile->FileName()).size());
 }
 
 void HDRPresetsDockWidget::LoadProject(QSettings& settings, const QString& dataFolder) {
@@ -715,15 +721,19 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, const QString& dataF
         keys.append({tile->m_bUserPreset, tile->FileName(), tile->m_pPostProcessing->GetTimeStamp(),
                      tile->m_pPostProcessing->GetDisplayName()});
     const QDir data(dataFolder);
-    const QStringList copies = data.entryList(
-        QStringList{QString("pp_v%1_*.ini").arg(0), QStringLiteral("pp_vu_*.ini")}, QDir::Files, QDir::Name);
+    // Folders, pipes and links under a copy's name are listed too: the user hears of each of them.
+    const QStringList copies =
+        data.entryList(QStringList{QString("pp_v%1_*.ini").arg(0), QStringLiteral("pp_vu_*.ini")},
+                       QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     QStringList unreadable; // the copies the project holds but no preset can be read from, by file
     for (const QString& name : copies) {
         if (CPresetFiles::IsUserPreset(name))
             std::printf("%s\n", qPrintable(name));
-        const int index = CPresetFiles::MatchProjectCopy(keys, data.filePath(name));
-        if (index == CPresetFiles::kUnreadableCopy) {
-            unreadable << lumivo::labelled(name, CPostProcessing::UnreadableFileText());
+        bool recorded = false; // projects written before the lengths were kept have none
+        const qint64 whole = settings.value(copyLengthKey(name)).toLongLong(&recorded);
+        const int index = CPresetFiles::MatchProjectCopy(keys, data.filePath(name), recorded ? whole : -1);
+        if (index < -1) {
+            unreadable << lumivo::labelled(name, CPresetFiles::ProjectCopyFault(index));
             continue;
         }
         if (index < 0)
