@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -211,6 +212,20 @@ QString CExposureSeries::GetMergedFilename(int maxLength) const {
             break;
         prefix = i;
     }
+    // The common beginning ends between whole characters of every name: counted in UTF-16 units alone,
+    // it could end inside the surrogate pair of an emoji or before the accent of a letter, and each
+    // further name would begin with the broken rest of its character.
+    const auto wholeEverywhere = [&names](int at) {
+        for (const QString& n : names) {
+            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, n);
+            characters.setPosition(at);
+            if (at < n.size() && !characters.isAtBoundary())
+                return false;
+        }
+        return true;
+    };
+    while (prefix > 0 && !wholeEverywhere(prefix))
+        --prefix;
     for (int i = 1; i < names.size(); ++i)
         names[i] = names[i].right(names[i].size() - prefix);
     QString result = names.join('_');

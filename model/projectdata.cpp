@@ -488,9 +488,8 @@ bool SaveSeriesData(QVector<SExposureData>& exposures, const QString& dataFolder
                 trSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht geschrieben werden")),
             lumivo::REPORT_ERROR);
     }
-    if (ok)
-        lumivo::Report(kSaveCategory, trSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Projekt gespeichert")),
-                       lumivo::REPORT_NORMAL, 1.0f);
+    // "Projekt gespeichert" is said by the project file once it is in place, not here: the settings and
+    // the switch to the new data are still to come
     return ok;
 }
 

@@ -116,8 +116,7 @@ bool LoadExposureFiles(SExposureData& exposure, const QString& cmapPath, const Q
 using ExposureRunner = std::function<std::vector<QStringList>(int count)>;
 
 /// Saves the data of a series: deletes the files of all five positions, writes every exposure's files in
-/// parallel (one thread per exposure), reports each failed file and posts "Projekt gespeichert" only when
-/// every file was written. True on success.
+/// parallel (one thread per exposure) and reports each failed file. True when every file was written.
 bool SaveSeriesData(QVector<SExposureData>& exposures, const QString& dataFolder, const SDataCoding& coding,
                     const ExposureRunner& runner = {});
 /// Loads the data of a series in parallel. On failure reports what went wrong and returns false: the

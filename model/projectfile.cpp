@@ -2,13 +2,17 @@
 
 #include "MP_later.h"
 #include "buildform.h"
-#include "project.h"
-#include "regularfile.h"
 #include "filetext.h"
+#include "labelledtext.h"
+#include "modelreport.h"
+#include "project.h"
+#include "projectdata.h"
+#include "regularfile.h"
 #include "safefile.h"
 #include "userfolder.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -18,7 +22,16 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace projectfile {
 
@@ -26,9 +39,13 @@ namespace {
 
 QString trWindow(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
 
-QString cannotCreate(const QString& path) {
-    return trWindow(QT_TRANSLATE_NOOP("HDRMainWindow", "Dateifehler:")) + QLatin1Char(' ') + path +
-           QLatin1Char(' ') + trWindow(QT_TRANSLATE_NOOP("HDRMainWindow", "konnte nicht erstellt werden"));
+// "Dateifehler: <path> konnte nicht erstellt werden", and after it the system's own words for why, where
+// the system said it (an error number; 0: none known).
+QString cannotCreate(const QString& path, int error = 0) {
+    const QString text = trWindow(QT_TRANSLATE_NOOP("HDRMainWindow", "Dateifehler:")) + QLatin1Char(' ') +
+                         path + QLatin1Char(' ') +
+                         trWindow(QT_TRANSLATE_NOOP("HDRMainWindow", "konnte nicht erstellt werden"));
+    return error ? lumivo::labelled(text, QString::fromLocal8Bit(std::strerror(error))) : text;
 }
 
 // A folder that is there but takes no new file (write-protected, a read-only disk or share): said as such,
@@ -41,10 +58,51 @@ QString cannotWriteInto(const QString& folder) {
 
 // Names beside the project during a save: the new settings file, the new data folder and, while the
 // folders are switched, the old data folder set aside. Which of them exist tells how far a save came.
-QString stagingOf(const QString& projectPath) { return projectPath + QStringLiteral(".saving"); }
+// A project named near the longest name the file system takes leaves no room for their endings (nor, on
+// the settings file, for the temporary name the settings library first writes it under): such a name is
+// shortened, and a digest of the whole name keeps two long projects of one folder apart.
 const QLatin1String kSavingSuffix(".saving");
-QString newDataOf(const QString& projectPath) { return DataFolderOf(projectPath) + kSavingSuffix; }
-QString oldDataOf(const QString& projectPath) { return DataFolderOf(projectPath) + QStringLiteral(".old"); }
+constexpr int kSettingsTemporary = 7; // the settings library's ".XXXXXX"
+
+QString besideOf(const QString& path, const QString& ending, int reserve = 0) {
+    const QString folder = FolderOf(path), name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    const int limit = safefile::NameLimit(folder) - reserve;
+    if (QFile::encodeName(name + ending).size() <= limit)
+        return path + ending;
+    const QString mark =
+        QLatin1Char('~') +
+        QString::fromLatin1(
+            QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
+    return folder + QLatin1Char('/') + safefile::FittedStem(name, mark + ending, limit) + mark + ending;
+}
+QString stagingOf(const QString& projectPath) {
+    return besideOf(projectPath, kSavingSuffix, kSettingsTemporary);
+}
+QString newDataOf(const QString& projectPath) { return besideOf(DataFolderOf(projectPath), kSavingSuffix); }
+QString oldDataOf(const QString& projectPath) {
+    return besideOf(DataFolderOf(projectPath), QStringLiteral(".old"));
+}
+
+// The new data folders of the saves in progress, each with the data folder it becomes.
+std::mutex s_settlingLock;
+std::vector<std::pair<QString, QString>> s_settling;
+
+class CSettlingScope {
+  public:
+    CSettlingScope(const QString& newData, const QString& data) : m_entry(newData, data) {
+        std::lock_guard<std::mutex> guard(s_settlingLock);
+        s_settling.push_back(m_entry);
+    }
+    ~CSettlingScope() {
+        std::lock_guard<std::mutex> guard(s_settlingLock);
+        s_settling.erase(std::find(s_settling.begin(), s_settling.end(), m_entry));
+    }
+    CSettlingScope(const CSettlingScope&) = delete;
+    CSettlingScope& operator=(const CSettlingScope&) = delete;
+
+  private:
+    const std::pair<QString, QString> m_entry;
+};
 
 std::atomic<SavePointHook> s_savePointHook{nullptr};
 
@@ -76,10 +134,14 @@ QString DataFolderOf(const QString& projectPath) {
 
 QString SettledPath(const QString& path) {
     const int slash = path.lastIndexOf(QLatin1Char('/'));
-    const QString folder = path.left(slash);
-    if (slash < 0 || !folder.endsWith(QStringLiteral(".data") + kSavingSuffix))
+    if (slash < 0)
         return path;
-    return folder.left(folder.size() - kSavingSuffix.size()) + path.mid(slash);
+    const QString folder = path.left(slash);
+    std::lock_guard<std::mutex> guard(s_settlingLock);
+    for (const auto& [newData, data] : s_settling)
+        if (folder == newData)
+            return data + path.mid(slash);
+    return path;
 }
 
 void SetSavePointHook(SavePointHook hook) { s_savePointHook.store(hook); }
@@ -114,6 +176,12 @@ bool Save(const QString& projectPath, bool postProcessing, int saveMode, QString
         return false;
     };
     const QString folder = FolderOf(projectPath), data = DataFolderOf(projectPath);
+    // The project's own names cannot be shortened: one the file system does not take is refused before
+    // anything is written, rather than at the last rename after all the writing.
+    const int limit = safefile::NameLimit(folder);
+    for (const QString& name : {projectPath, data})
+        if (QFile::encodeName(name.mid(name.lastIndexOf(QLatin1Char('/')) + 1)).size() > limit)
+            return fail(cannotCreate(name, ENAMETOOLONG));
     const QString staging = stagingOf(projectPath), newData = newDataOf(projectPath),
                   oldData = oldDataOf(projectPath);
     if (!QDir().mkpath(folder))
@@ -122,16 +190,32 @@ bool Save(const QString& projectPath, bool postProcessing, int saveMode, QString
     if (!Recover(projectPath))
         return fail(cannotCreate(projectPath));
     const bool hadData = QFileInfo(data).isDir();
-    if ((QFileInfo::exists(data) && !hadData) || !QDir().mkpath(newData)) {
-        RemoveDir(newData);
+    if (QFileInfo::exists(data) && !hadData)
+        return fail(cannotCreate(data, EEXIST)); // a file stands where the data folder belongs
+    if (::mkdir(QFile::encodeName(newData).constData(), 0777) != 0) {
+        const int reason = errno;
         const QFileInfo where(folder);
-        return fail(where.isDir() && !where.isWritable() ? cannotWriteInto(folder) : cannotCreate(folder));
+        return fail(where.isDir() && !where.isWritable() ? cannotWriteInto(folder)
+                                                         : cannotCreate(data, reason));
     }
+    const CSettlingScope settling(newData, data);
     auto discard = [&] {
         QFile::remove(staging);
         RemoveDir(newData);
     };
     reachPoint("begin");
+    // The settings library tells only that it failed; the file created here first gets the system's
+    // reason when the folder or the disk refuses it.
+    const QByteArray stagingName = QFile::encodeName(staging);
+    // our own name: whatever stands there (a link) is replaced, never followed
+    ::unlink(stagingName.constData());
+    const int created = ::open(stagingName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (created < 0) {
+        const int reason = errno;
+        discard();
+        return fail(cannotCreate(projectPath, reason));
+    }
+    ::close(created);
     bool written;
     {
         QSettings settings(staging, QSettings::IniFormat);
@@ -157,33 +241,41 @@ bool Save(const QString& projectPath, bool postProcessing, int saveMode, QString
     }
     // Everything new reaches the disk before the old project is touched.
     if (!safefile::SyncTree(newData) || !safefile::Sync(staging)) {
+        const int reason = errno;
         discard();
-        return fail(cannotCreate(projectPath));
+        return fail(cannotCreate(projectPath, reason));
     }
     reachPoint("settings written");
     // The switch: renames only. Until the settings file is renamed, an opening goes back to the old
     // project or, once the old data is set aside, forward to the new one (Recover).
     if (hadData && !safefile::Rename(data, oldData)) {
+        const int reason = errno;
         discard();
-        return fail(cannotCreate(data));
+        return fail(cannotCreate(data, reason));
     }
     reachPoint("old data set aside");
     if (!safefile::Rename(newData, data)) {
+        const int reason = errno;
         if (hadData)
             safefile::Rename(oldData, data);
         discard();
-        return fail(cannotCreate(data));
+        return fail(cannotCreate(data, reason));
     }
     reachPoint("new data in place");
     if (!safefile::Rename(staging, projectPath)) {
+        const int reason = errno;
         RemoveDir(data);
         if (hadData)
             safefile::Rename(oldData, data);
         discard();
-        return fail(cannotCreate(projectPath));
+        return fail(cannotCreate(projectPath, reason));
     }
     safefile::Sync(folder);
     reachPoint("project file in place");
+    // Said only now: until the project file has taken its place, the project on disk is the old one.
+    const char* saved = QT_TRANSLATE_NOOP("CExposureSeries", "Projekt gespeichert");
+    lumivo::Report(projectdata::kSaveCategory, QCoreApplication::translate("CExposureSeries", saved),
+                   lumivo::REPORT_NORMAL, 1.0f);
     RemoveDir(oldData);
     return true;
 }

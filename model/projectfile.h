@@ -33,8 +33,11 @@ QString SettledPath(const QString& path);
 /// Writes the project: header ("Version" 0, "PostProcessing", in the later form "SaveMode"), then every
 /// registered participant with the data folder. False, with the message for the user, when a file or the
 /// data folder cannot be created or a participant could not write its share; the project that was there
-/// before is then left as it was. An undo level of 0 or more also copies the per-user undo levels
-/// 0..level into the data folder (the later form's undo-save mode).
+/// before is then left as it was; a failure the system gave a reason for says it. "Projekt gespeichert"
+/// is posted only once the new project file is in place. A project name too long for the file system is
+/// refused before anything is written; the names used beside it during the save are shortened where
+/// needed. An undo level of 0 or more also copies the per-user undo levels 0..level into the data folder
+/// (the later form's undo-save mode).
 bool Save(const QString& projectPath, bool postProcessing, int saveMode, QString* error, int undoLevel = -1);
 
 /// Finishes or undoes a save of this project that was cut off (the new parts complete: finished; else

@@ -183,16 +183,33 @@ QString FittedStem(const QString& stem, const QString& tail, int limit) {
         return QString();
     if (native(stem).size() <= room)
         return stem;
+    // how much of the stem fits when it is cut only where `next` says a piece ends
+    const auto fitting = [&](const auto& next) {
+        qsizetype kept = 0, bytes = 0;
+        for (qsizetype at = next(kept); at > kept; at = next(kept)) {
+            bytes += native(stem.mid(kept, at - kept)).size();
+            if (bytes > room)
+                break;
+            kept = at;
+        }
+        return kept;
+    };
     // whole characters only, as the reader sees them: a letter keeps its accents, a pair of surrogates
     // stays together
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, stem);
-    qsizetype kept = 0, bytes = 0;
-    for (qsizetype at = characters.toNextBoundary(); at > 0; at = characters.toNextBoundary()) {
-        bytes += native(stem.mid(kept, at - kept)).size();
-        if (bytes > room)
-            break;
-        kept = at;
-    }
+    qsizetype kept = fitting([&](qsizetype from) {
+        characters.setPosition(from);
+        return characters.toNextBoundary();
+    });
+    // A first character longer than the whole room (a letter under a hundred accents) would leave no stem
+    // at all, and a file named by its ending alone is hidden: such a character is cut between its code
+    // points, never inside a pair of surrogates.
+    if (kept == 0)
+        kept = fitting([&](qsizetype from) {
+            const bool pair =
+                from + 1 < stem.size() && stem[from].isHighSurrogate() && stem[from + 1].isLowSurrogate();
+            return std::min(stem.size(), from + (pair ? 2 : 1));
+        });
     return stem.left(kept);
 }
 

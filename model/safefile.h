@@ -57,8 +57,9 @@ bool Rename(const QString& from, const QString& to);
 /// where it does not say).
 int NameLimit(const QString& folder);
 /// The stem, shortened at the end where needed, so that stem + tail take at most limit bytes in the
-/// file-name encoding. It is never cut inside a character (nor between a letter and its accents); the
-/// tail is not part of the result. Empty when even the tail alone does not fit.
+/// file-name encoding. It is cut between whole characters (a letter keeps its accents); only a first
+/// character longer than the whole room is cut between its code points, so that a stem never vanishes.
+/// The tail is not part of the result. Empty only when not even one code point fits beside the tail.
 QString FittedStem(const QString& stem, const QString& tail, int limit);
 
 /// Test hook: the writes of a replacing file fail as on a full disk (ENOSPC) once the file has reached

@@ -1182,6 +1182,10 @@
         <source>Belichtungsreihen anpassen oder Berechnung starten. Nicht übernommen: %1</source>
         <translation>Adjust the exposure series or start the calculation. Left out: %1</translation>
     </message>
+    <message>
+        <source>Der Name ist für das Dateisystem zu lang und wurde gekürzt</source>
+        <translation>The name is too long for the file system and has been shortened</translation>
+    </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>

@@ -1182,6 +1182,10 @@
         <source>Belichtungsreihen anpassen oder Berechnung starten. Nicht übernommen: %1</source>
         <translation>Ajuste las series de exposiciones o inicie el cálculo. Descartadas: %1</translation>
     </message>
+    <message>
+        <source>Der Name ist für das Dateisystem zu lang und wurde gekürzt</source>
+        <translation>El nombre es demasiado largo para el sistema de archivos y se ha acortado</translation>
+    </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>

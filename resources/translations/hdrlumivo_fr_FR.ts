@@ -1182,6 +1182,10 @@
         <source>Belichtungsreihen anpassen oder Berechnung starten. Nicht übernommen: %1</source>
         <translation>Ajustez les séries d&apos;expositions ou lancez le calcul. Non retenues : %1</translation>
     </message>
+    <message>
+        <source>Der Name ist für das Dateisystem zu lang und wurde gekürzt</source>
+        <translation>Le nom est trop long pour le système de fichiers et a été raccourci</translation>
+    </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>

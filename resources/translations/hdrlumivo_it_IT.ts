@@ -1182,6 +1182,10 @@
         <source>Belichtungsreihen anpassen oder Berechnung starten. Nicht übernommen: %1</source>
         <translation>Modifica le serie di esposizioni o avvia il calcolo. Escluse: %1</translation>
     </message>
+    <message>
+        <source>Der Name ist für das Dateisystem zu lang und wurde gekürzt</source>
+        <translation>Il nome è troppo lungo per il file system ed è stato accorciato</translation>
+    </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>

@@ -266,6 +266,12 @@ TEST_F(SeriesTest, MergedFileNames) {
         {{"Beach_a.tif", "beach_b.tif"}, 200, "Beach_a_beach_b"},
         {{"scene.jpg", "scene_2.jpg", "scene_3.jpg"}, 200, "scene__2__3"},
         {{"a1.jpg", "a2.jpg", "a3.jpg", "a4.jpg", "a5.jpg"}, 8, "a1_2___5"},
+        // the common beginning ends between whole characters: emojis share the first half of their pair,
+        // and "e" before an accent is no character of its own
+        {{"IMG_\U0001F600.jpg", "IMG_\U0001F601.jpg", "IMG_\U0001F602.jpg"},
+         200,
+         QString::fromUtf8("IMG_\U0001F600_\U0001F601_\U0001F602")},
+        {{"cafe\u0301.jpg", "cafex.jpg"}, 200, QString::fromUtf8("cafex_e\u0301")},
     };
     for (const Case& c : cases) {
         CExposureSeries series;

@@ -165,9 +165,9 @@ TEST_F(ProjectDataTest, SavingThreeAfterFiveRemovesTheRest) {
         (QStringList{"CMap0000.dat", "CMap0002.dat", "MWMap0000.dat", "MWMap0001.dat", "MWMap0002.dat"}));
     EXPECT_EQ(pd::CMapPath("/a/b", 3), QStringLiteral("/a/b") + QDir::separator() + "CMap0003.dat");
     ASSERT_FALSE(reports.empty());
-    EXPECT_EQ(reports.back().text, QStringLiteral("Projekt gespeichert"));
     EXPECT_EQ(reports.back().category, 9u);
-    EXPECT_FLOAT_EQ(reports.back().progress, 1.0f);
+    // the data alone is no saved project: the project file says so once it is in place
+    EXPECT_FALSE(posted("Projekt gespeichert"));
     EXPECT_TRUE(posted("Belichtungsreihenbild wird komprimiert ... 3/3"));
 }
 

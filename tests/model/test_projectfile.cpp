@@ -17,7 +17,9 @@
 #include <algorithm>
 #include <vector>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <thread>
 
 #include <unistd.h>
@@ -187,8 +189,9 @@ TEST_F(ProjectFileTest, AFailedSaveLeavesThePreviousProjectAsItWas) {
     // the data folder cannot be created: a file stands where it belongs
     modeltest::writeBytes(path("file.data"), "x");
     EXPECT_FALSE(pf::Save(path("file.hdrLumivo"), true, 8, &error));
-    EXPECT_TRUE(error.startsWith("Dateifehler: ")) << error.toStdString();
-    EXPECT_TRUE(error.endsWith("konnte nicht erstellt werden"));
+    EXPECT_TRUE(error.startsWith("Dateifehler: " + path("file.data") + " konnte nicht erstellt werden"))
+        << error.toStdString();
+    EXPECT_TRUE(error.endsWith(QString::fromLocal8Bit(std::strerror(EEXIST)))) << error.toStdString();
     EXPECT_FALSE(QFileInfo::exists(path("file.hdrLumivo"))) << "no header-only file";
     EXPECT_EQ(modeltest::readBytes(path("file.data")), QByteArray("x"));
 
@@ -509,6 +512,25 @@ TEST_F(ProjectFileTest, AKilledSaveLeavesTheOldOrTheNewProjectWhole) {
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               expectedEntries);
     EXPECT_EQ(pf::Check(p), pf::OPEN_OK);
+
+    // A name of 245 bytes before its ending leaves no room for the names a save writes beside it, which
+    // are then shortened; a save of it killed is finished or undone all the same, and a second project
+    // whose name begins alike never takes the first one's parts for its own.
+    const QString folder = file("long"), stem = QString(244, 'k');
+    const QString longProject = folder + "/" + stem + "1.hdrLumivo",
+                  sibling = folder + "/" + stem + "2.hdrLumivo";
+    for (const Case& c : {Case{"settings written", false}, Case{"new data in place", true}}) {
+        SCOPED_TRACE(std::string("long name, ") + c.point);
+        QDir(folder).removeRecursively();
+        writeProjectFiles(longProject, oldProject);
+        ASSERT_EQ(runChild(longProject, c.point), -SIGKILL) << "the child was not killed";
+        EXPECT_EQ(pf::Check(sibling), pf::OPEN_INCOMPLETE);
+        EXPECT_FALSE(QFileInfo::exists(sibling));
+        ASSERT_EQ(pf::Check(longProject), pf::OPEN_OK);
+        EXPECT_TRUE(projectFiles(longProject) == (c.becomesNew ? newProject : oldProject));
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList({stem + "1.data", stem + "1.hdrLumivo"}));
+    }
 }
 
 } // namespace

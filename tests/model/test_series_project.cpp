@@ -91,7 +91,7 @@ TEST_P(SeriesProjectRoundTrip, PixelsWeightsFlagsAndPreviewComeBack) {
     ASSERT_TRUE(m_series->IsRegistered());
     save();
     ASSERT_TRUE(m_series->LastSaveSucceeded());
-    EXPECT_TRUE(posted("Projekt gespeichert"));
+    EXPECT_FALSE(posted("Projekt gespeichert")) << "the project file says so once it is in place";
     EXPECT_TRUE(QFile::exists(pd::CMapPath(folder(), 1)));
     EXPECT_FALSE(QFile::exists(pd::CMapPath(folder(), 2))) << "a synthetic picture is derived, not stored";
     EXPECT_TRUE(QFile::exists(pd::MWMapPath(folder(), 2)));

@@ -158,11 +158,16 @@ class BatchTest : public uitest::DocumentTest {
         QTest::mouseClick(button, Qt::LeftButton);
         waitIdle();
     }
-    /// Grouping "Einzelbilder", then the source and the target folder, as the user sets them.
-    void singlesFromTo(HDRBatchWindow* window, const QString& source, const QString& target) {
-        window->m_pMatchModeCombo->setCurrentIndex(window->m_pMatchModeCombo->findData(1));
+    /// A grouping (1 "Einzelbilder", n "n-Bilder Gruppierung"), then the source and the target folder, as
+    /// the user sets them.
+    void groupedFromTo(HDRBatchWindow* window, int grouping, const QString& source, const QString& target) {
+        window->m_pMatchModeCombo->setCurrentIndex(window->m_pMatchModeCombo->findData(grouping));
         choose(window->m_pSourceButton, source);
         choose(window->m_pTargetButton, target);
+    }
+    /// Grouping "Einzelbilder", then the source and the target folder, as the user sets them.
+    void singlesFromTo(HDRBatchWindow* window, const QString& source, const QString& target) {
+        groupedFromTo(window, 1, source, target);
     }
     /// Starts the run with the start button and waits until it has ended and the window is reset.
     void runToEnd(HDRBatchWindow* window) {

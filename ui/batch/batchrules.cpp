@@ -68,16 +68,22 @@ int ChooseAutomaticSeries(const std::vector<SCandidate>& newestFirst, float lumi
     return best;
 }
 
-QString FreeOutputName(const QString& folder, const QString& title, const QString& ending) {
+QString FreeOutputName(const QString& folder, const QString& title, const QString& ending, bool* shortened) {
     // A title made of long source names can pass the longest name the file system takes: it is
     // shortened, its ending and counter kept, so the result is still written and still never replaces
     // the result of another series.
     const QDir dir(folder);
     const int limit = safefile::NameLimit(folder);
-    const auto named = [&](const QString& tail) { return safefile::FittedStem(title, tail, limit) + tail; };
+    QString stem;
+    const auto named = [&](const QString& tail) {
+        stem = safefile::FittedStem(title, tail, limit);
+        return stem + tail;
+    };
     QString name = named(ending);
     for (int counter = 0; QFileInfo::exists(dir.filePath(name)); ++counter)
         name = named(QString("_%1%2").arg(counter).arg(ending));
+    if (shortened)
+        *shortened = stem != title;
     return name;
 }
 

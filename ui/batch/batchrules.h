@@ -36,8 +36,10 @@ int ChooseFixedSeries(const std::vector<SCandidate>& newestFirst, int n, int wid
 int ChooseAutomaticSeries(const std::vector<SCandidate>& newestFirst, float luminance);
 
 /// The first free file name in the folder: title + ending, else title_0 + ending, title_1 + ending ...;
-/// the title is shortened where the name would be longer than the folder's file system takes.
-QString FreeOutputName(const QString& folder, const QString& title, const QString& ending);
+/// the title is shortened where the name would be longer than the folder's file system takes (and
+/// `shortened`, when given, says whether it was).
+QString FreeOutputName(const QString& folder, const QString& title, const QString& ending,
+                       bool* shortened = nullptr);
 /// The run's line after each series: "2/5 abgeschlossen - geschätze Restzeit: 1 Minute 15 Sekunden".
 QString ProgressText(int done, int total, double remainingMs);
 /// Whether a series title can name a file or folder inside the target folder: not empty, no separator,

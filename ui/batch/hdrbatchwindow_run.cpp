@@ -287,7 +287,15 @@ void HDRBatchWindow::processRun() {
             } else if (unsigned short* buffer = HDRBatchExposureWidget::CalculateResult(
                            job.files, job.title, run.op, &width, &height, &master, &space)) {
                 const QString folder = run.target + "/";
-                const QString name = batchrules::FreeOutputName(folder, job.title, run.ending);
+                bool shortened = false;
+                const QString name = batchrules::FreeOutputName(folder, job.title, run.ending, &shortened);
+                // the file does not carry the series' title whole: the photographer looks for it by this name
+                if (shortened)
+                    HDRProgressThread::AddMessage(
+                        PROGRESS_BATCH,
+                        lumivo::labelled(tr("Der Name ist für das Dateisystem zu lang und wurde gekürzt"),
+                                         name),
+                        PROGRESS_WARNING);
                 HDRProgressThread::AddMessage(PROGRESS_BATCH, tr("Speichere %1").arg(name), PROGRESS_NORMAL);
                 resultwriter::SRequest request;
                 request.path = folder + name;
