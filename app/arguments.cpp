@@ -1,22 +1,11 @@
 #include "startup.h"
 
+#include "programfolder.h"
+
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
-
-#include <memory>
-
-#include <unistd.h>
 
 namespace lumivo {
-
-namespace {
-
-// A name Qt can carry as text comes back to the same bytes when it is encoded again.
-bool readsAsText(const QByteArray& name) { return QFile::encodeName(QFile::decodeName(name)) == name; }
-
-} // namespace
 
 QList<QByteArray> StartArgumentBytes(const QList<QByteArray>& arguments, const QString& callerFolder) {
     QList<QByteArray> resolved;
@@ -31,26 +20,9 @@ QList<QByteArray> StartArgumentBytes(const QList<QByteArray>& arguments, const Q
     return resolved;
 }
 
-QString ArgumentPath(const QByteArray& name) {
-    if (readsAsText(name))
-        return QFile::decodeName(name);
-    // Qt keeps file names as text, so a name whose bytes are no valid text cannot be opened by it. A link
-    // whose own name is text stands in for the file; the messages show that name, which is what a file
-    // manager shows for the original.
-    static std::unique_ptr<QTemporaryDir> s_pLinks;
-    static int s_iLinks = 0;
-    const QString readable = QFile::decodeName(name);
-    if (!s_pLinks)
-        s_pLinks = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/lumivo-names-XXXXXX");
-    if (!s_pLinks->isValid())
-        return readable;
-    const QString folder = s_pLinks->filePath(QString::number(++s_iLinks));
-    const QString link = folder + "/" + QFileInfo(readable).fileName();
-    if (!QDir().mkpath(folder) ||
-        ::symlink(name.constData(), QFile::encodeName(link).constData()) != 0)
-        return readable;
-    return link;
-}
+// Qt keeps file names as text, so a name whose bytes are no valid text cannot be opened by it: a link
+// stands in for the file.
+QString ArgumentPath(const QByteArray& name) { return openablePath(name); }
 
 QStringList ArgumentPaths(const QList<QByteArray>& names) {
     QStringList paths;

@@ -9,6 +9,7 @@
 #include "imageloader.h"
 #include "openclmanager.h"
 #include "options.h"
+#include "programfolder.h"
 #include "resultwriter.h"
 #include "startup.h"
 #include "startup_calc.h"
@@ -48,11 +49,6 @@ int s_ConsoleFd = -1;
 
 int versionMinor() { return isLaterForm() ? 26 : 25; }
 int versionBuild() { return isLaterForm() ? 2132 : 2033; }
-
-QString installationFolder() {
-    const QString folder = QCoreApplication::applicationDirPath();
-    return isLaterForm() ? folder : folder.left(folder.lastIndexOf('/'));
-}
 
 // The start page named by the installation opens on the first two starts only.
 void openStartPage() {
@@ -237,8 +233,8 @@ int lumivoMain(int argc, char** argv) {
         return 1;
     }
     QDir().mkpath(userFolder());
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
-    startOpenCLProbe(QCoreApplication::applicationDirPath());
+    QDir::setCurrent(programFolder());
+    startOpenCLProbe(programFolder());
     openStartPage();
 
     COptions::getInstance()->init();
@@ -271,7 +267,7 @@ int lumivoMain(int argc, char** argv) {
     resultwriter::SetCodecThreads(MP_UI_GetIdealThreadCount());
 
     qint64 probeTime = 0;
-    const bool openCL = selectCalculationMethod(QCoreApplication::applicationDirPath(), &probeTime);
+    const bool openCL = selectCalculationMethod(programFolder(), &probeTime);
     CImageLoader::InstallMessageHandler();
     if (openCL)
         loadKernelSpeeds();

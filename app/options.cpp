@@ -3,6 +3,7 @@
 #include "buildform.h"
 #include "regularfile.h"
 #include "filetext.h"
+#include "programfolder.h"
 #include "userfolder.h"
 
 #include <QCoreApplication>
@@ -68,12 +69,7 @@ const QStringList& COptions::Locales() {
 QString COptions::TranslationsFolder() {
     if (!s_TranslationsFolder.isEmpty())
         return s_TranslationsFolder;
-    // The first program's installation folder holds the executable's folder; the later program's is
-    // the executable's own folder.
-    QString base = QCoreApplication::applicationDirPath();
-    if (!lumivo::isLaterForm())
-        base = base.left(base.lastIndexOf('/'));
-    return base + "/translations";
+    return lumivo::installationFolder() + "/translations";
 }
 
 void COptions::SetTranslationsFolder(const QString& folder) { s_TranslationsFolder = folder; }

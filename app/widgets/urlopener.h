@@ -1,7 +1,7 @@
 #pragma once
-// Hands web pages and documents to the desktop's URL handler. Tests put a hook of their own in its
-// place, so that nothing outside the program opens while they run, and make it fail to see what the
-// user is told then.
+// Hands web pages and documents to the desktop's URL handler (on Linux its launcher "xdg-open", whose
+// answer is read). Tests put a hook of their own in its place, so that nothing outside the program opens
+// while they run, and make it fail to see what the user is told then.
 
 #include <functional>
 
@@ -19,6 +19,10 @@ using UrlOpener = std::function<bool(const QUrl&)>;
 bool openUrl(const QUrl& url, QWidget* parent);
 /// Replaces the hook; an empty function brings the desktop's handler back.
 void setUrlOpener(UrlOpener opener);
+/// Sets how long the desktop's launcher is waited for before it counts as having opened the address (two
+/// seconds unless set) and returns the time before; a test that must read every launcher's answer,
+/// however slow the machine, waits longer.
+int setLauncherPatience(int milliseconds);
 /// Lets the links of a text browser reach the desktop through openUrl, with its message when they fail.
 void openLinksThroughDesktop(QTextBrowser* browser);
 

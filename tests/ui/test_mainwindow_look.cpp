@@ -240,6 +240,108 @@ TEST_P(MainWindowLookTest, WhatTheDesktopDoesNotOpenIsToldWithItsAddress) {
               QStringList{told("Die Datei wurde nicht gefunden:", empty.path() + "/help/help0_en_GB.pdf")});
 }
 
+namespace {
+QStringList s_LauncherBoxes;
+QString s_LauncherShot;
+} // namespace
+
+// F1, the home page and a link of the information dock go to the desktop's launcher "xdg-open", a real
+// program first on the search path, and its exit status is read: one that found no program for them (3)
+// or whose program failed (4) gets the message with the path or address, one that opened them (0) none.
+// Each gets the path or address as its one argument, the link's "&" and ";" included. A launcher still
+// busy after the wait has handed the address on: nothing is told, not even when it fails later.
+TEST_P(MainWindowLookTest, TheDesktopLaunchersAnswerIsRead) {
+    HDRMainWindow* w = m_pWindow.get();
+    QString homepage;
+    lumivo::setUrlOpener([&homepage](const QUrl& url) {
+        homepage = url.toString();
+        return true;
+    });
+    w->homepageAct->trigger();
+    lumivo::setUrlOpener({});
+    ASSERT_TRUE(homepage.startsWith("https://")) << homepage.toStdString();
+    const QString help = HDRMainWindow::InstallationFolder() + "/help/help0_en_GB.pdf";
+    const QString link = "https://hilfe.invalid/seite?a=1&b=2;c";
+
+    QTemporaryDir launchers;
+    ASSERT_TRUE(launchers.isValid());
+    const QByteArray folder = QFile::encodeName(launchers.path());
+    const QString handed = launchers.filePath("handed");
+    const auto install = [&](const QByteArray& rest) {
+        QFile script(launchers.filePath("xdg-open"));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        script.write("#!/bin/sh\nprintf '%s\\n' \"$#:$1\" >> '" + folder + "/handed'\n" + rest + "\n");
+        script.close();
+        ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    };
+    // put back however the test ends
+    struct SRestore {
+        QByteArray path = qgetenv("PATH");
+        // every answer is waited for, however slow the machine
+        int patience = lumivo::setLauncherPatience(300000);
+        ~SRestore() {
+            qputenv("PATH", path);
+            lumivo::setLauncherPatience(patience);
+            HDRMessageBox::SetDecisionHook(&uitest::answerQuestions);
+        }
+    } restore;
+    qputenv("PATH", folder + ":" + restore.path);
+    s_LauncherShot = "launcher_found_no_program_" + formName();
+    HDRMessageBox::SetDecisionHook([](HDRMessageBox* box) {
+        if (s_LauncherBoxes.isEmpty()) {
+            box->show();
+            apptest::saveScreenshot(box, s_LauncherShot);
+        }
+        s_LauncherBoxes << box->text();
+        return box->NoButton();
+    });
+    w->show();
+    QApplication::setActiveWindow(w);
+    HDRInfoDockWidget* info = w->m_pInfoDockWidget;
+    info->setFloating(true);
+    info->UpdateText("<p><a href=\"" + link.toHtmlEscaped() + "\">Hilfe</a></p>");
+
+    const auto told = [](const char* sentence, const QString& where) {
+        return QCoreApplication::translate("UrlOpener", sentence) + "\n\n" + where;
+    };
+    const char* pageNotOpened =
+        "Kein Browser hat die Seite geöffnet. Sie können diese Adresse selbst im Browser aufrufen:";
+    const QStringList notOpened = {
+        told("Kein Programm hat die Datei geöffnet. Sie können sie selbst öffnen, sie liegt hier:", help),
+        told(pageNotOpened, homepage), told(pageNotOpened, link)};
+    struct SCase {
+        QByteArray rest;
+        bool told;
+    };
+    for (const SCase& c : {SCase{"exit 3", true}, SCase{"exit 4", true}, SCase{"exit 0", false}}) {
+        SCOPED_TRACE(c.rest.toStdString());
+        install(c.rest);
+        QFile::remove(handed);
+        s_LauncherBoxes.clear();
+        QTest::keyClick(w, Qt::Key_F1);
+        w->homepageAct->trigger();
+        info->show();
+        EXPECT_TRUE(uitest::clickLink(info->findChild<QTextBrowser*>(), link));
+        info->hide();
+        QFile record(handed);
+        ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(record.readAll()).split('\n', Qt::SkipEmptyParts),
+                  QStringList({"1:" + help, "1:" + homepage, "1:" + link}));
+        EXPECT_EQ(s_LauncherBoxes, c.told ? notOpened : QStringList());
+    }
+
+    // a launcher that ends only after the wait, and then with a failure
+    install("while [ ! -e '" + folder + "/done' ] && [ -d '" + folder + "' ]; do sleep 0.05; done\nexit 3");
+    lumivo::setLauncherPatience(100);
+    s_LauncherBoxes.clear();
+    QTest::keyClick(w, Qt::Key_F1);
+    QFile done(launchers.filePath("done"));
+    ASSERT_TRUE(done.open(QIODevice::WriteOnly));
+    done.close();
+    QTest::qWait(200);
+    EXPECT_EQ(s_LauncherBoxes, QStringList());
+}
+
 INSTANTIATE_TEST_SUITE_P(BothForms, MainWindowLookTest,
                          ::testing::Values(BuildForm::Vantrel, BuildForm::Later),
                          [](const ::testing::TestParamInfo<BuildForm>& form) {

@@ -59,10 +59,12 @@ class StartupTest : public ::testing::TestWithParam<SForm> {
         process.setProcessEnvironment(env);
         process.start(GetParam().exe, arguments);
     }
-    /// Starts the program with arguments given as bytes, as a shell hands them over (QProcess takes text
-    /// only, which cannot hold a byte that is no valid text).
-    void startWithBytes(QProcess& process, const QList<QByteArray>& arguments) const {
-        QByteArray script = "exec '" + QFile::encodeName(GetParam().exe) + "'";
+    /// Starts the program (or the executable named) with arguments given as bytes, as a shell hands them
+    /// over (QProcess takes text only, which cannot hold a byte that is no valid text).
+    void startWithBytes(QProcess& process, const QList<QByteArray>& arguments,
+                        const QByteArray& executable = QByteArray()) const {
+        const QByteArray exe = executable.isEmpty() ? QFile::encodeName(GetParam().exe) : executable;
+        QByteArray script = "exec '" + exe + "'";
         for (const QByteArray& argument : arguments)
             script += " '" + argument + "'";
         QFile file(m_Home.filePath("start.sh"));
@@ -532,6 +534,49 @@ TEST_P(StartupTest, FilesThatAreLinksToNothingAreNotWrittenThrough) {
     EXPECT_TRUE(stop(process)) << "the end was held";
     EXPECT_EQ(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList());
+}
+
+// A copy of the installation in a folder whose name holds a byte that is no valid text, as a name
+// made on another system can: the program started by that name finds its presets and its film types
+// (the first program in its installation folder, the later one in its current folder), starts and ends
+// cleanly, and leaves the installation as it was.
+TEST_P(StartupTest, StartsFromAFolderWhoseNameIsNoValidText) {
+    const bool later = QByteArray(GetParam().name) == "Later";
+    const QString buildRoot = QFileInfo(QFileInfo(GetParam().exe).absolutePath()).absolutePath();
+    QTemporaryDir top;
+    ASSERT_TRUE(top.isValid());
+    const QByteArray installation = QFile::encodeName(top.path()) + "/Fotos\xe9";
+    ASSERT_EQ(::mkdir(installation.constData(), 0700), 0);
+    // given a readable name again at the end, so the temporary folder can go
+    struct SRenamed {
+        QByteArray from, to;
+        ~SRenamed() { ::rename(from.constData(), to.constData()); }
+    } renamed{installation, QFile::encodeName(top.filePath("renamed"))};
+    // filled through a link of a readable name; the program is started by the folder's own name
+    const QString filled = top.filePath("filled");
+    ASSERT_EQ(::symlink(installation.constData(), QFile::encodeName(filled).constData()), 0);
+    const QString bin = filled + "/bin";
+    const QString data = later ? bin : filled;
+    ASSERT_TRUE(QDir().mkpath(bin));
+    const QString name = QFileInfo(GetParam().exe).fileName();
+    for (const QString& program : {name, QString("clarvet")}) {
+        const QString built = QFileInfo(GetParam().exe).absolutePath() + "/" + program;
+        const QString copy = bin + "/" + program;
+        if (::link(QFile::encodeName(built).constData(), QFile::encodeName(copy).constData()) != 0) {
+            ASSERT_TRUE(QFile::copy(built, copy));
+        }
+    }
+    for (const QString folder : {"settings", "translations", "help", "images", "textures"})
+        ASSERT_TRUE(QFile::link(buildRoot + "/" + folder, data + "/" + folder));
+
+    QProcess process;
+    startWithBytes(process, {}, installation + "/bin/" + QFile::encodeName(name));
+    const QString log = waitForStart(process);
+    EXPECT_TRUE(log.endsWith("Starting...\n")) << "the start failed: " << log.right(2000).toStdString();
+    EXPECT_TRUE(log.contains(QRegularExpression("\nfilmtypes: kein Filmtyp, \\w"))) << log.toStdString();
+    EXPECT_TRUE(stop(process)) << "the end was held";
+    EXPECT_TRUE(QFileInfo(bin + "/" + name).isExecutable());
+    EXPECT_TRUE(QFileInfo(data + "/settings/filmtypes.xml").isFile());
 }
 
 TEST(StartArgumentsTest, RelativePathsAreTakenFromTheCallersFolder) {

@@ -22,6 +22,7 @@
 #include "hdrstatisticwindow.h"
 #include "hdrstyleselectwindow.h"
 #include "hdrtextureselector.h"
+#include "programfolder.h"
 #include "resultwriter.h"
 
 #include <QAction>
@@ -48,10 +49,7 @@ void HDRMainWindow::SetInstallationFolder(const QString& folder) { s_Installatio
 QString HDRMainWindow::InstallationFolder() {
     if (!s_InstallationFolder.isEmpty())
         return s_InstallationFolder;
-    // The first program's installation folder holds the executable's folder, the later program's is
-    // that folder itself.
-    const QString folder = QCoreApplication::applicationDirPath();
-    return lumivo::isLaterForm() ? folder : folder.left(folder.lastIndexOf('/'));
+    return lumivo::installationFolder();
 }
 
 HDRMainWindow::HDRMainWindow(int /*unused*/, QStringList startArguments) : QMainWindow(nullptr) {

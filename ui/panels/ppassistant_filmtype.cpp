@@ -7,12 +7,14 @@
 #include "hdrdialogs.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrslider.h"
+#include "programfolder.h"
 #include "regularfile.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
@@ -79,12 +81,13 @@ QString HDRPPFilmTypeAssistant::FilmTypesFile() {
     if (!s_FilmTypesFile.isEmpty())
         return s_FilmTypesFile;
     QString folder = s_InstallationFolder;
-    if (lumivo::isLaterForm())
+    if (lumivo::isLaterForm()) {
         folder = QDir::currentPath();
-    else if (folder.isEmpty()) {
-        const QString bin = QCoreApplication::applicationDirPath();
-        folder = bin.left(bin.lastIndexOf('/'));
-    }
+        // a current folder whose name is no valid text is not found under the name Qt gives it
+        if (!QFileInfo(folder).isDir())
+            folder = ".";
+    } else if (folder.isEmpty())
+        folder = lumivo::installationFolder();
     return folder + "/settings/" + "/filmtypes.xml";
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+// Where the running program and its data lie, and file names given as bytes, as paths the program can
+// open. Qt keeps file names as text (UTF-8 on Linux): a folder or file whose name holds bytes that are no
+// valid text is reached through a link whose own name is text.
+
+#include <QByteArray>
+#include <QString>
+
+namespace lumivo {
+/// True when Qt carries the file name as text: encoded again, it gives back the same bytes.
+bool readsAsText(const QByteArray& name);
+/// A path the program can open for a file name given as bytes: the name itself when it reads as text,
+/// otherwise a link to it, named with the readable part of the name, in a folder that lives as long as
+/// the program (the name itself when no link can be made).
+QString openablePath(const QByteArray& name);
+/// The running executable's folder.
+QString programFolder();
+/// The installation folder, where "settings", "translations", "help", "images" and "textures" lie: the
+/// folder above the executable's folder for the first program, the executable's own folder for the later.
+QString installationFolder();
+} // namespace lumivo
