@@ -5108,11 +5108,11 @@
     </message>
     <message>
         <source>Web-Animation speichern</source>
-        <translation>Enreg. anim. web</translation>
+        <translation>Enregistrer l&apos;animation web</translation>
     </message>
     <message>
         <source>Video speichern</source>
-        <translation>Enreg. vidéo</translation>
+        <translation>Enregistrer la vidéo</translation>
     </message>
 </context>
 <context>
@@ -5786,7 +5786,7 @@
     </message>
     <message>
         <source>Lichtkompression</source>
-        <translation>Compr. hautes lumières</translation>
+        <translation>Compression lumineuse</translation>
     </message>
     <message>
         <source>gering</source>
