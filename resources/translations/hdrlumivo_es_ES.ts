@@ -5132,7 +5132,7 @@
     </message>
     <message>
         <source>Web-Animation speichern</source>
-        <translation>Guardar anim. web</translation>
+        <translation>Guardar animación web</translation>
     </message>
     <message>
         <source>Video speichern</source>

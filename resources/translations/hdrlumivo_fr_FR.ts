@@ -5132,11 +5132,11 @@
     </message>
     <message>
         <source>Web-Animation speichern</source>
-        <translation>Enreg. anim. web</translation>
+        <translation>Enregistrer l&apos;animation web</translation>
     </message>
     <message>
         <source>Video speichern</source>
-        <translation>Enreg. vidéo</translation>
+        <translation>Enregistrer la vidéo</translation>
     </message>
 </context>
 <context>
@@ -5810,7 +5810,7 @@
     </message>
     <message>
         <source>Lichtkompression</source>
-        <translation>Compr. hautes lumières</translation>
+        <translation>Compression lumineuse</translation>
     </message>
     <message>
         <source>gering</source>

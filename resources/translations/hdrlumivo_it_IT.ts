@@ -5132,7 +5132,7 @@
     </message>
     <message>
         <source>Web-Animation speichern</source>
-        <translation>Salva anim. web</translation>
+        <translation>Salva animazione web</translation>
     </message>
     <message>
         <source>Video speichern</source>

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 #include <QXmlStreamReader>
 
 namespace cataloguetest {
@@ -81,6 +82,40 @@ inline bool hasEnglishWord(const QString& text) {
         R"(Post Processing)\b)",
         QRegularExpression::UseUnicodePropertiesOption);
     return words.match(plainText(text)).hasMatch();
+}
+
+/// A word typical of another language than the locale's that the text carries ("the" in a French text,
+/// "und" in an English one), or an empty text. Each word is listed with the languages that write it, so
+/// that French "les" is no fault in Spanish and Italian "il" none in French.
+inline QString wordOfAnotherLanguage(const QString& text, const QString& locale) {
+    struct SWord {
+        QString word;
+        QStringList languages;
+        QRegularExpression whole;
+    };
+    static const QList<SWord> words = [] {
+        const char* const table[][2] = {
+            {"the", "en"},    {"and", "en"},    {"of", "en"},    {"with", "en"},   {"which", "en"},
+            {"und", "de"},    {"die", "de"},    {"nicht", "de"}, {"wird", "de"},   {"oder", "de"},
+            {"auf", "de"},    {"et", "fr"},     {"une", "fr"},   {"avec", "fr"},   {"dans", "fr"},
+            {"les", "fr es"}, {"des", "fr de"}, {"della", "it"}, {"degli", "it"},  {"che", "it"},
+            {"più", "it"},    {"nel", "it"},    {"il", "it fr"}, {"el", "es"},     {"los", "es"},
+            {"las", "es"},    {"más", "es"},    {"según", "es"}, {"del", "es it"}, {"una", "es it"}};
+        QList<SWord> list;
+        for (const auto& row : table) {
+            const QString word = QString::fromUtf8(row[0]);
+            list.append({word, QString::fromLatin1(row[1]).split(' '),
+                         QRegularExpression("(?<!\\w)" + word + "(?!\\w)",
+                                            QRegularExpression::CaseInsensitiveOption |
+                                                QRegularExpression::UseUnicodePropertiesOption)});
+        }
+        return list;
+    }();
+    const QString language = locale.left(2), plain = plainText(text);
+    for (const SWord& w : words)
+        if (!w.languages.contains(language) && w.whole.match(plain).hasMatch())
+            return w.word;
+    return QString();
 }
 
 /// Shapes a key shows on screen whatever the language (camel case alone is left out: the program's own

@@ -230,6 +230,43 @@ TEST_F(AppTest, TextsFollowTheSpellingOfTheirLanguage) {
     }
 }
 
+// A tool tip reads in its reader's language. None is another language's text: the British or the German
+// one, where those two differ (a single word may be the same in two languages, "Portrait"), and none
+// carries a word typical of another language, as a text pasted from the wrong catalogue would.
+TEST_F(AppTest, EveryToolTipReadsInItsOwnLanguage) {
+    static const QRegularExpression toolTipKey("\\b[Tt]ooltip\\b");
+    const char* const locales[] = {"de_DE", "en_GB", "en_US", "fr_FR", "it_IT", "es_ES"};
+    QHash<QString, QHash<QPair<QString, QString>, QString>> shown; // locale -> (context, key) -> text read
+    for (const char* locale : locales) {
+        QList<SMessage> messages;
+        ASSERT_TRUE(cataloguetest::readCatalogue(sourceCatalogue(locale), &messages)) << locale;
+        for (const SMessage& m : messages)
+            if (!m.unfinished && !m.translation.isEmpty() && m.source.contains(toolTipKey))
+                shown[locale].insert({m.context, m.source}, cataloguetest::plainText(m.translation));
+    }
+    const QHash<QPair<QString, QString>, QString> british = shown.value("en_GB"),
+                                                  german = shown.value("de_DE");
+    ASSERT_GT(british.size(), 100);
+    for (const char* locale : locales) {
+        const QString language = QString(locale).left(2);
+        const QHash<QPair<QString, QString>, QString>& texts = shown[locale];
+        for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+            const QString& text = it.value();
+            const std::string where = QString("%1, %2: \"%3\" reads \"%4\"")
+                                          .arg(locale, it.key().first, it.key().second, text)
+                                          .toStdString();
+            const QString inBritish = british.value(it.key()), inGerman = german.value(it.key());
+            if (text.contains(' ') && inBritish != inGerman) {
+                EXPECT_FALSE(language != "en" && text == inBritish) << where << ", the British text";
+                EXPECT_FALSE(language != "de" && text == inGerman) << where << ", the German text";
+            }
+            const QString word = cataloguetest::wordOfAnotherLanguage(text, locale);
+            EXPECT_TRUE(word.isEmpty())
+                << where << ", with \"" << word.toStdString() << "\" of another language";
+        }
+    }
+}
+
 // The American catalogue began as the British one with a word list swapped: any British form left in it, or
 // in the American help, is a reader's stumble; so is ticking a box, which an American checks. The -ise family
 // is British except in words that end in -ise in American English too; those stems are the only exceptions.

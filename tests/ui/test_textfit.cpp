@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStackedWidget>
 #include <QStyle>
@@ -410,6 +411,49 @@ TEST_P(TextFitTest, EveryTextFitsItsWidgetInEveryLanguage) {
     cut.sort();
     for (const QString& line : cut)
         ADD_FAILURE() << "text cut: " << qPrintable(line);
+}
+
+// Where a row has room, its words are written out: no button, check box or label of the post-processing
+// panel, on any operator's page, shortens a word by hand ("Enreg. anim. web", "Compr. hautes lumières");
+// the test above holds each label and button to its room.
+TEST_P(TextFitTest, ThePanelsWordsAreWrittenOutInEveryLanguage) {
+    static const QRegularExpression shortened(R"((?<![\w.])\w+\.(?![.\w]))",
+                                              QRegularExpression::UseUnicodePropertiesOption);
+    const QStringList bracket = writeBracket("bracket", 320, 240);
+    for (const char* locale : {"de_DE", "en_GB", "en_US", "fr_FR", "it_IT", "es_ES"}) {
+        QFile::remove(lumivo::userFolder() + "language.ini");
+        uitest::startOptions(locale);
+        ASSERT_EQ(COptions::getInstance()->GetLocale().toStdString(), locale);
+        openModified(bracket);
+        m_pWindow->postProcessingAct->trigger();
+        HDRPostProcessingDockWidget* panel = m_pWindow->m_pPostProcessingDockWidget;
+        ASSERT_GT(panel->PageStack()->count(), 20);
+        QStringList texts;
+        for (QAbstractButton* button : panel->findChildren<QAbstractButton*>())
+            texts << button->text();
+        for (QLabel* label : panel->findChildren<QLabel*>())
+            texts << label->text();
+        for (const QString& text : texts) {
+            EXPECT_FALSE(shortened.match(text).hasMatch())
+                << locale << " " << formName().toStdString() << ": \"" << text.toStdString() << "\"";
+        }
+        if (QString(locale) == "fr_FR") {
+            if (panel->WebAnimGroup()) {
+                EXPECT_TRUE(apptest::saveScreenshot(panel->WebAnimGroup(), "written_out_webanimation_fr_FR"));
+            }
+            // the page of an operator with the slider whose name was cut short
+            const QString compression = QCoreApplication::translate("PPOperators.xml", "Lichtkompression");
+            for (QLabel* label : panel->PageStack()->findChildren<QLabel*>())
+                if (label->text() == compression) {
+                    QWidget* page = label;
+                    while (page->parentWidget() != panel->PageStack())
+                        page = page->parentWidget();
+                    EXPECT_TRUE(apptest::saveScreenshot(page, "written_out_page_fr_FR_" + formName()));
+                    break;
+                }
+        }
+        m_pWindow.reset();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, TextFitTest, ::testing::Values(BuildForm::Vantrel, BuildForm::Later),

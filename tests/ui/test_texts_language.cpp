@@ -8,6 +8,7 @@
 #include "batch_fixture.h"
 
 #include "catalogue_texts.h"
+#include "drawntexts.h"
 #include "hdraboutwindow.h"
 #include "hdrbenchmarkwindow.h"
 #include "hdrcollapsible.h"
@@ -41,6 +42,7 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QStyleOptionSlider>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace {
@@ -544,6 +546,35 @@ QPixmap grabWithToolTip(QWidget* widget) {
     return canvas;
 }
 
+/// A preset of the user's with the kernels' operators on its stack, switched off (on the stack, never
+/// calculated), written where the import dialog finds it.
+void writeStackPreset(const QString& path, const QString& name, const QStringList& kernels) {
+    QSettings s(path, QSettings::IniFormat);
+    s.setValue("TimeStamp", 42);
+    s.setValue("DisplayName", name);
+    s.setValue("Category", "artistic");
+    for (int i = 0; i < kernels.size(); ++i) {
+        const QString group = QString("Operator_%1/").arg(i, 6, 10, QChar('0'));
+        s.setValue(group + "Kernel", kernels[i]);
+        s.setValue(group + "eType", 6);
+        s.setValue(group + "bActive", false);
+    }
+}
+
+/// The import is the test's own: the next test starts without it.
+void forgetImportedPreset(const QStringList& presetsBefore, const QString& name) {
+    for (const QString& file : QDir(lumivo::userFolder()).entryList({"*.ini"}))
+        if (!presetsBefore.contains(file) &&
+            QSettings(lumivo::userFolder() + file, QSettings::IniFormat).value("DisplayName") == name)
+            QFile::remove(lumivo::userFolder() + file);
+}
+
+/// The panel with the tool tip open over it, kept under the given name.
+void saveHovered(QWidget* panel, const QString& name) {
+    QDir().mkpath(apptest::outputFolder() + "/screenshots");
+    grabWithToolTip(panel).save(apptest::outputFolder() + "/screenshots/" + name + ".png");
+}
+
 // Some texts come only on hover: the operator rows of the HDR panel's list and of the expert panel's
 // stack, each operator's slider handles, the preset tiles and their buttons. Hovered in every language
 // and both forms, none may show a catalogue key, and every row of an operator the catalogue knows says
@@ -555,10 +586,6 @@ TEST_P(LanguageTextsTest, EveryTextShownOnHoverIsFinishedInEveryLanguage) {
     const QString foreign = "3drotation"; // a kernel of another edition, its row named without the prefix
     const QString preset = m_dir.filePath("alle_filter.ini");
     {
-        QSettings s(preset, QSettings::IniFormat);
-        s.setValue("TimeStamp", 42);
-        s.setValue("DisplayName", "Alle Filter");
-        s.setValue("Category", "artistic");
         QString error;
         QStringList kernels;
         for (const SPPCatalogueOperator& op : ReadPPCatalogue(
@@ -566,12 +593,7 @@ TEST_P(LanguageTextsTest, EveryTextShownOnHoverIsFinishedInEveryLanguage) {
             kernels << op.kernel;
         ASSERT_GT(kernels.size(), 100) << error.toStdString();
         kernels << "MP_calcPixel" + foreign;
-        for (int i = 0; i < kernels.size(); ++i) {
-            const QString group = QString("Operator_%1/").arg(i, 6, 10, QChar('0'));
-            s.setValue(group + "Kernel", kernels[i]);
-            s.setValue(group + "eType", 6);
-            s.setValue(group + "bActive", false); // on the stack, never calculated
-        }
+        writeStackPreset(preset, "Alle Filter", kernels);
     }
     const QStringList presetsBefore = QDir(lumivo::userFolder()).entryList({"*.ini"});
     for (const char* locale : {"de_DE", "en_GB", "en_US", "fr_FR", "it_IT", "es_ES"}) {
@@ -643,19 +665,86 @@ TEST_P(LanguageTextsTest, EveryTextShownOnHoverIsFinishedInEveryLanguage) {
             const QPoint at = stack->visualItemRect(stack->item(3)).center();
             uitest::scrollIntoView(stack->viewport(), at);
             uitest::hoverText(stack->viewport(), at);
-            QDir().mkpath(apptest::outputFolder() + "/screenshots");
-            grabWithToolTip(panel).save(
-                apptest::outputFolder() +
-                QString("/screenshots/hover_expert_%1_%2.png").arg(locale, formName()));
+            saveHovered(panel, QString("hover_expert_%1_%2").arg(locale, formName()));
         }
         m_pWindow.reset();
     }
-    // The import is this test's own: the next test starts without it.
-    for (const QString& file : QDir(lumivo::userFolder()).entryList({"*.ini"}))
-        if (!presetsBefore.contains(file) &&
-            QSettings(lumivo::userFolder() + file, QSettings::IniFormat).value("DisplayName") ==
-                "Alle Filter")
-            QFile::remove(lumivo::userFolder() + file);
+    forgetImportedPreset(presetsBefore, "Alle Filter");
+}
+
+/// The texts the list draws for one of its rows, as the style hands them over: a name too long for the
+/// row's room ends in an ellipsis.
+QString drawnRow(QListWidget* list, QListWidgetItem* item) {
+    CDrawnTexts drawn(list->viewport()->size());
+    list->viewport()->render(&drawn, QPoint(), QRegion(list->visualItemRect(item)));
+    return drawn.Texts().join(QString());
+}
+
+/// A tool tip as its reader sees it, its lines kept apart.
+QString tipLines(const QString& tip) {
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText();
+}
+
+// The expert panel's stack keeps its width in the 1600 x 1000 window: a German operator name too long for
+// its row is drawn shortened, and hovering that row shows a tool tip that begins with the whole name, then
+// the operator's explanation; a row that shows its name whole keeps the explanation alone.
+TEST_P(LanguageTextsTest, AStackRowShownCutGivesTheWholeNameOnHover) {
+    speak("de_DE");
+    const QStringList kernels = {"MP_calcPixelChromaticAberration", "MP_calcPixelImageSmooth",
+                                 "MP_calcPixelSharpen"};
+    const QString preset = m_dir.filePath("lange_namen.ini");
+    writeStackPreset(preset, "Lange Namen", kernels);
+    const QStringList presetsBefore = QDir(lumivo::userFolder()).entryList({"*.ini"});
+    openModified(writeBracket());
+    HDRMainWindow* w = m_pWindow.get();
+    w->resize(1600, 1000);
+    w->show();
+    HDRFileDialog::SetHook([&](SFileDialogRequest&) { return QStringList{preset}; });
+    w->findChild<QAction*>("presetImportAct")->trigger();
+    HDRFileDialog::SetHook(nullptr);
+    HDRPresetsDockWidget* presets = w->m_pPresetsDockWidget;
+    HDRPresetGroupBox* tile = presets->GetPresetGroupBox(unsigned(presets->GetPresetCount() - 1));
+    ASSERT_EQ(tile->m_pPostProcessing->GetDisplayName(), "Lange Namen");
+    w->postProcessingAct->trigger();
+    QCoreApplication::processEvents();
+    QTest::mouseClick(tile->m_pLabel, Qt::LeftButton);
+    HDRPostProcessingDockWidget* panel = w->m_pPostProcessingDockWidget;
+    panel->raise();
+    QListWidget* stack = panel->StackList();
+    ASSERT_EQ(stack->count(), kernels.size());
+    EXPECT_EQ(stack->size(), later() ? QSize(230, 172) : QSize(256, 202)) << "the stack keeps its size";
+
+    QStringList cut, whole;
+    for (int row = 0; row < stack->count(); ++row) {
+        QListWidgetItem* item = stack->item(row);
+        const QString name = item->text();
+        const std::string where = formName().toStdString() + ", row \"" + name.toStdString() + "\"";
+        const QPoint at = stack->visualItemRect(item).center();
+        ASSERT_TRUE(uitest::scrollIntoView(stack->viewport(), at)) << where;
+        const QString drawn = drawnRow(stack, item);
+        const QString explanation =
+            QCoreApplication::translate("PPOperators.xml", ("tooltip " + kernels[row]).toUtf8().constData());
+        const QString tip = uitest::hoverText(stack->viewport(), at);
+        if (drawn == name) {
+            whole << name;
+            EXPECT_EQ(tip.toStdString(), ("<qt>" + explanation + "</qt>").toStdString()) << where;
+            continue;
+        }
+        cut << name;
+        EXPECT_TRUE(drawn.endsWith(QChar(0x2026)) && name.startsWith(drawn.chopped(1)))
+            << where << " drawn as \"" << drawn.toStdString() << "\"";
+        EXPECT_EQ(tipLines(tip).toStdString(), (name + "\n" + tipLines(explanation)).toStdString()) << where;
+        saveHovered(panel, QString("hover_cut_row_%1_de_DE_%2").arg(row).arg(formName()));
+    }
+    // the longest German name never fits, the shortest always does
+    EXPECT_TRUE(cut.contains(QString::fromUtf8("chromatische Aberrationen korrigieren")))
+        << cut.join(", ").toStdString();
+    EXPECT_TRUE(whole.contains(QString::fromUtf8("Schärfen"))) << whole.join(", ").toStdString();
+
+    m_pWindow.reset();
+    forgetImportedPreset(presetsBefore, "Lange Namen");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, LanguageTextsTest,

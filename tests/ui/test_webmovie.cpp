@@ -8,6 +8,7 @@
 #include "hdrstatistic.h"
 #include "ppwebanimation.h"
 #include "safefile.h"
+#include "shown_texts.h"
 #include "urlopener.h"
 #include "webmovie.h"
 
@@ -312,6 +313,18 @@ class WebMovieTest : public DocumentTest {
         COptions::getInstance()->previewMode = true;
         modelservices::SetPreviewMode(true);
         DocumentTest::TearDown();
+        if (m_bSpoke) {
+            QFile::remove(lumivo::userFolder() + "language.ini");
+            uitest::startOptions("en_GB"); // the English texts the other tests expect
+        }
+    }
+    /// The program started anew in the user's language.
+    void speak(const char* locale) {
+        m_pWindow.reset();
+        QFile::remove(lumivo::userFolder() + "language.ini");
+        uitest::startOptions(locale);
+        m_bSpoke = true;
+        ASSERT_EQ(COptions::getInstance()->GetLocale(), locale);
     }
     /// The window with a bracket of the test's size loaded and the tone-mapping stage shown, as the user
     /// reaches the post-processing panel.
@@ -345,6 +358,7 @@ class WebMovieTest : public DocumentTest {
     QStringList boxes() const { return uitest::questions().boxes; }
 
     QList<QUrl> m_opened;
+    bool m_bSpoke = false; // whether the test changed the language
     bool m_bOpens = true; // whether the desktop takes what it is handed
     QList<SFileDialogRequest> m_asked;
 };
@@ -410,6 +424,35 @@ TEST_P(WebMovieTest, WebPageOfThreeLargeImages) {
     ASSERT_EQ(m_opened.size(), 1);
     EXPECT_EQ(m_opened[0], QUrl::fromLocalFile(folder + "/Web.html"));
     EXPECT_EQ(m_pWindow->Statistic()->Value("m_iWebAnimCreated"), before + 1);
+}
+
+// The page tells its day in the reader's language, as the timeline does: French "mercredi 16 décembre
+// 2026", German "Mittwoch, 16. Dezember 2026", not the English of the fallback.
+TEST_P(WebMovieTest, WebPageTellsItsDayInTheReadersLanguage) {
+    for (const char* locale : {"fr_FR", "de_DE"}) {
+        ASSERT_NO_FATAL_FAILURE(speak(locale));
+        ASSERT_NO_FATAL_FAILURE(openSeries(320, 240));
+        const QString target = m_dir.filePath(QString("web_") + locale);
+        QDir().mkpath(target);
+        answerDialogs(target);
+        const QDate dayBefore = QDate::currentDate();
+        m_pWindow->webAnimationAct->trigger();
+        const QDate dayAfter = QDate::currentDate();
+        EXPECT_TRUE(boxes().isEmpty()) << locale << ": " << boxes().join(" | ").toStdString();
+        const QStringList made = QDir(target).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        ASSERT_EQ(made.size(), 1) << locale;
+        QTextDocument document;
+        document.setHtml(QString::fromUtf8(readAll(target + "/" + made[0] + "/Web.html")));
+        const QString page = document.toPlainText();
+        const QLocale reader(locale);
+        EXPECT_TRUE(page.contains(reader.toString(dayBefore, QLocale::LongFormat)) ||
+                    page.contains(reader.toString(dayAfter, QLocale::LongFormat)))
+            << locale << ": " << qPrintable(page);
+        for (const QDate& day : {dayBefore, dayAfter}) {
+            EXPECT_FALSE(page.contains(QLocale::c().dayName(day.dayOfWeek())))
+                << locale << ": " << qPrintable(page);
+        }
+    }
 }
 
 // The movie of a 2:1 series through the panel's button: a name without extension gets ".mov"; the file

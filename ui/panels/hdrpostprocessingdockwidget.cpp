@@ -382,5 +382,11 @@ void HDRPostProcessingDockWidget::listItemEntered(QListWidgetItem* item) {
     const QString text = QCoreApplication::translate("PPOperators.xml", key.toUtf8().constData());
     // Every operator of the catalogue file has its text; a kernel the file does not know (the grey row of
     // a foreign preset) has none and shows no tool tip rather than the bare key.
-    list->setToolTip(text == key ? QString() : "<qt>" + text + "</qt>");
+    QString tip = text == key ? QString() : text;
+    // A stack row too narrow for its name shows it shortened: the tool tip then begins with the whole name.
+    if (list == m_pStackListWidget && !m_pStackListWidget->ShowsWhole(item)) {
+        const QString name = "<b>" + item->text().toHtmlEscaped() + "</b>";
+        tip = tip.isEmpty() ? name : name + "<br>" + tip;
+    }
+    list->setToolTip(tip.isEmpty() ? QString() : "<qt>" + tip + "</qt>");
 }

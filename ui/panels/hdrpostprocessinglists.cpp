@@ -1,5 +1,6 @@
 #include "hdrpostprocessinglists.h"
 
+#include "drawntexts.h"
 #include "hdrpostprocessingdockwidget.h"
 
 #include <QPushButton>
@@ -115,6 +116,16 @@ _QListWidget::_QListWidget(QWidget* parent) : QListWidget(parent) {
         m_pActs[i] = new QAction(QIcon::fromTheme(QLatin1String(acts[i].icon)), tr(acts[i].text), this);
         connect(m_pActs[i], &QAction::triggered, this, &_QListWidget::contextClick);
     }
+}
+
+bool _QListWidget::ShowsWhole(const QListWidgetItem* item) const {
+    if (!item || item->listWidget() != this || item->text().isEmpty())
+        return true;
+    // The row drawn as the list draws it: the view decides the row's room and the style what its check
+    // box and margins leave of it, and hands the name over shortened when it does not fit.
+    CDrawnTexts drawn(viewport()->size());
+    viewport()->render(&drawn, QPoint(), QRegion(visualItemRect(item)));
+    return drawn.Texts().contains(item->text());
 }
 
 void _QListWidget::contextMenuEvent(QContextMenuEvent* event) {

@@ -70,6 +70,9 @@ class _QListWidget : public QListWidget {
     /// The row under the mouse when the menu last opened (the rows the commands act on).
     QListWidgetItem* ContextItem() const { return m_pContextItem; }
     void SetContextItem(QListWidgetItem* item) { m_pContextItem = item; }
+    /// Whether the row shows its name whole: a name longer than the row's room is drawn shortened, ending
+    /// in an ellipsis.
+    bool ShowsWhole(const QListWidgetItem* item) const;
 
     /// After a reorder: entry r is the row the item now in row r had before.
     static QVarLengthArray<quint32, 256> OldIndexList;
