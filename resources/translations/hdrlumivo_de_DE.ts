@@ -1292,6 +1292,14 @@
             <translation>Farb-Offset</translation>
         </message>
         <message>
+            <source>links drehen</source>
+            <translation>nach links</translation>
+        </message>
+        <message>
+            <source>rechts drehen</source>
+            <translation>nach rechts</translation>
+        </message>
+        <message>
             <source>tooltip TM Radius</source>
             <translation>Radius von „klein“ bis „groß“ (1 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
         </message>
@@ -1369,7 +1377,7 @@
         </message>
         <message>
             <source>tooltip LI HKG Gamma</source>
-            <translation>Gamma-Korrektur von „geringer“ bis „stärker“ (-100 bis 100 %).</translation>
+            <translation>Gammakorrektur von „geringer“ bis „stärker“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI HKG Maskierung</source>
@@ -1465,7 +1473,7 @@
         </message>
         <message>
             <source>tooltip LI HSL Farbton</source>
-            <translation>Farbton von „links drehen“ bis „rechts drehen“ (-180 bis 180 °).</translation>
+            <translation>Farbton von „nach links“ bis „nach rechts“ (-180 bis 180 °).</translation>
         </message>
         <message>
             <source>tooltip LI HSL Sättigung</source>
@@ -2521,7 +2529,7 @@
         </message>
         <message>
             <source>tooltip AR Popart Farbton</source>
-            <translation>Farbton von „links drehen“ bis „rechts drehen“ (-180 bis 180 °).</translation>
+            <translation>Farbton von „nach links“ bis „nach rechts“ (-180 bis 180 °).</translation>
         </message>
         <message>
             <source>tooltip AR Popart Sättigung</source>
@@ -2537,7 +2545,7 @@
         </message>
         <message>
             <source>tooltip AR Psychedelic Farbton</source>
-            <translation>Farbton von „links drehen“ bis „rechts drehen“ (-180 bis 180 °).</translation>
+            <translation>Farbton von „nach links“ bis „nach rechts“ (-180 bis 180 °).</translation>
         </message>
         <message>
             <source>tooltip AR Psychedelic Sättigung</source>
@@ -2789,7 +2797,7 @@
         </message>
         <message>
             <source>tooltip LI StructureTone Farbe</source>
-            <translation>Farbton von „links drehen“ bis „rechts drehen“ (-180 bis 180 °).</translation>
+            <translation>Farbton von „nach links“ bis „nach rechts“ (-180 bis 180 °).</translation>
         </message>
         <message>
             <source>tooltip LI StructureTone Sättigung</source>
@@ -2809,7 +2817,7 @@
         </message>
         <message>
             <source>tooltip LI Structure Farbe</source>
-            <translation>Farbton von „links drehen“ bis „rechts drehen“ (-180 bis 180 °).</translation>
+            <translation>Farbton von „nach links“ bis „nach rechts“ (-180 bis 180 °).</translation>
         </message>
         <message>
             <source>tooltip LI Structure Sättigung</source>
@@ -2993,7 +3001,7 @@
         </message>
         <message>
             <source>tooltip MP_calcPixelBasicTools</source>
-            <translation>Die klassischen Grundregler für Helligkeit, Kontrast und Gamma. „Gamma-Korrektur“ hellt die Mitteltöne auf oder dunkelt sie ab, ohne Schwarz und Weiß zu verschieben.</translation>
+            <translation>Die klassischen Grundregler für Helligkeit, Kontrast und Gamma. „Gammakorrektur“ hellt die Mitteltöne auf oder dunkelt sie ab, ohne Schwarz und Weiß zu verschieben.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelVignette</source>
@@ -3653,7 +3661,7 @@
         </message>
         <message>
             <source>Gamma Korrektur</source>
-            <translation>Gamma-Korrektur</translation>
+            <translation>Gammakorrektur</translation>
         </message>
         <message>
             <source>100%</source>

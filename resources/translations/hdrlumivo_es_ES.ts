@@ -2769,7 +2769,7 @@
     </message>
     <message>
         <source>maximale Undo-Stufen</source>
-        <translation>Máx. niveles de deshacer</translation>
+        <translation>Número máximo de niveles de deshacer</translation>
     </message>
     <message>
         <source>beliebig</source>
@@ -2781,7 +2781,7 @@
     </message>
     <message>
         <source>minimal freier Speicherplatz</source>
-        <translation>Mín. espacio libre en disco</translation>
+        <translation>Espacio libre mínimo en disco</translation>
     </message>
     <message>
         <source>Tooltip UndoSafetySpeicherplatz</source>
@@ -4638,7 +4638,7 @@
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation>Temp. de color</translation>
+        <translation>Temperatura de color</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Temperatur Slider</source>

@@ -2460,7 +2460,7 @@
     </message>
     <message>
         <source>Halo-Anpassung</source>
-        <translation>Correction des halos</translation>
+        <translation>Anti-halo</translation>
     </message>
     <message>
         <source>gering</source>
@@ -2538,7 +2538,7 @@
     <message>
         <source>hoch</source>
         <comment>Halo-Anpassung</comment>
-        <translation>élevée</translation>
+        <translation>élevé</translation>
     </message>
 </context>
 <context>
@@ -2769,7 +2769,7 @@
     </message>
     <message>
         <source>maximale Undo-Stufen</source>
-        <translation>Niveaux d&apos;annulation max.</translation>
+        <translation>Nombre maximal d&apos;annulations</translation>
     </message>
     <message>
         <source>beliebig</source>
@@ -2781,7 +2781,7 @@
     </message>
     <message>
         <source>minimal freier Speicherplatz</source>
-        <translation>Espace disque libre min.</translation>
+        <translation>Espace disque libre minimal</translation>
     </message>
     <message>
         <source>Tooltip UndoSafetySpeicherplatz</source>

@@ -184,7 +184,7 @@ TEST_F(AppTest, TextsFollowTheSpellingOfTheirLanguage) {
         {"de_DE", "Chrominance|Luminance", "Entrauschen Chrominanz (HD)"},
         // compounds, and the per cent sign set apart
         {"de_DE", "Belichtungsreihen Optimierung", "Belichtungsreihen-Optimierung abgeschlossen"},
-        {"de_DE", "Gamma Korrektur", "Gamma-Korrektur"},
+        {"de_DE", "Gamma Korrektur", "Gammakorrektur"},
         {"de_DE", "Tonemapping Optionen", "Tonemapping-Optionen"},
         {"de_DE", "Undo Stufen", "Undo-Stufen in Projekten speichern"},
         {"de_DE", "Sepia Tönung", "Sepia-Tönung"},

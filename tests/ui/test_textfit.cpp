@@ -35,6 +35,8 @@
 #include <QTextEdit>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace {
 
 using lumivo::BuildForm;
@@ -154,6 +156,41 @@ bool measure(QWidget* w, const QRect& rect, SFit* fit) {
     return false;
 }
 
+/// Whether the text shortens a word by hand: a word followed by a dot ("Enreg. anim. web", "Espace disque
+/// libre min.") that does not end a sentence. A full stop follows a word of five letters or more and ends the
+/// text or stands before the next sentence's capital ("Erfordert einen Neustart des Programms.").
+bool shortensAWord(const QString& text) {
+    static const QRegularExpression dotted(R"((?<![\w.])(\w+)\.(?![.\w]))",
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression nextSentence(R"(^\s+\p{Lu})",
+                                                 QRegularExpression::UseUnicodePropertiesOption);
+    for (auto it = dotted.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QString after = text.mid(match.capturedEnd());
+        const bool fullStop =
+            match.capturedLength(1) >= 5 && (after.isEmpty() || nextSentence.match(after).hasMatch());
+        if (!fullStop)
+            return true;
+    }
+    return false;
+}
+
+/// Where a slider stands, for the reader of a failure: its page or group by title, an untitled page of a
+/// stack by its number in its dock or window.
+QString sliderPlace(const QWidget* slider) {
+    for (const QWidget* p = slider->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
+        if (const auto* group = qobject_cast<const QGroupBox*>(p); group && !group->title().isEmpty())
+            return "\"" + group->title() + "\"";
+        if (const auto* stack = qobject_cast<const QStackedWidget*>(p->parentWidget())) {
+            const QWidget* owner = stack;
+            while (!owner->isWindow() && !qobject_cast<const QDockWidget*>(owner))
+                owner = owner->parentWidget();
+            return QString("page %1 of %2").arg(stack->indexOf(p) + 1).arg(owner->objectName());
+        }
+    }
+    return slider->window()->objectName();
+}
+
 class TextFitTest : public uitest::DocumentTest {
   protected:
     void TearDown() override {
@@ -203,7 +240,8 @@ class TextFitTest : public uitest::DocumentTest {
     }
 
     /// A slider's row of texts (its end labels, name, value box and unit) is laid out without gaps: no two
-    /// of them may run into each other, whatever their lengths in the language.
+    /// of them come closer than 2 px or run into each other, and none runs past the slider's edge, whatever
+    /// their lengths in the language. Every slider shown is measured, on every page of a stack in turn.
     void measureSliderRows(QWidget* window, const QString& where) {
         for (HDRSlider* slider : window->findChildren<HDRSlider*>()) {
             if (!slider->isVisible())
@@ -213,22 +251,29 @@ class TextFitTest : public uitest::DocumentTest {
                 if (!label->isVisible() || label->text().isEmpty())
                     continue;
                 const QSize size = QFontMetrics(label->font()).size(Qt::TextSingleLine, label->text());
-                const QRect text = QStyle::alignedRect(Qt::LeftToRight, label->alignment(), size,
-                                                       label->contentsRect());
+                const QRect text =
+                    QStyle::alignedRect(Qt::LeftToRight, label->alignment(), size, label->contentsRect());
                 parts.append({text.translated(label->pos()), label->text()});
             }
             for (QAbstractSpinBox* box : slider->findChildren<QAbstractSpinBox*>())
                 if (box->isVisible())
                     parts.append({box->geometry(), "value box"});
-            for (int i = 0; i < parts.size(); ++i)
+            const QString place = sliderPlace(slider);
+            for (int i = 0; i < parts.size(); ++i) {
+                const QRect a = parts[i].first;
+                if (a.left() < 0 || a.right() >= slider->width())
+                    m_cut.insert(QString("%1, %2: \"%3\" runs past the slider's edge")
+                                     .arg(where, place, parts[i].second));
                 for (int j = i + 1; j < parts.size(); ++j) {
-                    const QRect a = parts[i].first, b = parts[j].first;
+                    const QRect b = parts[j].first;
                     const bool sameLine = a.top() <= b.bottom() && b.top() <= a.bottom();
                     const int gap = std::max(b.left() - a.right(), a.left() - b.right()) - 1;
                     if (sameLine && gap < 2)
-                        m_cut.insert(QString("%1, slider %2: \"%3\" and \"%4\" run into each other")
-                                         .arg(where, slider->objectName(), parts[i].second, parts[j].second));
+                        m_cut.insert(QString("%1, %2: \"%3\" and \"%4\" are %5 px apart")
+                                         .arg(where, place, parts[i].second, parts[j].second)
+                                         .arg(gap));
                 }
+            }
         }
     }
 
@@ -296,6 +341,7 @@ class TextFitTest : public uitest::DocumentTest {
             for (int i = 0; i < tabs->count(); ++i) {
                 tabs->setCurrentIndex(i);
                 measureTree(window, where);
+                measureSliderRows(window, where);
             }
             tabs->setCurrentIndex(current);
         }
@@ -306,6 +352,7 @@ class TextFitTest : public uitest::DocumentTest {
             for (int i = 0; i < stack->count(); ++i) {
                 stack->setCurrentIndex(i);
                 measureTree(window, where);
+                measureSliderRows(window, where);
             }
             stack->setCurrentIndex(current);
         }
@@ -413,12 +460,26 @@ TEST_P(TextFitTest, EveryTextFitsItsWidgetInEveryLanguage) {
         ADD_FAILURE() << "text cut: " << qPrintable(line);
 }
 
-// Where a row has room, its words are written out: no button, check box or label of the post-processing
-// panel, on any operator's page, shortens a word by hand ("Enreg. anim. web", "Compr. hautes lumières");
-// the test above holds each label and button to its room.
-TEST_P(TextFitTest, ThePanelsWordsAreWrittenOutInEveryLanguage) {
-    static const QRegularExpression shortened(R"((?<![\w.])\w+\.(?![.\w]))",
-                                              QRegularExpression::UseUnicodePropertiesOption);
+// Where a row has room, its words are written out: no button, check box, label or group title of the
+// post-processing panel (on any operator's page), of the options window or of the RAW development window
+// shortens a word by hand ("Enreg. anim. web", "Espace disque libre min.", "Temp. de color"); the test
+// above holds each of them to its room. Pictures of the rows mended.
+TEST_P(TextFitTest, ThePanelsAndWindowsWordsAreWrittenOutInEveryLanguage) {
+    // the rows whose words were shortened or ran into each other, each by a text it shows
+    const struct {
+        const char* locale;
+        const char* context;
+        const char* text;
+        const char* shot;
+    } mended[] = {
+        {"fr_FR", "PPOperators.xml", "Lichtkompression", "page_light_compression"},
+        {"de_DE", "PPOperators.xml", "links drehen", "page_hue"},
+        {"de_DE", "PPOperators.xml", "Gamma Korrektur", "page_gamma"},
+        {"fr_FR", "HDROperators.xml", "Halo-Anpassung", "page_halo"},
+        {"fr_FR", "HDROptionsWindow", "maximale Undo-Stufen", "options_undo"},
+        {"es_ES", "HDROptionsWindow", "maximale Undo-Stufen", "options_undo"},
+        {"es_ES", "HDRRAWDevelopmentWindow", "Farbtemperatur", "raw_white_balance"},
+    };
     const QStringList bracket = writeBracket("bracket", 320, 240);
     for (const char* locale : {"de_DE", "en_GB", "en_US", "fr_FR", "it_IT", "es_ES"}) {
         QFile::remove(lumivo::userFolder() + "language.ini");
@@ -428,29 +489,57 @@ TEST_P(TextFitTest, ThePanelsWordsAreWrittenOutInEveryLanguage) {
         m_pWindow->postProcessingAct->trigger();
         HDRPostProcessingDockWidget* panel = m_pWindow->m_pPostProcessingDockWidget;
         ASSERT_GT(panel->PageStack()->count(), 20);
-        QStringList texts;
-        for (QAbstractButton* button : panel->findChildren<QAbstractButton*>())
-            texts << button->text();
-        for (QLabel* label : panel->findChildren<QLabel*>())
-            texts << label->text();
-        for (const QString& text : texts) {
-            EXPECT_FALSE(shortened.match(text).hasMatch())
-                << locale << " " << formName().toStdString() << ": \"" << text.toStdString() << "\"";
-        }
-        if (QString(locale) == "fr_FR") {
-            if (panel->WebAnimGroup()) {
-                EXPECT_TRUE(apptest::saveScreenshot(panel->WebAnimGroup(), "written_out_webanimation_fr_FR"));
+        auto* options = m_pWindow->findChild<QDialog*>("options_window");
+        auto* raw = m_pWindow->findChild<QDialog*>("rawdevelopment_window");
+        ASSERT_TRUE(options && raw);
+        for (QWidget* place :
+             {static_cast<QWidget*>(panel), static_cast<QWidget*>(options), static_cast<QWidget*>(raw)}) {
+            QStringList texts;
+            for (QAbstractButton* button : place->findChildren<QAbstractButton*>())
+                texts << button->text();
+            for (QLabel* label : place->findChildren<QLabel*>())
+                texts << label->text();
+            for (QGroupBox* group : place->findChildren<QGroupBox*>())
+                texts << group->title();
+            for (const QString& text : texts) {
+                EXPECT_FALSE(shortensAWord(text))
+                    << locale << " " << formName().toStdString() << ", " << place->objectName().toStdString()
+                    << ": \"" << text.toStdString() << "\"";
             }
-            // the page of an operator with the slider whose name was cut short
-            const QString compression = QCoreApplication::translate("PPOperators.xml", "Lichtkompression");
-            for (QLabel* label : panel->PageStack()->findChildren<QLabel*>())
-                if (label->text() == compression) {
-                    QWidget* page = label;
-                    while (page->parentWidget() != panel->PageStack())
-                        page = page->parentWidget();
-                    EXPECT_TRUE(apptest::saveScreenshot(page, "written_out_page_fr_FR_" + formName()));
-                    break;
+        }
+        if (panel->WebAnimGroup() && QString(locale) == "fr_FR") {
+            EXPECT_TRUE(apptest::saveScreenshot(panel->WebAnimGroup(), "written_out_webanimation_fr_FR"));
+        }
+        // each mended row in its group, on its page of a stack
+        for (const auto& row : mended) {
+            if (QString(locale) != row.locale)
+                continue;
+            const QString text = QCoreApplication::translate(row.context, row.text);
+            const QList<QLabel*> labels = m_pWindow->findChildren<QLabel*>(); // its windows' among them
+            const auto found = std::find_if(labels.cbegin(), labels.cend(),
+                                            [&](const QLabel* label) { return label->text() == text; });
+            if (found == labels.cend())
+                continue; // a row only one form has
+            QWidget* shown = *found;
+            // a window's row as the window shows it, a dock's row as its dock shows it in the main window
+            QWidget* window = shown->window();
+            if (window != m_pWindow.get())
+                window->show();
+            for (QWidget* p = shown; p; p = p->parentWidget())
+                if (auto* dock = qobject_cast<QDockWidget*>(p)) {
+                    m_pWindow->show();
+                    m_pWindow->resize(1280, 1000);
+                    dock->show();
+                    dock->raise();
                 }
+            for (; shown->parentWidget() && !qobject_cast<QGroupBox*>(shown); shown = shown->parentWidget())
+                if (auto* stack = qobject_cast<QStackedWidget*>(shown->parentWidget()))
+                    stack->setCurrentWidget(shown);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(apptest::saveScreenshot(
+                shown, QString("written_out_%1_%2_%3").arg(row.shot, locale, formName())));
+            if (window != m_pWindow.get())
+                window->close();
         }
         m_pWindow.reset();
     }
