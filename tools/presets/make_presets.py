@@ -31,7 +31,10 @@ Along a dark edge under a bright sky the merged picture already has the sky brig
 than further up (the merge's smoothed weights give it more of the bright exposure). "Local Contrast" lifts
 that band further, the more the stronger it is, and the tone mapping's macro detail lowers it a little;
 the natural, landscape, architecture and monochrome looks keep the band no brighter against the sky
-behind it than the merged picture has it, the artistic and surreal ones at most 5 % brighter.
+behind it than the merged picture has it, the artistic and surreal ones at most 5 % brighter. A small
+window of "Local Contrast" draws the darkening of the sky next to a rock out into a bright shoulder above
+it, so the landscape, architecture and monochrome looks and "Dramatisch" take the widest (1.0), and the
+tone mappings of "Detailreich", "Abendlicht", "Klare Linien", "Innenraum" and "Sepia" a small one (0.06).
 tests/ui/test_shippedlooks.cpp measures all of this."""
 import os
 import sys
@@ -74,26 +77,26 @@ PRESETS = [
     ("03_natural_fresh", 1700000002, "natural", "Klar und frisch",
      CLEAN + [tm("TMsigmoid", 0.12, 0.5, 0.3, 0.15, 0.0), LOCAL(0.3, 0.5), SHARPEN(0.6), INTENSITY(0.51)]),
     ("04_landscape_detail", 1700000003, "landscape", "Detailreich",
-     CLEAN + [tm("TMfattal", 0.1, 0.65, 0.3, 0.3, 0.0), LOCAL(0.1, 0.45), SHARPEN(0.8), INTENSITY(0.56)]),
+     CLEAN + [tm("TMfattal", 0.06, 0.65, 0.3, 0.3, 0.0), LOCAL(1.0, 0.45), SHARPEN(0.8), INTENSITY(0.56)]),
     ("05_landscape_evening", 1700000004, "landscape", "Abendlicht",
-     CLEAN + [tm("TMmeanlog", 0.15, 0.55, 0.4, 0.4, 0.0), LOCAL(0.3, 0.4), TEMPERATURE(0.7), VIGNETTE(0.4, 0.1)]),
+     CLEAN + [tm("TMmeanlog", 0.06, 0.55, 0.4, 0.4, 0.0), LOCAL(1.0, 0.4), TEMPERATURE(0.7), VIGNETTE(0.4, 0.1)]),
     ("06_architecture_clear", 1700000005, "architecture", "Klare Linien",
-     CLEAN + [tm("TMgradlum", 0.1, 0.6, 0.3, 0.25, 0.0), LOCAL(0.1, 0.5), SHARPEN(1.0)]),
+     CLEAN + [tm("TMgradlum", 0.06, 0.6, 0.3, 0.25, 0.0), LOCAL(1.0, 0.5), SHARPEN(1.0)]),
     ("07_architecture_interior", 1700000006, "architecture", "Innenraum",
-     CLEAN + [tm("TMmeanlin", 0.2, 0.6, 0.7, 0.3, 0.0), LOCAL(0.2, 0.45), SHARPEN(0.5)]),
+     CLEAN + [tm("TMmeanlin", 0.06, 0.6, 0.7, 0.3, 0.0), LOCAL(1.0, 0.4), SHARPEN(0.5)]),
     ("08_monochrome_classic", 1700000009, "monochrome", "Klassisch",
-     CLEAN + [tm("TMmeanlog", 0.12, 0.55, 0.3, 0.25, 0.0), LOCAL(0.3, 0.5), GREY]),
+     CLEAN + [tm("TMmeanlog", 0.12, 0.55, 0.3, 0.25, 0.0), LOCAL(1.0, 0.5), GREY]),
     ("09_monochrome_sepia", 1700000011, "monochrome", "Sepia",
-     CLEAN + [tm("TMmeanlog", 0.15, 0.5, 0.35, 0.3, 0.0), LOCAL(0.3, 0.45), ("Sepia", {})]),
+     CLEAN + [tm("TMmeanlog", 0.06, 0.5, 0.35, 0.3, 0.0), LOCAL(1.0, 0.45), ("Sepia", {})]),
     ("10_monochrome_dramatic", 1700000010, "monochrome", "Starker Kontrast",
-     CLEAN + [tm("TMfattal", 0.08, 0.6, 0.4, 0.3, 0.0), LOCAL(0.3, 0.85), GREY, VIGNETTE(0.35, 0.15)]),
+     CLEAN + [tm("TMfattal", 0.08, 0.6, 0.4, 0.3, 0.0), LOCAL(1.0, 0.95), GREY, VIGNETTE(0.35, 0.15)]),
     ("11_artistic_glow", 1700000013, "artistic", "Weicher Glanz",
      CLEAN + [tm("TMmeanlog", 0.15, 0.45, 0.35, 0.3, 0.0), ("ImageBloom", {0: 0.02, 1: 0.7, 2: 0.6})]),
     ("12_artistic_bleach", 1700000012, "artistic", "Ausgebleicht",
      CLEAN + [tm("TMmeanlog", 0.12, 0.6, 0.3, 0.1, 0.0), LOCAL(0.3, 0.5),
               ("BleachBypass", {0: 0.4, 1: 0.7, 2: RISING})]),
     ("13_surreal_dramatic", 1700000008, "surreal", "Dramatisch",
-     CLEAN_TWICE + [tm("TMfattal", 0.06, 0.6, 0.5, 0.7, 0.0), LOCAL(0.3, 0.7), SHARPEN(0.8), VIGNETTE(0.3, 0.2),
+     CLEAN_TWICE + [tm("TMfattal", 0.06, 0.6, 0.5, 0.7, 0.0), LOCAL(1.0, 0.7), SHARPEN(0.8), VIGNETTE(0.3, 0.2),
                     BASIC(0.5, 0.6)]),
     ("14_surreal_strong", 1700000007, "surreal", "Kräftig",
      CLEAN_TWICE + [tm("TMlummeangrad", 0.08, 0.75, 0.4, 0.3, 0.0), LOCAL(0.3, 0.55), SHARPEN(0.6),
