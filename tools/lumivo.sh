@@ -26,6 +26,8 @@ PACKAGES=(
   liblcms2-dev
   opencl-headers ocl-icd-opencl-dev pocl-opencl-icd
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # the preset test runs the generator of the built-in looks (tools/presets/make_presets.py)
+  python3
   # the movie export's test plays its movie with a standard player's probe
   ffmpeg
   # the fonts most desktops carry: "Arial" resolves to one of their faces, as captions meet it

@@ -10,9 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 
@@ -308,6 +310,42 @@ TEST_F(PresetFilesTest, ACutCopyReadIntoAPresetLeavesItsOwnFileMarkedCut) {
     EXPECT_TRUE(preset.IsCut()) << "the own file still holds 1500 operators";
     ASSERT_TRUE(preset.ToSettings());
     EXPECT_FALSE(preset.IsCut()) << "a complete write leaves the file whole";
+}
+
+// The built-in looks are written by tools/presets/make_presets.py: run into an empty folder, it writes every
+// shipped preset file and no other, each byte for byte as it ships. The looks mended by hand in the shipped
+// files alone came back with their bright caps above dark edges when the tool was run again.
+TEST(ShippedPresetsTest, TheGeneratorWritesExactlyTheShippedPresets) {
+    QTemporaryDir written;
+    ASSERT_TRUE(written.isValid());
+    QProcess tool;
+    tool.start(LUMIVO_PYTHON3,
+               {QString(LUMIVO_SOURCE_DIR) + "/tools/presets/make_presets.py", written.path()});
+    ASSERT_TRUE(tool.waitForFinished(60000)) << tool.errorString().toStdString();
+    ASSERT_EQ(tool.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+
+    const QDir shipped(QString(LUMIVO_SOURCE_DIR) + "/resources/settings");
+    const QStringList names = shipped.entryList({"pp_v0_*.ini"}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(names.isEmpty());
+    EXPECT_EQ(QDir(written.path()).entryList(QDir::Files, QDir::Name), names);
+    for (const QString& name : names) {
+        QFile a(shipped.filePath(name)), b(QDir(written.path()).filePath(name));
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly)) << name.toStdString();
+        if (!b.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << name.toStdString() << " is not written";
+            continue;
+        }
+        const QList<QByteArray> ships = a.readAll().split('\n'), writes = b.readAll().split('\n');
+        for (qsizetype k = 0; k < std::max(ships.size(), writes.size()); ++k) {
+            const QByteArray s = ships.value(k, "(end of file)"), w = writes.value(k, "(end of file)");
+            if (s != w) {
+                ADD_FAILURE() << name.toStdString() << " line " << k + 1 << ": ships " << s.toStdString()
+                              << ", the generator writes " << w.toStdString();
+                break;
+            }
+        }
+    }
 }
 
 } // namespace

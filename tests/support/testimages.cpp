@@ -318,8 +318,46 @@ std::vector<float> distanceToRock(const std::vector<int>& rockTop, int h, int re
     return d;
 }
 
-RadianceMap coastScene(int w, int h, uint64_t seed, std::vector<int>* rockTop) {
+namespace {
+
+// A sky over a dark, textured rock whose top edge runs along edge[x] (rows, fractional); the first rock
+// row of every column goes into rockTop. skyAt(y, c) gives the radiance of channel c of the open sky in
+// row y; close above the rock the sky darkens, as over real rocks, by the share `darkening` of its
+// radiance right at the edge, 20 pixels on by 37 % of that share; a faint cloudy texture runs through it.
+template <typename SkyAt>
+RadianceMap skyOverRock(int w, int h, uint64_t seed, const std::vector<float>& edge, SkyAt skyAt,
+                        float darkening, std::vector<int>* rockTop) {
     RadianceMap scene(w, h);
+    std::vector<int> top(static_cast<size_t>(w));
+    for (int x = 0; x < w; ++x)
+        top[size_t(x)] = int(std::ceil(edge[size_t(x)]));
+    const std::vector<float> dist = distanceToRock(top, h, 100);
+    const std::vector<float> clouds = blobNoise(w, h, seed + 1, 96);
+    const std::vector<float> stone = blobNoise(w, h, seed + 2, 24);
+    for (int y = 0; y < h; ++y) {
+        const float sky[3] = {skyAt(y, 0), skyAt(y, 1), skyAt(y, 2)};
+        for (int x = 0; x < w; ++x) {
+            const size_t i = size_t(y) * size_t(w) + size_t(x);
+            float* p = scene.px(x, y);
+            // the rock's share of the pixel: its coverage of the edge row, the only softening of the edge
+            // before the camera's sharpening
+            const float cover = std::clamp(float(y + 1) - edge[size_t(x)], 0.0f, 1.0f);
+            const float dark = 1.0f - darkening * std::exp(-dist[i] / 20.0f);
+            const float texture = 1.0f + 0.06f * (clouds[i] - 0.5f);
+            const float level = 0.003f * std::exp2(2.5f * stone[i]);
+            const float rockColour[3] = {1.1f, 1.0f, 0.85f};
+            for (int c = 0; c < 3; ++c)
+                p[c] = (1.0f - cover) * sky[c] * dark * texture + cover * level * rockColour[c];
+        }
+    }
+    if (rockTop)
+        *rockTop = top;
+    return scene;
+}
+
+} // namespace
+
+RadianceMap coastScene(int w, int h, uint64_t seed, std::vector<int>* rockTop) {
     Rng rng(seed);
     // The rock's top edge: a broad swell, a rough outline and a jagged fringe, and the sea rock in the
     // middle right with its steep sides and a rough top.
@@ -328,7 +366,6 @@ RadianceMap coastScene(int w, int h, uint64_t seed, std::vector<int>* rockTop) {
     const float base = 0.64f * float(h), plateau = 0.34f * float(h);
     const float left = 0.56f * float(w), right = 0.76f * float(w);
     std::vector<float> edge(static_cast<size_t>(w));
-    std::vector<int> top(static_cast<size_t>(w));
     for (int x = 0; x < w; ++x) {
         const size_t i = size_t(x);
         const float land = base + 22.0f * swell[i] + 5.0f * rough[i] + 1.5f * jagged[i];
@@ -336,33 +373,50 @@ RadianceMap coastScene(int w, int h, uint64_t seed, std::vector<int>* rockTop) {
                            (1.0f - smoothStep(right - 3.0f, right + 3.0f, float(x)));
         const float rock = plateau + 6.0f * crest[i] + 1.5f * jagged[i];
         edge[i] = std::clamp(land + (rock - land) * rise, 1.0f, float(h));
-        top[i] = int(std::ceil(edge[i]));
     }
-    const std::vector<float> dist = distanceToRock(top, h, 100);
-    const std::vector<float> clouds = blobNoise(w, h, seed + 1, 96);
-    const std::vector<float> stone = blobNoise(w, h, seed + 2, 24);
-    for (int y = 0; y < h; ++y) {
-        // the sky's colour as the middle exposure shows it, deeper blue at the top, paler at the horizon;
-        // close above the rock it darkens, by 45 % of its radiance right at the edge, 20 pixels on by 17 %
-        const float t = std::clamp(float(y) / base, 0.0f, 1.0f);
-        const float sky[3] = {0.42f + 0.14f * t, 0.58f + 0.11f * t, 0.84f + 0.06f * t};
-        for (int x = 0; x < w; ++x) {
-            const size_t i = size_t(y) * size_t(w) + size_t(x);
-            float* p = scene.px(x, y);
-            // the rock's share of the pixel: its coverage of the edge row, the only softening of the edge
-            // before the camera's sharpening
-            const float cover = std::clamp(float(y + 1) - edge[size_t(x)], 0.0f, 1.0f);
-            const float dark = 1.0f - 0.45f * std::exp(-dist[i] / 20.0f);
-            const float texture = 1.0f + 0.06f * (clouds[i] - 0.5f);
-            const float level = 0.003f * std::exp2(2.5f * stone[i]);
-            const float rockColour[3] = {1.1f, 1.0f, 0.85f};
-            for (int c = 0; c < 3; ++c)
-                p[c] = (1.0f - cover) * std::pow(sky[c], 2.2f) * dark * texture + cover * level * rockColour[c];
-        }
+    // the sky's colour as the middle exposure shows it, deeper blue at the top, paler at the horizon
+    return skyOverRock(
+        w, h, seed, edge,
+        [base](int y, int c) {
+            const float t = std::clamp(float(y) / base, 0.0f, 1.0f);
+            const float sky[3] = {0.42f + 0.14f * t, 0.58f + 0.11f * t, 0.84f + 0.06f * t};
+            return std::pow(sky[c], 2.2f);
+        },
+        0.45f, rockTop);
+}
+
+RadianceMap ridgeScene(int w, int h, uint64_t seed, std::vector<int>* rockTop) {
+    Rng rng(seed);
+    // The ridge: peaks and saddles every 140 to 260 pixels, joined by straight flanks up to about 45 degrees
+    // steep, with a rough outline and a jagged fringe.
+    std::vector<float> knotX{-40.0f}, knotY;
+    while (knotX.back() < float(w) + 40.0f)
+        knotX.push_back(knotX.back() + float(rng.range(140, 260)));
+    for (size_t k = 0; k < knotX.size(); ++k)
+        knotY.push_back(float(h) * (k % 2 ? 0.62f : 0.5f) + float(rng.range(-30, 30)));
+    const std::vector<float> rough = valueNoise1(w, 14, rng), jagged = valueNoise1(w, 4, rng);
+    std::vector<float> edge(static_cast<size_t>(w));
+    size_t k = 0;
+    for (int x = 0; x < w; ++x) {
+        while (knotX[k + 1] < float(x))
+            ++k;
+        const float a = (float(x) - knotX[k]) / (knotX[k + 1] - knotX[k]);
+        const float line = knotY[k] + (knotY[k + 1] - knotY[k]) * a;
+        edge[size_t(x)] =
+            std::clamp(line + 5.0f * rough[size_t(x)] + 1.5f * jagged[size_t(x)], 1.0f, float(h));
     }
-    if (rockTop)
-        *rockTop = top;
-    return scene;
+    // a hazy sky, pale blue at the top and nearly white above the ridge, about twice as bright as the middle
+    // exposure can hold: it clips the sky in every channel down to the rock, but for red at the very top;
+    // against the light the sky darkens little next to the rock (by 15 % at the edge)
+    const float low = 0.7f * float(h);
+    return skyOverRock(
+        w, h, seed, edge,
+        [low](int y, int c) {
+            const float t = std::clamp(float(y) / low, 0.0f, 1.0f);
+            const float sky[3] = {0.74f + 0.16f * t, 0.84f + 0.1f * t, 0.96f + 0.03f * t};
+            return std::pow(sky[c], 2.2f) * (1.8f + 0.5f * t);
+        },
+        0.15f, rockTop);
 }
 
 std::vector<Image16> cameraBracket(const RadianceMap& scene, const std::vector<float>& evs, uint64_t seed,

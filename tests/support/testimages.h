@@ -91,6 +91,13 @@ Image16 gaussianNoise(int w, int h, uint64_t seed, float mean, float sigma);
 /// pixels higher in the middle exposure. All lengths are in pixels, as in a picture 1080 pixels wide; the
 /// first rock row of every column goes into rockTop, rows above it are sky.
 RadianceMap coastScene(int w, int h, uint64_t seed, std::vector<int>* rockTop = nullptr);
+/// A mountain ridge under a bright, hazy sky, as a camera meets it against the light: peaks and saddles
+/// joined by flanks up to about 45 degrees steep, of the same dark rock as coastScene, under a sky pale blue
+/// at the top and nearly white above the ridge, about twice as bright as the middle exposure holds: the
+/// middle exposure clips it down to the rock (all but red at the very top). The sky darkens only a little
+/// next to the rock (by 15 % at the edge). Lengths as in a picture 1080 pixels wide; the first rock row of
+/// every column goes into rockTop, rows above it are sky.
+RadianceMap ridgeScene(int w, int h, uint64_t seed, std::vector<int>* rockTop = nullptr);
 /// Per pixel the distance (pixels) to the nearest rock pixel of a mass that fills every column x from
 /// row rockTop[x] down: 0 in the rock, at most reach.
 std::vector<float> distanceToRock(const std::vector<int>& rockTop, int h, int reach);

@@ -1,8 +1,9 @@
 // The shipped looks through the real main window: the first one, applied when a series opens, is a
 // natural look; every row of every built-in preset is edited on its own page, also where the lists do
 // not offer the operator; no look turns a JPEG bracket's smooth sky into tiles, specks or a stripe of a
-// colour neither of its neighbours has; and none draws a halo, a bright cap or a white rim along a dark
-// rock under a bright sky, mottles that sky or, as a natural look, takes its blue.
+// colour neither of its neighbours has; none draws a halo, a bright cap or a white rim along a dark rock
+// under a bright sky, mottles that sky or, as a natural look, takes its blue; and none lights a seam along
+// a ridge or mottles a sky that the middle exposure clipped.
 #include "document_fixture.h"
 
 #include "exposure.h"
@@ -217,6 +218,21 @@ SSky skyOf(const unsigned short* rgb, int width, int height, int sky) {
             saturation(rgb, width, height)};
 }
 
+// The fine structure of a stretch of sky: the range (levels) that holds 98 % of its 3 x 3 means less its
+// 17 x 17 means, over the pixels at least 16 from the picture's edges that `keep` (given the pixel's index)
+// takes. Mottling widens it.
+template <typename Keep>
+double bandPass(const std::vector<double>& l, int width, int height, Keep keep) {
+    const SummedArea area(l, width, height);
+    std::vector<double> fine;
+    for (int y = 16; y < height - 16; ++y)
+        for (int x = 16; x < width - 16; ++x)
+            if (keep(size_t(y) * size_t(width) + size_t(x)))
+                fine.push_back(area.mean(x, y, 1) - area.mean(x, y, 8));
+    std::sort(fine.begin(), fine.end());
+    return fine.empty() ? 0.0 : fine[fine.size() * 99 / 100] - fine[fine.size() / 100];
+}
+
 // What a look does along the rock edge of the coast bracket and to its open sky, in 8-bit levels:
 // - halo: the mean luma of the sky band 3 to 12 pixels above the rock's top edge over that of the sky 40 to
 //   80 pixels higher in the same columns (below 1 the band is darker);
@@ -286,29 +302,60 @@ SCoast coastOf(const unsigned short* rgb, int width, int height, const std::vect
         rise += std::max(l[at(x, top - 1)], l[at(x, top - 2)]) - column / n;
         ++columns;
     }
-    const SummedArea area(l, width, height);
-    std::vector<double> fine;
     double mean[3] = {0, 0, 0};
     long patch = 0;
-    for (int y = 16; y < height - 16; ++y)
+    for (int y = 16; y < 116; ++y)
         for (int x = 16; x < width - 16; ++x) {
             if (distance[at(x, y)] < 60.0f)
-                continue;
-            fine.push_back(area.mean(x, y, 1) - area.mean(x, y, 8));
-            if (y >= 116)
                 continue;
             for (size_t c = 0; c < 3; ++c)
                 mean[c] += rgb[at(x, y) * 3 + c];
             ++patch;
         }
-    std::sort(fine.begin(), fine.end());
     for (double& v : mean)
         v /= 65535.0 * double(std::max(patch, 1L));
     const std::array<double, 3> lab = labOf(mean);
     return {(band / double(std::max(inBand, 1L))) / (behind / double(std::max(inBehind, 1L))),
             rise / double(std::max(columns, 1L)),
-            fine.empty() ? 0.0 : fine[fine.size() * 99 / 100] - fine[fine.size() / 100],
+            bandPass(l, width, height, [&](size_t k) { return distance[k] >= 60.0f; }),
             std::hypot(lab[1], lab[2]), cap / double(std::max(capped, 1L))};
+}
+
+// The sky just above the ridge of the mountain bracket, in 16-column stretches: per stretch the mean luma of
+// the band 3 to 12 pixels from the rock over that of the sky 40 to 80 pixels from it, in those columns and
+// the 32 on either side (a flank's sky behind lies beside it as much as above it). Stretches with too
+// little of either, and those within 32 columns of the picture's sides, are left out (0).
+std::vector<double> ridgeBand(const unsigned short* rgb, int width, int height,
+                              const std::vector<float>& distance) {
+    std::vector<double> band(size_t(width), 0.0), behind(size_t(width), 0.0);
+    std::vector<long> inBand(size_t(width), 0), inBehind(size_t(width), 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const size_t k = size_t(y) * size_t(width) + size_t(x);
+            const float d = distance[k];
+            if (d >= 3.0f && d <= 12.0f) {
+                band[size_t(x)] += luma(rgb + 3 * k);
+                ++inBand[size_t(x)];
+            } else if (d >= 40.0f && d < 80.0f && y >= 8) {
+                behind[size_t(x)] += luma(rgb + 3 * k);
+                ++inBehind[size_t(x)];
+            }
+        }
+    std::vector<double> stretches;
+    for (int x0 = 32; x0 + 16 <= width - 32; x0 += 16) {
+        double b = 0, s = 0;
+        long nb = 0, ns = 0;
+        for (int x = x0; x < x0 + 16; ++x) {
+            b += band[size_t(x)];
+            nb += inBand[size_t(x)];
+        }
+        for (int x = x0 - 32; x < x0 + 48; ++x) {
+            s += behind[size_t(x)];
+            ns += inBehind[size_t(x)];
+        }
+        stretches.push_back(nb >= 64 && ns >= 256 ? (b / double(nb)) / (s / double(ns)) : 0.0);
+    }
+    return stretches;
 }
 
 // Writes the high bytes of a picture as a PNG file.
@@ -339,6 +386,71 @@ class ShippedLooksTest : public DocumentTest {
     void choose(HDRPresetGroupBox* tile) {
         QTest::mouseClick(tile->m_pLabel, Qt::LeftButton);
         QCoreApplication::processEvents();
+    }
+    /// Writes the scene as a camera's JPEG bracket at quality 75 (-2, 0 and +2 EV, the camera's sharpening at
+    /// 1) into the folder `name` as NAME_1.jpg ... NAME_3.jpg, darkest first.
+    QStringList writeCameraBracket(const testimg::RadianceMap& scene, const QString& name, uint64_t seed,
+                                   float noise) {
+        const QString dir = m_dir.filePath(name.toLower());
+        QDir().mkpath(dir);
+        QStringList paths;
+        for (const testimg::Image16& exposure :
+             testimg::cameraBracket(scene, {-2.0f, 0.0f, 2.0f}, seed, noise, 1.0f)) {
+            paths << dir + QString("/%1_%2.jpg").arg(name).arg(paths.size() + 1);
+            EXPECT_TRUE(testimg::writeJpeg8(paths.last(), exposure, 75)) << paths.last().toStdString();
+        }
+        return paths;
+    }
+    /// Opens the bracket in the main window, writes the merged picture into the looks folder as
+    /// <prefix>bracket_<form>.png and returns it (empty where it is not width x height).
+    std::vector<unsigned short> openBracket(const QStringList& paths, int width, int height,
+                                            const QString& prefix) {
+        open()->loadExposureLatitude(paths);
+        m_pWindow->resize(1400, 1000);
+        m_pWindow->show();
+        std::vector<unsigned short> source = merged();
+        if (source.size() != size_t(width) * size_t(height) * 3)
+            return {};
+        writePicture(source.data(), width, height, picturePath(prefix + "bracket"));
+        return source;
+    }
+    /// Chooses every shipped look in turn as the user does and hands its tile, its file's base name and its
+    /// result (width x height, also written into the looks folder as <prefix><name>_<form>.png) to `measure`.
+    using Measure = std::function<void(HDRPresetGroupBox*, const QString&, const unsigned short*)>;
+    void eachLook(int width, int height, const QString& prefix, const Measure& measure) {
+        const QVector<HDRPresetGroupBox*> looks = tiles();
+        ASSERT_FALSE(looks.isEmpty());
+        for (HDRPresetGroupBox* tile : looks) {
+            choose(tile);
+            const QString name = QFileInfo(tile->FileName()).completeBaseName();
+            ASSERT_EQ(CPostProcessing::GetBufferSize(), QSize(width, height)) << name.toStdString();
+            const unsigned short* result = CPostProcessing::GetBuffer();
+            writePicture(result, width, height, picturePath(prefix + name));
+            measure(tile, name, result);
+        }
+    }
+    /// The preview at 100 %, grabbed as the screenshot shippedlooks_<name>_<form>.
+    void grabAtFullSize(const QString& name) {
+        HDRImagePreview* preview = m_pWindow->m_pImagePreview;
+        QTest::mouseClick(preview->m_p1to1Button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(preview->Zoom(), 100);
+        EXPECT_TRUE(apptest::saveScreenshot(preview, QString("shippedlooks_%1_%2").arg(name, formName())));
+    }
+    QString picturePath(const QString& name) const {
+        const QString folder = apptest::outputFolder() + "/looks";
+        QDir().mkpath(folder);
+        return folder + "/" + name + "_" + formName() + ".png";
+    }
+    /// An exposure as the program reads it, 16 bits per channel (empty where it cannot be read).
+    static std::vector<unsigned short> readAsTheProgramDoes(const QString& path, int width, int height) {
+        testimg::Bitmap jpeg(FreeImage_Load(FIF_JPEG, QFile::encodeName(path).constData(), JPEG_ACCURATE));
+        if (!jpeg || int(FreeImage_GetWidth(jpeg.get())) != width ||
+            int(FreeImage_GetHeight(jpeg.get())) != height)
+            return {};
+        std::vector<unsigned short> rgb(size_t(width) * size_t(height) * 3);
+        CExposure::own_FreeImage_ConvertToRGB16(jpeg.get(), rgb.data(), true);
+        return rgb;
     }
 };
 
@@ -505,47 +617,23 @@ TEST_P(ShippedLooksTest, NoShippedLookDrawsAHaloAlongARockEdgeOrMottlesOrGreysAS
     std::vector<int> rockTop;
     const testimg::RadianceMap scene = testimg::coastScene(w, h, 11, &rockTop);
     const std::vector<float> distance = testimg::distanceToRock(rockTop, h, 80);
-    const QString dir = m_dir.filePath("coast");
-    QDir().mkpath(dir);
-    QStringList paths;
-    for (const testimg::Image16& exposure :
-         testimg::cameraBracket(scene, {-2.0f, 0.0f, 2.0f}, 200, 0.003f, 1.0f)) {
-        paths << dir + QString("/COAST_%1.jpg").arg(paths.size() + 1);
-        ASSERT_TRUE(testimg::writeJpeg8(paths.last(), exposure, 75));
-    }
+    const QStringList paths = writeCameraBracket(scene, "COAST", 200, 0.003f);
     // the middle exposure as the program reads it
-    std::vector<unsigned short> middle(size_t(w) * size_t(h) * 3);
-    {
-        testimg::Bitmap jpeg(FreeImage_Load(FIF_JPEG, QFile::encodeName(paths[1]).constData(), JPEG_ACCURATE));
-        ASSERT_TRUE(jpeg);
-        CExposure::own_FreeImage_ConvertToRGB16(jpeg.get(), middle.data(), true);
-    }
-    open()->loadExposureLatitude(paths);
-    m_pWindow->resize(1400, 1000);
-    m_pWindow->show();
-    const std::vector<unsigned short> source = merged();
+    const std::vector<unsigned short> middle = readAsTheProgramDoes(paths[1], w, h);
+    ASSERT_EQ(middle.size(), size_t(w) * size_t(h) * 3);
+    const std::vector<unsigned short> source = openBracket(paths, w, h, "coast_");
     ASSERT_EQ(source.size(), size_t(w) * size_t(h) * 3);
     const SCoast camera = coastOf(middle.data(), w, h, rockTop, distance);
     const SCoast bracket = coastOf(source.data(), w, h, rockTop, distance);
-    const QString pictures = apptest::outputFolder() + "/looks";
-    QDir().mkpath(pictures);
-    writePicture(source.data(), w, h, pictures + "/coast_bracket_" + formName() + ".png");
     const auto print = [](const char* name, const SCoast& f) {
         std::printf("%-32s halo %.4f, cap %.4f, rise %+5.1f, band-pass %5.2f, sky C* %4.1f\n", name, f.halo,
                     f.cap, f.rise, f.bandPass, f.chroma);
     };
     print("middle exposure", camera);
     print("merged bracket", bracket);
-    HDRImagePreview* preview = m_pWindow->m_pImagePreview;
-    const QVector<HDRPresetGroupBox*> looks = tiles();
-    ASSERT_FALSE(looks.isEmpty());
-    for (HDRPresetGroupBox* tile : looks) {
-        choose(tile);
-        const QString name = QFileInfo(tile->FileName()).completeBaseName();
+    const HDRPresetGroupBox* first = tiles().value(0);
+    eachLook(w, h, "coast_", [&](HDRPresetGroupBox* tile, const QString& name, const unsigned short* result) {
         const std::string look = name.toStdString();
-        ASSERT_EQ(CPostProcessing::GetBufferSize(), QSize(w, h)) << look;
-        const unsigned short* result = CPostProcessing::GetBuffer();
-        writePicture(result, w, h, pictures + "/coast_" + name + "_" + formName() + ".png");
         const SCoast f = coastOf(result, w, h, rockTop, distance);
         print(qPrintable(name), f);
         const QString category = tile->m_pPostProcessing->GetCategory();
@@ -559,14 +647,80 @@ TEST_P(ShippedLooksTest, NoShippedLookDrawsAHaloAlongARockEdgeOrMottlesOrGreysAS
             EXPECT_NEAR(f.chroma / bracket.chroma, 1.0, 0.1) << look;
         }
         // the first look and the strongest one at 100 %, as the preview shows them
-        if (tile == looks.first() || name == "pp_v0_13_surreal_dramatic") {
-            QTest::mouseClick(preview->m_p1to1Button, Qt::LeftButton);
-            QCoreApplication::processEvents();
-            EXPECT_EQ(preview->Zoom(), 100);
-            EXPECT_TRUE(
-                apptest::saveScreenshot(preview, QString("shippedlooks_coast_%1_%2").arg(name, formName())));
-        }
-    }
+        if (tile == first || name == "pp_v0_13_surreal_dramatic")
+            grabAtFullSize("coast_" + name);
+    });
+}
+
+// The looks on a JPEG bracket closer to a photographer's against the light: a dark mountain ridge with
+// peaks and steep flanks under a hazy, bright sky that the middle exposure clips in every channel (the
+// camera's own picture of that sky is the darkest exposure), at quality 75 and with the little grain a
+// camera's noise reduction leaves. The band 3 to 12 pixels above the ridge is where the merge mixes the
+// exposures, and it comes out brighter than the sky further up. Each 16-column stretch of that band is
+// held to the merged picture against the sky 40 to 80 pixels from the rock: no look may brighten it by
+// more than 5 %, its mean and its worst stretch alike, what the test above allows the artistic and
+// surreal looks (against a clipped sky every look's tone curve steepens the band a little, the natural
+// ones by up to 2.6 %); and the clipped sky's fine structure may reach twice the darkest exposure's. The
+// looks shipped before lit a faint seam along the ridge in "Starker Kontrast", its band 4.5 to 5.5 % and
+// its worst stretch 9 to 11 % brighter than in the merged picture, and "Dramatisch" its worst stretch by
+// 6 %, and mottled the clipped sky in "Starker Kontrast", "Dramatisch" and "Kräftig" to 2.1 to 2.5 times
+// the camera's fine structure.
+TEST_P(ShippedLooksTest, NoShippedLookLightsASeamAlongARidgeOrMottlesAClippedSky) {
+    COptions::getInstance()->previewMode = false; // the looks at the size they are saved at
+    modelservices::SetPreviewMode(false);
+    const int w = 1080, h = 720;
+    std::vector<int> rockTop;
+    const testimg::RadianceMap scene = testimg::ridgeScene(w, h, 23, &rockTop);
+    const std::vector<float> distance = testimg::distanceToRock(rockTop, h, 80);
+    const QStringList paths = writeCameraBracket(scene, "RIDGE", 300, 0.0015f);
+    // the darkest and the middle exposure as the program reads them
+    const std::vector<unsigned short> darkest = readAsTheProgramDoes(paths[0], w, h),
+                                      middle = readAsTheProgramDoes(paths[1], w, h);
+    ASSERT_EQ(darkest.size(), size_t(w) * size_t(h) * 3);
+    ASSERT_EQ(middle.size(), darkest.size());
+    // the open sky: at least 60 pixels from the rock, clipped in every channel of the middle exposure
+    const auto clipped = [&](size_t k) {
+        return distance[k] >= 60.0f &&
+               std::min({middle[3 * k], middle[3 * k + 1], middle[3 * k + 2]}) >= 250 * 257;
+    };
+    long openSky = 0;
+    for (size_t k = 0; k < distance.size(); ++k)
+        openSky += clipped(k);
+    ASSERT_GT(openSky, long(w) * h / 8) << "the middle exposure clips the sky";
+    const double camera = bandPass(lumaPlane(darkest.data(), w, h), w, h, clipped);
+
+    const std::vector<unsigned short> source = openBracket(paths, w, h, "ridge_");
+    ASSERT_EQ(source.size(), size_t(w) * size_t(h) * 3);
+    const std::vector<double> bracket = ridgeBand(source.data(), w, h, distance);
+    std::printf("%-32s band-pass %5.2f\n", "darkest exposure", camera);
+    std::printf("%-32s band-pass %5.2f\n", "merged bracket",
+                bandPass(lumaPlane(source.data(), w, h), w, h, clipped));
+    eachLook(w, h, "ridge_", [&](HDRPresetGroupBox*, const QString& name, const unsigned short* result) {
+        const std::string look = name.toStdString();
+        const std::vector<double> band = ridgeBand(result, w, h, distance);
+        ASSERT_EQ(band.size(), bracket.size());
+        double sum = 0, worst = 0;
+        int stretches = 0;
+        for (size_t k = 0; k < band.size(); ++k)
+            if (band[k] > 0 && bracket[k] > 0) {
+                const double ratio = band[k] / bracket[k];
+                sum += ratio;
+                worst = std::max(worst, ratio);
+                ++stretches;
+            }
+        ASSERT_GT(stretches, 40) << look;
+        const double mean = sum / stretches;
+        const double fine = bandPass(lumaPlane(result, w, h), w, h, clipped);
+        std::printf("%-32s band %.4f, worst stretch %.4f, band-pass %5.2f (%.2f times)\n", qPrintable(name),
+                    mean, worst, fine, fine / camera);
+        // within half a per cent, about a level, as above
+        EXPECT_LE(mean, 1.055) << look;
+        EXPECT_LE(worst, 1.055) << look;
+        EXPECT_LE(fine, 2.0 * camera) << look;
+        // the two looks measured on the photographer's brackets, at 100 % as the preview shows them
+        if (name == "pp_v0_10_monochrome_dramatic" || name == "pp_v0_14_surreal_strong")
+            grabAtFullSize("ridge_" + name);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, ShippedLooksTest,

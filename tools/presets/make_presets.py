@@ -13,25 +13,36 @@ Every look begins by cleaning the merged picture: the tone mapping and the detai
 contrast several times, and the 8 x 8 blocks that a camera's JPEG quality 75 leaves in a smooth sky come out
 as tiles and mottle. The cleaning is "Entrauschen", followed in every look but the first two by the
 edge-preserving smoothing at a radius of 10 pixels; the two surreal looks run that smoothing twice instead.
-The smoothing stays below a radius of 14 pixels: from there on it samples every second pixel, keeps the
-columns of one parity apart and lets the looks draw fine stripes.
+Where the middle exposure clips a bright sky, the merged sky is the darkest exposure's alone, with its
+blocks, and the looks that lift it most smooth wider: "Starker Kontrast" at 12.5 pixels and softer (0.4),
+"Dramatisch" twice at 12.5 pixels. The smoothing stays below a radius of 14 pixels: from there on it
+samples every second pixel, keeps the columns of one parity apart and lets the looks draw fine stripes.
 
-The tone mappings keep their micro detail at zero and their macro detail low (at most 0.3; only the
-surreal "Dramatisch" more): both lift a difference by its square root, so a step of a sixteenth of a level
-comes out as specks and tiles, and a smooth sky mottles. The looks take their local contrast from "Local
-Contrast" and "Schärfen", whose gain stays in proportion to the difference (and "Schärfen" leaves the
-smallest ones alone), and their colour from the contrast of "Helligkeit Kontrast Gamma" more than from "Farbleuchtkraft",
-which lifts nearly grey colours most and turns the faint green where a blue sky passes into an orange one
-into a green stripe. "Farbleuchtkraft" leaves the colours as they are at about 0.5: below, it greys them
-(at 0.3 the first look halved the blue of a sky), so the natural looks keep it near 0.5. "Local Contour"
-brightens every pixel that differs from its surroundings, darker or lighter, and paints specks over a sky
-and a halo along a bright horizon: no look uses it.
+The tone mappings keep their micro detail at zero and their macro detail low (at most 0.3, "Starker
+Kontrast" 0.25 and "Kräftig" 0.2; only the surreal "Dramatisch" more): both lift a difference by its
+square root, so a step of a sixteenth of a level comes out as specks and tiles, and a smooth sky mottles.
+The looks take their local contrast from "Local Contrast" and "Schärfen", whose gain stays in proportion
+to the difference (and "Schärfen" leaves the smallest ones alone), and their colour from the contrast of
+"Helligkeit Kontrast Gamma" more than from "Farbleuchtkraft", which lifts nearly grey colours most and
+turns the faint green where a blue sky passes into an orange one into a green stripe. "Farbleuchtkraft"
+leaves the colours as they are at about 0.5: below, it greys them (at 0.3 the first look halved the blue
+of a sky), so the natural looks keep it near 0.5. "Local Contour" brightens every pixel that differs from
+its surroundings, darker or lighter, and paints specks over a sky and a halo along a bright horizon: no
+look uses it.
 
 Along a dark edge under a bright sky the merged picture already has the sky brighter close to the edge
 than further up (the merge's smoothed weights give it more of the bright exposure). "Local Contrast" lifts
 that band further, the more the stronger it is, and the tone mapping's macro detail lowers it a little;
 the natural, landscape, architecture and monochrome looks keep the band no brighter against the sky
-behind it than the merged picture has it, the artistic and surreal ones at most 5 % brighter.
+behind it than the merged picture has it, the artistic and surreal ones at most 5 % brighter. A small
+window of "Local Contrast" draws the darkening of the sky next to a rock out into a bright shoulder above
+it, so the landscape, architecture, monochrome and surreal looks take the widest (1.0), and the tone
+mappings of "Detailreich", "Abendlicht", "Klare Linien", "Innenraum" and "Sepia" a small one (0.06).
+Against a sky that the middle exposure clips, the band above a ridge is where the merge mixes the
+exposures, and strong local contrast on a lightly compressed picture lights it as a seam: "Starker
+Kontrast" compresses the picture with its tone mapping at full strength and takes its contrast back from
+"Local Contrast" at full strength, "Dramatisch" compresses at 0.9; every look keeps that band within 5 %
+of the merged picture's against the sky behind it.
 tests/ui/test_shippedlooks.cpp measures all of this."""
 import os
 import sys
@@ -64,6 +75,7 @@ BASIC = lambda brightness, contrast: ("BasicTools", {0: brightness, 1: contrast,
 
 CLEAN = [DENOISE(0.55), SMOOTH(0.04, 0.3)]
 CLEAN_TWICE = [SMOOTH(0.04, 0.3), SMOOTH(0.04, 0.3)]
+CLEAN_WIDER = [SMOOTH(0.05, 0.3), SMOOTH(0.05, 0.3)]
 
 # file name, time stamp, category, display name, operator stack; in the order of the tiles
 PRESETS = [
@@ -74,29 +86,30 @@ PRESETS = [
     ("03_natural_fresh", 1700000002, "natural", "Klar und frisch",
      CLEAN + [tm("TMsigmoid", 0.12, 0.5, 0.3, 0.15, 0.0), LOCAL(0.3, 0.5), SHARPEN(0.6), INTENSITY(0.51)]),
     ("04_landscape_detail", 1700000003, "landscape", "Detailreich",
-     CLEAN + [tm("TMfattal", 0.1, 0.65, 0.3, 0.3, 0.0), LOCAL(0.1, 0.45), SHARPEN(0.8), INTENSITY(0.56)]),
+     CLEAN + [tm("TMfattal", 0.06, 0.65, 0.3, 0.3, 0.0), LOCAL(1.0, 0.45), SHARPEN(0.8), INTENSITY(0.56)]),
     ("05_landscape_evening", 1700000004, "landscape", "Abendlicht",
-     CLEAN + [tm("TMmeanlog", 0.15, 0.55, 0.4, 0.4, 0.0), LOCAL(0.3, 0.4), TEMPERATURE(0.7), VIGNETTE(0.4, 0.1)]),
+     CLEAN + [tm("TMmeanlog", 0.06, 0.55, 0.4, 0.4, 0.0), LOCAL(1.0, 0.4), TEMPERATURE(0.7), VIGNETTE(0.4, 0.1)]),
     ("06_architecture_clear", 1700000005, "architecture", "Klare Linien",
-     CLEAN + [tm("TMgradlum", 0.1, 0.6, 0.3, 0.25, 0.0), LOCAL(0.1, 0.5), SHARPEN(1.0)]),
+     CLEAN + [tm("TMgradlum", 0.06, 0.6, 0.3, 0.25, 0.0), LOCAL(1.0, 0.5), SHARPEN(1.0)]),
     ("07_architecture_interior", 1700000006, "architecture", "Innenraum",
-     CLEAN + [tm("TMmeanlin", 0.2, 0.6, 0.7, 0.3, 0.0), LOCAL(0.2, 0.45), SHARPEN(0.5)]),
+     CLEAN + [tm("TMmeanlin", 0.06, 0.6, 0.7, 0.3, 0.0), LOCAL(1.0, 0.4), SHARPEN(0.5)]),
     ("08_monochrome_classic", 1700000009, "monochrome", "Klassisch",
-     CLEAN + [tm("TMmeanlog", 0.12, 0.55, 0.3, 0.25, 0.0), LOCAL(0.3, 0.5), GREY]),
+     CLEAN + [tm("TMmeanlog", 0.12, 0.55, 0.3, 0.25, 0.0), LOCAL(1.0, 0.5), GREY]),
     ("09_monochrome_sepia", 1700000011, "monochrome", "Sepia",
-     CLEAN + [tm("TMmeanlog", 0.15, 0.5, 0.35, 0.3, 0.0), LOCAL(0.3, 0.45), ("Sepia", {})]),
+     CLEAN + [tm("TMmeanlog", 0.06, 0.5, 0.35, 0.3, 0.0), LOCAL(1.0, 0.45), ("Sepia", {})]),
     ("10_monochrome_dramatic", 1700000010, "monochrome", "Starker Kontrast",
-     CLEAN + [tm("TMfattal", 0.08, 0.6, 0.4, 0.3, 0.0), LOCAL(0.3, 0.85), GREY, VIGNETTE(0.35, 0.15)]),
+     [DENOISE(0.55), SMOOTH(0.05, 0.4), tm("TMfattal", 0.08, 1.0, 0.25, 0.25, 0.0), LOCAL(1.0, 1.0), GREY,
+      VIGNETTE(0.35, 0.15)]),
     ("11_artistic_glow", 1700000013, "artistic", "Weicher Glanz",
      CLEAN + [tm("TMmeanlog", 0.15, 0.45, 0.35, 0.3, 0.0), ("ImageBloom", {0: 0.02, 1: 0.7, 2: 0.6})]),
     ("12_artistic_bleach", 1700000012, "artistic", "Ausgebleicht",
      CLEAN + [tm("TMmeanlog", 0.12, 0.6, 0.3, 0.1, 0.0), LOCAL(0.3, 0.5),
               ("BleachBypass", {0: 0.4, 1: 0.7, 2: RISING})]),
     ("13_surreal_dramatic", 1700000008, "surreal", "Dramatisch",
-     CLEAN_TWICE + [tm("TMfattal", 0.06, 0.6, 0.5, 0.7, 0.0), LOCAL(0.3, 0.7), SHARPEN(0.8), VIGNETTE(0.3, 0.2),
+     CLEAN_WIDER + [tm("TMfattal", 0.1, 0.9, 0.5, 0.6, 0.0), LOCAL(1.0, 0.75), SHARPEN(0.8), VIGNETTE(0.3, 0.2),
                     BASIC(0.5, 0.6)]),
     ("14_surreal_strong", 1700000007, "surreal", "Kräftig",
-     CLEAN_TWICE + [tm("TMlummeangrad", 0.08, 0.75, 0.4, 0.3, 0.0), LOCAL(0.3, 0.55), SHARPEN(0.6),
+     CLEAN_TWICE + [tm("TMlummeangrad", 0.08, 0.75, 0.4, 0.2, 0.0), LOCAL(1.0, 0.6), SHARPEN(0.6),
                     INTENSITY(0.53), BASIC(0.47, 0.7)]),
 ]
 
