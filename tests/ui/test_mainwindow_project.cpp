@@ -15,22 +15,28 @@
 #include "hdrprogresswindow.h"
 #include "project.h"
 #include "projectfile.h"
+#include "shown_texts.h"
 #include "ui_input.h"
 #include "urlopener.h"
 #include "userfolder.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolTip>
 #include <QUrl>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -130,6 +136,23 @@ class ProjectWindowTest : public ::testing::TestWithParam<BuildForm> {
         ASSERT_TRUE(row->Exposure()->IsActive());
         ASSERT_TRUE(action("saveProjectAct")->isEnabled()) << "the change marks the document";
     }
+    /// The document saved as a project under each name (from a start without recent projects), then the
+    /// start page in a window of 1000 x 700: its browser, null when a save or the page failed.
+    QTextBrowser* startPageAfterSaving(const QStringList& stems) {
+        QFile::remove(lumivo::userFolder() + "recentprojects.ini");
+        makeDocument();
+        for (const QString& stem : stems) {
+            g_chosen = path(stem);
+            m_window->saveProjectAs();
+            if (!QFileInfo(path(stem + ".hdrLumivo")).isFile())
+                return nullptr;
+        }
+        m_window->newProject();
+        m_window->resize(1000, 700);
+        m_window->show();
+        HDRInfoDockWidget* start = m_window->m_pInfoDockWidgetStart;
+        return start->isVisible() ? start->findChild<QTextBrowser*>() : nullptr;
+    }
     std::vector<uint16_t> merged() const {
         CExposureSeries* s = m_window->ExposureSeries();
         s->HasStateChanged(true);
@@ -180,19 +203,10 @@ TEST_P(ProjectWindowTest, SavedProjectOpensToTheSameResult) {
 }
 
 TEST_P(ProjectWindowTest, StartPageOffersTheWaysToBeginAndTheProjectsUsedLast) {
-    QFile::remove(lumivo::userFolder() + "recentprojects.ini");
-    makeDocument();
-    g_chosen = path("Hafen");
-    m_window->saveProjectAs();
     const QString project = path("Hafen.hdrLumivo");
-    ASSERT_TRUE(QFileInfo(project).isFile());
-    m_window->newProject();
-    m_window->resize(1000, 700);
-    m_window->show();
-    HDRInfoDockWidget* start = m_window->m_pInfoDockWidgetStart;
-    ASSERT_TRUE(start->isVisible());
-    QTextBrowser* browser = start->findChild<QTextBrowser*>();
+    QTextBrowser* browser = startPageAfterSaving({"Hafen"});
     ASSERT_NE(browser, nullptr);
+    HDRInfoDockWidget* start = m_window->m_pInfoDockWidgetStart;
     EXPECT_TRUE(browser->toPlainText().contains("Hafen")) << browser->toPlainText().toStdString();
     EXPECT_FALSE(browser->toPlainText().contains("example.org"));
     // The page has the window's dark colours, not a pale box of its own.
@@ -229,6 +243,46 @@ TEST_P(ProjectWindowTest, StartPageOffersTheWaysToBeginAndTheProjectsUsedLast) {
     EXPECT_EQ(m_window->ProjectPath(), project);
     EXPECT_NE(m_window->ExposureSeries(), nullptr);
     EXPECT_TRUE(start->isHidden());
+}
+
+// Two projects named near the longest name the file system takes, in plain letters and in accented ones
+// (240 bytes each): the start page lists each shortened in its middle, so the page stays within the
+// window instead of scrolling sideways past its picture and buttons, and each link still opens its
+// project and names the whole path on hover.
+TEST_P(ProjectWindowTest, StartPageFitsProjectsOfTheLongestNamesIntoTheWindow) {
+    const QStringList stems{QString(240, QLatin1Char('L')), QString(120, QChar(0xE9))};
+    QTextBrowser* browser = startPageAfterSaving(stems);
+    ASSERT_NE(browser, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(browser->horizontalScrollBar()->maximum(), 0) << "the page scrolls sideways";
+    EXPECT_TRUE(apptest::saveScreenshot(
+        m_window.get(),
+        QString("start_page_long_names_%1").arg(GetParam() == BuildForm::Later ? "later" : "vantrel")));
+    const QString shown = browser->toPlainText();
+    for (const QString& stem : stems) {
+        SCOPED_TRACE(stem.left(1).toStdString());
+        const QString project = path(stem + ".hdrLumivo");
+        EXPECT_FALSE(shown.contains(stem));
+        EXPECT_TRUE(shown.contains(stem.left(3) + QChar(0x2026))) << shown.toStdString();
+        const QString href = QUrl::fromLocalFile(project).toString(QUrl::FullyEncoded);
+        const std::optional<QPoint> at = uitest::linkPoint(browser, href);
+        ASSERT_TRUE(at.has_value());
+        // the browser shows a link's tip without taking the event, so the tip is read where it shows:
+        // the whole path, its lines broken within the screen
+        QToolTip::hideText();
+        (void)uitest::hoverText(browser->viewport(), *at);
+        ASSERT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text().remove(QChar(0x200B)), QDir::toNativeSeparators(project));
+        for (const QWidget* tip : QApplication::topLevelWidgets()) {
+            if (tip->inherits("QTipLabel") && tip->isVisible()) {
+                EXPECT_LE(tip->width(), tip->screen()->geometry().width());
+            }
+        }
+    }
+    ASSERT_TRUE(uitest::clickLink(
+        browser, QUrl::fromLocalFile(path(stems[1] + ".hdrLumivo")).toString(QUrl::FullyEncoded)));
+    EXPECT_EQ(m_window->ProjectPath(), path(stems[1] + ".hdrLumivo"));
+    EXPECT_NE(m_window->ExposureSeries(), nullptr);
 }
 
 std::vector<SFileDialogRequest> g_requests;

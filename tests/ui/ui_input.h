@@ -12,6 +12,8 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
+#include <optional>
+
 namespace uitest {
 
 /// Sets a slider as the user leaves it: the value, then the release report.
@@ -44,8 +46,8 @@ inline QStringList linksOf(QTextBrowser* browser) {
     return links;
 }
 
-/// Clicks the browser's link to href where it is drawn, as a user would; false when there is none.
-inline bool clickLink(QTextBrowser* browser, const QString& href) {
+/// Where the browser draws its link to href, in its viewport; empty when it has none.
+inline std::optional<QPoint> linkPoint(QTextBrowser* browser, const QString& href) {
     QTextDocument* document = browser->document();
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -54,11 +56,17 @@ inline bool clickLink(QTextBrowser* browser, const QString& href) {
                 continue;
             QTextCursor cursor(document);
             cursor.setPosition(fragment.position() + fragment.length() / 2);
-            const QPoint at = browser->cursorRect(cursor).center();
-            QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-            return true;
+            return browser->cursorRect(cursor).center();
         }
-    return false;
+    return std::nullopt;
+}
+
+/// Clicks the browser's link to href where it is drawn, as a user would; false when there is none.
+inline bool clickLink(QTextBrowser* browser, const QString& href) {
+    const std::optional<QPoint> at = linkPoint(browser, href);
+    if (at)
+        QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier, *at);
+    return at.has_value();
 }
 
 } // namespace uitest

@@ -172,8 +172,6 @@ void HDRMainWindow::createDocks() {
     connect(m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, this,
             &HDRMainWindow::updateCurrentPostProcessing);
 
-    m_strStartPageText = startPageText();
-
     m_pInfoDockWidget = new HDRInfoDockWidget(tr("Informationen"), this);
     m_pInfoDockWidget->setObjectName("m_pInfoDockWidget");
     m_pInfoDockWidget->hide();
@@ -190,6 +188,8 @@ void HDRMainWindow::createDocks() {
         dock->SetPictureFolder(InstallationFolder());
         connect(dock, &HDRInfoDockWidget::linkClicked, this, &HDRMainWindow::startPageLinkClicked);
     }
+    // measured in the start dock's font
+    m_strStartPageText = startPageText();
 
     m_pCompareDock = new CCompareDockWidget(tr("Compare Window"), this);
     m_pCompareDock->setObjectName("compare_window");

@@ -13,13 +13,17 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QSettings>
+#include <QTextBoundaryFinder>
 #include <QUrl>
 
 namespace {
 const char* const pcRECENT_FILE = "recentprojects.ini";
 const char* const pcRECENT_KEY = "projects";
 constexpr int iRECENT_COUNT = 6;
+// the room, in pixels, of a recent project's name and of its folder on the start page
+constexpr int iRECENT_TEXT_WIDTH = 320;
 const char* const pcSTART_SCHEME = "lumivo";
 // The ways to begin a document, by the object names of their actions.
 const char* const pcSTART_ACTIONS[] = {"loadExposureLatitudeAct", "loadImageAct", "openProjectAct"};
@@ -30,6 +34,15 @@ QString buttonText(const QAction* action) {
     if (text.endsWith("..."))
         text.chop(3);
     return text.trimmed().toHtmlEscaped();
+}
+
+QString breakableAnywhere(const QString& text) {
+    QString breakable;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype from = 0, to = characters.toNextBoundary(); to > from;
+         from = to, to = characters.toNextBoundary())
+        breakable += text.mid(from, to - from) + QChar(0x200B);
+    return breakable;
 }
 } // namespace
 
@@ -62,14 +75,27 @@ QString HDRMainWindow::startPageText() {
     if (!recent.isEmpty()) {
         page += "<p align=\"center\"><b>" + tr("Zuletzt verwendete Projekte").toHtmlEscaped() + "</b></p>";
         page += "<table align=\"center\" cellspacing=\"2\">";
+        // A name near the longest the file system takes is one word the page cannot break: it would
+        // stretch the page far past the window and squeeze the folder beside it into a column of letters.
+        // Name and folder are shortened in their middle, between whole characters, to a room of their
+        // own, and the link names the whole path on hover; as a tool tip breaks its lines between words
+        // only, a zero-width space after each of the path's characters lets it break anywhere, unseen,
+        // rather than run past the screen.
+        m_pInfoDockWidgetStart->ensurePolished();
+        const QFontMetrics metrics(m_pInfoDockWidgetStart->font());
+        const auto fitted = [&metrics](const QString& text) {
+            return metrics.elidedText(text, Qt::ElideMiddle, iRECENT_TEXT_WIDTH).toHtmlEscaped();
+        };
         for (const QString& path : recent) {
             const QFileInfo info(path);
-            page += ReplaceStyleSheetCodes(
-                        "<tr><td><a href=\"%1\" style=\"color: #STYLE_TEXTCOLOR+1;\">%2</a></td>"
-                        "<td style=\"color: #STYLE_TEXTCOLOR-2; padding-left: 12px;\">%3</td></tr>")
-                        .arg(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded),
-                             info.completeBaseName().toHtmlEscaped(),
-                             QDir::toNativeSeparators(info.absolutePath()).toHtmlEscaped());
+            page +=
+                ReplaceStyleSheetCodes(
+                    "<tr><td><a href=\"%1\" title=\"%2\" style=\"color: #STYLE_TEXTCOLOR+1;\">%3</a></td>"
+                    "<td style=\"color: #STYLE_TEXTCOLOR-2; padding-left: 12px;\">%4</td></tr>")
+                    .arg(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded),
+                         breakableAnywhere(QDir::toNativeSeparators(info.absoluteFilePath())).toHtmlEscaped(),
+                         fitted(info.completeBaseName()),
+                         fitted(QDir::toNativeSeparators(info.absolutePath())));
         }
         page += "</table>";
     }
