@@ -188,6 +188,28 @@ TEST_P(ProjectNameTest, ProjectSavedIsSaidOnlyOnceTheProjectFileIsInPlace) {
     EXPECT_EQ(QDir(project).entryList(QDir::Files), QStringList{"notes.txt"});
 }
 
+// A "save project as" that failed leaves the document without a project of that name: the next "save
+// project" asks for a name again instead of trying the refused one once more, and the name given then
+// is saved.
+TEST_P(ProjectNameTest, AFailedSaveAsLeavesNoRefusedNameBehind) {
+    int asked = 0;
+    HDRFileDialog::SetHook([&](SFileDialogRequest& request) {
+        ++asked;
+        return request.kind == SFileDialogRequest::SAVE_FILE ? QStringList{m_chosen} : QStringList();
+    });
+    const QString refused = m_dir.filePath("shoot/" + QString("a").repeated(246));
+    ASSERT_TRUE(QDir().mkpath(m_dir.filePath("shoot")));
+    saveAs(refused);
+    ASSERT_EQ(asked, 1);
+    ASSERT_TRUE(m_pWindow->saveProjectAct->isEnabled()) << "the document stays unsaved";
+    EXPECT_FALSE(m_pWindow->windowTitle().contains("aaaaaaaa")) << m_pWindow->windowTitle().toStdString();
+    m_chosen = m_dir.filePath("shoot/Leuchtturm");
+    m_pWindow->saveProjectAct->trigger();
+    EXPECT_EQ(asked, 2) << "saving asks for a name again";
+    EXPECT_EQ(pf::Check(m_chosen + ".hdrLumivo"), pf::OPEN_OK);
+    EXPECT_FALSE(m_pWindow->saveProjectAct->isEnabled()) << "the document is saved";
+}
+
 INSTANTIATE_TEST_SUITE_P(BothForms, ProjectNameTest,
                          ::testing::Values(lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later),
                          viewstest::formName);

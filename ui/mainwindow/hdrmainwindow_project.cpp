@@ -211,9 +211,12 @@ void HDRMainWindow::saveProjectAs() {
     if (target != chosen && !HDRFileDialog::ConfirmOverwrite(this, target))
         return;
     HDRFileDialog::RememberFolder(target, folder);
-    m_strProjectPath = target;
+    // A name the save could not take is not the document's: "save project" goes on to save where it
+    // saved before, or asks again.
+    const QString previous = std::exchange(m_strProjectPath, target);
     countStatistic("m_iProjectsSaved");
-    saveProjectFile();
+    if (!saveProjectFile())
+        m_strProjectPath = previous;
 }
 
 bool HDRMainWindow::saveProjectFile() {
