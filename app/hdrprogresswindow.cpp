@@ -313,15 +313,16 @@ QPushButton* HDRProgressWindow::EnableCancelButton(bool showLog) {
     return m_pCancelButton;
 }
 
-void HDRProgressWindow::EnableContinueButton() {
+void HDRProgressWindow::EnableContinueButton(bool afterError) {
     m_pWaitIcon->hide();
     m_pContinueButton->show();
     // The prompt is the window's own line: a service that locked its category drops every message of
     // another one, and the window would then wait without saying why. Queued, it follows the lines the
     // workers sent before it.
     SMessage prompt;
-    prompt.text = tr("Es ist ein Fehler aufgetreten, Protokoll oder fortfahren");
-    prompt.level = PROGRESS_ERROR;
+    prompt.text = afterError ? tr("Es ist ein Fehler aufgetreten, Protokoll oder fortfahren")
+                             : tr("Bitte lesen Sie die Hinweise im Protokoll und fahren Sie dann fort.");
+    prompt.level = afterError ? PROGRESS_ERROR : PROGRESS_NORMAL;
     QMetaObject::invokeMethod(
         this, [this, prompt] { receiveMessage(prompt, 0.f); }, Qt::QueuedConnection);
     m_pLog->show();
@@ -392,6 +393,7 @@ void HDRProgressThread::Init(unsigned int categoryCount, const QString& title, u
     m_bLocked = false;
     m_bQuit = false;
     m_bWaitForContinue = false;
+    m_bKeepOpenToRead = false;
 
     m_pWindow = new HDRProgressWindow;
     m_pWindow->SetWindowTitle(title);
@@ -421,6 +423,14 @@ void HDRProgressThread::Init(unsigned int categoryCount, const QString& title, u
 HDRProgressThread* HDRProgressThread::Instance() {
     QReadLocker lock(&s_InstanceLock);
     return s_pInstance;
+}
+
+void HDRProgressThread::KeepOpenToRead() {
+    QReadLocker lock(&s_InstanceLock);
+    if (!s_pInstance)
+        return;
+    QMutexLocker guard(&s_pInstance->m_Mutex);
+    s_pInstance->m_bKeepOpenToRead = true;
 }
 
 void HDRProgressThread::SetAutoContinue(bool on) { s_bAutoContinue.store(on); }
@@ -539,7 +549,7 @@ void HDRProgressThread::ForcedQuit() {
 }
 
 void HDRProgressThread::Quit() {
-    bool waitForContinue = false;
+    bool waitForContinue = false, afterError = false;
     {
         QMutexLocker lock(&m_Mutex);
         m_bQuit = true;
@@ -548,13 +558,14 @@ void HDRProgressThread::Quit() {
             QMutexLocker book(&m_BookLock);
             highest = qMax(highest, m_uiHighestLevel);
         }
-        if (highest > PROGRESS_WARNING)
+        afterError = highest > PROGRESS_WARNING;
+        if (afterError || m_bKeepOpenToRead)
             m_bWaitForContinue = true;
         waitForContinue = m_bWaitForContinue;
         m_Condition.wakeAll();
     }
     if (waitForContinue && isRunning()) {
-        m_pWindow->EnableContinueButton();
+        m_pWindow->EnableContinueButton(afterError);
         if (s_bAutoContinue.load())
             QTimer::singleShot(0, m_pWindow->ContinueButton(), &QPushButton::click);
         while (isRunning()) {

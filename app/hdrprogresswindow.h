@@ -66,8 +66,9 @@ class HDRProgressWindow : public QWidget {
     void SetWindowTitle(const QString& title);
     /// Batch mode: the cancel button instead of the wait icon; returns the cancel button.
     QPushButton* EnableCancelButton(bool showLog);
-    /// Continue mode after an error: the continue button, the log and the red prompt line.
-    void EnableContinueButton();
+    /// Continue mode: the continue button, the log and the prompt line, red after an error; else the
+    /// prompt asks the user to read the log's notes.
+    void EnableContinueButton(bool afterError);
     void CenterToScreen();
 
     unsigned int HighestLevel() const { return m_uiHighestLevel; }
@@ -126,8 +127,13 @@ class HDRProgressThread : public QThread {
     /// through the static calls, which hold the service alive while they use it.
     static HDRProgressThread* Instance();
 
-    /// Tests and unattended runs only: a service that would wait for "Fortfahren" after an error
-    /// presses the button itself once the window is in continue mode.
+    /// Asks the newest service to keep its window open at its end until "Fortfahren" is pressed, as
+    /// after an error but with a prompt to read the log's notes: for a notice the user must not miss.
+    /// Any thread.
+    static void KeepOpenToRead();
+
+    /// Tests and unattended runs only: a service that would wait for "Fortfahren" (after an error or
+    /// when asked to be read) presses the button itself once the window is in continue mode.
     static void SetAutoContinue(bool on);
     /// True while a report on the GUI thread processes pending events.
     static bool IsProcessingEvents();
@@ -163,6 +169,7 @@ class HDRProgressThread : public QThread {
     QMutex m_Mutex;
     bool m_bQuit = false;
     bool m_bWaitForContinue = false;
+    bool m_bKeepOpenToRead = false; ///< guarded by the mutex
     unsigned int m_uiShowDelay = 0;
     QWaitCondition m_Condition;
     HDRProgressWindow* m_pWindow = nullptr;

@@ -4501,6 +4501,10 @@
         <source>Fortfahren</source>
         <translation>Continue</translation>
     </message>
+    <message>
+        <source>Bitte lesen Sie die Hinweise im Protokoll und fahren Sie dann fort.</source>
+        <translation>Please read the notes in the log, then continue.</translation>
+    </message>
 </context>
 <context>
     <name>HDRRAWDevelopmentWindow</name>

@@ -4501,6 +4501,10 @@
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
         <translation>Se ha producido un error. Consulte el registro o continúe.</translation>
     </message>
+    <message>
+        <source>Bitte lesen Sie die Hinweise im Protokoll und fahren Sie dann fort.</source>
+        <translation>Lea las notas del registro y después continúe.</translation>
+    </message>
 </context>
 <context>
     <name>HDRRAWDevelopmentWindow</name>

@@ -4501,6 +4501,10 @@
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
         <translation>Une erreur s&apos;est produite. Consultez le journal ou continuez.</translation>
     </message>
+    <message>
+        <source>Bitte lesen Sie die Hinweise im Protokoll und fahren Sie dann fort.</source>
+        <translation>Lisez les remarques du journal, puis continuez.</translation>
+    </message>
 </context>
 <context>
     <name>HDRRAWDevelopmentWindow</name>

@@ -4501,6 +4501,10 @@
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
         <translation>Si è verificato un errore. Controlla il registro o continua.</translation>
     </message>
+    <message>
+        <source>Bitte lesen Sie die Hinweise im Protokoll und fahren Sie dann fort.</source>
+        <translation>Leggi le note nel registro, poi continua.</translation>
+    </message>
 </context>
 <context>
     <name>HDRRAWDevelopmentWindow</name>

@@ -100,6 +100,15 @@ class DamagedProjectTest : public uitest::DocumentTest {
                 std::all_of(texts.begin(), texts.end(), [&](const QString& t) { return m.text.contains(t); });
         return n;
     }
+    /// The position among the messages shown of the first that contains every one of the texts; -1: none.
+    static int shownAt(const QStringList& texts) {
+        std::lock_guard<std::mutex> lock(s_Lock);
+        for (size_t i = 0; i < s_Shown.size(); ++i)
+            if (std::all_of(texts.begin(), texts.end(),
+                            [&](const QString& t) { return s_Shown[i].text.contains(t); }))
+                return int(i);
+        return -1;
+    }
     static QString shownLog() {
         std::lock_guard<std::mutex> lock(s_Lock);
         QStringList all;
@@ -449,6 +458,10 @@ TEST_P(DamagedProjectTest, WhatAProjectLostIsSaidAndWhatItHoldsOpens) {
         if (!c.said.isEmpty()) {
             EXPECT_EQ(shownWithAll(c.said), 1) << "said once, in one message:\n" << shownLog().toStdString();
             EXPECT_TRUE(watch.Showed(c.said.first())) << "the window waits for the user to read it";
+            // what was found wrong follows the line that begins the project's loading
+            const int loading = shownAt({trText("CExposureSeries", "Lade Projektdatei.")});
+            EXPECT_GE(loading, 0) << shownLog().toStdString();
+            EXPECT_GT(shownAt(c.said), loading) << shownLog().toStdString();
         }
         for (const QString& text : c.unsaid)
             EXPECT_EQ(shownWithAll({text}), 0) << shownLog().toStdString();

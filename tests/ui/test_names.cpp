@@ -277,6 +277,77 @@ TEST_P(MadeNameTest, ABatchSourceNamedByOneLongCharacterGivesAVisibleShortenedNa
     }
 }
 
+// The end of a run whose log says that a name was shortened waits for the photographer to read it, with
+// the prompt to read the log's notes and no word of an error; a run that shortened nothing ends at once,
+// as ever; a run with an error ends with the error's prompt, also when it shortened a name (here the
+// second result cannot be saved: a folder took its name while the run was under way).
+TEST_P(MadeNameTest, TheRunsEndWaitsToBeReadWhenANameWasShortenedOrASaveFailed) {
+    const QString readNotes =
+        trText("HDRProgressWindow", "Bitte lesen Sie die Hinweise im Protokoll und fahren Sie dann fort.");
+    const QString failed =
+        trText("HDRProgressWindow", "Es ist ein Fehler aufgetreten, Protokoll oder fortfahren");
+    struct SCase {
+        const char* name;
+        QString file;
+        bool secondSaveFails;
+        QString prompt; // none: the run ends without waiting
+    };
+    const SCase cases[] = {
+        {"names shortened", oneLongCharacter() + ".jpg", false, readNotes},
+        {"no name shortened", "Leuchtturm.jpg", false, QString()},
+        {"names shortened and a save failed", oneLongCharacter() + ".jpg", true, failed},
+    };
+    open();
+    int n = 0;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString source = m_dir.filePath(QString("source%1").arg(++n)),
+                      target = m_dir.filePath(QString("out%1").arg(n));
+        writeScene(source + "/day1", 31, {c.file});
+        writeScene(source + "/day2", 32, {c.file});
+        QDir().mkpath(target);
+        {
+            std::lock_guard<std::mutex> guard(m_reports.lock);
+            m_reports.shown.clear();
+            m_reports.saves = 0;
+            m_reports.blockAtSave = c.secondSaveFails ? 2 : 0;
+        }
+        uitest::ProgressLogWatch watch;
+        watch.GrabNextAs(shot(QString("batch_end_waits_%1").arg(n)));
+        inBatchWindow(m_pWindow->batchProcessingAct, [&](HDRBatchWindow* window) {
+            window->m_pFormatCombo->setCurrentIndex(window->m_pFormatCombo->findData(".tiff"));
+            singlesFromTo(window, source, target);
+            ASSERT_EQ(titles().size(), 2);
+            if (!c.secondSaveFails) {
+                runToEnd(window);
+                return;
+            }
+            QTest::mouseClick(window->m_pStartButton, Qt::LeftButton);
+            ASSERT_TRUE(m_reports.reached.tryAcquire(1, 180000));
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return shown().filter(shortenedNote("")).size() == 2; }, 30000));
+            const QString second = shown().filter(shortenedNote("")).last().mid(shortenedNote("").size());
+            EXPECT_TRUE(QDir(target).mkdir(second)) << second.toStdString();
+            m_reports.released.release();
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return !window->IsBusy() && window->m_BatchExposures.isEmpty(); }, 180000));
+        });
+        if (c.prompt.isEmpty()) {
+            EXPECT_TRUE(watch.Logs().isEmpty()) << watch.Logs().join("\n").toStdString();
+            EXPECT_EQ(QDir(target).entryList(QDir::Files).size(), 2);
+            continue;
+        }
+        if (watch.Logs().size() != 1) {
+            ADD_FAILURE() << "the end waits once to be read:\n" << shown().join("\n").toStdString();
+            continue; // every case is tried
+        }
+        const QString log = watch.Logs().first();
+        EXPECT_EQ(log.count(shortenedNote("")), 2) << log.toStdString();
+        EXPECT_TRUE(log.endsWith(c.prompt)) << log.toStdString();
+        EXPECT_FALSE(log.contains(c.prompt == failed ? readNotes : failed)) << log.toStdString();
+    }
+}
+
 // The same picture opened in the main window and handed to a program: the file it gets is named by the
 // picture, shortened within its one character, never ".tiff" alone.
 TEST_P(MadeNameTest, SendingAPictureNamedByOneLongCharacterGivesAVisibleName) {

@@ -289,13 +289,16 @@ void HDRBatchWindow::processRun() {
                 const QString folder = run.target + "/";
                 bool shortened = false;
                 const QString name = batchrules::FreeOutputName(folder, job.title, run.ending, &shortened);
-                // the file does not carry the series' title whole: the photographer looks for it by this name
-                if (shortened)
+                // the file does not carry the series' title whole: the photographer looks for it by this
+                // name, so the run's end waits until the line has been read
+                if (shortened) {
                     HDRProgressThread::AddMessage(
                         PROGRESS_BATCH,
                         lumivo::labelled(tr("Der Name ist für das Dateisystem zu lang und wurde gekürzt"),
                                          name),
                         PROGRESS_WARNING);
+                    HDRProgressThread::KeepOpenToRead();
+                }
                 HDRProgressThread::AddMessage(PROGRESS_BATCH, tr("Speichere %1").arg(name), PROGRESS_NORMAL);
                 resultwriter::SRequest request;
                 request.path = folder + name;

@@ -18,6 +18,7 @@
 #include "hdrtimelinedockwidget.h"
 #include "options.h"
 #include "hdrdocks.h"
+#include "hdrpresetsdockwidget.h"
 #include "hdrprogresswindow.h"
 #include "modelreport.h"
 #include "modelservices.h"
@@ -272,6 +273,8 @@ void HDRMainWindow::openProjectFile() {
         HDRProgressThread::OpenCategory(projectdata::kLoadCategory, false);
         ReportBridge bridge;
         postProcessing = pf::Load(m_strProjectPath);
+        if (m_pPresetsDockWidget)
+            m_pPresetsDockWidget->ReportProjectNotices();
     }
     // The operator panel has read its keys from the file: the series merges with its choice.
     if (projectui::s_prepare)

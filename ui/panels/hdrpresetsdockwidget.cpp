@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 HDRPresetsDockWidget* g_pHDRPresetsDockWidget = nullptr;
 
@@ -708,6 +709,7 @@ void HDRPresetsDockWidget::SaveProject(QSettings& settings, const QString& dataF
 }
 
 void HDRPresetsDockWidget::LoadProject(QSettings& settings, const QString& dataFolder) {
+    m_ProjectNotices.clear();
     const int selected = settings.value("PresetsDock/Selected", 0).toInt();
     for (int i = 0; i < m_Tiles.size(); ++i) {
         m_Tiles[i]->m_bCalculated = i == selected;
@@ -752,16 +754,14 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, const QString& dataF
             *preset = kept;
             continue;
         }
-        // Errors, so that the project's progress window stays open for the user to read them.
         if (const QString fault = readFault(preset); !fault.isEmpty())
-            HDRProgressThread::AddMessage(PROGRESS_LOAD_PROJECT, fault, PROGRESS_ERROR);
+            m_ProjectNotices << fault;
         tile->m_pResetButton->setEnabled(true);
         tile->m_pSaveButton->setEnabled(true);
     }
     // One message for all of them, so the user reads at once which looks the project could not bring back.
     if (!unreadable.isEmpty())
-        HDRProgressThread::AddMessage(PROGRESS_LOAD_PROJECT, unreadable.join(QLatin1Char('\n')),
-                                      PROGRESS_ERROR);
+        m_ProjectNotices << unreadable.join(QLatin1Char('\n'));
 
     bool any = false;
     for (int i = 0; i < m_FilterButtons.size(); ++i) {
@@ -778,6 +778,13 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, const QString& dataF
         m_FilterButtons[kUserButton]->setChecked(false);
     }
     filterButtonClicked();
+}
+
+void HDRPresetsDockWidget::ReportProjectNotices() {
+    // Errors, so that the project's progress window stays open for the user to read them.
+    for (const QString& notice : std::as_const(m_ProjectNotices))
+        HDRProgressThread::AddMessage(PROGRESS_LOAD_PROJECT, notice, PROGRESS_ERROR);
+    m_ProjectNotices.clear();
 }
 
 unsigned HDRPresetTimerStopHelper::m_uiRefCnt = 0;

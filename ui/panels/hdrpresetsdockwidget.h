@@ -38,6 +38,10 @@ class HDRPresetsDockWidget : public HDRDockWidget, public IProject {
     void GetInfoText(QString& text) override;
     void SaveProject(QSettings& settings, const QString& dataFolder) const override;
     void LoadProject(QSettings& settings, const QString& dataFolder) override;
+    /// Tells the user, as errors of the project's loading, what the copies of the project last loaded
+    /// could not bring back. The panel loads before the series, whose line begins the loading: the
+    /// project's opening calls this once every participant has loaded, so these follow that line.
+    void ReportProjectNotices();
 
     /// Restarts every thumbnail: the applied (or first shown) tile at once, the others from the timer
     /// when background is set.
@@ -123,6 +127,7 @@ class HDRPresetsDockWidget : public HDRDockWidget, public IProject {
     bool m_bAutoSelect = true;
     QTimer* m_pTimer = nullptr;
     bool m_bPreviewsCancelled = false;
+    QStringList m_ProjectNotices; ///< what the last project's copies could not bring back, to be reported
 };
 
 extern HDRPresetsDockWidget* g_pHDRPresetsDockWidget;
