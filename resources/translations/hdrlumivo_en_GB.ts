@@ -2068,6 +2068,10 @@
         <source>Jpeg 16-Bit (*.jp2)</source>
         <translation>JPEG 16-bit (*.jp2)</translation>
     </message>
+    <message>
+        <source>%1. Die Datei, die schon da war, ist unverändert.</source>
+        <translation>%1. The file that was already there is unchanged.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -2068,6 +2068,10 @@
         <source>Der Datenordner %1 fehlt.</source>
         <translation>Falta la carpeta de datos %1.</translation>
     </message>
+    <message>
+        <source>%1. Die Datei, die schon da war, ist unverändert.</source>
+        <translation>%1. El archivo que ya existía no ha cambiado.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

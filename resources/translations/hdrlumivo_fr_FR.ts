@@ -2068,6 +2068,10 @@
         <source>Der Datenordner %1 fehlt.</source>
         <translation>Le dossier de données %1 est introuvable.</translation>
     </message>
+    <message>
+        <source>%1. Die Datei, die schon da war, ist unverändert.</source>
+        <translation>%1. Le fichier qui existait déjà est inchangé.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -2068,6 +2068,10 @@
         <source>Der Datenordner %1 fehlt.</source>
         <translation>Manca la cartella dei dati %1.</translation>
     </message>
+    <message>
+        <source>%1. Die Datei, die schon da war, ist unverändert.</source>
+        <translation>%1. Il file che c&apos;era già è rimasto invariato.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
