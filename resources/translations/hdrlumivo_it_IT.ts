@@ -1344,6 +1344,14 @@
         <source>Nein</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Der Name ist zu lang: Dieser Ordner nimmt Namen bis %1 Byte.</source>
+        <translation>Il nome è troppo lungo: questa cartella accetta nomi fino a %1 byte.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang: Dieser Ordner nimmt Namen bis %1 Byte, vor der Endung „%2“ also bis %3 Byte.</source>
+        <translation>Il nome è troppo lungo: questa cartella accetta nomi fino a %1 byte, quindi fino a %3 byte prima dell&apos;estensione “%2”.</translation>
+    </message>
 </context>
 <context>
     <name>HDRHistogramDockWidget</name>
