@@ -7,4 +7,7 @@
 namespace lumivo {
 /// "label: value" in the interface language.
 QString labelled(const QString& label, const QString& value);
+/// The text labelled with the system's own words for an error number ("No space left on device"); the
+/// text alone for 0 (no reason known).
+QString withSystemReason(const QString& text, int error);
 } // namespace lumivo

@@ -24,7 +24,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -45,7 +44,7 @@ QString cannotCreate(const QString& path, int error = 0) {
     const QString text = trWindow(QT_TRANSLATE_NOOP("HDRMainWindow", "Dateifehler:")) + QLatin1Char(' ') +
                          path + QLatin1Char(' ') +
                          trWindow(QT_TRANSLATE_NOOP("HDRMainWindow", "konnte nicht erstellt werden"));
-    return error ? lumivo::labelled(text, QString::fromLocal8Bit(std::strerror(error))) : text;
+    return lumivo::withSystemReason(text, error);
 }
 
 // A folder that is there but takes no new file (write-protected, a read-only disk or share): said as such,

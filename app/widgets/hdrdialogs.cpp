@@ -4,6 +4,7 @@
 #include "mainwindowlink.h"
 #include "regularfile.h"
 #include "filetext.h"
+#include "safefile.h"
 #include "urlopener.h"
 #include "userfolder.h"
 
@@ -11,8 +12,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -25,6 +29,67 @@ HDRMessageBox::DecisionHook s_pDecisionHook = nullptr;
 HDRFileDialog::Hook s_FileDialogHook;
 
 QString folderMemoryFile() { return lumivo::userFolder() + "lastsaveformat.ini"; }
+
+// Qt's own save dialog greys out its save button without a word when the name, with the ending the
+// dialog gives it, is longer than the folder takes. A line under the name says why while it is so: the
+// longest name the folder takes, in bytes, and the room that leaves before the ending.
+void showNameLimit(QFileDialog& dialog, const QString& filter) {
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!grid || !edit || grid->indexOf(edit) < 0)
+        return; // the system's own dialog, which speaks for itself
+    auto* hint = new QLabel(&dialog);
+    hint->setObjectName(QStringLiteral("nameLimitHint"));
+    hint->setWordWrap(true);
+    hint->hide();
+    // right under the name field, in its cell
+    int row = 0, column = 0, rows = 1, columns = 1;
+    grid->getItemPosition(grid->indexOf(edit), &row, &column, &rows, &columns);
+    grid->removeWidget(edit);
+    auto* cell = new QVBoxLayout;
+    cell->setContentsMargins(0, 0, 0, 0);
+    cell->addWidget(edit);
+    cell->addWidget(hint);
+    grid->addLayout(cell, row, column, rows, columns);
+    QStringList endings; // every ending the filter names, each a name may already end in
+    for (const QRegularExpressionMatch& m : QRegularExpression(R"(\*(\.[A-Za-z0-9]+))").globalMatch(filter))
+        endings << m.captured(1);
+    const auto update = [&dialog, hint, edit, endings] {
+        const QString typed = edit->text();
+        const int slash = typed.lastIndexOf(QLatin1Char('/'));
+        QString name = typed.mid(slash + 1);
+        const QString folder =
+            slash < 0
+                ? dialog.directory().absolutePath()
+                : QFileInfo(QDir(dialog.directory()).absoluteFilePath(typed.left(slash + 1))).absolutePath();
+        QString ending;
+        for (const QString& e : endings)
+            if (name.endsWith(e, Qt::CaseInsensitive) && e.size() > ending.size())
+                ending = e;
+        if (ending.isEmpty() && !dialog.defaultSuffix().isEmpty()) {
+            ending = QLatin1Char('.') + dialog.defaultSuffix();
+            name += ending;
+        }
+        const int limit = safefile::NameLimit(folder);
+        const bool tooLong = QFile::encodeName(name).size() > limit;
+        if (tooLong) {
+            const int room = limit - int(QFile::encodeName(ending).size());
+            hint->setText(
+                ending.isEmpty()
+                    ? QCoreApplication::translate(
+                          "HDRFileDialog", "Der Name ist zu lang: Dieser Ordner nimmt Namen bis %1 Byte.")
+                          .arg(limit)
+                    : QCoreApplication::translate("HDRFileDialog",
+                                                  "Der Name ist zu lang: Dieser Ordner nimmt Namen bis "
+                                                  "%1 Byte, vor der Endung „%2“ also bis %3 Byte.")
+                          .arg(QString::number(limit), ending, QString::number(room)));
+        }
+        hint->setVisible(tooLong);
+    };
+    QObject::connect(edit, &QLineEdit::textChanged, hint, update);
+    QObject::connect(&dialog, &QFileDialog::directoryEntered, hint, update);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, hint, update);
+}
 } // namespace
 
 QString WrapToolTip(const QString& text) {
@@ -219,6 +284,7 @@ QStringList HDRFileDialog::Ask(QWidget* parent, SFileDialogRequest& request) {
             if (!chosen.isEmpty())
                 dialog.setDefaultSuffix(chosen);
         });
+        showNameLimit(dialog, request.filter);
     }
     if (dialog.exec() != QDialog::Accepted)
         return {};

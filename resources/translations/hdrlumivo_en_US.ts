@@ -1344,6 +1344,14 @@
         <source>Nein</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Der Name ist zu lang: Dieser Ordner nimmt Namen bis %1 Byte.</source>
+        <translation>The name is too long: this folder takes names of up to %1 bytes.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang: Dieser Ordner nimmt Namen bis %1 Byte, vor der Endung „%2“ also bis %3 Byte.</source>
+        <translation>The name is too long: this folder takes names of up to %1 bytes, so up to %3 bytes before the ending “%2”.</translation>
+    </message>
 </context>
 <context>
     <name>HDRHistogramDockWidget</name>
@@ -2067,6 +2075,10 @@
     <message>
         <source>Jpeg 16-Bit (*.jp2)</source>
         <translation>JPEG 16-bit (*.jp2)</translation>
+    </message>
+    <message>
+        <source>%1. Die Datei, die schon da war, ist unverändert.</source>
+        <translation>%1. The file that was already there is unchanged.</translation>
     </message>
 </context>
 <context>

@@ -1344,6 +1344,14 @@
         <source>Nein</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Der Name ist zu lang: Dieser Ordner nimmt Namen bis %1 Byte.</source>
+        <translation>El nombre es demasiado largo: esta carpeta admite nombres de hasta %1 bytes.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang: Dieser Ordner nimmt Namen bis %1 Byte, vor der Endung „%2“ also bis %3 Byte.</source>
+        <translation>El nombre es demasiado largo: esta carpeta admite nombres de hasta %1 bytes, es decir, hasta %3 bytes antes de la extensión “%2”.</translation>
+    </message>
 </context>
 <context>
     <name>HDRHistogramDockWidget</name>
@@ -2067,6 +2075,10 @@
     <message>
         <source>Der Datenordner %1 fehlt.</source>
         <translation>Falta la carpeta de datos %1.</translation>
+    </message>
+    <message>
+        <source>%1. Die Datei, die schon da war, ist unverändert.</source>
+        <translation>%1. El archivo que ya existía no ha cambiado.</translation>
     </message>
 </context>
 <context>

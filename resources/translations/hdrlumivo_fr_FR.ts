@@ -1344,6 +1344,14 @@
         <source>Nein</source>
         <translation>Non</translation>
     </message>
+    <message>
+        <source>Der Name ist zu lang: Dieser Ordner nimmt Namen bis %1 Byte.</source>
+        <translation>Le nom est trop long : ce dossier accepte des noms de %1 octets au plus.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang: Dieser Ordner nimmt Namen bis %1 Byte, vor der Endung „%2“ also bis %3 Byte.</source>
+        <translation>Le nom est trop long : ce dossier accepte des noms de %1 octets au plus, soit %3 octets au plus avant l&apos;extension « %2 ».</translation>
+    </message>
 </context>
 <context>
     <name>HDRHistogramDockWidget</name>
@@ -2067,6 +2075,10 @@
     <message>
         <source>Der Datenordner %1 fehlt.</source>
         <translation>Le dossier de données %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>%1. Die Datei, die schon da war, ist unverändert.</source>
+        <translation>%1. Le fichier qui existait déjà est inchangé.</translation>
     </message>
 </context>
 <context>

@@ -1344,6 +1344,14 @@
         <source>Nein</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Der Name ist zu lang: Dieser Ordner nimmt Namen bis %1 Byte.</source>
+        <translation>Il nome è troppo lungo: questa cartella accetta nomi fino a %1 byte.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang: Dieser Ordner nimmt Namen bis %1 Byte, vor der Endung „%2“ also bis %3 Byte.</source>
+        <translation>Il nome è troppo lungo: questa cartella accetta nomi fino a %1 byte, quindi fino a %3 byte prima dell&apos;estensione “%2”.</translation>
+    </message>
 </context>
 <context>
     <name>HDRHistogramDockWidget</name>
@@ -2067,6 +2075,10 @@
     <message>
         <source>Der Datenordner %1 fehlt.</source>
         <translation>Manca la cartella dei dati %1.</translation>
+    </message>
+    <message>
+        <source>%1. Die Datei, die schon da war, ist unverändert.</source>
+        <translation>%1. Il file che c&apos;era già è rimasto invariato.</translation>
     </message>
 </context>
 <context>

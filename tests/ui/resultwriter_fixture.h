@@ -10,6 +10,7 @@
 #include "fibitmap.h"
 #include "hdrprogresswindow.h"
 #include "exposureseries.h"
+#include "labelledtext.h"
 #include "modelservices.h"
 #include "rawdevoptions.h"
 #include "resultwriter.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -107,6 +109,15 @@ class ResultWriterTest : public ::testing::Test {
         request.series = m_series.get();
         request.colourSpace = m_iColourSpace;
         return resultwriter::Save(request);
+    }
+
+    /// The error line of a file that could not be written: the system's words for why and, where a file
+    /// of the name was there, that it is unchanged.
+    static QString cannotCreate(const QString& path, int error, bool kept) {
+        const QString line =
+            lumivo::labelled(tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden"),
+                             QString::fromLocal8Bit(std::strerror(error)));
+        return kept ? tr("%1. Die Datei, die schon da war, ist unverändert.").arg(line) : line;
     }
 
     /// A message with the text (and level and progress, when given) arrived in the saving category.

@@ -497,14 +497,13 @@ TEST_F(ResultWriterTest, FailedWritesReportAndKeepTheOldFile) {
     safefile::SetWriteFailure(-1);
     EXPECT_EQ(readAll(path), before);
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1); // no temporary left
-    EXPECT_TRUE(hasMessage(tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden"), 2));
+    EXPECT_TRUE(hasMessage(cannotCreate(path, ENOSPC, true), 2));
     EXPECT_FALSE(hasMessage(tr("Speichern erfolgreich")));
 
     const QString unwritable = file("missing/folder/x.png");
     m_messages.clear();
     EXPECT_FALSE(save(unwritable, img));
-    EXPECT_TRUE(
-        hasMessage(tr("Dateifehler:") + " " + unwritable + " " + tr("konnte nicht erstellt werden"), 2));
+    EXPECT_TRUE(hasMessage(cannotCreate(unwritable, ENOENT, false), 2));
 }
 
 // A real full disk: a small file system of its own (mounting needs the rights; without them the case is
@@ -541,8 +540,7 @@ TEST_F(ResultWriterTest, AFullFileSystemKeepsTheOldFileAndSaysSo) {
         EXPECT_FALSE(save(path, big, c.withMaster ? master : QString()));
         EXPECT_EQ(QFile::exists(path), c.existing);
         EXPECT_EQ(readAll(path), before);
-        EXPECT_TRUE(
-            hasMessage(tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden"), 2));
+        EXPECT_TRUE(hasMessage(cannotCreate(path, ENOSPC, c.existing), 2));
         EXPECT_FALSE(hasMessage(tr("Speichern erfolgreich")));
         EXPECT_EQ(QDir(disk).entryList(QDir::Files | QDir::Hidden).size(), c.existing ? 1 : 0)
             << "no temporary file is left to fill the disk";
@@ -576,8 +574,7 @@ TEST_F(ResultWriterTest, EveryFormatKeepsTheOldFileWhenTheDiskFillsUp) {
                 EXPECT_FALSE(save(path, img, master));
                 safefile::SetWriteFailure(-1);
                 EXPECT_EQ(readAll(path), before);
-                EXPECT_TRUE(hasMessage(
-                    tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden"), 2));
+                EXPECT_TRUE(hasMessage(cannotCreate(path, ENOSPC, true), 2));
                 EXPECT_FALSE(hasMessage(tr("Speichern erfolgreich")));
             }
             ASSERT_TRUE(save(path, img, master)); // with room again the same save goes through

@@ -225,7 +225,7 @@ TEST_F(JpegInBandsTest, ShortOfMemoryOrDiskTheSaveEndsAsTheOtherFormatsDo) {
         EXPECT_FALSE(saveJpeg(path, img, 90));
         safefile::SetWriteFailure(-1);
         EXPECT_EQ(readAll(path), before);
-        EXPECT_TRUE(hasMessage(tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden"), 2));
+        EXPECT_TRUE(hasMessage(cannotCreate(path, ENOSPC, true), 2));
         EXPECT_FALSE(hasMessage(tr("Speichern erfolgreich")));
     }
 }

@@ -137,8 +137,7 @@ TEST_F(SaveTest, DialogRemembersFormatAndFolderAndReportsEachStep) {
     m_messages.clear();
     s_answer = file("missing/x.jpg");
     m_window->saveResultImage();
-    EXPECT_TRUE(
-        hasMessage(tr("Dateifehler:") + " " + s_answer + " " + tr("konnte nicht erstellt werden"), 2));
+    EXPECT_TRUE(hasMessage(cannotCreate(s_answer, ENOENT, false), 2));
     EXPECT_FALSE(hasMessage(tr("Speichern erfolgreich")));
 
     // Cancelled: nothing after the dialog.
@@ -380,8 +379,7 @@ TEST_F(SaveTest, AFullDiskKeepsTheImageThatWasSavedBefore) {
         m_window->saveResultImage();
         safefile::SetWriteFailure(-1);
         EXPECT_EQ(readAll(path), before);
-        EXPECT_TRUE(
-            hasMessage(tr("Dateifehler:") + " " + path + " " + tr("konnte nicht erstellt werden"), 2));
+        EXPECT_TRUE(hasMessage(cannotCreate(path, ENOSPC, true), 2));
         EXPECT_FALSE(hasMessage(tr("Speichern erfolgreich")));
     }
     EXPECT_EQ(QDir(m_dir.path()).entryList({".keep.tiff*"}, QDir::Files | QDir::Hidden), QStringList());

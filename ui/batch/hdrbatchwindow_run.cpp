@@ -307,14 +307,20 @@ void HDRBatchWindow::processRun() {
                 request.height = height;
                 request.masterPath = master;
                 request.colourSpace = space;
-                // the saving category's own messages do not reach the run's locked log: say it here
-                if (resultwriter::Save(request))
+                int error = 0;
+                request.writeError = &error;
+                // the saving category's own messages do not reach the run's locked log: say it here, with
+                // the system's words for why where it gave them (a full disk)
+                if (resultwriter::Save(request)) {
                     ++written;
-                else
+                } else {
                     HDRProgressThread::AddMessage(
                         PROGRESS_BATCH,
-                        lumivo::labelled(tr("Die Datei konnte nicht gespeichert werden"), request.path),
+                        lumivo::withSystemReason(
+                            lumivo::labelled(tr("Die Datei konnte nicht gespeichert werden"), request.path),
+                            error),
                         PROGRESS_ERROR);
+                }
             }
             ++done;
             elapsed += MP_UI_CalcTimeDifference(t0);

@@ -13,11 +13,13 @@
 #include "cropdata.h"
 #include "exposureseries.h"
 #include "hdrprogresswindow.h"
+#include "labelledtext.h"
 #include "modelservices.h"
 #include "safefile.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <atomic>
@@ -82,6 +84,9 @@ void progressServiceSink(unsigned int category, const QString& text, int level, 
 }
 
 std::atomic<Sink> s_sink{nullptr};
+// The system's error number of the last file on this thread that could not be written (0: none known), for
+// the words of the failure (the batch saves on a thread of its own).
+thread_local int t_writeError = 0;
 std::atomic<int> s_codecThreads{1};
 std::mutex s_painterLock;
 CaptionPainter s_painter;
@@ -222,15 +227,19 @@ long DLL_CALLCONV tellProc(fi_handle handle) {
 bool writeReplacing(const QString& path, const std::function<bool(FreeImageIO*, SOutput*)>& write,
                     const SHeaderEdit* edit = nullptr) {
     safefile::CReplacingFile file(path);
-    if (!file.Open())
+    const auto failed = [&file] {
+        t_writeError = file.Error();
         return false;
+    };
+    if (!file.Open())
+        return failed();
     SOutput output;
     output.file = &file;
     output.edit = edit && *edit ? edit : nullptr;
     FreeImageIO io{readProc, writeProc, seekProc, tellProc};
-    if (!write(&io, &output) || output.failed || output.holding() || file.Failed())
-        return false;
-    return file.Commit();
+    if (!write(&io, &output) || output.failed || output.holding() || file.Failed() || !file.Commit())
+        return failed();
+    return true;
 }
 
 bool saveAtomically(FREE_IMAGE_FORMAT fif, FIBITMAP* bitmap, const QString& path, int flags, FIBITMAP* master,
@@ -447,9 +456,15 @@ void Post(unsigned int category, const QString& text, int level, float progress)
     (sink ? sink : progressServiceSink)(category, text, level, progress);
 }
 
-QString CannotCreateText(const QString& path) {
-    return translated(QT_TRANSLATE_NOOP("HDRMainWindow", "Dateifehler:")) + " " + path + " " +
-           translated(QT_TRANSLATE_NOOP("HDRMainWindow", "konnte nicht erstellt werden"));
+QString CannotCreateText(const QString& path, int error, bool kept) {
+    const QString text = lumivo::withSystemReason(
+        translated(QT_TRANSLATE_NOOP("HDRMainWindow", "Dateifehler:")) + " " + path + " " +
+            translated(QT_TRANSLATE_NOOP("HDRMainWindow", "konnte nicht erstellt werden")),
+        error);
+    return kept ? translated(
+                      QT_TRANSLATE_NOOP("HDRMainWindow", "%1. Die Datei, die schon da war, ist unverändert."))
+                      .arg(text)
+                : text;
 }
 
 void SetCaptionPainter(CaptionPainter painter) {
@@ -484,6 +499,7 @@ bool BuildFusionRecord(const CExposureSeries& series, bool preview, MP_SeriesPar
 
 bool Save(const SRequest& request) {
     MP_ClearBuffer();
+    t_writeError = 0;
     const unsigned short* buffer = request.buffer;
     int width = request.width, height = request.height;
 
@@ -545,6 +561,8 @@ bool Save(const SRequest& request) {
     int flags = format.flags;
     if (number == FORMAT_JPG && lumivo::isLaterForm() && request.jpegQuality >= 1 && request.jpegQuality <= 99)
         flags = request.jpegQuality | JPEG_OPTIMIZE;
+    // A file that is there stays as it was unless the new one takes its place whole.
+    const bool existed = QFileInfo(target).isFile();
     bool saved = false;
     bool written = false;
     if (number == FORMAT_EXR && HaveExrWriter()) {
@@ -595,7 +613,9 @@ bool Save(const SRequest& request) {
     if (saved)
         Post(4, QCoreApplication::translate("HDRMainWindow", "Speichern erfolgreich"), PROGRESS_NORMAL, 1.f);
     else
-        Post(4, CannotCreateText(request.path), PROGRESS_ERROR, -1.f);
+        Post(4, CannotCreateText(request.path, t_writeError, existed), PROGRESS_ERROR, -1.f);
+    if (!saved && request.writeError)
+        *request.writeError = t_writeError;
     return saved;
 }
 

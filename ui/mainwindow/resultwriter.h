@@ -75,8 +75,10 @@ using Sink = void (*)(unsigned int category, const QString& text, int level, flo
 Sink SetSink(Sink sink);
 /// Posts through the installed receiver.
 void Post(unsigned int category, const QString& text, int level, float progress);
-/// The error line for a file that could not be written: "Dateifehler: <path> konnte nicht erstellt werden".
-QString CannotCreateText(const QString& path);
+/// The error line for a file that could not be written: "Dateifehler: <path> konnte nicht erstellt werden",
+/// after it the system's words for why (an error number; 0: none known) and, with kept, that the file
+/// that was there under the name is unchanged.
+QString CannotCreateText(const QString& path, int error = 0, bool kept = false);
 
 /// Paints the caption described by the crop data over the whole device (the crop window's painter).
 using CaptionPainter = std::function<void(QPaintDevice* device, const SCropData& crop)>;
@@ -106,6 +108,9 @@ struct SRequest {
     /// the chromaticities in OpenEXR, the primaries in Radiance files; a portable float map, which can
     /// name none, is converted to linear sRGB. Unknown: the file names none.
     int colourSpace = -1;
+    /// Receives, when the file could not be written, the system's error number of the failure (0: none
+    /// known); null: not asked.
+    int* writeError = nullptr;
 };
 
 /// Writes the file; true when it was written. Never throws; failures are posted as messages.
