@@ -330,6 +330,46 @@ TEST_F(AppTest, EveryToolTipReadsInItsOwnLanguage) {
     }
 }
 
+// The help speaks of the menus, windows and controls by the names they show in its language: every name it
+// sets in bold (a menu path parted by "›") is a text of that language's catalogue, whole, or the beginning of
+// one that the program completes ("Stile... (Stil 3)", "Expertenmodus: Ausgewogen").
+TEST_F(AppTest, TheHelpNamesMenusAndControlsAsTheWindowsShowThem) {
+    QList<SMessage> english, german;
+    ASSERT_TRUE(cataloguetest::readCatalogue(sourceCatalogue("en_GB"), &english));
+    ASSERT_TRUE(cataloguetest::readCatalogue(sourceCatalogue("de_DE"), &german));
+    QHash<QPair<QString, QString>, QString> germanText;
+    for (const SMessage& m : german)
+        if (m.comment.isEmpty())
+            germanText.insert({m.context, m.source}, m.translation);
+    static const QRegularExpression bold("<b>(.*?)</b>", QRegularExpression::DotMatchesEverythingOption);
+    for (const char* locale : {"de_DE", "en_GB", "en_US", "fr_FR", "it_IT", "es_ES"}) {
+        QSet<QString> shown;
+        if (QString(locale) == "de_DE") {
+            for (const SMessage& e : english)
+                shown.insert(cataloguetest::plainText(germanText.value({e.context, e.source}, e.source)).remove('&'));
+        } else {
+            QList<SMessage> messages;
+            ASSERT_TRUE(cataloguetest::readCatalogue(sourceCatalogue(locale), &messages)) << locale;
+            for (const SMessage& m : messages)
+                shown.insert(cataloguetest::plainText(m.translation).remove('&'));
+        }
+        QFile help(QString(LUMIVO_SOURCE_DIR) + "/resources/help/help_" + locale + ".html");
+        ASSERT_TRUE(help.open(QIODevice::ReadOnly)) << locale;
+        int names = 0;
+        for (auto it = bold.globalMatch(QString::fromUtf8(help.readAll())); it.hasNext();) {
+            for (const QString& name : it.next().captured(1).simplified().split(QString::fromUtf8(" › "))) {
+                ++names;
+                const bool found = std::any_of(shown.cbegin(), shown.cend(), [&](const QString& text) {
+                    return text == name || text.startsWith(name + " (") || text.startsWith(name + ":");
+                });
+                EXPECT_TRUE(found) << locale << ": the help names \"" << qPrintable(name)
+                                   << "\", which no window shows";
+            }
+        }
+        EXPECT_GT(names, 10) << locale;
+    }
+}
+
 // The American catalogue began as the British one with a word list swapped: any British form left in it, or
 // in the American help, is a reader's stumble; so is ticking a box, which an American checks. The -ise family
 // is British except in words that end in -ise in American English too; those stems are the only exceptions.
