@@ -4028,7 +4028,7 @@
     </message>
     <message>
         <source>Expertenmodus Info</source>
-        <translation>&lt;b&gt;Mode expert&lt;/b&gt;&lt;br&gt;Les filtres du préréglage actuel. Activez ou désactivez un filtre avec sa case à cocher et modifiez ses valeurs dans la page sous la liste ; l&apos;aperçu suit chaque modification.</translation>
+        <translation>&lt;b&gt;Mode expert&lt;/b&gt;&lt;br&gt;Les filtres du préréglage actuel. Activez ou désactivez un filtre avec sa case à cocher et modifiez ses valeurs dans la page sous la liste&#xa0;; l&apos;aperçu suit chaque modification.</translation>
     </message>
     <message>
         <source>Blendmode Normal</source>
@@ -7762,7 +7762,7 @@
     </message>
     <message>
         <source>tooltip AR Moon Phase</source>
-        <translation>Phase de « croissante » à «&#xa0;décroissante&#xa0;» (-180 à 180 °).</translation>
+        <translation>Phase de «&#xa0;croissante&#xa0;» à «&#xa0;décroissante&#xa0;» (-180 à 180 °).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Intensität</source>
