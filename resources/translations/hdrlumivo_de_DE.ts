@@ -171,6 +171,18 @@
             <source>enthält einen Leerzeiger</source>
             <translation>wurde nicht ausgerichtet, weil seine Bilddaten fehlen; laden Sie die Belichtungsreihe neu</translation>
         </message>
+        <message>
+            <source>Erzeuge Gewichtungsmaps</source>
+            <translation>Erzeuge Gewichtungsbilder</translation>
+        </message>
+        <message>
+            <source>Normalisiere Gewichtungsmaps</source>
+            <translation>Normalisiere Gewichtungsbilder</translation>
+        </message>
+        <message>
+            <source>Glätte Gewichtungsmaps</source>
+            <translation>Glätte Gewichtungsbilder</translation>
+        </message>
     </context>
     <context>
         <name>HDRBatchWindow</name>
@@ -750,7 +762,7 @@
         </message>
         <message>
             <source>Jpeg 16-Bit (*.jp2)</source>
-            <translation>JPEG 16-Bit (*.jp2)</translation>
+            <translation>JPEG 2000 16-Bit (*.jp2)</translation>
         </message>
         <message>
             <source>Berechne Post Processing</source>
@@ -807,6 +819,10 @@
         <message>
             <source>Voreinstellung exportieren...</source>
             <translation>Preset exportieren...</translation>
+        </message>
+        <message>
+            <source>Rahmenfarbe: Ambient</source>
+            <translation>Rahmenfarbe: aus dem Bild</translation>
         </message>
     </context>
     <context>
@@ -1377,7 +1393,7 @@
         </message>
         <message>
             <source>tooltip LI HKG Gamma</source>
-            <translation>Gammakorrektur von „geringer“ bis „stärker“ (-100 bis 100 %).</translation>
+            <translation>Gammakorrektur von „schwächer“ bis „stärker“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI HKG Maskierung</source>
@@ -1433,7 +1449,7 @@
         </message>
         <message>
             <source>tooltip LI LocalContrast Radius</source>
-            <translation>Radius von „gering“ bis „hoch“ (1 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
+            <translation>Radius von „klein“ bis „groß“ (1 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
         </message>
         <message>
             <source>tooltip LI LocalContrast Stärke</source>
@@ -1457,7 +1473,7 @@
         </message>
         <message>
             <source>tooltip CO CA Radius</source>
-            <translation>Radius von „gering“ bis „hoch“ (1 bis 50 px). Der Radius folgt der Berechnungsqualität.</translation>
+            <translation>Radius von „klein“ bis „groß“ (1 bis 50 px). Der Radius folgt der Berechnungsqualität.</translation>
         </message>
         <message>
             <source>tooltip CO CA Schärfe</source>
@@ -1501,7 +1517,7 @@
         </message>
         <message>
             <source>tooltip CO Bloom Radius</source>
-            <translation>Radius von „gering“ bis „hoch“ (0 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
+            <translation>Radius von „klein“ bis „groß“ (0 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
         </message>
         <message>
             <source>tooltip CO Bloom Stärke</source>
@@ -1517,7 +1533,7 @@
         </message>
         <message>
             <source>tooltip CO Smooth Radius</source>
-            <translation>Radius von „gering“ bis „hoch“ (1 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
+            <translation>Radius von „klein“ bis „groß“ (1 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
         </message>
         <message>
             <source>tooltip CO Smooth Schärfe</source>
@@ -1561,11 +1577,11 @@
         </message>
         <message>
             <source>tooltip CO DeNoise Radius</source>
-            <translation>Radius von „gering“ bis „hoch“ (1 bis 50 px). Der Radius folgt der Berechnungsqualität.</translation>
+            <translation>Radius von „klein“ bis „groß“ (1 bis 50 px). Der Radius folgt der Berechnungsqualität.</translation>
         </message>
         <message>
             <source>tooltip EH SkySmooth Radius</source>
-            <translation>Radius von „gering“ bis „hoch“ (1 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
+            <translation>Radius von „klein“ bis „groß“ (1 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
         </message>
         <message>
             <source>tooltip EH SkySmooth Schärfe</source>
@@ -1769,7 +1785,7 @@
         </message>
         <message>
             <source>tooltip LI Lichttuner Schärfe</source>
-            <translation>Lichtschärfe von „gering“ bis „hoch“ (0 bis 100): je höher, desto enger sammelt sich das Licht auf den ihm zugewandten Flächen.</translation>
+            <translation>Lichtbündelung von „gering“ bis „hoch“ (0 bis 100): je höher, desto enger sammelt sich das Licht auf den ihm zugewandten Flächen.</translation>
         </message>
         <message>
             <source>tooltip LI Lichttuner position</source>
@@ -1821,7 +1837,7 @@
         </message>
         <message>
             <source>tooltip LI VeilGlare Radius</source>
-            <translation>Radius von „gering“ bis „hoch“ (1 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
+            <translation>Radius von „klein“ bis „groß“ (1 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
         </message>
         <message>
             <source>tooltip LI VeilGlare Stärke</source>
@@ -1833,7 +1849,7 @@
         </message>
         <message>
             <source>tooltip LI LocalContour Radius</source>
-            <translation>Radius von „gering“ bis „hoch“ (1 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
+            <translation>Radius von „klein“ bis „groß“ (1 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
         </message>
         <message>
             <source>tooltip LI LocalContour Stärke</source>
@@ -1897,7 +1913,7 @@
         </message>
         <message>
             <source>tooltip CO localWhiteBalance Radius</source>
-            <translation>Radius von „gering“ bis „hoch“ (1 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
+            <translation>Radius von „klein“ bis „groß“ (1 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
         </message>
         <message>
             <source>tooltip CO localWhiteBalance Stärke</source>
@@ -1905,15 +1921,15 @@
         </message>
         <message>
             <source>tooltip CO Kanalgamma Rot</source>
-            <translation>Rot-Gamma von „geringer“ bis „stärker“ (-100 bis 100 %).</translation>
+            <translation>Rot-Gamma von „schwächer“ bis „stärker“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip CO Kanalgamma Grün</source>
-            <translation>Grün-Gamma von „geringer“ bis „stärker“ (-100 bis 100 %).</translation>
+            <translation>Grün-Gamma von „schwächer“ bis „stärker“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip CO Kanalgamma Blau</source>
-            <translation>Blau-Gamma von „geringer“ bis „stärker“ (-100 bis 100 %).</translation>
+            <translation>Blau-Gamma von „schwächer“ bis „stärker“ (-100 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip CO Farbtonhinzumischen Stärke</source>
@@ -2037,7 +2053,7 @@
         </message>
         <message>
             <source>tooltip CO ColorContrast Radius</source>
-            <translation>Radius von „gering“ bis „hoch“ (1 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
+            <translation>Radius von „klein“ bis „groß“ (1 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
         </message>
         <message>
             <source>tooltip CO ColorContrast Stärke</source>
@@ -2049,7 +2065,7 @@
         </message>
         <message>
             <source>tooltip CO ChannelSmooth Radius</source>
-            <translation>Radius von „gering“ bis „hoch“ (1 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
+            <translation>Radius von „klein“ bis „groß“ (1 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
         </message>
         <message>
             <source>tooltip CO ChannelSmooth Red</source>
@@ -2065,7 +2081,7 @@
         </message>
         <message>
             <source>tooltip CO ColorSmooth Radius</source>
-            <translation>Radius von „gering“ bis „hoch“ (1 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
+            <translation>Radius von „klein“ bis „groß“ (1 bis 500 px). Der Radius folgt der Berechnungsqualität.</translation>
         </message>
         <message>
             <source>tooltip CO ColorSmooth Schärfe</source>
@@ -2153,7 +2169,7 @@
         </message>
         <message>
             <source>tooltip AR Plastics Transparenz</source>
-            <translation>Transparenz von „solide“ bis „Folie“ (0 bis 100 %).</translation>
+            <translation>Transparenz von „deckend“ bis „durchsichtig“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip AR Plastics position</source>
@@ -2165,7 +2181,7 @@
         </message>
         <message>
             <source>tooltip AR Comic Radius</source>
-            <translation>Radius von „gering“ bis „hoch“ (1 bis 50 px). Der Radius folgt der Berechnungsqualität.</translation>
+            <translation>Radius von „klein“ bis „groß“ (1 bis 50 px). Der Radius folgt der Berechnungsqualität.</translation>
         </message>
         <message>
             <source>tooltip AR Comic Linienstärke</source>
@@ -2305,7 +2321,7 @@
         </message>
         <message>
             <source>tooltip AR Moon Phase</source>
-            <translation>Phase von „zunehmend“ bis „Neumond“ (-180 bis 180 °).</translation>
+            <translation>Phase von „zunehmend“ bis „abnehmend“ (-180 bis 180 °).</translation>
         </message>
         <message>
             <source>tooltip AR Moon Intensität</source>
@@ -2805,11 +2821,11 @@
         </message>
         <message>
             <source>tooltip LI Structure Schatten</source>
-            <translation>Schatten von „tief“ bis „bleichen“ (0 bis 100 %).</translation>
+            <translation>Schatten von „tief“ bis „ausgebleicht“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI Structure Lichter</source>
-            <translation>Lichter von „hell“ bis „bleichen“ (0 bis 100 %).</translation>
+            <translation>Lichter von „hell“ bis „ausgebleicht“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI Structure Maskierung</source>
@@ -2837,7 +2853,7 @@
         </message>
         <message>
             <source>tooltip LI Structure Größe</source>
-            <translation>Größe von „gering“ bis „hoch“ (0 bis 100 %).</translation>
+            <translation>Größe von „klein“ bis „groß“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip LI Structure Zufall</source>
@@ -2925,7 +2941,7 @@
         </message>
         <message>
             <source>Veiling Glare</source>
-            <translation>Schleierblendung</translation>
+            <translation>Dunst entfernen</translation>
         </message>
         <message>
             <source>Local Contour</source>
@@ -3137,7 +3153,7 @@
         </message>
         <message>
             <source>tooltip MP_calcPixelDoppler</source>
-            <translation>Tauscht an Kanten die Helligkeiten: Jedes Pixel wird aus den Nachbarn gemittelt, die sich von ihm unterscheiden, sodass Kanten doppelt und wie versetzt erscheinen. „Qualität“ bestimmt die Reichweite.</translation>
+            <translation>Verdoppelt die Kanten: Jedes Pixel wird aus den Nachbarn gemittelt, die sich von ihm unterscheiden, sodass jede Kante doppelt und wie versetzt erscheint. „Qualität“ bestimmt die Reichweite.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelHorizon</source>
@@ -3185,7 +3201,7 @@
         </message>
         <message>
             <source>tooltip MP_calcPixelLightTuner</source>
-            <translation>Beleuchtet das Bild neu aus der Richtung der „Position“: Helligkeitsunterschiede werden als Relief gelesen, dem Licht zugewandte Flächen hellen auf, abgewandte dunkeln ab. „Lichtschärfe“ bestimmt, wie eng sich das Licht bündelt.</translation>
+            <translation>Beleuchtet das Bild neu aus der Richtung der „Position“: Helligkeitsunterschiede werden als Relief gelesen, dem Licht zugewandte Flächen hellen auf, abgewandte dunkeln ab. „Lichtbündelung“ bestimmt, wie eng sich das Licht auf den zugewandten Flächen sammelt.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelmanualbwpoint</source>
@@ -3569,7 +3585,7 @@
         </message>
         <message>
             <source>automatischer Schwarz/Weißpunkt</source>
-            <translation>automatischer Schwarz-/Weißpunkt</translation>
+            <translation>Automatischer Schwarz-/Weißpunkt</translation>
         </message>
         <message>
             <source>Helligkeit Kontrast Gamma</source>
@@ -3609,7 +3625,7 @@
         </message>
         <message>
             <source>manueller Schwarz/Weißpunkt</source>
-            <translation>manueller Schwarz-/Weißpunkt</translation>
+            <translation>Manueller Schwarz-/Weißpunkt</translation>
         </message>
         <message>
             <source>Percentile justieren</source>
@@ -3649,7 +3665,7 @@
         </message>
         <message>
             <source>gewogener Schwarz/Weißpunkt</source>
-            <translation>gewogener Schwarz-/Weißpunkt</translation>
+            <translation>Gewichteter Schwarz-/Weißpunkt</translation>
         </message>
         <message>
             <source>Neon Leuchten</source>
@@ -3742,6 +3758,107 @@
         <message>
             <source>Schatten färben</source>
             <translation>Sättigung Schatten</translation>
+        </message>
+        <message>
+            <source>Lichtschärfe</source>
+            <translation>Lichtbündelung</translation>
+        </message>
+        <message>
+            <source>chromatische Aberrationen korrigieren</source>
+            <translation>Chromatische Aberrationen korrigieren</translation>
+        </message>
+        <message>
+            <source>manueller Weißabgleich</source>
+            <translation>Manueller Weißabgleich</translation>
+        </message>
+        <message>
+            <source>kantenerhaltende Weichzeichnung</source>
+            <translation>Kantenerhaltende Weichzeichnung</translation>
+        </message>
+        <message>
+            <source>automatischer lokaler Weißabgleich</source>
+            <translation>Automatischer lokaler Weißabgleich</translation>
+        </message>
+        <message>
+            <source>gerichtete Weichzeichnung</source>
+            <translation>Gerichtete Weichzeichnung</translation>
+        </message>
+        <message>
+            <source>künstlerischer Kantenverstärker</source>
+            <translation>Künstlerischer Kantenverstärker</translation>
+        </message>
+        <message>
+            <source>manueller RGB-Punkt</source>
+            <translation>Manueller RGB-Punkt</translation>
+        </message>
+        <message>
+            <source>Doppler</source>
+            <translation>Kanten verdoppeln</translation>
+        </message>
+        <message>
+            <source>Bubble-Tea</source>
+            <translation>Kugelraster</translation>
+        </message>
+        <message>
+            <source>Sin City</source>
+            <translation>Eine Farbe behalten</translation>
+        </message>
+        <message>
+            <source>Sin City Invers</source>
+            <translation>Eine Farbe entsättigen</translation>
+        </message>
+        <message>
+            <source>geringer</source>
+            <translation>schwächer</translation>
+        </message>
+        <message>
+            <source>bleichen</source>
+            <translation>ausgebleicht</translation>
+        </message>
+        <message>
+            <source>Neumond</source>
+            <translation>abnehmend</translation>
+        </message>
+        <message>
+            <source>solide</source>
+            <translation>deckend</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>Radius</comment>
+            <translation>klein</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Radius</comment>
+            <translation>groß</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <comment>Größe</comment>
+            <translation>klein</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <comment>Größe</comment>
+            <translation>groß</translation>
+        </message>
+        <message>
+            <source>Folie</source>
+            <comment>Transparenz</comment>
+            <translation>durchsichtig</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <translation>gering</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <translation>hoch</translation>
+        </message>
+        <message>
+            <source>Folie</source>
+            <translation>Folie</translation>
         </message>
     </context>
     <context>
@@ -3908,7 +4025,7 @@
         </message>
         <message>
             <source>tooltip gewählte Filter groupBox</source>
-            <translation>Die Operatoren des aktuellen Presets in der Reihenfolge ihrer Ausführung. Das Kästchen schaltet einen Operator ein oder aus.</translation>
+            <translation>Die Filter des aktuellen Presets in der Reihenfolge ihrer Ausführung. Das Kästchen schaltet einen Filter ein oder aus.</translation>
         </message>
         <message>
             <source>tooltip 360 Grad Panorama mode</source>
@@ -3920,7 +4037,7 @@
         </message>
         <message>
             <source>Expertenmodus Info</source>
-            <translation>&lt;b&gt;Expertenmodus&lt;/b&gt;&lt;br&gt;Die Operatoren des aktuellen Presets. Schalten Sie einen Operator mit seinem Kästchen ein oder aus und ändern Sie seine Werte auf der Seite unter der Liste; die Vorschau folgt jeder Änderung.</translation>
+            <translation>&lt;b&gt;Expertenmodus&lt;/b&gt;&lt;br&gt;Die Filter des aktuellen Presets. Schalten Sie einen Filter mit seinem Kästchen ein oder aus und ändern Sie seine Werte auf der Seite unter der Liste; die Vorschau folgt jeder Änderung.</translation>
         </message>
         <message>
             <source>Tooltip LayerEffekt SpinBox</source>
@@ -4081,6 +4198,34 @@
         <message>
             <source>Post-Processing Filter</source>
             <translation>Post-Processing-Filter</translation>
+        </message>
+        <message>
+            <source>alle gewählten Filter aktivieren</source>
+            <translation>Alle gewählten Filter einschalten</translation>
+        </message>
+        <message>
+            <source>alle bis zum selektierten Filter einschalten</source>
+            <translation>Alle Filter bis zum gewählten einschalten</translation>
+        </message>
+        <message>
+            <source>nur selektierten Filter einschalten</source>
+            <translation>Nur den gewählten Filter einschalten</translation>
+        </message>
+        <message>
+            <source>alle gewählten Filter deaktivieren</source>
+            <translation>Alle gewählten Filter ausschalten</translation>
+        </message>
+        <message>
+            <source>alle aktivieren</source>
+            <translation>Alle Kategorien zeigen</translation>
+        </message>
+        <message>
+            <source>alle deaktivieren</source>
+            <translation>Alle Kategorien ausblenden</translation>
+        </message>
+        <message>
+            <source>gewählte Filter</source>
+            <translation>Gewählte Filter</translation>
         </message>
     </context>
     <context>
@@ -4518,6 +4663,38 @@
             <source>m_pFilterAllDeactivateAct</source>
             <translation>Alle ausschalten</translation>
         </message>
+        <message>
+            <source>aktivieren</source>
+            <translation>Einschalten</translation>
+        </message>
+        <message>
+            <source>deaktivieren</source>
+            <translation>Ausschalten</translation>
+        </message>
+        <message>
+            <source>kopieren</source>
+            <translation>Kopieren</translation>
+        </message>
+        <message>
+            <source>zurücksetzen</source>
+            <translation>Zurücksetzen</translation>
+        </message>
+        <message>
+            <source>zum Listenanfang</source>
+            <translation>Zum Listenanfang</translation>
+        </message>
+        <message>
+            <source>zum Listenende</source>
+            <translation>Zum Listenende</translation>
+        </message>
+        <message>
+            <source>entfernen</source>
+            <translation>Entfernen</translation>
+        </message>
+        <message>
+            <source>alle entfernen</source>
+            <translation>Alle entfernen</translation>
+        </message>
     </context>
     <context>
         <name>HDRRAWDevelopmentWindow</name>
@@ -4800,6 +4977,14 @@
         <message>
             <source>sinc filter</source>
             <translation>Lanczos (Sinc)</translation>
+        </message>
+        <message>
+            <source>automatisch</source>
+            <translation>Automatisch</translation>
+        </message>
+        <message>
+            <source>bedeckter Himmel</source>
+            <translation>Bedeckter Himmel</translation>
         </message>
     </context>
     <context>
@@ -5151,6 +5336,18 @@
             <source>Voreinstellungen umbenannt</source>
             <translation>Presets umbenannt</translation>
         </message>
+        <message>
+            <source>Einzelbilder eingeladen</source>
+            <translation>Einzelbilder geladen</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihen eingeladen</source>
+            <translation>Belichtungsreihen geladen</translation>
+        </message>
+        <message>
+            <source>Bestehende Projekte eingeladen</source>
+            <translation>Bestehende Projekte geladen</translation>
+        </message>
     </context>
     <context>
         <name>QAbstractFileIconProvider</name>
@@ -5257,6 +5454,13 @@
         <message>
             <source>Schwarzweiß Rotfilter</source>
             <translation>Schwarzweiß mit Rotfilter</translation>
+        </message>
+    </context>
+    <context>
+        <name>_QListWidgetWithContextMenu</name>
+        <message>
+            <source>zurücksetzen</source>
+            <translation>Zurücksetzen</translation>
         </message>
     </context>
 </TS>

@@ -1690,7 +1690,7 @@
     </message>
     <message>
         <source>Rahmenfarbe: Ambient</source>
-        <translation>Frame colour: ambient</translation>
+        <translation>Frame colour: from the picture</translation>
     </message>
     <message>
         <source>Rahmenfarbe: Graukarte</source>
@@ -2074,7 +2074,7 @@
     </message>
     <message>
         <source>Jpeg 16-Bit (*.jp2)</source>
-        <translation>JPEG 16-bit (*.jp2)</translation>
+        <translation>JPEG 2000 16-bit (*.jp2)</translation>
     </message>
     <message>
         <source>%1. Die Datei, die schon da war, ist unverändert.</source>
@@ -2504,7 +2504,7 @@
     </message>
     <message>
         <source>Glättung</source>
-        <translation>smoothing</translation>
+        <translation>Smoothing</translation>
     </message>
     <message>
         <source>hart</source>
@@ -4008,7 +4008,7 @@
     </message>
     <message>
         <source>tooltip gewählte Filter groupBox</source>
-        <translation>The operators of the current preset in the order they run. The check box switches an operator on or off.</translation>
+        <translation>The filters of the current preset in the order they run. The check box switches a filter on or off.</translation>
     </message>
     <message>
         <source>alle gewählten Filter aktivieren</source>
@@ -4040,7 +4040,7 @@
     </message>
     <message>
         <source>Expertenmodus Info</source>
-        <translation>&lt;b&gt;Expert mode&lt;/b&gt;&lt;br&gt;The operators of the current preset. Switch an operator on or off with its check box and change its values on the page below the list; the preview follows every change.</translation>
+        <translation>&lt;b&gt;Expert mode&lt;/b&gt;&lt;br&gt;The filters of the current preset. Switch a filter on or off with its check box and change its values on the page below the list; the preview follows every change.</translation>
     </message>
     <message>
         <source>Blendmode Normal</source>
@@ -4910,7 +4910,7 @@
     </message>
     <message>
         <source>automatisch</source>
-        <translation>automatic</translation>
+        <translation>Automatic</translation>
     </message>
     <message>
         <source>automatischer Beschnitt ausgerichteter Bilder</source>
@@ -5370,7 +5370,7 @@
     </message>
     <message>
         <source>Doppler</source>
-        <translation>Doppler</translation>
+        <translation>Double Edges</translation>
     </message>
     <message>
         <source>Horizont ausrichten</source>
@@ -5438,7 +5438,7 @@
     </message>
     <message>
         <source>Veiling Glare</source>
-        <translation>Veiling Glare</translation>
+        <translation>Remove Haze</translation>
     </message>
     <message>
         <source>Local Contour</source>
@@ -5610,11 +5610,11 @@
     </message>
     <message>
         <source>Sin City</source>
-        <translation>Sin City</translation>
+        <translation>Keep One Colour</translation>
     </message>
     <message>
         <source>Sin City Invers</source>
-        <translation>Sin City Inverse</translation>
+        <translation>Desaturate One Colour</translation>
     </message>
     <message>
         <source>Nebel</source>
@@ -5646,7 +5646,7 @@
     </message>
     <message>
         <source>Bubble-Tea</source>
-        <translation>Bubble Tea</translation>
+        <translation>Sphere Grid</translation>
     </message>
     <message>
         <source>Pinselzeichnung</source>
@@ -6174,7 +6174,7 @@
     </message>
     <message>
         <source>Lichtschärfe</source>
-        <translation>Light falloff</translation>
+        <translation>Light Concentration</translation>
     </message>
     <message>
         <source>Schwarzpunkt</source>
@@ -6414,7 +6414,7 @@
     </message>
     <message>
         <source>solide</source>
-        <translation>solid</translation>
+        <translation>opaque</translation>
     </message>
     <message>
         <source>Linienstärke</source>
@@ -6506,7 +6506,7 @@
     </message>
     <message>
         <source>Neumond</source>
-        <translation>new moon</translation>
+        <translation>waning</translation>
     </message>
     <message>
         <source>Weiß</source>
@@ -6726,7 +6726,7 @@
     </message>
     <message>
         <source>bleichen</source>
-        <translation>bleach</translation>
+        <translation>bleached</translation>
     </message>
     <message>
         <source>Zufall</source>
@@ -6902,7 +6902,7 @@
     </message>
     <message>
         <source>tooltip LI LocalContrast Radius</source>
-        <translation>Radius from “low” to “high” (1 to 500 px). The radius follows the calculation quality.</translation>
+        <translation>Radius from “small” to “large” (1 to 500 px). The radius follows the calculation quality.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Stärke</source>
@@ -6926,7 +6926,7 @@
     </message>
     <message>
         <source>tooltip CO CA Radius</source>
-        <translation>Radius from “low” to “high” (1 to 50 px). The radius follows the calculation quality.</translation>
+        <translation>Radius from “small” to “large” (1 to 50 px). The radius follows the calculation quality.</translation>
     </message>
     <message>
         <source>tooltip CO CA Schärfe</source>
@@ -6970,7 +6970,7 @@
     </message>
     <message>
         <source>tooltip CO Bloom Radius</source>
-        <translation>Radius from “low” to “high” (0 to 500 px). The radius follows the calculation quality.</translation>
+        <translation>Radius from “small” to “large” (0 to 500 px). The radius follows the calculation quality.</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Stärke</source>
@@ -6986,7 +6986,7 @@
     </message>
     <message>
         <source>tooltip CO Smooth Radius</source>
-        <translation>Radius from “low” to “high” (1 to 500 px). The radius follows the calculation quality.</translation>
+        <translation>Radius from “small” to “large” (1 to 500 px). The radius follows the calculation quality.</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Schärfe</source>
@@ -7030,11 +7030,11 @@
     </message>
     <message>
         <source>tooltip CO DeNoise Radius</source>
-        <translation>Radius from “low” to “high” (1 to 50 px). The radius follows the calculation quality.</translation>
+        <translation>Radius from “small” to “large” (1 to 50 px). The radius follows the calculation quality.</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Radius</source>
-        <translation>Radius from “low” to “high” (1 to 500 px). The radius follows the calculation quality.</translation>
+        <translation>Radius from “small” to “large” (1 to 500 px). The radius follows the calculation quality.</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Schärfe</source>
@@ -7238,7 +7238,7 @@
     </message>
     <message>
         <source>tooltip LI Lichttuner Schärfe</source>
-        <translation>Light falloff from “low” to “high” (0 to 100): the higher, the more tightly the light gathers on the surfaces that face it.</translation>
+        <translation>Light Concentration from “low” to “high” (0 to 100): the higher, the more tightly the light gathers on the surfaces that face it.</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner position</source>
@@ -7290,7 +7290,7 @@
     </message>
     <message>
         <source>tooltip LI VeilGlare Radius</source>
-        <translation>Radius from “low” to “high” (1 to 500 px). The radius follows the calculation quality.</translation>
+        <translation>Radius from “small” to “large” (1 to 500 px). The radius follows the calculation quality.</translation>
     </message>
     <message>
         <source>tooltip LI VeilGlare Stärke</source>
@@ -7302,7 +7302,7 @@
     </message>
     <message>
         <source>tooltip LI LocalContour Radius</source>
-        <translation>Radius from “low” to “high” (1 to 500 px). The radius follows the calculation quality.</translation>
+        <translation>Radius from “small” to “large” (1 to 500 px). The radius follows the calculation quality.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContour Stärke</source>
@@ -7366,7 +7366,7 @@
     </message>
     <message>
         <source>tooltip CO localWhiteBalance Radius</source>
-        <translation>Radius from “low” to “high” (1 to 500 px). The radius follows the calculation quality.</translation>
+        <translation>Radius from “small” to “large” (1 to 500 px). The radius follows the calculation quality.</translation>
     </message>
     <message>
         <source>tooltip CO localWhiteBalance Stärke</source>
@@ -7506,7 +7506,7 @@
     </message>
     <message>
         <source>tooltip CO ColorContrast Radius</source>
-        <translation>Radius from “low” to “high” (1 to 500 px). The radius follows the calculation quality.</translation>
+        <translation>Radius from “small” to “large” (1 to 500 px). The radius follows the calculation quality.</translation>
     </message>
     <message>
         <source>tooltip CO ColorContrast Stärke</source>
@@ -7518,7 +7518,7 @@
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Radius</source>
-        <translation>Radius from “low” to “high” (1 to 500 px). The radius follows the calculation quality.</translation>
+        <translation>Radius from “small” to “large” (1 to 500 px). The radius follows the calculation quality.</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Red</source>
@@ -7534,7 +7534,7 @@
     </message>
     <message>
         <source>tooltip CO ColorSmooth Radius</source>
-        <translation>Radius from “low” to “high” (1 to 500 px). The radius follows the calculation quality.</translation>
+        <translation>Radius from “small” to “large” (1 to 500 px). The radius follows the calculation quality.</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Schärfe</source>
@@ -7622,7 +7622,7 @@
     </message>
     <message>
         <source>tooltip AR Plastics Transparenz</source>
-        <translation>Transparency from “solid” to “Plastic Wrap” (0 to 100%).</translation>
+        <translation>Transparency from “opaque” to “transparent” (0 to 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Plastics position</source>
@@ -7634,7 +7634,7 @@
     </message>
     <message>
         <source>tooltip AR Comic Radius</source>
-        <translation>Radius from “low” to “high” (1 to 50 px). The radius follows the calculation quality.</translation>
+        <translation>Radius from “small” to “large” (1 to 50 px). The radius follows the calculation quality.</translation>
     </message>
     <message>
         <source>tooltip AR Comic Linienstärke</source>
@@ -7774,7 +7774,7 @@
     </message>
     <message>
         <source>tooltip AR Moon Phase</source>
-        <translation>Phase from “waxing” to “new moon” (-180 to 180 °).</translation>
+        <translation>Phase from “waxing” to “waning” (-180 to 180 °).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Intensität</source>
@@ -8274,11 +8274,11 @@
     </message>
     <message>
         <source>tooltip LI Structure Schatten</source>
-        <translation>Shadows from “deep” to “bleach” (0 to 100%).</translation>
+        <translation>Shadows from “deep” to “bleached” (0 to 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Lichter</source>
-        <translation>Highlights from “bright” to “bleach” (0 to 100%).</translation>
+        <translation>Highlights from “bright” to “bleached” (0 to 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Maskierung</source>
@@ -8306,7 +8306,7 @@
     </message>
     <message>
         <source>tooltip LI Structure Größe</source>
-        <translation>Size from “low” to “high” (0 to 100%).</translation>
+        <translation>Size from “small” to “large” (0 to 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Zufall</source>
@@ -8577,12 +8577,12 @@
     <message>
         <source>gering</source>
         <comment>Größe</comment>
-        <translation>low</translation>
+        <translation>small</translation>
     </message>
     <message>
         <source>hoch</source>
         <comment>Größe</comment>
-        <translation>high</translation>
+        <translation>large</translation>
     </message>
     <message>
         <source>klein</source>
@@ -9369,7 +9369,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDoppler</source>
-        <translation>Swaps brightness across edges: each pixel is averaged from the neighbours that differ from it, so edges appear doubled, as if shifted. “Quality” sets the reach.</translation>
+        <translation>Doubles the edges: each pixel is averaged from the neighbours that differ from it, so every edge appears twice, as if shifted. “Quality” sets the reach.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorizon</source>
@@ -9417,7 +9417,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLightTuner</source>
-        <translation>Relights the picture from the direction of the “Position”: brightness differences are read as relief, so surfaces facing the light brighten and those facing away darken. “Light falloff” sets how tightly the light gathers.</translation>
+        <translation>Relights the picture from the direction of the “Position”: brightness differences are read as relief, so surfaces facing the light brighten and those facing away darken. “Light Concentration” sets how tightly the light gathers on the surfaces that face it.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint</source>
@@ -9437,7 +9437,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelVeilingGlare</source>
-        <translation>Removes haze and veiling glare by pushing each colour channel away from the mean of its surroundings, so the picture looks clearer and richer. “Strength” sets how strongly, “Radius” the size of the surroundings.</translation>
+        <translation>Removes haze by pushing each colour channel away from the mean of its surroundings, so the picture looks clearer and richer. “Strength” sets how strongly, “Radius” the size of the surroundings.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContour</source>
@@ -9798,6 +9798,21 @@
     <message>
         <source>tooltip MP_calcPixelAddFrame</source>
         <translation>Shrinks the picture about the “Centre”, leaving a black border around it. “Zoom” runs from halved to 1:1.</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Radius</comment>
+        <translation>small</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Radius</comment>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>Folie</source>
+        <comment>Transparenz</comment>
+        <translation>transparent</translation>
     </message>
 </context>
 <context>

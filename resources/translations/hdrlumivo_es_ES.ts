@@ -1810,7 +1810,7 @@
     </message>
     <message>
         <source>Rahmenfarbe: Ambient</source>
-        <translation>Color del marco: ambiente</translation>
+        <translation>Color del marco: de la imagen</translation>
     </message>
     <message>
         <source>Rahmenfarbe: Graukarte</source>
@@ -2062,7 +2062,7 @@
     </message>
     <message>
         <source>Jpeg 16-Bit (*.jp2)</source>
-        <translation>JPEG 16 bits (*.jp2)</translation>
+        <translation>JPEG 2000 16 bits (*.jp2)</translation>
     </message>
     <message>
         <source>Dateifehler: In den Ordner %1 kann nicht geschrieben werden.</source>
@@ -2504,7 +2504,7 @@
     </message>
     <message>
         <source>Glättung</source>
-        <translation>suavizado</translation>
+        <translation>Suavizado</translation>
     </message>
     <message>
         <source>hart</source>
@@ -4008,7 +4008,7 @@
     </message>
     <message>
         <source>tooltip gewählte Filter groupBox</source>
-        <translation>Los operadores del preajuste actual en el orden en que se ejecutan. La casilla activa o desactiva un operador.</translation>
+        <translation>Los filtros del preajuste actual en el orden en que se ejecutan. La casilla activa o desactiva un filtro.</translation>
     </message>
     <message>
         <source>alle gewählten Filter aktivieren</source>
@@ -4040,7 +4040,7 @@
     </message>
     <message>
         <source>Expertenmodus Info</source>
-        <translation>&lt;b&gt;Modo experto&lt;/b&gt;&lt;br&gt;Los operadores del preajuste actual. Active o desactive un operador con su casilla y cambie sus valores en la página bajo la lista; la vista previa sigue cada cambio.</translation>
+        <translation>&lt;b&gt;Modo experto&lt;/b&gt;&lt;br&gt;Los filtros del preajuste actual. Active o desactive un filtro con su casilla y cambie sus valores en la página bajo la lista; la vista previa sigue cada cambio.</translation>
     </message>
     <message>
         <source>Blendmode Normal</source>
@@ -4622,7 +4622,7 @@
     </message>
     <message>
         <source>automatisch</source>
-        <translation>automático</translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Kerzenschein</source>
@@ -5370,7 +5370,7 @@
     </message>
     <message>
         <source>Doppler</source>
-        <translation>Doppler</translation>
+        <translation>Duplicar bordes</translation>
     </message>
     <message>
         <source>Horizont ausrichten</source>
@@ -5438,7 +5438,7 @@
     </message>
     <message>
         <source>Veiling Glare</source>
-        <translation>Velo de luz</translation>
+        <translation>Eliminar neblina</translation>
     </message>
     <message>
         <source>Local Contour</source>
@@ -5610,11 +5610,11 @@
     </message>
     <message>
         <source>Sin City</source>
-        <translation>Sin City</translation>
+        <translation>Conservar un color</translation>
     </message>
     <message>
         <source>Sin City Invers</source>
-        <translation>Sin City inverso</translation>
+        <translation>Desaturar un color</translation>
     </message>
     <message>
         <source>Nebel</source>
@@ -5646,7 +5646,7 @@
     </message>
     <message>
         <source>Bubble-Tea</source>
-        <translation>Bubble tea</translation>
+        <translation>Cuadrícula de esferas</translation>
     </message>
     <message>
         <source>Pinselzeichnung</source>
@@ -6414,7 +6414,7 @@
     </message>
     <message>
         <source>solide</source>
-        <translation>sólido</translation>
+        <translation>opaca</translation>
     </message>
     <message>
         <source>Linienstärke</source>
@@ -6506,7 +6506,7 @@
     </message>
     <message>
         <source>Neumond</source>
-        <translation>luna nueva</translation>
+        <translation>menguante</translation>
     </message>
     <message>
         <source>Weiß</source>
@@ -6726,7 +6726,7 @@
     </message>
     <message>
         <source>bleichen</source>
-        <translation>blanquear</translation>
+        <translation>descoloridas</translation>
     </message>
     <message>
         <source>Zufall</source>
@@ -6902,7 +6902,7 @@
     </message>
     <message>
         <source>tooltip LI LocalContrast Radius</source>
-        <translation>Radio de “bajo” a “alto” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
+        <translation>Radio de “pequeño” a “grande” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Stärke</source>
@@ -6926,7 +6926,7 @@
     </message>
     <message>
         <source>tooltip CO CA Radius</source>
-        <translation>Radio de “bajo” a “alto” (1 a 50 px). El radio sigue la calidad de cálculo.</translation>
+        <translation>Radio de “pequeño” a “grande” (1 a 50 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip CO CA Schärfe</source>
@@ -6970,7 +6970,7 @@
     </message>
     <message>
         <source>tooltip CO Bloom Radius</source>
-        <translation>Radio de “bajo” a “alto” (0 a 500 px). El radio sigue la calidad de cálculo.</translation>
+        <translation>Radio de “pequeño” a “grande” (0 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Stärke</source>
@@ -6986,7 +6986,7 @@
     </message>
     <message>
         <source>tooltip CO Smooth Radius</source>
-        <translation>Radio de “bajo” a “alto” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
+        <translation>Radio de “pequeño” a “grande” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Schärfe</source>
@@ -7030,11 +7030,11 @@
     </message>
     <message>
         <source>tooltip CO DeNoise Radius</source>
-        <translation>Radio de “bajo” a “alto” (1 a 50 px). El radio sigue la calidad de cálculo.</translation>
+        <translation>Radio de “pequeño” a “grande” (1 a 50 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Radius</source>
-        <translation>Radio de “bajo” a “alto” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
+        <translation>Radio de “pequeño” a “grande” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Schärfe</source>
@@ -7290,7 +7290,7 @@
     </message>
     <message>
         <source>tooltip LI VeilGlare Radius</source>
-        <translation>Radio de “bajo” a “alto” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
+        <translation>Radio de “pequeño” a “grande” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip LI VeilGlare Stärke</source>
@@ -7302,7 +7302,7 @@
     </message>
     <message>
         <source>tooltip LI LocalContour Radius</source>
-        <translation>Radio de “bajo” a “alto” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
+        <translation>Radio de “pequeño” a “grande” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContour Stärke</source>
@@ -7366,7 +7366,7 @@
     </message>
     <message>
         <source>tooltip CO localWhiteBalance Radius</source>
-        <translation>Radio de “bajo” a “alto” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
+        <translation>Radio de “pequeño” a “grande” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip CO localWhiteBalance Stärke</source>
@@ -7506,7 +7506,7 @@
     </message>
     <message>
         <source>tooltip CO ColorContrast Radius</source>
-        <translation>Radio de “bajo” a “alto” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
+        <translation>Radio de “pequeño” a “grande” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip CO ColorContrast Stärke</source>
@@ -7518,7 +7518,7 @@
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Radius</source>
-        <translation>Radio de “bajo” a “alto” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
+        <translation>Radio de “pequeño” a “grande” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Red</source>
@@ -7534,7 +7534,7 @@
     </message>
     <message>
         <source>tooltip CO ColorSmooth Radius</source>
-        <translation>Radio de “bajo” a “alto” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
+        <translation>Radio de “pequeño” a “grande” (1 a 500 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Schärfe</source>
@@ -7622,7 +7622,7 @@
     </message>
     <message>
         <source>tooltip AR Plastics Transparenz</source>
-        <translation>Transparencia de “sólido” a “Envoltura plástica” (0 a 100%).</translation>
+        <translation>Transparencia de “opaca” a “transparente” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Plastics position</source>
@@ -7634,7 +7634,7 @@
     </message>
     <message>
         <source>tooltip AR Comic Radius</source>
-        <translation>Radio de “bajo” a “alto” (1 a 50 px). El radio sigue la calidad de cálculo.</translation>
+        <translation>Radio de “pequeño” a “grande” (1 a 50 px). El radio sigue la calidad de cálculo.</translation>
     </message>
     <message>
         <source>tooltip AR Comic Linienstärke</source>
@@ -7774,7 +7774,7 @@
     </message>
     <message>
         <source>tooltip AR Moon Phase</source>
-        <translation>Fase de “creciente” a “luna nueva” (-180 a 180 °).</translation>
+        <translation>Fase de “creciente” a “menguante” (-180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Intensität</source>
@@ -8274,11 +8274,11 @@
     </message>
     <message>
         <source>tooltip LI Structure Schatten</source>
-        <translation>Sombras de “profundo” a “blanquear” (0 a 100%).</translation>
+        <translation>Sombras de “profundas” a “descoloridas” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Lichter</source>
-        <translation>Luces de “claro” a “blanquear” (0 a 100%).</translation>
+        <translation>Luces de “claras” a “descoloridas” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Maskierung</source>
@@ -8306,7 +8306,7 @@
     </message>
     <message>
         <source>tooltip LI Structure Größe</source>
-        <translation>Tamaño de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Tamaño de “pequeño” a “grande” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Zufall</source>
@@ -8577,12 +8577,12 @@
     <message>
         <source>gering</source>
         <comment>Größe</comment>
-        <translation>bajo</translation>
+        <translation>pequeño</translation>
     </message>
     <message>
         <source>hoch</source>
         <comment>Größe</comment>
-        <translation>alto</translation>
+        <translation>grande</translation>
     </message>
     <message>
         <source>klein</source>
@@ -9369,7 +9369,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDoppler</source>
-        <translation>Intercambia el brillo a ambos lados de los bordes: cada píxel se promedia con los vecinos que difieren de él, de modo que los bordes parecen dobles, como desplazados. “Calidad” regula el alcance.</translation>
+        <translation>Duplica los bordes: cada píxel se promedia con los vecinos que difieren de él, de modo que cada borde aparece dos veces, como desplazado. “Calidad” regula el alcance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorizon</source>
@@ -9798,6 +9798,21 @@
     <message>
         <source>tooltip MP_calcPixelAddFrame</source>
         <translation>Reduce la imagen alrededor del “Centro” y deja un borde negro a su alrededor. “Zoom” va de la mitad a 1:1.</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Radius</comment>
+        <translation>pequeño</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Radius</comment>
+        <translation>grande</translation>
+    </message>
+    <message>
+        <source>Folie</source>
+        <comment>Transparenz</comment>
+        <translation>transparente</translation>
     </message>
 </context>
 <context>

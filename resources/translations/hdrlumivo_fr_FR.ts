@@ -1810,7 +1810,7 @@
     </message>
     <message>
         <source>Rahmenfarbe: Ambient</source>
-        <translation>Couleur du cadre : ambiante</translation>
+        <translation>Couleur du cadre&#xa0;: tirée de l&apos;image</translation>
     </message>
     <message>
         <source>Rahmenfarbe: Graukarte</source>
@@ -2062,7 +2062,7 @@
     </message>
     <message>
         <source>Jpeg 16-Bit (*.jp2)</source>
-        <translation>JPEG 16 bits (*.jp2)</translation>
+        <translation>JPEG 2000 16 bits (*.jp2)</translation>
     </message>
     <message>
         <source>Dateifehler: In den Ordner %1 kann nicht geschrieben werden.</source>
@@ -2504,7 +2504,7 @@
     </message>
     <message>
         <source>Glättung</source>
-        <translation>lissage</translation>
+        <translation>Lissage</translation>
     </message>
     <message>
         <source>hart</source>
@@ -4008,7 +4008,7 @@
     </message>
     <message>
         <source>tooltip gewählte Filter groupBox</source>
-        <translation>Les opérateurs du préréglage actuel dans leur ordre d&apos;exécution. La case à cocher active ou désactive un opérateur.</translation>
+        <translation>Les filtres du préréglage actuel dans leur ordre d&apos;exécution. La case à cocher active ou désactive un filtre.</translation>
     </message>
     <message>
         <source>alle gewählten Filter aktivieren</source>
@@ -4040,7 +4040,7 @@
     </message>
     <message>
         <source>Expertenmodus Info</source>
-        <translation>&lt;b&gt;Mode expert&lt;/b&gt;&lt;br&gt;Les opérateurs du préréglage actuel. Activez ou désactivez un opérateur avec sa case à cocher et modifiez ses valeurs dans la page sous la liste ; l&apos;aperçu suit chaque modification.</translation>
+        <translation>&lt;b&gt;Mode expert&lt;/b&gt;&lt;br&gt;Les filtres du préréglage actuel. Activez ou désactivez un filtre avec sa case à cocher et modifiez ses valeurs dans la page sous la liste&#xa0;; l&apos;aperçu suit chaque modification.</translation>
     </message>
     <message>
         <source>Blendmode Normal</source>
@@ -4622,7 +4622,7 @@
     </message>
     <message>
         <source>automatisch</source>
-        <translation>automatique</translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Kerzenschein</source>
@@ -5370,7 +5370,7 @@
     </message>
     <message>
         <source>Doppler</source>
-        <translation>Doppler</translation>
+        <translation>Doubler les contours</translation>
     </message>
     <message>
         <source>Horizont ausrichten</source>
@@ -5438,7 +5438,7 @@
     </message>
     <message>
         <source>Veiling Glare</source>
-        <translation>Voile lumineux</translation>
+        <translation>Supprimer la brume</translation>
     </message>
     <message>
         <source>Local Contour</source>
@@ -5610,11 +5610,11 @@
     </message>
     <message>
         <source>Sin City</source>
-        <translation>Sin City</translation>
+        <translation>Garder une couleur</translation>
     </message>
     <message>
         <source>Sin City Invers</source>
-        <translation>Sin City inversé</translation>
+        <translation>Désaturer une couleur</translation>
     </message>
     <message>
         <source>Nebel</source>
@@ -5646,7 +5646,7 @@
     </message>
     <message>
         <source>Bubble-Tea</source>
-        <translation>Bubble tea</translation>
+        <translation>Grille de sphères</translation>
     </message>
     <message>
         <source>Pinselzeichnung</source>
@@ -6506,7 +6506,7 @@
     </message>
     <message>
         <source>Neumond</source>
-        <translation>nouvelle lune</translation>
+        <translation>décroissante</translation>
     </message>
     <message>
         <source>Weiß</source>
@@ -6726,7 +6726,7 @@
     </message>
     <message>
         <source>bleichen</source>
-        <translation>blanchir</translation>
+        <translation>délavées</translation>
     </message>
     <message>
         <source>Zufall</source>
@@ -6902,7 +6902,7 @@
     </message>
     <message>
         <source>tooltip LI LocalContrast Radius</source>
-        <translation>Rayon de « faible » à « élevé » (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
+        <translation>Rayon de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Stärke</source>
@@ -6926,7 +6926,7 @@
     </message>
     <message>
         <source>tooltip CO CA Radius</source>
-        <translation>Rayon de « faible » à « élevé » (1 à 50 px). Le rayon suit la qualité de calcul.</translation>
+        <translation>Rayon de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (1 à 50 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip CO CA Schärfe</source>
@@ -6970,7 +6970,7 @@
     </message>
     <message>
         <source>tooltip CO Bloom Radius</source>
-        <translation>Rayon de « faible » à « élevé » (0 à 500 px). Le rayon suit la qualité de calcul.</translation>
+        <translation>Rayon de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (0 à 500 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Stärke</source>
@@ -6986,7 +6986,7 @@
     </message>
     <message>
         <source>tooltip CO Smooth Radius</source>
-        <translation>Rayon de « faible » à « élevé » (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
+        <translation>Rayon de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Schärfe</source>
@@ -7030,11 +7030,11 @@
     </message>
     <message>
         <source>tooltip CO DeNoise Radius</source>
-        <translation>Rayon de « faible » à « élevé » (1 à 50 px). Le rayon suit la qualité de calcul.</translation>
+        <translation>Rayon de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (1 à 50 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Radius</source>
-        <translation>Rayon de « faible » à « élevé » (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
+        <translation>Rayon de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Schärfe</source>
@@ -7290,7 +7290,7 @@
     </message>
     <message>
         <source>tooltip LI VeilGlare Radius</source>
-        <translation>Rayon de « faible » à « élevé » (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
+        <translation>Rayon de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip LI VeilGlare Stärke</source>
@@ -7302,7 +7302,7 @@
     </message>
     <message>
         <source>tooltip LI LocalContour Radius</source>
-        <translation>Rayon de « faible » à « élevé » (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
+        <translation>Rayon de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContour Stärke</source>
@@ -7366,7 +7366,7 @@
     </message>
     <message>
         <source>tooltip CO localWhiteBalance Radius</source>
-        <translation>Rayon de « faible » à « élevé » (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
+        <translation>Rayon de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip CO localWhiteBalance Stärke</source>
@@ -7506,7 +7506,7 @@
     </message>
     <message>
         <source>tooltip CO ColorContrast Radius</source>
-        <translation>Rayon de « faible » à « élevé » (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
+        <translation>Rayon de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip CO ColorContrast Stärke</source>
@@ -7518,7 +7518,7 @@
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Radius</source>
-        <translation>Rayon de « faible » à « élevé » (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
+        <translation>Rayon de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Red</source>
@@ -7534,7 +7534,7 @@
     </message>
     <message>
         <source>tooltip CO ColorSmooth Radius</source>
-        <translation>Rayon de « faible » à « élevé » (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
+        <translation>Rayon de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Schärfe</source>
@@ -7622,7 +7622,7 @@
     </message>
     <message>
         <source>tooltip AR Plastics Transparenz</source>
-        <translation>Transparence de « opaque » à « Film plastique » (0 à 100&#xa0;%).</translation>
+        <translation>Transparence de «&#xa0;opaque&#xa0;» à «&#xa0;transparente&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Plastics position</source>
@@ -7634,7 +7634,7 @@
     </message>
     <message>
         <source>tooltip AR Comic Radius</source>
-        <translation>Rayon de « faible » à « élevé » (1 à 50 px). Le rayon suit la qualité de calcul.</translation>
+        <translation>Rayon de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (1 à 50 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip AR Comic Linienstärke</source>
@@ -7774,7 +7774,7 @@
     </message>
     <message>
         <source>tooltip AR Moon Phase</source>
-        <translation>Phase de « croissante » à « nouvelle lune » (-180 à 180 °).</translation>
+        <translation>Phase de «&#xa0;croissante&#xa0;» à «&#xa0;décroissante&#xa0;» (-180 à 180 °).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Intensität</source>
@@ -8274,11 +8274,11 @@
     </message>
     <message>
         <source>tooltip LI Structure Schatten</source>
-        <translation>Ombres de « profond » à « blanchir » (0 à 100&#xa0;%).</translation>
+        <translation>Ombres de «&#xa0;profondes&#xa0;» à «&#xa0;délavées&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Lichter</source>
-        <translation>Hautes lumières de « clair » à « blanchir » (0 à 100&#xa0;%).</translation>
+        <translation>Hautes lumières de «&#xa0;claires&#xa0;» à «&#xa0;délavées&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Maskierung</source>
@@ -8306,7 +8306,7 @@
     </message>
     <message>
         <source>tooltip LI Structure Größe</source>
-        <translation>Taille de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Taille de «&#xa0;petite&#xa0;» à «&#xa0;grande&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Zufall</source>
@@ -8577,12 +8577,12 @@
     <message>
         <source>gering</source>
         <comment>Größe</comment>
-        <translation>faible</translation>
+        <translation>petite</translation>
     </message>
     <message>
         <source>hoch</source>
         <comment>Größe</comment>
-        <translation>élevée</translation>
+        <translation>grande</translation>
     </message>
     <message>
         <source>klein</source>
@@ -9369,7 +9369,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDoppler</source>
-        <translation>Inverse la luminosité de part et d&apos;autre des contours&#xa0;: chaque pixel est moyenné à partir des voisins qui diffèrent de lui, si bien que les contours paraissent doublés, comme décalés. «&#xa0;Qualité&#xa0;» règle la portée.</translation>
+        <translation>Double les contours&#xa0;: chaque pixel est moyenné à partir des voisins qui diffèrent de lui, si bien que chaque contour apparaît deux fois, comme décalé. «&#xa0;Qualité&#xa0;» règle la portée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorizon</source>
@@ -9798,6 +9798,21 @@
     <message>
         <source>tooltip MP_calcPixelAddFrame</source>
         <translation>Réduit l&apos;image autour du «&#xa0;Centre&#xa0;» en laissant un bord noir tout autour. «&#xa0;Zoom&#xa0;» va de divisé par deux à 1:1.</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Radius</comment>
+        <translation>petit</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Radius</comment>
+        <translation>grand</translation>
+    </message>
+    <message>
+        <source>Folie</source>
+        <comment>Transparenz</comment>
+        <translation>transparente</translation>
     </message>
 </context>
 <context>

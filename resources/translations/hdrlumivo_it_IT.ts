@@ -1810,7 +1810,7 @@
     </message>
     <message>
         <source>Rahmenfarbe: Ambient</source>
-        <translation>Colore cornice: ambiente</translation>
+        <translation>Colore cornice: dall&apos;immagine</translation>
     </message>
     <message>
         <source>Rahmenfarbe: Graukarte</source>
@@ -2062,7 +2062,7 @@
     </message>
     <message>
         <source>Jpeg 16-Bit (*.jp2)</source>
-        <translation>JPEG 16 bit (*.jp2)</translation>
+        <translation>JPEG 2000 16 bit (*.jp2)</translation>
     </message>
     <message>
         <source>Dateifehler: In den Ordner %1 kann nicht geschrieben werden.</source>
@@ -4008,7 +4008,7 @@
     </message>
     <message>
         <source>tooltip gewählte Filter groupBox</source>
-        <translation>Gli operatori del preset corrente nell&apos;ordine di esecuzione. La casella di controllo attiva o disattiva un operatore.</translation>
+        <translation>I filtri del preset corrente nell&apos;ordine di esecuzione. La casella di controllo attiva o disattiva un filtro.</translation>
     </message>
     <message>
         <source>alle gewählten Filter aktivieren</source>
@@ -4040,7 +4040,7 @@
     </message>
     <message>
         <source>Expertenmodus Info</source>
-        <translation>&lt;b&gt;Modalità esperto&lt;/b&gt;&lt;br&gt;Gli operatori del preset corrente. Attiva o disattiva un operatore con la sua casella di controllo e modificane i valori nella pagina sotto l&apos;elenco; l&apos;anteprima segue ogni modifica.</translation>
+        <translation>&lt;b&gt;Modalità esperto&lt;/b&gt;&lt;br&gt;I filtri del preset corrente. Attiva o disattiva un filtro con la sua casella di controllo e modificane i valori nella pagina sotto l&apos;elenco; l&apos;anteprima segue ogni modifica.</translation>
     </message>
     <message>
         <source>Blendmode Normal</source>
@@ -4622,7 +4622,7 @@
     </message>
     <message>
         <source>automatisch</source>
-        <translation>automatico</translation>
+        <translation>Automatico</translation>
     </message>
     <message>
         <source>Kerzenschein</source>
@@ -5370,7 +5370,7 @@
     </message>
     <message>
         <source>Doppler</source>
-        <translation>Doppler</translation>
+        <translation>Raddoppia bordi</translation>
     </message>
     <message>
         <source>Horizont ausrichten</source>
@@ -5438,7 +5438,7 @@
     </message>
     <message>
         <source>Veiling Glare</source>
-        <translation>Velatura</translation>
+        <translation>Rimuovi foschia</translation>
     </message>
     <message>
         <source>Local Contour</source>
@@ -5610,11 +5610,11 @@
     </message>
     <message>
         <source>Sin City</source>
-        <translation>Sin City</translation>
+        <translation>Mantieni un colore</translation>
     </message>
     <message>
         <source>Sin City Invers</source>
-        <translation>Sin City inverso</translation>
+        <translation>Desatura un colore</translation>
     </message>
     <message>
         <source>Nebel</source>
@@ -5646,7 +5646,7 @@
     </message>
     <message>
         <source>Bubble-Tea</source>
-        <translation>Bubble tea</translation>
+        <translation>Griglia di sfere</translation>
     </message>
     <message>
         <source>Pinselzeichnung</source>
@@ -6414,7 +6414,7 @@
     </message>
     <message>
         <source>solide</source>
-        <translation>pieno</translation>
+        <translation>coprente</translation>
     </message>
     <message>
         <source>Linienstärke</source>
@@ -6506,7 +6506,7 @@
     </message>
     <message>
         <source>Neumond</source>
-        <translation>luna nuova</translation>
+        <translation>calante</translation>
     </message>
     <message>
         <source>Weiß</source>
@@ -6726,7 +6726,7 @@
     </message>
     <message>
         <source>bleichen</source>
-        <translation>sbianca</translation>
+        <translation>sbiadite</translation>
     </message>
     <message>
         <source>Zufall</source>
@@ -6902,7 +6902,7 @@
     </message>
     <message>
         <source>tooltip LI LocalContrast Radius</source>
-        <translation>Raggio da “basso” ad “alto” (da 1 a 500 px). Il raggio segue la qualità di calcolo.</translation>
+        <translation>Raggio da “piccolo” a “grande” (da 1 a 500 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Stärke</source>
@@ -6926,7 +6926,7 @@
     </message>
     <message>
         <source>tooltip CO CA Radius</source>
-        <translation>Raggio da “basso” ad “alto” (da 1 a 50 px). Il raggio segue la qualità di calcolo.</translation>
+        <translation>Raggio da “piccolo” a “grande” (da 1 a 50 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip CO CA Schärfe</source>
@@ -6970,7 +6970,7 @@
     </message>
     <message>
         <source>tooltip CO Bloom Radius</source>
-        <translation>Raggio da “basso” ad “alto” (da 0 a 500 px). Il raggio segue la qualità di calcolo.</translation>
+        <translation>Raggio da “piccolo” a “grande” (da 0 a 500 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Stärke</source>
@@ -6986,7 +6986,7 @@
     </message>
     <message>
         <source>tooltip CO Smooth Radius</source>
-        <translation>Raggio da “basso” ad “alto” (da 1 a 500 px). Il raggio segue la qualità di calcolo.</translation>
+        <translation>Raggio da “piccolo” a “grande” (da 1 a 500 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Schärfe</source>
@@ -7030,11 +7030,11 @@
     </message>
     <message>
         <source>tooltip CO DeNoise Radius</source>
-        <translation>Raggio da “basso” ad “alto” (da 1 a 50 px). Il raggio segue la qualità di calcolo.</translation>
+        <translation>Raggio da “piccolo” a “grande” (da 1 a 50 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Radius</source>
-        <translation>Raggio da “basso” ad “alto” (da 1 a 500 px). Il raggio segue la qualità di calcolo.</translation>
+        <translation>Raggio da “piccolo” a “grande” (da 1 a 500 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Schärfe</source>
@@ -7290,7 +7290,7 @@
     </message>
     <message>
         <source>tooltip LI VeilGlare Radius</source>
-        <translation>Raggio da “basso” ad “alto” (da 1 a 500 px). Il raggio segue la qualità di calcolo.</translation>
+        <translation>Raggio da “piccolo” a “grande” (da 1 a 500 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip LI VeilGlare Stärke</source>
@@ -7302,7 +7302,7 @@
     </message>
     <message>
         <source>tooltip LI LocalContour Radius</source>
-        <translation>Raggio da “basso” ad “alto” (da 1 a 500 px). Il raggio segue la qualità di calcolo.</translation>
+        <translation>Raggio da “piccolo” a “grande” (da 1 a 500 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContour Stärke</source>
@@ -7366,7 +7366,7 @@
     </message>
     <message>
         <source>tooltip CO localWhiteBalance Radius</source>
-        <translation>Raggio da “basso” ad “alto” (da 1 a 500 px). Il raggio segue la qualità di calcolo.</translation>
+        <translation>Raggio da “piccolo” a “grande” (da 1 a 500 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip CO localWhiteBalance Stärke</source>
@@ -7506,7 +7506,7 @@
     </message>
     <message>
         <source>tooltip CO ColorContrast Radius</source>
-        <translation>Raggio da “basso” ad “alto” (da 1 a 500 px). Il raggio segue la qualità di calcolo.</translation>
+        <translation>Raggio da “piccolo” a “grande” (da 1 a 500 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip CO ColorContrast Stärke</source>
@@ -7518,7 +7518,7 @@
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Radius</source>
-        <translation>Raggio da “basso” ad “alto” (da 1 a 500 px). Il raggio segue la qualità di calcolo.</translation>
+        <translation>Raggio da “piccolo” a “grande” (da 1 a 500 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Red</source>
@@ -7534,7 +7534,7 @@
     </message>
     <message>
         <source>tooltip CO ColorSmooth Radius</source>
-        <translation>Raggio da “basso” ad “alto” (da 1 a 500 px). Il raggio segue la qualità di calcolo.</translation>
+        <translation>Raggio da “piccolo” a “grande” (da 1 a 500 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Schärfe</source>
@@ -7622,7 +7622,7 @@
     </message>
     <message>
         <source>tooltip AR Plastics Transparenz</source>
-        <translation>Trasparenza da “pieno” a “Pellicola plastica” (da 0 a 100%).</translation>
+        <translation>Trasparenza da “coprente” a “trasparente” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Plastics position</source>
@@ -7634,7 +7634,7 @@
     </message>
     <message>
         <source>tooltip AR Comic Radius</source>
-        <translation>Raggio da “basso” ad “alto” (da 1 a 50 px). Il raggio segue la qualità di calcolo.</translation>
+        <translation>Raggio da “piccolo” a “grande” (da 1 a 50 px). Il raggio segue la qualità di calcolo.</translation>
     </message>
     <message>
         <source>tooltip AR Comic Linienstärke</source>
@@ -7774,7 +7774,7 @@
     </message>
     <message>
         <source>tooltip AR Moon Phase</source>
-        <translation>Fase da “crescente” a “luna nuova” (da -180 a 180 °).</translation>
+        <translation>Fase da “crescente” a “calante” (da -180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Intensität</source>
@@ -8274,11 +8274,11 @@
     </message>
     <message>
         <source>tooltip LI Structure Schatten</source>
-        <translation>Ombre da “profondo” a “sbianca” (da 0 a 100%).</translation>
+        <translation>Ombre da “profonde” a “sbiadite” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Lichter</source>
-        <translation>Luci da “chiaro” a “sbianca” (da 0 a 100%).</translation>
+        <translation>Luci da “chiare” a “sbiadite” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Maskierung</source>
@@ -8306,7 +8306,7 @@
     </message>
     <message>
         <source>tooltip LI Structure Größe</source>
-        <translation>Dimensione da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Dimensione da “piccola” a “grande” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Zufall</source>
@@ -8577,12 +8577,12 @@
     <message>
         <source>gering</source>
         <comment>Größe</comment>
-        <translation>bassa</translation>
+        <translation>piccola</translation>
     </message>
     <message>
         <source>hoch</source>
         <comment>Größe</comment>
-        <translation>alta</translation>
+        <translation>grande</translation>
     </message>
     <message>
         <source>klein</source>
@@ -9369,7 +9369,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDoppler</source>
-        <translation>Scambia la luminosità ai due lati dei bordi: ogni pixel viene mediato dai vicini che differiscono da esso, così i bordi appaiono doppi, come spostati. “Qualità” regola la portata.</translation>
+        <translation>Raddoppia i bordi: ogni pixel viene mediato dai vicini che differiscono da esso, così ogni bordo appare due volte, come spostato. “Qualità” regola la portata.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorizon</source>
@@ -9798,6 +9798,21 @@
     <message>
         <source>tooltip MP_calcPixelAddFrame</source>
         <translation>Rimpicciolisce l&apos;immagine attorno al “Centro” lasciando intorno un bordo nero. “Zoom” va da dimezzato a 1:1.</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <comment>Radius</comment>
+        <translation>piccolo</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <comment>Radius</comment>
+        <translation>grande</translation>
+    </message>
+    <message>
+        <source>Folie</source>
+        <comment>Transparenz</comment>
+        <translation>trasparente</translation>
     </message>
 </context>
 <context>

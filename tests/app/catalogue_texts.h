@@ -14,6 +14,7 @@ namespace cataloguetest {
 struct SMessage {
     QString context;
     QString source;
+    QString comment; // the disambiguation: a slider end lists its slider's name here
     QString translation;
     bool unfinished = false;
 };
@@ -31,6 +32,10 @@ inline bool readCatalogue(const QString& tsFile, QList<SMessage>* messages) {
             continue;
         if (xml.name() == QLatin1String("name"))
             current.context = xml.readElementText();
+        else if (xml.name() == QLatin1String("message"))
+            current.comment.clear();
+        else if (xml.name() == QLatin1String("comment"))
+            current.comment = xml.readElementText();
         else if (xml.name() == QLatin1String("source"))
             current.source = xml.readElementText();
         else if (xml.name() == QLatin1String("translation")) {

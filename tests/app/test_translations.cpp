@@ -96,12 +96,21 @@ TEST_F(AppTest, GermanCatalogueGivesEveryKeyItsText) {
     }
     EXPECT_GT(keys, 0);
     // Every German entry answers a text the program still has.
-    QSet<QPair<QString, QString>> englishSources;
+    QSet<QPair<QString, QString>> englishSources, germanPlain;
     for (const SMessage& e : english)
         englishSources.insert({e.context, e.source});
-    for (const SMessage& g : german)
+    for (const SMessage& g : german) {
         EXPECT_TRUE(englishSources.contains({g.context, g.source}))
             << "German entry for a text the program no longer has: " << qPrintable(g.source);
+        if (g.comment.isEmpty())
+            germanPlain.insert({g.context, g.source});
+    }
+    // A word given its German form under one slider's name ("gering" as "klein" beside "Radius") also has
+    // its plain entry: without one, the other sliders that use the word would find the listed form.
+    for (const SMessage& g : german)
+        EXPECT_TRUE(g.comment.isEmpty() || germanPlain.contains({g.context, g.source}))
+            << "German \"" << qPrintable(g.source) << "\" under \"" << qPrintable(g.comment)
+            << "\" without its plain entry (context " << qPrintable(g.context) << ")";
 }
 
 // What a reader sees follows the spelling of the language. German (the German catalogue's text, else the
@@ -150,9 +159,11 @@ TEST_F(AppTest, TextsFollowTheSpellingOfTheirLanguage) {
         EXPECT_FALSE(isAbout(e) && text.contains("</H4>", Qt::CaseInsensitive)) << qPrintable(text);
         shownTexts["de_DE"] << cataloguetest::plainText(text);
     }
-    QFile help(QString(LUMIVO_SOURCE_DIR) + "/resources/help/help_de_DE.html");
-    ASSERT_TRUE(help.open(QIODevice::ReadOnly));
-    shownTexts["de_DE"] << cataloguetest::plainText(QString::fromUtf8(help.readAll()));
+    for (const char* locale : {"de_DE", "en_GB", "en_US", "fr_FR", "it_IT", "es_ES"}) {
+        QFile help(QString(LUMIVO_SOURCE_DIR) + "/resources/help/help_" + locale + ".html");
+        ASSERT_TRUE(help.open(QIODevice::ReadOnly)) << locale;
+        shownTexts[locale] << cataloguetest::plainText(QString::fromUtf8(help.readAll()));
+    }
     for (const char* locale : {"en_GB", "en_US", "fr_FR", "it_IT", "es_ES"}) {
         QList<SMessage> messages;
         ASSERT_TRUE(cataloguetest::readCatalogue(sourceCatalogue(locale), &messages)) << locale;
@@ -188,7 +199,7 @@ TEST_F(AppTest, TextsFollowTheSpellingOfTheirLanguage) {
         {"de_DE", "Tonemapping Optionen", "Tonemapping-Optionen"},
         {"de_DE", "Undo Stufen", "Undo-Stufen in Projekten speichern"},
         {"de_DE", "Sepia Tönung", "Sepia-Tönung"},
-        {"de_DE", "Schwarz/Weißpunkt", "automatischer Schwarz-/Weißpunkt"},
+        {"de_DE", "Schwarz/Weißpunkt", "Automatischer Schwarz-/Weißpunkt"},
         {"de_DE", R"((?<![%\d])\d+%)", "(0 bis 100 %)"},
         // the mood assistant's slider ends pair
         {"de_DE", R"(\b(cool|aufgebracht|abschweifend|glamour)\b)", "Von kühl bis feurig"},
@@ -209,6 +220,58 @@ TEST_F(AppTest, TextsFollowTheSpellingOfTheirLanguage) {
         {"it_IT", "più schiarisce|Attenuazione luce|Angoli da|“Angoli”", "Arrotondamento"},
         {"es_ES", "^(Deformar|Tinte gris|Color de luces/sombras)$", "Desenfoque de zoom"},
         {"es_ES", "más aclara|Atenuación de luz", "Concentración de luz"},
+        // the right word
+        {"de_DE", "eingeladen", "Belichtungsreihen geladen"},
+        {"de_DE", R"(\bgewogen)", "Gewichteter Schwarz-/Weißpunkt"},
+        {"de_DE", "Gewichtungsmaps?", "Erzeuge Gewichtungsbilder"},
+        {"de_DE", "Ambient", "Rahmenfarbe: aus dem Bild"},
+        {"de_DE", "JPEG 16-Bit", "JPEG 2000 16-Bit (*.jp2)"},
+        {"en_GB", "JPEG 16-bit", "JPEG 2000 16-bit (*.jp2)"},
+        {"fr_FR", "JPEG 16 bits", "JPEG 2000 16 bits (*.jp2)"},
+        {"it_IT", "JPEG 16 bit", "JPEG 2000 16 bit (*.jp2)"},
+        {"es_ES", "JPEG 16 bits", "JPEG 2000 16 bits (*.jp2)"},
+        {"de_DE", "Lichtschärfe", "Lichtbündelung"},
+        {"en_GB", "[Ll]ight falloff", "Light Concentration"},
+        {"en_US", "[Ll]ight falloff", "Light Concentration"},
+        // a filter name, a list entry and a menu entry begin in capitals, as their neighbours do; the
+        // stack's menu says "einschalten"/"ausschalten" throughout, and the stack's title and its tip
+        // name the same thing
+        {"de_DE",
+         R"(^(automatischer|manueller) (lokaler )?(Schwarz|Weiß|RGB)|^(kantenerhaltende|chromatische Aberrationen|)"
+         R"(gerichtete|künstlerischer|gewichteter) )",
+         "Kantenerhaltende Weichzeichnung"},
+        {"de_DE", "^bedeckter Himmel$", "Bedeckter Himmel"},
+        {"de_DE", "^(aktivieren|deaktivieren|zurücksetzen)$", "Ausschalten"},
+        {"de_DE", "^gewählte Filter$", "Gewählte Filter"},
+        {"de_DE", "Operatoren? des aktuellen Presets|einen Operator", "Die Filter des aktuellen Presets"},
+        {"en_GB", "operators of the current preset|an operator on", "The filters of the current preset"},
+        // slider ends that pair, and the tips that quote them
+        {"de_DE", "^(geringer|bleichen|Neumond|solide)$|„(geringer|bleichen|Neumond|solide|Folie)“|Radius von „gering“",
+         "Radius von „klein“ bis „groß“"},
+        {"de_DE", "von „solide“", "Transparenz von „deckend“ bis „durchsichtig“"},
+        {"de_DE", "„geringer“", "Gammakorrektur von „schwächer“ bis „stärker“"},
+        {"de_DE", "„tief“ bis „bleichen“", "Schatten von „tief“ bis „ausgebleicht“"},
+        {"de_DE", "„zunehmend“ bis „Neumond“", "Phase von „zunehmend“ bis „abnehmend“"},
+        {"en_GB", "“(bleach|new moon|solid|Plastic Wrap)”|Radius from “low”", "Radius from “small” to “large”"},
+        {"fr_FR", R"(«\s*(blanchir|nouvelle lune|Film plastique)\s*»|Rayon de «\s*faible)", "décroissante"},
+        {"it_IT", "“(sbianca|luna nuova|pieno|Pellicola plastica)”|Raggio da “basso”", "Raggio da “piccolo” a “grande”"},
+        {"es_ES", "“(blanquear|luna nueva|sólido|Envoltura plástica)”|Radio de “bajo”", "Radio de “pequeño” a “grande”"},
+        // filters named for what they do, not for the defect they remove or a film
+        {"de_DE", "^(Schleierblendung|Doppler|Bubble-Tea|Sin City|Sin City Invers)$", "Dunst entfernen"},
+        {"de_DE", "Tauscht an Kanten", "Verdoppelt die Kanten"},
+        {"en_GB", "^(Veiling Glare|Doppler|Bubble Tea|Sin City|Sin City Inverse)$|[Vv]eiling glare", "Remove Haze"},
+        {"en_US", "^(Veiling Glare|Doppler|Bubble Tea|Sin City|Sin City Inverse)$|[Vv]eiling glare", "Keep One Color"},
+        {"fr_FR", "^(Voile lumineux|Doppler|Bubble tea|Sin City|Sin City inversé)$", "Supprimer la brume"},
+        {"it_IT", "^(Velatura|Doppler|Bubble tea|Sin City|Sin City inverso)$", "Rimuovi foschia"},
+        {"es_ES", "^(Velo de luz|Doppler|Bubble tea|Sin City|Sin City inverso)$", "Eliminar neblina"},
+        // the help names the menu entries and controls as the windows show them, and only what they offer
+        {"de_DE", R"(Styles\.\.\.|Entgeisterung|die Vorschaugröße)", "Ansicht › Stile..."},
+        {"de_DE", "Glättung, Rauschminderung|sowie Schwarz- und Weißpunkt|lassen sich hinzufügen", "Entrauschung, Glättung und Nacht-Tag"},
+        {"en_GB", R"(\(de-ghosting\)|preview size|black and white points|can be added)", "Noise reduction, Smoothing and Night-day"},
+        {"en_US", R"(\(de-ghosting\)|preview size|black and white points|can be added)", "Noise reduction, Smoothing and Night-day"},
+        {"fr_FR", "la taille de l'aperçu|points noir et blanc|peut ajouter des étapes", "Réduction du bruit, Lissage et Nuit-jour"},
+        {"it_IT", "e dimensione dell'anteprima|punti del nero|si possono aggiungere", "Riduci rumore, Ammorbidimento e Notte-giorno"},
+        {"es_ES", "el tamaño de la vista previa|puntos negro y blanco|se pueden añadir", "Reducir ruido, Suavizado y Noche-día"},
         {"en_GB", "null pointer", "was not aligned because its picture data is missing"},
         {"fr_FR", "pointeur nul", "rechargez la série"},
         {"it_IT", "puntatore nullo", "ricarica la serie"},
@@ -264,6 +327,46 @@ TEST_F(AppTest, EveryToolTipReadsInItsOwnLanguage) {
             EXPECT_TRUE(word.isEmpty())
                 << where << ", with \"" << word.toStdString() << "\" of another language";
         }
+    }
+}
+
+// The help speaks of the menus, windows and controls by the names they show in its language: every name it
+// sets in bold (a menu path parted by "›") is a text of that language's catalogue, whole, or the beginning of
+// one that the program completes ("Stile... (Stil 3)", "Expertenmodus: Ausgewogen").
+TEST_F(AppTest, TheHelpNamesMenusAndControlsAsTheWindowsShowThem) {
+    QList<SMessage> english, german;
+    ASSERT_TRUE(cataloguetest::readCatalogue(sourceCatalogue("en_GB"), &english));
+    ASSERT_TRUE(cataloguetest::readCatalogue(sourceCatalogue("de_DE"), &german));
+    QHash<QPair<QString, QString>, QString> germanText;
+    for (const SMessage& m : german)
+        if (m.comment.isEmpty())
+            germanText.insert({m.context, m.source}, m.translation);
+    static const QRegularExpression bold("<b>(.*?)</b>", QRegularExpression::DotMatchesEverythingOption);
+    for (const char* locale : {"de_DE", "en_GB", "en_US", "fr_FR", "it_IT", "es_ES"}) {
+        QSet<QString> shown;
+        if (QString(locale) == "de_DE") {
+            for (const SMessage& e : english)
+                shown.insert(cataloguetest::plainText(germanText.value({e.context, e.source}, e.source)).remove('&'));
+        } else {
+            QList<SMessage> messages;
+            ASSERT_TRUE(cataloguetest::readCatalogue(sourceCatalogue(locale), &messages)) << locale;
+            for (const SMessage& m : messages)
+                shown.insert(cataloguetest::plainText(m.translation).remove('&'));
+        }
+        QFile help(QString(LUMIVO_SOURCE_DIR) + "/resources/help/help_" + locale + ".html");
+        ASSERT_TRUE(help.open(QIODevice::ReadOnly)) << locale;
+        int names = 0;
+        for (auto it = bold.globalMatch(QString::fromUtf8(help.readAll())); it.hasNext();) {
+            for (const QString& name : it.next().captured(1).simplified().split(QString::fromUtf8(" › "))) {
+                ++names;
+                const bool found = std::any_of(shown.cbegin(), shown.cend(), [&](const QString& text) {
+                    return text == name || text.startsWith(name + " (") || text.startsWith(name + ":");
+                });
+                EXPECT_TRUE(found) << locale << ": the help names \"" << qPrintable(name)
+                                   << "\", which no window shows";
+            }
+        }
+        EXPECT_GT(names, 10) << locale;
     }
 }
 

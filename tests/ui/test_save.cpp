@@ -98,7 +98,7 @@ TEST_F(SaveTest, DialogRemembersFormatAndFolderAndReportsEachStep) {
                                     m_series->GetMergedFilename(200));
     EXPECT_EQ(s_calls[0].caption, QCoreApplication::translate("HDRMainWindow", "Ergebnisbild speichern"));
     EXPECT_EQ(s_calls[0].filter, "TIF 8-bit (*.tif);;JPEG 8-bit (*.jpg);;TIFF 16-bit (*.tiff);;PNG 16-bit "
-                                 "(*.png);;JPEG 16-bit (*.jp2)");
+                                 "(*.png);;JPEG 2000 16-bit (*.jp2)");
     EXPECT_EQ(iniValue("lastSavedFormat").toUInt(), 7u);
     EXPECT_EQ(iniValue("lastDialogPath").toString(), m_dir.path());
     EXPECT_EQ(m_window->Statistic()->Value("m_iImagesSaved"), saved + 1);
@@ -154,7 +154,7 @@ TEST_F(SaveTest, PreselectionFollowsTheRememberedNumber) {
         const char* entry;
     } rows[] = {{QVariant(), "TIF 8-bit (*.tif)"}, // file without the key
                 {4, "OpenEXR (*.exr)"},
-                {8, "JPEG 16-bit (*.jp2)"},
+                {8, "JPEG 2000 16-bit (*.jp2)"},
                 {12, ""}};
     for (const auto& row : rows) {
         s_calls.clear();

@@ -739,7 +739,7 @@ TEST_P(LanguageTextsTest, AStackRowShownCutGivesTheWholeNameOnHover) {
         saveHovered(panel, QString("hover_cut_row_%1_de_DE_%2").arg(row).arg(formName()));
     }
     // the longest German name never fits, the shortest always does
-    EXPECT_TRUE(cut.contains(QString::fromUtf8("chromatische Aberrationen korrigieren")))
+    EXPECT_TRUE(cut.contains(QString::fromUtf8("Chromatische Aberrationen korrigieren")))
         << cut.join(", ").toStdString();
     EXPECT_TRUE(whole.contains(QString::fromUtf8("Schärfen"))) << whole.join(", ").toStdString();
 
