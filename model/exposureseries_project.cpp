@@ -181,7 +181,15 @@ void CExposureSeries::LoadProject(QSettings& settings, const QString& dataFolder
             missing << lumivo::labelled(
                 file,
                 tr("Die Datei fehlt im Datenordner des Projekts; Belichtung %1 wird übergangen.").arg(i + 1));
-        if (gone.isEmpty()) {
+        // A link may lead anywhere, and whatever it leads to is not what the project saved: the exposure
+        // is left out as if its file were gone, and the user reads why.
+        const QStringList linked = pd::LinkedDataFiles(dataFolder, i, k.synthetic);
+        for (const QString& file : linked)
+            missing << lumivo::labelled(
+                file,
+                tr("Die Datei ist eine Verknüpfung, der nicht gefolgt wird; Belichtung %1 wird übergangen.")
+                    .arg(i + 1));
+        if (gone.isEmpty() && linked.isEmpty()) {
             positions.push_back(i);
             found.push_back(k);
         }

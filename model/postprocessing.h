@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QVarLengthArray>
 #include <QVector>
 
@@ -150,6 +151,14 @@ class CPostProcessing {
     bool ReadNothing() const { return m_bReadNothing; }
     /// What LastError() says after a read that found no file it could read.
     static QString UnreadableFileText();
+    /// What LastError() says after a read that brought values beyond their controls into their range.
+    static QString OutOfRangeText();
+    /// What the user reads of an operator of a preset file whose kernel the program does not know.
+    static QString UnknownOperatorText(const QString& kernel);
+    /// Holds the stack to the operators `known` (the catalogue's): an operator of a kernel it does not
+    /// name is taken out, and a pre-pass beyond its entry's is brought into 0 … the entry's, which
+    /// LastError() then says (OutOfRangeText). Gives the kernels taken out, in stack order.
+    QStringList KeepToOperators(const QVector<SOperator>& known);
     /// Whether the file at the settings path holds more than the preset could take of it when it was
     /// read (operators, rows or values beyond the limits, texts cut): writing the preset there would lose
     /// the rest. A complete write to that file ends it.

@@ -41,6 +41,7 @@ struct ReadFaults {
     bool tooMany = false;     // parameter rows beyond the record, values beyond a row
     int operatorsLeftOut = 0; // operators beyond the bound, not read
     bool invalid = false;     // values of the wrong type or out of range, read as 0
+    bool outOfRange = false;  // values beyond what their control sets, brought into its range
     bool textCut = false;     // texts longer than a name may be, cut
 };
 
@@ -67,6 +68,40 @@ float readThousandths(const QSettings& s, ReadFaults& faults) {
         return 0.0f;
     }
     return float(quint32(i)) * 0.001f;
+}
+
+// The values of a parameter row its control shows, by the row's kind, and the range the control keeps them
+// in: a slider's relative position, the points of a position, line or curve picker (where the mouse
+// places them, 0..1), a colour's red, green and blue (0..1) and a blend row's opacity (0..100 %). The
+// blend mode's number is matched against the modes the panel offers; the colour picker's own pair and a
+// geometry's masks are left as they are.
+struct SRowRange {
+    int first, count;
+    float high;
+};
+SRowRange rowRange(quint32 kind) {
+    switch (kind) {
+    case 0: return {0, 1, 1.0f};
+    case 1: return {0, 2, 1.0f};
+    case 2: return {0, 12, 1.0f};
+    case 3: return {2, 3, 1.0f};
+    case 4: return {0, 4, 1.0f};
+    case 5: return {1, 1, 100.0f};
+    default: return {0, 0, 0.0f};
+    }
+}
+
+// Brings the values a row's control shows into its range: a value beyond it (a slider at 4 294 967,
+// far past its right end) would paint the whole picture white, where the control can only show its end.
+void boundRow(SParameter& row, ReadFaults& faults) {
+    const SRowRange range = rowRange(row.eType);
+    for (int i = range.first; i < range.first + range.count; ++i) {
+        // a value is read as thousandths times 0.001, so its control's end reads a little above it
+        if (row.pfValues[i] <= range.high + 0.0005f)
+            continue;
+        row.pfValues[i] = range.high;
+        faults.outOfRange = true;
+    }
 }
 
 // Subgroup names in text order, except that "Parameter_<n>" orders by n: the same as text order for the
@@ -117,6 +152,7 @@ SOperator readOperator(CPresetSettingsFile& file, ReadFaults& faults) {
         }
         s.endArray();
         s.endGroup();
+        boundRow(row, faults);
         op.parameters.append(row);
     }
     return op;
@@ -198,6 +234,43 @@ QString CPostProcessing::UnreadableFileText() {
     return trPreset(QT_TRANSLATE_NOOP("CPostProcessing", "Die Presetdatei konnte nicht gelesen werden."));
 }
 
+QString CPostProcessing::OutOfRangeText() {
+    return trPreset(QT_TRANSLATE_NOOP("CPostProcessing",
+                                      "Die Presetdatei enthält Werte außerhalb des Bereichs "
+                                      "ihrer Regler; sie wurden in den Bereich gebracht."));
+}
+
+QString CPostProcessing::UnknownOperatorText(const QString& kernel) {
+    return trPreset(QT_TRANSLATE_NOOP("CPostProcessing",
+                                      "Die Presetdatei nennt den Filter %1, den das Programm nicht kennt; er "
+                                      "wurde ausgelassen."))
+        .arg(kernel);
+}
+
+QStringList CPostProcessing::KeepToOperators(const QVector<SOperator>& known) {
+    QStringList unknown;
+    bool bounded = false;
+    for (int i = 0; i < m_Operators.size();) {
+        SOperator& op = m_Operators[i];
+        const auto entry = std::find_if(known.cbegin(), known.cend(), [&](const SOperator& k) {
+            return k.id == op.id && k.kernel == op.kernel;
+        });
+        if (entry == known.cend()) {
+            unknown << op.kernel;
+            m_Operators.remove(i);
+            continue;
+        }
+        // No control sets the pre-pass: an operator runs its catalogue entry's or none.
+        const int pre = std::clamp(op.iprecalcSmooth, 0, std::max(entry->iprecalcSmooth, 0));
+        bounded |= pre != op.iprecalcSmooth;
+        op.iprecalcSmooth = pre;
+        ++i;
+    }
+    if (bounded && !m_LastError.contains(OutOfRangeText()))
+        m_LastError += (m_LastError.isEmpty() ? QString() : QStringLiteral("\n")) + OutOfRangeText();
+    return unknown;
+}
+
 bool CPostProcessing::readFile(const QString& path) {
     m_LastError.clear();
     m_bReadNothing = false;
@@ -264,6 +337,8 @@ bool CPostProcessing::readFile(const QString& path) {
     if (faults.invalid)
         messages << trPreset(QT_TRANSLATE_NOOP(
             "CPostProcessing", "Die Presetdatei enthält ungültige Werte; sie wurden als 0 gelesen."));
+    if (faults.outOfRange)
+        messages << OutOfRangeText();
     if (faults.textCut)
         messages << trPreset(QT_TRANSLATE_NOOP("CPostProcessing",
                                                "Die Presetdatei enthält Texte mit mehr als %1 Zeichen; sie "

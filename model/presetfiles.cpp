@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -31,6 +32,41 @@ QStringList filesMatching(const QString& folder, const QString& pattern) {
 }
 
 QString trDock(const char* text) { return QCoreApplication::translate("HDRPresetsDockWidget", text); }
+
+// Whether a preset file shows in itself that it was cut short. The program writes a preset whole: every
+// line ends with its line end, the file with the end of a key line (the blank line that parts two
+// sections never comes last), every operator holds its seven keys and every parameter row its kind and
+// the count of its values. A file cut after its header, between or inside its operators, or inside a
+// line, lacks one of these, whether or not the project recorded the copy's length.
+bool cutInItself(const QString& path, CPresetSettingsFile& file) {
+    QFile bytes(path);
+    if (!bytes.open(QIODevice::ReadOnly) || bytes.size() < 2 || !bytes.seek(bytes.size() - 2))
+        return true;
+    const QByteArray end = bytes.read(2);
+    if (!end.endsWith('\n') || end == "\n\n")
+        return true;
+    if (bytes.size() >= 4 && bytes.seek(bytes.size() - 4) && bytes.read(4) == "\r\n\r\n")
+        return true;
+    static const char* const operatorKeys[] = {"Kernel",       "eType",   "bActive",       "iprecalcSmooth",
+                                               "bReadBWPoint", "bCalcBW", "bCalcGradation"};
+    QSettings& s = file.Settings();
+    QStringList groups = s.childGroups();
+    std::sort(groups.begin(), groups.end());
+    // the operators a reader takes: Operator_000000 on, up to the first gap
+    for (int i = 0; i < groups.size() && groups[i] == PresetOperatorGroup(i); ++i) {
+        s.beginGroup(groups[i]);
+        bool whole = std::all_of(std::begin(operatorKeys), std::end(operatorKeys),
+                                 [&](const char* key) { return s.contains(QLatin1String(key)); });
+        const QStringList rows = s.childGroups();
+        for (int k = 0; whole && rows.contains(QStringLiteral("Parameter_%1").arg(k)); ++k)
+            whole = s.contains(QStringLiteral("Parameter_%1/eType").arg(k)) &&
+                    s.contains(QStringLiteral("Parameter_%1/pfValues/size").arg(k));
+        s.endGroup();
+        if (!whole)
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -185,12 +221,13 @@ int CPresetFiles::MatchProjectCopy(const QVector<STileKey>& tiles, const QString
     // and one with lines the settings cannot parse is damaged: taking either would leave its tile without
     // its name or with part of its operators. The settings read the file at the first key asked for, so
     // their status tells of the file only after the header was looked for.
-    const CPresetSettingsFile copyFile(copyPath);
+    CPresetSettingsFile copyFile(copyPath);
     if (!copyFile.HoldsHeader() || copyFile.Settings().status() != QSettings::NoError)
         return kUnreadableCopy;
     // Cut after the header, between the operators or inside a line, a copy still reads as a preset,
-    // with fewer operators or values than were saved; only its length tells.
-    if (wholeBytes >= 0 && info.size() < wholeBytes)
+    // with fewer operators or values than were saved: its length tells, where the project recorded it,
+    // and the copy itself tells, where it ends inside a line or an operator.
+    if ((wholeBytes >= 0 && info.size() < wholeBytes) || cutInItself(copyPath, copyFile))
         return kCutCopy;
     const QString fileName = info.fileName();
     if (!IsUserPreset(fileName)) {

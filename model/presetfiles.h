@@ -66,13 +66,15 @@ class CPresetFiles {
     static constexpr int kUnreadableCopy = -2;
     /// A copy that is a link (to a preset file or anything else, or to nothing): never followed.
     static constexpr int kLinkedCopy = -3;
-    /// A copy shorter than the project recorded when it wrote it: cut short, so part of the preset is gone.
+    /// A copy cut short, so part of the preset is gone: shorter than the project recorded when it wrote it,
+    /// or, recorded or not, ending inside a line or with an operator or a parameter row without its keys.
     static constexpr int kCutCopy = -4;
     /// The index of the tile a copy in a project's data folder belongs to, -1 for none (no such file, or a
     /// copy of a preset this program does not have), or one of the codes above for a copy that cannot be
     /// taken: a link, anything but a regular file (a folder, a pipe: unreadable), a file that holds no
-    /// preset, or one shorter than `wholeBytes` (the length the project recorded for it; -1: none recorded,
-    /// as in projects written before the length was kept). A built-in copy belongs to the built-in tile of
+    /// preset, or one cut short: shorter than `wholeBytes` (the length the project recorded for it; -1:
+    /// none recorded, as in projects written before the length was kept) or showing the cut in itself. A
+    /// built-in copy belongs to the built-in tile of
     /// its file name. A user copy belongs to the user tile of the same file name and time stamp; failing
     /// that, to the one with the same time stamp and display name; failing that, to the only user tile
     /// with its time stamp, when that stamp is not 0 (combined presets all carry 0, so the stamp alone

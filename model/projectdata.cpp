@@ -193,15 +193,32 @@ bool HasExposureKeys(const QSettings& settings, int position) {
     return true;
 }
 
-QStringList MissingDataFiles(const QString& dataFolder, int position, bool synthetic) {
-    QStringList missing;
+namespace {
+
+// The data files of an exposure (the picture file of a real one and the weight-map file) that hold, by
+// file name.
+QStringList dataFilesWhere(const QString& dataFolder, int position, bool synthetic,
+                           bool (*holds)(const QFileInfo&)) {
+    QStringList found;
     for (const QString& path :
          {synthetic ? QString() : CMapPath(dataFolder, position), MWMapPath(dataFolder, position)}) {
         const QFileInfo file(path);
-        if (!path.isEmpty() && !file.exists() && !file.isSymLink())
-            missing << file.fileName();
+        if (!path.isEmpty() && holds(file))
+            found << file.fileName();
     }
-    return missing;
+    return found;
+}
+
+} // namespace
+
+QStringList MissingDataFiles(const QString& dataFolder, int position, bool synthetic) {
+    return dataFilesWhere(dataFolder, position, synthetic,
+                          [](const QFileInfo& file) { return !file.exists() && !file.isSymLink(); });
+}
+
+QStringList LinkedDataFiles(const QString& dataFolder, int position, bool synthetic) {
+    return dataFilesWhere(dataFolder, position, synthetic,
+                          [](const QFileInfo& file) { return file.isSymLink(); });
 }
 
 SExposureKeys ReadExposureKeys(const QSettings& settings, int position) {

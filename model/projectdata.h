@@ -71,6 +71,9 @@ bool HasExposureKeys(const QSettings& settings, int position);
 /// The data files of the exposure at a position that are not in the data folder at all (no file, no
 /// link): the picture file of a real exposure and the weight-map file, by file name.
 QStringList MissingDataFiles(const QString& dataFolder, int position, bool synthetic);
+/// The data files of the exposure at a position that are links (to a file inside or outside the data
+/// folder, to anything else or to nothing): never followed, by file name.
+QStringList LinkedDataFiles(const QString& dataFolder, int position, bool synthetic);
 /// "Das Projekt enthält keine lesbare Belichtungsreihe." in the user's language.
 QString NoSeriesText();
 /// Bytes of a 16-bit RGB picture of that size, computed in 64 bits; 0 when a project cannot hold it.

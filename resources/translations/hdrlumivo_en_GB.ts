@@ -376,6 +376,10 @@
         <source>Die Datei fehlt im Datenordner des Projekts; Belichtung %1 wird übergangen.</source>
         <translation>The file is missing from the project&apos;s data folder; exposure %1 has been left out.</translation>
     </message>
+    <message>
+        <source>Die Datei ist eine Verknüpfung, der nicht gefolgt wird; Belichtung %1 wird übergangen.</source>
+        <translation>The file is a link, which is not followed; exposure %1 has been left out.</translation>
+    </message>
 </context>
 <context>
     <name>CGeometryPainter</name>
@@ -583,6 +587,14 @@
     <message>
         <source>Die Presetdatei ist unvollständig und wurde nicht gelesen.</source>
         <translation>The preset file is incomplete and was not read.</translation>
+    </message>
+    <message>
+        <source>Die Presetdatei enthält Werte außerhalb des Bereichs ihrer Regler; sie wurden in den Bereich gebracht.</source>
+        <translation>The preset file holds values outside the range of their controls; they were brought into that range.</translation>
+    </message>
+    <message>
+        <source>Die Presetdatei nennt den Filter %1, den das Programm nicht kennt; er wurde ausgelassen.</source>
+        <translation>The preset file names the filter %1, which the program does not know; it was left out.</translation>
     </message>
 </context>
 <context>

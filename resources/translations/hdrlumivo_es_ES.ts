@@ -376,6 +376,10 @@
         <source>Die Datei fehlt im Datenordner des Projekts; Belichtung %1 wird übergangen.</source>
         <translation>Falta el archivo en la carpeta de datos del proyecto; se omite la exposición %1.</translation>
     </message>
+    <message>
+        <source>Die Datei ist eine Verknüpfung, der nicht gefolgt wird; Belichtung %1 wird übergangen.</source>
+        <translation>El archivo es un enlace, que no se sigue; se omite la exposición %1.</translation>
+    </message>
 </context>
 <context>
     <name>CGeometryPainter</name>
@@ -583,6 +587,14 @@
     <message>
         <source>Die Presetdatei ist unvollständig und wurde nicht gelesen.</source>
         <translation>El archivo de preajuste está incompleto y no se ha leído.</translation>
+    </message>
+    <message>
+        <source>Die Presetdatei enthält Werte außerhalb des Bereichs ihrer Regler; sie wurden in den Bereich gebracht.</source>
+        <translation>El archivo de preajuste contiene valores fuera del rango de sus controles; se han ajustado a ese rango.</translation>
+    </message>
+    <message>
+        <source>Die Presetdatei nennt den Filter %1, den das Programm nicht kennt; er wurde ausgelassen.</source>
+        <translation>El archivo de preajuste nombra el filtro %1, que el programa no conoce; se ha omitido.</translation>
     </message>
 </context>
 <context>

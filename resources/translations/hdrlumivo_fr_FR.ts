@@ -376,6 +376,10 @@
         <source>Die Datei fehlt im Datenordner des Projekts; Belichtung %1 wird übergangen.</source>
         <translation>Le fichier manque dans le dossier de données du projet ; l&apos;exposition %1 est ignorée.</translation>
     </message>
+    <message>
+        <source>Die Datei ist eine Verknüpfung, der nicht gefolgt wird; Belichtung %1 wird übergangen.</source>
+        <translation>Le fichier est un lien, qui n&apos;est pas suivi ; l&apos;exposition %1 est ignorée.</translation>
+    </message>
 </context>
 <context>
     <name>CGeometryPainter</name>
@@ -583,6 +587,14 @@
     <message>
         <source>Die Presetdatei ist unvollständig und wurde nicht gelesen.</source>
         <translation>Le fichier de préréglage est incomplet et n&apos;a pas été lu.</translation>
+    </message>
+    <message>
+        <source>Die Presetdatei enthält Werte außerhalb des Bereichs ihrer Regler; sie wurden in den Bereich gebracht.</source>
+        <translation>Le fichier de préréglage contient des valeurs hors de la plage de leurs réglages ; elles ont été ramenées dans cette plage.</translation>
+    </message>
+    <message>
+        <source>Die Presetdatei nennt den Filter %1, den das Programm nicht kennt; er wurde ausgelassen.</source>
+        <translation>Le fichier de préréglage nomme le filtre %1, que le programme ne connaît pas ; il a été omis.</translation>
     </message>
 </context>
 <context>

@@ -376,6 +376,10 @@
         <source>Die Datei fehlt im Datenordner des Projekts; Belichtung %1 wird übergangen.</source>
         <translation>Il file manca nella cartella dei dati del progetto; l&apos;esposizione %1 viene tralasciata.</translation>
     </message>
+    <message>
+        <source>Die Datei ist eine Verknüpfung, der nicht gefolgt wird; Belichtung %1 wird übergangen.</source>
+        <translation>Il file è un collegamento, che non viene seguito; l&apos;esposizione %1 viene tralasciata.</translation>
+    </message>
 </context>
 <context>
     <name>CGeometryPainter</name>
@@ -583,6 +587,14 @@
     <message>
         <source>Die Presetdatei ist unvollständig und wurde nicht gelesen.</source>
         <translation>Il file del preset è incompleto e non è stato letto.</translation>
+    </message>
+    <message>
+        <source>Die Presetdatei enthält Werte außerhalb des Bereichs ihrer Regler; sie wurden in den Bereich gebracht.</source>
+        <translation>Il file del preset contiene valori fuori dall&apos;intervallo dei loro controlli; sono stati riportati in quell&apos;intervallo.</translation>
+    </message>
+    <message>
+        <source>Die Presetdatei nennt den Filter %1, den das Programm nicht kennt; er wurde ausgelassen.</source>
+        <translation>Il file del preset nomina il filtro %1, che il programma non conosce; è stato tralasciato.</translation>
     </message>
 </context>
 <context>

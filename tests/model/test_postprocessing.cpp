@@ -247,6 +247,78 @@ TEST_F(PresetFileTest, HostileFilesReadSafelyWithAMessage) {
     }
 }
 
+// A value beyond what its row's control shows (a slider past its right end, a colour channel above full,
+// a curve point outside the picker, an opacity above 100 %) is brought to the control's end and said; a
+// value at the end, a blend mode's number, the colour picker's own pair and a geometry's masks are kept as
+// they are, without a word.
+TEST_F(PresetFileTest, ValuesBeyondTheirControlsAreBroughtIntoRangeAndSaid) {
+    const QString said = CPostProcessing::OutOfRangeText();
+    struct Case {
+        const char* name;
+        int kind;     // the row's eType
+        int index;    // the value's index in the row
+        quint32 file; // the value as the file holds it, in thousandths
+        float read;
+        bool bounded;
+    };
+    const Case cases[] = {
+        {"slider far past its end", 0, 0, 4294967295u, 1.0f, true},
+        {"slider at its end", 0, 0, 1000, 1.0f, false},
+        {"position beyond the picture", 1, 1, 1001, 1.0f, true},
+        {"curve point beyond the picker", 2, 11, 3000, 1.0f, true},
+        {"colour channel above full", 3, 4, 2000, 1.0f, true},
+        {"colour picker's own pair", 3, 0, 5000, 5.0f, false},
+        {"line end beyond the picture", 4, 3, 1500, 1.0f, true},
+        {"opacity above 100 %", 5, 1, 150000, 100.0f, true},
+        {"opacity at 100 %", 5, 1, 100000, 100.0f, false},
+        {"blend mode number", 5, 0, 24000, 24.0f, false},
+        {"geometry mask", 6, 200, 7000, 7.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeText("range.ini", "[Operator_000000]\nKernel=MP_calcPixelSharpen\nParameter_0\\eType=" +
+                                   QByteArray::number(c.kind) + "\nParameter_0\\pfValues\\" +
+                                   QByteArray::number(c.index + 1) + "\\uiValue=" +
+                                   QByteArray::number(c.file) + "\nParameter_0\\pfValues\\size=256\n");
+        CPostProcessing p;
+        p.SetSettingsPath(path("range.ini"));
+        EXPECT_EQ(p.FromSettings(), !c.bounded);
+        EXPECT_EQ(p.LastError(), c.bounded ? said : QString());
+        ASSERT_EQ(p.m_Operators.size(), 1);
+        ASSERT_EQ(p.m_Operators[0].parameters.size(), 1);
+        EXPECT_NEAR(p.m_Operators[0].parameters[0].pfValues[c.index], c.read, 1e-4f);
+        EXPECT_FALSE(p.IsCut()) << "nothing of the file is lost";
+    }
+}
+
+// Held to a catalogue, a stack loses the operators of kernels the catalogue does not name (and gives their
+// kernels), and a pre-pass beyond its catalogue entry's is brought to it, which the preset's message says
+// once.
+TEST_F(PresetFileTest, AStackHeldToACatalogueLeavesOutUnknownFiltersAndBoundsThePrePass) {
+    QVector<SOperator> catalogue = {makeOperator("MP_calcPixelSharpen", {}),
+                                    makeOperator("MP_calcPixelComicPaint", {})};
+    catalogue[1].iprecalcSmooth = 95;
+    CPostProcessing p;
+    p.m_Operators << makeOperator("MP_calcPixelSharpen", {{0.25f}})
+                  << makeOperator("MP_calcPixelUnbekannt", {})
+                  << makeOperator("MP_calcPixelComicPaint", {{0.5f}})
+                  << makeOperator("MP_calcPixelComicPaint", {}) << makeOperator("MP_calcPixelNirgends", {});
+    p.m_Operators[0].iprecalcSmooth = 1000000;
+    p.m_Operators[2].iprecalcSmooth = 1000000;
+    p.m_Operators[3].iprecalcSmooth = 50;
+    EXPECT_EQ(p.KeepToOperators(catalogue), QStringList({"MP_calcPixelUnbekannt", "MP_calcPixelNirgends"}));
+    ASSERT_EQ(p.m_Operators.size(), 3);
+    EXPECT_EQ(p.m_Operators[0].kernel, "MP_calcPixelSharpen");
+    EXPECT_EQ(p.m_Operators[0].iprecalcSmooth, 0) << "its filter has no pre-pass";
+    EXPECT_FLOAT_EQ(p.m_Operators[0].parameters[0].pfValues[0], 0.25f);
+    EXPECT_EQ(p.m_Operators[1].iprecalcSmooth, 95);
+    EXPECT_FLOAT_EQ(p.m_Operators[1].parameters[0].pfValues[0], 0.5f);
+    EXPECT_EQ(p.m_Operators[2].iprecalcSmooth, 50);
+    EXPECT_EQ(p.LastError(), CPostProcessing::OutOfRangeText());
+    p.KeepToOperators(catalogue);
+    EXPECT_EQ(p.LastError(), CPostProcessing::OutOfRangeText()) << "said once";
+}
+
 TEST_F(PresetFileTest, OverlongRowsKeepTheirFirstValuesAndRows) {
     writeText("many.ini", manyParameters());
     CPostProcessing p;

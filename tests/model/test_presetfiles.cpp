@@ -31,7 +31,7 @@ class PresetFilesTest : public ::testing::Test {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    /// A preset file with the header keys given ("-" leaves a key out) and one operator.
+    /// A preset file with the header keys given ("-" leaves a key out) and one whole operator.
     static QString writePreset(const QString& path, const char* stamp, const char* name, const char* category,
                                std::initializer_list<int> version = {}) {
         QSettings s(path, QSettings::IniFormat);
@@ -49,7 +49,12 @@ class PresetFilesTest : public ::testing::Test {
             s.setValue("VersionBuild", v[3]);
         }
         s.setValue("Operator_000000/Kernel", "MP_calcPixelSharpen");
-        s.setValue("Operator_000000/bActive", true);
+        for (const char* key : {"eType", "iprecalcSmooth"})
+            s.setValue(QString("Operator_000000/") + key, 0);
+        for (const char* key : {"bActive", "bReadBWPoint", "bCalcBW", "bCalcGradation"})
+            s.setValue(QString("Operator_000000/") + key, QByteArray(key) == "bActive");
+        s.setValue("Operator_000000/Parameter_0/eType", 0);
+        s.setValue("Operator_000000/Parameter_0/pfValues/size", 256);
         s.sync();
         return path;
     }
@@ -235,10 +240,11 @@ TEST_F(PresetFilesTest, ACopyThatHoldsNoPresetIsUnreadable) {
     }
 }
 
-// A copy the project recorded the length of, cut short anywhere after its header, is told from a whole
-// one; a copy of an older project, without a recorded length, is matched as before. A link in a copy's
-// place (to a whole preset, to a device, to nothing) is never followed, and a folder or a pipe there holds
-// no preset.
+// A copy cut short anywhere after its header is told from a whole one: by the length the project recorded,
+// and, where an older project recorded none, by the copy itself (a last line without its end, an operator
+// or a parameter row without its keys, a blank line where the next section was to begin). A whole copy of
+// an older project, and one a little longer than recorded, are taken. A link in a copy's place (to a whole
+// preset, to a device, to nothing) is never followed, and a folder or a pipe there holds no preset.
 TEST_F(PresetFilesTest, ACutCopyALinkAndNoFileAreToldApart) {
     const QVector<CPresetFiles::STileKey> tiles = {{false, "pp_v0_natural.ini", 100, "Natur"},
                                                    {true, "pp_vu_000000.ini", 500, "Mein Look"}};
@@ -270,8 +276,22 @@ TEST_F(PresetFilesTest, ACutCopyALinkAndNoFileAreToldApart) {
          CPresetFiles::kCutCopy},
         {"cut inside its last line", [&] { return write(whole.left(length - 2)); }, length,
          CPresetFiles::kCutCopy},
-        {"cut, of an older project", [&] { return write(whole.left(length / 2)); }, -1, 1},
-        {"longer than recorded", [&] { return write(whole + "\n"); }, length, 1},
+        {"whole, of an older project", [&] { return write(whole); }, -1, 1},
+        {"cut at half its bytes, of an older project", [&] { return write(whole.left(length / 2)); }, -1,
+         CPresetFiles::kCutCopy},
+        {"cut inside its last line, of an older project", [&] { return write(whole.left(length - 2)); }, -1,
+         CPresetFiles::kCutCopy},
+        {"cut after its header, of an older project",
+         [&] { return write(whole.left(whole.indexOf("[Operator_"))); }, -1, CPresetFiles::kCutCopy},
+        {"cut where its third operator begins, of an older project",
+         [&] { return write(whole.left(whole.indexOf("[Operator_000002]"))); }, -1, CPresetFiles::kCutCopy},
+        {"cut after a whole line inside its second operator, of an older project",
+         [&] { return write(whole.left(whole.indexOf("bActive", whole.indexOf("[Operator_000001]")))); }, -1,
+         CPresetFiles::kCutCopy},
+        {"cut inside a parameter row, of an older project",
+         [&] { return write(whole.left(whole.lastIndexOf("Parameter_0\\pfValues\\size"))); }, -1,
+         CPresetFiles::kCutCopy},
+        {"longer than recorded", [&] { return write(whole + "; noch eine Zeile\n"); }, length, 1},
         {"a link to a whole copy", [&] { return link(outside); }, length, CPresetFiles::kLinkedCopy},
         {"a link to /dev/zero", [&] { return link("/dev/zero"); }, -1, CPresetFiles::kLinkedCopy},
         {"a link to nothing", [&] { return link(other.filePath("gone.ini")); }, -1,
@@ -289,6 +309,43 @@ TEST_F(PresetFilesTest, ACutCopyALinkAndNoFileAreToldApart) {
             QDir().rmdir(copy);
         ASSERT_FALSE(QFileInfo(copy).exists() || QFileInfo(copy).isSymLink());
     }
+}
+
+// Whole copies, of a project that recorded no lengths, are taken without a word: every shipped preset
+// copied as it ships, the same looks as the program writes them, a look without operators and one whose
+// operator has no parameter rows (a flip).
+TEST_F(PresetFilesTest, WholeCopiesWithoutARecordedLengthAreTaken) {
+    const QDir shipped(QString(LUMIVO_SOURCE_DIR) + "/resources/settings");
+    const QStringList names = shipped.entryList({"pp_v0_*.ini"}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(names.isEmpty());
+    QVector<CPresetFiles::STileKey> tiles;
+    for (const QString& name : names)
+        tiles.append({false, name, 0, QString()});
+    for (int i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i].toStdString());
+        const QString copy = other.filePath(names[i]);
+        ASSERT_TRUE(QFile::copy(shipped.filePath(names[i]), copy));
+        EXPECT_EQ(CPresetFiles::MatchProjectCopy(tiles, copy), i) << "as it ships";
+        CPostProcessing look;
+        look.SetSettingsPath(copy);
+        EXPECT_TRUE(look.FromSettings()) << look.LastError().toStdString();
+        ASSERT_TRUE(QFile::remove(copy));
+        ASSERT_TRUE(look.ToSettings(copy));
+        EXPECT_EQ(CPresetFiles::MatchProjectCopy(tiles, copy), i) << "as the program writes it";
+        ASSERT_TRUE(QFile::remove(copy));
+    }
+    const QVector<CPresetFiles::STileKey> user = {{true, "pp_vu_000000.ini", 500, "Leer"}};
+    const QString copy = other.filePath("pp_vu_000000.ini");
+    CPostProcessing look;
+    look.SetDisplayName("Leer");
+    look.SetTimeStamp(500);
+    ASSERT_TRUE(look.ToSettings(copy));
+    EXPECT_EQ(CPresetFiles::MatchProjectCopy(user, copy), 0) << "no operators";
+    SOperator flip;
+    flip.kernel = "MP_calcPixelXFlip";
+    look.m_Operators.append(flip);
+    ASSERT_TRUE(look.ToSettings(copy));
+    EXPECT_EQ(CPresetFiles::MatchProjectCopy(user, copy), 0) << "an operator without parameter rows";
 }
 
 // A preset read from its own cut file and then from a project's cut copy of it still knows that its own

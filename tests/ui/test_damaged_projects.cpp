@@ -50,11 +50,11 @@ QByteArray fileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A preset as its file gives it: each operator's kernel and the values of its rows.
+// A preset as its file gives it: each operator's kernel, its pre-pass and the values of its rows.
 std::string stackOf(const CPostProcessing& preset) {
     QStringList stack;
     for (const SOperator& op : preset.m_Operators) {
-        QString line = op.kernel;
+        QString line = op.kernel + ' ' + QString::number(op.iprecalcSmooth);
         for (const SParameter& row : op.parameters)
             for (int i = 0; i < 8; ++i)
                 line += ' ' + QString::number(row.pfValues[i]);
@@ -275,7 +275,28 @@ TEST_P(DamagedProjectTest, WhatAProjectLostIsSaidAndWhatItHoldsOpens) {
         QStringList ownPresets;  // tiles that keep the preset of their own file
         QStringList projectCopy; // tiles that take the project's copy
         QStringList unsaid = {}; // texts no message may show
+        // the copy whose look is checked, and what its tile then holds: the whole copy as the project
+        // saved it, changed as given
+        QString look = {};
+        std::function<void(CPostProcessing&)> valid = {};
     };
+    const auto olderProject = [&](const QString& project) {
+        setKeys(project, [](QSettings& s) { s.remove("PresetsDock/CopyLength"); });
+    };
+    const QString dramaticCopy = data.filePath(dramatic);
+    const QString dramaticName = [&] {
+        CPostProcessing look;
+        look.SetSettingsPath(dramaticCopy);
+        look.FromSettings();
+        return look.GetDisplayName();
+    }();
+    const auto editCopy = [&](const QString& project, const QString& copy,
+                              const std::function<void(QSettings&)>& edit) {
+        QSettings s(pf::DataFolderOf(project) + "/" + copy, QSettings::IniFormat);
+        edit(s);
+    };
+    const QString linkedData = trText("CExposureSeries", "Die Datei ist eine Verknüpfung, der nicht gefolgt "
+                                                         "wird; Belichtung %1 wird übergangen.");
     const std::vector<SCase> cases = {
         {"emptied preset copies",
          [&](const QString& p) {
@@ -372,17 +393,71 @@ TEST_P(DamagedProjectTest, WhatAProjectLostIsSaidAndWhatItHoldsOpens) {
          3,
          {dramatic},
          {natural, user}},
-        // a project saved before the copies' lengths were kept opens its copies as it always did
-        {"an older project's cut copy",
+        // a project saved before the copies' lengths were kept: a copy tells of its cut itself, and a copy
+        // naming a filter the program does not know or values beyond their controls opens without them
+        {"an older project's copy cut after half its lines",
          [&](const QString& p) {
-             setKeys(p, [](QSettings& s) { s.remove("PresetsDock/CopyLength"); });
+             olderProject(p);
              cutCopy(p, natural, afterHalfItsLines);
          },
-         {},
+         {lumivo::labelled(natural, cut)},
+         3,
+         {natural},
+         {dramatic, user}},
+        {"an older project's copy cut where its fourth operator begins",
+         [&](const QString& p) {
+             olderProject(p);
+             cutCopy(p, dramatic,
+                     [](const QByteArray& bytes) { return int(bytes.indexOf("[Operator_000003]")); });
+         },
+         {lumivo::labelled(dramatic, cut)},
+         3,
+         {dramatic},
+         {natural, user}},
+        {"an older project's copy cut inside a line",
+         [&](const QString& p) {
+             olderProject(p);
+             cutCopy(p, user, insideALine);
+         },
+         {lumivo::labelled(user, cut)},
+         3,
+         {user},
+         {natural, dramatic}},
+        {"an older project's copy naming a filter the program does not know",
+         [&](const QString& p) {
+             olderProject(p);
+             editCopy(p, dramatic,
+                      [](QSettings& s) { s.setValue("Operator_000001/Kernel", "MP_calcPixelUnbekannt"); });
+         },
+         {lumivo::labelled(dramatic, trText("CPostProcessing", "Die Presetdatei nennt den Filter %1, den das "
+                                                               "Programm nicht kennt; er wurde ausgelassen.")
+                                         .arg("MP_calcPixelUnbekannt"))},
          3,
          {},
          {natural, dramatic, user},
-         {natural}},
+         {},
+         dramatic,
+         [](CPostProcessing& look) { look.m_Operators.remove(1); }},
+        {"an older project's copy with values beyond their controls",
+         [&](const QString& p) {
+             olderProject(p);
+             editCopy(p, dramatic, [](QSettings& s) {
+                 s.setValue("Operator_000002/Parameter_0/pfValues/1/uiValue", 4294967295u);
+                 s.setValue("Operator_000003/iprecalcSmooth", 1000000);
+             });
+         },
+         {lumivo::labelled(dramaticName,
+                           trText("CPostProcessing", "Die Presetdatei enthält Werte außerhalb des Bereichs "
+                                                     "ihrer Regler; sie wurden in den Bereich gebracht."))},
+         3,
+         {},
+         {natural, dramatic, user},
+         {},
+         dramatic,
+         [](CPostProcessing& look) {
+             look.m_Operators[2].parameters[0].pfValues[0] = 1.0f; // the slider at its right end
+             look.m_Operators[3].iprecalcSmooth = 0;               // no pre-pass, as its filter has none
+         }},
         // exposure sections without the keys of a picture: left out and named as a missing section
         {"an exposure section holding only a foreign key",
          [&](const QString& p) {
@@ -429,6 +504,20 @@ TEST_P(DamagedProjectTest, WhatAProjectLostIsSaidAndWhatItHoldsOpens) {
          2,
          {},
          {natural, dramatic, user}},
+        // a data file that is a link is never followed: its exposure is left out, and the link named
+        {"a picture file linked to one outside the data folder",
+         [&](const QString& p) {
+             const QString file = projectdata::CMapPath(pf::DataFolderOf(p), other);
+             const QString moved = m_dir.filePath(QFileInfo(p).completeBaseName() + "-CMap.dat");
+             ASSERT_TRUE(QFile::rename(file, moved));
+             ASSERT_TRUE(QFile::link(moved, file));
+         },
+         {lumivo::labelled(QString::asprintf("CMap%04d.dat", other), linkedData.arg(other + 1))},
+         2,
+         {},
+         {natural, dramatic, user},
+         {trText("CExposureSeries", "Projekt could not be loaded"),
+          trText("CExposureSeries", "Eine Datei konnte nicht gelesen werden")}},
         {"the master's weight map gone from the data folder",
          [&](const QString& p) {
              ASSERT_TRUE(QFile::remove(projectdata::MWMapPath(pf::DataFolderOf(p), master)));
@@ -489,6 +578,13 @@ TEST_P(DamagedProjectTest, WhatAProjectLostIsSaidAndWhatItHoldsOpens) {
         for (const QString& file : c.projectCopy)
             EXPECT_TRUE((file == user ? userTile() : presetTile(file))->m_pResetButton->isEnabled())
                 << file.toStdString();
+        if (!c.look.isEmpty()) {
+            CPostProcessing valid;
+            valid.SetSettingsPath(data.filePath(c.look)); // the whole copy the project saved
+            ASSERT_TRUE(valid.FromSettings());
+            c.valid(valid);
+            EXPECT_EQ(stackOf(*presetTile(c.look)->m_pPostProcessing), stackOf(valid));
+        }
         // the look applied when the project was saved is applied again, from whichever version it has
         HDRPresetGroupBox* applied = presetTile(dramatic);
         HDRPostProcessingDockWidget* panel = m_pWindow->m_pPostProcessingDockWidget;
@@ -497,6 +593,13 @@ TEST_P(DamagedProjectTest, WhatAProjectLostIsSaidAndWhatItHoldsOpens) {
                              applied->m_pPostProcessing->GetDisplayName())))
             << panel->windowTitle().toStdString();
         EXPECT_EQ(panel->StackList()->count(), applied->m_pPostProcessing->m_Operators.size());
+        // every row stands for a filter of the catalogue, none for one the program does not know
+        QStringList known;
+        for (const SOperator& op : panel->KnownOperators())
+            known << op.name;
+        for (int row = 0; row < panel->StackList()->count(); ++row)
+            EXPECT_TRUE(known.contains(panel->StackList()->item(row)->text()))
+                << panel->StackList()->item(row)->text().toStdString();
         EXPECT_TRUE(apptest::saveScreenshot(
             m_pWindow.get(), QString("damaged_project_%1_window_%2").arg(&c - cases.data()).arg(formName())));
     }

@@ -107,7 +107,8 @@ class ForeignFilesTest : public uitest::DocumentTest {
 // A data file the project cannot take is named in the progress window with what is wrong with it, the
 // project is not loaded, and the window is left with an empty document: a file in a data folder is read
 // only when it is the folder's own regular file of the size its picture can take, and memory that runs
-// out is said as such.
+// out is said as such. (A link in a data file's place is never followed: its exposure is left out and the
+// link named, beside the other damaged projects.)
 TEST_P(ForeignFilesTest, ADataFileThatIsNoPictureOfTheProjectIsNamedAndNothingIsLoaded) {
     const QString project = savedProject("foreign");
     const QString cmap = dataFile(project, "CMap0000.dat");
@@ -137,13 +138,6 @@ TEST_P(ForeignFilesTest, ADataFileThatIsNoPictureOfTheProjectIsNamedAndNothingIs
              ASSERT_TRUE(file.resize(qint64(64) << 20));
          },
          wrongSize},
-        // the project's own picture, but reached through a link out of the data folder
-        {"link",
-         [&] {
-             QFile::remove(cmap);
-             makeLink(kept, cmap);
-         },
-         unreadable},
         // the file is sound, the memory to unpack it is not there
         {"memory", [&] { mp::LargeBlock::SetLimit(64 << 10); }, noMemory},
     };

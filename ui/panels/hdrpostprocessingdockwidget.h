@@ -106,6 +106,9 @@ class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject {
     // order, then the operators of the file that the lists do not offer, each added when a preset bound to
     // the panel first holds it.
     const QVector<SOperator>& Catalogue() const { return m_Catalogue; }
+    /// Every operator of the catalogue file as a stack entry, offered or not, built or not: the operators a
+    /// preset's stack can hold.
+    QVector<SOperator> KnownOperators() const;
     /// How many catalogue entries the lists offer (the first ones).
     int AdmittedCount() const { return m_iAdmitted; }
     QListWidgetItem* CatalogueItem(int index) const { return m_Items.value(index); }

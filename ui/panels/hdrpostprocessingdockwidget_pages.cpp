@@ -71,7 +71,9 @@ const HDRPostProcessingDockWidget::SBlendMode HDRPostProcessingDockWidget::s_Ble
     {QT_TR_NOOP("Blendmode Division"), 25},
 };
 
-QListWidgetItem* HDRPostProcessingDockWidget::addCatalogueEntry(const SPPCatalogueOperator& element) {
+namespace {
+
+SOperator catalogueEntry(const SPPCatalogueOperator& element) {
     SOperator entry;
     entry.kernel = element.kernel;
     entry.id = qHash(element.kernel);
@@ -83,6 +85,20 @@ QListWidgetItem* HDRPostProcessingDockWidget::addCatalogueEntry(const SPPCatalog
     entry.bCalcBW = element.calcBW;
     entry.bCalcGradation = element.calcGradation;
     entry.pano = element.pano;
+    return entry;
+}
+
+} // namespace
+
+QVector<SOperator> HDRPostProcessingDockWidget::KnownOperators() const {
+    QVector<SOperator> known = m_Catalogue;
+    for (const SPPCatalogueOperator& element : m_Unlisted)
+        known.append(catalogueEntry(element));
+    return known;
+}
+
+QListWidgetItem* HDRPostProcessingDockWidget::addCatalogueEntry(const SPPCatalogueOperator& element) {
+    const SOperator entry = catalogueEntry(element);
 
     auto* item = new QListWidgetItem(entry.name, nullptr, 0);
     item->setData(Qt::UserRole, entry.id);

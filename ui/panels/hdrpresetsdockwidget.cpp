@@ -3,6 +3,7 @@
 #include "buildform.h"
 #include "gui.h"
 #include "hdrdialogs.h"
+#include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrprogresswindow.h"
 #include "hdrstylecodes.h"
@@ -727,7 +728,7 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, const QString& dataF
     const QStringList copies =
         data.entryList(QStringList{QString("pp_v%1_*.ini").arg(0), QStringLiteral("pp_vu_*.ini")},
                        QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    QStringList unreadable; // the copies the project holds but no preset can be read from, by file
+    QStringList unreadable; // the copies no preset can be read from, and the filters left out, by file
     for (const QString& name : copies) {
         if (CPresetFiles::IsUserPreset(name))
             std::printf("%s\n", qPrintable(name));
@@ -754,6 +755,12 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, const QString& dataF
             *preset = kept;
             continue;
         }
+        // An operator of a filter the program does not know has no page and runs nothing: it is left out
+        // by name, and the rest of the copy holds to what its filters' controls can show.
+        if (g_pHDRPostProcessingDockWidget)
+            for (const QString& kernel :
+                 preset->KeepToOperators(g_pHDRPostProcessingDockWidget->KnownOperators()))
+                unreadable << lumivo::labelled(name, CPostProcessing::UnknownOperatorText(kernel));
         if (const QString fault = readFault(preset); !fault.isEmpty())
             m_ProjectNotices << fault;
         tile->m_pResetButton->setEnabled(true);
