@@ -13,7 +13,6 @@
 #include "resultwriter.h"
 #include "startup.h"
 #include "startup_calc.h"
-#include "urlopener.h"
 #include "userfolder.h"
 #include "regularfile.h"
 #include "filetext.h"
@@ -30,7 +29,6 @@
 #include <QSysInfo>
 #include <QThread>
 #include <QTimer>
-#include <QUrl>
 
 #include <cerrno>
 #include <csignal>
@@ -49,23 +47,6 @@ int s_ConsoleFd = -1;
 
 int versionMinor() { return isLaterForm() ? 26 : 25; }
 int versionBuild() { return isLaterForm() ? 2132 : 2033; }
-
-// The start page named by the installation opens on the first two starts only.
-void openStartPage() {
-    const QString link = installationFolder() + "/settings/link_hdr.ini";
-    if (!IsRegularFile(link))
-        return;
-    const QString page =
-        SettingsText(QSettings(link, QSettings::IniFormat), "openbrowserpage", ETextKind::Path);
-    if (page.isEmpty())
-        return;
-    QSettings counter(SettingsPath(userFolder() + "oem.ini"), QSettings::IniFormat);
-    const unsigned loaded = counter.value("loaded", 0u).toUInt() + 1;
-    counter.setValue("loaded", loaded);
-    counter.sync();
-    if (loaded <= 2)
-        openUrl(QUrl(page), nullptr);
-}
 
 // A termination request (logout, kill) closes the window as the user would, so the layout is saved and
 // shutdown runs in order. The signal handler only writes into a pipe; the event loop does the rest.
@@ -235,7 +216,6 @@ int lumivoMain(int argc, char** argv) {
     QDir().mkpath(userFolder());
     QDir::setCurrent(programFolder());
     startOpenCLProbe(programFolder());
-    openStartPage();
 
     COptions::getInstance()->init();
     COptions::getInstance()->InstallTranslators();

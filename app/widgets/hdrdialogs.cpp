@@ -230,6 +230,16 @@ int HDRMessageBox::exec() {
     return QMessageBox::exec();
 }
 
+void HDRMessageBox::ShowWithoutWaiting() {
+    if (s_pDecisionHook) {
+        exec();
+        deleteLater();
+        return;
+    }
+    setAttribute(Qt::WA_DeleteOnClose);
+    open();
+}
+
 void HDRMessageBox::SetDecisionHook(DecisionHook hook) { s_pDecisionHook = hook; }
 
 HDRInputDialog::HDRInputDialog(QWidget* parent, const QString& title, const QString& label,

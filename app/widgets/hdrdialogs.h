@@ -83,6 +83,9 @@ class HDRMessageBox : public QMessageBox {
     /// runs) gets the box and returns the button that answers it, without showing anything. Every modal
     /// question of the program (the save question included) is such a box, so one hook answers all.
     int exec() override;
+    /// Shows a box made with new without waiting for its answer: modal to its parent's window and deleted
+    /// once closed, so that whoever raised it carries on. A decision hook answers it at once.
+    void ShowWithoutWaiting();
     using DecisionHook = QPushButton* (*)(HDRMessageBox* box);
     static void SetDecisionHook(DecisionHook hook);
 

@@ -13,16 +13,21 @@
 #include "hdrpresetsdockwidget.h"
 #include "hdrmainwindow.h"
 #include "hdrstatistic.h"
+#include "nontextfolder.h"
+#include "programfolder.h"
 #include "ui_input.h"
 #include "urlopener.h"
+#include "userfolder.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QSet>
 #include <QSplashScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <QToolBar>
 #include <QToolButton>
@@ -240,16 +245,120 @@ TEST_P(MainWindowLookTest, WhatTheDesktopDoesNotOpenIsToldWithItsAddress) {
               QStringList{told("Die Datei wurde nicht gefunden:", empty.path() + "/help/help0_en_GB.pdf")});
 }
 
+// An installation folder whose name is no valid text is reached through a link of the program's own,
+// which is gone once the program ends: a help document that does not open, or is not there, is named in
+// the folder itself, each byte that is no text written as \xHH.
+TEST_P(MainWindowLookTest, TheHelpOfAFolderWhoseNameIsNoTextIsNamedWhereItLies) {
+    HDRMainWindow* w = m_pWindow.get();
+    const testimg::CNonTextFolder installation("Fotos\xe9 \xc3\xa9t\xc3");
+    ASSERT_TRUE(installation.isValid());
+    struct SRestore {
+        QString installed = HDRMainWindow::InstallationFolder();
+        ~SRestore() {
+            HDRMainWindow::SetInstallationFolder(installed);
+            lumivo::setUrlOpener({});
+        }
+    } restore;
+    const QString reached = lumivo::openablePath(installation.path());
+    ASSERT_TRUE(QDir().mkpath(reached + "/help"));
+    QFile document(reached + "/help/help0_en_GB.pdf");
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    document.write("%PDF-1.4\n");
+    document.close();
+    HDRMainWindow::SetInstallationFolder(reached);
+    lumivo::setUrlOpener([](const QUrl&) { return false; });
+    const QString shown = installation.top().path() + "/Fotos\\xE9 \u00e9t\\xC3/help/help0_en_GB.pdf";
+    struct SCase {
+        const char* sentence;
+        bool present;
+    };
+    for (const SCase& c :
+         {SCase{"Kein Programm hat die Datei geöffnet. Sie können sie selbst öffnen, sie liegt hier:", true},
+          SCase{"Die Datei wurde nicht gefunden:", false}}) {
+        SCOPED_TRACE(c.sentence);
+        if (!c.present) {
+            ASSERT_TRUE(document.remove());
+        }
+        uitest::resetQuestions();
+        w->helpAct->trigger();
+        EXPECT_EQ(uitest::questions().boxes,
+                  QStringList{QCoreApplication::translate("UrlOpener", c.sentence) + "\n\n" + shown});
+    }
+}
+
+namespace {
+QStringList s_StartPageBoxes;
+QWidget* s_pStartPageBoxParent = nullptr;
+QString s_StartPageShot;
+} // namespace
+
+// The web page an installation names as its start page goes to the desktop once the window is shown, on
+// the first two starts; when it does not open, the message stands over the window, in its style and in
+// the session's language.
+TEST_P(MainWindowLookTest, TheInstallationsStartPageIsToldOverTheShownWindow) {
+    HDRMainWindow* w = m_pWindow.get();
+    QTemporaryDir installation;
+    ASSERT_TRUE(installation.isValid());
+    ASSERT_TRUE(QDir().mkpath(installation.filePath("settings")));
+    const QString page = "https://start.invalid/willkommen?a=1&b=2";
+    {
+        QSettings link(installation.filePath("settings/link_hdr.ini"), QSettings::IniFormat);
+        link.setValue("openbrowserpage", page);
+    }
+    QFile::remove(lumivo::userFolder() + "oem.ini");
+    struct SRestore {
+        QString installed = HDRMainWindow::InstallationFolder();
+        ~SRestore() {
+            HDRMainWindow::SetInstallationFolder(installed);
+            lumivo::setUrlOpener({});
+            HDRMessageBox::SetDecisionHook(&uitest::answerQuestions);
+        }
+    } restore;
+    HDRMainWindow::SetInstallationFolder(installation.path());
+    QList<bool> shownWhenHanded;
+    lumivo::setUrlOpener([&shownWhenHanded, w, page](const QUrl& url) {
+        EXPECT_EQ(url.toString(), page);
+        shownWhenHanded << w->isVisible();
+        return false;
+    });
+    s_StartPageBoxes.clear();
+    s_pStartPageBoxParent = nullptr;
+    s_StartPageShot = "startpage_not_opened_" + formName();
+    HDRMessageBox::SetDecisionHook([](HDRMessageBox* box) {
+        box->show();
+        apptest::saveScreenshot(box, s_StartPageShot);
+        s_StartPageBoxes << box->text();
+        s_pStartPageBoxParent = box->parentWidget();
+        return box->NoButton();
+    });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownWhenHanded, QList<bool>()) << "handed on before the window is shown";
+    w->show();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !s_StartPageBoxes.isEmpty(); }, 60000));
+    EXPECT_EQ(shownWhenHanded, QList<bool>{true});
+    const char* sentence =
+        "Kein Browser hat die Seite geöffnet. Sie können diese Adresse selbst im Browser aufrufen:";
+    const QString english = QCoreApplication::translate("UrlOpener", sentence);
+    EXPECT_NE(english, QString::fromUtf8(sentence)) << "the session is English";
+    EXPECT_EQ(s_StartPageBoxes, QStringList{english + "\n\n" + page});
+    EXPECT_EQ(s_pStartPageBoxParent, w) << "the box takes the window's style";
+}
+
 namespace {
 QStringList s_LauncherBoxes;
 QString s_LauncherShot;
+// Every wait on a launcher ends when it has ended; this bound only keeps a hung one from holding the test
+// for ever.
+constexpr int kLauncherGuardMs = 300000;
 } // namespace
 
 // F1, the home page and a link of the information dock go to the desktop's launcher "xdg-open", a real
-// program first on the search path, and its exit status is read: one that found no program for them (3)
-// or whose program failed (4) gets the message with the path or address, one that opened them (0) none.
-// Each gets the path or address as its one argument, the link's "&" and ";" included. A launcher still
-// busy after the wait has handed the address on: nothing is told, not even when it fails later.
+// program first on the search path, whose exit status is read when it ends, however late: one that found
+// no program for them (3) or whose program failed (4) gets the message with the path or address, one that
+// opened them (0) none. Each gets the path or address as its one argument, the link's "&" and ";"
+// included. The window never waits for it: while a launcher runs (its browser may keep it running)
+// nothing is told, every key and click is taken at once, no timer or queued call runs inside the command
+// that started it, and the same address asked for again starts no second launcher.
 TEST_P(MainWindowLookTest, TheDesktopLaunchersAnswerIsRead) {
     HDRMainWindow* w = m_pWindow.get();
     QString homepage;
@@ -274,17 +383,36 @@ TEST_P(MainWindowLookTest, TheDesktopLaunchersAnswerIsRead) {
         script.close();
         ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     };
+    const auto handedSorted = [&handed] {
+        QFile record(handed);
+        QStringList lines;
+        if (record.open(QIODevice::ReadOnly))
+            lines = QString::fromUtf8(record.readAll()).split('\n', Qt::SkipEmptyParts);
+        lines.sort();
+        return lines;
+    };
+    const auto boxesSorted = [] {
+        QStringList boxes = s_LauncherBoxes;
+        boxes.sort();
+        return boxes;
+    };
+    const auto launchersEnd = [] {
+        return QTest::qWaitFor([] { return lumivo::launchersRunning() == 0; }, kLauncherGuardMs);
+    };
     // put back however the test ends
     struct SRestore {
         QByteArray path = qgetenv("PATH");
-        // every answer is waited for, however slow the machine
-        int patience = lumivo::setLauncherPatience(300000);
+        QString done;
         ~SRestore() {
+            // a launcher still waiting ends, and is read, before the next test
+            QFile release(done);
+            [[maybe_unused]] const bool released = release.open(QIODevice::WriteOnly);
+            [[maybe_unused]] const bool ended =
+                QTest::qWaitFor([] { return lumivo::launchersRunning() == 0; }, kLauncherGuardMs);
             qputenv("PATH", path);
-            lumivo::setLauncherPatience(patience);
             HDRMessageBox::SetDecisionHook(&uitest::answerQuestions);
         }
-    } restore;
+    } restore{qgetenv("PATH"), launchers.filePath("done")};
     qputenv("PATH", folder + ":" + restore.path);
     s_LauncherShot = "launcher_found_no_program_" + formName();
     HDRMessageBox::SetDecisionHook([](HDRMessageBox* box) {
@@ -300,46 +428,75 @@ TEST_P(MainWindowLookTest, TheDesktopLaunchersAnswerIsRead) {
     HDRInfoDockWidget* info = w->m_pInfoDockWidget;
     info->setFloating(true);
     info->UpdateText("<p><a href=\"" + link.toHtmlEscaped() + "\">Hilfe</a></p>");
+    const auto clickTheLink = [&] {
+        info->show();
+        EXPECT_TRUE(uitest::clickLink(info->findChild<QTextBrowser*>(), link));
+        info->hide();
+    };
 
     const auto told = [](const char* sentence, const QString& where) {
         return QCoreApplication::translate("UrlOpener", sentence) + "\n\n" + where;
     };
     const char* pageNotOpened =
         "Kein Browser hat die Seite geöffnet. Sie können diese Adresse selbst im Browser aufrufen:";
-    const QStringList notOpened = {
-        told("Kein Programm hat die Datei geöffnet. Sie können sie selbst öffnen, sie liegt hier:", help),
-        told(pageNotOpened, homepage), told(pageNotOpened, link)};
+    const QString helpNotOpened =
+        told("Kein Programm hat die Datei geöffnet. Sie können sie selbst öffnen, sie liegt hier:", help);
+    QStringList notOpened = {helpNotOpened, told(pageNotOpened, homepage), told(pageNotOpened, link)};
+    notOpened.sort();
+    QStringList allHanded = {"1:" + help, "1:" + homepage, "1:" + link};
+    allHanded.sort();
     struct SCase {
+        const char* name;
         QByteArray rest;
         bool told;
     };
-    for (const SCase& c : {SCase{"exit 3", true}, SCase{"exit 4", true}, SCase{"exit 0", false}}) {
-        SCOPED_TRACE(c.rest.toStdString());
+    for (const SCase& c : {SCase{"finds no program after 50 ms", "sleep 0.05\nexit 3", true},
+                           SCase{"its program fails", "exit 4", true},
+                           SCase{"finds no program after 3 s", "sleep 3\nexit 3", true},
+                           SCase{"opens them", "exit 0", false}}) {
+        SCOPED_TRACE(c.name);
         install(c.rest);
         QFile::remove(handed);
         s_LauncherBoxes.clear();
+        // the photographer is back in the window once the last message is closed
+        QApplication::setActiveWindow(w);
         QTest::keyClick(w, Qt::Key_F1);
         w->homepageAct->trigger();
-        info->show();
-        EXPECT_TRUE(uitest::clickLink(info->findChild<QTextBrowser*>(), link));
-        info->hide();
-        QFile record(handed);
-        ASSERT_TRUE(record.open(QIODevice::ReadOnly));
-        EXPECT_EQ(QString::fromUtf8(record.readAll()).split('\n', Qt::SkipEmptyParts),
-                  QStringList({"1:" + help, "1:" + homepage, "1:" + link}));
-        EXPECT_EQ(s_LauncherBoxes, c.told ? notOpened : QStringList());
+        clickTheLink();
+        ASSERT_TRUE(launchersEnd());
+        EXPECT_EQ(handedSorted(), allHanded);
+        EXPECT_EQ(boxesSorted(), c.told ? notOpened : QStringList());
     }
 
-    // a launcher that ends only after the wait, and then with a failure
+    // A launcher that keeps running until the test lets it end, then with a failure.
     install("while [ ! -e '" + folder + "/done' ] && [ -d '" + folder + "' ]; do sleep 0.05; done\nexit 3");
-    lumivo::setLauncherPatience(100);
+    QFile::remove(handed);
     s_LauncherBoxes.clear();
+    QApplication::setActiveWindow(w);
+    bool returned = false;
+    bool reentered = false;
+    QTimer::singleShot(0, w, [&] { reentered = !returned; });
     QTest::keyClick(w, Qt::Key_F1);
-    QFile done(launchers.filePath("done"));
+    returned = true;
+    const int helps = w->Statistic()->Value("m_iHelpOpened");
+    QTest::keyClick(w, Qt::Key_F1);
+    QTest::keyClick(w, Qt::Key_F1);
+    EXPECT_EQ(w->Statistic()->Value("m_iHelpOpened"), helps + 2) << "each press is taken while it runs";
+    clickTheLink();
+    EXPECT_EQ(lumivo::launchersRunning(), 2) << "one for the help, pressed three times, one for the link";
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(reentered) << "a timer ran inside the help command";
+    EXPECT_EQ(s_LauncherBoxes, QStringList()) << "told while it runs";
+    QFile done(restore.done);
     ASSERT_TRUE(done.open(QIODevice::WriteOnly));
     done.close();
-    QTest::qWait(200);
-    EXPECT_EQ(s_LauncherBoxes, QStringList());
+    ASSERT_TRUE(launchersEnd());
+    QStringList linkAndHelp = {"1:" + help, "1:" + link};
+    linkAndHelp.sort();
+    EXPECT_EQ(handedSorted(), linkAndHelp);
+    QStringList linkAndHelpTold = {helpNotOpened, told(pageNotOpened, link)};
+    linkAndHelpTold.sort();
+    EXPECT_EQ(boxesSorted(), linkAndHelpTold);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, MainWindowLookTest,

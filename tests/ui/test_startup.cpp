@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "jpegfile.h"
+#include "nontextfolder.h"
 #include "hdrapplication.h"
 #include "presettext.h"
 #include "startup.h"
@@ -78,22 +79,23 @@ class StartupTest : public ::testing::TestWithParam<SForm> {
         process.setProcessEnvironment(env);
         process.start("/bin/sh", {file.fileName()});
     }
-    /// Waits until the start-up log ends with "Starting..." (the window exists then); empty when the
-    /// program ended before.
+    /// Waits until the start is over and returns the start-up log when it ends with "Starting..." (the
+    /// window exists then), else nothing. The start is over once the log says so, once the program has
+    /// written its start time on its standard output (whatever the log holds then: a start that went wrong
+    /// fails at once rather than at the guard), or once it has ended. The output stays unread.
     QString waitForStart(QProcess& process) const {
+        const auto log = [this] {
+            QFile file(userFile("startup.log"));
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < kHangGuardMs) {
-            QFile log(userFile("startup.log"));
-            if (log.open(QIODevice::ReadOnly)) {
-                const QString text = QString::fromUtf8(log.readAll());
-                if (text.endsWith("Starting...\n"))
-                    return text;
-            }
-            if (process.waitForFinished(50) || process.state() == QProcess::NotRunning)
-                return QString();
-        }
-        return QString();
+        while (clock.elapsed() < kHangGuardMs && !log().endsWith("Starting...\n") &&
+               !process.peek(process.bytesAvailable()).contains("Startup-Time: ") &&
+               process.state() != QProcess::NotRunning)
+            process.waitForReadyRead(50);
+        const QString text = log();
+        return text.endsWith("Starting...\n") ? text : QString();
     }
     /// Reads the program's standard output until it holds the text or the program has ended.
     static QByteArray waitForOutput(QProcess& process, const QByteArray& text) {
@@ -543,17 +545,11 @@ TEST_P(StartupTest, FilesThatAreLinksToNothingAreNotWrittenThrough) {
 TEST_P(StartupTest, StartsFromAFolderWhoseNameIsNoValidText) {
     const bool later = QByteArray(GetParam().name) == "Later";
     const QString buildRoot = QFileInfo(QFileInfo(GetParam().exe).absolutePath()).absolutePath();
-    QTemporaryDir top;
-    ASSERT_TRUE(top.isValid());
-    const QByteArray installation = QFile::encodeName(top.path()) + "/Fotos\xe9";
-    ASSERT_EQ(::mkdir(installation.constData(), 0700), 0);
-    // given a readable name again at the end, so the temporary folder can go
-    struct SRenamed {
-        QByteArray from, to;
-        ~SRenamed() { ::rename(from.constData(), to.constData()); }
-    } renamed{installation, QFile::encodeName(top.filePath("renamed"))};
+    const testimg::CNonTextFolder photos("Fotos\xe9");
+    ASSERT_TRUE(photos.isValid());
+    const QByteArray& installation = photos.path();
     // filled through a link of a readable name; the program is started by the folder's own name
-    const QString filled = top.filePath("filled");
+    const QString filled = photos.top().filePath("filled");
     ASSERT_EQ(::symlink(installation.constData(), QFile::encodeName(filled).constData()), 0);
     const QString bin = filled + "/bin";
     const QString data = later ? bin : filled;
@@ -572,7 +568,13 @@ TEST_P(StartupTest, StartsFromAFolderWhoseNameIsNoValidText) {
     QProcess process;
     startWithBytes(process, {}, installation + "/bin/" + QFile::encodeName(name));
     const QString log = waitForStart(process);
-    EXPECT_TRUE(log.endsWith("Starting...\n")) << "the start failed: " << log.right(2000).toStdString();
+    if (log.isEmpty()) {
+        QFile written(userFile("startup.log"));
+        ADD_FAILURE() << "the start failed; its log: "
+                      << (written.open(QIODevice::ReadOnly) ? written.readAll().right(2000) : QByteArray())
+                             .constData()
+                      << "\nits output: " << process.peek(process.bytesAvailable()).right(2000).constData();
+    }
     EXPECT_TRUE(log.contains(QRegularExpression("\nfilmtypes: kein Filmtyp, \\w"))) << log.toStdString();
     EXPECT_TRUE(stop(process)) << "the end was held";
     EXPECT_TRUE(QFileInfo(bin + "/" + name).isExecutable());

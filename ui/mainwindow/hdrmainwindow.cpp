@@ -22,6 +22,7 @@
 #include "hdrstatisticwindow.h"
 #include "hdrstyleselectwindow.h"
 #include "hdrtextureselector.h"
+#include "gui.h"
 #include "programfolder.h"
 #include "resultwriter.h"
 
@@ -125,6 +126,8 @@ HDRMainWindow::HDRMainWindow(int /*unused*/, QStringList startArguments) : QMain
         ProvideTexturesOnFirstUse();
         PrintTextureMemory();
     }
+
+    _gui::RunOnceShown(this, this, [this] { openInstallationStartPage(); });
 
     std::printf("%d ms - MainWindow Init\n", static_cast<int>(clock.elapsed()));
     std::fflush(stdout);

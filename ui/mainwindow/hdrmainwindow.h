@@ -437,6 +437,9 @@ class HDRMainWindow : public QMainWindow, public IHDRMainWindowLink {
     QString startPageText();
     /// Shows the start page, built anew, in both information docks.
     void showStartPage();
+    /// Hands the web page the installation names as its start page to the desktop, on the first two
+    /// starts only; run once the window is shown, so a message that it did not open stands over the window.
+    void openInstallationStartPage();
     /// Puts the project first in the list the start page offers.
     static void rememberRecentProject(const QString& path);
     /// The projects the start page offers, most recent first, only those still on disk.

@@ -108,6 +108,22 @@ void HDRMainWindow::showStartPage() {
     m_pInfoDockWidgetStart->UpdateText(m_strStartPageText);
 }
 
+void HDRMainWindow::openInstallationStartPage() {
+    const QString link = InstallationFolder() + "/settings/link_hdr.ini";
+    if (!lumivo::IsRegularFile(link))
+        return;
+    const QString page = lumivo::SettingsText(QSettings(link, QSettings::IniFormat), "openbrowserpage",
+                                              lumivo::ETextKind::Path);
+    if (page.isEmpty())
+        return;
+    QSettings counter(lumivo::SettingsPath(lumivo::userFolder() + "oem.ini"), QSettings::IniFormat);
+    const unsigned loaded = counter.value("loaded", 0u).toUInt() + 1;
+    counter.setValue("loaded", loaded);
+    counter.sync();
+    if (loaded <= 2)
+        lumivo::openUrl(QUrl(page), this);
+}
+
 void HDRMainWindow::rememberRecentProject(const QString& path) {
     // the recovery points are projects of the program's own, gone at the next start
     if (path.isEmpty() || projectfile::IsRecoveryPointPath(path))

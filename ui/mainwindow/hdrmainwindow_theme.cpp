@@ -8,6 +8,7 @@
 #include "hdrstatistic.h"
 #include "hdrstylecodes.h"
 #include "options.h"
+#include "programfolder.h"
 #include "urlopener.h"
 #include "userfolder.h"
 #include "regularfile.h"
@@ -173,7 +174,9 @@ void HDRMainWindow::help() {
     const QString path = QString(InstallationFolder() + "/help/" + "help%1_" + locale + ".pdf").arg(0);
     std::printf("Öffne: %s\n", path.toUtf8().constData());
     std::fflush(stdout);
-    lumivo::openUrl(QUrl::fromLocalFile(path), this);
+    // an installation folder whose name is no valid text is reached through a link that ends with the
+    // program: the message names the folder itself
+    lumivo::openUrl(QUrl::fromLocalFile(path), this, lumivo::shownPath(path));
 }
 
 void HDRMainWindow::updateWindowTitle() {

@@ -13,6 +13,10 @@ bool readsAsText(const QByteArray& name);
 /// otherwise a link to it, named with the readable part of the name, in a folder that lives as long as
 /// the program (the name itself when no link can be made).
 QString openablePath(const QByteArray& name);
+/// The path as the user finds it on disk, for a message: a path below a link made by openablePath with the
+/// link's own name replaced by the name it stands for, each byte of that name that is no valid text
+/// written as \xHH. Any other path as it is.
+QString shownPath(const QString& path);
 /// The running executable's folder.
 QString programFolder();
 /// The installation folder, where "settings", "translations", "help", "images" and "textures" lie: the

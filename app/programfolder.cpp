@@ -1,0 +1,123 @@
+#include "programfolder.h"
+
+#include "buildform.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <climits>
+#include <memory>
+#include <mutex>
+
+#include <unistd.h>
+
+namespace lumivo {
+
+namespace {
+
+/// The executable's folder as the system names it: Qt's own answer holds a replacement character in
+/// place of every byte that is no valid text, and leads nowhere then.
+QByteArray executableFolderBytes() {
+    QByteArray exe;
+#ifdef Q_OS_LINUX
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", target, sizeof target);
+    if (length > 0 && length < ssize_t(sizeof target))
+        exe = QByteArray(target, int(length));
+#endif
+    if (!exe.startsWith('/'))
+        exe = QFile::encodeName(QCoreApplication::applicationFilePath());
+    return exe.left(exe.lastIndexOf('/'));
+}
+
+/// The links made for names that are no valid text, with the names they stand for.
+struct SLinks {
+    std::mutex lock;
+    std::unique_ptr<QTemporaryDir> folder;
+    int made = 0;
+    QList<std::pair<QString, QByteArray>> names;
+};
+
+SLinks& links() {
+    static SLinks s_Links;
+    return s_Links;
+}
+
+/// The length in bytes of the character of valid text that starts at the byte, 0 when none does: a
+/// character takes one to four bytes, and a sequence is text when it reads back as the same bytes.
+qsizetype characterLength(const QByteArray& name, qsizetype at) {
+    for (qsizetype length = 1; length <= 4 && at + length <= name.size(); ++length) {
+        const QByteArray bytes = name.mid(at, length);
+        const QString character = QString::fromUtf8(bytes);
+        if (character.toUtf8() == bytes && character.size() == (character.at(0).isHighSurrogate() ? 2 : 1))
+            return length;
+    }
+    return 0;
+}
+
+/// The name with its valid text as it is and every other byte as \xHH.
+QString escapedName(const QByteArray& name) {
+    QString shown;
+    for (qsizetype at = 0; at < name.size();) {
+        if (const qsizetype length = characterLength(name, at)) {
+            shown += QString::fromUtf8(name.mid(at, length));
+            at += length;
+        } else {
+            shown += "\\x" + QString("%1").arg(uchar(name.at(at)), 2, 16, QChar('0')).toUpper();
+            ++at;
+        }
+    }
+    return shown;
+}
+
+} // namespace
+
+bool readsAsText(const QByteArray& name) { return QFile::encodeName(QFile::decodeName(name)) == name; }
+
+QString openablePath(const QByteArray& name) {
+    if (readsAsText(name))
+        return QFile::decodeName(name);
+    SLinks& made = links();
+    const std::lock_guard<std::mutex> lock(made.lock);
+    const QString readable = QFile::decodeName(name);
+    if (!made.folder)
+        made.folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/lumivo-names-XXXXXX");
+    if (!made.folder->isValid())
+        return readable;
+    const QString folder = made.folder->filePath(QString::number(++made.made));
+    const QString link = folder + "/" + QFileInfo(readable).fileName();
+    if (!QDir().mkpath(folder) || ::symlink(name.constData(), QFile::encodeName(link).constData()) != 0)
+        return readable;
+    made.names.append({link, name});
+    return link;
+}
+
+QString shownPath(const QString& path) {
+    SLinks& made = links();
+    const std::lock_guard<std::mutex> lock(made.lock);
+    for (const auto& [link, name] : made.names)
+        if (path == link || path.startsWith(link + "/"))
+            return escapedName(name) + path.mid(link.size());
+    return path;
+}
+
+QString programFolder() {
+    static const QString s_Folder = openablePath(executableFolderBytes());
+    return s_Folder;
+}
+
+QString installationFolder() {
+    if (isLaterForm())
+        return programFolder();
+    // a link of its own: the folder above a link to the executable's folder is the links' folder
+    static const QString s_Folder = [] {
+        const QByteArray folder = executableFolderBytes();
+        return openablePath(folder.left(folder.lastIndexOf('/')));
+    }();
+    return s_Folder;
+}
+
+} // namespace lumivo
