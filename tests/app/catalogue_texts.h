@@ -138,13 +138,13 @@ inline QString wordOfAnotherLanguage(const QString& text, const QString& locale)
 /// after « and before the others, each with the text around it, the no-break spaces shown as "[nbsp]". The
 /// text is read as its reader gets it, its no-break spaces kept (plainText() would fold them into blanks).
 /// Prose only: markup, URLs, ratios and times ("1:1"), key names ("Ctrl+:") and file-type lists
-/// ("*.jpg;*.png") keep their marks tight, and a mark standing alone ("?") is no prose; a mark ends a word
-/// of prose where a blank, the end or a closing mark follows it.
+/// ("*.jpg;*.png", ";;") keep their marks tight, and a mark standing alone ("?") is no prose; a mark ends a
+/// word of prose where a blank, the end, a closing mark or another mark ("?!") follows it.
 inline QStringList frenchSpacingFaults(QString text) {
     static const QRegularExpression markup("<[/!]?[A-Za-z][^<>]*>"),
         url(R"((https?|ftp|file|mailto):[^\s<>"]*|www\.\S+)"),
         fault(QString::fromUtf8(
-                  R"(«(?!\x{00A0})|(?<!\x{00A0})»|(?<=[^\x{00A0}:;!?])(?<!\w\+)[:;!?](?=[\s)»"'’]|$))"),
+                  R"(«(?!\x{00A0})|(?<!\x{00A0})»|(?<=[^\x{00A0}:;!?])(?<!\w\+)[:;!?](?=[\s)»"'’:!?]|$))"),
               QRegularExpression::UseUnicodePropertiesOption);
     text.replace(markup, " ").replace(url, "URL");
     text.replace("&nbsp;", QChar(0x00A0)).replace("&#160;", QChar(0x00A0)).replace("&amp;", "&");
