@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>tooltip Compare Window Luminance Mode</source>
-        <translation>Plage marquée : près des seuils, entre eux ou en dehors</translation>
+        <translation>Plage marquée&#xa0;: près des seuils, entre eux ou en dehors</translation>
     </message>
     <message>
         <source>tooltip Compare Window Luminance Thresholds</source>
@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation>Erreur de fichier :</translation>
+        <translation>Erreur de fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Projekt gespeichert</source>
@@ -358,7 +358,7 @@
     </message>
     <message>
         <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
-        <translation>Combien d&apos;expositions la série doit-elle contenir ?</translation>
+        <translation>Combien d&apos;expositions la série doit-elle contenir&#xa0;?</translation>
     </message>
     <message>
         <source>Das Projekt enthält keine lesbare Belichtungsreihe.</source>
@@ -366,7 +366,7 @@
     </message>
     <message>
         <source>Belichtung %1 von %2 fehlt im Projekt und wird übergangen.</source>
-        <translation>L&apos;exposition %1 sur %2 manque dans le projet ; elle est ignorée.</translation>
+        <translation>L&apos;exposition %1 sur %2 manque dans le projet&#xa0;; elle est ignorée.</translation>
     </message>
     <message>
         <source>Das Projekt gibt %1 Belichtungen an, eine Belichtungsreihe fasst aber höchstens %2. Gelesen werden die Belichtungen, die das Projekt enthält, bis zu %2.</source>
@@ -374,7 +374,7 @@
     </message>
     <message>
         <source>Die Datei fehlt im Datenordner des Projekts; Belichtung %1 wird übergangen.</source>
-        <translation>Le fichier manque dans le dossier de données du projet ; l&apos;exposition %1 est ignorée.</translation>
+        <translation>Le fichier manque dans le dossier de données du projet&#xa0;; l&apos;exposition %1 est ignorée.</translation>
     </message>
     <message>
         <source>Die Datei ist eine Verknüpfung, der nicht gefolgt wird; Belichtung %1 wird übergangen.</source>
@@ -481,7 +481,7 @@
     </message>
     <message>
         <source>tooltip Geometry Window Beenden</source>
-        <translation>Fermer l&apos;éditeur de masques ; chaque modification est déjà conservée</translation>
+        <translation>Fermer l&apos;éditeur de masques&#xa0;; chaque modification est déjà conservée</translation>
     </message>
     <message>
         <source>Gewählter Effekt</source>
@@ -493,7 +493,7 @@
     </message>
     <message>
         <source>Sollen alle Geometrien wirklich gelöscht werden?</source>
-        <translation>Voulez-vous vraiment supprimer tous les masques ?</translation>
+        <translation>Voulez-vous vraiment supprimer tous les masques&#xa0;?</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -551,7 +551,7 @@
     </message>
     <message>
         <source>Datei nicht gefunden: Die Verknüpfung zeigt auf %1, dort ist keine Datei.</source>
-        <translation>Fichier introuvable : le lien pointe vers %1, où il n&apos;y a aucun fichier.</translation>
+        <translation>Fichier introuvable&#xa0;: le lien pointe vers %1, où il n&apos;y a aucun fichier.</translation>
     </message>
 </context>
 <context>
@@ -566,23 +566,23 @@
     </message>
     <message>
         <source>Die Presetdatei enthält mehr Operatoren, Parameter oder Werte, als ein Preset fassen kann; der Rest wurde übergangen.</source>
-        <translation>Le fichier de préréglage contient plus d&apos;opérateurs, de paramètres ou de valeurs qu&apos;un préréglage ne peut en contenir ; le reste a été ignoré.</translation>
+        <translation>Le fichier de préréglage contient plus d&apos;opérateurs, de paramètres ou de valeurs qu&apos;un préréglage ne peut en contenir&#xa0;; le reste a été ignoré.</translation>
     </message>
     <message>
         <source>Die Presetdatei enthält ungültige Werte; sie wurden als 0 gelesen.</source>
-        <translation>Le fichier de préréglage contient des valeurs non valides ; elles ont été lues comme 0.</translation>
+        <translation>Le fichier de préréglage contient des valeurs non valides&#xa0;; elles ont été lues comme 0.</translation>
     </message>
     <message>
         <source>Die Presetdatei enthält %1 Operatoren, ein Preset fasst höchstens %2. Die übrigen %3 wurden nicht gelesen.</source>
-        <translation>Le fichier de préréglage contient %1 opérateurs ; un préréglage en contient au plus %2. Les %3 autres n&apos;ont pas été lus.</translation>
+        <translation>Le fichier de préréglage contient %1 opérateurs&#xa0;; un préréglage en contient au plus %2. Les %3 autres n&apos;ont pas été lus.</translation>
     </message>
     <message>
         <source>Die Presetdatei enthält Texte mit mehr als %1 Zeichen; sie wurden gekürzt.</source>
-        <translation>Le fichier de préréglage contient des textes de plus de %1 caractères ; ils ont été raccourcis.</translation>
+        <translation>Le fichier de préréglage contient des textes de plus de %1 caractères&#xa0;; ils ont été raccourcis.</translation>
     </message>
     <message>
         <source>Die Presetdatei ist eine Verknüpfung; ihr wird nicht gefolgt.</source>
-        <translation>Le fichier de préréglage est un lien ; il n&apos;est pas suivi.</translation>
+        <translation>Le fichier de préréglage est un lien&#xa0;; il n&apos;est pas suivi.</translation>
     </message>
     <message>
         <source>Die Presetdatei ist unvollständig und wurde nicht gelesen.</source>
@@ -684,7 +684,7 @@
     </message>
     <message>
         <source>tooltip Stencil Window New Stencil</source>
-        <translation>Nouvelle correction : cliquez sur le défaut à réparer</translation>
+        <translation>Nouvelle correction&#xa0;: cliquez sur le défaut à réparer</translation>
     </message>
     <message>
         <source>Größe</source>
@@ -724,7 +724,7 @@
     </message>
     <message>
         <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
-        <translation>Voulez-vous vraiment supprimer toutes les corrections ?</translation>
+        <translation>Voulez-vous vraiment supprimer toutes les corrections&#xa0;?</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -754,7 +754,7 @@
     </message>
     <message>
         <source>About copyright text &amp; links</source>
-        <translation>Copyright © L&apos;équipe HDR Lumivo. Tous droits réservés.&lt;br/&gt;Site web : &lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;</translation>
+        <translation>Copyright © L&apos;équipe HDR Lumivo. Tous droits réservés.&lt;br/&gt;Site web&#xa0;: &lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;</translation>
     </message>
     <message>
         <source>About Groupbox Credits</source>
@@ -762,7 +762,7 @@
     </message>
     <message>
         <source>About credits Liste</source>
-        <translation>Lecture des images : FreeImage et libjpeg, libtiff, OpenEXR.&lt;br/&gt;Interface : la bibliothèque Qt.&lt;br/&gt;Calcul sur carte graphique : OpenCL.&lt;br/&gt;Icônes : le jeu d&apos;icônes Silk.</translation>
+        <translation>Lecture des images&#xa0;: FreeImage et libjpeg, libtiff, OpenEXR.&lt;br/&gt;Interface&#xa0;: la bibliothèque Qt.&lt;br/&gt;Calcul sur carte graphique&#xa0;: OpenCL.&lt;br/&gt;Icônes&#xa0;: le jeu d&apos;icônes Silk.</translation>
     </message>
     <message>
         <source>About Groupbox License</source>
@@ -785,18 +785,18 @@
     <name>HDRApplication</name>
     <message>
         <source>Das bereits laufende Programm hat die übergebenen Dateien nicht angenommen: %1</source>
-        <translation>Le programme déjà ouvert n&apos;a pas accepté les fichiers transmis : %1</translation>
+        <translation>Le programme déjà ouvert n&apos;a pas accepté les fichiers transmis&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>HDRBatchExposureWidget</name>
     <message>
         <source>gefundene Belichtungsreihe</source>
-        <translation>Série d&apos;expositions trouvée dans le dossier. Décochez-la pour l&apos;exclure du traitement par lots ; clic droit pour plus d&apos;options.</translation>
+        <translation>Série d&apos;expositions trouvée dans le dossier. Décochez-la pour l&apos;exclure du traitement par lots&#xa0;; clic droit pour plus d&apos;options.</translation>
     </message>
     <message>
         <source>gefundene Belichtungsreihe Browser</source>
-        <translation>Série d&apos;expositions trouvée dans le dossier. Clic droit puis « Ouvrir comme projet » pour la charger.</translation>
+        <translation>Série d&apos;expositions trouvée dans le dossier. Clic droit puis «&#xa0;Ouvrir comme projet&#xa0;» pour la charger.</translation>
     </message>
     <message>
         <source>Als Projekt öffnen</source>
@@ -832,7 +832,7 @@
     </message>
     <message>
         <source>Eine Belichtungsreihe wird aus höchstens %1 Bildern berechnet; %2 von %3 Bildern bleiben unberücksichtigt.</source>
-        <translation>Une série d&apos;expositions est calculée à partir de %1 images au plus ; %2 images sur %3 sont ignorées.</translation>
+        <translation>Une série d&apos;expositions est calculée à partir de %1 images au plus&#xa0;; %2 images sur %3 sont ignorées.</translation>
     </message>
     <message>
         <source>Belichtungsreihe konnte nicht geladen werden.</source>
@@ -887,7 +887,7 @@
     </message>
     <message>
         <source>Quellordner:</source>
-        <translation>Dossier source :</translation>
+        <translation>Dossier source&#xa0;:</translation>
     </message>
     <message>
         <source>Zuordnungsverfahren wählen</source>
@@ -935,7 +935,7 @@
     </message>
     <message>
         <source>Zuordnung:</source>
-        <translation>Regroupement :</translation>
+        <translation>Regroupement&#xa0;:</translation>
     </message>
     <message>
         <source>Unterverzeichnisse einbeziehen</source>
@@ -955,7 +955,7 @@
     </message>
     <message>
         <source>Zielordner:</source>
-        <translation>Dossier cible :</translation>
+        <translation>Dossier cible&#xa0;:</translation>
     </message>
     <message>
         <source>Speicherformat wählen</source>
@@ -963,7 +963,7 @@
     </message>
     <message>
         <source>Zielformat:</source>
-        <translation>Format :</translation>
+        <translation>Format&#xa0;:</translation>
     </message>
     <message>
         <source>Dateien auf Festplatte umsortieren</source>
@@ -987,11 +987,11 @@
     </message>
     <message>
         <source>HDR Voreinstellung:</source>
-        <translation>Réglage HDR :</translation>
+        <translation>Réglage HDR&#xa0;:</translation>
     </message>
     <message>
         <source>PP Voreinstellung:</source>
-        <translation>Finition :</translation>
+        <translation>Finition&#xa0;:</translation>
     </message>
     <message>
         <source>360 Grad Panorama mode</source>
@@ -1067,7 +1067,7 @@
     </message>
     <message>
         <source>HDRBatchWindowBrowser Infotext</source>
-        <translation>&lt;b&gt;Explorateur de séries&lt;/b&gt;&lt;br&gt;Choisissez un dossier : ses images sont regroupées en séries d&apos;expositions. Clic droit sur une série puis « Ouvrir comme projet » pour la charger.</translation>
+        <translation>&lt;b&gt;Explorateur de séries&lt;/b&gt;&lt;br&gt;Choisissez un dossier&#xa0;: ses images sont regroupées en séries d&apos;expositions. Clic droit sur une série puis «&#xa0;Ouvrir comme projet&#xa0;» pour la charger.</translation>
     </message>
     <message>
         <source>HDRBatchWindow Infotext</source>
@@ -1143,11 +1143,11 @@
     </message>
     <message>
         <source>Tooltip HDR Vorbereiten</source>
-        <translation>Régler le développement RAW du traitement par lots : alignement, correction des images fantômes, espace colorimétrique et balance des blancs</translation>
+        <translation>Régler le développement RAW du traitement par lots&#xa0;: alignement, correction des images fantômes, espace colorimétrique et balance des blancs</translation>
     </message>
     <message>
         <source>HDR Vorbereitung:</source>
-        <translation>Préparation :</translation>
+        <translation>Préparation&#xa0;:</translation>
     </message>
     <message>
         <source>Es wurde keine Ergebnisdatei gespeichert.</source>
@@ -1159,7 +1159,7 @@
     </message>
     <message>
         <source>Das Bild misst %1 × %2 Pixel; übernommen werden nur Bilder ab %3 Pixel Breite und Höhe.</source>
-        <translation>L&apos;image mesure %1 × %2 pixels ; seules les images d&apos;au moins %3 pixels de large et de haut sont retenues.</translation>
+        <translation>L&apos;image mesure %1 × %2 pixels&#xa0;; seules les images d&apos;au moins %3 pixels de large et de haut sont retenues.</translation>
     </message>
     <message>
         <source>Das Bild ist zu dunkel oder zu hell, um zu einer Belichtungsreihe zu gehören.</source>
@@ -1188,11 +1188,11 @@
     </message>
     <message>
         <source>Der Quellordner enthält keine verwendbaren Bilder: %1.</source>
-        <translation>Le dossier source ne contient aucune image utilisable : %1.</translation>
+        <translation>Le dossier source ne contient aucune image utilisable&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Belichtungsreihen anpassen oder Berechnung starten. Nicht übernommen: %1</source>
-        <translation>Ajustez les séries d&apos;expositions ou lancez le calcul. Non retenues : %1</translation>
+        <translation>Ajustez les séries d&apos;expositions ou lancez le calcul. Non retenues&#xa0;: %1</translation>
     </message>
     <message>
         <source>Der Name ist für das Dateisystem zu lang und wurde gekürzt</source>
@@ -1346,7 +1346,7 @@
     </message>
     <message>
         <source>%1 existiert bereits. Ersetzen?</source>
-        <translation>%1 existe déjà. Le remplacer ?</translation>
+        <translation>%1 existe déjà. Le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -1472,7 +1472,7 @@
     </message>
     <message>
         <source>(%1 | %2)</source>
-        <translation>(%1 ; %2)</translation>
+        <translation>(%1&#xa0;; %2)</translation>
     </message>
 </context>
 <context>
@@ -1682,7 +1682,7 @@
     </message>
     <message>
         <source>Projekt nicht gespeichert. Speichern?</source>
-        <translation>Projet non enregistré. L&apos;enregistrer ?</translation>
+        <translation>Projet non enregistré. L&apos;enregistrer&#xa0;?</translation>
     </message>
     <message>
         <source>Warnung</source>
@@ -1766,11 +1766,11 @@
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen für SendTo?</source>
-        <translation>Mode aperçu ! Recalculer avant l&apos;envoi ?</translation>
+        <translation>Mode aperçu&#xa0;! Recalculer avant l&apos;envoi&#xa0;?</translation>
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen?</source>
-        <translation>Mode aperçu ! Recalculer ?</translation>
+        <translation>Mode aperçu&#xa0;! Recalculer&#xa0;?</translation>
     </message>
     <message>
         <source>Speichern wird vorbereitet.</source>
@@ -1778,7 +1778,7 @@
     </message>
     <message>
         <source>Es ist kein externes Programm eingestellt. Bitte unter Einstellungen, &quot;Externe Programme&quot;, im Feld &quot;Bildbearbeiter&quot; ein Programm eintragen.</source>
-        <translation>Aucun programme externe n&apos;est défini. Veuillez en indiquer un sous Paramètres, « Programmes externes », dans le champ « Éditeur d&apos;images ».</translation>
+        <translation>Aucun programme externe n&apos;est défini. Veuillez en indiquer un sous Paramètres, «&#xa0;Programmes externes&#xa0;», dans le champ «&#xa0;Éditeur d&apos;images&#xa0;».</translation>
     </message>
     <message>
         <source>App konnte nicht gestartet werden.</source>
@@ -1802,7 +1802,7 @@
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation>Erreur de fichier :</translation>
+        <translation>Erreur de fichier&#xa0;:</translation>
     </message>
     <message>
         <source>konnte nicht erstellt werden</source>
@@ -1826,7 +1826,7 @@
     </message>
     <message>
         <source>Rahmenfarbe: Graukarte</source>
-        <translation>Couleur du cadre : carte grise</translation>
+        <translation>Couleur du cadre&#xa0;: carte grise</translation>
     </message>
     <message>
         <source>HomepageURL HDR ZIZIZODORA</source>
@@ -1894,7 +1894,7 @@
     </message>
     <message>
         <source>Das Projekt wurde nicht gespeichert; das bisherige Projekt bleibt erhalten.</source>
-        <translation>Le projet n&apos;a pas été enregistré ; le projet précédent est conservé.</translation>
+        <translation>Le projet n&apos;a pas été enregistré&#xa0;; le projet précédent est conservé.</translation>
     </message>
     <message>
         <source>Projektdateien unvollständig.</source>
@@ -1966,7 +1966,7 @@
     </message>
     <message>
         <source>Die Web-Animation konnte nicht gespeichert werden:</source>
-        <translation>L&apos;animation web n&apos;a pas pu être enregistrée :</translation>
+        <translation>L&apos;animation web n&apos;a pas pu être enregistrée&#xa0;:</translation>
     </message>
     <message>
         <source>Nicht genügend Arbeitsspeicher.</source>
@@ -1982,7 +1982,7 @@
     </message>
     <message>
         <source>Das Video konnte nicht gespeichert werden:</source>
-        <translation>La vidéo n&apos;a pas pu être enregistrée :</translation>
+        <translation>La vidéo n&apos;a pas pu être enregistrée&#xa0;:</translation>
     </message>
     <message>
         <source>Video speichern</source>
@@ -2034,7 +2034,7 @@
     </message>
     <message>
         <source>Der Datenordner des Projekts ist eine Verknüpfung; das Projekt wird nicht geöffnet.</source>
-        <translation>Le dossier de données du projet est un lien ; le projet n&apos;est pas ouvert.</translation>
+        <translation>Le dossier de données du projet est un lien&#xa0;; le projet n&apos;est pas ouvert.</translation>
     </message>
     <message>
         <source>TIF 8-Bit (*.tif)</source>
@@ -2078,7 +2078,7 @@
     </message>
     <message>
         <source>Dateifehler: In den Ordner %1 kann nicht geschrieben werden.</source>
-        <translation>Erreur de fichier : impossible d&apos;écrire dans le dossier %1.</translation>
+        <translation>Erreur de fichier&#xa0;: impossible d&apos;écrire dans le dossier %1.</translation>
     </message>
     <message>
         <source>Die Projektdatei %1 fehlt.</source>
@@ -2133,11 +2133,11 @@
     </message>
     <message>
         <source>Dynamik: nur im Vollbild-Modus</source>
-        <translation>Dynamique : en pleine taille uniquement</translation>
+        <translation>Dynamique&#xa0;: en pleine taille uniquement</translation>
     </message>
     <message>
         <source>Dynamik:</source>
-        <translation>Dynamique :</translation>
+        <translation>Dynamique&#xa0;:</translation>
     </message>
     <message>
         <source>Tiefenkarte</source>
@@ -2540,7 +2540,7 @@
     </message>
     <message>
         <source>tooltip Glättung</source>
-        <translation>Lisse les cartes de pondération : dur préserve les détails fins, doux donne des transitions régulières.</translation>
+        <translation>Lisse les cartes de pondération&#xa0;: dur préserve les détails fins, doux donne des transitions régulières.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDRaverage</source>
@@ -3066,7 +3066,7 @@
     </message>
     <message>
         <source>tooltip Season Slider</source>
-        <translation>D&apos;hivernal à estival : température de couleur et vivacité des couleurs</translation>
+        <translation>D&apos;hivernal à estival&#xa0;: température de couleur et vivacité des couleurs</translation>
     </message>
     <message>
         <source>verträumt</source>
@@ -3078,19 +3078,19 @@
     </message>
     <message>
         <source>tooltip Dream Slider</source>
-        <translation>De rêveur à dramatique : douceur et contraste</translation>
+        <translation>De rêveur à dramatique&#xa0;: douceur et contraste</translation>
     </message>
     <message>
         <source>cool</source>
-        <translation>calme</translation>
+        <translation>frais</translation>
     </message>
     <message>
         <source>aufgebracht</source>
-        <translation>agité</translation>
+        <translation>flamboyant</translation>
     </message>
     <message>
         <source>tooltip Cool Slider</source>
-        <translation>De calme à agité : vivacité des couleurs et chaleur</translation>
+        <translation>De frais à flamboyant&#xa0;: vivacité des couleurs et chaleur</translation>
     </message>
     <message>
         <source>trist</source>
@@ -3102,7 +3102,7 @@
     </message>
     <message>
         <source>tooltip Happyness Slider</source>
-        <translation>De triste à glamour : luminosité et vivacité des couleurs</translation>
+        <translation>De triste à glamour&#xa0;: luminosité et vivacité des couleurs</translation>
     </message>
     <message>
         <source>geheimnisvoll</source>
@@ -3114,19 +3114,19 @@
     </message>
     <message>
         <source>tooltip Secret Slider</source>
-        <translation>De mystérieux à doux : profondeur des ombres</translation>
+        <translation>De mystérieux à doux&#xa0;: profondeur des ombres</translation>
     </message>
     <message>
         <source>abschweifend</source>
-        <translation>distrait</translation>
+        <translation>vaporeux</translation>
     </message>
     <message>
         <source>konzentriert</source>
-        <translation>concentré</translation>
+        <translation>précis</translation>
     </message>
     <message>
         <source>tooltip Focus Slider</source>
-        <translation>De distrait à concentré : netteté</translation>
+        <translation>De vaporeux à précis&#xa0;: netteté</translation>
     </message>
     <message>
         <source>alt</source>
@@ -3138,7 +3138,7 @@
     </message>
     <message>
         <source>tooltip Age Slider</source>
-        <translation>D&apos;ancien à moderne : grain, chaleur et vivacité des couleurs</translation>
+        <translation>D&apos;ancien à moderne&#xa0;: grain, chaleur et vivacité des couleurs</translation>
     </message>
     <message>
         <source>Benutzer</source>
@@ -3182,11 +3182,11 @@
     </message>
     <message>
         <source>EM Preset: sanft &amp; konzentriert</source>
-        <translation>Doux &amp; concentré</translation>
+        <translation>Doux &amp; précis</translation>
     </message>
     <message>
         <source>EM Preset: abschweifend &amp; geheimnisvoll</source>
-        <translation>Distrait &amp; mystérieux</translation>
+        <translation>Vaporeux &amp; mystérieux</translation>
     </message>
     <message>
         <source>EM Preset: geheimnisvoll &amp; verträumt</source>
@@ -3194,11 +3194,11 @@
     </message>
     <message>
         <source>EM Preset: aufgebracht &amp; dramatisch</source>
-        <translation>Agité &amp; dramatique</translation>
+        <translation>Flamboyant &amp; dramatique</translation>
     </message>
     <message>
         <source>EM Preset: sommerlich &amp; cool</source>
-        <translation>Estival &amp; calme</translation>
+        <translation>Estival &amp; frais</translation>
     </message>
     <message>
         <source>EM Preset: verträumt &amp; sommerlich</source>
@@ -3214,11 +3214,11 @@
     </message>
     <message>
         <source>EM Preset: cool &amp; glamour</source>
-        <translation>Calme &amp; glamour</translation>
+        <translation>Frais &amp; glamour</translation>
     </message>
     <message>
         <source>EM Preset: abschweifend &amp; verträumt</source>
-        <translation>Distrait &amp; rêveur</translation>
+        <translation>Vaporeux &amp; rêveur</translation>
     </message>
     <message>
         <source>EM Preset: dramatisch &amp; alt</source>
@@ -3226,7 +3226,7 @@
     </message>
     <message>
         <source>EM Preset: verträumt &amp; abschweifend</source>
-        <translation>Rêveur &amp; distrait</translation>
+        <translation>Rêveur &amp; vaporeux</translation>
     </message>
     <message>
         <source>Bildstimmungs-Assistent</source>
@@ -3234,7 +3234,7 @@
     </message>
     <message>
         <source>tooltip Emotions-Assistent</source>
-        <translation>Donne une ambiance à l&apos;image : glissez un curseur vers l&apos;une de ses deux ambiances ou choisissez un préréglage</translation>
+        <translation>Donne une ambiance à l&apos;image&#xa0;: glissez un curseur vers l&apos;une de ses deux ambiances ou choisissez un préréglage</translation>
     </message>
     <message>
         <source>Tooltip Emotion Combobox</source>
@@ -4224,11 +4224,11 @@
     </message>
     <message>
         <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
-        <translation>Coller tous les masques du presse-papiers ?</translation>
+        <translation>Coller tous les masques du presse-papiers&#xa0;?</translation>
     </message>
     <message>
         <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
-        <translation>Retirer tous les masques de cet effet ?</translation>
+        <translation>Retirer tous les masques de cet effet&#xa0;?</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -4248,7 +4248,7 @@
     </message>
     <message>
         <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
-        <translation>Retirer tous les opérateurs de la liste ?</translation>
+        <translation>Retirer tous les opérateurs de la liste&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -4263,7 +4263,7 @@
     </message>
     <message>
         <source>tooltip Preset Groupbox A</source>
-        <translation>Le premier préréglage ; ses opérateurs viennent en premier.</translation>
+        <translation>Le premier préréglage&#xa0;; ses opérateurs viennent en premier.</translation>
     </message>
     <message>
         <source>PostProcessing Preset B</source>
@@ -4271,7 +4271,7 @@
     </message>
     <message>
         <source>tooltip Preset Groupbox B</source>
-        <translation>Le second préréglage ; ses opérateurs suivent ceux de A.</translation>
+        <translation>Le second préréglage&#xa0;; ses opérateurs suivent ceux de A.</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox Result</source>
@@ -4303,7 +4303,7 @@
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
-        <translation>Saisissez un nom :</translation>
+        <translation>Saisissez un nom&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -4350,7 +4350,7 @@
     </message>
     <message>
         <source>Vergeben sie einen neuen Namen:</source>
-        <translation>Saisissez un nouveau nom :</translation>
+        <translation>Saisissez un nouveau nom&#xa0;:</translation>
     </message>
     <message>
         <source>Voreinstellung zurücksetzen</source>
@@ -4358,7 +4358,7 @@
     </message>
     <message>
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
-        <translation>Voulez-vous vraiment réinitialiser le préréglage « %1 » ?</translation>
+        <translation>Voulez-vous vraiment réinitialiser le préréglage «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Kopie</source>
@@ -4370,7 +4370,7 @@
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
-        <translation>Saisissez un nom :</translation>
+        <translation>Saisissez un nom&#xa0;:</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -4386,7 +4386,7 @@
     </message>
     <message>
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
-        <translation>Voulez-vous vraiment supprimer le préréglage « %1 » ?</translation>
+        <translation>Voulez-vous vraiment supprimer le préréglage «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Voreinstellung speichern</source>
@@ -4394,7 +4394,7 @@
     </message>
     <message>
         <source>Die Datei der Voreinstellung &quot;%1&quot; enthält mehr, als die Voreinstellung fassen kann. Wird sie gespeichert, geht der Rest der Datei verloren. Trotzdem speichern?</source>
-        <translation>Le fichier du préréglage « %1 » contient plus que le préréglage ne peut en contenir. S&apos;il est enregistré, le reste du fichier sera perdu. Enregistrer quand même ?</translation>
+        <translation>Le fichier du préréglage «&#xa0;%1&#xa0;» contient plus que le préréglage ne peut en contenir. S&apos;il est enregistré, le reste du fichier sera perdu. Enregistrer quand même&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -4437,11 +4437,11 @@
     </message>
     <message>
         <source>No post-processing presets found! Please reinstall...</source>
-        <translation>Aucun préréglage de post-traitement trouvé ! Veuillez réinstaller...</translation>
+        <translation>Aucun préréglage de post-traitement trouvé&#xa0;! Veuillez réinstaller...</translation>
     </message>
     <message>
         <source>HDRPresetsDockWidget</source>
-        <translation>&lt;b&gt;Préréglages&lt;/b&gt;&lt;br&gt;Choisissez un rendu pour l&apos;image fusionnée ; cliquez sur une vignette pour l&apos;appliquer.</translation>
+        <translation>&lt;b&gt;Préréglages&lt;/b&gt;&lt;br&gt;Choisissez un rendu pour l&apos;image fusionnée&#xa0;; cliquez sur une vignette pour l&apos;appliquer.</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox</source>
@@ -4477,19 +4477,19 @@
     </message>
     <message>
         <source>Importierte Presets:</source>
-        <translation>Préréglages importés :</translation>
+        <translation>Préréglages importés&#xa0;:</translation>
     </message>
     <message>
         <source>Bereits vorhandene Presets:</source>
-        <translation>Préréglages déjà présents :</translation>
+        <translation>Préréglages déjà présents&#xa0;:</translation>
     </message>
     <message>
         <source>Inkompatible Presets:</source>
-        <translation>Préréglages incompatibles :</translation>
+        <translation>Préréglages incompatibles&#xa0;:</translation>
     </message>
     <message>
         <source>Fehlerhafte Presets:</source>
-        <translation>Préréglages défectueux :</translation>
+        <translation>Préréglages défectueux&#xa0;:</translation>
     </message>
     <message>
         <source>Die Dateien bleiben, wie sie sind. Wird eine dieser Voreinstellungen über ihre Datei gespeichert, wird vorher gefragt.</source>
@@ -4497,7 +4497,7 @@
     </message>
     <message>
         <source>Diese Presetdateien wurden beim Start nicht vollständig gelesen:</source>
-        <translation>Ces fichiers de préréglage n&apos;ont pas été lus entièrement au démarrage :</translation>
+        <translation>Ces fichiers de préréglage n&apos;ont pas été lus entièrement au démarrage&#xa0;:</translation>
     </message>
     <message>
         <source>Presetdateien</source>
@@ -4982,7 +4982,7 @@
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow VERSION_ZIZIZODORA</source>
-        <translation>&lt;p&gt;Choisissez comment les images chargées sont préparées : espace colorimétrique, balance des blancs, réduction du bruit, alignement et suppression des fantômes. Les réglages s&apos;appliquent à chaque série chargée ensuite.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Choisissez comment les images chargées sont préparées&#xa0;: espace colorimétrique, balance des blancs, réduction du bruit, alignement et suppression des fantômes. Les réglages s&apos;appliquent à chaque série chargée ensuite.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Das geöffnete Bild bleibt, wie es ist, im Farbraum %1.</source>
@@ -4994,7 +4994,7 @@
     </message>
     <message>
         <source>Das geöffnete Bild bleibt, wie es ist; sein Farbraum ist nicht bekannt.</source>
-        <translation>L&apos;image ouverte reste telle quelle ; son espace colorimétrique n&apos;est pas connu.</translation>
+        <translation>L&apos;image ouverte reste telle quelle&#xa0;; son espace colorimétrique n&apos;est pas connu.</translation>
     </message>
     <message>
         <source>Diese Einstellungen gelten für die als Nächstes geladenen Bilder.</source>
@@ -5047,7 +5047,7 @@
     </message>
     <message>
         <source>Tooltip helles Design</source>
-        <translation>Choisir parmi des couleurs claires ; sinon, parmi des couleurs sombres.</translation>
+        <translation>Choisir parmi des couleurs claires&#xa0;; sinon, parmi des couleurs sombres.</translation>
     </message>
     <message>
         <source>rundes Design</source>
@@ -5055,7 +5055,7 @@
     </message>
     <message>
         <source>Tooltip rundes Design</source>
-        <translation>Coins arrondis sur les boutons et les cadres ; sinon, coins carrés.</translation>
+        <translation>Coins arrondis sur les boutons et les cadres&#xa0;; sinon, coins carrés.</translation>
     </message>
     <message>
         <source>Übernehmen</source>
@@ -5098,7 +5098,7 @@
     </message>
     <message>
         <source>Undo-Daten konnten nicht gelöscht werden:</source>
-        <translation>Les données d&apos;annulation n&apos;ont pas pu être supprimées :</translation>
+        <translation>Les données d&apos;annulation n&apos;ont pas pu être supprimées&#xa0;:</translation>
     </message>
     <message>
         <source>Löschen eines Undo-Punktes</source>
@@ -5106,7 +5106,7 @@
     </message>
     <message>
         <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
-        <translation>Voulez-vous vraiment supprimer ce point de restauration ?</translation>
+        <translation>Voulez-vous vraiment supprimer ce point de restauration&#xa0;?</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -5140,11 +5140,11 @@
     </message>
     <message>
         <source>Titel:</source>
-        <translation>Titre :</translation>
+        <translation>Titre&#xa0;:</translation>
     </message>
     <message>
         <source>Autor:</source>
-        <translation>Auteur :</translation>
+        <translation>Auteur&#xa0;:</translation>
     </message>
     <message>
         <source>Jpg-Qualität</source>
@@ -6782,27 +6782,27 @@
     </message>
     <message>
         <source>tooltip TM Radius</source>
-        <translation>Rayon de « petit » à « grand » (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
+        <translation>Rayon de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip TM Intensität</source>
-        <translation>Intensité de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip TM Lichtkompression</source>
-        <translation>Compression des hautes lumières de « faible » à « fort » (0 à 100&#xa0;%).</translation>
+        <translation>Compression des hautes lumières de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip TM Makrodetail</source>
-        <translation>Macro-détail de « faible » à « fort » (0 à 100&#xa0;%).</translation>
+        <translation>Macro-détail de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip TM Mikrodetail</source>
-        <translation>Micro-détail de « faible » à « fort » (0 à 100&#xa0;%).</translation>
+        <translation>Micro-détail de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip TM Maskierung</source>
-        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
+        <translation>Masquage&#xa0;: la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip LayerEffekt Combo</source>
@@ -6810,107 +6810,107 @@
     </message>
     <message>
         <source>tooltip EH Enhance Radius</source>
-        <translation>Rayon de « petit » à « grand » (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
+        <translation>Rayon de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Makrodetail</source>
-        <translation>Macro-détail de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Macro-détail de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Mikrodetail</source>
-        <translation>Micro-détail de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Micro-détail de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Maskierung</source>
-        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
+        <translation>Masquage&#xa0;: la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip EH Sharpen Stärke</source>
-        <translation>Force de « faible » à « fort » (0 à 100&#xa0;%).</translation>
+        <translation>Force de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip EH Sharpen Maskierung</source>
-        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
+        <translation>Masquage&#xa0;: la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Schärfe</source>
-        <translation>Netteté de « net » à « doux » (0 à 100&#xa0;%).</translation>
+        <translation>Netteté de «&#xa0;net&#xa0;» à «&#xa0;doux&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Maskierung</source>
-        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
+        <translation>Masquage&#xa0;: la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip GE LensCorrection Stärke</source>
-        <translation>Force de « faible » à « fort » (0 à 100&#xa0;%).</translation>
+        <translation>Force de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE LensCorrection position</source>
-        <translation>Position : cliquez dans l&apos;image pour placer le point.</translation>
+        <translation>Position&#xa0;: cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip LI HKG Helligkeit</source>
-        <translation>Luminosité de « faible » à « élevé » (-100 à 100&#xa0;%).</translation>
+        <translation>Luminosité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI HKG Kontrast</source>
-        <translation>Contraste de « faible » à « élevé » (-100 à 100&#xa0;%).</translation>
+        <translation>Contraste de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI HKG Gamma</source>
-        <translation>Correction gamma de « moins » à « plus » (-100 à 100&#xa0;%).</translation>
+        <translation>Correction gamma de «&#xa0;moins&#xa0;» à «&#xa0;plus&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI HKG Maskierung</source>
-        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
+        <translation>Masquage&#xa0;: la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip LI Vignette vignette</source>
-        <translation>Intensité de « sombre » à « clair » (-100 à 100&#xa0;%).</translation>
+        <translation>Intensité de «&#xa0;sombre&#xa0;» à «&#xa0;clair&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Vignette schärfe</source>
-        <translation>Netteté de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Netteté de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Vignette Aspekt</source>
-        <translation>Format de « Cercle » à « Sujet » (0 à 100&#xa0;%).</translation>
+        <translation>Format de «&#xa0;Cercle&#xa0;» à «&#xa0;Sujet&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Vignette position</source>
-        <translation>Position : cliquez dans l&apos;image pour placer le point.</translation>
+        <translation>Position&#xa0;: cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip LI Vignette Farbton</source>
-        <translation>Teinte : choisissez la couleur.</translation>
+        <translation>Teinte&#xa0;: choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip LI Gradation spline</source>
-        <translation>Courbe tonale : associe à chaque luminosité une nouvelle valeur.</translation>
+        <translation>Courbe tonale&#xa0;: associe à chaque luminosité une nouvelle valeur.</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale red</source>
-        <translation>Part de rouge de « faible » à « élevé » (0 à 200&#xa0;%).</translation>
+        <translation>Part de rouge de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale yel</source>
-        <translation>Part de jaune de « faible » à « élevé » (0 à 200&#xa0;%).</translation>
+        <translation>Part de jaune de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale grn</source>
-        <translation>Part de vert de « faible » à « élevé » (0 à 200&#xa0;%).</translation>
+        <translation>Part de vert de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale cya</source>
-        <translation>Part de cyan de « faible » à « élevé » (0 à 200&#xa0;%).</translation>
+        <translation>Part de cyan de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale blu</source>
-        <translation>Part de bleu de « faible » à « élevé » (0 à 200&#xa0;%).</translation>
+        <translation>Part de bleu de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale pur</source>
-        <translation>Part de violet de « faible » à « élevé » (0 à 200&#xa0;%).</translation>
+        <translation>Part de violet de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Radius</source>
@@ -6918,23 +6918,23 @@
     </message>
     <message>
         <source>tooltip LI LocalContrast Stärke</source>
-        <translation>Force de « faible » à « fort » (-100 à 300&#xa0;%).</translation>
+        <translation>Force de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (-100 à 300&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Maskierung</source>
-        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
+        <translation>Masquage&#xa0;: la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip LI SoftContrast Glättung</source>
-        <translation>Lissage de « faible » à « fort » (0 à 100&#xa0;%).</translation>
+        <translation>Lissage de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI SoftContrast Stärke</source>
-        <translation>Force de « clair » à « sombre » (-100 à 100&#xa0;%).</translation>
+        <translation>Force de «&#xa0;clair&#xa0;» à «&#xa0;sombre&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI SoftContrast Maskierung</source>
-        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
+        <translation>Masquage&#xa0;: la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip CO CA Radius</source>
@@ -6942,43 +6942,43 @@
     </message>
     <message>
         <source>tooltip CO CA Schärfe</source>
-        <translation>Netteté de « faible » à « fort » (0 à 100&#xa0;%).</translation>
+        <translation>Netteté de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbleuchtkraft Stärke</source>
-        <translation>Force de « faible » à « élevé » (-100 à 300&#xa0;%).</translation>
+        <translation>Force de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (-100 à 300&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbleuchtkraft Maskierung</source>
-        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
+        <translation>Masquage&#xa0;: la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip LI HSL Farbton</source>
-        <translation>Teinte de « antihoraire » à « horaire » (-180 à 180 °).</translation>
+        <translation>Teinte de «&#xa0;antihoraire&#xa0;» à «&#xa0;horaire&#xa0;» (-180 à 180 °).</translation>
     </message>
     <message>
         <source>tooltip LI HSL Sättigung</source>
-        <translation>Saturation de « faible » à « élevé » (-100 à 100&#xa0;%).</translation>
+        <translation>Saturation de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI HSL Belichtung</source>
-        <translation>Exposition de « faible » à « élevé » (-100 à 100&#xa0;%).</translation>
+        <translation>Exposition de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI HSL Maskierung</source>
-        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
+        <translation>Masquage&#xa0;: la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip CO manualWhiteBalance Farbe</source>
-        <translation>Couleur : choisissez la couleur.</translation>
+        <translation>Couleur&#xa0;: choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip CO Sepia Maskierung</source>
-        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
+        <translation>Masquage&#xa0;: la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip CO Sepia Farbton</source>
-        <translation>Teinte : choisissez la couleur.</translation>
+        <translation>Teinte&#xa0;: choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Radius</source>
@@ -6986,15 +6986,15 @@
     </message>
     <message>
         <source>tooltip CO Bloom Stärke</source>
-        <translation>Force de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Force de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Temperatur</source>
-        <translation>Température de « froid » à « chaud » (1000 à 14500 K).</translation>
+        <translation>Température de «&#xa0;froid&#xa0;» à «&#xa0;chaud&#xa0;» (1000 à 14500 K).</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Maskierung</source>
-        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
+        <translation>Masquage&#xa0;: la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Radius</source>
@@ -7002,43 +7002,43 @@
     </message>
     <message>
         <source>tooltip CO Smooth Schärfe</source>
-        <translation>Netteté de « net » à « doux » (0 à 100&#xa0;%).</translation>
+        <translation>Netteté de «&#xa0;net&#xa0;» à «&#xa0;doux&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Maskierung</source>
-        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
+        <translation>Masquage&#xa0;: la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip AR Border Rundung</source>
-        <translation>Arrondi de « carré » à « rond » (0 à 100&#xa0;%).</translation>
+        <translation>Arrondi de «&#xa0;carré&#xa0;» à «&#xa0;rond&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Border Breite</source>
-        <translation>Largeur de « étroit » à « large » (0 à 100&#xa0;%).</translation>
+        <translation>Largeur de «&#xa0;étroit&#xa0;» à «&#xa0;large&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Border Randfarbe</source>
-        <translation>Couleur de bordure : choisissez la couleur.</translation>
+        <translation>Couleur de bordure&#xa0;: choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Radius</source>
-        <translation>Rayon de « petit » à « grand » (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
+        <translation>Rayon de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Makrodetail</source>
-        <translation>Macro-détail de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Macro-détail de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Mikrodetail</source>
-        <translation>Micro-détail de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Micro-détail de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Farbton</source>
-        <translation>Teinte : choisissez la couleur.</translation>
+        <translation>Teinte&#xa0;: choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip EH Sharpen Qualität</source>
-        <translation>Qualité de « 1 » à « 10 » (1 à 10).</translation>
+        <translation>Qualité de «&#xa0;1&#xa0;» à «&#xa0;10&#xa0;» (1 à 10).</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Radius</source>
@@ -7050,255 +7050,255 @@
     </message>
     <message>
         <source>tooltip EH SkySmooth Schärfe</source>
-        <translation>Netteté de « net » à « doux » (0 à 100&#xa0;%).</translation>
+        <translation>Netteté de «&#xa0;net&#xa0;» à «&#xa0;doux&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Color</source>
-        <translation>Couleur du ciel : choisissez la couleur.</translation>
+        <translation>Couleur du ciel&#xa0;: choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Iterationen</source>
-        <translation>Itérations de « 1 » à « 10 » (1 à 10).</translation>
+        <translation>Itérations de «&#xa0;1&#xa0;» à «&#xa0;10&#xa0;» (1 à 10).</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Qualität</source>
-        <translation>Qualité de « 1 » à « 10 » (1 à 10).</translation>
+        <translation>Qualité de «&#xa0;1&#xa0;» à «&#xa0;10&#xa0;» (1 à 10).</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Korrektur</source>
-        <translation>Correction de « faible » à « fort » (1 à 100&#xa0;%).</translation>
+        <translation>Correction de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Streuung</source>
-        <translation>Dispersion de « faible » à « élevé » (1 à 9).</translation>
+        <translation>Dispersion de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (1 à 9).</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Dithering</source>
-        <translation>Tramage de « faible » à « fort » (1 à 100&#xa0;%).</translation>
+        <translation>Tramage de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Stärke</source>
-        <translation>Force de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Force de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Richtung</source>
-        <translation>Direction : tracez une ligne dans l&apos;image.</translation>
+        <translation>Direction&#xa0;: tracez une ligne dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Maskierung</source>
-        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
+        <translation>Masquage&#xa0;: la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip EH Erode Qualität</source>
-        <translation>Qualité de « 1 » à « 10 » (1 à 10).</translation>
+        <translation>Qualité de «&#xa0;1&#xa0;» à «&#xa0;10&#xa0;» (1 à 10).</translation>
     </message>
     <message>
         <source>tooltip EH Erode Schärfe</source>
-        <translation>Netteté de « net » à « doux » (0 à 100&#xa0;%).</translation>
+        <translation>Netteté de «&#xa0;net&#xa0;» à «&#xa0;doux&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip EH Erode Maskierung</source>
-        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
+        <translation>Masquage&#xa0;: la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Qualität</source>
-        <translation>Qualité de « 1 » à « 10 » (1 à 10).</translation>
+        <translation>Qualité de «&#xa0;1&#xa0;» à «&#xa0;10&#xa0;» (1 à 10).</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Schärfe</source>
-        <translation>Netteté de « net » à « doux » (0 à 100&#xa0;%).</translation>
+        <translation>Netteté de «&#xa0;net&#xa0;» à «&#xa0;doux&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Maskierung</source>
-        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
+        <translation>Masquage&#xa0;: la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Qualität</source>
-        <translation>Qualité de « 1 » à « 10 » (1 à 10).</translation>
+        <translation>Qualité de «&#xa0;1&#xa0;» à «&#xa0;10&#xa0;» (1 à 10).</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Schärfe</source>
-        <translation>Netteté de « net » à « doux » (0 à 100&#xa0;%).</translation>
+        <translation>Netteté de «&#xa0;net&#xa0;» à «&#xa0;doux&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Maskierung</source>
-        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
+        <translation>Masquage&#xa0;: la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Bogenminuten</source>
-        <translation>Minutes d&apos;arc de « gauche » à « droite » (-600 à 600 &apos;).</translation>
+        <translation>Minutes d&apos;arc de «&#xa0;gauche&#xa0;» à «&#xa0;droite&#xa0;» (-600 à 600 &apos;).</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Zoom</source>
-        <translation>Zoom de « 100&#xa0;% » à « 200&#xa0;% » (100 à 200&#xa0;%).</translation>
+        <translation>Zoom de «&#xa0;100&#xa0;%&#xa0;» à «&#xa0;200&#xa0;%&#xa0;» (100 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Zentrum</source>
-        <translation>Centre : cliquez dans l&apos;image pour placer le point.</translation>
+        <translation>Centre&#xa0;: cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip GE Rotate Winkel</source>
-        <translation>Angle de « gauche » à « droite » (-180 à 180 °).</translation>
+        <translation>Angle de «&#xa0;gauche&#xa0;» à «&#xa0;droite&#xa0;» (-180 à 180 °).</translation>
     </message>
     <message>
         <source>tooltip GE Rotate Twist</source>
-        <translation>Torsion de « gauche » à « droite » (-180 à 180 °).</translation>
+        <translation>Torsion de «&#xa0;gauche&#xa0;» à «&#xa0;droite&#xa0;» (-180 à 180 °).</translation>
     </message>
     <message>
         <source>tooltip GE Rotate Zoom</source>
-        <translation>Zoom de « 100&#xa0;% » à « 200&#xa0;% » (100 à 200&#xa0;%).</translation>
+        <translation>Zoom de «&#xa0;100&#xa0;%&#xa0;» à «&#xa0;200&#xa0;%&#xa0;» (100 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE Rotate Zentrum</source>
-        <translation>Centre : cliquez dans l&apos;image pour placer le point.</translation>
+        <translation>Centre&#xa0;: cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip GE Perspective Vertikal</source>
-        <translation>Vertical de « haut » à « bas » (-100 à 100&#xa0;%).</translation>
+        <translation>Vertical de «&#xa0;haut&#xa0;» à «&#xa0;bas&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE Perspective Horizontal</source>
-        <translation>Horizontal de « gauche » à « droite » (-100 à 100&#xa0;%).</translation>
+        <translation>Horizontal de «&#xa0;gauche&#xa0;» à «&#xa0;droite&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE Perspective Zoom</source>
-        <translation>Zoom de « 100&#xa0;% » à « 200&#xa0;% » (100 à 200&#xa0;%).</translation>
+        <translation>Zoom de «&#xa0;100&#xa0;%&#xa0;» à «&#xa0;200&#xa0;%&#xa0;» (100 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE Perspective Zentrum</source>
-        <translation>Centre : cliquez dans l&apos;image pour placer le point.</translation>
+        <translation>Centre&#xa0;: cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Stärke</source>
-        <translation>Force de « attirer » à « repousser » (-100 à 100&#xa0;%).</translation>
+        <translation>Force de «&#xa0;attirer&#xa0;» à «&#xa0;repousser&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Größe</source>
-        <translation>Taille de « petit » à « grand » (0 à 100&#xa0;%).</translation>
+        <translation>Taille de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Zoom</source>
-        <translation>Zoom de « 100&#xa0;% » à « 200&#xa0;% » (100 à 200&#xa0;%).</translation>
+        <translation>Zoom de «&#xa0;100&#xa0;%&#xa0;» à «&#xa0;200&#xa0;%&#xa0;» (100 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Zentrum</source>
-        <translation>Centre : cliquez dans l&apos;image pour placer le point.</translation>
+        <translation>Centre&#xa0;: cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip GE Airbag Verzerrung</source>
-        <translation>Distorsion de « aucune » à « fort » (0 à 100&#xa0;%).</translation>
+        <translation>Distorsion de «&#xa0;aucune&#xa0;» à «&#xa0;fort&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE Airbag Zoom</source>
-        <translation>Zoom de « 100&#xa0;% » à « 200&#xa0;% » (100 à 200&#xa0;%).</translation>
+        <translation>Zoom de «&#xa0;100&#xa0;%&#xa0;» à «&#xa0;200&#xa0;%&#xa0;» (100 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE Airbag position</source>
-        <translation>Position : cliquez dans l&apos;image pour placer le point.</translation>
+        <translation>Position&#xa0;: cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Struktur</source>
-        <translation>Structure de « grossier » à « fin » (1 à 100&#xa0;%).</translation>
+        <translation>Structure de «&#xa0;grossier&#xa0;» à «&#xa0;fin&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Brechung</source>
-        <translation>Réfraction de « faible » à « fort » (0 à 100&#xa0;%).</translation>
+        <translation>Réfraction de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Lichtquelle</source>
-        <translation>Source lumineuse : cliquez dans l&apos;image pour placer le point.</translation>
+        <translation>Source lumineuse&#xa0;: cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Größe</source>
-        <translation>Taille de « petit » à « grand » (0 à 100&#xa0;%).</translation>
+        <translation>Taille de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Twist</source>
-        <translation>Torsion de « gauche » à « droite » (-100 à 100&#xa0;%).</translation>
+        <translation>Torsion de «&#xa0;gauche&#xa0;» à «&#xa0;droite&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Zoom</source>
-        <translation>Zoom de « 100&#xa0;% » à « 200&#xa0;% » (100 à 200&#xa0;%).</translation>
+        <translation>Zoom de «&#xa0;100&#xa0;%&#xa0;» à «&#xa0;200&#xa0;%&#xa0;» (100 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Zentrum</source>
-        <translation>Centre : cliquez dans l&apos;image pour placer le point.</translation>
+        <translation>Centre&#xa0;: cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip LI HistogrammAbgleich Stärke</source>
-        <translation>Force de « désactivé » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Force de «&#xa0;désactivé&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Licht abschneiden</source>
-        <translation>Écrêter les hautes lumières de « gris 50&#xa0;% » à « blanc » (50 à 100).</translation>
+        <translation>Écrêter les hautes lumières de «&#xa0;gris 50&#xa0;%&#xa0;» à «&#xa0;blanc&#xa0;» (50 à 100).</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Schatten abschneiden</source>
-        <translation>Écrêter les ombres de « noir » à « gris 50&#xa0;% » (0 à 50).</translation>
+        <translation>Écrêter les ombres de «&#xa0;noir&#xa0;» à «&#xa0;gris 50&#xa0;%&#xa0;» (0 à 50).</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Licht anpassen</source>
-        <translation>Ajuster les hautes lumières de « plus sombre » à « plus clair » (-100 à 100&#xa0;%).</translation>
+        <translation>Ajuster les hautes lumières de «&#xa0;plus sombre&#xa0;» à «&#xa0;plus clair&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Schatten anpassen</source>
-        <translation>Ajuster les ombres de « plus sombre » à « plus clair » (-100 à 100&#xa0;%).</translation>
+        <translation>Ajuster les ombres de «&#xa0;plus sombre&#xa0;» à «&#xa0;plus clair&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner Radius</source>
-        <translation>Rayon de « petit » à « grand » (1 à 50 px). Le rayon suit la qualité de calcul.</translation>
+        <translation>Rayon de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (1 à 50 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner Schärfe</source>
-        <translation>Concentration de la lumière de « faible » à « élevé » (0 à 100) : plus elle est élevée, plus la lumière se resserre sur les surfaces tournées vers elle.</translation>
+        <translation>Concentration de la lumière de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100)&#xa0;: plus elle est élevée, plus la lumière se resserre sur les surfaces tournées vers elle.</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner position</source>
-        <translation>Position : cliquez dans l&apos;image pour placer le point.</translation>
+        <translation>Position&#xa0;: cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip LI manualbw Schwarzpunkt</source>
-        <translation>Point noir de « noir » à « gris 50&#xa0;% » (0 à 50&#xa0;%).</translation>
+        <translation>Point noir de «&#xa0;noir&#xa0;» à «&#xa0;gris 50&#xa0;%&#xa0;» (0 à 50&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI manualbw Weißpunkt</source>
-        <translation>Point blanc de « gris 50&#xa0;% » à « blanc » (50 à 100&#xa0;%).</translation>
+        <translation>Point blanc de «&#xa0;gris 50&#xa0;%&#xa0;» à «&#xa0;blanc&#xa0;» (50 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI percentbw Schatten</source>
-        <translation>Ombres de « 0&#xa0;% » à « 33&#xa0;% » (0 à 33&#xa0;%).</translation>
+        <translation>Ombres de «&#xa0;0&#xa0;%&#xa0;» à «&#xa0;33&#xa0;%&#xa0;» (0 à 33&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI percentbw Mitteltöne</source>
-        <translation>Tons moyens de « 33&#xa0;% » à « 67&#xa0;% » (33 à 67&#xa0;%).</translation>
+        <translation>Tons moyens de «&#xa0;33&#xa0;%&#xa0;» à «&#xa0;67&#xa0;%&#xa0;» (33 à 67&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI percentbw Lichter</source>
-        <translation>Hautes lumières de « 67&#xa0;% » à « 100&#xa0;% » (67 à 100&#xa0;%).</translation>
+        <translation>Hautes lumières de «&#xa0;67&#xa0;%&#xa0;» à «&#xa0;100&#xa0;%&#xa0;» (67 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Körnung Stärke</source>
-        <translation>Grain de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Grain de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Körnung Glättung</source>
-        <translation>Lissage de « faible » à « fort » (0 à 100&#xa0;%).</translation>
+        <translation>Lissage de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Körnung Maskierung</source>
-        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
+        <translation>Masquage&#xa0;: la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Stärke</source>
-        <translation>Force de « désactivé » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Force de «&#xa0;désactivé&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Entfärbung</source>
-        <translation>Décoloration de « coloré » à « incolore » (0 à 100&#xa0;%).</translation>
+        <translation>Décoloration de «&#xa0;coloré&#xa0;» à «&#xa0;incolore&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Maskierung</source>
-        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
+        <translation>Masquage&#xa0;: la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip LI VeilGlare Radius</source>
@@ -7306,11 +7306,11 @@
     </message>
     <message>
         <source>tooltip LI VeilGlare Stärke</source>
-        <translation>Force de « faible » à « fort » (0 à 100&#xa0;%).</translation>
+        <translation>Force de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI VeilGlare Maskierung</source>
-        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
+        <translation>Masquage&#xa0;: la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip LI LocalContour Radius</source>
@@ -7318,11 +7318,11 @@
     </message>
     <message>
         <source>tooltip LI LocalContour Stärke</source>
-        <translation>Force de « sombre » à « clair » (-100 à 100&#xa0;%).</translation>
+        <translation>Force de «&#xa0;sombre&#xa0;» à «&#xa0;clair&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI LocalContour Maskierung</source>
-        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
+        <translation>Masquage&#xa0;: la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Typ</source>
@@ -7330,51 +7330,51 @@
     </message>
     <message>
         <source>tooltip LI Structure Feinheit</source>
-        <translation>Finesse de « grossier » à « fin » (1 à 100&#xa0;%).</translation>
+        <translation>Finesse de «&#xa0;grossier&#xa0;» à «&#xa0;fin&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Prägung</source>
-        <translation>Gaufrage de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Gaufrage de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Unschärfe</source>
-        <translation>Flou de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Flou de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Farbton</source>
-        <translation>Teinte : choisissez la couleur.</translation>
+        <translation>Teinte&#xa0;: choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Lichtquelle</source>
-        <translation>Source lumineuse : cliquez dans l&apos;image pour placer le point.</translation>
+        <translation>Source lumineuse&#xa0;: cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip LI BlackWhite Radius</source>
-        <translation>Rayon de « petit » à « grand » (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
+        <translation>Rayon de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip LI BlackWhite Weißpunkt</source>
-        <translation>Point blanc de « noir » à « blanc » (0 à 100&#xa0;%).</translation>
+        <translation>Point blanc de «&#xa0;noir&#xa0;» à «&#xa0;blanc&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI BlackWhite Maskierung</source>
-        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
+        <translation>Masquage&#xa0;: la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight CenterLight</source>
-        <translation>Centre de « sombre » à « clair » (-100 à 100&#xa0;%).</translation>
+        <translation>Centre de «&#xa0;sombre&#xa0;» à «&#xa0;clair&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight BorderLight</source>
-        <translation>Bords de « sombre » à « clair » (-100 à 100&#xa0;%).</translation>
+        <translation>Bords de «&#xa0;sombre&#xa0;» à «&#xa0;clair&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight Aspekt</source>
-        <translation>Aspect de « Cercle » à « Sujet » (0 à 100&#xa0;%).</translation>
+        <translation>Aspect de «&#xa0;Cercle&#xa0;» à «&#xa0;Sujet&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight position</source>
-        <translation>Position : cliquez dans l&apos;image pour placer le point.</translation>
+        <translation>Position&#xa0;: cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip CO localWhiteBalance Radius</source>
@@ -7382,43 +7382,43 @@
     </message>
     <message>
         <source>tooltip CO localWhiteBalance Stärke</source>
-        <translation>Force de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Force de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Rot</source>
-        <translation>Gamma part de rouge de « moins » à « plus » (-100 à 100&#xa0;%).</translation>
+        <translation>Gamma part de rouge de «&#xa0;moins&#xa0;» à «&#xa0;plus&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Grün</source>
-        <translation>Gamma part de vert de « moins » à « plus » (-100 à 100&#xa0;%).</translation>
+        <translation>Gamma part de vert de «&#xa0;moins&#xa0;» à «&#xa0;plus&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Blau</source>
-        <translation>Gamma part de bleu de « moins » à « plus » (-100 à 100&#xa0;%).</translation>
+        <translation>Gamma part de bleu de «&#xa0;moins&#xa0;» à «&#xa0;plus&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbtonhinzumischen Stärke</source>
-        <translation>Force de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Force de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbtonhinzumischen Farbton</source>
-        <translation>Teinte : choisissez la couleur.</translation>
+        <translation>Teinte&#xa0;: choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip CO Farbtemperatur Temperatur</source>
-        <translation>Température de « froid » à « chaud » (1000 à 14500 K).</translation>
+        <translation>Température de «&#xa0;froid&#xa0;» à «&#xa0;chaud&#xa0;» (1000 à 14500 K).</translation>
     </message>
     <message>
         <source>tooltip CO Farbtemperatur Maskierung</source>
-        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
+        <translation>Masquage&#xa0;: la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip CO graueTinte Bleichung</source>
-        <translation>Blanchiment de « faible » à « fort » (0 à 100&#xa0;%).</translation>
+        <translation>Blanchiment de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO graueTinte Maskierung</source>
-        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
+        <translation>Masquage&#xa0;: la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip LI HueExpose Farbton</source>
@@ -7434,87 +7434,87 @@
     </message>
     <message>
         <source>tooltip CO Farbbalance Rot</source>
-        <translation>Cyan-rouge de « Cyan » à « Rouge » (-100 à 100&#xa0;%).</translation>
+        <translation>Cyan-rouge de «&#xa0;Cyan&#xa0;» à «&#xa0;Rouge&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Grün</source>
-        <translation>Magenta-vert de « Magenta » à « Vert » (-100 à 100&#xa0;%).</translation>
+        <translation>Magenta-vert de «&#xa0;Magenta&#xa0;» à «&#xa0;Vert&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbbalance Blau</source>
-        <translation>Jaune-bleu de « Jaune » à « Bleu » (-100 à 100&#xa0;%).</translation>
+        <translation>Jaune-bleu de «&#xa0;Jaune&#xa0;» à «&#xa0;Bleu&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO AddReflector position</source>
-        <translation>Position : cliquez dans l&apos;image pour placer le point.</translation>
+        <translation>Position&#xa0;: cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip CO AddReflector Farbe</source>
-        <translation>Couleur : choisissez la couleur.</translation>
+        <translation>Couleur&#xa0;: choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Rot</source>
-        <translation>Rouge de « faible » à « fort » (-100 à 100&#xa0;%).</translation>
+        <translation>Rouge de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Orange</source>
-        <translation>Orange de « faible » à « fort » (-100 à 100&#xa0;%).</translation>
+        <translation>Orange de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Gelb</source>
-        <translation>Jaune de « faible » à « fort » (-100 à 100&#xa0;%).</translation>
+        <translation>Jaune de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Grün</source>
-        <translation>Vert de « faible » à « fort » (-100 à 100&#xa0;%).</translation>
+        <translation>Vert de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Himmelblau</source>
-        <translation>Bleu ciel de « faible » à « fort » (-100 à 100&#xa0;%).</translation>
+        <translation>Bleu ciel de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Königsblau</source>
-        <translation>Bleu roi de « faible » à « fort » (-100 à 100&#xa0;%).</translation>
+        <translation>Bleu roi de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Lila</source>
-        <translation>Pourpre de « faible » à « fort » (-100 à 100&#xa0;%).</translation>
+        <translation>Pourpre de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbpalette Magenta</source>
-        <translation>Magenta de « faible » à « fort » (-100 à 100&#xa0;%).</translation>
+        <translation>Magenta de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO C64 Raster</source>
-        <translation>Grille de « fin » à « grossier » (1 à 10 px).</translation>
+        <translation>Grille de «&#xa0;fin&#xa0;» à «&#xa0;grossier&#xa0;» (1 à 10 px).</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Breite</source>
-        <translation>Largeur de « étroit » à « large » (1 à 100&#xa0;%).</translation>
+        <translation>Largeur de «&#xa0;étroit&#xa0;» à «&#xa0;large&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Intensität</source>
-        <translation>Intensité de « faible » à « élevé » (1 à 100&#xa0;%).</translation>
+        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Position</source>
-        <translation>Position : tracez une ligne dans l&apos;image.</translation>
+        <translation>Position&#xa0;: tracez une ligne dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Farbton</source>
-        <translation>Teinte : choisissez la couleur.</translation>
+        <translation>Teinte&#xa0;: choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip CO Tageszeit Uhrzeit</source>
-        <translation>Heure de « 0 h » à « 24 h » (0 à 24 h).</translation>
+        <translation>Heure de «&#xa0;0 h&#xa0;» à «&#xa0;24 h&#xa0;» (0 à 24 h).</translation>
     </message>
     <message>
         <source>tooltip CO Tageszeit Maskierung</source>
-        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
+        <translation>Masquage&#xa0;: la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip CO Jahreszeit Tag</source>
-        <translation>Jour de « Janvier » à « Décembre » (1 à 365).</translation>
+        <translation>Jour de «&#xa0;Janvier&#xa0;» à «&#xa0;Décembre&#xa0;» (1 à 365).</translation>
     </message>
     <message>
         <source>tooltip CO ColorContrast Radius</source>
@@ -7522,11 +7522,11 @@
     </message>
     <message>
         <source>tooltip CO ColorContrast Stärke</source>
-        <translation>Force de « faible » à « fort » (-100 à 300&#xa0;%).</translation>
+        <translation>Force de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (-100 à 300&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO ColorContrast Maskierung</source>
-        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
+        <translation>Masquage&#xa0;: la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Radius</source>
@@ -7534,15 +7534,15 @@
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Red</source>
-        <translation>Part de rouge de « faible » à « fort » (0 à 100&#xa0;%).</translation>
+        <translation>Part de rouge de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Green</source>
-        <translation>Part de vert de « faible » à « fort » (0 à 100&#xa0;%).</translation>
+        <translation>Part de vert de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Blue</source>
-        <translation>Part de bleu de « faible » à « fort » (0 à 100&#xa0;%).</translation>
+        <translation>Part de bleu de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Radius</source>
@@ -7550,87 +7550,87 @@
     </message>
     <message>
         <source>tooltip CO ColorSmooth Schärfe</source>
-        <translation>Netteté de « net » à « doux » (0 à 100&#xa0;%).</translation>
+        <translation>Netteté de «&#xa0;net&#xa0;» à «&#xa0;doux&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Color</source>
-        <translation>Teinte : choisissez la couleur.</translation>
+        <translation>Teinte&#xa0;: choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip CO RadialBlur Länge</source>
-        <translation>Longueur de « court » à « long » (0 à 200 px).</translation>
+        <translation>Longueur de «&#xa0;court&#xa0;» à «&#xa0;long&#xa0;» (0 à 200 px).</translation>
     </message>
     <message>
         <source>tooltip CO RadialBlur Winkel</source>
-        <translation>Angle de « gauche » à « droite » (-30 à 30 °).</translation>
+        <translation>Angle de «&#xa0;gauche&#xa0;» à «&#xa0;droite&#xa0;» (-30 à 30 °).</translation>
     </message>
     <message>
         <source>tooltip SM Focus Smooth Radius</source>
-        <translation>Flou de « faible » à « fort » (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
+        <translation>Flou de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip SM Focus Vignette Radius</source>
-        <translation>Rayon de « petit » à « grand » (0 à 100&#xa0;%).</translation>
+        <translation>Rayon de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip SM Focus position</source>
-        <translation>Centre : cliquez dans l&apos;image pour placer le point.</translation>
+        <translation>Centre&#xa0;: cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip SM Warp Länge</source>
-        <translation>Longueur de « court » à « long » (1 à 100&#xa0;%).</translation>
+        <translation>Longueur de «&#xa0;court&#xa0;» à «&#xa0;long&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip SM Warp Leuchten</source>
-        <translation>Lueur de « mat » à « lumineux » (0 à 100&#xa0;%).</translation>
+        <translation>Lueur de «&#xa0;mat&#xa0;» à «&#xa0;lumineux&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip SM Warp Zentrum</source>
-        <translation>Centre : cliquez dans l&apos;image pour placer le point.</translation>
+        <translation>Centre&#xa0;: cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip SM Warp Maskierung</source>
-        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
+        <translation>Masquage&#xa0;: la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip SM DirBlur Leuchten</source>
-        <translation>Lueur de « mat » à « lumineux » (0 à 100&#xa0;%).</translation>
+        <translation>Lueur de «&#xa0;mat&#xa0;» à «&#xa0;lumineux&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip SM DirBlur Richtung</source>
-        <translation>Direction : tracez une ligne dans l&apos;image.</translation>
+        <translation>Direction&#xa0;: tracez une ligne dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip SM DirBlur Maskierung</source>
-        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
+        <translation>Masquage&#xa0;: la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip AR OilPaint Radius</source>
-        <translation>Rayon de « petit » à « grand » (0 à 500 px). Le rayon suit la qualité de calcul.</translation>
+        <translation>Rayon de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (0 à 500 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip AR ArtworkEnhance Radius</source>
-        <translation>Rayon de « petit » à « grand » (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
+        <translation>Rayon de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip AR ArtworkEnhance Detail</source>
-        <translation>Détail de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Détail de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR waxpaint Radius</source>
-        <translation>Rayon de « petit » à « grand » (1 à 50 px). Le rayon suit la qualité de calcul.</translation>
+        <translation>Rayon de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (1 à 50 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip AR waxpaint Schärfe</source>
-        <translation>Netteté de « faible » à « élevé » (0 à 100).</translation>
+        <translation>Netteté de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100).</translation>
     </message>
     <message>
         <source>tooltip AR waxpaint position</source>
-        <translation>Position : cliquez dans l&apos;image pour placer le point.</translation>
+        <translation>Position&#xa0;: cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip AR Plastics Details</source>
-        <translation>Détails de « fin » à « grossier » (1 à 50 px).</translation>
+        <translation>Détails de «&#xa0;fin&#xa0;» à «&#xa0;grossier&#xa0;» (1 à 50 px).</translation>
     </message>
     <message>
         <source>tooltip AR Plastics Transparenz</source>
@@ -7638,11 +7638,11 @@
     </message>
     <message>
         <source>tooltip AR Plastics position</source>
-        <translation>Position : cliquez dans l&apos;image pour placer le point.</translation>
+        <translation>Position&#xa0;: cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip AR Solarize Stärke</source>
-        <translation>Force de « faible » à « fort » (0 à 500&#xa0;%).</translation>
+        <translation>Force de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 500&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Comic Radius</source>
@@ -7650,139 +7650,139 @@
     </message>
     <message>
         <source>tooltip AR Comic Linienstärke</source>
-        <translation>Épaisseur du trait de « étroit » à « large » (1 à 100&#xa0;%).</translation>
+        <translation>Épaisseur du trait de «&#xa0;étroit&#xa0;» à «&#xa0;large&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Comic Solarizing</source>
-        <translation>Solarisation de « faible » à « fort » (0 à 200&#xa0;%).</translation>
+        <translation>Solarisation de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Comic Abstufungen</source>
-        <translation>Paliers de « peu » à « tous » (5 à 100).</translation>
+        <translation>Paliers de «&#xa0;peu&#xa0;» à «&#xa0;tous&#xa0;» (5 à 100).</translation>
     </message>
     <message>
         <source>tooltip AR Comic Color</source>
-        <translation>Couleur : choisissez la couleur.</translation>
+        <translation>Couleur&#xa0;: choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip AR Pencil Linienstärke</source>
-        <translation>Épaisseur du trait de « étroit » à « large » (1 à 100&#xa0;%).</translation>
+        <translation>Épaisseur du trait de «&#xa0;étroit&#xa0;» à «&#xa0;large&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Pencil Linienhärte</source>
-        <translation>Dureté du trait de « doux » à « dur » (0 à 100&#xa0;%).</translation>
+        <translation>Dureté du trait de «&#xa0;doux&#xa0;» à «&#xa0;dur&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Pencil Maskierung</source>
-        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
+        <translation>Masquage&#xa0;: la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Radius</source>
-        <translation>Rayon de « petit » à « grand » (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
+        <translation>Rayon de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Breite</source>
-        <translation>Largeur de « étroit » à « large » (1 à 100&#xa0;%).</translation>
+        <translation>Largeur de «&#xa0;étroit&#xa0;» à «&#xa0;large&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Farbe</source>
-        <translation>Couleur de « pâle » à « coloré » (-100 à 300&#xa0;%).</translation>
+        <translation>Couleur de «&#xa0;pâle&#xa0;» à «&#xa0;coloré&#xa0;» (-100 à 300&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Schärfegrenze</source>
-        <translation>Limite de netteté : tracez une ligne dans l&apos;image.</translation>
+        <translation>Limite de netteté&#xa0;: tracez une ligne dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip AR Posterize Abstufungen</source>
-        <translation>Paliers de « peu » à « tous » (5 à 100).</translation>
+        <translation>Paliers de «&#xa0;peu&#xa0;» à «&#xa0;tous&#xa0;» (5 à 100).</translation>
     </message>
     <message>
         <source>tooltip AR UnderWater Wassertiefe</source>
-        <translation>Profondeur d&apos;eau de « 0m » à « 50m » (0 à 50 m).</translation>
+        <translation>Profondeur d&apos;eau de «&#xa0;0m&#xa0;» à «&#xa0;50m&#xa0;» (0 à 50 m).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort FrequenzX</source>
-        <translation>Fréquence horizontale de « faible » à « élevé » (1 à 100&#xa0;%).</translation>
+        <translation>Fréquence horizontale de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort FrequenzY</source>
-        <translation>Fréquence verticale de « faible » à « élevé » (1 à 100&#xa0;%).</translation>
+        <translation>Fréquence verticale de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort AmplitudeX</source>
-        <translation>Amplitude horizontale de « faible » à « élevé » (1 à 30&#xa0;%).</translation>
+        <translation>Amplitude horizontale de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (1 à 30&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort AmplitudeY</source>
-        <translation>Amplitude verticale de « faible » à « élevé » (1 à 30&#xa0;%).</translation>
+        <translation>Amplitude verticale de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (1 à 30&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Zoom</source>
-        <translation>Zoom de « 100&#xa0;% » à « 200&#xa0;% » (100 à 200&#xa0;%).</translation>
+        <translation>Zoom de «&#xa0;100&#xa0;%&#xa0;» à «&#xa0;200&#xa0;%&#xa0;» (100 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Wellenreflektion</source>
-        <translation>Reflet des vagues : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
+        <translation>Reflet des vagues&#xa0;: la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip AR Sincity gradation</source>
-        <translation>Courbe tonale : associe à chaque luminosité une nouvelle valeur.</translation>
+        <translation>Courbe tonale&#xa0;: associe à chaque luminosité une nouvelle valeur.</translation>
     </message>
     <message>
         <source>tooltip AR Sincity Farbton</source>
-        <translation>Teinte : choisissez la couleur.</translation>
+        <translation>Teinte&#xa0;: choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip AR SincityInv gradation</source>
-        <translation>Courbe tonale : associe à chaque luminosité une nouvelle valeur.</translation>
+        <translation>Courbe tonale&#xa0;: associe à chaque luminosité une nouvelle valeur.</translation>
     </message>
     <message>
         <source>tooltip AR SincityInv Farbton</source>
-        <translation>Teinte : choisissez la couleur.</translation>
+        <translation>Teinte&#xa0;: choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Breite</source>
-        <translation>Largeur de « étroit » à « large » (1 à 100&#xa0;%).</translation>
+        <translation>Largeur de «&#xa0;étroit&#xa0;» à «&#xa0;large&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Dichte</source>
-        <translation>Densité de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Densité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Struktur</source>
-        <translation>Structure de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Structure de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Position</source>
-        <translation>Position : tracez une ligne dans l&apos;image.</translation>
+        <translation>Position&#xa0;: tracez une ligne dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Farbton</source>
-        <translation>Teinte : choisissez la couleur.</translation>
+        <translation>Teinte&#xa0;: choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip AR Stars Dichte</source>
-        <translation>Densité de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Densité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Stars Größe</source>
-        <translation>Taille de « petit » à « grand » (0 à 100&#xa0;%).</translation>
+        <translation>Taille de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Stars Himmelschärfe</source>
-        <translation>Netteté du ciel de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Netteté du ciel de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Stars Horizont</source>
-        <translation>Horizon : cliquez dans l&apos;image pour placer le point.</translation>
+        <translation>Horizon&#xa0;: cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip AR Stars Skycolor</source>
-        <translation>Couleur du ciel : choisissez la couleur.</translation>
+        <translation>Couleur du ciel&#xa0;: choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip AR Moon Größe</source>
-        <translation>Taille de « petit » à « grand » (0 à 100&#xa0;%).</translation>
+        <translation>Taille de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Phase</source>
@@ -7790,499 +7790,499 @@
     </message>
     <message>
         <source>tooltip AR Moon Intensität</source>
-        <translation>Intensité de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Farbe</source>
-        <translation>Couleur de « Blanc » à « Rouge » (0 à 100&#xa0;%).</translation>
+        <translation>Couleur de «&#xa0;Blanc&#xa0;» à «&#xa0;Rouge&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Glow</source>
-        <translation>Lueur de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Lueur de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Position</source>
-        <translation>Position : cliquez dans l&apos;image pour placer le point.</translation>
+        <translation>Position&#xa0;: cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip AR Cubify Size</source>
-        <translation>Taille de « petit » à « grand » (1 à 8 px).</translation>
+        <translation>Taille de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (1 à 8 px).</translation>
     </message>
     <message>
         <source>tooltip AR Cubify Transparenz</source>
-        <translation>Transparence de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Transparence de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Cubify Rand</source>
-        <translation>Bord de « désactivé » à « large » (0 à 8 px).</translation>
+        <translation>Bord de «&#xa0;désactivé&#xa0;» à «&#xa0;large&#xa0;» (0 à 8 px).</translation>
     </message>
     <message>
         <source>tooltip AR Cubify gradation</source>
-        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
+        <translation>Masquage&#xa0;: la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Intensität</source>
-        <translation>Intensité de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Größe</source>
-        <translation>Taille de « petit » à « grand » (0 à 100&#xa0;%).</translation>
+        <translation>Taille de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Lichtquelle</source>
-        <translation>Source lumineuse : cliquez dans l&apos;image pour placer le point.</translation>
+        <translation>Source lumineuse&#xa0;: cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip AR Rain Dichte</source>
-        <translation>Densité de « faible » à « élevé » (1 à 100&#xa0;%).</translation>
+        <translation>Densité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Rain Länge</source>
-        <translation>Longueur de « court » à « long » (1 à 100&#xa0;%).</translation>
+        <translation>Longueur de «&#xa0;court&#xa0;» à «&#xa0;long&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Rain Richtung</source>
-        <translation>Direction de « gauche » à « droite » (-45 à 45 °).</translation>
+        <translation>Direction de «&#xa0;gauche&#xa0;» à «&#xa0;droite&#xa0;» (-45 à 45 °).</translation>
     </message>
     <message>
         <source>tooltip AR Rain Transparenz</source>
-        <translation>Transparence de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Transparence de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Intensität</source>
-        <translation>Intensité de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Radius</source>
-        <translation>Rayon de « petit » à « grand » (0 à 100&#xa0;%).</translation>
+        <translation>Rayon de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Breite</source>
-        <translation>Largeur de « étroit » à « large » (0 à 100&#xa0;%).</translation>
+        <translation>Largeur de «&#xa0;étroit&#xa0;» à «&#xa0;large&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Links</source>
-        <translation>Arc gauche de « long » à « court » (0 à 100&#xa0;%).</translation>
+        <translation>Arc gauche de «&#xa0;long&#xa0;» à «&#xa0;court&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Rechts</source>
-        <translation>Arc droit de « court » à « long » (0 à 100&#xa0;%).</translation>
+        <translation>Arc droit de «&#xa0;court&#xa0;» à «&#xa0;long&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Position</source>
-        <translation>Position : cliquez dans l&apos;image pour placer le point.</translation>
+        <translation>Position&#xa0;: cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Raster</source>
-        <translation>Grille de « fin » à « grossier » (1 à 100&#xa0;%).</translation>
+        <translation>Grille de «&#xa0;fin&#xa0;» à «&#xa0;grossier&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Struktur</source>
-        <translation>Structure de « doux » à « net » (0 à 100&#xa0;%).</translation>
+        <translation>Structure de «&#xa0;doux&#xa0;» à «&#xa0;net&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Lichtquelle</source>
-        <translation>Source lumineuse : cliquez dans l&apos;image pour placer le point.</translation>
+        <translation>Source lumineuse&#xa0;: cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip AR Painting Pinsel</source>
-        <translation>Pinceau de « petit » à « grand » (1 à 100 px).</translation>
+        <translation>Pinceau de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (1 à 100 px).</translation>
     </message>
     <message>
         <source>tooltip AR Painting Schärfe</source>
-        <translation>Netteté de « fin » à « grossier » (1 à 100&#xa0;%).</translation>
+        <translation>Netteté de «&#xa0;fin&#xa0;» à «&#xa0;grossier&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild Relief</source>
-        <translation>Relief de « petit » à « grand » (1 à 50 px). Le rayon suit la qualité de calcul.</translation>
+        <translation>Relief de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (1 à 50 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild Pinsel</source>
-        <translation>Pinceau de « petit » à « grand » (1 à 100 px).</translation>
+        <translation>Pinceau de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (1 à 100 px).</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild Schärfe</source>
-        <translation>Netteté de « fin » à « grossier » (1 à 100&#xa0;%).</translation>
+        <translation>Netteté de «&#xa0;fin&#xa0;» à «&#xa0;grossier&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild lichtquelle</source>
-        <translation>Source lumineuse : cliquez dans l&apos;image pour placer le point.</translation>
+        <translation>Source lumineuse&#xa0;: cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip AR Mandelbrot Iterationen</source>
-        <translation>Itérations de « peu » à « beaucoup » (16 à 10000).</translation>
+        <translation>Itérations de «&#xa0;peu&#xa0;» à «&#xa0;beaucoup&#xa0;» (16 à 10000).</translation>
     </message>
     <message>
         <source>tooltip AR Mandelbrot Zoom</source>
-        <translation>Zoom de « 100&#xa0;% » à « 10000&#xa0;% » (100 à 10000&#xa0;%).</translation>
+        <translation>Zoom de «&#xa0;100&#xa0;%&#xa0;» à «&#xa0;10000&#xa0;%&#xa0;» (100 à 10000&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Mandelbrot FarbOffset</source>
-        <translation>Décalage couleur de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Décalage couleur de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Mandelbrot Position</source>
-        <translation>Position : cliquez dans l&apos;image pour placer le point.</translation>
+        <translation>Position&#xa0;: cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip AR Mandelbrot Farbton</source>
-        <translation>Teinte : choisissez la couleur.</translation>
+        <translation>Teinte&#xa0;: choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip AR Snow Dichte</source>
-        <translation>Densité de « faible » à « élevé » (1 à 100&#xa0;%).</translation>
+        <translation>Densité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Snow Größe</source>
-        <translation>Taille de « petit » à « grand » (1 à 100&#xa0;%).</translation>
+        <translation>Taille de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Snow Intensity</source>
-        <translation>Intensité de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Dichte</source>
-        <translation>Densité de « faible » à « élevé » (1 à 100&#xa0;%).</translation>
+        <translation>Densité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Größe</source>
-        <translation>Taille de « petit » à « grand » (1 à 100&#xa0;%).</translation>
+        <translation>Taille de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Intensity</source>
-        <translation>Intensité de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Ermitter</source>
-        <translation>Émetteur de « petit » à « grand » (0 à 100&#xa0;%).</translation>
+        <translation>Émetteur de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Position</source>
-        <translation>Position : cliquez dans l&apos;image pour placer le point.</translation>
+        <translation>Position&#xa0;: cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Dichte</source>
-        <translation>Densité de « faible » à « élevé » (1 à 100&#xa0;%).</translation>
+        <translation>Densité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Größe</source>
-        <translation>Taille de « petit » à « grand » (1 à 100&#xa0;%).</translation>
+        <translation>Taille de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Intensity</source>
-        <translation>Intensité de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Ermitter</source>
-        <translation>Émetteur de « petit » à « grand » (0 à 100&#xa0;%).</translation>
+        <translation>Émetteur de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Position</source>
-        <translation>Position : cliquez dans l&apos;image pour placer le point.</translation>
+        <translation>Position&#xa0;: cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Intensität</source>
-        <translation>Intensité de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Höhe</source>
-        <translation>Hauteur de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Hauteur de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Fluktuation</source>
-        <translation>Fluctuation de « faible » à « fort » (0 à 100&#xa0;%).</translation>
+        <translation>Fluctuation de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Variante</source>
-        <translation>Variante de « 0 » à « 100 » (0 à 100).</translation>
+        <translation>Variante de «&#xa0;0&#xa0;» à «&#xa0;100&#xa0;» (0 à 100).</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Position</source>
-        <translation>Position : tracez une ligne dans l&apos;image.</translation>
+        <translation>Position&#xa0;: tracez une ligne dans l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Farbton</source>
-        <translation>Teinte : choisissez la couleur.</translation>
+        <translation>Teinte&#xa0;: choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip AR Popart Anzahl</source>
-        <translation>Nombre de « 1 » à « 10 » (1 à 10).</translation>
+        <translation>Nombre de «&#xa0;1&#xa0;» à «&#xa0;10&#xa0;» (1 à 10).</translation>
     </message>
     <message>
         <source>tooltip AR Popart Farbton</source>
-        <translation>Teinte de « tourner à gauche » à « tourner à droite » (-180 à 180 °).</translation>
+        <translation>Teinte de «&#xa0;tourner à gauche&#xa0;» à «&#xa0;tourner à droite&#xa0;» (-180 à 180 °).</translation>
     </message>
     <message>
         <source>tooltip AR Popart Sättigung</source>
-        <translation>Saturation de « faible » à « élevé » (-100 à 100&#xa0;%).</translation>
+        <translation>Saturation de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Popart Farbabstand</source>
-        <translation>Écart de couleur de « faible » à « élevé » (1 à 100&#xa0;%).</translation>
+        <translation>Écart de couleur de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Popart Abstufungen</source>
-        <translation>Paliers de « peu » à « tous » (5 à 100).</translation>
+        <translation>Paliers de «&#xa0;peu&#xa0;» à «&#xa0;tous&#xa0;» (5 à 100).</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Farbton</source>
-        <translation>Teinte de « tourner à gauche » à « tourner à droite » (-180 à 180 °).</translation>
+        <translation>Teinte de «&#xa0;tourner à gauche&#xa0;» à «&#xa0;tourner à droite&#xa0;» (-180 à 180 °).</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Sättigung</source>
-        <translation>Saturation de « faible » à « élevé » (-100 à 100&#xa0;%).</translation>
+        <translation>Saturation de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Farbabstand</source>
-        <translation>Écart de couleur de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Écart de couleur de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic gradation</source>
-        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
+        <translation>Masquage&#xa0;: la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric GrößeX</source>
-        <translation>Taille horizontale de « petit » à « grand » (0 à 100&#xa0;%).</translation>
+        <translation>Taille horizontale de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric GrößeY</source>
-        <translation>Taille verticale de « petit » à « grand » (0 à 100&#xa0;%).</translation>
+        <translation>Taille verticale de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric Schärfe</source>
-        <translation>Netteté de « doux » à « dur » (0 à 100&#xa0;%).</translation>
+        <translation>Netteté de «&#xa0;doux&#xa0;» à «&#xa0;dur&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric Form</source>
-        <translation>Forme de « Losange » à « Rectangle » (0 à 100).</translation>
+        <translation>Forme de «&#xa0;Losange&#xa0;» à «&#xa0;Rectangle&#xa0;» (0 à 100).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric Intensität</source>
-        <translation>Intensité de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric Zentrum</source>
-        <translation>Centre : cliquez dans l&apos;image pour placer le point.</translation>
+        <translation>Centre&#xa0;: cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip AR 3D Z-UV</source>
-        <translation>Z-UV de « Z » à « UV » (0 à 100&#xa0;%).</translation>
+        <translation>Z-UV de «&#xa0;Z&#xa0;» à «&#xa0;UV&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Licht Intensität</source>
-        <translation>Intensité de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Licht Weichheit</source>
-        <translation>Douceur de « dur » à « doux » (0 à 100&#xa0;%).</translation>
+        <translation>Douceur de «&#xa0;dur&#xa0;» à «&#xa0;doux&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Tiefe</source>
-        <translation>Profondeur de « plat » à « profond » (0 à 100&#xa0;%).</translation>
+        <translation>Profondeur de «&#xa0;plat&#xa0;» à «&#xa0;profond&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Lichtquelle</source>
-        <translation>Source lumineuse : cliquez dans l&apos;image pour placer le point.</translation>
+        <translation>Source lumineuse&#xa0;: cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip AR 3D Lichtfarbe</source>
-        <translation>Couleur de la lumière : choisissez la couleur.</translation>
+        <translation>Couleur de la lumière&#xa0;: choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Intensität</source>
-        <translation>Intensité de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Reflexion</source>
-        <translation>Réflexion de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Réflexion de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Schatten</source>
-        <translation>Ombres de « clair » à « sombre » (0 à 100&#xa0;%).</translation>
+        <translation>Ombres de «&#xa0;clair&#xa0;» à «&#xa0;sombre&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Glanz</source>
-        <translation>Brillance de « mat » à « brillant » (0 à 100&#xa0;%).</translation>
+        <translation>Brillance de «&#xa0;mat&#xa0;» à «&#xa0;brillant&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Weichheit</source>
-        <translation>Douceur de « dur » à « doux » (0 à 100&#xa0;%).</translation>
+        <translation>Douceur de «&#xa0;dur&#xa0;» à «&#xa0;doux&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Stereo Abstand</source>
-        <translation>Distance de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Distance de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Brennweite</source>
-        <translation>Focale de « grand-angle » à « téléobjectif » (10 à 500 mm).</translation>
+        <translation>Focale de «&#xa0;grand-angle&#xa0;» à «&#xa0;téléobjectif&#xa0;» (10 à 500 mm).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Zoom</source>
-        <translation>Zoom de « 100&#xa0;% » à « 200&#xa0;% » (100 à 200&#xa0;%).</translation>
+        <translation>Zoom de «&#xa0;100&#xa0;%&#xa0;» à «&#xa0;200&#xa0;%&#xa0;» (100 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D DOF Radius</source>
-        <translation>Rayon de « petit » à « grand » (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
+        <translation>Rayon de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (1 à 500 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip AR 3D DOF Schärfentiefe</source>
-        <translation>Profondeur de champ de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Profondeur de champ de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D DOF Fokuspunkt</source>
-        <translation>Point de mise au point : cliquez dans l&apos;image pour placer le point.</translation>
+        <translation>Point de mise au point&#xa0;: cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip AR 3D Nebel Dichte</source>
-        <translation>Densité de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Densité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Nebel Farbton</source>
-        <translation>Teinte : choisissez la couleur.</translation>
+        <translation>Teinte&#xa0;: choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip AR 3D Struktur Feinheit</source>
-        <translation>Finesse de « grossier » à « fin » (1 à 100&#xa0;%).</translation>
+        <translation>Finesse de «&#xa0;grossier&#xa0;» à «&#xa0;fin&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Struktur Prägung</source>
-        <translation>Gaufrage de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Gaufrage de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Struktur Unschärfe</source>
-        <translation>Flou de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Flou de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Struktur Maskierung</source>
-        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
+        <translation>Masquage&#xa0;: la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip AR 3D Schnee Menge</source>
-        <translation>Quantité de « peu » à « beaucoup » (0 à 100&#xa0;%).</translation>
+        <translation>Quantité de «&#xa0;peu&#xa0;» à «&#xa0;beaucoup&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Schnee Höhe</source>
-        <translation>Hauteur de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Hauteur de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Schnee Glättung</source>
-        <translation>Lissage de « dur » à « doux » (0 à 100&#xa0;%).</translation>
+        <translation>Lissage de «&#xa0;dur&#xa0;» à «&#xa0;doux&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Schneefarbe</source>
-        <translation>Couleur de la neige : choisissez la couleur.</translation>
+        <translation>Couleur de la neige&#xa0;: choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip CO roteAugen Korrektur</source>
-        <translation>Correction de « faible » à « fort » (0 à 100&#xa0;%).</translation>
+        <translation>Correction de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktR</source>
-        <translation>Rouge foncé de « noir » à « 50&#xa0;% » (0 à 50&#xa0;%).</translation>
+        <translation>Rouge foncé de «&#xa0;noir&#xa0;» à «&#xa0;50&#xa0;%&#xa0;» (0 à 50&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktR</source>
-        <translation>Rouge clair de « 50&#xa0;% » à « Rouge » (50 à 100&#xa0;%).</translation>
+        <translation>Rouge clair de «&#xa0;50&#xa0;%&#xa0;» à «&#xa0;Rouge&#xa0;» (50 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktG</source>
-        <translation>Vert foncé de « noir » à « 50&#xa0;% » (0 à 50&#xa0;%).</translation>
+        <translation>Vert foncé de «&#xa0;noir&#xa0;» à «&#xa0;50&#xa0;%&#xa0;» (0 à 50&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktG</source>
-        <translation>Vert clair de « 50&#xa0;% » à « Vert » (50 à 100&#xa0;%).</translation>
+        <translation>Vert clair de «&#xa0;50&#xa0;%&#xa0;» à «&#xa0;Vert&#xa0;» (50 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktB</source>
-        <translation>Bleu foncé de « noir » à « 50&#xa0;% » (0 à 50&#xa0;%).</translation>
+        <translation>Bleu foncé de «&#xa0;noir&#xa0;» à «&#xa0;50&#xa0;%&#xa0;» (0 à 50&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb WeißpunktB</source>
-        <translation>Bleu clair de « 50&#xa0;% » à « Bleu » (50 à 100&#xa0;%).</translation>
+        <translation>Bleu clair de «&#xa0;50&#xa0;%&#xa0;» à «&#xa0;Bleu&#xa0;» (50 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Details</source>
-        <translation>Détails de « faible » à « élevé » (0 à 200&#xa0;%).</translation>
+        <translation>Détails de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Licht</source>
-        <translation>Hautes lumières de « normal » à « clair » (0 à 200&#xa0;%).</translation>
+        <translation>Hautes lumières de «&#xa0;normal&#xa0;» à «&#xa0;clair&#xa0;» (0 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Farbe</source>
-        <translation>Couleur de « faible » à « élevé » (0 à 200&#xa0;%).</translation>
+        <translation>Couleur de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI WeighedBW Spreizung</source>
-        <translation>Étalement de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Étalement de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Intensity</source>
-        <translation>Force de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Force de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Softness</source>
-        <translation>Douceur de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Douceur de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Abdunkeln</source>
-        <translation>Assombrir de « clair » à « sombre » (0 à 100&#xa0;%).</translation>
+        <translation>Assombrir de «&#xa0;clair&#xa0;» à «&#xa0;sombre&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Farbton</source>
-        <translation>Teinte : choisissez la couleur.</translation>
+        <translation>Teinte&#xa0;: choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Glättung</source>
-        <translation>Lissage de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Lissage de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Leuchten</source>
-        <translation>Lueur de « faible » à « fort » (0 à 100&#xa0;%).</translation>
+        <translation>Lueur de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Maskierung</source>
-        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
+        <translation>Masquage&#xa0;: la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Typ</source>
-        <translation>Type : choisit la texture de l&apos;opérateur « Bokeh ».</translation>
+        <translation>Type&#xa0;: choisit la texture de l&apos;opérateur «&#xa0;Bokeh&#xa0;».</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Unschärfe</source>
-        <translation>Flou de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Flou de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Winkel</source>
-        <translation>Angle de « gauche » à « droite » (-180 à 180 °).</translation>
+        <translation>Angle de «&#xa0;gauche&#xa0;» à «&#xa0;droite&#xa0;» (-180 à 180 °).</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Leuchten</source>
-        <translation>Lueur de « faible » à « fort » (0 à 200&#xa0;%).</translation>
+        <translation>Lueur de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Sättigung</source>
-        <translation>Saturation de « faible » à « élevé » (-100 à 100&#xa0;%).</translation>
+        <translation>Saturation de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Präzision</source>
-        <translation>Précision de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Précision de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Intensität</source>
-        <translation>Intensité de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Winkel</source>
-        <translation>Angle de « gauche » à « droite » (-180 à 180 °).</translation>
+        <translation>Angle de «&#xa0;gauche&#xa0;» à «&#xa0;droite&#xa0;» (-180 à 180 °).</translation>
     </message>
     <message>
         <source>tooltip LI StructureTone Farbe</source>
-        <translation>Teinte de « tourner à gauche » à « tourner à droite » (-180 à 180 °).</translation>
+        <translation>Teinte de «&#xa0;tourner à gauche&#xa0;» à «&#xa0;tourner à droite&#xa0;» (-180 à 180 °).</translation>
     </message>
     <message>
         <source>tooltip LI StructureTone Sättigung</source>
-        <translation>Saturation de « faible » à « élevé » (-100 à 100&#xa0;%).</translation>
+        <translation>Saturation de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Schatten</source>
@@ -8294,27 +8294,27 @@
     </message>
     <message>
         <source>tooltip LI Structure Maskierung</source>
-        <translation>Masquage : la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
+        <translation>Masquage&#xa0;: la courbe pondère l&apos;effet selon la luminosité de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Farbe</source>
-        <translation>Teinte de « tourner à gauche » à « tourner à droite » (-180 à 180 °).</translation>
+        <translation>Teinte de «&#xa0;tourner à gauche&#xa0;» à «&#xa0;tourner à droite&#xa0;» (-180 à 180 °).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Sättigung</source>
-        <translation>Saturation de « faible » à « élevé » (-100 à 100&#xa0;%).</translation>
+        <translation>Saturation de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Position</source>
-        <translation>Position : cliquez dans l&apos;image pour placer le point.</translation>
+        <translation>Position&#xa0;: cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip LI Structure Kontrast</source>
-        <translation>Contraste de « faible » à « élevé » (-100 à 100&#xa0;%).</translation>
+        <translation>Contraste de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Dichte</source>
-        <translation>Densité de « faible » à « élevé » (1 à 100&#xa0;%).</translation>
+        <translation>Densité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Größe</source>
@@ -8322,79 +8322,79 @@
     </message>
     <message>
         <source>tooltip LI Structure Zufall</source>
-        <translation>Aléatoire de « - » à « + » (0 à 1000).</translation>
+        <translation>Aléatoire de «&#xa0;-&#xa0;» à «&#xa0;+&#xa0;» (0 à 1000).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Belichtungszeit</source>
-        <translation>Exposition de « court » à « long » (1 à 120 s).</translation>
+        <translation>Exposition de «&#xa0;court&#xa0;» à «&#xa0;long&#xa0;» (1 à 120 s).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Perspektive</source>
-        <translation>Perspective de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Perspective de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Spiegelung</source>
-        <translation>Miroir de « désactivé » à « activé » (0 à 1).</translation>
+        <translation>Miroir de «&#xa0;désactivé&#xa0;» à «&#xa0;activé&#xa0;» (0 à 1).</translation>
     </message>
     <message>
         <source>tooltip LI StructureVignette Vignette</source>
-        <translation>Vignette de « clair » à « sombre » (-100 à 100&#xa0;%).</translation>
+        <translation>Vignette de «&#xa0;clair&#xa0;» à «&#xa0;sombre&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI StructureVignette Rundung</source>
-        <translation>Arrondi de « normal » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Arrondi de «&#xa0;normal&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Radius</source>
-        <translation>Rayon de « petit » à « grand » (1 à 50 px). Le rayon suit la qualité de calcul.</translation>
+        <translation>Rayon de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (1 à 50 px). Le rayon suit la qualité de calcul.</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Schärfe</source>
-        <translation>Netteté de « faible » à « élevé » (0 à 100).</translation>
+        <translation>Netteté de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100).</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Glättung</source>
-        <translation>Lissage de « faible » à « élevé » (0 à 100).</translation>
+        <translation>Lissage de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100).</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Farbtonung</source>
-        <translation>Virage de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Virage de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Lichtquelle</source>
-        <translation>Source lumineuse : cliquez dans l&apos;image pour placer le point.</translation>
+        <translation>Source lumineuse&#xa0;: cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Farbton</source>
-        <translation>Teinte : choisissez la couleur.</translation>
+        <translation>Teinte&#xa0;: choisissez la couleur.</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung Beugung</source>
-        <translation>Diffraction de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Diffraction de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung Rot</source>
-        <translation>Rouge de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Rouge de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung Grün</source>
-        <translation>Vert de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Vert de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung Blau</source>
-        <translation>Bleu de « faible » à « élevé » (0 à 100&#xa0;%).</translation>
+        <translation>Bleu de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung position</source>
-        <translation>Position : cliquez dans l&apos;image pour placer le point.</translation>
+        <translation>Position&#xa0;: cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>tooltip GE AddFrame Zoom</source>
-        <translation>Zoom de « divisé par deux » à « 1:1 » (50 à 100&#xa0;%).</translation>
+        <translation>Zoom de «&#xa0;divisé par deux&#xa0;» à «&#xa0;1:1&#xa0;» (50 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE AddFrame Zentrum</source>
-        <translation>Centre : cliquez dans l&apos;image pour placer le point.</translation>
+        <translation>Centre&#xa0;: cliquez dans l&apos;image pour placer le point.</translation>
     </message>
     <message>
         <source>gering</source>
@@ -9933,7 +9933,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -10200,15 +10200,15 @@
     <name>UrlOpener</name>
     <message>
         <source>Die Datei wurde nicht gefunden:</source>
-        <translation>Le fichier est introuvable :</translation>
+        <translation>Le fichier est introuvable&#xa0;:</translation>
     </message>
     <message>
         <source>Kein Programm hat die Datei geöffnet. Sie können sie selbst öffnen, sie liegt hier:</source>
-        <translation>Aucun programme n&apos;a ouvert le fichier. Vous pouvez l&apos;ouvrir vous-même, il se trouve ici :</translation>
+        <translation>Aucun programme n&apos;a ouvert le fichier. Vous pouvez l&apos;ouvrir vous-même, il se trouve ici&#xa0;:</translation>
     </message>
     <message>
         <source>Kein Browser hat die Seite geöffnet. Sie können diese Adresse selbst im Browser aufrufen:</source>
-        <translation>Aucun navigateur n&apos;a ouvert la page. Vous pouvez saisir vous-même cette adresse dans votre navigateur :</translation>
+        <translation>Aucun navigateur n&apos;a ouvert la page. Vous pouvez saisir vous-même cette adresse dans votre navigateur&#xa0;:</translation>
     </message>
     <message>
         <source>Warnung</source>

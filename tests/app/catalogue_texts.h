@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace cataloguetest {
 
 struct SMessage {
@@ -90,8 +92,10 @@ inline bool hasEnglishWord(const QString& text) {
 }
 
 /// A word typical of another language than the locale's that the text carries ("the" in a French text,
-/// "und" in an English one), or an empty text. Each word is listed with the languages that write it, so
-/// that French "les" is no fault in Spanish and Italian "il" none in French.
+/// "und" in an English one, "view" in a paraphrase left English), or an empty text. Each word is listed
+/// with the languages that write it, so that French "les" is no fault in Spanish and Italian "il" none in
+/// French. The English and German lists hold the everyday words of the program's own texts (its
+/// windows, controls and the picture), which the other languages never borrow.
 inline QString wordOfAnotherLanguage(const QString& text, const QString& locale) {
     struct SWord {
         QString word;
@@ -99,21 +103,33 @@ inline QString wordOfAnotherLanguage(const QString& text, const QString& locale)
         QRegularExpression whole;
     };
     static const QList<SWord> words = [] {
+        // The languages that write the words, then the words.
         const char* const table[][2] = {
-            {"the", "en"},    {"and", "en"},    {"of", "en"},    {"with", "en"},   {"which", "en"},
-            {"und", "de"},    {"die", "de"},    {"nicht", "de"}, {"wird", "de"},   {"oder", "de"},
-            {"auf", "de"},    {"et", "fr"},     {"une", "fr"},   {"avec", "fr"},   {"dans", "fr"},
-            {"les", "fr es"}, {"des", "fr de"}, {"della", "it"}, {"degli", "it"},  {"che", "it"},
-            {"più", "it"},    {"nel", "it"},    {"il", "it fr"}, {"el", "es"},     {"los", "es"},
-            {"las", "es"},    {"más", "es"},    {"según", "es"}, {"del", "es it"}, {"una", "es it"}};
+            {"en", "the and of with which from into this that these when only each every for are to by view "
+                   "split show shows hide hides click clicks slider sliders settings picture pictures "
+                   "brightness sharpness window windows shadows highlights left right bottom strength amount "
+                   "smooth blur noise edges preview save close load folder select apply"},
+            {"en de", "open"},
+            {"de", "und die nicht wird oder auf das dem den mit für ist sind ein eine einen werden beim zum "
+                   "zur über bei nach von vom wie noch nur kein keine Bild Bilder Ansicht Fenster "
+                   "Einstellungen Farbe Helligkeit Schärfe hell dunkel stark links rechts oben unten "
+                   "schließen öffnen speichern laden löschen Datei Ordner neu abbrechen ja nein aktivieren "
+                   "deaktivieren auswählen"},
+            {"de es", "der"},
+            {"fr", "et une avec dans pour cette votre vous sont du au aux sur pas"},
+            {"fr es", "les"},
+            {"fr de", "des"},
+            {"fr it", "ne il"},
+            {"it", "della degli delle che più nel nella gli sono questo questa immagine"},
+            {"es", "el los las más según imagen para por está también"},
+            {"es it", "del una"}};
         QList<SWord> list;
-        for (const auto& row : table) {
-            const QString word = QString::fromUtf8(row[0]);
-            list.append({word, QString::fromLatin1(row[1]).split(' '),
-                         QRegularExpression("(?<!\\w)" + word + "(?!\\w)",
-                                            QRegularExpression::CaseInsensitiveOption |
-                                                QRegularExpression::UseUnicodePropertiesOption)});
-        }
+        for (const auto& row : table)
+            for (const QString& word : QString::fromUtf8(row[1]).split(' ', Qt::SkipEmptyParts))
+                list.append({word, QString::fromLatin1(row[0]).split(' '),
+                             QRegularExpression("(?<!\\w)" + word + "(?!\\w)",
+                                                QRegularExpression::CaseInsensitiveOption |
+                                                    QRegularExpression::UseUnicodePropertiesOption)});
         return list;
     }();
     const QString language = locale.left(2), plain = plainText(text);
@@ -121,6 +137,28 @@ inline QString wordOfAnotherLanguage(const QString& text, const QString& locale)
         if (!w.languages.contains(language) && w.whole.match(plain).hasMatch())
             return w.word;
     return QString();
+}
+
+/// The places where a French text sets « » : ; ! ? without the no-break space (U+00A0) that French puts
+/// after « and before the others, each with the text around it, the no-break spaces shown as "[nbsp]". The
+/// text is read as its reader gets it, its no-break spaces kept (plainText() would fold them into blanks).
+/// Prose only: markup, URLs, ratios and times ("1:1"), key names ("Ctrl+:") and file-type lists
+/// ("*.jpg;*.png", ";;") keep their marks tight, and a mark standing alone ("?") is no prose; a mark ends a
+/// word of prose where a blank, the end, a closing mark or another mark ("?!") follows it.
+inline QStringList frenchSpacingFaults(QString text) {
+    static const QRegularExpression markup("<[/!]?[A-Za-z][^<>]*>"),
+        url(R"((https?|ftp|file|mailto):[^\s<>"]*|www\.\S+)"),
+        fault(QString::fromUtf8(
+                  R"(«(?!\x{00A0})|(?<!\x{00A0})»|(?<=[^\x{00A0}:;!?])(?<!\w\+)[:;!?](?=[\s)»"'’:!?]|$))"),
+              QRegularExpression::UseUnicodePropertiesOption);
+    text.replace(markup, " ").replace(url, "URL");
+    text.replace("&nbsp;", QChar(0x00A0)).replace("&#160;", QChar(0x00A0)).replace("&amp;", "&");
+    QStringList faults;
+    for (auto it = fault.globalMatch(text); it.hasNext();) {
+        const qsizetype at = it.next().capturedStart();
+        faults << text.mid(std::max<qsizetype>(0, at - 24), 48).replace(QChar(0x00A0), "[nbsp]");
+    }
+    return faults;
 }
 
 /// Shapes a key shows on screen whatever the language (camel case alone is left out: the program's own

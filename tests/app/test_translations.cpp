@@ -204,6 +204,10 @@ TEST_F(AppTest, TextsFollowTheSpellingOfTheirLanguage) {
         // the mood assistant's slider ends pair
         {"de_DE", R"(\b(cool|aufgebracht|abschweifend|glamour)\b)", "Von kühl bis feurig"},
         {"de_DE", "^alt$", "Von diffus bis fokussiert"},
+        {"fr_FR",
+         "^(calme|agité|distrait|concentré)$|^(Calme|Agité|Distrait) &|& (calme|distrait|concentré)$",
+         "De frais à flamboyant"},
+        {"fr_FR", "De calme à agité|De distrait à concentré", "De vaporeux à précis"},
         // filter names and tool tips that say what the filter does
         {"de_DE", "^(Verformung|graue Tinte|Licht/Schatten färben)$", "Zoom-Unschärfe"},
         {"de_DE", "beigemischt wird|stärker hellt", "bis weich (ganz gefiltert)"},
@@ -293,23 +297,30 @@ TEST_F(AppTest, TextsFollowTheSpellingOfTheirLanguage) {
     }
 }
 
-// A tool tip reads in its reader's language. None is another language's text: the British or the German
-// one, where those two differ (a single word may be the same in two languages, "Portrait"), and none
-// carries a word typical of another language, as a text pasted from the wrong catalogue would.
-TEST_F(AppTest, EveryToolTipReadsInItsOwnLanguage) {
+// Every text reads in its reader's language, whatever shows it: a tool tip, a label or a tip composed from
+// plain texts. None is another language's text: the British or the German one, where those two differ (a
+// single word or a short name may be the same in two languages, "Portrait", "Style 1"; a tool tip's
+// sentence or a text of three words may not), and none carries a word typical of another language, as a
+// text pasted from the wrong catalogue or paraphrased in English would ("Vertical split view"). German
+// reads its catalogue's text, else the source.
+TEST_F(AppTest, EveryTextReadsInItsOwnLanguage) {
     static const QRegularExpression toolTipKey("\\b[Tt]ooltip\\b");
     const char* const locales[] = {"de_DE", "en_GB", "en_US", "fr_FR", "it_IT", "es_ES"};
-    QHash<QString, QHash<QPair<QString, QString>, QString>> shown; // locale -> (context, key) -> text read
+    QHash<QString, QHash<QPair<QString, QString>, QString>> shown; // locale -> (context, source) -> text read
     for (const char* locale : locales) {
         QList<SMessage> messages;
         ASSERT_TRUE(cataloguetest::readCatalogue(sourceCatalogue(locale), &messages)) << locale;
         for (const SMessage& m : messages)
-            if (!m.unfinished && !m.translation.isEmpty() && m.source.contains(toolTipKey))
+            if (!m.unfinished && !m.translation.isEmpty())
                 shown[locale].insert({m.context, m.source}, cataloguetest::plainText(m.translation));
     }
-    const QHash<QPair<QString, QString>, QString> british = shown.value("en_GB"),
-                                                  german = shown.value("de_DE");
-    ASSERT_GT(british.size(), 100);
+    const QHash<QPair<QString, QString>, QString> british = shown.value("en_GB");
+    ASSERT_GT(british.size(), 1000);
+    for (auto it = british.cbegin(); it != british.cend(); ++it)
+        if (!shown["de_DE"].contains(it.key()))
+            shown["de_DE"].insert(it.key(), cataloguetest::plainText(it.key().second));
+    const QHash<QPair<QString, QString>, QString> german = shown.value("de_DE");
+    int toolTips = 0;
     for (const char* locale : locales) {
         const QString language = QString(locale).left(2);
         const QHash<QPair<QString, QString>, QString>& texts = shown[locale];
@@ -318,8 +329,10 @@ TEST_F(AppTest, EveryToolTipReadsInItsOwnLanguage) {
             const std::string where = QString("%1, %2: \"%3\" reads \"%4\"")
                                           .arg(locale, it.key().first, it.key().second, text)
                                           .toStdString();
+            const bool toolTip = it.key().second.contains(toolTipKey);
+            toolTips += toolTip;
             const QString inBritish = british.value(it.key()), inGerman = german.value(it.key());
-            if (text.contains(' ') && inBritish != inGerman) {
+            if (((toolTip && text.contains(' ')) || text.count(' ') >= 2) && inBritish != inGerman) {
                 EXPECT_FALSE(language != "en" && text == inBritish) << where << ", the British text";
                 EXPECT_FALSE(language != "de" && text == inGerman) << where << ", the German text";
             }
@@ -328,6 +341,30 @@ TEST_F(AppTest, EveryToolTipReadsInItsOwnLanguage) {
                 << where << ", with \"" << word.toStdString() << "\" of another language";
         }
     }
+    EXPECT_GT(toolTips, 600);
+}
+
+// French sets a no-break space (U+00A0) after « and before » : ; ! ?, never a plain space or none, in every
+// text of its catalogue and in its help, so a line never breaks between a word and its mark ("«" at the end
+// of one line of a tool tip and "élevé »" on the next). The narrow no-break space does not serve: every tool
+// tip and the help are rich text, whose reader turns U+202F into a plain space. Prose only: a URL, a ratio
+// or a time ("1:1"), a key name ("Ctrl+:") and a file-type list ("*.jpg;*.png") keep their marks tight.
+TEST_F(AppTest, FrenchSetsANoBreakSpaceInsideGuillemetsAndBeforeDoubleMarks) {
+    QList<QPair<QString, QString>> texts; // where, text
+    QList<SMessage> messages;
+    ASSERT_TRUE(cataloguetest::readCatalogue(sourceCatalogue("fr_FR"), &messages));
+    for (const SMessage& m : messages)
+        texts.append({m.context + " \"" + m.source + "\"", m.translation});
+    QFile help(QString(LUMIVO_SOURCE_DIR) + "/resources/help/help_fr_FR.html");
+    ASSERT_TRUE(help.open(QIODevice::ReadOnly));
+    texts.append({"help_fr_FR.html", QString::fromUtf8(help.readAll())});
+    int found = 0;
+    for (const auto& [where, text] : texts)
+        for (const QString& fault : cataloguetest::frenchSpacingFaults(text))
+            if (++found <= 20)
+                ADD_FAILURE() << "French mark without its no-break space in " << qPrintable(where) << ": \""
+                              << qPrintable(fault) << "\"";
+    EXPECT_EQ(found, 0) << "French marks without their no-break space";
 }
 
 // The help speaks of the menus, windows and controls by the names they show in its language: every name it

@@ -43,7 +43,8 @@ struct SShownText {
     QObject* owner = nullptr; // the widget or action
 };
 
-/// Every text of the widget and its children (their actions and menus included).
+/// Every text of the widget and its children (their actions and menus included), what shows on hover too
+/// (tool tips, status tips, "what's this").
 inline QList<SShownText> shownTexts(QWidget* root) {
     QList<SShownText> texts;
     const auto add = [&texts](const QString& text, const char* kind, QObject* owner) {
@@ -57,6 +58,7 @@ inline QList<SShownText> shownTexts(QWidget* root) {
         add(widget->windowTitle(), "title", widget);
         add(widget->toolTip(), "tool tip", widget);
         add(widget->statusTip(), "status tip", widget);
+        add(widget->whatsThis(), "whats this", widget);
         for (QAction* action : widget->actions())
             if (!actions.contains(action))
                 actions << action;
@@ -98,6 +100,7 @@ inline QList<SShownText> shownTexts(QWidget* root) {
         if (action->toolTip() != action->text() && action->toolTip() != QString(action->text()).remove('&'))
             add(action->toolTip(), "tool tip", action);
         add(action->statusTip(), "status tip", action);
+        add(action->whatsThis(), "whats this", action);
     }
     return texts;
 }

@@ -55,12 +55,14 @@ struct SRead {
     uitest::SShownText shown;
 };
 
-class GermanTextsTest : public BatchTest {
+/// Walks the program as a photographer meets it, in the language started: every window, dock, menu and
+/// assistant of the form, opened the way the program opens it, and notes every text they show.
+class WindowTextsTest : public BatchTest {
   protected:
-    void SetUp() override {
-        BatchTest::SetUp();
+    void speak(const char* locale) {
         QFile::remove(lumivo::userFolder() + "language.ini");
-        uitest::startOptions("de_DE");
+        uitest::startOptions(locale);
+        ASSERT_EQ(COptions::getInstance()->GetLocale(), locale);
     }
     void TearDown() override {
         HDROptionsWindow::SetDecisionHook(nullptr);
@@ -99,6 +101,19 @@ class GermanTextsTest : public BatchTest {
         TWindow::SetDecisionHook(nullptr);
         EXPECT_TRUE(shown) << where.toStdString();
     }
+    /// Opens a series and walks every window of the form, its screenshots named after the prefix; with a
+    /// whole run, the batch window also processes a folder (its progress lines and message boxes read).
+    void walkEveryWindow(const QString& shots, bool wholeRun);
+
+    QList<SRead> m_read;
+};
+
+class GermanTextsTest : public WindowTextsTest {
+  protected:
+    void SetUp() override {
+        WindowTextsTest::SetUp();
+        speak("de_DE");
+    }
     /// Each text read, in German: none may be a key or English.
     void expectGerman() {
         for (const SRead& r : m_read)
@@ -106,19 +121,16 @@ class GermanTextsTest : public BatchTest {
                 << r.where.toStdString() << ", " << r.shown.kind.toStdString() << ": \""
                 << cataloguetest::plainText(r.shown.text).toStdString() << "\"";
     }
-
-    QList<SRead> m_read;
 };
 
-TEST_P(GermanTextsTest, EveryWindowDockMenuAndAssistantReadsGerman) {
-    ASSERT_EQ(COptions::getInstance()->GetLocale(), "de_DE");
+void WindowTextsTest::walkEveryWindow(const QString& shots, bool wholeRun) {
     const QString form = formName();
     openModified(writeBracket());
     HDRMainWindow* w = m_pWindow.get();
     w->show();
     QCoreApplication::processEvents();
     read(w, "main window");
-    apptest::saveScreenshot(w, "german_mainwindow_" + form);
+    apptest::saveScreenshot(w, shots + "_mainwindow_" + form);
 
     // A preset of the user's with an operator the catalogue's lists leave out, imported through the menu.
     const QString preset = m_dir.filePath("farbkontrast.ini");
@@ -159,7 +171,7 @@ TEST_P(GermanTextsTest, EveryWindowDockMenuAndAssistantReadsGerman) {
         w->emotionAssistantAct->trigger();
     QCoreApplication::processEvents();
     read(w, "views");
-    apptest::saveScreenshot(w, "german_mainwindow_expert_" + form);
+    apptest::saveScreenshot(w, shots + "_mainwindow_expert_" + form);
 
     // The tool windows, each opened by its menu entry.
     readModal<HDROptionsWindow>(w->propertiesAct, "options");
@@ -190,8 +202,9 @@ TEST_P(GermanTextsTest, EveryWindowDockMenuAndAssistantReadsGerman) {
         window->m_pResortOnlyCheckBox->click();
         window->m_pResortOnlyCheckBox->click();
         read(window, "batch processing");
-        apptest::saveScreenshot(window, "german_batch_" + form);
-        runToEnd(window);
+        apptest::saveScreenshot(window, shots + "_batch_" + form);
+        if (wholeRun)
+            runToEnd(window);
     });
     inBatchWindow(w->exposureSeriesBrowseAct, [&](HDRBatchWindow* window) {
         choose(window->m_pSourceButton, source);
@@ -201,7 +214,11 @@ TEST_P(GermanTextsTest, EveryWindowDockMenuAndAssistantReadsGerman) {
     readLines(shown(), "progress window", "line");
     for (QWidget* top : QApplication::topLevelWidgets())
         read(top, "window " + top->objectName());
+}
 
+TEST_P(GermanTextsTest, EveryWindowDockMenuAndAssistantReadsGerman) {
+    ASSERT_EQ(COptions::getInstance()->GetLocale(), "de_DE");
+    walkEveryWindow("german", true);
     expectGerman();
 }
 
@@ -313,10 +330,10 @@ TEST_P(LanguageTextsTest, QtDialogsKeyNamesAndMenuEntriesFollowTheLanguage) {
 }
 
 // A label and its value, an operator's name with "smoothing" and a preset's category with its name are
-// composed from one pattern of the language: French sets the colon apart, neither language glues a
-// compound it cannot spell. Fractions are written with the language's decimal mark, the pointer's
-// position with a mark that does not read as one, and the later form's timeline shows an undo level's
-// day, and its disk space, in the language's own form, naming the level as the menu does. The batch
+// composed from one pattern of the language: French sets the colon apart by a no-break space, neither
+// language glues a compound it cannot spell. Fractions are written with the language's decimal mark, the
+// pointer's position with a mark that does not read as one, and the later form's timeline shows an undo
+// level's day, and its disk space, in the language's own form, naming the level as the menu does. The batch
 // window lists the formats in the words of the save dialog.
 TEST_P(LanguageTextsTest, ComposedTitlesFollowTheLanguagesPattern) {
     const struct {
@@ -331,8 +348,8 @@ TEST_P(LanguageTextsTest, ComposedTitlesFollowTheLanguagesPattern) {
         const char* megabytes; // the unit of a small undo level's size
     } languages[] = {{"de_DE", "Glättung (Entropie)", ": ", "dd.MM.yy", "\\d,\\d\\d GB ",
                       "Natürlich – Ausgewogen", "^\\(\\d+ \\| \\d+\\) -$", "Undo-Punkt", "MB"},
-                     {"fr_FR", "Lissage (Entropie)", " : ", "dd/MM/yyyy", "\\d,\\d\\d Go ",
-                      "Naturel – Équilibré", "^\\(\\d+ ; \\d+\\) -$", "point de restauration", "Mo"}};
+                     {"fr_FR", "Lissage (Entropie)", "\u00A0: ", "dd/MM/yyyy", "\\d,\\d\\d Go ",
+                      "Naturel – Équilibré", "^\\(\\d+\u00A0; \\d+\\) -$", "point de restauration", "Mo"}};
     const QString source = writeBrackets(1);
     for (const auto& language : languages) {
         const std::string where = std::string(language.locale) + " " + formName().toStdString();
@@ -372,7 +389,9 @@ TEST_P(LanguageTextsTest, ComposedTitlesFollowTheLanguagesPattern) {
         QString statistics;
         HDRStatisticWindow::SetDecisionHook([&](HDRStatisticWindow* window) {
             window->show();
-            statistics = window->m_pBrowser->toPlainText();
+            // as drawn, its no-break spaces kept (toPlainText() folds them into blanks)
+            statistics = window->m_pBrowser->document()->toRawText();
+            statistics.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
             return int(QDialog::Rejected);
         });
         w->statisticAct->trigger();
@@ -652,6 +671,9 @@ TEST_P(LanguageTextsTest, EveryTextShownOnHoverIsFinishedInEveryLanguage) {
             if (QString(locale) == "de_DE") {
                 EXPECT_FALSE(cataloguetest::isKeyOrEnglishInGerman(plain)) << seen;
             }
+            const QString word = cataloguetest::wordOfAnotherLanguage(plain, locale);
+            EXPECT_TRUE(word.isEmpty())
+                << seen << " with \"" << word.toStdString() << "\" of another language";
             if (h.where.contains(" row \"") && !h.where.endsWith("\"" + foreign + "\"")) {
                 ++rows;
                 EXPECT_TRUE(!plain.isEmpty() && h.text != h.around)
@@ -749,6 +771,89 @@ TEST_P(LanguageTextsTest, AStackRowShownCutGivesTheWholeNameOnHover) {
 
 INSTANTIATE_TEST_SUITE_P(BothForms, LanguageTextsTest,
                          ::testing::Values(BuildForm::Vantrel, BuildForm::Later),
+                         [](const ::testing::TestParamInfo<BuildForm>& param) {
+                             return std::string(param.param == BuildForm::Later ? "Later" : "Vantrel");
+                         });
+
+/// Every text of the six catalogues as a reader of each language sees it (German its source where it has
+/// no entry), plain.
+QHash<QString, QSet<QString>> readersTexts() {
+    const QString folder = QString(LUMIVO_SOURCE_DIR) + "/resources/translations/";
+    QList<cataloguetest::SMessage> british, german;
+    EXPECT_TRUE(cataloguetest::readCatalogue(folder + "hdrlumivo_en_GB.ts", &british));
+    EXPECT_TRUE(cataloguetest::readCatalogue(folder + "hdrlumivo_de_DE.ts", &german));
+    QHash<QPair<QString, QString>, QString> germanText;
+    for (const cataloguetest::SMessage& m : german)
+        if (!m.unfinished && !m.translation.isEmpty())
+            germanText.insert({m.context, m.source}, m.translation);
+    QHash<QString, QSet<QString>> texts;
+    for (const cataloguetest::SMessage& m : british)
+        texts["de_DE"] << cataloguetest::plainText(germanText.value({m.context, m.source}, m.source));
+    for (const char* locale : {"en_GB", "en_US", "fr_FR", "it_IT", "es_ES"}) {
+        QList<cataloguetest::SMessage> messages;
+        EXPECT_TRUE(cataloguetest::readCatalogue(folder + "hdrlumivo_" + locale + ".ts", &messages));
+        for (const cataloguetest::SMessage& m : messages)
+            if (!m.unfinished)
+                texts[locale] << cataloguetest::plainText(m.translation);
+    }
+    return texts;
+}
+
+class HoveredTextsTest : public WindowTextsTest {};
+
+// What a reader sees on hover reads in the reader's language, wherever it comes from: the tool tips, status
+// tips and "what's this" texts of every widget and action of the main window, its docks and its tool
+// windows, each walked in every language as the photographer opens them, tips composed in code from plain
+// texts included. None carries a word typical of another language, and none of three words or more is
+// another language's text (the British or the German one) that is not also one of the reader's own. Every
+// French text of those windows sets its marks apart by a no-break space.
+TEST_P(HoveredTextsTest, EveryHoveredTextReadsInItsOwnLanguage) {
+    const QHash<QString, QSet<QString>> catalogues = readersTexts();
+    const QStringList presetsBefore = QDir(lumivo::userFolder()).entryList({"*.ini"});
+    for (const char* locale : {"de_DE", "en_GB", "en_US", "fr_FR", "it_IT", "es_ES"}) {
+        const QString language = QString(locale).left(2);
+        speak(locale);
+        m_read.clear();
+        uitest::resetQuestions();
+        {
+            std::lock_guard<std::mutex> guard(m_reports.lock);
+            m_reports.shown.clear(); // the progress lines of this language's walk only
+        }
+        walkEveryWindow(QString("hovered_%1").arg(locale), false);
+        ASSERT_FALSE(HasFatalFailure()) << locale;
+        QSet<QString> hovered;
+        for (const SRead& r : m_read)
+            if (r.shown.kind == "tool tip" || r.shown.kind == "status tip" || r.shown.kind == "whats this")
+                hovered << cataloguetest::plainText(r.shown.text) + "\t" + r.where + ", " + r.shown.kind;
+        EXPECT_GT(hovered.size(), 300) << locale;
+        for (const QString& entry : hovered) {
+            const QString text = entry.section('\t', 0, 0);
+            const std::string where = QString("%1 %2, %3: \"%4\"")
+                                          .arg(locale, formName(), entry.section('\t', 1), text)
+                                          .toStdString();
+            const QString word = cataloguetest::wordOfAnotherLanguage(text, locale);
+            EXPECT_TRUE(word.isEmpty())
+                << where << " with \"" << word.toStdString() << "\" of another language";
+            if (text.count(' ') < 2 || catalogues.value(locale).contains(text))
+                continue;
+            EXPECT_FALSE(language != "en" && catalogues.value("en_GB").contains(text))
+                << where << ", British";
+            EXPECT_FALSE(language != "de" && catalogues.value("de_DE").contains(text)) << where << ", German";
+        }
+        // French sets its marks apart by a no-break space in every text its windows show, composed ones too.
+        if (language == "fr")
+            for (const SRead& r : m_read)
+                for (const QString& fault : cataloguetest::frenchSpacingFaults(r.shown.text))
+                    ADD_FAILURE() << formName().toStdString() << ", " << r.where.toStdString() << ", "
+                                  << r.shown.kind.toStdString() << ": \"" << fault.toStdString()
+                                  << "\" without its no-break space";
+        m_pWindow.reset();
+        projectfile::ClearRecoveryPoints();
+        forgetImportedPreset(presetsBefore, "Farbkontrast");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothForms, HoveredTextsTest, ::testing::Values(BuildForm::Vantrel, BuildForm::Later),
                          [](const ::testing::TestParamInfo<BuildForm>& param) {
                              return std::string(param.param == BuildForm::Later ? "Later" : "Vantrel");
                          });

@@ -12,6 +12,7 @@
 #include "hdrpixmapcreator.h"
 #include "hdrstylecodes.h"
 #include "hlp.h"
+#include "labelledtext.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -142,7 +143,7 @@ HDRPositionPicker::HDRPositionPicker(EMode mode, const QString& title, QWidget* 
     connect(m_pPipetteButton, &QPushButton::clicked, this, &HDRPositionPicker::pipetteButtonClicked);
     spinRow->addWidget(m_pPipetteButton);
     for (int i = 0; i < 3; ++i) {
-        m_apValueLabels[i] = new QLabel("#:", m_pSpinPage);
+        m_apValueLabels[i] = new QLabel(m_pSpinPage); // each mode names the values it shows
         m_apValueLabels[i]->setFixedWidth(20);
         m_apValueLabels[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_apValueLabels[i]->setStyleSheet(kSmallText);
@@ -204,8 +205,9 @@ HDRPositionPicker::HDRPositionPicker(EMode mode, const QString& title, QWidget* 
     switch (mode) {
     case eModePosition:
         m_pStack->setCurrentIndex(0);
-        m_apValueLabels[0]->setText(" X:");
-        m_apValueLabels[1]->setText(" Y:");
+        // the language's colon: French sets it apart ("X :")
+        m_apValueLabels[0]->setText(" " + lumivo::labelled("X", QString()).trimmed());
+        m_apValueLabels[1]->setText(" " + lumivo::labelled("Y", QString()).trimmed());
         m_apValueLabels[2]->hide();
         m_apSpinBoxes[2]->hide();
         break;
