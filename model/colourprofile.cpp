@@ -180,13 +180,16 @@ bool describesSpace(cmsHPROFILE profile, int space) {
 }
 
 // A transform from a profile into a space's of 16-bit RGB pixels, which several threads may run at once
-// (no cache); null when the profile cannot be used.
+// (no cache); null when the profile cannot be used. Not optimised: Little CMS would sample a 16-bit
+// transform into a grid, which misses steep curves (sRGB's near black) by several per cent, where the
+// whole calculation holds to a level.
 cmsHTRANSFORM transformInto(cmsHPROFILE from, int space) {
     const QByteArray own = Profile(space == SPACE_SRGB ? SPACE_SOURCE : space);
     cmsHPROFILE to = cmsOpenProfileFromMem(own.constData(), cmsUInt32Number(own.size()));
-    cmsHTRANSFORM t = from && to ? cmsCreateTransform(from, TYPE_RGB_16, to, TYPE_RGB_16,
-                                                      INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOCACHE)
-                                 : nullptr;
+    cmsHTRANSFORM t =
+        from && to ? cmsCreateTransform(from, TYPE_RGB_16, to, TYPE_RGB_16, INTENT_RELATIVE_COLORIMETRIC,
+                                        cmsFLAGS_NOCACHE | cmsFLAGS_NOOPTIMIZE)
+                   : nullptr;
     if (to)
         cmsCloseProfile(to);
     return t;
