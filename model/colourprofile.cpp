@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -258,8 +259,12 @@ bool ConvertFromProfile(unsigned short* pixels, size_t count, const QByteArray& 
     cmsHTRANSFORM t = from ? transformInto(from, space) : nullptr;
     if (from)
         cmsCloseProfile(from);
-    if (!t || !pixels)
-        return t && count == 0;
+    if (!t)
+        return false;
+    if (!pixels || count == 0) {
+        cmsDeleteTransform(t);
+        return count == 0;
+    }
     // in bands of rows on threads of their own: a camera's picture is tens of millions of pixels
     constexpr size_t kBand = size_t(1) << 18;
     const size_t bands = (count + kBand - 1) / kBand;
@@ -272,8 +277,12 @@ bool ConvertFromProfile(unsigned short* pixels, size_t count, const QByteArray& 
         }
     };
     std::vector<std::thread> helpers;
-    for (size_t i = 1; i < threads; ++i)
-        helpers.emplace_back(work);
+    try {
+        for (size_t i = 1; i < threads; ++i)
+            helpers.emplace_back(work);
+    } catch (const std::exception&) {
+        // no thread to be had: the threads there are (this one at least) do every band
+    }
     work();
     for (std::thread& helper : helpers)
         helper.join();
