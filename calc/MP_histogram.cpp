@@ -255,8 +255,8 @@ void colourCorners(const Box& b, const float* v) {
 
 int MP_UI_positionBox(int srcW, int srcH, const unsigned short* src, int boxW, int boxH, unsigned int* dst,
                       const float* values, int fillR, int fillG, int fillB, int fill, int showSource,
-                      int pointMode, int lineMode, int triangleMode, int curveMode, int colourMode,
-                      int kind) {
+                      int pointMode, int lineMode, int triangleMode, int curveMode, int colourMode, int kind,
+                      const MP_DisplayConversion* display) {
     if (!dst)
         return -2;
     if (boxW < 1 || boxH < 1)
@@ -275,8 +275,11 @@ int MP_UI_positionBox(int srcW, int srcH, const unsigned short* src, int boxW, i
             pic[3 * i + 1] = (unsigned short)fillG;
             pic[3 * i + 2] = (unsigned short)fillB;
         }
-    if (showSource && src && srcW > 0 && srcH > 0)
+    if (showSource && src && srcW > 0 && srcH > 0) {
         b.picture(src, srcW, srcH);
+        if (display)
+            MP_UI_convertRGB16ForScreen(pic, n, *display);
+    }
 
     if (pointMode) {
         MP_UI_paintGrid(pic, boxW, boxH, boxW, 4);

@@ -1,6 +1,8 @@
 #pragma once
 // The histogram picture and the position picker's picture.
 
+struct MP_DisplayConversion;
+
 /// The sampled (every max(4, size / 150)-th column and row), smoothed and optionally cumulative histogram
 /// arrays of a 16-bit RGB image: bins + 1 ints each (the last a spare) for red, green, blue and luminance
 /// (null arrays are skipped); returns the smoothing radius, or -1 for bad arguments.
@@ -12,8 +14,10 @@ int MP_UI_calcHistogram(const unsigned short* src, unsigned int* dst, int pitch,
                         int width, int height, int showLuminance, int showRed, int showGreen, int showBlue,
                         int cumulative);
 /// The position picker's picture: the image (or a fill colour) with the grid, points, lines, triangle,
-/// curve or colour of the active mode. 0, or -2 for a null destination or no scratch picture.
+/// curve or colour of the active mode. The image of a wider colour space is converted for the screen
+/// through its display conversion; the marks and the built-in pictures are drawn in screen colours. 0, or
+/// -2 for a null destination or no scratch picture.
 int MP_UI_positionBox(int srcW, int srcH, const unsigned short* src, int boxW, int boxH, unsigned int* dst,
                       const float* values, int fillR, int fillG, int fillB, int fill, int showSource,
                       int pointMode, int lineMode, int triangleMode, int curveMode, int colourMode,
-                      int pointKind);
+                      int pointKind, const MP_DisplayConversion* display = nullptr);

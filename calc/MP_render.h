@@ -5,6 +5,8 @@
 // pixels that may exceed their width; unless a mode says otherwise a channel shows its high byte. A picture
 // of a wider colour space is drawn through its display conversion (MP_display.h) where one is given.
 
+#include <cstddef>
+
 struct MP_DisplayConversion;
 
 // --- previews of 16-bit images ---
@@ -44,22 +46,29 @@ int MP_lineToArgbPitchBuffer(unsigned int* buffer, int pitch, int width, int hei
                              float x1, float y1, int r, int g, int b);
 
 // --- sequence player pictures ---
-/// One frame of the sequence player: A and B blended by the fraction, shaded by their weights. 0, or -2
-/// (nothing drawn) when a buffer is null.
+/// One frame of the sequence player: A and B blended by the fraction, shaded by their weights (converted
+/// for the screen through a display conversion). 0, or -2 (nothing drawn) when a buffer is null.
 int MP_UI_previewSequenceBlend(int srcWidth, int srcHeight, const unsigned short* imageA,
                                const unsigned short* weightA, const short* manualA,
                                const unsigned short* imageB, const unsigned short* weightB,
                                const short* manualB, int outWidth, int outHeight, unsigned int* picture,
-                               float fraction, float strength, int mode, int blending);
-/// The film strip: the exposures scaled to the strip height side by side, with a sprocket border. 0; -1
-/// without scratch memory; -2 for arguments that leave no frame to draw (a frame narrower than a pixel,
-/// an empty strip or image, a null table or picture). The picture is untouched unless 0 is returned.
+                               float fraction, float strength, int mode, int blending,
+                               const MP_DisplayConversion* display = nullptr);
+/// The film strip: the exposures scaled to the strip height side by side (converted for the screen through
+/// a display conversion), with a sprocket border. 0; -1 without scratch memory; -2 for arguments that
+/// leave no frame to draw (a frame narrower than a pixel, an empty strip or image, a null table or
+/// picture). The picture is untouched unless 0 is returned.
 int MP_UI_previewSequenceTimeline(int srcWidth, int srcHeight, int outWidth, int outHeight, int count,
-                                  const unsigned short* const* images, unsigned int* picture, int crossFade);
+                                  const unsigned short* const* images, unsigned int* picture, int crossFade,
+                                  const MP_DisplayConversion* display = nullptr);
 /// 16-bit RGB to ARGB of the same size (high bytes, or converted for the screen through a display
 /// conversion); nothing for null buffers or an empty size.
 void MP_UI_convertRGB16ToARGB(int width, int height, const unsigned short* src, unsigned int* picture,
                               const MP_DisplayConversion* display = nullptr);
+/// count 16-bit RGB pixels converted in place as the screen shows them through a display conversion: each
+/// channel the screen's 8-bit value in both bytes, so that a picture of their high bytes (or a coder that
+/// keeps the high byte) shows them as every display picture does, beside marks drawn in screen colours.
+void MP_UI_convertRGB16ForScreen(unsigned short* pixels, size_t count, const MP_DisplayConversion& display);
 
 // --- style colour field ---
 /// Paints the hue field with its cursor at (w * posX, h * posY) and returns the field colour there as

@@ -20,6 +20,7 @@ struct BlendBlock {
     unsigned int* picture;
     int g, t, h, u;
     float colStep; // source columns per output column
+    const MP_DisplayConversion* display;
 };
 
 inline int combinedWeight(unsigned short w, short m) {
@@ -40,13 +41,14 @@ void MP_task_previewSequenceBlend(TaskFuncParams tp) {
             const int wa = combinedWeight(b.weightA[i], b.manualA[i]);
             const int wb = combinedWeight(b.weightB[i], b.manualB[i]);
             const int w = (((b.t * wa + b.g * wb) >> 16) * 3) >> 1;
-            int ch[3];
+            // the shaded 16-bit colour; without a conversion the screen shows its high byte
+            unsigned short shaded[3];
             for (int k = 0; k < 3; ++k) {
                 const int colour = (b.t * int(b.imageA[3 * i + k]) + b.g * int(b.imageB[3 * i + k])) >> 8;
-                const int v = (b.h * ((colour * w) >> 8) + b.u * colour) >> 16;
-                ch[k] = v > 255 ? 255 : v;
+                const int64_t v = (int64_t(b.h) * ((int64_t(colour) * w) >> 8) + int64_t(b.u) * colour) >> 8;
+                shaded[k] = (unsigned short)(v > 65535 ? 65535 : v);
             }
-            out[c] = argb(ch[0], ch[1], ch[2]);
+            out[c] = mp_render::screenPixel(b.display, shaded);
         }
     }
 }
@@ -81,7 +83,8 @@ int MP_UI_previewSequenceBlend(int srcWidth, int srcHeight, const unsigned short
                                const unsigned short* weightA, const short* manualA,
                                const unsigned short* imageB, const unsigned short* weightB,
                                const short* manualB, int outWidth, int outHeight, unsigned int* picture,
-                               float fraction, float strength, int /*mode*/, int blending) {
+                               float fraction, float strength, int /*mode*/, int blending,
+                               const MP_DisplayConversion* display) {
     if (!imageA || !weightA || !manualA || !imageB || !weightB || !manualB || !picture)
         return -2;
     if (srcWidth < 1 || srcHeight < 1 || outWidth < 1 || outHeight < 1)
@@ -105,6 +108,7 @@ int MP_UI_previewSequenceBlend(int srcWidth, int srcHeight, const unsigned short
     b.h = int(strength * 255.0f);
     b.u = 256 - b.h;
     b.colStep = (1.0f / float(outWidth)) * float(srcWidth);
+    b.display = display;
     mp_render::runRowBands(MP_task_previewSequenceBlend, 0, outHeight, &b);
     return 0;
 }
@@ -117,8 +121,18 @@ void MP_UI_convertRGB16ToARGB(int width, int height, const unsigned short* src, 
     mp_render::runRowBands(MP_task_convertRGB16ToARGB, 0, height, &b);
 }
 
+void MP_UI_convertRGB16ForScreen(unsigned short* pixels, size_t count, const MP_DisplayConversion& display) {
+    for (size_t i = 0; i < count; ++i, pixels += 3) {
+        int rgb[3];
+        MP_displayRGB(display, display.columns, pixels, rgb);
+        for (int k = 0; k < 3; ++k)
+            pixels[k] = static_cast<unsigned short>(rgb[k] * 257);
+    }
+}
+
 int MP_UI_previewSequenceTimeline(int srcWidth, int srcHeight, int outWidth, int outHeight, int count,
-                                  const unsigned short* const* images, unsigned int* picture, int crossFade) {
+                                  const unsigned short* const* images, unsigned int* picture, int crossFade,
+                                  const MP_DisplayConversion* display) {
     if (!images || !picture || count < 1 || srcWidth < 1 || srcHeight < 1 || outWidth < 1 || outHeight < 1)
         return -2;
     for (int i = 0; i < count; ++i)
@@ -168,6 +182,9 @@ int MP_UI_previewSequenceTimeline(int srcWidth, int srcHeight, int outWidth, int
             for (size_t k = 0; k < framePixels * 3; ++k)
                 frameA[k] = (unsigned short)((A * int(frameB[k]) + (256 - A) * int(frameA[k])) >> 8);
         }
+        // the pictures as the screen shows them; the strip's grey stays the window's own
+        if (display)
+            MP_UI_convertRGB16ForScreen(frameA, framePixels, *display);
         for (int y = 0; y < outHeight; ++y) {
             for (int x = 0; x < frameWidth; ++x) {
                 const int sx = xi + x;

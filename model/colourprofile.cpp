@@ -4,9 +4,14 @@
 
 #include <lcms2.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace colourprofile {
 
@@ -152,6 +157,45 @@ std::unique_ptr<MP_DisplayConversion> buildDisplay(int space) {
     return c;
 }
 
+/// Whether an open profile is the space's by its colorants (adapted to D50) and its three tone curves,
+/// as other programs write the same space: within a few thousandths of our own profile's.
+bool describesSpace(cmsHPROFILE profile, int space) {
+    const QByteArray own = Profile(space);
+    cmsHPROFILE reference = cmsOpenProfileFromMem(own.constData(), cmsUInt32Number(own.size()));
+    double m[9], r[9];
+    bool same = reference && colorants(profile, m) && colorants(reference, r);
+    for (int i = 0; same && i < 9; ++i)
+        same = std::fabs(m[i] - r[i]) < 0.002;
+    const auto* ownCurve =
+        reference ? static_cast<const cmsToneCurve*>(cmsReadTag(reference, cmsSigRedTRCTag)) : nullptr;
+    for (cmsTagSignature tag : {cmsSigRedTRCTag, cmsSigGreenTRCTag, cmsSigBlueTRCTag}) {
+        const auto* curve = same ? static_cast<const cmsToneCurve*>(cmsReadTag(profile, tag)) : nullptr;
+        same = curve && ownCurve;
+        for (int i = 1; same && i < 20; ++i)
+            same = std::fabs(cmsEvalToneCurveFloat(curve, float(i) / 20.0f) -
+                             cmsEvalToneCurveFloat(ownCurve, float(i) / 20.0f)) < 0.002f;
+    }
+    if (reference)
+        cmsCloseProfile(reference);
+    return same;
+}
+
+// A transform from a profile into a space's of 16-bit RGB pixels, which several threads may run at once
+// (no cache); null when the profile cannot be used. Not optimised: Little CMS would sample a 16-bit
+// transform into a grid, which misses steep curves (sRGB's near black) by several per cent, where the
+// whole calculation holds to a level.
+cmsHTRANSFORM transformInto(cmsHPROFILE from, int space) {
+    const QByteArray own = Profile(space == SPACE_SRGB ? SPACE_SOURCE : space);
+    cmsHPROFILE to = cmsOpenProfileFromMem(own.constData(), cmsUInt32Number(own.size()));
+    cmsHTRANSFORM t =
+        from && to ? cmsCreateTransform(from, TYPE_RGB_16, to, TYPE_RGB_16, INTENT_RELATIVE_COLORIMETRIC,
+                                        cmsFLAGS_NOCACHE | cmsFLAGS_NOOPTIMIZE)
+                   : nullptr;
+    if (to)
+        cmsCloseProfile(to);
+    return t;
+}
+
 } // namespace
 
 int PreparedSpace(bool converted, int index) {
@@ -166,6 +210,8 @@ QByteArray Profile(int space, bool linear) {
          build(kAdobe, cmsBuildGamma(nullptr, 1.0), ", linear")},
         {build(kProPhoto, cmsBuildGamma(nullptr, 2.2), ", gamma 2.2"),
          build(kProPhoto, cmsBuildGamma(nullptr, 1.0), ", linear")}};
+    if (space == SPACE_SRGB)
+        space = SPACE_SOURCE;
     if (space < SPACE_SOURCE || space > SPACE_PROPHOTO_RGB)
         return QByteArray();
     return profiles[space][linear ? 1 : 0];
@@ -174,8 +220,10 @@ QByteArray Profile(int space, bool linear) {
 QByteArray ProfileFor(int space, FIBITMAP* master, bool linear) {
     if (space == SPACE_ADOBE_RGB || space == SPACE_PROPHOTO_RGB)
         return Profile(space, linear);
-    if (space != SPACE_SOURCE || linear)
+    if ((space != SPACE_SOURCE && space != SPACE_SRGB) || linear)
         return QByteArray();
+    if (space == SPACE_SRGB)
+        return Profile(SPACE_SRGB);
     const FIICCPROFILE* icc = master ? FreeImage_GetICCProfile(master) : nullptr;
     if (isRGBProfile(icc))
         return QByteArray(static_cast<const char*>(icc->data), int(icc->size));
@@ -186,6 +234,60 @@ void Attach(FIBITMAP* bitmap, int space, FIBITMAP* master, bool linear) {
     const QByteArray profile = ProfileFor(space, master, linear);
     if (bitmap && !profile.isEmpty())
         FreeImage_CreateICCProfile(bitmap, const_cast<char*>(profile.constData()), long(profile.size()));
+}
+
+QByteArray ForeignProfile(FIBITMAP* bitmap) {
+    const FIICCPROFILE* icc = bitmap ? FreeImage_GetICCProfile(bitmap) : nullptr;
+    if (!isRGBProfile(icc))
+        return QByteArray();
+    const QByteArray data(static_cast<const char*>(icc->data), int(icc->size));
+    cmsHPROFILE profile = cmsOpenProfileFromMem(data.constData(), cmsUInt32Number(data.size()));
+    if (!profile)
+        return QByteArray();
+    bool foreign = true;
+    for (int space : {SPACE_SOURCE, SPACE_ADOBE_RGB, SPACE_PROPHOTO_RGB})
+        foreign = foreign && !describesSpace(profile, space);
+    cmsHTRANSFORM usable = foreign ? transformInto(profile, SPACE_SOURCE) : nullptr;
+    if (usable)
+        cmsDeleteTransform(usable);
+    cmsCloseProfile(profile);
+    return usable ? data : QByteArray();
+}
+
+bool ConvertFromProfile(unsigned short* pixels, size_t count, const QByteArray& profile, int space) {
+    cmsHPROFILE from = cmsOpenProfileFromMem(profile.constData(), cmsUInt32Number(profile.size()));
+    cmsHTRANSFORM t = from ? transformInto(from, space) : nullptr;
+    if (from)
+        cmsCloseProfile(from);
+    if (!t)
+        return false;
+    if (!pixels || count == 0) {
+        cmsDeleteTransform(t);
+        return count == 0;
+    }
+    // in bands of rows on threads of their own: a camera's picture is tens of millions of pixels
+    constexpr size_t kBand = size_t(1) << 18;
+    const size_t bands = (count + kBand - 1) / kBand;
+    const size_t threads = std::min<size_t>(bands, std::max(1u, std::thread::hardware_concurrency()));
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t band = next++; band < bands; band = next++) {
+            const size_t first = band * kBand, n = std::min(kBand, count - first);
+            cmsDoTransform(t, pixels + 3 * first, pixels + 3 * first, cmsUInt32Number(n));
+        }
+    };
+    std::vector<std::thread> helpers;
+    try {
+        for (size_t i = 1; i < threads; ++i)
+            helpers.emplace_back(work);
+    } catch (const std::exception&) {
+        // no thread to be had: the threads there are (this one at least) do every band
+    }
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
+    cmsDeleteTransform(t);
+    return true;
 }
 
 bool Chromaticities(int space, float xy[8]) {

@@ -8,27 +8,39 @@
 
 #include <QByteArray>
 
+#include <cstddef>
+
 struct MP_DisplayConversion;
 
 namespace colourprofile {
 
 /// The space an exposure's pixels are in after its preparation, numbered as the RAW development's
-/// colour-space list; unknown for pixels of a project written before the space was kept.
-enum ESpace { SPACE_UNKNOWN = -1, SPACE_SOURCE = 0, SPACE_ADOBE_RGB = 1, SPACE_PROPHOTO_RGB = 2 };
+/// colour-space list; unknown for pixels of a project written before the space was kept. SPACE_SRGB: the
+/// pixels of a source whose own profile is none of these spaces', converted from that profile into sRGB
+/// when it was loaded (the source's space is then no longer the file's), and shown and named as sRGB.
+enum ESpace {
+    SPACE_UNKNOWN = -1,
+    SPACE_SOURCE = 0,
+    SPACE_ADOBE_RGB = 1,
+    SPACE_PROPHOTO_RGB = 2,
+    SPACE_SRGB = 3
+};
 
 /// The space a preparation leaves: the chosen one when the colour-space group converts into a space of
 /// its own (Adobe RGB, ProPhoto RGB), else that of the source file.
 int PreparedSpace(bool converted, int index);
 
-/// The ICC profile (version 2.1, display class) of a space, built once: sRGB for the source's space,
-/// Adobe RGB (1998) and ProPhoto RGB by their primaries and white. The converted spaces keep the source's
-/// tone curve (the conversion is a matrix on the file's values), which is gamma 2.2 in both profiles;
-/// `linear` gives the same primaries with a linear curve, for floating-point pixels. Empty for unknown.
+/// The ICC profile (version 2.1, display class) of a space, built once: sRGB for the source's space and
+/// SPACE_SRGB, Adobe RGB (1998) and ProPhoto RGB by their primaries and white. The converted spaces keep the
+/// source's tone curve (the conversion is a matrix on the file's values), which is gamma 2.2 in both
+/// profiles; `linear` gives the same primaries with a linear curve, for floating-point pixels. Empty for
+/// unknown.
 QByteArray Profile(int space, bool linear = false);
 
 /// The profile a file of pixels in `space` carries: the converted space's own; for the source's space
-/// the master file's embedded RGB profile when it has one (the pixels are still in it), else sRGB; for
-/// floating-point pixels only the converted spaces (linear files are taken for sRGB primaries anyway).
+/// the master file's embedded RGB profile when it has one (the pixels are still in it), else sRGB, as for
+/// SPACE_SRGB; for floating-point pixels only the converted spaces (linear files are taken for sRGB
+/// primaries anyway).
 QByteArray ProfileFor(int space, FIBITMAP* master, bool linear);
 
 /// Embeds ProfileFor() in the bitmap; nothing when that is empty.
@@ -42,6 +54,17 @@ bool Chromaticities(int space, float xy[8]);
 /// colour-managed viewer goes between their profiles (relative colorimetric, through D50); false for the
 /// source's space and unknown ones.
 bool LinearToSRGB(int space, double m[9]);
+
+/// The embedded profile of a source's bitmap when it is an RGB profile of none of the three spaces (the
+/// preparation's own Adobe RGB and ProPhoto RGB, sRGB; recognised by their colorants and tone curves,
+/// whoever wrote the profile) that Little CMS can convert from; empty otherwise, the pixels then being
+/// taken for the spaces' numbers as they always were.
+QByteArray ForeignProfile(FIBITMAP* bitmap);
+
+/// Converts count 16-bit RGB pixels in place from a profile into a space's (sRGB for the source's space),
+/// as a colour-managed viewer shows them (relative colorimetric; colours the space cannot hold are
+/// clipped); false, with the pixels untouched, when the profile cannot be used.
+bool ConvertFromProfile(unsigned short* pixels, size_t count, const QByteArray& profile, int space);
 
 /// How display pictures show pixels of a space on the screen (taken for sRGB), as a colour-managed viewer
 /// shows a file that carries Profile(space): built once from the two profiles and kept; null for the

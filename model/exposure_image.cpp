@@ -364,7 +364,9 @@ bool CExposureBatch::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance
     if (!bitmap || !FreeImage_HasPixels(bitmap) || !IsLargeEnough(bitmap) || !CreateBuffer())
         return false;
     own_FreeImage_ConvertToRGB16(bitmap, m_pBuffer, true);
-    m_iColourSpace = colourprofile::SPACE_SOURCE; // no RAW development here
+    // no RAW development here: the file's numbers, or sRGB from a profile of the file's own
+    const int own = convertFromOwnProfile(bitmap, colourprofile::SPACE_SOURCE);
+    m_iColourSpace = own != colourprofile::SPACE_UNKNOWN ? own : colourprofile::SPACE_SOURCE;
     ReExposeRAWPrv(previewLuminance);
     if (modelservices::PreviewMode()) {
         ZoomFullToPreview();

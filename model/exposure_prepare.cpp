@@ -79,6 +79,11 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance) {
     else
         own_FreeImage_ConvertToRGB16(bitmap, m_pBuffer, true);
     std::printf("%11.4f ms own_FreeImage_ConvertToRGB16\n", MP_UI_GetTimeDifference());
+    // A source in a space of its own comes into the working space by its profile, not as sRGB numbers.
+    const CRAWDevelopmentOptions& raw = RAWDevelopmentOptions();
+    m_iProfileSpace = convertFromOwnProfile(
+        bitmap, colourprofile::PreparedSpace(raw.groupChecked(CRAWDevelopmentOptions::GROUP_COLORSPACE),
+                                             raw.colorSpaceIndex()));
     // the decoded picture is in our buffer now: its memory goes before the RAW steps work beside it
     FreeImage_Unload(bitmap);
     bitmap = nullptr;
@@ -90,6 +95,17 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance) {
     std::printf("%11.4f ms MP_UI_zoomPreviewPicture(%d,%d) to (%d,%d)\n", MP_UI_GetTimeDifference(), m_iWidth,
                 m_iHeight, m_iPreviewWidth, m_iPreviewHeight);
     return true;
+}
+
+int CExposure::convertFromOwnProfile(FIBITMAP* bitmap, int working) {
+    const QByteArray own = colourprofile::ForeignProfile(bitmap);
+    if (own.isEmpty() || !m_pBuffer)
+        return colourprofile::SPACE_UNKNOWN;
+    MP_UI_SetTime();
+    if (!colourprofile::ConvertFromProfile(m_pBuffer, size_t(m_iWidth) * size_t(m_iHeight), own, working))
+        return colourprofile::SPACE_UNKNOWN;
+    std::printf("%11.4f ms converted from the file's own colour profile\n", MP_UI_GetTimeDifference());
+    return working == colourprofile::SPACE_SOURCE ? colourprofile::SPACE_SRGB : working;
 }
 
 bool CExposure::PrepareRAW() {
@@ -171,7 +187,8 @@ bool CExposure::PrepareRAW() {
     std::memcpy(p->p[3], ColorSpacesRGBXYZ[0], sizeof(float) * 9);
     std::memcpy(p->p[4], ColorSpacesXYZRGB[0], sizeof(float) * 9);
     const bool convert = raw.groupChecked(CRAWDevelopmentOptions::GROUP_COLORSPACE);
-    if (convert) {
+    // pixels converted from their file's own profile are in the working space already
+    if (convert && m_iProfileSpace == colourprofile::SPACE_UNKNOWN) {
         const int i = raw.colorSpaceIndex();
         std::memcpy(p->p[4], ColorSpacesXYZRGB[i], sizeof(float) * 9);
         // ProPhoto RGB is a D50 space: the sRGB colours are taken to D50 first, or its matrix turns the
@@ -181,7 +198,9 @@ bool CExposure::PrepareRAW() {
         if (i != 0)
             prePass |= PREPASS_COLORSPACE;
     }
-    m_iColourSpace = colourprofile::PreparedSpace(convert, raw.colorSpaceIndex());
+    m_iColourSpace = m_iProfileSpace != colourprofile::SPACE_UNKNOWN
+                         ? m_iProfileSpace
+                         : colourprofile::PreparedSpace(convert, raw.colorSpaceIndex());
 
     if (prePass == PREPASS_COLORSPACE) {
         RunKernel("MP_calcPixelColorSpaceConversion", m_iWidth, m_iHeight, m_pBuffer, m_pBuffer, p, 2);

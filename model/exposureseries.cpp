@@ -499,6 +499,10 @@ FIBITMAP* CExposureSeries::RescaleFreeImage(FIBITMAP* bitmap) {
         return bitmap;
     std::printf("Clone Metadata\n");
     FreeImage_CloneMetadata(scaled, bitmap);
+    // the colour profile too: the preparation converts a picture of a space of its own by it
+    const FIICCPROFILE* icc = FreeImage_GetICCProfile(bitmap);
+    if (icc && icc->data && icc->size > 0)
+        FreeImage_CreateICCProfile(scaled, icc->data, icc->size);
     std::printf("Unload Source Image\n");
     FreeImage_Unload(bitmap);
     return scaled;

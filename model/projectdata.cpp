@@ -235,7 +235,7 @@ SExposureKeys ReadExposureKeys(const QSettings& settings, int position) {
     e.avgLuminance = settings.value(g + QStringLiteral("AvgLuminance")).toFloat();
     bool known = false;
     const int space = settings.value(g + QStringLiteral("ColorSpace")).toInt(&known);
-    e.colourSpace = known && space >= 0 && space <= 2 ? space : -1;
+    e.colourSpace = known && space >= 0 && space <= 3 ? space : -1;
     return e;
 }
 

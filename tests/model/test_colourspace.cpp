@@ -57,6 +57,107 @@ TEST_F(ColourSpaceTest, PreparationRecordsTheSpaceItConvertedInto) {
     EXPECT_EQ(batch.GetColourSpace(), colourprofile::SPACE_SOURCE);
 }
 
+/// An RGB matrix profile of the primaries (red, green, blue, then the white, as CIE xy) under one gamma.
+QByteArray matrixProfile(const double xy[8], double gamma) {
+    const cmsCIExyY white = {xy[6], xy[7], 1.0};
+    const cmsCIExyYTRIPLE primaries = {{xy[0], xy[1], 1.0}, {xy[2], xy[3], 1.0}, {xy[4], xy[5], 1.0}};
+    cmsToneCurve* curve = cmsBuildGamma(nullptr, gamma);
+    cmsToneCurve* curves[3] = {curve, curve, curve};
+    const QByteArray profile = testimg::viewer::save(cmsCreateRGBProfile(&white, &primaries, curves));
+    cmsFreeToneCurve(curve);
+    return profile;
+}
+
+// A picture whose file carries a profile of none of the three spaces is converted by it into the working
+// space (sRGB with the colour-space group off) as it is prepared, and records that space, which a project
+// keeps; one in sRGB or in a working space as another program writes it is taken by its numbers as always.
+TEST_F(ColourSpaceTest, APictureInAProfileOfItsOwnComesIntoTheWorkingSpace) {
+    const double wide[8] = {0.70, 0.29, 0.17, 0.78, 0.13, 0.04, 0.3127, 0.3290};
+    const double adobe[8] = {0.64, 0.33, 0.21, 0.71, 0.15, 0.06, 0.3127, 0.3290};
+    const QByteArray own = matrixProfile(wide, 1.8);
+    const struct {
+        const char* what;
+        QByteArray profile;
+        bool group;
+        int index, space;
+        bool byProfile; // else as the same picture without a profile
+    } cases[] = {
+        {"own, group off", own, false, 1, colourprofile::SPACE_SRGB, true},
+        {"own, sRGB", own, true, 0, colourprofile::SPACE_SRGB, true},
+        {"own, Adobe RGB", own, true, 1, colourprofile::SPACE_ADOBE_RGB, true},
+        {"own, ProPhoto RGB", own, true, 2, colourprofile::SPACE_PROPHOTO_RGB, true},
+        {"another program's Adobe RGB", matrixProfile(adobe, 563.0 / 256.0), false, 1,
+         colourprofile::SPACE_SOURCE, false},
+        {"sRGB, Adobe RGB", testimg::viewer::save(cmsCreate_sRGBProfile()), true, 1,
+         colourprofile::SPACE_ADOBE_RGB, false},
+    };
+    const Image16 picture = testimg::colourRamp(48, 32);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        modeltest::allGroupsOff(*m_raw);
+        m_raw->setGroupChecked(G::GROUP_COLORSPACE, c.group);
+        m_raw->setColorSpaceIndex(c.index);
+        CExposure plain;
+        ASSERT_TRUE(modeltest::prepare(plain, picture));
+        testimg::Bitmap b = modeltest::toBitmap(picture, true);
+        FreeImage_CreateICCProfile(b.get(), const_cast<char*>(c.profile.constData()), long(c.profile.size()));
+        CExposure e;
+        ASSERT_TRUE(e.Load("own.tif", b.get()));
+        ASSERT_TRUE(e.Prepare(b.release(), -1.0f));
+        EXPECT_EQ(e.GetColourSpace(), c.space);
+        // by the profile: as Little CMS converts the numbers into the space's profile
+        Image16 expected = modeltest::fullOf(plain);
+        if (c.byProfile) {
+            expected = picture;
+            const QByteArray to = colourprofile::Profile(c.space);
+            cmsHPROFILE in = cmsOpenProfileFromMem(own.constData(), cmsUInt32Number(own.size()));
+            cmsHPROFILE out = cmsOpenProfileFromMem(to.constData(), cmsUInt32Number(to.size()));
+            cmsHTRANSFORM t = cmsCreateTransform(in, TYPE_RGB_16, out, TYPE_RGB_16,
+                                                 INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE);
+            cmsDoTransform(t, picture.data.data(), expected.data.data(),
+                           cmsUInt32Number(picture.data.size() / 3));
+            cmsDeleteTransform(t);
+            cmsCloseProfile(in);
+            cmsCloseProfile(out);
+        }
+        const Image16 got = modeltest::fullOf(e);
+        int worst = 0;
+        for (size_t i = 0; i < got.data.size(); ++i)
+            worst = std::max(worst, std::abs(int(got.data[i]) - int(expected.data[i])));
+        EXPECT_LE(worst, 64) << "of 65535";
+    }
+    // the batch's small exposures, which are not developed, come into sRGB
+    CExposureBatch batch;
+    testimg::Bitmap bitmap = modeltest::toBitmap(testimg::colourRamp(640, 520), false);
+    FreeImage_CreateICCProfile(bitmap.get(), const_cast<char*>(own.constData()), long(own.size()));
+    ASSERT_TRUE(batch.Load("b.tif", bitmap.get()));
+    ASSERT_TRUE(batch.Prepare(bitmap.get(), -1.0f));
+    EXPECT_EQ(batch.GetColourSpace(), colourprofile::SPACE_SRGB);
+
+    // a project keeps it
+    modeltest::allGroupsOff(*m_raw);
+    for (int i = 0; i < 2; ++i) {
+        testimg::Bitmap b = modeltest::toBitmap(testimg::seededNoise(64, 48, uint64_t(3 + i)), true);
+        FreeImage_CreateICCProfile(b.get(), const_cast<char*>(own.constData()), long(own.size()));
+        auto* e = new CExposure();
+        ASSERT_TRUE(e->Load(file(QString("IMG_%1.tif").arg(i)), b.get()));
+        ASSERT_TRUE(e->Prepare(b.release(), -1.0f));
+        m_series->AddExposure(e);
+    }
+    m_series->UpdateMaster();
+    const QString project = file("own.hdrLumivo"), data = file("own.data");
+    QDir().mkpath(data);
+    {
+        QSettings s(project, QSettings::IniFormat);
+        m_series->SaveProject(s, data);
+    }
+    auto loaded = std::make_unique<CExposureSeries>();
+    QSettings s(project, QSettings::IniFormat);
+    loaded->LoadProject(s, data);
+    ASSERT_EQ(loaded->Exposures().size(), 2u);
+    EXPECT_EQ(loaded->GetColourSpace(), colourprofile::SPACE_SRGB);
+}
+
 TEST_F(ColourSpaceTest, SyntheticExposuresAndTheSeriesTakeTheMastersSpace) {
     convertInto(colourprofile::SPACE_ADOBE_RGB);
     EXPECT_EQ(m_series->GetColourSpace(), colourprofile::SPACE_UNKNOWN) << "no images yet";

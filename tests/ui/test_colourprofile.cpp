@@ -13,8 +13,13 @@
 #include "hdrcomparedockwidget.h"
 #include "hdrcomparelabel.h"
 #include "hdrexposuregroupbox.h"
+#include "hdroptionswindow.h"
+#include "hdrpositionpicker.h"
+#include "hdrtimelinedockwidget.h"
 #include "hdrrawdevelopmentwindow.h"
+#include "projectfile.h"
 #include "resultwriter_jpeg.h"
+#include "sequenceplayer.h"
 #include "ui_input.h"
 #include "urlopener.h"
 #include "webmovie.h"
@@ -28,8 +33,10 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTest>
 
 #include <array>
+#include <map>
 
 namespace {
 
@@ -229,6 +236,20 @@ class ColourProfileTest : public uitest::DocumentTest {
         w->m_pColorSpaceCombo->setCurrentIndex(index);
         ASSERT_EQ(m_raw->colorSpaceIndex(), index);
         ASSERT_TRUE(m_raw->groupChecked(CRAWDevelopmentOptions::GROUP_COLORSPACE));
+    }
+    /// A new window whose preparation converts into the space as the user chose it; for the source's space
+    /// with the colour-space group off, which keeps the files' numbers.
+    void openPreparingIn(int space) {
+        open();
+        if (space != colourprofile::SPACE_SOURCE) {
+            chooseInRAWDevelopment(space);
+            return;
+        }
+        auto* w = m_pWindow->findChild<HDRRAWDevelopmentWindow*>("rawdevelopment_window");
+        ASSERT_NE(w, nullptr);
+        if (w->m_pColorSpaceGroup->isChecked())
+            uitest::clickCheck(w->m_pColorSpaceGroup);
+        ASSERT_FALSE(m_raw->groupChecked(CRAWDevelopmentOptions::GROUP_COLORSPACE));
     }
     /// A new window with the hue-strip bracket loaded as the user does, prepared in the space (the
     /// colour-space group left off for the source's space).
@@ -548,6 +569,281 @@ TEST_P(ColourProfileTest, ABracketPreparedInAdobeRGBLooksAsInSRGB) {
     }
     EXPECT_LE(furthestApart(previews[0], previews[1]), 4) << "preview";
     EXPECT_LE(furthestApart(brightest[0], brightest[1]), 4) << "exposure picture";
+}
+
+// --- the tools' pictures ---------------------------------------------------------------------------------
+
+/// The picture's patches one step right of the patches' centres, away from a tool's grid lines (the
+/// position picker draws one through the fifth patch), with the buffer's pixels at the centres.
+SPatches besideTheGrid(const QImage& picture, const uint16_t* buffer, int w, int h) {
+    return SPatches(picture, picture.rect().translated(picture.width() / 48, 0), buffer, w, h);
+}
+
+// The position picker, the sequence player and the hover picture of a timeline entry show a document of
+// Adobe RGB as the preview shows it: the colours a colour-managed viewer shows of their pixels with the
+// space's profile, to which the preview is held. The picker draws the series' merged picture without the
+// display gamma and the player an exposure, so each is held to the viewer's colours of its own pixels;
+// the hover picture, made from the result, to the preview's own picture. (The player's strip converts
+// alike; its frames are too low for the hue strip to show beside its sprocket border.)
+TEST_P(ColourProfileTest, TheToolsShowAPictureOfAWideSpaceAsThePreviewDoes) {
+    const QStringList bracket = writeBracketOf(uitest::hueStripScene(240, 160), "bracket");
+    openIn(colourprofile::SPACE_ADOBE_RGB, bracket);
+    const QByteArray adobe = colourprofile::Profile(colourprofile::SPACE_ADOBE_RGB);
+    const QImage preview = shown();
+    int w = 0, h = 0;
+    const unsigned short* result = m_pWindow->GetActualResultBuffer(&w, &h);
+    ASSERT_NE(result, nullptr);
+    const SPatches previewPatches(preview, preview.rect(), result, w, h);
+    ASSERT_LE(previewPatches.furthestFromViewer(adobe), 2);
+    ASSERT_FALSE(previewPatches.showsTheNumbers());
+
+    // the picker of a position over the series' picture
+    CExposureSeries* series = m_pWindow->ExposureSeries();
+    auto* picker = new HDRPositionPicker(HDRPositionPicker::eModePosition, "Position", m_pWindow.get());
+    picker->setWindowFlag(Qt::Window);
+    picker->show();
+    picker->UpdateExposureSeries();
+    picker->UpdateDisplay();
+    const QImage picked = picker->m_pPictureLabel->pixmap().toImage();
+    ASSERT_FALSE(picked.isNull());
+    apptest::saveScreenshot(picker, "screencolour_picker_adobe_" + formName());
+    const SPatches pickerPatches = besideTheGrid(picked, series->GetPreviewBuffer(),
+                                                 series->GetPreviewWidth(), series->GetPreviewHeight());
+    EXPECT_LE(pickerPatches.furthestFromViewer(adobe), 3) << "position picker";
+    if (GetParam() != lumivo::BuildForm::Later)
+        return; // the player and the timeline are the later form's
+
+    // the sequence player at its start: the first exposure, unshaded with the weighting at its left end
+    bool ran = false;
+    CSequencePlayer::SetDecisionHook([&](CSequencePlayer* player) {
+        ran = true;
+        player->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(player));
+        uitest::userSets(player->m_pWeightSlider, 0.0f);
+        EXPECT_EQ(player->m_iImageA, 0);
+        EXPECT_EQ(player->m_fFraction, 0.0f);
+        const QSize size = player->WorkingSize();
+        const unsigned short* first = series->GetExposureBuffer(0);
+        const QImage frame = player->m_pImageLabel->pixmap().toImage();
+        EXPECT_FALSE(frame.isNull());
+        const SPatches framePatches(frame, frame.rect(), first, size.width(), size.height());
+        EXPECT_LE(framePatches.furthestFromViewer(adobe), 2) << "sequence player";
+        apptest::saveScreenshot(player, "screencolour_player_adobe_" + formName());
+        player->reject();
+        return int(QDialog::Rejected);
+    });
+    m_pWindow->sequencePlayerAct->trigger();
+    CSequencePlayer::SetDecisionHook(nullptr);
+    EXPECT_TRUE(ran);
+
+    // the hover picture of a timeline entry: the picture its tool tip shows
+    HDROptionsWindow* options = m_pWindow->m_pOptionsWindow;
+    options->m_pUndoMaxAmount->setCurrentIndex(5);
+    options->m_pUndoSafetyMemSpinBox->setValue(options->m_pUndoSafetyMemSpinBox->minimum());
+    m_pWindow->setUndoAct->trigger();
+    ASSERT_EQ(m_pWindow->m_pTimelineDock->EntryCount(), 1);
+    const QString hoverFile = projectfile::UndoLevelFolder(0) + "/undo.jpg";
+    EXPECT_TRUE(m_pWindow->m_pTimelineDock->HoverText(0).contains(
+        QUrl::fromLocalFile(hoverFile).toString(QUrl::FullyEncoded)));
+    const QImage hover(hoverFile);
+    ASSERT_FALSE(hover.isNull());
+    const double scale = std::min(double(hover.width()) / w, double(hover.height()) / h);
+    const QSize inside(int(std::lround(w * scale)), int(std::lround(h * scale)));
+    const QRect frame(QPoint((hover.width() - inside.width()) / 2, (hover.height() - inside.height()) / 2),
+                      inside);
+    EXPECT_LE(furthestApart(SPatches(hover, frame, result, w, h), previewPatches), 3) << "timeline hover";
+    m_pWindow.reset();
+    projectfile::ClearRecoveryPoints();
+}
+
+// --- sources in a profile of their own -------------------------------------------------------------------
+
+/// A profile of none of the three spaces: wide primaries on a D65 white under a gamma of 1.8.
+QByteArray profileOfItsOwn() {
+    const cmsCIExyY white = {0.3127, 0.3290, 1.0};
+    const cmsCIExyYTRIPLE primaries = {{0.70, 0.29, 1.0}, {0.17, 0.78, 1.0}, {0.13, 0.04, 1.0}};
+    cmsToneCurve* gamma = cmsBuildGamma(nullptr, 1.8);
+    cmsToneCurve* curves[3] = {gamma, gamma, gamma};
+    const QByteArray profile = testimg::viewer::save(cmsCreateRGBProfile(&white, &primaries, curves));
+    cmsFreeToneCurve(gamma);
+    return profile;
+}
+
+/// The picture's 16-bit values converted from one profile into another, as Little CMS converts them.
+testimg::Image16 convertedImage(const testimg::Image16& img, const QByteArray& from, const QByteArray& to) {
+    cmsHPROFILE in = cmsOpenProfileFromMem(from.constData(), cmsUInt32Number(from.size()));
+    cmsHPROFILE out = cmsOpenProfileFromMem(to.constData(), cmsUInt32Number(to.size()));
+    cmsHTRANSFORM t =
+        in && out ? cmsCreateTransform(in, TYPE_RGB_16, out, TYPE_RGB_16, INTENT_RELATIVE_COLORIMETRIC, 0)
+                  : nullptr;
+    testimg::Image16 converted = img;
+    if (t)
+        cmsDoTransform(t, img.data.data(), converted.data.data(), cmsUInt32Number(img.data.size() / 3));
+    else
+        ADD_FAILURE() << "no transform between the profiles";
+    if (t)
+        cmsDeleteTransform(t);
+    for (cmsHPROFILE p : {in, out})
+        if (p)
+            cmsCloseProfile(p);
+    return converted;
+}
+
+/// A file of the picture in the format (its high bytes in 8-bit formats), carrying the profile when one
+/// is given; the 16-bit values the program reads from it (an 8-bit value v as v << 8).
+testimg::Image16 writeImage(const QString& path, const testimg::Image16& img, FREE_IMAGE_FORMAT format,
+                            const QByteArray& profile) {
+    const bool wide = format != FIF_JPEG;
+    testimg::Bitmap b(wide ? FreeImage_AllocateT(FIT_RGB16, img.width, img.height)
+                           : FreeImage_Allocate(img.width, img.height, 24));
+    for (int y = 0; b && y < img.height; ++y) {
+        BYTE* line = FreeImage_GetScanLine(b.get(), img.height - 1 - y);
+        for (int x = 0; x < img.width; ++x) {
+            const uint16_t* p = img.px(x, y);
+            if (wide) {
+                reinterpret_cast<FIRGB16*>(line)[x] = FIRGB16{p[0], p[1], p[2]};
+            } else {
+                line[3 * x + FI_RGBA_RED] = BYTE(p[0] >> 8);
+                line[3 * x + FI_RGBA_GREEN] = BYTE(p[1] >> 8);
+                line[3 * x + FI_RGBA_BLUE] = BYTE(p[2] >> 8);
+            }
+        }
+    }
+    if (b && !profile.isEmpty())
+        FreeImage_CreateICCProfile(b.get(), const_cast<char*>(profile.constData()), long(profile.size()));
+    const QByteArray name = QFile::encodeName(path);
+    if (!b || !FreeImage_Save(format, b.get(), name.constData(), wide ? 0 : JPEG_QUALITYSUPERB))
+        return testimg::Image16();
+    testimg::Bitmap back(FreeImage_Load(format, name.constData(), wide ? 0 : JPEG_ACCURATE));
+    if (!back || (!wide && FreeImage_GetBPP(back.get()) != 24))
+        return testimg::Image16();
+    testimg::Image16 read(img.width, img.height);
+    for (int y = 0; y < img.height; ++y) {
+        const BYTE* line = FreeImage_GetScanLine(back.get(), img.height - 1 - y);
+        for (int x = 0; x < img.width; ++x) {
+            uint16_t* p = read.px(x, y);
+            if (wide) {
+                const FIRGB16& v = reinterpret_cast<const FIRGB16*>(line)[x];
+                p[0] = v.red;
+                p[1] = v.green;
+                p[2] = v.blue;
+            } else {
+                p[0] = uint16_t(line[3 * x + FI_RGBA_RED] << 8);
+                p[1] = uint16_t(line[3 * x + FI_RGBA_GREEN] << 8);
+                p[2] = uint16_t(line[3 * x + FI_RGBA_BLUE] << 8);
+            }
+        }
+    }
+    return read;
+}
+
+/// The L*a*b* of the four patches of photoColourScene() in a saved file (the mean of 3 x 3 pixels at each
+/// centre): as a colour-managed viewer sees them, or with the pixels taken in the given profile; and how
+/// the file names its space (its description and the colours of its profile).
+std::vector<cmsCIELab> viewedPatches(const QString& path, QString* description,
+                                     const QByteArray& takenIn = QByteArray()) {
+    const testimg::SViewedFile file = testimg::viewFile(path);
+    if (description) // a profile's header holds the time it was made
+        *description = file.description + " " + QString::number(qHash(file.profile.mid(128)));
+    std::vector<float> means;
+    for (int k = 0; k < 4 && file.width > 8; ++k) {
+        const int cx = (2 * k + 1) * file.width / 8, cy = file.height * 7 / 8;
+        for (int c = 0; c < 3; ++c) {
+            double sum = 0;
+            for (int y = cy - 1; y <= cy + 1; ++y)
+                for (int x = cx - 1; x <= cx + 1; ++x)
+                    sum += file.rgb[(size_t(y) * size_t(file.width) + size_t(x)) * 3 + size_t(c)];
+            means.push_back(float(sum / 9.0));
+        }
+    }
+    return testimg::labOf(takenIn.isEmpty() ? file.profile : takenIn, means);
+}
+
+// A bracket of a camera's JPEG files that carry a profile of none of the three spaces comes into the
+// working space by that profile when it loads. Its merged image, saved as Radiance, PFM, OpenEXR and 16-bit
+// TIFF, says the colours of the same bracket converted into the working space beforehand (by Little CMS)
+// and merged as it is, and names its space as the files of sources without a profile prepared in that
+// space do: sRGB as the files' default, Adobe RGB and ProPhoto RGB by their primaries, chromaticities
+// and ICC profile, and in linear sRGB in PFM.
+TEST_P(ColourProfileTest, ASourceInAProfileOfItsOwnIsSavedInTheWorkingSpace) {
+    const QByteArray own = profileOfItsOwn();
+    const char* const endings[] = {".hdr", ".pfm", ".exr", ".tiff"};
+    const struct {
+        int space, loaded;
+    } cases[] = {{colourprofile::SPACE_SOURCE, colourprofile::SPACE_SRGB},
+                 {colourprofile::SPACE_ADOBE_RGB, colourprofile::SPACE_ADOBE_RGB},
+                 {colourprofile::SPACE_PROPHOTO_RGB, colourprofile::SPACE_PROPHOTO_RGB}};
+    // the files of a bracket without a profile prepared in each space name it
+    const QStringList unprofiled = writeBracketOf(photoColourScene(240, 160), "unprofiled");
+    std::map<std::pair<int, std::string>, QString> named;
+    for (const auto& c : cases) {
+        openPreparingIn(c.space);
+        m_pWindow->loadExposureLatitude(unprofiled);
+        for (const char* ending : endings) {
+            const QString path = m_dir.filePath(QString("unprofiled_%1%2").arg(spaceName(c.space), ending));
+            m_pWindow->saveResultImage(path);
+            viewedPatches(path, &named[{c.space, ending}]);
+        }
+    }
+
+    QStringList tagged;
+    std::vector<testimg::Image16> read;
+    QDir().mkpath(m_dir.filePath("tagged"));
+    const QByteArray camera = testimg::viewer::save(cmsCreate_sRGBProfile());
+    for (const testimg::Image16& exposure :
+         testimg::renderBracket(photoColourScene(240, 160), {-2.0f, 0.0f, 2.0f})) {
+        tagged << m_dir.filePath(QString("tagged/IMG_%1.jpg").arg(tagged.size() + 1));
+        read.push_back(writeImage(tagged.last(), convertedImage(exposure, camera, own), FIF_JPEG, own));
+        ASSERT_EQ(read.back().width, exposure.width);
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(spaceName(c.space).toStdString());
+        // the bracket converted into the space beforehand, merged as the numbers it holds
+        const QByteArray space = colourprofile::Profile(c.space);
+        QStringList converted;
+        QDir().mkpath(m_dir.filePath("converted_" + spaceName(c.space)));
+        for (const testimg::Image16& exposure : read) {
+            converted << m_dir.filePath(
+                QString("converted_%1/IMG_%2.png").arg(spaceName(c.space)).arg(converted.size() + 1));
+            ASSERT_EQ(
+                writeImage(converted.last(), convertedImage(exposure, own, space), FIF_PNG, QByteArray())
+                    .width,
+                exposure.width);
+        }
+        std::map<std::string, std::vector<cmsCIELab>> reference;
+        openPreparingIn(colourprofile::SPACE_SOURCE);
+        m_pWindow->loadExposureLatitude(converted);
+        for (const char* ending : endings) {
+            const QString path = m_dir.filePath(QString("converted_%1%2").arg(spaceName(c.space), ending));
+            m_pWindow->saveResultImage(path);
+            const bool linear = QByteArray(ending) != ".tiff";
+            reference[ending] = viewedPatches(path, nullptr, colourprofile::Profile(c.space, linear));
+            ASSERT_EQ(reference[ending].size(), 4u);
+        }
+
+        openPreparingIn(c.space);
+        m_pWindow->loadExposureLatitude(tagged);
+        ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
+        EXPECT_EQ(m_pWindow->ExposureSeries()->GetColourSpace(), c.loaded);
+        for (const char* ending : endings) {
+            SCOPED_TRACE(ending);
+            const QString path = m_dir.filePath(QString("tagged_%1%2").arg(spaceName(c.space), ending));
+            m_pWindow->saveResultImage(path);
+            QString description;
+            const std::vector<cmsCIELab> lab = viewedPatches(path, &description);
+            ASSERT_EQ(lab.size(), 4u) << "the file cannot be read";
+            const QString& others = named[{c.space, ending}];
+            EXPECT_EQ(description.toStdString(), others.toStdString())
+                << "the file names its space as the others do";
+            double largest = 0;
+            for (size_t k = 0; k < lab.size(); ++k)
+                largest = std::max(largest, cmsCIE2000DeltaE(&lab[k], &reference[ending][k], 1, 1, 1));
+            std::printf("%-9s %-6s %-24s largest CIEDE2000 %5.2f\n", qPrintable(spaceName(c.space)), ending,
+                        qPrintable(description.section(' ', 0, -2)), largest);
+            // Radiance keeps 8 bits under a shared exponent
+            EXPECT_LE(largest, QByteArray(ending) == ".hdr" ? 1.0 : 0.3);
+        }
+    }
 }
 
 // --- the later form's web page and movie pictures ---------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "MP_helpers.h"
 #include "MP_render.h"
+#include "colourprofile.h"
 #include "exposureseries.h"
 #include "gui.h"
 #include "hdrpixmapcreator.h"
@@ -82,7 +83,8 @@ void CSequenceImageLabel::UpdateImage() {
         return;
     if (MP_UI_previewSequenceBlend(source.width(), source.height(), imageA, weightA, manualA, imageB, weightB, manualB,
                                    w, h, m_Buffer, m_pPlayer->m_fFraction, m_pPlayer->m_fWeight, 1,
-                                   m_pPlayer->m_bBlending ? 1 : 0) != 0)
+                                   m_pPlayer->m_bBlending ? 1 : 0,
+                                   colourprofile::DisplayConversion(series->GetColourSpace())) != 0)
         return;
     showPicture(this, static_cast<unsigned int*>(m_Buffer), w, h);
 }
@@ -161,8 +163,9 @@ void CSequenceTimelineLabel::UpdateStrip() {
             for (int i = 0; i < n; ++i)
                 images[i] = series->GetExposureBuffer(i);
             const QSize source = m_pPlayer->WorkingSize();
+            const MP_DisplayConversion* screen = colourprofile::DisplayConversion(series->GetColourSpace());
             if (MP_UI_previewSequenceTimeline(source.width(), source.height(), w, h, n, images, m_Buffer,
-                                              m_pPlayer->m_bBlending ? 1 : 0) == 0)
+                                              m_pPlayer->m_bBlending ? 1 : 0, screen) == 0)
                 showPicture(this, static_cast<unsigned int*>(m_Buffer), w, h);
         }
         m_bDirty = false;

@@ -1,7 +1,6 @@
 // The web page's and the movie's shared frames, the page text and the QuickTime container.
 #include "webmovie.h"
 
-#include "MP_display.h"
 #include "labelledtext.h"
 #include "safefile.h"
 
@@ -422,16 +421,6 @@ bool WriteMovie(const QString& path, const QStringList& frameFiles, QString* err
     if (movie.Failed() || !movie.Commit())
         return fail(lumivo::labelled(path, movie.errorString()));
     return true;
-}
-
-void ToPlayerColours(unsigned short* pixels, size_t count, const MP_DisplayConversion& screen) {
-    for (size_t i = 0; i < count; ++i, pixels += 3) {
-        int rgb[3];
-        MP_displayRGB(screen, screen.columns, pixels, rgb);
-        // the 8-bit value in both bytes: the JPEG coder keeps the high one
-        for (int k = 0; k < 3; ++k)
-            pixels[k] = static_cast<unsigned short>(rgb[k] * 257);
-    }
 }
 
 QString MoviePath(const QString& chosen) {

@@ -11,8 +11,6 @@
 #include <cstddef>
 #include <vector>
 
-struct MP_DisplayConversion;
-
 namespace webmovie {
 
 /// Frames of an export of a series of `images` images: one per image, then five of the result.
@@ -82,11 +80,6 @@ QByteArray MovieIndex(const QVector<quint32>& sizes);
 /// Writes the frame files, in order, into a QuickTime movie of Motion-JPEG video beside the target and
 /// puts it in place only when everything was written; false with the reason (never a partial movie).
 bool WriteMovie(const QString& path, const QStringList& frameFiles, QString* error);
-
-/// Takes a movie picture of `count` 16-bit RGB pixels to sRGB as the screen shows them, through the
-/// display conversion of their space: players take a movie's pictures for sRGB (the primaries of BT.709)
-/// and pass over the profiles in its frames.
-void ToPlayerColours(unsigned short* pixels, size_t count, const MP_DisplayConversion& screen);
 
 /// The movie's path for a chosen name: ".mov" appended unless it ends so in any case.
 QString MoviePath(const QString& chosen);

@@ -5,8 +5,10 @@
 #include "hdrmainwindow.h"
 
 #include "MP_preview.h"
+#include "MP_render.h"
 #include "MP_state.h"
 #include "buildform.h"
+#include "exposureseries.h"
 #include "hdroptionswindow.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrprogresswindow.h"
@@ -47,10 +49,13 @@ QString undoIconName(int level) {
 }
 
 /// The level's pictures: the source scaled into the W x H canvas on the view background, written as
-/// "undo.jpg" by the caller; the canvas scaled to the 160 x 120 thumbnail. False when a buffer cannot be
-/// had.
+/// "undo.jpg" by the caller; the canvas scaled to the 160 x 120 thumbnail. The thumbnail keeps the
+/// source's numbers (the timeline converts it as it shows it); in the canvas, which a tool tip shows as
+/// the file holds it, the picture is converted for the screen through the display conversion. False when
+/// a buffer cannot be had.
 bool makeUndoPictures(const unsigned short* source, int sw, int sh, int canvasW, int canvasH,
-                      std::vector<unsigned short>& canvas, std::vector<unsigned short>& thumb) {
+                      const MP_DisplayConversion* display, std::vector<unsigned short>& canvas,
+                      std::vector<unsigned short>& thumb) {
     if (canvasW < 1 || canvasH < 1)
         return false;
     // shrink in small steps until the picture fits, as the level's picture always was sized
@@ -69,6 +74,7 @@ bool makeUndoPictures(const unsigned short* source, int sw, int sh, int canvasW,
     } catch (const std::bad_alloc&) {
         return false;
     }
+    const int top = (canvasH - h) / 2, left = (canvasW - w) / 2;
     const unsigned int c = unsigned(MP_UI_GetBackgroundColor());
     const unsigned short rgb[3] = {static_cast<unsigned short>(((c >> 16) & 0xff) << 8),
                                    static_cast<unsigned short>(((c >> 8) & 0xff) << 8),
@@ -78,7 +84,6 @@ bool makeUndoPictures(const unsigned short* source, int sw, int sh, int canvasW,
     if (!scaled.empty()) {
         MP_MT_zoomPreviewPicture(float(w), float(h), float(w), float(sw), float(sh), 0.0f, 0.0f, float(sw),
                                  float(sh), source, scaled.data());
-        const int top = (canvasH - h) / 2, left = (canvasW - w) / 2;
         for (int y = 0; y < h; ++y)
             std::copy(scaled.begin() + std::ptrdiff_t(size_t(y) * size_t(w) * 3),
                       scaled.begin() + std::ptrdiff_t(size_t(y + 1) * size_t(w) * 3),
@@ -87,6 +92,10 @@ bool makeUndoPictures(const unsigned short* source, int sw, int sh, int canvasW,
     MP_MT_zoomPreviewPicture(float(pf::kUndoThumbWidth), float(pf::kUndoThumbHeight),
                              float(pf::kUndoThumbWidth), float(canvasW), float(canvasH), 0.0f, 0.0f,
                              float(canvasW), float(canvasH), canvas.data(), thumb.data());
+    if (display && !scaled.empty())
+        for (int y = 0; y < h; ++y)
+            MP_UI_convertRGB16ForScreen(&canvas[(size_t(top + y) * size_t(canvasW) + size_t(left)) * 3],
+                                        size_t(w), *display);
     return true;
 }
 
@@ -174,7 +183,7 @@ void HDRMainWindow::SaveUndoLevel() {
     std::vector<unsigned short> canvas, thumb;
     // One instant for the entry and its stamp: a project that brings the level back shows the same title.
     const QString when = undoTimeText();
-    if (makeUndoPictures(source, sw, sh, canvasW, canvasH, canvas, thumb)) {
+    if (makeUndoPictures(source, sw, sh, canvasW, canvasH, SeriesDisplayConversion(), canvas, thumb)) {
         SaveImageFile(folder + "/undo.jpg", canvas.data(), false, canvasW, canvasH, QString(), nullptr, 98);
         // The level's folder is this save's own: whatever else stands at the names of its files was not
         // written by it. It goes, and each file is made new, never opened as it is: a named pipe there

@@ -6,6 +6,7 @@
 
 #include "MP_buffers.h"
 #include "MP_preview.h"
+#include "MP_render.h"
 #include "colourprofile.h"
 #include "cropdata.h"
 #include "exposure.h"
@@ -326,7 +327,8 @@ void HDRMainWindow::ExportVideo(int jpegQuality, QString author, QString title) 
     caption.strCaption = webmovie::CaptionText(title, author);
 
     // Each frame sits centred on the black canvas. A player shows the frames as sRGB whatever profile they
-    // carry: frames of a wider space are converted as the screen shows them, and say sRGB.
+    // carry (the primaries of BT.709): frames of a wider space are converted as the screen shows them, and
+    // say sRGB.
     std::vector<unsigned short>& canvas = frames.Extra();
     const QSize fitted = frames.Size();
     const int left = webmovie::MovieFrameLeft(fitted), top = webmovie::MovieFrameTop(fitted);
@@ -340,7 +342,7 @@ void HDRMainWindow::ExportVideo(int jpegQuality, QString author, QString title) 
             std::memcpy(&canvas[(size_t(y + top) * webmovie::kCanvasWidth + size_t(left)) * 3],
                         frame + size_t(y) * row, row * sizeof(unsigned short));
         if (toPlayer)
-            webmovie::ToPlayerColours(canvas.data(), canvas.size() / 3, *toPlayer);
+            MP_UI_convertRGB16ForScreen(canvas.data(), canvas.size() / 3, *toPlayer);
         *size = QSize(webmovie::kCanvasWidth, webmovie::kCanvasHeight);
         return static_cast<const unsigned short*>(canvas.data());
     };

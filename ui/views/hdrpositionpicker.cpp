@@ -551,7 +551,8 @@ void HDRPositionPicker::UpdateDisplay() {
     const bool image = src != nullptr;
     MP_UI_positionBox(srcW, srcH, src, w, h, pixels.data(), &m_afValues[0][0], 0x2E00, 0x2E00, 0x2E00, !image,
                       image, m_eMode == eModePosition, m_eMode == eModeLine, m_eMode == eModeTriangle,
-                      m_eMode == eModeCurve, m_eMode == eModeColor, int(m_uiPositionType));
+                      m_eMode == eModeCurve, m_eMode == eModeColor, int(m_uiPositionType),
+                      SeriesDisplayConversion());
     QImage picture(reinterpret_cast<const uchar*>(pixels.data()), w, h, 4 * w, QImage::Format_ARGB32);
     HDRPixmapCreator creator(&picture);
     m_pPictureLabel->setPixmap(creator.m_Pixmap);

@@ -656,9 +656,11 @@ void HDRRAWDevelopmentWindow::UpdateOpenPictureNote() {
         return;
     }
     QString kept;
-    if (space == colourprofile::SPACE_ADOBE_RGB || space == colourprofile::SPACE_PROPHOTO_RGB)
+    // pixels converted from their files' own profile into sRGB are in the list's sRGB
+    if (space == colourprofile::SPACE_ADOBE_RGB || space == colourprofile::SPACE_PROPHOTO_RGB ||
+        space == colourprofile::SPACE_SRGB)
         kept = tr("Das geöffnete Bild bleibt, wie es ist, im Farbraum %1.")
-                   .arg(m_pColorSpaceCombo->itemText(space));
+                   .arg(m_pColorSpaceCombo->itemText(space == colourprofile::SPACE_SRGB ? 0 : space));
     else if (space == colourprofile::SPACE_SOURCE)
         kept = tr("Das geöffnete Bild bleibt, wie es ist, im Farbraum seiner Bilddateien (meist sRGB).");
     else
