@@ -251,6 +251,7 @@ void HDRBatchWindow::stopImageLoading() {
     m_uiRunningLoadThreads = 0;
     m_SourceFaults.clear();
     m_LeftOut = SLeftOut();
+    m_bLeftOutTold = false;
     m_bLoading = false;
     m_pProgressBar->setValue(0);
     m_pProgressBar->setEnabled(false);
@@ -416,7 +417,11 @@ void HDRBatchWindow::showLeftOutLog() {
     for (const SMessage& fault : std::as_const(m_SourceFaults))
         HDRProgressThread::AddMessage(fault);
     // an error, so that the window waits with its log open until the photographer has read it
-    HDRProgressThread::AddMessage(PROGRESS_BATCH, noSeriesText(), PROGRESS_ERROR);
+    HDRProgressThread::AddMessage(PROGRESS_BATCH,
+                                  m_BatchExposures.isEmpty()
+                                      ? noSeriesText()
+                                      : tr("Nicht in die Liste übernommen: %1.").arg(leftOutText()),
+                                  PROGRESS_ERROR);
 }
 
 HDRBatchExposureWidget* HDRBatchWindow::addBatchExposureSeries(CExposureBatch* exposure) {
