@@ -63,6 +63,13 @@ class Stream {
         }
         return true;
     }
+    // the next n bytes, fewer at the end of the file
+    QByteArray read(uint64_t n) {
+        QByteArray bytes;
+        for (int c; n > 0 && (c = next()) >= 0; --n)
+            bytes.append(char(c));
+        return bytes;
+    }
     // how many bytes were passed since the start
     uint64_t taken() const { return m_taken; }
 
@@ -247,13 +254,27 @@ int64_t pictFixedLength(uint32_t op) {
     return -1;
 }
 
+// How many bytes a row coded in runs of PackBits unpacks to: a header byte h below 128 is followed by h + 1
+// units as they are, one above 128 by one unit repeated 257 - h times (128 is nothing).
+uint64_t unpackedLength(const QByteArray& coded, uint64_t unit) {
+    uint64_t length = 0;
+    for (qsizetype at = 0; at < coded.size();) {
+        const int h = uint8_t(coded[at++]);
+        const uint64_t count = h < 128 ? uint64_t(h) + 1 : h > 128 ? uint64_t(257 - h) : 0;
+        length += count * unit;
+        at += qsizetype(h < 128 ? count * unit : h > 128 ? unit : 0);
+    }
+    return length;
+}
+
 // A PICT file of version 2: an application's header of 512 bytes, the picture's size and frame, then
 // opcodes of two bytes, each followed by its data and a pad to an even length, up to the end opcode
 // 0x00FF. The decoder draws the pixel maps it meets and leaves what a cut file no longer holds blank,
 // without a word. Only a picture whose pixels the file ends within is damaged here: a file that lost no
 // more than the opcodes after its picture shows all of it, and one whose opcodes are not all known here
-// cannot be followed, so it is taken as it is.
-bool pictEndsEarly(QFile& file, const Head& head) {
+// cannot be followed, so it is taken as it is. The decoder unpacks each coded row into a buffer of the
+// row length the pixel map gives, without checking: a row that unpacks to more is noted in overruns.
+bool pictEndsEarly(QFile& file, const Head& head, bool* overruns = nullptr) {
     if (head.size() < 528 || head.be16(522) != 0x0011 || head.be16(524) != 0x02FF)
         return false;
     Stream in(file, 526);
@@ -327,9 +348,16 @@ bool pictEndsEarly(QFile& file, const Head& head) {
             } else if (direct && packing == 2 && pixelBits == 32) {
                 whole = in.skip(uint64_t(width) * uint64_t(components) * uint64_t(rows));
             } else {
-                // each row coded on its own, after its coded length
-                for (int64_t y = 0; whole && y < rows; ++y)
-                    whole = skip(rowBytes > 250 ? in.next16be() : int64_t(in.next()));
+                // each row coded on its own, after its coded length; 16-bit pixels in runs of two bytes
+                for (int64_t y = 0; whole && y < rows; ++y) {
+                    const int64_t length = rowBytes > 250 ? in.next16be() : int64_t(in.next());
+                    const QByteArray coded = in.read(uint64_t(std::max<int64_t>(length, 0)));
+                    whole = length >= 0 && coded.size() == length;
+                    if (overruns && unpackedLength(coded, packing == 3 ? 2 : 1) > rowBytes) {
+                        *overruns = true;
+                        return false;
+                    }
+                }
             }
             if (!whole)
                 return true;
@@ -361,6 +389,15 @@ bool iffEndsEarly(QFile& file, uint64_t size) {
 }
 
 } // namespace
+
+bool PictRowsFitTheirLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    bool overruns = false;
+    pictEndsEarly(file, Head(file, 528), &overruns);
+    return !overruns;
+}
 
 bool EndsBeforeItsPixels(const QString& path, FREE_IMAGE_FORMAT format) {
     QFile file(path);

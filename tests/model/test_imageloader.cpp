@@ -272,9 +272,9 @@ TEST_F(ImageLoaderTest, BadFilesGetAMessageAndTheRestOfTheSeriesLoads) {
 // the pixels its header announces, and so is an 8-bit PCX file cut inside the palette it closes with and a
 // PICT file that ends within its pixel map; bytes after the pixels, a BMP's last row without its pad or a
 // PICT file that lost only its end opcode are no damage. The library's note about an odd header that costs
-// the picture nothing is no damage; a Photoshop file whose coded rows run past its end or its rows' length
-// is refused before the library decodes it out of bounds, and the caller names it as a file that could not
-// be loaded.
+// the picture nothing is no damage; a Photoshop file whose coded rows run past its end or its rows' length,
+// or a PICT file whose coded row unpacks past its length, is refused before the library decodes it out of
+// bounds, and the caller names it as a file that could not be loaded.
 TEST_F(ImageLoaderTest, DamagedFilesOfEveryFormatAreFlaggedAndReportedUnderTheirOwnNamesOnly) {
     MessageLog log;
     const QString damaged = "Die Bilddatei ist beschädigt oder unvollständig";
@@ -301,6 +301,7 @@ TEST_F(ImageLoaderTest, DamagedFilesOfEveryFormatAreFlaggedAndReportedUnderTheir
                      pcx = testimg::pcxFile(picture), iff = testimg::iffFile(picture, false),
                      packedIff = testimg::iffFile(picture, true);
     const QByteArray pcx8 = testimg::pcxPaletteFile(picture), pict = testimg::pictFile(picture);
+    const testimg::Image16 narrow = testimg::colourRamp(64, 48);
     QByteArray koala("\x00\x60", 2);
     for (int i = 0; i < 10001; ++i)
         koala.append(char(i * 37 % 251));
@@ -353,6 +354,9 @@ TEST_F(ImageLoaderTest, DamagedFilesOfEveryFormatAreFlaggedAndReportedUnderTheir
         {"cut in its last row.pict", pict.left(pict.size() - 40), DAMAGED},
         // the picture whole, only the end opcode after it lost
         {"without its end.pict", pict.left(pict.size() - 2), SOUND},
+        {"narrow.pict", testimg::pictFile(narrow), SOUND, 64},
+        // the library would unpack the first row past its buffer
+        {"a row past its line.pict", testimg::pictFile(narrow, true), REFUSED},
         {"sound.iff", iff, SOUND},
         {"cut.iff", cut(iff), DAMAGED},
         {"packed cut.iff", cut(packedIff), DAMAGED},

@@ -245,7 +245,9 @@ inline QByteArray pcxPaletteFile(const Image16& img) {
 /// A PICT file of version 2 as drawing programs write it: the 512 bytes of an application's header, the
 /// picture's frame, the version and header opcodes, a clip region, then one DirectBitsRect opcode with
 /// the picture in 32 bits a pixel, each row's red, green and blue planes coded in runs, and the end opcode.
-inline QByteArray pictFile(const Image16& img) {
+/// With pastItsLine the first row holds a run of 128 more bytes, which unpacks past the row's length for a
+/// picture narrower than 128 pixels.
+inline QByteArray pictFile(const Image16& img, bool pastItsLine = false) {
     using namespace otherfiles;
     const uint32_t w = uint32_t(img.width), h = uint32_t(img.height);
     QByteArray b(512, '\0');
@@ -298,6 +300,8 @@ inline QByteArray pictFile(const Image16& img) {
                 for (uint32_t i = 0; i < n; ++i)
                     row.append(char(img.px(int(x + i), int(y))[c] >> 8));
             }
+        if (pastItsLine && y == 0)
+            row.append("\x81\x7F", 2); // one byte 128 times
         if (w * 4 > 250)
             put16be(b, uint32_t(row.size()));
         else
