@@ -3,6 +3,7 @@
 #include "buildform.h"
 #include "regularfile.h"
 #include "filetext.h"
+#include "hdrdialogs.h"
 #include "programfolder.h"
 #include "userfolder.h"
 
@@ -116,6 +117,7 @@ void COptions::init() {
     }
     LoadQtCatalogue();
     m_TextLocale = m_Locale;
+    HDRFileDialog::SetShownLocale(TextLocale());
     std::printf("Selected Locale: %s\n", qPrintable(m_Locale));
     std::fflush(stdout);
     SetLocale(m_Locale);

@@ -223,7 +223,8 @@ void CLoadThread::run() {
         Report(MESSAGE_ERROR, trThread(QT_TRANSLATE_NOOP("CLoadThread", "Datei ist kein Bild")));
     } else if (!m_bLoad) {
         m_pBitmap = CheckSentinel();
-    } else if (type == FIF_PSD && !psdfile::HoldsItsPicture(m_Path)) {
+    } else if ((type == FIF_PSD && !psdfile::HoldsItsPicture(m_Path)) ||
+               (type == FIF_PICT && !shortfile::PictRowsFitTheirLines(m_Path))) {
         // left null, as a decode that failed: the library would write past its picture
         std::printf("Refused: %s does not hold the picture its header announces\n", path.constData());
     } else if (FIBITMAP* header = nullptr;

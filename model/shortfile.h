@@ -12,10 +12,17 @@ namespace shortfile {
 
 /// Whether the file at path, decoded as the given format, ends before the pixels its header announces:
 /// an uncompressed BMP, Targa, binary PNM (PBM, PGM, PPM), SGI or Photoshop picture, a Targa or PCX file
-/// whose runs give fewer pixels, an IFF file whose picture chunk runs past its end, a Koala picture
-/// shorter than its fixed size. Bytes after the pixels (a Targa's footer, anything appended) are no
+/// whose runs give fewer pixels, an 8-bit PCX picture of one plane without the whole palette it closes
+/// with, a PICT picture whose pixel map the file ends within, an IFF file whose picture chunk runs past
+/// its end, a Koala picture shorter than its fixed size. Bytes after the pixels (a Targa's footer, anything appended) are no
 /// damage, nor is a missing pad after a BMP's last row. False for every other format and for a file whose
 /// header cannot be read (its decoder says so itself).
 bool EndsBeforeItsPixels(const QString& path, FREE_IMAGE_FORMAT format);
+
+/// Whether the image library may decode the PICT file at path: its decoder unpacks each row coded in runs
+/// into a buffer of the row length the pixel map gives and trusts the runs, so a row that unpacks to more
+/// makes it write past that buffer, and the program would end. False for such a file and for one that
+/// cannot be read; true for every file whose rows fit and for one this check cannot follow.
+bool PictRowsFitTheirLines(const QString& path);
 
 } // namespace shortfile

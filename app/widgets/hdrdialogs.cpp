@@ -12,9 +12,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -90,6 +92,26 @@ void showNameLimit(QFileDialog& dialog, const QString& filter) {
     QObject::connect(&dialog, &QFileDialog::directoryEntered, hint, update);
     QObject::connect(&dialog, &QFileDialog::filterSelected, hint, update);
 }
+QLocale s_ShownLocale;
+
+// Qt's file model writes a file's size and date in the form of the system's language, whatever language
+// the program speaks: between the model and the dialog's views they are written anew in the program's.
+class CShownFileDetails : public QIdentityProxyModel {
+  public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override {
+        enum { SIZE = 1, DATE = 3 }; // the columns of the dialog's detail view
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (files && role == Qt::DisplayRole && (index.column() == SIZE || index.column() == DATE)) {
+            const QModelIndex source = mapToSource(index);
+            if (index.column() == DATE)
+                return s_ShownLocale.toString(files->lastModified(source), QLocale::ShortFormat);
+            if (!files->isDir(source)) // a folder has no size of its own
+                return s_ShownLocale.formattedDataSize(files->size(source));
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
 } // namespace
 
 QString WrapToolTip(const QString& text) {
@@ -257,11 +279,14 @@ HDRInputDialog::HDRInputDialog(QWidget* parent, const QString& title, const QStr
 
 void HDRFileDialog::SetHook(Hook hook) { s_FileDialogHook = std::move(hook); }
 
+void HDRFileDialog::SetShownLocale(const QLocale& locale) { s_ShownLocale = locale; }
+
 QStringList HDRFileDialog::Ask(QWidget* parent, SFileDialogRequest& request) {
     if (s_FileDialogHook)
         return s_FileDialogHook(request);
     if (request.kind == SFileDialogRequest::CHOOSE_FOLDER) {
         QFileDialog dialog(parent, request.title, request.start);
+        dialog.setProxyModel(new CShownFileDetails(&dialog));
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly, true);
         if (dialog.exec() != QDialog::Accepted)
@@ -270,6 +295,7 @@ QStringList HDRFileDialog::Ask(QWidget* parent, SFileDialogRequest& request) {
     }
     const bool save = request.kind == SFileDialogRequest::SAVE_FILE;
     QFileDialog dialog(parent, request.title, QString(), request.filter);
+    dialog.setProxyModel(new CShownFileDetails(&dialog));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save                                             ? QFileDialog::AnyFile
                        : request.kind == SFileDialogRequest::OPEN_FILES ? QFileDialog::ExistingFiles

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QInputDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTextBrowser>
 
@@ -148,6 +149,9 @@ class HDRFileDialog {
     /// For a path the program completed after the dialog closed: true when it does not exist or the user
     /// agrees to replace it.
     static bool ConfirmOverwrite(QWidget* parent, const QString& path);
+    /// The language whose form the dialogs write their files' sizes and dates in: the program's, set where
+    /// the program takes its language (the default locale until then).
+    static void SetShownLocale(const QLocale& locale);
 };
 
 /// The print dialog of the program (hdrprintdialog.cpp), with the same kind of seam as the file dialogs.

@@ -1198,6 +1198,10 @@
         <source>Der Name ist für das Dateisystem zu lang und wurde gekürzt</source>
         <translation>The name is too long for the file system and has been shortened</translation>
     </message>
+    <message>
+        <source>Nicht in die Liste übernommen: %1.</source>
+        <translation>Left out of the list: %1.</translation>
+    </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>

@@ -1198,6 +1198,10 @@
         <source>Der Name ist für das Dateisystem zu lang und wurde gekürzt</source>
         <translation>El nombre es demasiado largo para el sistema de archivos y se ha acortado</translation>
     </message>
+    <message>
+        <source>Nicht in die Liste übernommen: %1.</source>
+        <translation>Descartadas de la lista: %1.</translation>
+    </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>

@@ -1198,6 +1198,10 @@
         <source>Der Name ist für das Dateisystem zu lang und wurde gekürzt</source>
         <translation>Le nom est trop long pour le système de fichiers et a été raccourci</translation>
     </message>
+    <message>
+        <source>Nicht in die Liste übernommen: %1.</source>
+        <translation>Non retenues dans la liste : %1.</translation>
+    </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>

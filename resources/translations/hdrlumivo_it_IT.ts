@@ -1198,6 +1198,10 @@
         <source>Der Name ist für das Dateisystem zu lang und wurde gekürzt</source>
         <translation>Il nome è troppo lungo per il file system ed è stato accorciato</translation>
     </message>
+    <message>
+        <source>Nicht in die Liste übernommen: %1.</source>
+        <translation>Escluse dall&apos;elenco: %1.</translation>
+    </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>

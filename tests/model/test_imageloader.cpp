@@ -269,10 +269,12 @@ TEST_F(ImageLoaderTest, BadFilesGetAMessageAndTheRestOfTheSeriesLoads) {
 // the library decodes only in part with a warning (a JPEG or a TIFF cut short) is flagged and named, and
 // so is a file whose decoder reads it in part without a word (uncompressed BMP, Targa, PNM, SGI and
 // Photoshop pictures, run-length coded Targa and PCX files, IFF and Koala pictures) when it ends before
-// the pixels its header announces; bytes after the pixels, or a BMP's last row without its pad, are no
-// damage. The library's note about an odd header that costs the picture nothing is no damage; a Photoshop
-// file whose coded rows run past its end or its rows' length is refused before the library decodes it
-// out of bounds, and the caller names it as a file that could not be loaded.
+// the pixels its header announces, and so is an 8-bit PCX file cut inside the palette it closes with and a
+// PICT file that ends within its pixel map; bytes after the pixels, a BMP's last row without its pad or a
+// PICT file that lost only its end opcode are no damage. The library's note about an odd header that costs
+// the picture nothing is no damage; a Photoshop file whose coded rows run past its end or its rows' length,
+// or a PICT file whose coded row unpacks past its length, is refused before the library decodes it out of
+// bounds, and the caller names it as a file that could not be loaded.
 TEST_F(ImageLoaderTest, DamagedFilesOfEveryFormatAreFlaggedAndReportedUnderTheirOwnNamesOnly) {
     MessageLog log;
     const QString damaged = "Die Bilddatei ist beschädigt oder unvollständig";
@@ -298,6 +300,8 @@ TEST_F(ImageLoaderTest, DamagedFilesOfEveryFormatAreFlaggedAndReportedUnderTheir
     const QByteArray rawPsd = testimg::psdFile(picture, false), sgi = testimg::sgiFile(picture),
                      pcx = testimg::pcxFile(picture), iff = testimg::iffFile(picture, false),
                      packedIff = testimg::iffFile(picture, true);
+    const QByteArray pcx8 = testimg::pcxPaletteFile(picture), pict = testimg::pictFile(picture);
+    const testimg::Image16 narrow = testimg::colourRamp(64, 48);
     QByteArray koala("\x00\x60", 2);
     for (int i = 0; i < 10001; ++i)
         koala.append(char(i * 37 % 251));
@@ -340,6 +344,19 @@ TEST_F(ImageLoaderTest, DamagedFilesOfEveryFormatAreFlaggedAndReportedUnderTheir
         {"cut.sgi", cut(sgi), DAMAGED},
         {"sound.pcx", pcx, SOUND},
         {"cut.pcx", cut(pcx), DAMAGED},
+        // an 8-bit picture shows in grey without the palette it closes with
+        {"sound 8-bit.pcx", pcx8, SOUND},
+        {"with a tail 8-bit.pcx", pcx8 + QByteArray(16, '\0'), SOUND},
+        {"cut in its palette.pcx", pcx8.left(pcx8.size() - 400), DAMAGED},
+        {"cut at its palette.pcx", pcx8.left(pcx8.size() - 769), DAMAGED},
+        {"sound.pict", pict, SOUND},
+        {"cut.pict", cut(pict), DAMAGED},
+        {"cut in its last row.pict", pict.left(pict.size() - 40), DAMAGED},
+        // the picture whole, only the end opcode after it lost
+        {"without its end.pict", pict.left(pict.size() - 2), SOUND},
+        {"narrow.pict", testimg::pictFile(narrow), SOUND, 64},
+        // the library would unpack the first row past its buffer
+        {"a row past its line.pict", testimg::pictFile(narrow, true), REFUSED},
         {"sound.iff", iff, SOUND},
         {"cut.iff", cut(iff), DAMAGED},
         {"packed cut.iff", cut(packedIff), DAMAGED},

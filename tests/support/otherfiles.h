@@ -2,8 +2,8 @@
 // Image files laid out as other programs write them, which the image library's own coders never write:
 // a TIFF whose directory comes before its pixels (as cameras and most editors write it; the library puts
 // its directory last, so a copy of its own file cut short has no directory at all), and a Photoshop file
-// coded raw or run-length, and pictures of the older formats with no coder in the library (PCX, SGI, IFF)
-// or with a header of their own (PNM with a comment, Targa top-down). All hold the high bytes of an
+// coded raw or run-length, and pictures of the older formats with no coder in the library (PCX, PICT, SGI,
+// IFF) or with a header of their own (PNM with a comment, Targa top-down). All hold the high bytes of an
 // image, rows top-down unless the format wants them bottom-up.
 
 #include "testimages.h"
@@ -183,11 +183,9 @@ inline QByteArray sgiFile(const Image16& img) {
     return b;
 }
 
-/// A 24-bit PCX file: three planes of eight bits a row, run-length coded (a byte of 0xC0 or more always
-/// as a run of one).
-inline QByteArray pcxFile(const Image16& img) {
+/// The 128 bytes of a PCX header for a run-length coded picture of eight bits a plane.
+inline QByteArray pcxHeader(const Image16& img, int planes, int rowBytes) {
     using namespace otherfiles;
-    const int rowBytes = (img.width + 1) / 2 * 2;
     QByteArray b;
     b.append(char(10));
     b.append(char(5));
@@ -200,10 +198,18 @@ inline QByteArray pcxFile(const Image16& img) {
     put16le(b, 72);
     put16le(b, 72);
     b.append(QByteArray(65 - b.size(), '\0'));
-    b.append(char(3));
+    b.append(char(planes));
     put16le(b, uint32_t(rowBytes));
     put16le(b, 1);
     b.append(QByteArray(128 - b.size(), '\0'));
+    return b;
+}
+
+/// A 24-bit PCX file: three planes of eight bits a row, run-length coded (a byte of 0xC0 or more always
+/// as a run of one).
+inline QByteArray pcxFile(const Image16& img) {
+    const int rowBytes = (img.width + 1) / 2 * 2;
+    QByteArray b = pcxHeader(img, 3, rowBytes);
     for (int y = 0; y < img.height; ++y)
         for (int c = 0; c < 3; ++c)
             for (int x = 0; x < rowBytes; ++x) {
@@ -212,6 +218,99 @@ inline QByteArray pcxFile(const Image16& img) {
                     b.append(char(0xC1));
                 b.append(char(v));
             }
+    return b;
+}
+
+/// An 8-bit PCX file of one plane, run-length coded, with the 256 colours of a 6 x 6 x 6 cube in the
+/// palette of 769 bytes it closes with (a marker byte 0x0C, then red, green and blue of each colour).
+inline QByteArray pcxPaletteFile(const Image16& img) {
+    const int rowBytes = (img.width + 1) / 2 * 2;
+    QByteArray b = pcxHeader(img, 1, rowBytes);
+    const auto level = [](uint16_t v) { return v * 6 / 65536; };
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < rowBytes; ++x) {
+            const uint16_t* p = img.px(std::min(x, img.width - 1), y);
+            const uint8_t index = uint8_t(level(p[0]) * 36 + level(p[1]) * 6 + level(p[2]));
+            if (index >= 0xC0)
+                b.append(char(0xC1));
+            b.append(char(index));
+        }
+    b.append(char(0x0C));
+    for (int i = 0; i < 256; ++i)
+        for (int c : {i / 36 % 6, i / 6 % 6, i % 6})
+            b.append(char(c * 51));
+    return b;
+}
+
+/// A PICT file of version 2 as drawing programs write it: the 512 bytes of an application's header, the
+/// picture's frame, the version and header opcodes, a clip region, then one DirectBitsRect opcode with
+/// the picture in 32 bits a pixel, each row's red, green and blue planes coded in runs, and the end opcode.
+/// With pastItsLine the first row holds a run of 128 more bytes, which unpacks past the row's length for a
+/// picture narrower than 128 pixels.
+inline QByteArray pictFile(const Image16& img, bool pastItsLine = false) {
+    using namespace otherfiles;
+    const uint32_t w = uint32_t(img.width), h = uint32_t(img.height);
+    QByteArray b(512, '\0');
+    const auto rect = [&b, w, h] {
+        put16be(b, 0);
+        put16be(b, 0);
+        put16be(b, h);
+        put16be(b, w);
+    };
+    put16be(b, 0); // the size's low word, which version 2 leaves unused
+    rect();
+    put16be(b, 0x0011); // version 2
+    put16be(b, 0x02FF);
+    put16be(b, 0x0C00); // header: 24 bytes
+    put16be(b, 0xFFFE);
+    put16be(b, 0);
+    put32be(b, 0x00480000);
+    put32be(b, 0x00480000);
+    rect();
+    put32be(b, 0);
+    put16be(b, 0x001E); // the default highlight
+    put16be(b, 0x0001); // the clip region: its size and frame
+    put16be(b, 10);
+    rect();
+    put16be(b, 0x009A); // DirectBitsRect
+    put32be(b, 0x000000FF);
+    put16be(b, 0x8000 | (w * 4));
+    rect();
+    put16be(b, 0);          // the pixel map's version
+    put16be(b, 4);          // each component coded in runs of its own
+    put32be(b, 0);          // packed size
+    put32be(b, 0x00480000); // resolution
+    put32be(b, 0x00480000);
+    put16be(b, 16); // direct pixels
+    put16be(b, 32);
+    put16be(b, 3); // components
+    put16be(b, 8);
+    put32be(b, 0);
+    put32be(b, 0);
+    put32be(b, 0);
+    rect();        // source
+    rect();        // destination
+    put16be(b, 0); // copy
+    for (uint32_t y = 0; y < h; ++y) {
+        QByteArray row;
+        for (int c = 0; c < 3; ++c)
+            for (uint32_t x = 0; x < w; x += 128) {
+                const uint32_t n = std::min<uint32_t>(128, w - x);
+                row.append(char(n - 1)); // n bytes as they are
+                for (uint32_t i = 0; i < n; ++i)
+                    row.append(char(img.px(int(x + i), int(y))[c] >> 8));
+            }
+        if (pastItsLine && y == 0)
+            row.append("\x81\x7F", 2); // one byte 128 times
+        if (w * 4 > 250)
+            put16be(b, uint32_t(row.size()));
+        else
+            b.append(char(row.size()));
+        b += row;
+    }
+    if (b.size() % 2)
+        b.append('\0');
+    put16be(b, 0x00FF); // the end of the picture
     return b;
 }
 

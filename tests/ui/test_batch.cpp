@@ -751,6 +751,51 @@ TEST_P(BatchTest, PicturesLeftOutAreCountedAndNamedFileByFile) {
                                                        << watch.Logs().first().toStdString();
 }
 
+// The series browser has no status line and no run: the files it leaves out of its list (a note named
+// .jpg, a picture too small, a PICT file the image library cannot decode safely) are named in a log the
+// photographer reads once the series show, each with its reason, as the batch run's log names them. A
+// folder it takes whole shows no log.
+TEST_P(BatchTest, TheSeriesBrowserNamesTheFilesItLeavesOut) {
+    const QString folder = writeBrackets(2);
+    const auto tr = [](const char* text, int n = -1) {
+        return QCoreApplication::translate("HDRBatchWindow", text, nullptr, n);
+    };
+    open();
+    uitest::ProgressLogWatch watch;
+    inBatchWindow(m_pWindow->exposureSeriesBrowseAct, [&](HDRBatchWindow* window) {
+        choose(window->m_pSourceButton, folder);
+        EXPECT_EQ(titles().size(), 2);
+        QCoreApplication::processEvents();
+    });
+    EXPECT_TRUE(watch.Logs().isEmpty()) << watch.Logs().join("\n---\n").toStdString();
+
+    writeBytes(folder + "/note.jpg", "no picture, a note");
+    writeScene(folder, 61, {"thumb.jpg"}, 320, 213);
+    // a row that the image library would unpack past its buffer: refused before it is decoded
+    writeBytes(folder + "/wide row.pict", testimg::pictFile(testimg::colourRamp(64, 48), true));
+    watch.GrabNextAs(shot("browser_left_out_log"));
+    inBatchWindow(m_pWindow->exposureSeriesBrowseAct, [&](HDRBatchWindow* window) {
+        choose(window->m_pSourceButton, folder);
+        EXPECT_EQ(titles().size(), 2) << "the series stay";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !watch.Logs().isEmpty(); }, 60000));
+        apptest::saveScreenshot(window, shot("browser_left_out"));
+    });
+    ASSERT_EQ(watch.Logs().size(), 1) << "the log waited for the photographer, once";
+    const QString log = watch.Logs().first();
+    const QString notLoaded = QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden.");
+    for (const QString& line :
+         {"note.jpg: " + notLoaded, "wide row.pict: " + notLoaded,
+          "thumb.jpg: " +
+              tr("Das Bild misst %1 × %2 Pixel; übernommen werden nur Bilder ab %3 Pixel Breite und Höhe.")
+                  .arg(320)
+                  .arg(213)
+                  .arg(500),
+          tr("Nicht in die Liste übernommen: %1.")
+              .arg(tr("%n Bild(er) zu klein (unter %1 Pixel)", 1).arg(500) + ", " +
+                   tr("%n Bild(er) nicht lesbar", 2))})
+        EXPECT_EQ(log.count(line), 1) << line.toStdString() << "\n" << log.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(BothForms, BatchTest,
                          ::testing::Values(lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later),
                          viewstest::formName);

@@ -311,13 +311,13 @@ bool writeFloatPicture(const QString& path, FREE_IMAGE_FORMAT format, bool inval
     return saved;
 }
 
-// A damaged file of any format (a JPEG cut at 30, 70 or 98 %, a TIFF, a BMP, a Targa, a 16-bit PPM or a
-// Photoshop file cut short, whether its decoder warns or says nothing, a PNG that ends early; alone or as
-// one frame of a bracket) and floating-point files with NaN or infinity open as far as they can, and the
-// user reads why in the progress window, which waits with its log open: the damaged file's message, the
-// file that could not be loaded, or the number of invalid values replaced. The repaired picture keeps its
-// finite values: it is the picture of the same file with NaN as 0 and infinity as its brightest value,
-// not black.
+// A damaged file of any format (a JPEG cut at 30, 70 or 98 %, a TIFF, a BMP, a Targa, a 16-bit PPM, a
+// PICT or a Photoshop file cut short, an 8-bit PCX file cut inside its palette, whether its decoder warns
+// or says nothing, a PNG that ends early; alone or as one frame of a bracket) and floating-point files
+// with NaN or infinity open as far as they can, and the user reads why in the progress window, which
+// waits with its log open: the damaged file's message, the file that could not be loaded, or the number
+// of invalid values replaced. The repaired picture keeps its finite values: it is the picture of the
+// same file with NaN as 0 and infinity as its brightest value, not black.
 TEST_P(HostileInputTest, DamagedAndInvalidFilesAreToldInTheProgressWindow) {
     m_bracket = writeBracket();
     QDir().mkpath(m_dir.filePath("corpus"));
@@ -394,6 +394,13 @@ TEST_P(HostileInputTest, DamagedAndInvalidFilesAreToldInTheProgressWindow) {
     cases.push_back({"Targa cut at 60 %", {cutCopy(tga, 60)}, damaged});
     cases.push_back(
         {"one 16-bit PPM frame of a bracket cut", {ppms[0], cutCopy(ppms[1], 60), ppms[2]}, damaged});
+    cases.push_back({"PICT cut at 60 %",
+                     {cutCopy(writeFile("IMG_2.pict", testimg::pictFile(pictures[1])), 60)},
+                     damaged});
+    const QByteArray pcx = testimg::pcxPaletteFile(pictures[1]);
+    cases.push_back({"8-bit PCX cut inside its palette",
+                     {writeFile("IMG_2_cut_palette.pcx", pcx.left(pcx.size() - 400))},
+                     damaged});
     for (const auto& [name, format] :
          {std::pair{"invalid.pfm", FIF_PFM}, std::pair{"invalid.tif", FIF_TIFF}}) {
         ASSERT_TRUE(writeFloatPicture(corpus(name), format, true));

@@ -22,6 +22,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -31,8 +32,14 @@
 #include <QMenu>
 #include <QSet>
 #include <QSettings>
+#include <QFileDialog>
 #include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <QTranslator>
+#include <QTreeView>
 
 #include <memory>
 
@@ -289,5 +296,64 @@ TEST_P(ChosenLanguageTest, EachLanguageSwitchesTheWindowAndHasItsHelp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LaterForm, ChosenLanguageTest, ::testing::Values(BuildForm::Later));
+
+// Qt's file dialogs write a file's size and date in the program's language, not in the system's: the
+// photographer opens "Einzelbild laden...", goes to a folder and switches to the detail view, whose size
+// and date columns read in the form of each language the program speaks. Whatever the system's language,
+// it cannot write both the German and the American form.
+TEST(FileDialogLanguageTest, SizesAndDatesAreWrittenInTheProgramsLanguage) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QDateTime modified(QDate(2025, 3, 4), QTime(17, 6));
+    QFile picture(folder.filePath("picture.jpg"));
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    ASSERT_EQ(picture.write(QByteArray(1536, 'x')), 1536);
+    picture.close();
+    ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(picture.setFileTime(modified, QFileDevice::FileModificationTime));
+    picture.close();
+    for (const char* locale : {"de_DE", "en_US", "en_GB", "fr_FR"}) {
+        SCOPED_TRACE(locale);
+        QFile::remove(lumivo::userFolder() + "language.ini");
+        startOptions(locale);
+        HDRMainWindow window(-1, QStringList());
+        QString size, date;
+        bool seen = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || seen)
+                return;
+            seen = true;
+            dialog->setDirectory(folder.path()); // as the photographer goes there
+            QTest::mouseClick(dialog->findChild<QToolButton*>("detailModeButton"), Qt::LeftButton);
+            auto* view = dialog->findChild<QTreeView*>("treeView");
+            QModelIndex file;
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
+                        const QModelIndex at = view->model()->index(row, 0, view->rootIndex());
+                        if (at.data().toString() == "picture.jpg" && !at.siblingAtColumn(3).data().isNull())
+                            file = at;
+                    }
+                    return file.isValid();
+                },
+                20000));
+            size = file.siblingAtColumn(1).data().toString();
+            date = file.siblingAtColumn(3).data().toString();
+            apptest::saveScreenshot(dialog, QString("file_dialog_details_%1").arg(locale));
+            dialog->reject();
+        });
+        poll.start(20);
+        window.loadImageAct->trigger();
+        poll.stop();
+        ASSERT_TRUE(seen) << "the dialog opened";
+        EXPECT_EQ(size.toStdString(), QLocale(locale).formattedDataSize(1536).toStdString());
+        EXPECT_EQ(date.toStdString(), QLocale(locale).toString(modified, QLocale::ShortFormat).toStdString());
+    }
+    ASSERT_NE(QLocale("de_DE").formattedDataSize(1536), QLocale("en_US").formattedDataSize(1536));
+    QFile::remove(lumivo::userFolder() + "language.ini");
+    startOptions("en_GB"); // the English texts the other window tests expect
+}
 
 } // namespace

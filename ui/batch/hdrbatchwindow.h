@@ -234,6 +234,7 @@ class HDRBatchWindow : public HDRInfoDialog {
         int Total() const { return tooSmall + unreadable + unusable; }
     };
     SLeftOut m_LeftOut;
+    bool m_bLeftOutTold = false; ///< the series browser's log has named the files left out of this scan
     HDRBatchPreviewsThread* m_pPreviewsThread = nullptr;
     bool m_bPreviewsReady = false;
     int m_iPreviewFirst = -1, m_iPreviewSecond = -1;
@@ -319,7 +320,7 @@ class HDRBatchWindow : public HDRInfoDialog {
     /// The status once a scan has made no series: why, when files were left out.
     QString noSeriesText() const;
     /// A scan that left out every file shows why, file by file, in the log of a progress window: no run
-    /// can start to show it.
+    /// can start to show it. So does the series browser's scan that left out any file.
     void showLeftOutLog();
     /// The post-processing panel's structure assistant, or null.
     static HDRPPStructureAssistant* structureAssistant();

@@ -12,6 +12,7 @@
 #include "modelservices.h"
 #include "psdfile.h"
 #include "regularfile.h"
+#include "shortfile.h"
 
 #include <FreeImage.h>
 
@@ -110,8 +111,10 @@ void HDRBatchLoadThread::run() {
         observer(m_sPath, true);
     // the file may have been replaced since the scan: only a regular file is ever opened
     const FREE_IMAGE_FORMAT format = modelservices::ReadableFormat(m_sPath);
-    // a Photoshop file whose rows do not fit its header would make the library write past its picture
-    if (format != FIF_UNKNOWN && (format != FIF_PSD || psdfile::HoldsItsPicture(m_sPath)))
+    // a Photoshop or PICT file whose rows do not fit its header would make the library write past its
+    // picture
+    if (format != FIF_UNKNOWN && (format != FIF_PSD || psdfile::HoldsItsPicture(m_sPath)) &&
+        (format != FIF_PICT || shortfile::PictRowsFitTheirLines(m_sPath)))
         m_pBitmap = FreeImage_Load(format, modelservices::LibraryPath(m_sPath).constData(),
                                    (format == FIF_RAW || format == FIF_JPEG) ? 1 : 0);
     if (Observer observer = s_LoadObserver.load())
@@ -251,6 +254,7 @@ void HDRBatchWindow::stopImageLoading() {
     m_uiRunningLoadThreads = 0;
     m_SourceFaults.clear();
     m_LeftOut = SLeftOut();
+    m_bLeftOutTold = false;
     m_bLoading = false;
     m_pProgressBar->setValue(0);
     m_pProgressBar->setEnabled(false);
@@ -416,7 +420,11 @@ void HDRBatchWindow::showLeftOutLog() {
     for (const SMessage& fault : std::as_const(m_SourceFaults))
         HDRProgressThread::AddMessage(fault);
     // an error, so that the window waits with its log open until the photographer has read it
-    HDRProgressThread::AddMessage(PROGRESS_BATCH, noSeriesText(), PROGRESS_ERROR);
+    HDRProgressThread::AddMessage(PROGRESS_BATCH,
+                                  m_BatchExposures.isEmpty()
+                                      ? noSeriesText()
+                                      : tr("Nicht in die Liste übernommen: %1.").arg(leftOutText()),
+                                  PROGRESS_ERROR);
 }
 
 HDRBatchExposureWidget* HDRBatchWindow::addBatchExposureSeries(CExposureBatch* exposure) {

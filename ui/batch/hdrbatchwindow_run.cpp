@@ -159,6 +159,16 @@ void HDRBatchWindow::calculatePreview(quint32 uiPreviewIdx) {
 void HDRBatchWindow::previewsThreadFinished() {
     m_pProgressBar->setValue(m_pProgressBar->maximum());
     m_iPreviewFirst = m_iPreviewSecond = -1;
+    // The series browser has no status line and no run whose log could name the files it left out of its
+    // list: once its series show, a log names them, once for each time the folder is read.
+    if (m_iWindowMode != 0 && m_LeftOut.Total() > 0 && !m_bLeftOutTold) {
+        m_bLeftOutTold = true;
+        const quint64 generation = m_uiLoadGeneration;
+        QTimer::singleShot(0, this, [this, generation] {
+            if (generation == m_uiLoadGeneration && !m_bLoading)
+                showLeftOutLog();
+        });
+    }
     m_pStatusLabel->setText(
         m_LeftOut.Total() > 0 ? tr("Belichtungsreihen anpassen oder Berechnung starten. Nicht übernommen: %1")
                                     .arg(leftOutText())
