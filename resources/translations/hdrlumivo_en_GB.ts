@@ -1143,7 +1143,7 @@
     </message>
     <message>
         <source>Tooltip HDR Vorbereiten</source>
-        <translation>Set up the RAW development for the batch: alignment, de-ghosting, colour space and white balance</translation>
+        <translation>Set up the RAW development for the batch: alignment, ghost removal, colour space and white balance</translation>
     </message>
     <message>
         <source>HDR Vorbereitung:</source>
