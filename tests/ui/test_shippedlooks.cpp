@@ -3,7 +3,9 @@
 // not offer the operator; no look turns a JPEG bracket's smooth sky into tiles, specks or a stripe of a
 // colour neither of its neighbours has; none draws a halo, a bright cap or a white rim along a dark rock
 // under a bright sky, mottles that sky or, as a natural look, takes its blue; and none lights a seam along
-// a ridge or mottles a sky that the middle exposure clipped.
+// a ridge or mottles a sky that the middle exposure clipped; nor, over a wood or a cliff whose sky the middle
+// exposure holds, glows above the edge, crushes the picture to black, blows it to white or smears the leaves
+// and the rock.
 #include "document_fixture.h"
 
 #include "exposure.h"
@@ -826,9 +828,11 @@ TEST_P(ShippedLooksTest, NoShippedLookLightsASeamAlongARidgeOrMottlesAClippedSky
 // where the glow of a local operator's window peaks 13 to 16 pixels above the edge; no look may turn more
 // than 2 % of the picture pure black or pure white beyond what the merged picture has; the looks that draw
 // detail out ("Starker Kontrast", "Dramatisch", "Kräftig") keep at least the merged picture's texture
-// along the edge. The looks shipped before lit the band above the wood by 8 to 16 % in "Starker Kontrast" and
-// "Dramatisch", crushed the wood and the rock to black in "Dramatisch", blew the overcast sky to white in
-// "Kräftig" and smeared the leaves and the rock into patches in all three.
+// along the edge. The looks shipped before lit the band beside the cliff's flank in "Starker Kontrast" (its
+// worst stretch 15 to 16 % brighter) and "Dramatisch" (its band 5 to 6 %, its worst stretch 29 to 31 %),
+// crushed 10 % of the wooded hill and 2 % of the cliff to black in "Dramatisch", blew 3.4 to 3.9 % of the
+// hazy sky to white in "Kräftig" and smeared the leaves and the rock into patches in all three (their
+// texture 0.66 to 0.89 of the merged picture's).
 TEST_P(ShippedLooksTest, NoShippedLookGlowsAboveAWoodedHillOrCrushesBlowsOrSmearsIt) {
     std::vector<int> rockTop;
     const testimg::RadianceMap scene = testimg::woodedHillScene(1080, 720, 31, &rockTop);
