@@ -421,15 +421,21 @@ RadianceMap woodedHillScene(int w, int h, uint64_t seed, std::vector<int>* rockT
         start += width;
     }
     for (size_t i = 0; i < edge.size(); ++i)
-        edge[i] = std::clamp(0.56f * float(h) + 40.0f * swell[i] + 14.0f * hills[i] + edge[i] + 1.2f * leaves[i],
-                             1.0f, float(h));
+        edge[i] =
+            std::clamp(0.56f * float(h) + 40.0f * swell[i] + 14.0f * hills[i] + edge[i] + 1.2f * leaves[i],
+                       1.0f, float(h));
     // a near-white overcast sky, a little brighter high up, that the middle exposure holds just below its
     // top, darkening by 5 % at the wood; a dark green wood, about seven stops below it, of leaves three stops
     // apart
-    return skyOverTexturedGround(
-        w, h, seed, edge,
-        {{0.93f, 0.95f, 0.96f}, {0.90f, 0.91f, 0.92f}, 0.6f * float(h), 0.05f, 0.005f, {0.7f, 1.0f, 0.55f}, 3.0f},
-        rockTop);
+    return skyOverTexturedGround(w, h, seed, edge,
+                                 {{0.93f, 0.95f, 0.96f},
+                                  {0.90f, 0.91f, 0.92f},
+                                  0.6f * float(h),
+                                  0.05f,
+                                  0.005f,
+                                  {0.7f, 1.0f, 0.55f},
+                                  3.0f},
+                                 rockTop);
 }
 
 RadianceMap cliffScene(int w, int h, uint64_t seed, std::vector<int>* rockTop) {
@@ -451,10 +457,15 @@ RadianceMap cliffScene(int w, int h, uint64_t seed, std::vector<int>* rockTop) {
     }
     // a hazy blue sky, paler towards the horizon, darkening by 25 % at the rock; a dark brownish rock, about
     // five stops below it, of grains two and a half stops apart
-    return skyOverTexturedGround(
-        w, h, seed, edge,
-        {{0.60f, 0.70f, 0.87f}, {0.74f, 0.80f, 0.88f}, 0.7f * float(h), 0.25f, 0.02f, {1.1f, 1.0f, 0.85f}, 2.5f},
-        rockTop);
+    return skyOverTexturedGround(w, h, seed, edge,
+                                 {{0.60f, 0.70f, 0.87f},
+                                  {0.74f, 0.80f, 0.88f},
+                                  0.7f * float(h),
+                                  0.25f,
+                                  0.02f,
+                                  {1.1f, 1.0f, 0.85f},
+                                  2.5f},
+                                 rockTop);
 }
 
 RadianceMap coastScene(int w, int h, uint64_t seed, std::vector<int>* rockTop) {

@@ -497,8 +497,8 @@ class ShippedLooksTest : public DocumentTest {
         EXPECT_EQ(preview->Zoom(), 100);
         EXPECT_TRUE(apptest::saveScreenshot(preview, QString("shippedlooks_%1_%2").arg(name, formName())));
     }
-    /// The looks on a camera's JPEG bracket of `scene` whose ground begins in every column at rockTop, written
-    /// into the folder `name`, against the merged picture; see the tests below.
+    /// The looks on a camera's JPEG bracket of `scene` whose ground begins in every column at rockTop,
+    /// written into the folder `name`, against the merged picture; see the tests below.
     void checkLooksAlongAnEdge(const testimg::RadianceMap& scene, const std::vector<int>& rockTop,
                                const QString& name, uint64_t seed) {
         COptions::getInstance()->previewMode = false; // the looks at the size they are saved at
@@ -529,8 +529,9 @@ class ShippedLooksTest : public DocumentTest {
             ASSERT_GT(b.stretches, 40) << file;
             const SExtremes e = extremesOf(result, w, h);
             const double kept = edgeTexture(result, w, h, rockTop) / texture;
-            std::printf("%-32s band %.3f, worst stretch %.3f, black %+6.2f %%, white %+6.2f %%, texture %.2f\n",
-                        qPrintable(look), b.mean, b.worst, e.black - merged.black, e.white - merged.white, kept);
+            std::printf(
+                "%-32s band %.3f, worst stretch %.3f, black %+6.2f %%, white %+6.2f %%, texture %.2f\n",
+                qPrintable(look), b.mean, b.worst, e.black - merged.black, e.white - merged.white, kept);
             EXPECT_LE(b.mean, 1.05) << file;
             EXPECT_LE(b.worst, 1.08) << file;
             EXPECT_LE(e.black - merged.black, 2.0) << file;
