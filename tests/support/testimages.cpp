@@ -1,6 +1,7 @@
 #include "testimages.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -320,34 +321,32 @@ std::vector<float> distanceToRock(const std::vector<int>& rockTop, int h, int re
 
 namespace {
 
-// A sky over a dark, textured rock whose top edge runs along edge[x] (rows, fractional); the first rock
-// row of every column goes into rockTop. skyAt(y, c) gives the radiance of channel c of the open sky in
-// row y; close above the rock the sky darkens, as over real rocks, by the share `darkening` of its
-// radiance right at the edge, 20 pixels on by 37 % of that share; a faint cloudy texture runs through it.
-template <typename SkyAt>
-RadianceMap skyOverRock(int w, int h, uint64_t seed, const std::vector<float>& edge, SkyAt skyAt,
-                        float darkening, std::vector<int>* rockTop) {
+// A sky over dark ground whose top edge runs along edge[x] (rows, fractional); the first ground row of every
+// column goes into rockTop. skyAt(y, c) gives the radiance of channel c of the open sky in row y and
+// groundAt(i, c) that of the ground at pixel index i; close above the ground the sky darkens, as over real
+// rocks, by the share `darkening` of its radiance right at the edge, 20 pixels on by 37 % of that share; a
+// faint cloudy texture runs through it.
+template <typename SkyAt, typename GroundAt>
+RadianceMap skyOverGround(int w, int h, uint64_t seed, const std::vector<float>& edge, SkyAt skyAt,
+                          GroundAt groundAt, float darkening, std::vector<int>* rockTop) {
     RadianceMap scene(w, h);
     std::vector<int> top(static_cast<size_t>(w));
     for (int x = 0; x < w; ++x)
         top[size_t(x)] = int(std::ceil(edge[size_t(x)]));
     const std::vector<float> dist = distanceToRock(top, h, 100);
     const std::vector<float> clouds = blobNoise(w, h, seed + 1, 96);
-    const std::vector<float> stone = blobNoise(w, h, seed + 2, 24);
     for (int y = 0; y < h; ++y) {
         const float sky[3] = {skyAt(y, 0), skyAt(y, 1), skyAt(y, 2)};
         for (int x = 0; x < w; ++x) {
             const size_t i = size_t(y) * size_t(w) + size_t(x);
             float* p = scene.px(x, y);
-            // the rock's share of the pixel: its coverage of the edge row, the only softening of the edge
+            // the ground's share of the pixel: its coverage of the edge row, the only softening of the edge
             // before the camera's sharpening
             const float cover = std::clamp(float(y + 1) - edge[size_t(x)], 0.0f, 1.0f);
             const float dark = 1.0f - darkening * std::exp(-dist[i] / 20.0f);
             const float texture = 1.0f + 0.06f * (clouds[i] - 0.5f);
-            const float level = 0.003f * std::exp2(2.5f * stone[i]);
-            const float rockColour[3] = {1.1f, 1.0f, 0.85f};
             for (int c = 0; c < 3; ++c)
-                p[c] = (1.0f - cover) * sky[c] * dark * texture + cover * level * rockColour[c];
+                p[c] = (1.0f - cover) * sky[c] * dark * texture + cover * groundAt(i, c);
         }
     }
     if (rockTop)
@@ -355,7 +354,119 @@ RadianceMap skyOverRock(int w, int h, uint64_t seed, const std::vector<float>& e
     return scene;
 }
 
+// The smooth dark rock of the coast and the ridge: blobs about 24 pixels across, 2.5 stops deep.
+template <typename SkyAt>
+RadianceMap skyOverRock(int w, int h, uint64_t seed, const std::vector<float>& edge, SkyAt skyAt,
+                        float darkening, std::vector<int>* rockTop) {
+    const std::vector<float> stone = blobNoise(w, h, seed + 2, 24);
+    const float rockColour[3] = {1.1f, 1.0f, 0.85f};
+    return skyOverGround(
+        w, h, seed, edge, skyAt,
+        [&](size_t i, int c) { return 0.003f * std::exp2(2.5f * stone[i]) * rockColour[c]; }, darkening,
+        rockTop);
+}
+
+// Fine texture in 0..1, one value per pixel: blobs 8 pixels across and their quarter, half and half with
+// pixel-sized grain, as leaves or grains of rock show it.
+std::vector<float> fineTexture(int w, int h, uint64_t seed) {
+    std::vector<float> texture = blobNoise(w, h, seed, 8);
+    Rng rng(seed + 1);
+    for (float& v : texture)
+        v = 0.5f * v + 0.5f * float(rng.uniform());
+    return texture;
+}
+
+// A sky over dark ground with a fine texture: the sky in row y from skyTop at the top to skyLow at row `low`
+// and below, as the middle exposure shows it (0..1), darkened next to the ground by `darkening`; the ground
+// `level` times `colour`, its grains `stops` apart.
+struct STexturedGround {
+    std::array<float, 3> skyTop, skyLow;
+    float low, darkening, level;
+    std::array<float, 3> colour;
+    float stops;
+};
+
+RadianceMap skyOverTexturedGround(int w, int h, uint64_t seed, const std::vector<float>& edge,
+                                  const STexturedGround& g, std::vector<int>* rockTop) {
+    const std::vector<float> fine = fineTexture(w, h, seed + 3), broad = blobNoise(w, h, seed + 5, 48);
+    return skyOverGround(
+        w, h, seed, edge,
+        [&g](int y, int c) {
+            const float t = std::clamp(float(y) / g.low, 0.0f, 1.0f);
+            return std::pow(g.skyTop[size_t(c)] + (g.skyLow[size_t(c)] - g.skyTop[size_t(c)]) * t, 2.2f);
+        },
+        [&](size_t i, int c) {
+            return g.level * std::exp2(g.stops * (fine[i] - 0.5f) + (broad[i] - 0.5f)) * g.colour[size_t(c)];
+        },
+        g.darkening, rockTop);
+}
+
 } // namespace
+
+RadianceMap woodedHillScene(int w, int h, uint64_t seed, std::vector<int>* rockTop) {
+    Rng rng(seed);
+    // The hill line: a broad swell, the hills on it and the crowns of the trees, each 8 to 18 pixels wide and
+    // 3 to 9 high, their outline frayed by single leaves.
+    const std::vector<float> swell = valueNoise1(w, 300, rng), hills = valueNoise1(w, 90, rng),
+                             leaves = valueNoise1(w, 2, rng);
+    std::vector<float> edge(static_cast<size_t>(w));
+    int start = -rng.range(0, 12);
+    while (start < w) {
+        const int width = rng.range(8, 18);
+        const float height = float(rng.range(3, 9));
+        for (int x = std::max(start, 0); x < std::min(start + width, w); ++x) {
+            const float u = (float(x - start) + 0.5f) / float(width) * 2.0f - 1.0f;
+            edge[size_t(x)] = -height * std::sqrt(std::max(0.0f, 1.0f - u * u));
+        }
+        start += width;
+    }
+    for (size_t i = 0; i < edge.size(); ++i)
+        edge[i] =
+            std::clamp(0.56f * float(h) + 40.0f * swell[i] + 14.0f * hills[i] + edge[i] + 1.2f * leaves[i],
+                       1.0f, float(h));
+    // a near-white overcast sky, a little brighter high up, that the middle exposure holds just below its
+    // top, darkening by 5 % at the wood; a dark green wood, about seven stops below it, of leaves three stops
+    // apart
+    return skyOverTexturedGround(w, h, seed, edge,
+                                 {{0.93f, 0.95f, 0.96f},
+                                  {0.90f, 0.91f, 0.92f},
+                                  0.6f * float(h),
+                                  0.05f,
+                                  0.005f,
+                                  {0.7f, 1.0f, 0.55f},
+                                  3.0f},
+                                 rockTop);
+}
+
+RadianceMap cliffScene(int w, int h, uint64_t seed, std::vector<int>* rockTop) {
+    Rng rng(seed);
+    // A headland: a low shore on the left, a cliff that rises steeply to a plateau sloping a little towards
+    // the sea, its flank falling steeply (about 70 degrees) back to the low shore on the right; the outline
+    // rough, with a jagged fringe of single stones.
+    const std::vector<float> rough = valueNoise1(w, 14, rng), jagged = valueNoise1(w, 4, rng),
+                             stones = valueNoise1(w, 2, rng);
+    const float shore = 0.72f * float(h), plateau = 0.3f * float(h);
+    std::vector<float> edge(static_cast<size_t>(w));
+    for (int x = 0; x < w; ++x) {
+        const float fx = float(x) / float(w);
+        const float rise = smoothStep(0.13f, 0.2f, fx) * (1.0f - smoothStep(0.55f, 0.65f, fx));
+        const float top = plateau + 0.08f * float(h) * std::clamp((fx - 0.2f) / 0.35f, 0.0f, 1.0f);
+        edge[size_t(x)] = std::clamp(shore + (top - shore) * rise + 4.0f * rough[size_t(x)] +
+                                         1.5f * jagged[size_t(x)] + 0.8f * stones[size_t(x)],
+                                     1.0f, float(h));
+    }
+    // a hazy blue sky, paler towards the horizon, darkening by 25 % at the rock; a dark brownish rock, about
+    // five stops below it, of grains two and a half stops apart
+    return skyOverTexturedGround(w, h, seed, edge,
+                                 {{0.60f, 0.70f, 0.87f},
+                                  {0.74f, 0.80f, 0.88f},
+                                  0.7f * float(h),
+                                  0.25f,
+                                  0.02f,
+                                  {1.1f, 1.0f, 0.85f},
+                                  2.5f},
+                                 rockTop);
+}
 
 RadianceMap coastScene(int w, int h, uint64_t seed, std::vector<int>* rockTop) {
     Rng rng(seed);

@@ -98,6 +98,19 @@ RadianceMap coastScene(int w, int h, uint64_t seed, std::vector<int>* rockTop = 
 /// next to the rock (by 15 % at the edge). Lengths as in a picture 1080 pixels wide; the first rock row of
 /// every column goes into rockTop, rows above it are sky.
 RadianceMap ridgeScene(int w, int h, uint64_t seed, std::vector<int>* rockTop = nullptr);
+/// A wooded hill line under a bright overcast sky, as a camera meets it on a grey day: a rolling line of
+/// tree crowns 8 to 18 pixels wide, frayed by single leaves, of a dark green wood about seven stops below the
+/// sky whose leaves lie three stops apart in a grain of one to eight pixels, under a near-white sky that the
+/// middle exposure holds just below its top (it clips no channel). The sky darkens a little next to the wood
+/// (by 5 % at the edge). Lengths as in a picture 1080 pixels wide; the first row of the wood in every column
+/// goes into rockTop, rows above it are sky.
+RadianceMap woodedHillScene(int w, int h, uint64_t seed, std::vector<int>* rockTop = nullptr);
+/// A headland against a hazy blue sky: a low shore at both sides and a cliff between, its flanks about 70
+/// degrees steep, of a dark rock about five stops below the sky whose grains lie two and a half stops apart
+/// in a grain of one to eight pixels, right up to its rough outline. The middle exposure clips no channel of
+/// the sky, which darkens next to the rock by 25 % at the edge. Lengths as in a picture 1080 pixels wide; the
+/// first rock row of every column goes into rockTop, rows above it are sky.
+RadianceMap cliffScene(int w, int h, uint64_t seed, std::vector<int>* rockTop = nullptr);
 /// Per pixel the distance (pixels) to the nearest rock pixel of a mass that fills every column x from
 /// row rockTop[x] down: 0 in the rock, at most reach.
 std::vector<float> distanceToRock(const std::vector<int>& rockTop, int h, int reach);

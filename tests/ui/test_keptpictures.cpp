@@ -27,8 +27,8 @@ using uitest::DocumentTest;
 
 namespace {
 
-constexpr const char* kCleaning = "MP_calcPixelDeNoiseAverage"; // the looks' first row
-constexpr const char* kToneMapping = "MP_calcPixelTMfattal";    // row 2 of the dramatic look
+constexpr const char* kCleaning = "MP_calcPixelDeNoiseAverage"; // row 0 of the detailed landscape look
+constexpr const char* kToneMapping = "MP_calcPixelTMfattal";    // its row 2
 
 /// The program's own runner, counting the calls of each kernel on the window's working buffer (not those
 /// of the tiles' thumbnails).
@@ -74,7 +74,7 @@ class KeptPicturesTest : public DocumentTest {
         m_pWindow->resize(1400, 1000);
         m_pWindow->show();
         m_pWindow->highlightPostProcessingDockWidget();
-        choose("pp_v0_10_monochrome_dramatic.ini");
+        choose("pp_v0_04_landscape_detail.ini");
     }
     void TearDown() override {
         CChainCache::SetMaxPixels(m_maxPixels);
@@ -189,15 +189,15 @@ TEST_P(KeptPicturesTest, ANewMergeAnotherPresetAndAnotherSizeRunTheWholeStack) {
     ASSERT_NE(merged(), before);
     m_Runner.calls.clear();
     m_pWindow->postProcessingAct->trigger();
-    choose("pp_v0_10_monochrome_dramatic.ini");
+    choose("pp_v0_04_landscape_detail.ini");
     expectFullResult(true, "the new merged picture");
     move(2, 0.7f);
     expectFullResult(false, "row 2 after the new merge was shown once");
 
     // another preset, and back: each shows what its whole stack gives
-    choose("pp_v0_04_landscape_detail.ini");
+    choose("pp_v0_06_architecture_clear.ini");
     EXPECT_TRUE(result() == fullRun()) << "another preset";
-    choose("pp_v0_10_monochrome_dramatic.ini");
+    choose("pp_v0_04_landscape_detail.ini");
     EXPECT_TRUE(result() == fullRun()) << "the first preset again";
     m_Runner.calls.clear();
     move(2, 0.4f);

@@ -334,9 +334,11 @@ TEST_P(PostProcessingPanelTest, ChosenPresetFillsTheStackAndEachCheckBoxRecalcul
     _QListWidget* stack = p->StackList();
     EXPECT_EQ(p->CurrentPostProcessing(), preset);
     ASSERT_EQ(stack->count(), 6);
-    EXPECT_EQ(texts(stack), QStringList({ppText("Entrauschen"), ppText("kantenerhaltende Weichzeichnung"),
-                                         ppText("Tonemapping Fattal"), ppText("Local Contrast"),
-                                         ppText("Graustufenumwandlung"), ppText("Vignettierung")}));
+    EXPECT_EQ(
+        texts(stack),
+        QStringList({ppText("kantenerhaltende Weichzeichnung"), ppText("kantenerhaltende Weichzeichnung"),
+                     ppText("Tonemapping Fattal"), ppText("Local Contrast"), ppText("Graustufenumwandlung"),
+                     ppText("Helligkeit Kontrast Gamma")}));
     EXPECT_EQ(p->ChoosenFilterGroupBox()->title(), panelText("gewählte Filter") + " (6/6)");
     EXPECT_TRUE(p->windowTitle().contains(preset->GetDisplayName()));
     EXPECT_TRUE(p->PageStack()->isVisible());
@@ -558,7 +560,7 @@ TEST_P(PostProcessingPanelTest, ProjectWithAnEditedStackOpensToTheSameStackAndRe
     HDRPostProcessingDockWidget* p = panel();
     p->StackList()->setCurrentRow(3); // the local contrast
     uitest::userSets(p->ParameterSet(p->FindOperatorListItemIdxByRow(3)).sliders[1], 0.9f);
-    clickCheckBox(p->StackList(), 5); // the vignette off
+    clickCheckBox(p->StackList(), 5); // the brightness and contrast off
     const QVector<SOperator> edited = preset->m_Operators;
     const QImage result = shown();
     HDRFileDialog::SetHook(&choose);

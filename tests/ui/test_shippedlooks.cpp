@@ -3,7 +3,9 @@
 // not offer the operator; no look turns a JPEG bracket's smooth sky into tiles, specks or a stripe of a
 // colour neither of its neighbours has; none draws a halo, a bright cap or a white rim along a dark rock
 // under a bright sky, mottles that sky or, as a natural look, takes its blue; and none lights a seam along
-// a ridge or mottles a sky that the middle exposure clipped.
+// a ridge or mottles a sky that the middle exposure clipped; nor, over a wood or a cliff whose sky the middle
+// exposure holds, glows above the edge, crushes the picture to black, blows it to white or smears the leaves
+// and the rock.
 #include "document_fixture.h"
 
 #include "exposure.h"
@@ -321,19 +323,19 @@ SCoast coastOf(const unsigned short* rgb, int width, int height, const std::vect
             std::hypot(lab[1], lab[2]), cap / double(std::max(capped, 1L))};
 }
 
-// The sky just above the ridge of the mountain bracket, in 16-column stretches: per stretch the mean luma of
-// the band 3 to 12 pixels from the rock over that of the sky 40 to 80 pixels from it, in those columns and
-// the 32 on either side (a flank's sky behind lies beside it as much as above it). Stretches with too
-// little of either, and those within 32 columns of the picture's sides, are left out (0).
+// The sky just above a ridge, in 16-column stretches: per stretch the mean luma of the band 3 to `far`
+// pixels from the rock over that of the sky 40 to 80 pixels from it, in those columns and the 32 on either
+// side (a flank's sky behind lies beside it as much as above it). Stretches with too little of either, and
+// those within 32 columns of the picture's sides, are left out (0).
 std::vector<double> ridgeBand(const unsigned short* rgb, int width, int height,
-                              const std::vector<float>& distance) {
+                              const std::vector<float>& distance, float far) {
     std::vector<double> band(size_t(width), 0.0), behind(size_t(width), 0.0);
     std::vector<long> inBand(size_t(width), 0), inBehind(size_t(width), 0);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const size_t k = size_t(y) * size_t(width) + size_t(x);
             const float d = distance[k];
-            if (d >= 3.0f && d <= 12.0f) {
+            if (d >= 3.0f && d <= far) {
                 band[size_t(x)] += luma(rgb + 3 * k);
                 ++inBand[size_t(x)];
             } else if (d >= 40.0f && d < 80.0f && y >= 8) {
@@ -356,6 +358,64 @@ std::vector<double> ridgeBand(const unsigned short* rgb, int width, int height,
         stretches.push_back(nb >= 64 && ns >= 256 ? (b / double(nb)) / (s / double(ns)) : 0.0);
     }
     return stretches;
+}
+
+// A look's band above a ridge against the merged picture's, stretch by stretch (see ridgeBand): the mean of
+// the ratios, the worst one and the number of stretches that both pictures have.
+struct SBand {
+    double mean, worst;
+    int stretches;
+};
+
+SBand bandAgainst(const std::vector<double>& look, const std::vector<double>& bracket) {
+    double sum = 0, worst = 0;
+    int stretches = 0;
+    for (size_t k = 0; k < std::min(look.size(), bracket.size()); ++k)
+        if (look[k] > 0 && bracket[k] > 0) {
+            const double ratio = look[k] / bracket[k];
+            sum += ratio;
+            worst = std::max(worst, ratio);
+            ++stretches;
+        }
+    return {sum / std::max(stretches, 1), worst, stretches};
+}
+
+// The shares of a picture (per cent) that are pure black, every channel at most 2 of 255 levels, and pure
+// white, a channel at least 254 of 255.
+struct SExtremes {
+    double black, white;
+};
+
+SExtremes extremesOf(const unsigned short* rgb, int width, int height) {
+    const size_t n = size_t(width) * size_t(height);
+    long black = 0, white = 0;
+    for (size_t k = 0; k < n; ++k) {
+        const unsigned short* p = rgb + 3 * k;
+        black += std::max({p[0], p[1], p[2]}) <= 2 * 257;
+        white += std::max({p[0], p[1], p[2]}) >= 254 * 257;
+    }
+    return {100.0 * double(black) / double(n), 100.0 * double(white) / double(n)};
+}
+
+// The texture of the ground along its edge, as local contrast: the mean distance (levels) of the 3 x 3 means
+// of its luma from the 15 x 15 means, over the ground 3 to 25 rows below its edge and at least 3 columns
+// from the sky. Smoothing that flattens leaves or grains of rock into patches lowers it, and so does
+// crushing them to black; the pixel-sized grain that the cleaning takes away counts little.
+double edgeTexture(const unsigned short* rgb, int width, int height, const std::vector<int>& rockTop) {
+    const SummedArea area(lumaPlane(rgb, width, height), width, height);
+    double total = 0;
+    long n = 0;
+    for (int x = 16; x < width - 16; ++x)
+        for (int y = rockTop[size_t(x)] + 3; y <= rockTop[size_t(x)] + 25 && y < height - 8; ++y) {
+            bool inside = true;
+            for (int dx = -3; dx <= 3; ++dx)
+                inside = inside && rockTop[size_t(x + dx)] <= y - 3;
+            if (!inside)
+                continue;
+            total += std::fabs(area.mean(x, y, 1) - area.mean(x, y, 7));
+            ++n;
+        }
+    return total / double(std::max(n, 1L));
 }
 
 // Writes the high bytes of a picture as a PNG file.
@@ -436,6 +496,53 @@ class ShippedLooksTest : public DocumentTest {
         QCoreApplication::processEvents();
         EXPECT_EQ(preview->Zoom(), 100);
         EXPECT_TRUE(apptest::saveScreenshot(preview, QString("shippedlooks_%1_%2").arg(name, formName())));
+    }
+    /// The looks on a camera's JPEG bracket of `scene` whose ground begins in every column at rockTop,
+    /// written into the folder `name`, against the merged picture; see the tests below.
+    void checkLooksAlongAnEdge(const testimg::RadianceMap& scene, const std::vector<int>& rockTop,
+                               const QString& name, uint64_t seed) {
+        COptions::getInstance()->previewMode = false; // the looks at the size they are saved at
+        modelservices::SetPreviewMode(false);
+        const int w = scene.width, h = scene.height;
+        const std::vector<float> distance = testimg::distanceToRock(rockTop, h, 80);
+        const QStringList paths = writeCameraBracket(scene, name, seed, 0.0015f);
+        const std::vector<unsigned short> middle = readAsTheProgramDoes(paths[1], w, h);
+        ASSERT_EQ(middle.size(), size_t(w) * size_t(h) * 3);
+        // the open sky, at least 60 pixels from the ground: the middle exposure holds it in every channel
+        unsigned short brightest = 0;
+        for (size_t k = 0; k < distance.size(); ++k)
+            if (distance[k] >= 60.0f)
+                brightest = std::max({brightest, middle[3 * k], middle[3 * k + 1], middle[3 * k + 2]});
+        ASSERT_LT(brightest, 250 * 257) << "the middle exposure clips no channel of the sky";
+
+        const QString prefix = name.toLower() + "_";
+        const std::vector<unsigned short> source = openBracket(paths, w, h, prefix);
+        ASSERT_EQ(source.size(), size_t(w) * size_t(h) * 3);
+        const std::vector<double> bracket = ridgeBand(source.data(), w, h, distance, 25.0f);
+        const SExtremes merged = extremesOf(source.data(), w, h);
+        const double texture = edgeTexture(source.data(), w, h, rockTop);
+        std::printf("%-32s black %5.2f %%, white %5.2f %%, texture %5.2f\n", "merged bracket", merged.black,
+                    merged.white, texture);
+        eachLook(w, h, prefix, [&](HDRPresetGroupBox*, const QString& look, const unsigned short* result) {
+            const std::string file = look.toStdString();
+            const SBand b = bandAgainst(ridgeBand(result, w, h, distance, 25.0f), bracket);
+            ASSERT_GT(b.stretches, 40) << file;
+            const SExtremes e = extremesOf(result, w, h);
+            const double kept = edgeTexture(result, w, h, rockTop) / texture;
+            std::printf(
+                "%-32s band %.3f, worst stretch %.3f, black %+6.2f %%, white %+6.2f %%, texture %.2f\n",
+                qPrintable(look), b.mean, b.worst, e.black - merged.black, e.white - merged.white, kept);
+            EXPECT_LE(b.mean, 1.05) << file;
+            EXPECT_LE(b.worst, 1.08) << file;
+            EXPECT_LE(e.black - merged.black, 2.0) << file;
+            EXPECT_LE(e.white - merged.white, 2.0) << file;
+            if (look == "pp_v0_10_monochrome_dramatic" || look == "pp_v0_13_surreal_dramatic" ||
+                look == "pp_v0_14_surreal_strong") {
+                EXPECT_GE(kept, 1.0) << file;
+            }
+            if (look == "pp_v0_13_surreal_dramatic")
+                grabAtFullSize(prefix + look);
+        });
     }
     QString picturePath(const QString& name) const {
         const QString folder = apptest::outputFolder() + "/looks";
@@ -691,36 +798,52 @@ TEST_P(ShippedLooksTest, NoShippedLookLightsASeamAlongARidgeOrMottlesAClippedSky
 
     const std::vector<unsigned short> source = openBracket(paths, w, h, "ridge_");
     ASSERT_EQ(source.size(), size_t(w) * size_t(h) * 3);
-    const std::vector<double> bracket = ridgeBand(source.data(), w, h, distance);
+    const std::vector<double> bracket = ridgeBand(source.data(), w, h, distance, 12.0f);
     std::printf("%-32s band-pass %5.2f\n", "darkest exposure", camera);
     std::printf("%-32s band-pass %5.2f\n", "merged bracket",
                 bandPass(lumaPlane(source.data(), w, h), w, h, clipped));
     eachLook(w, h, "ridge_", [&](HDRPresetGroupBox*, const QString& name, const unsigned short* result) {
         const std::string look = name.toStdString();
-        const std::vector<double> band = ridgeBand(result, w, h, distance);
+        const std::vector<double> band = ridgeBand(result, w, h, distance, 12.0f);
         ASSERT_EQ(band.size(), bracket.size());
-        double sum = 0, worst = 0;
-        int stretches = 0;
-        for (size_t k = 0; k < band.size(); ++k)
-            if (band[k] > 0 && bracket[k] > 0) {
-                const double ratio = band[k] / bracket[k];
-                sum += ratio;
-                worst = std::max(worst, ratio);
-                ++stretches;
-            }
-        ASSERT_GT(stretches, 40) << look;
-        const double mean = sum / stretches;
+        const SBand b = bandAgainst(band, bracket);
+        ASSERT_GT(b.stretches, 40) << look;
         const double fine = bandPass(lumaPlane(result, w, h), w, h, clipped);
         std::printf("%-32s band %.4f, worst stretch %.4f, band-pass %5.2f (%.2f times)\n", qPrintable(name),
-                    mean, worst, fine, fine / camera);
+                    b.mean, b.worst, fine, fine / camera);
         // within half a per cent, about a level, as above
-        EXPECT_LE(mean, 1.055) << look;
-        EXPECT_LE(worst, 1.055) << look;
+        EXPECT_LE(b.mean, 1.055) << look;
+        EXPECT_LE(b.worst, 1.055) << look;
         EXPECT_LE(fine, 2.0 * camera) << look;
         // the two looks measured on the photographer's brackets, at 100 % as the preview shows them
         if (name == "pp_v0_10_monochrome_dramatic" || name == "pp_v0_14_surreal_strong")
             grabAtFullSize("ridge_" + name);
     });
+}
+
+// The looks on the two kinds of edge where the photographer's brackets showed a glow that the clipped ridge
+// above does not: a wooded hill line under a bright overcast sky and a cliff flank against a hazy blue sky,
+// both held by the middle exposure and both with the fine dark texture of leaves or rock right up to the
+// edge, at quality 75. Against the merged picture, stretch by stretch (see the ridge above): the band 3 to
+// 25 pixels above the edge may come out at most 5 % brighter on the whole and 8 % in its worst stretch,
+// where the glow of a local operator's window peaks 13 to 16 pixels above the edge; no look may turn more
+// than 2 % of the picture pure black or pure white beyond what the merged picture has; the looks that draw
+// detail out ("Starker Kontrast", "Dramatisch", "Kräftig") keep at least the merged picture's texture
+// along the edge. The looks shipped before lit the band beside the cliff's flank in "Starker Kontrast" (its
+// worst stretch 15 to 16 % brighter) and "Dramatisch" (its band 5 to 6 %, its worst stretch 29 to 31 %),
+// crushed 10 % of the wooded hill and 2 % of the cliff to black in "Dramatisch", blew 3.4 to 3.9 % of the
+// hazy sky to white in "Kräftig" and smeared the leaves and the rock into patches in all three (their
+// texture 0.66 to 0.89 of the merged picture's).
+TEST_P(ShippedLooksTest, NoShippedLookGlowsAboveAWoodedHillOrCrushesBlowsOrSmearsIt) {
+    std::vector<int> rockTop;
+    const testimg::RadianceMap scene = testimg::woodedHillScene(1080, 720, 31, &rockTop);
+    checkLooksAlongAnEdge(scene, rockTop, "HILL", 400);
+}
+
+TEST_P(ShippedLooksTest, NoShippedLookGlowsAboveACliffOrCrushesBlowsOrSmearsIt) {
+    std::vector<int> rockTop;
+    const testimg::RadianceMap scene = testimg::cliffScene(1080, 720, 37, &rockTop);
+    checkLooksAlongAnEdge(scene, rockTop, "CLIFF", 500);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, ShippedLooksTest,

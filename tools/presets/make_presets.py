@@ -12,14 +12,14 @@ shows and edits every row as it would for an operator the user adds.
 Every look begins by cleaning the merged picture: the tone mapping and the detail operators raise fine
 contrast several times, and the 8 x 8 blocks that a camera's JPEG quality 75 leaves in a smooth sky come out
 as tiles and mottle. The cleaning is "Entrauschen", followed in every look but the first two by the
-edge-preserving smoothing at a radius of 10 pixels; the two surreal looks run that smoothing twice instead.
-Where the middle exposure clips a bright sky, the merged sky is the darkest exposure's alone, with its
-blocks, and the looks that lift it most smooth wider: "Starker Kontrast" at 12.5 pixels and softer (0.4),
-"Dramatisch" twice at 12.5 pixels. The smoothing stays below a radius of 14 pixels: from there on it
+edge-preserving smoothing at a radius of 10 pixels. Where the middle exposure clips a bright sky, the merged
+sky is the darkest exposure's alone, with its blocks, and the two looks that lift it most, "Starker
+Kontrast" and "Dramatisch", run the smoothing twice at 12.5 pixels instead. Every pass of the smoothing also
+flattens the fine texture of leaves and rock into patches: no look runs more than these. The smoothing stays below a radius of 14 pixels: from there on it
 samples every second pixel, keeps the columns of one parity apart and lets the looks draw fine stripes.
 
 The tone mappings keep their micro detail at zero and their macro detail low (at most 0.3, "Starker
-Kontrast" 0.25 and "Kräftig" 0.2; only the surreal "Dramatisch" more): both lift a difference by its
+Kontrast" 0.25 and "Kräftig" 0.2; only the surreal "Dramatisch" a little more): both lift a difference by its
 square root, so a step of a sixteenth of a level comes out as specks and tiles, and a smooth sky mottles.
 The looks take their local contrast from "Local Contrast" and "Schärfen", whose gain stays in proportion
 to the difference (and "Schärfen" leaves the smallest ones alone), and their colour from the contrast of
@@ -40,9 +40,18 @@ it, so the landscape, architecture, monochrome and surreal looks take the widest
 mappings of "Detailreich", "Abendlicht", "Klare Linien", "Innenraum" and "Sepia" a small one (0.06).
 Against a sky that the middle exposure clips, the band above a ridge is where the merge mixes the
 exposures, and strong local contrast on a lightly compressed picture lights it as a seam: "Starker
-Kontrast" compresses the picture with its tone mapping at full strength and takes its contrast back from
-"Local Contrast" at full strength, "Dramatisch" compresses at 0.9; every look keeps that band within 5 %
-of the merged picture's against the sky behind it.
+Kontrast" and "Dramatisch" compress with their tone mapping at 0.8 or more and keep "Local Contrast" at 0.7;
+every look keeps that band within 5 % of the merged picture's against the sky behind it.
+
+Over a wood or a cliff that the middle exposure holds, the tone mapping's window and "Local Contrast" light
+the sky 3 to 25 pixels above the edge, more the stronger they are; a vignette darkens the sky away from the
+picture's middle, and beside a cliff's flank that reads as a glow against the sky further out; a lowered
+brightness before a steep contrast crushes a dark wood to black, and a steep contrast blows a hazy sky to
+white. So the strong looks carry no vignette: "Dramatisch" takes its dark sky from its tone mapping, and
+"Starker Kontrast", "Dramatisch" and "Kräftig" take their hardness from "Helligkeit Kontrast Gamma" at a
+contrast of 0.7 or a little more, which keeps the texture of leaves and rock that the cleaning softens; the
+two colour looks lift its gamma (0.6 and 0.63), which steepens the shadows and flattens the highlights, so
+that a dark wood keeps its leaves and a bright sky neither blows out nor mottles.
 tests/ui/test_shippedlooks.cpp measures all of this."""
 import os
 import sys
@@ -70,8 +79,9 @@ TEMPERATURE = lambda t: ("ColorTemperature", {0: t})
 # Below 0.5 the first slider darkens the edges; the colour row (1, 1, 1) keeps them free of a tint.
 VIGNETTE = lambda amount, falloff: ("Vignette", {0: amount, 1: falloff, 2: 0.7, 3: [0.5, 0.5], 4: [0, 0, 1, 1, 1]})
 GREY = ("Greyscale", {0: 0.3, 1: 0.59, 2: 0.11, 3: 0.5, 4: 0.5, 5: 0.5})
-# brightness, contrast (above 0.5 steeper, which also lifts the colours in proportion), gamma
-BASIC = lambda brightness, contrast: ("BasicTools", {0: brightness, 1: contrast, 2: 0.5})
+# brightness, contrast (above 0.5 steeper, which also lifts the colours in proportion) and gamma (above 0.5
+# lighter: it lifts the shadows and flattens the highlights)
+BASIC = lambda brightness, contrast, gamma=0.5: ("BasicTools", {0: brightness, 1: contrast, 2: gamma})
 
 CLEAN = [DENOISE(0.55), SMOOTH(0.04, 0.3)]
 CLEAN_TWICE = [SMOOTH(0.04, 0.3), SMOOTH(0.04, 0.3)]
@@ -98,19 +108,18 @@ PRESETS = [
     ("09_monochrome_sepia", 1700000011, "monochrome", "Sepia",
      CLEAN + [tm("TMmeanlog", 0.06, 0.5, 0.35, 0.3, 0.0), LOCAL(1.0, 0.45), ("Sepia", {})]),
     ("10_monochrome_dramatic", 1700000010, "monochrome", "Starker Kontrast",
-     [DENOISE(0.55), SMOOTH(0.05, 0.4), tm("TMfattal", 0.08, 1.0, 0.25, 0.25, 0.0), LOCAL(1.0, 1.0), GREY,
-      VIGNETTE(0.35, 0.15)]),
+     CLEAN_WIDER + [tm("TMfattal", 0.08, 0.8, 0.25, 0.25, 0.0), LOCAL(1.0, 0.7), GREY, BASIC(0.5, 0.7)]),
     ("11_artistic_glow", 1700000013, "artistic", "Weicher Glanz",
      CLEAN + [tm("TMmeanlog", 0.15, 0.45, 0.35, 0.3, 0.0), ("ImageBloom", {0: 0.02, 1: 0.7, 2: 0.6})]),
     ("12_artistic_bleach", 1700000012, "artistic", "Ausgebleicht",
      CLEAN + [tm("TMmeanlog", 0.12, 0.6, 0.3, 0.1, 0.0), LOCAL(0.3, 0.5),
               ("BleachBypass", {0: 0.4, 1: 0.7, 2: RISING})]),
     ("13_surreal_dramatic", 1700000008, "surreal", "Dramatisch",
-     CLEAN_WIDER + [tm("TMfattal", 0.1, 0.9, 0.5, 0.6, 0.0), LOCAL(1.0, 0.75), SHARPEN(0.8), VIGNETTE(0.3, 0.2),
-                    BASIC(0.5, 0.6)]),
+     CLEAN_WIDER + [tm("TMfattal", 0.1, 0.85, 0.5, 0.33, 0.0), LOCAL(1.0, 0.7), SHARPEN(1.0),
+                    BASIC(0.47, 0.7, 0.6)]),
     ("14_surreal_strong", 1700000007, "surreal", "Kräftig",
-     CLEAN_TWICE + [tm("TMlummeangrad", 0.08, 0.75, 0.4, 0.2, 0.0), LOCAL(1.0, 0.6), SHARPEN(0.6),
-                    INTENSITY(0.53), BASIC(0.47, 0.7)]),
+     CLEAN + [tm("TMlummeangrad", 0.08, 0.55, 0.4, 0.2, 0.0), LOCAL(1.0, 0.5), SHARPEN(0.6), INTENSITY(0.54),
+              BASIC(0.45, 0.72, 0.63)]),
 ]
 
 
