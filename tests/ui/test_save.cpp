@@ -5,6 +5,7 @@
 
 #include "MP_state.h"
 #include "app_fixture.h"
+#include "colourprofile.h"
 #include "hdrcropwindow.h"
 #include "hdrdialogs.h"
 #include "hdrmainwindow.h"
@@ -358,6 +359,40 @@ TEST_F(SaveTest, ToneMappingStageWritesThePostProcessingResult) {
         reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(merged.get(), size.height() - 1 - 3));
     EXPECT_EQ(row[4].red, m_series->GetPreviewBuffer()[(3 * size.width() + 4) * 3]);
     apptest::saveScreenshot(m_window.get(), "save_tonemapping_stage");
+}
+
+// Pictures as the image library writes 16-bit TIFF files: an ICC profile and no Exif data, which the
+// library reads back with an Exif main model that holds no tag. Their result is written in every format
+// as any other, and the TIFF and JPEG results carry the program's tags all the same.
+TEST_F(SaveTest, SixteenBitTiffPicturesWithAProfileAndNoExifSaveInEveryFormat) {
+    const QByteArray profile = colourprofile::Profile(colourprofile::SPACE_ADOBE_RGB);
+    const QString master = m_series->GetMaster()->GetFilePath();
+    {
+        Bitmap picture(FreeImage_AllocateT(FIT_RGB16, 48, 36));
+        FreeImage_CreateICCProfile(picture.get(), const_cast<char*>(profile.constData()),
+                                   long(profile.size()));
+        ASSERT_TRUE(FreeImage_Save(FIF_TIFF, picture.get(), QFile::encodeName(master).constData(), TIFF_LZW));
+        Bitmap header(modelservices::LoadHeader(master));
+        ASSERT_TRUE(header);
+        ASSERT_EQ(FreeImage_GetMetadataCount(FIMD_EXIF_MAIN, header.get()), 0u);
+    }
+    const Image merged = previewImage();
+    for (const QString ext : {".tiff", ".tif", ".tif32", ".jpg", ".png", ".jp2", ".exr", ".hdr", ".pfm"}) {
+        SCOPED_TRACE(ext.toStdString());
+        m_messages.clear();
+        s_answer = file("own" + ext);
+        m_window->saveResultImage();
+        EXPECT_TRUE(hasMessage(tr("Speichern erfolgreich"), 0, 1.f));
+        const QByteArray name = QFile::encodeName(s_answer);
+        Bitmap b(FreeImage_Load(FreeImage_GetFileType(name.constData(), 0), name.constData(), 0));
+        ASSERT_TRUE(b);
+        EXPECT_EQ(int(FreeImage_GetWidth(b.get())), merged.width);
+        EXPECT_EQ(int(FreeImage_GetHeight(b.get())), merged.height);
+        if (ext.startsWith(".tif") || ext == ".jpg") {
+            EXPECT_EQ(tagText(b.get(), FIMD_IPTC, "OriginatingProgram"),
+                      QCoreApplication::translate("Program", "VERSION_NAME"));
+        }
+    }
 }
 
 // A full disk while the user saves over a good, older result: that file keeps every byte, and the

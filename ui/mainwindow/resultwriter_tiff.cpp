@@ -87,8 +87,14 @@ bool isMainText(WORD id) {
     }
 }
 
+// Every tag of the model. For a model that is there but holds no tag, the image library's search still
+// hands out a first tag, which points at no tag at all; its TIFF reader leaves the Exif main model so for
+// a file with an ICC profile and no Exif data (as the 16-bit TIFF files it writes). So only a model with
+// tags is searched.
 template <typename F>
 void forEachTag(FIBITMAP* bitmap, FREE_IMAGE_MDMODEL model, F f) {
+    if (FreeImage_GetMetadataCount(model, bitmap) == 0)
+        return;
     FITAG* tag = nullptr;
     FIMETADATA* it = FreeImage_FindFirstMetadata(model, bitmap, &tag);
     if (!it)
