@@ -100,13 +100,13 @@ void WriteVersionIni() {
     QDir().mkpath(QDir::homePath() + "/Lumivo Series");
     QSettings entry(SettingsPath(QDir::homePath() + "/Lumivo Series/" + "/" + "HDR Lumivo Vantrel" + ".ini"),
                     QSettings::IniFormat);
-    const QString folder = QCoreApplication::applicationDirPath();
+    // a folder whose path is no valid text is recorded by a link of a readable name: the entry holds text
+    const QString folder = recordedProgramFolder();
     entry.setValue("Path", folder);
     // The program's own executable stands for the platform's program list.
     const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Executable, QDir::Name);
     for (const QString& file : files) {
-        if (!file.contains("lumivo", Qt::CaseInsensitive) ||
-            file != QFileInfo(QCoreApplication::applicationFilePath()).fileName())
+        if (!file.contains("lumivo", Qt::CaseInsensitive) || file != programFileName())
             continue;
         entry.setValue("Display_Name", isLaterForm() ? "HDR Lumivo" : "HDR Lumivo Vantrel");
         entry.setValue("Application", folder + "/" + file);

@@ -1,6 +1,7 @@
 #include "programfolder.h"
 
 #include "buildform.h"
+#include "userfolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,19 +9,21 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <climits>
 #include <memory>
 #include <mutex>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace lumivo {
 
 namespace {
 
-/// The executable's folder as the system names it: Qt's own answer holds a replacement character in
-/// place of every byte that is no valid text, and leads nowhere then.
-QByteArray executableFolderBytes() {
+/// The executable as the system names it: Qt's own answer holds a replacement character in place of
+/// every byte that is no valid text, and leads nowhere then (Qt then gives no name at all).
+QByteArray executableBytes() {
     QByteArray exe;
 #ifdef Q_OS_LINUX
     char target[PATH_MAX];
@@ -30,7 +33,20 @@ QByteArray executableFolderBytes() {
 #endif
     if (!exe.startsWith('/'))
         exe = QFile::encodeName(QCoreApplication::applicationFilePath());
+    return exe;
+}
+
+/// The executable's folder as the system names it.
+QByteArray executableFolderBytes() {
+    const QByteArray exe = executableBytes();
     return exe.left(exe.lastIndexOf('/'));
+}
+
+/// What the symbolic link points at; empty for anything else.
+QByteArray linkTarget(const QByteArray& link) {
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink(link.constData(), target, sizeof target);
+    return length > 0 && length < ssize_t(sizeof target) ? QByteArray(target, int(length)) : QByteArray();
 }
 
 /// The links made for names that are no valid text, with the names they stand for.
@@ -89,7 +105,7 @@ QString openablePath(const QByteArray& name) {
         return readable;
     const QString folder = made.folder->filePath(QString::number(++made.made));
     const QString link = folder + "/" + QFileInfo(readable).fileName();
-    if (!QDir().mkpath(folder) || ::symlink(name.constData(), QFile::encodeName(link).constData()) != 0)
+    if (!QDir().mkpath(folder) || !linkTo(name, link))
         return readable;
     made.names.append({link, name});
     return link;
@@ -104,9 +120,37 @@ QString shownPath(const QString& path) {
     return path;
 }
 
+bool linkTo(const QByteArray& target, const QString& link) {
+    const QByteArray path = QFile::encodeName(link);
+    struct stat info = {};
+    if (::lstat(path.constData(), &info) == 0) {
+        if (!S_ISLNK(info.st_mode))
+            return false;
+        if (linkTarget(path) == target)
+            return true;
+        ::unlink(path.constData());
+    }
+    // another start of the program may have made the same link meanwhile
+    return ::symlink(target.constData(), path.constData()) == 0 ||
+           (errno == EEXIST && linkTarget(path) == target);
+}
+
 QString programFolder() {
     static const QString s_Folder = openablePath(executableFolderBytes());
     return s_Folder;
+}
+
+QString programFileName() {
+    const QByteArray exe = executableBytes();
+    return QFile::decodeName(exe.mid(exe.lastIndexOf('/') + 1));
+}
+
+QString recordedProgramFolder() {
+    const QByteArray folder = executableFolderBytes();
+    if (readsAsText(folder))
+        return QCoreApplication::applicationDirPath();
+    const QString link = userFolder() + programFileName() + "-folder";
+    return linkTo(folder, link) ? link : QFile::decodeName(folder);
 }
 
 QString installationFolder() {

@@ -17,8 +17,19 @@ QString openablePath(const QByteArray& name);
 /// link's own name replaced by the name it stands for, each byte of that name that is no valid text
 /// written as \xHH. Any other path as it is.
 QString shownPath(const QString& path);
+/// Makes `link` a symbolic link to `target`, or sets a symbolic link standing there to it. Anything else
+/// of that name is left as it is (it is the user's, and is never followed). True when `link` then is a
+/// link to `target`.
+bool linkTo(const QByteArray& target, const QString& link);
 /// The running executable's folder.
 QString programFolder();
+/// The running executable's own file name.
+QString programFileName();
+/// The executable's folder by a path of valid text that leads there after the program ended too, for the
+/// files other programs read to start it (which hold text only): the folder's path as before when it reads
+/// as text; otherwise a link in the per-user folder named after the executable ("lumivo-folder"), made or
+/// set right at each call. Where something of the user's holds that name, the path as Qt reads it.
+QString recordedProgramFolder();
 /// The installation folder, where "settings", "translations", "help", "images" and "textures" lie: the
 /// folder above the executable's folder for the first program, the executable's own folder for the later.
 QString installationFolder();

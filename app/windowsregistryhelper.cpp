@@ -3,6 +3,7 @@
 #include "windowsregistryhelper.h"
 
 #include "hdrdialogs.h"
+#include "programfolder.h"
 #include "regularfile.h"
 
 #include <QDir>
@@ -98,7 +99,8 @@ QStringList packageOwners(const QString& path, const QString& pattern) {
 } // namespace
 
 WindowsRegistryHelper::WindowsRegistryHelper(const QString& executable)
-    : m_Executable(executable.isEmpty() ? QCoreApplication::applicationFilePath() : executable) {}
+    : m_Executable(executable.isEmpty() ? lumivo::recordedProgramFolder() + '/' + lumivo::programFileName()
+                                        : executable) {}
 
 void WindowsRegistryHelper::SetDatabaseTools(const QString& mimeTool, const QString& desktopTool) {
     s_MimeTool = mimeTool;

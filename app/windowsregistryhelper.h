@@ -11,7 +11,8 @@
 class WindowsRegistryHelper {
     Q_DECLARE_TR_FUNCTIONS(WindowsRegistryHelper)
   public:
-    /// The program to register; by default the running executable.
+    /// The program to register; by default the running executable, by a path of valid text (a desktop
+    /// entry holds text only: see lumivo::recordedProgramFolder).
     explicit WindowsRegistryHelper(const QString& executable = QString());
 
     /// Writes the document type (display name, icon, open command), the program's entry and, unless

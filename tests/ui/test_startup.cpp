@@ -5,6 +5,7 @@
 #include "nontextfolder.h"
 #include "hdrapplication.h"
 #include "presettext.h"
+#include "programfolder.h"
 #include "startup.h"
 #include "testimages.h"
 
@@ -18,6 +19,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <climits>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -137,6 +140,8 @@ TEST_P(StartupTest, InitializeAndExitWritesTheFamilyEntryOnly) {
     EXPECT_EQ(entry.value("Version_Build").toInt(), GetParam().build);
     EXPECT_EQ(entry.value("Path").toString(), QFileInfo(GetParam().exe).absolutePath());
     EXPECT_FALSE(QFile::exists(userFile("startup.log")));
+    // a folder whose path is text needs no link of a readable name
+    EXPECT_FALSE(QFileInfo(userFile(QFileInfo(GetParam().exe).fileName() + "-folder")).isSymLink());
     // Only the later form takes the installer's language.
     EXPECT_EQ(QFile::exists(userFile("language.ini")), QByteArray(GetParam().name) == "Later");
 }
@@ -570,15 +575,85 @@ TEST_P(StartupTest, StartsFromAFolderWhoseNameIsNoValidText) {
     const QString log = waitForStart(process);
     if (log.isEmpty()) {
         QFile written(userFile("startup.log"));
-        ADD_FAILURE() << "the start failed; its log: "
-                      << (written.open(QIODevice::ReadOnly) ? written.readAll().right(2000) : QByteArray())
-                             .constData()
-                      << "\nits output: " << process.peek(process.bytesAvailable()).right(2000).constData();
+        ADD_FAILURE()
+            << "the start failed; its log: "
+            << (written.open(QIODevice::ReadOnly) ? written.readAll().right(2000) : QByteArray()).constData()
+            << "\nits output: " << process.peek(process.bytesAvailable()).right(2000).constData();
     }
     EXPECT_TRUE(log.contains(QRegularExpression("\nfilmtypes: kein Filmtyp, \\w"))) << log.toStdString();
     EXPECT_TRUE(stop(process)) << "the end was held";
     EXPECT_TRUE(QFileInfo(bin + "/" + name).isExecutable());
     EXPECT_TRUE(QFileInfo(data + "/settings/filmtypes.xml").isFile());
+
+    // The family entry and the desktop entry hold text only: they name the program by a path of text
+    // that leads to the real executable.
+    const auto resolved = [](const QString& path) {
+        char real[PATH_MAX];
+        return ::realpath(QFile::encodeName(path).constData(), real) ? QByteArray(real) : QByteArray();
+    };
+    const QByteArray program = resolved(filled + "/bin/" + name);
+    ASSERT_TRUE(program.startsWith(installation + "/bin/")) << program.constData();
+    const auto familyEntry = [this] {
+        const QSettings entry(m_Home.path() + "/Lumivo Series/HDR Lumivo Vantrel.ini", QSettings::IniFormat);
+        return std::pair{entry.value("Path").toString(), entry.value("Application").toString()};
+    };
+    const auto [folder, application] = familyEntry();
+    QStringList recorded = {folder, application};
+    if (later) {
+        const QString entry = QString::fromUtf8([&] {
+            QFile file(dataHome() + "/applications/" + name + ".desktop");
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }());
+        const QRegularExpressionMatch exec = QRegularExpression("\nExec=\"([^\"]*)\" %f\n").match(entry);
+        ASSERT_TRUE(exec.hasMatch()) << entry.toStdString();
+        recorded << exec.captured(1);
+    }
+    for (const QString& path : recorded)
+        EXPECT_TRUE(lumivo::readsAsText(QFile::encodeName(path)) &&
+                    !path.contains(QChar::ReplacementCharacter))
+            << path.toStdString();
+    EXPECT_EQ(resolved(folder), installation + "/bin");
+    for (const QString& path : recorded.mid(1))
+        EXPECT_EQ(resolved(path), program) << path.toStdString();
+
+    // A file of the user's under the link's name stays as it is; the entry then says what it can.
+    const QString link = userFile(name + "-folder");
+    ASSERT_TRUE(QFileInfo(link).isSymLink());
+    ASSERT_TRUE(QFile::remove(link));
+    QFile mine(link);
+    ASSERT_TRUE(mine.open(QIODevice::WriteOnly) && mine.write("mine") == 4);
+    mine.close();
+    QProcess again;
+    startWithBytes(again, {"-InitializeAndExit"}, installation + "/bin/" + QFile::encodeName(name));
+    ASSERT_TRUE(again.waitForFinished(kHangGuardMs));
+    EXPECT_EQ(again.exitCode(), 0);
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+    ASSERT_TRUE(mine.open(QIODevice::ReadOnly));
+    EXPECT_EQ(mine.readAll(), "mine");
+    EXPECT_EQ(familyEntry().first, QFile::decodeName(installation + "/bin"));
+}
+
+// The program's lasting link follows a moved installation; whatever else holds its name is the user's.
+TEST(ProgramLinkTest, ALinkIsMadeOrSetRightAndNothingElseIsTouched) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray moved = QFile::encodeName(dir.filePath("moved"));
+    ASSERT_TRUE(QFile::link(dir.filePath("former"), dir.filePath("stale")));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("folder")));
+    QFile file(dir.filePath("file"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("mine") == 4);
+    file.close();
+    for (const char* name : {"new", "stale"}) {
+        EXPECT_TRUE(lumivo::linkTo(moved, dir.filePath(name))) << name;
+        EXPECT_EQ(QFileInfo(dir.filePath(name)).symLinkTarget(), QFile::decodeName(moved)) << name;
+    }
+    for (const char* name : {"folder", "file"}) {
+        EXPECT_FALSE(lumivo::linkTo(moved, dir.filePath(name))) << name;
+        EXPECT_FALSE(QFileInfo(dir.filePath(name)).isSymLink()) << name;
+    }
+    EXPECT_TRUE(QFileInfo(dir.filePath("folder")).isDir());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "mine");
 }
 
 TEST(StartArgumentsTest, RelativePathsAreTakenFromTheCallersFolder) {
