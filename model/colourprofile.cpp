@@ -236,7 +236,9 @@ void Attach(FIBITMAP* bitmap, int space, FIBITMAP* master, bool linear) {
         FreeImage_CreateICCProfile(bitmap, const_cast<char*>(profile.constData()), long(profile.size()));
 }
 
-QByteArray ForeignProfile(FIBITMAP* bitmap) {
+QByteArray EmbeddedProfile(FIBITMAP* bitmap, int* space) {
+    if (space)
+        *space = SPACE_UNKNOWN;
     const FIICCPROFILE* icc = bitmap ? FreeImage_GetICCProfile(bitmap) : nullptr;
     if (!isRGBProfile(icc))
         return QByteArray();
@@ -244,14 +246,19 @@ QByteArray ForeignProfile(FIBITMAP* bitmap) {
     cmsHPROFILE profile = cmsOpenProfileFromMem(data.constData(), cmsUInt32Number(data.size()));
     if (!profile)
         return QByteArray();
-    bool foreign = true;
-    for (int space : {SPACE_SOURCE, SPACE_ADOBE_RGB, SPACE_PROPHOTO_RGB})
-        foreign = foreign && !describesSpace(profile, space);
-    cmsHTRANSFORM usable = foreign ? transformInto(profile, SPACE_SOURCE) : nullptr;
+    int described = SPACE_UNKNOWN;
+    for (int s : {SPACE_SOURCE, SPACE_ADOBE_RGB, SPACE_PROPHOTO_RGB})
+        if (described == SPACE_UNKNOWN && describesSpace(profile, s))
+            described = s;
+    cmsHTRANSFORM usable = described != SPACE_SOURCE ? transformInto(profile, SPACE_SOURCE) : nullptr;
     if (usable)
         cmsDeleteTransform(usable);
     cmsCloseProfile(profile);
-    return usable ? data : QByteArray();
+    if (!usable)
+        return QByteArray();
+    if (space)
+        *space = described;
+    return data;
 }
 
 bool ConvertFromProfile(unsigned short* pixels, size_t count, const QByteArray& profile, int space) {

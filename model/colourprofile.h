@@ -16,8 +16,8 @@ namespace colourprofile {
 
 /// The space an exposure's pixels are in after its preparation, numbered as the RAW development's
 /// colour-space list; unknown for pixels of a project written before the space was kept. SPACE_SRGB: the
-/// pixels of a source whose own profile is none of these spaces', converted from that profile into sRGB
-/// when it was loaded (the source's space is then no longer the file's), and shown and named as sRGB.
+/// pixels of a source whose own profile is not sRGB's, converted from that profile into sRGB when it was
+/// loaded (the source's space is then no longer the file's), and shown and named as sRGB.
 enum ESpace {
     SPACE_UNKNOWN = -1,
     SPACE_SOURCE = 0,
@@ -55,15 +55,15 @@ bool Chromaticities(int space, float xy[8]);
 /// source's space and unknown ones.
 bool LinearToSRGB(int space, double m[9]);
 
-/// The embedded profile of a source's bitmap when it is an RGB profile of none of the three spaces (the
-/// preparation's own Adobe RGB and ProPhoto RGB, sRGB; recognised by their colorants and tone curves,
-/// whoever wrote the profile) that Little CMS can convert from; empty otherwise, the pixels then being
-/// taken for the spaces' numbers as they always were.
-QByteArray ForeignProfile(FIBITMAP* bitmap);
+/// The embedded profile of a source's bitmap when it is an RGB profile other than sRGB's that Little CMS
+/// can convert from, else empty (the pixels are taken for sRGB numbers as always); `space` (may be null)
+/// receives the preparation's space it describes, Adobe RGB or ProPhoto RGB (recognised by colorants and
+/// tone curves, whoever wrote it), else unknown: a profile of none of the three spaces.
+QByteArray EmbeddedProfile(FIBITMAP* bitmap, int* space);
 
-/// Converts count 16-bit RGB pixels in place from a profile into a space's (sRGB for the source's space),
-/// as a colour-managed viewer shows them (relative colorimetric; colours the space cannot hold are
-/// clipped); false, with the pixels untouched, when the profile cannot be used.
+/// Converts count 16-bit RGB pixels in place from a profile into a space's (sRGB for the source's space and
+/// SPACE_SRGB), as a colour-managed viewer shows them (relative colorimetric; colours the space cannot hold
+/// are clipped); false, with the pixels untouched, when the profile cannot be used.
 bool ConvertFromProfile(unsigned short* pixels, size_t count, const QByteArray& profile, int space);
 
 /// How display pictures show pixels of a space on the screen (taken for sRGB), as a colour-managed viewer

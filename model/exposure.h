@@ -256,9 +256,9 @@ class CExposure : public IExposure {
     /// The preparation chain of a new or reloaded image on the full buffer; false when it stops early
     /// (an alignment follows and rebuilds the preview).
     bool PrepareRAW();
-    /// Converts the full buffer, just read from the bitmap, from the bitmap's own profile into the working
-    /// space (colourprofile::ESpace) when that profile is none of the spaces' (colourprofile::
-    /// ForeignProfile); the space the pixels are then in, else unknown (the pixels are the file's numbers).
+    /// Converts the full buffer from the bitmap's profile, not sRGB's (colourprofile::EmbeddedProfile), into
+    /// the working space (SPACE_SOURCE: none chosen, sRGB for a profile of none of the spaces; Adobe RGB
+    /// and ProPhoto RGB pixels stay as they are with it or none chosen); the space then, else unknown.
     int convertFromOwnProfile(FIBITMAP* bitmap, int working);
 
     QString m_FilePath;
@@ -290,7 +290,7 @@ class CExposure : public IExposure {
     bool m_bSynthesisedInPreviewMode;
     bool m_bDamaged = false;
     int m_iColourSpace = -1; // colourprofile::SPACE_UNKNOWN
-    // the space the file's own profile converted the pixels into (colourprofile::ESpace), or unknown
+    // the space the file's own profile put the pixels in (colourprofile::ESpace), or unknown
     int m_iProfileSpace = -1;
     unsigned short* m_pDecodedPlane = nullptr;
     projectdata::SCodedSource m_CodedSource;

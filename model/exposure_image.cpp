@@ -364,7 +364,8 @@ bool CExposureBatch::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance
     if (!bitmap || !FreeImage_HasPixels(bitmap) || !IsLargeEnough(bitmap) || !CreateBuffer())
         return false;
     own_FreeImage_ConvertToRGB16(bitmap, m_pBuffer, true);
-    // no RAW development here: the file's numbers, or sRGB from a profile of the file's own
+    // no RAW development here: the file's numbers (in Adobe RGB or ProPhoto RGB when its profile is one of
+    // those), or sRGB from another profile of the file's own
     const int own = convertFromOwnProfile(bitmap, colourprofile::SPACE_SOURCE);
     m_iColourSpace = own != colourprofile::SPACE_UNKNOWN ? own : colourprofile::SPACE_SOURCE;
     ReExposeRAWPrv(previewLuminance);

@@ -79,11 +79,13 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance) {
     else
         own_FreeImage_ConvertToRGB16(bitmap, m_pBuffer, true);
     std::printf("%11.4f ms own_FreeImage_ConvertToRGB16\n", MP_UI_GetTimeDifference());
-    // A source in a space of its own comes into the working space by its profile, not as sRGB numbers.
+    // A source in a profile other than sRGB's comes into the working space by its profile, not as sRGB
+    // numbers; sRGB chosen for the working space is sRGB itself, where none chosen keeps a space of ours.
     const CRAWDevelopmentOptions& raw = RAWDevelopmentOptions();
+    const bool chosen = raw.groupChecked(CRAWDevelopmentOptions::GROUP_COLORSPACE);
+    const int working = colourprofile::PreparedSpace(chosen, raw.colorSpaceIndex());
     m_iProfileSpace = convertFromOwnProfile(
-        bitmap, colourprofile::PreparedSpace(raw.groupChecked(CRAWDevelopmentOptions::GROUP_COLORSPACE),
-                                             raw.colorSpaceIndex()));
+        bitmap, chosen && working == colourprofile::SPACE_SOURCE ? colourprofile::SPACE_SRGB : working);
     // the decoded picture is in our buffer now: its memory goes before the RAW steps work beside it
     FreeImage_Unload(bitmap);
     bitmap = nullptr;
@@ -98,9 +100,14 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance) {
 }
 
 int CExposure::convertFromOwnProfile(FIBITMAP* bitmap, int working) {
-    const QByteArray own = colourprofile::ForeignProfile(bitmap);
+    int described = colourprofile::SPACE_UNKNOWN;
+    const QByteArray own = colourprofile::EmbeddedProfile(bitmap, &described);
     if (own.isEmpty() || !m_pBuffer)
         return colourprofile::SPACE_UNKNOWN;
+    // pixels in Adobe RGB or ProPhoto RGB stay as they are unless another space is chosen
+    if (described != colourprofile::SPACE_UNKNOWN &&
+        (working == colourprofile::SPACE_SOURCE || working == described))
+        return described;
     MP_UI_SetTime();
     if (!colourprofile::ConvertFromProfile(m_pBuffer, size_t(m_iWidth) * size_t(m_iHeight), own, working))
         return colourprofile::SPACE_UNKNOWN;
@@ -187,7 +194,7 @@ bool CExposure::PrepareRAW() {
     std::memcpy(p->p[3], ColorSpacesRGBXYZ[0], sizeof(float) * 9);
     std::memcpy(p->p[4], ColorSpacesXYZRGB[0], sizeof(float) * 9);
     const bool convert = raw.groupChecked(CRAWDevelopmentOptions::GROUP_COLORSPACE);
-    // pixels converted from their file's own profile are in the working space already
+    // pixels their file's own profile put in a space are in the working space already (or none is chosen)
     if (convert && m_iProfileSpace == colourprofile::SPACE_UNKNOWN) {
         const int i = raw.colorSpaceIndex();
         std::memcpy(p->p[4], ColorSpacesXYZRGB[i], sizeof(float) * 9);

@@ -57,24 +57,17 @@ TEST_F(ColourSpaceTest, PreparationRecordsTheSpaceItConvertedInto) {
     EXPECT_EQ(batch.GetColourSpace(), colourprofile::SPACE_SOURCE);
 }
 
-/// An RGB matrix profile of the primaries (red, green, blue, then the white, as CIE xy) under one gamma.
-QByteArray matrixProfile(const double xy[8], double gamma) {
-    const cmsCIExyY white = {xy[6], xy[7], 1.0};
-    const cmsCIExyYTRIPLE primaries = {{xy[0], xy[1], 1.0}, {xy[2], xy[3], 1.0}, {xy[4], xy[5], 1.0}};
-    cmsToneCurve* curve = cmsBuildGamma(nullptr, gamma);
-    cmsToneCurve* curves[3] = {curve, curve, curve};
-    const QByteArray profile = testimg::viewer::save(cmsCreateRGBProfile(&white, &primaries, curves));
-    cmsFreeToneCurve(curve);
-    return profile;
-}
-
 // A picture whose file carries a profile of none of the three spaces is converted by it into the working
 // space (sRGB with the colour-space group off) as it is prepared, and records that space, which a project
-// keeps; one in sRGB or in a working space as another program writes it is taken by its numbers as always.
+// keeps; one in sRGB is taken by its numbers as always. One in Adobe RGB or ProPhoto RGB, as another
+// program or this one writes it, keeps its numbers and records its space with the group off or that space
+// chosen, and is converted by its profile into another chosen space (not taken for sRGB numbers).
 TEST_F(ColourSpaceTest, APictureInAProfileOfItsOwnComesIntoTheWorkingSpace) {
-    const double wide[8] = {0.70, 0.29, 0.17, 0.78, 0.13, 0.04, 0.3127, 0.3290};
-    const double adobe[8] = {0.64, 0.33, 0.21, 0.71, 0.15, 0.06, 0.3127, 0.3290};
-    const QByteArray own = matrixProfile(wide, 1.8);
+    using testimg::viewer::gammaProfile;
+    const QByteArray own = gammaProfile({0.70, 0.29, 0.17, 0.78, 0.13, 0.04, 0.3127, 0.3290}, 1.8);
+    const QByteArray othersAdobe =
+        gammaProfile({0.64, 0.33, 0.21, 0.71, 0.15, 0.06, 0.3127, 0.3290}, 563.0 / 256.0);
+    const QByteArray ourProPhoto = colourprofile::Profile(colourprofile::SPACE_PROPHOTO_RGB);
     const struct {
         const char* what;
         QByteArray profile;
@@ -86,8 +79,16 @@ TEST_F(ColourSpaceTest, APictureInAProfileOfItsOwnComesIntoTheWorkingSpace) {
         {"own, sRGB", own, true, 0, colourprofile::SPACE_SRGB, true},
         {"own, Adobe RGB", own, true, 1, colourprofile::SPACE_ADOBE_RGB, true},
         {"own, ProPhoto RGB", own, true, 2, colourprofile::SPACE_PROPHOTO_RGB, true},
-        {"another program's Adobe RGB", matrixProfile(adobe, 563.0 / 256.0), false, 1,
-         colourprofile::SPACE_SOURCE, false},
+        {"another program's Adobe RGB", othersAdobe, false, 1, colourprofile::SPACE_ADOBE_RGB, false},
+        {"another program's Adobe RGB, sRGB", othersAdobe, true, 0, colourprofile::SPACE_SRGB, true},
+        {"another program's Adobe RGB, Adobe RGB", othersAdobe, true, 1, colourprofile::SPACE_ADOBE_RGB,
+         true},
+        {"another program's Adobe RGB, ProPhoto RGB", othersAdobe, true, 2, colourprofile::SPACE_PROPHOTO_RGB,
+         true},
+        {"our ProPhoto RGB", ourProPhoto, false, 0, colourprofile::SPACE_PROPHOTO_RGB, false},
+        {"our ProPhoto RGB, sRGB", ourProPhoto, true, 0, colourprofile::SPACE_SRGB, true},
+        {"our ProPhoto RGB, Adobe RGB", ourProPhoto, true, 1, colourprofile::SPACE_ADOBE_RGB, true},
+        {"our ProPhoto RGB, ProPhoto RGB", ourProPhoto, true, 2, colourprofile::SPACE_PROPHOTO_RGB, true},
         {"sRGB, Adobe RGB", testimg::viewer::save(cmsCreate_sRGBProfile()), true, 1,
          colourprofile::SPACE_ADOBE_RGB, false},
     };
@@ -110,7 +111,7 @@ TEST_F(ColourSpaceTest, APictureInAProfileOfItsOwnComesIntoTheWorkingSpace) {
         if (c.byProfile) {
             expected = picture;
             const QByteArray to = colourprofile::Profile(c.space);
-            cmsHPROFILE in = cmsOpenProfileFromMem(own.constData(), cmsUInt32Number(own.size()));
+            cmsHPROFILE in = cmsOpenProfileFromMem(c.profile.constData(), cmsUInt32Number(c.profile.size()));
             cmsHPROFILE out = cmsOpenProfileFromMem(to.constData(), cmsUInt32Number(to.size()));
             cmsHTRANSFORM t = cmsCreateTransform(in, TYPE_RGB_16, out, TYPE_RGB_16,
                                                  INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE);
@@ -126,13 +127,17 @@ TEST_F(ColourSpaceTest, APictureInAProfileOfItsOwnComesIntoTheWorkingSpace) {
             worst = std::max(worst, std::abs(int(got.data[i]) - int(expected.data[i])));
         EXPECT_LE(worst, 64) << "of 65535";
     }
-    // the batch's small exposures, which are not developed, come into sRGB
-    CExposureBatch batch;
-    testimg::Bitmap bitmap = modeltest::toBitmap(testimg::colourRamp(640, 520), false);
-    FreeImage_CreateICCProfile(bitmap.get(), const_cast<char*>(own.constData()), long(own.size()));
-    ASSERT_TRUE(batch.Load("b.tif", bitmap.get()));
-    ASSERT_TRUE(batch.Prepare(bitmap.get(), -1.0f));
-    EXPECT_EQ(batch.GetColourSpace(), colourprofile::SPACE_SRGB);
+    // the batch's small exposures, which are not developed, come into sRGB or keep Adobe RGB
+    for (const auto& [profile, space] : {std::make_pair(own, int(colourprofile::SPACE_SRGB)),
+                                         std::make_pair(othersAdobe, int(colourprofile::SPACE_ADOBE_RGB))}) {
+        CExposureBatch batch;
+        testimg::Bitmap bitmap = modeltest::toBitmap(testimg::colourRamp(640, 520), false);
+        FreeImage_CreateICCProfile(bitmap.get(), const_cast<char*>(profile.constData()),
+                                   long(profile.size()));
+        ASSERT_TRUE(batch.Load("b.tif", bitmap.get()));
+        ASSERT_TRUE(batch.Prepare(bitmap.get(), -1.0f));
+        EXPECT_EQ(batch.GetColourSpace(), space);
+    }
 
     // a project keeps it
     modeltest::allGroupsOff(*m_raw);

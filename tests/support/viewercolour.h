@@ -73,16 +73,19 @@ inline QByteArray save(cmsHPROFILE profile) {
     return data;
 }
 
-/// A profile of linear light with the CIE xy of red, green, blue and white.
-inline QByteArray linearProfile(const std::array<double, 8>& xy) {
+/// A matrix profile with the CIE xy of red, green, blue and white under one gamma.
+inline QByteArray gammaProfile(const std::array<double, 8>& xy, double gamma) {
     const cmsCIExyY white{xy[6], xy[7], 1.0};
     const cmsCIExyYTRIPLE primaries{{xy[0], xy[1], 1.0}, {xy[2], xy[3], 1.0}, {xy[4], xy[5], 1.0}};
-    cmsToneCurve* linear = cmsBuildGamma(nullptr, 1.0);
-    cmsToneCurve* curves[3] = {linear, linear, linear};
+    cmsToneCurve* curve = cmsBuildGamma(nullptr, gamma);
+    cmsToneCurve* curves[3] = {curve, curve, curve};
     const QByteArray profile = save(cmsCreateRGBProfile(&white, &primaries, curves));
-    cmsFreeToneCurve(linear);
+    cmsFreeToneCurve(curve);
     return profile;
 }
+
+/// A profile of linear light with the CIE xy of red, green, blue and white.
+inline QByteArray linearProfile(const std::array<double, 8>& xy) { return gammaProfile(xy, 1.0); }
 constexpr std::array<double, 8> kSRGBPrimaries = {0.64, 0.33, 0.30, 0.60, 0.15, 0.06, 0.3127, 0.3290};
 
 /// The ICC profile of a JPEG 2000 file's colour box; sRGB for the enumerated sRGB space, empty for

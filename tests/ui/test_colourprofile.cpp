@@ -660,13 +660,7 @@ TEST_P(ColourProfileTest, TheToolsShowAPictureOfAWideSpaceAsThePreviewDoes) {
 
 /// A profile of none of the three spaces: wide primaries on a D65 white under a gamma of 1.8.
 QByteArray profileOfItsOwn() {
-    const cmsCIExyY white = {0.3127, 0.3290, 1.0};
-    const cmsCIExyYTRIPLE primaries = {{0.70, 0.29, 1.0}, {0.17, 0.78, 1.0}, {0.13, 0.04, 1.0}};
-    cmsToneCurve* gamma = cmsBuildGamma(nullptr, 1.8);
-    cmsToneCurve* curves[3] = {gamma, gamma, gamma};
-    const QByteArray profile = testimg::viewer::save(cmsCreateRGBProfile(&white, &primaries, curves));
-    cmsFreeToneCurve(gamma);
-    return profile;
+    return testimg::viewer::gammaProfile({0.70, 0.29, 0.17, 0.78, 0.13, 0.04, 0.3127, 0.3290}, 1.8);
 }
 
 /// The picture's 16-bit values converted from one profile into another, as Little CMS converts them.
@@ -764,81 +758,116 @@ std::vector<cmsCIELab> viewedPatches(const QString& path, QString* description,
 // TIFF, says the colours of the same bracket converted into the working space beforehand (by Little CMS)
 // and merged as it is, and names its space as the files of sources without a profile prepared in that
 // space do: sRGB as the files' default, Adobe RGB and ProPhoto RGB by their primaries, chromaticities
-// and ICC profile, and in linear sRGB in PFM.
+// and ICC profile, and in linear sRGB in PFM. So does a bracket in Adobe RGB (as another program writes
+// it) or in ProPhoto RGB (as this program writes it): it stays in its space with the colour-space group off
+// or that space chosen, and is converted by its profile into another chosen space, sRGB included.
 TEST_P(ColourProfileTest, ASourceInAProfileOfItsOwnIsSavedInTheWorkingSpace) {
     const QByteArray own = profileOfItsOwn();
+    // Adobe RGB (1998) as other programs write it, under its own gamma of 563 / 256
+    const QByteArray othersAdobe =
+        testimg::viewer::gammaProfile({0.64, 0.33, 0.21, 0.71, 0.15, 0.06, 0.3127, 0.3290}, 563.0 / 256.0);
+    const QByteArray ourProPhoto = colourprofile::Profile(colourprofile::SPACE_PROPHOTO_RGB);
     const char* const endings[] = {".hdr", ".pfm", ".exr", ".tiff"};
+    const int sRGBChosen = -1; // the colour-space group on with sRGB chosen; SPACE_SOURCE: the group off
     const struct {
+        const char* source;
+        const QByteArray& profile;
         int space, loaded;
-    } cases[] = {{colourprofile::SPACE_SOURCE, colourprofile::SPACE_SRGB},
-                 {colourprofile::SPACE_ADOBE_RGB, colourprofile::SPACE_ADOBE_RGB},
-                 {colourprofile::SPACE_PROPHOTO_RGB, colourprofile::SPACE_PROPHOTO_RGB}};
+    } cases[] = {
+        {"own", own, colourprofile::SPACE_SOURCE, colourprofile::SPACE_SRGB},
+        {"own", own, colourprofile::SPACE_ADOBE_RGB, colourprofile::SPACE_ADOBE_RGB},
+        {"own", own, colourprofile::SPACE_PROPHOTO_RGB, colourprofile::SPACE_PROPHOTO_RGB},
+        {"adobe", othersAdobe, colourprofile::SPACE_SOURCE, colourprofile::SPACE_ADOBE_RGB},
+        {"adobe", othersAdobe, sRGBChosen, colourprofile::SPACE_SRGB},
+        {"adobe", othersAdobe, colourprofile::SPACE_PROPHOTO_RGB, colourprofile::SPACE_PROPHOTO_RGB},
+        {"prophoto", ourProPhoto, colourprofile::SPACE_SOURCE, colourprofile::SPACE_PROPHOTO_RGB},
+        {"prophoto", ourProPhoto, colourprofile::SPACE_ADOBE_RGB, colourprofile::SPACE_ADOBE_RGB},
+        {"prophoto", ourProPhoto, colourprofile::SPACE_PROPHOTO_RGB, colourprofile::SPACE_PROPHOTO_RGB}};
+    const auto prepareIn = [&](int space) {
+        openPreparingIn(space == sRGBChosen ? colourprofile::SPACE_SOURCE : space);
+        if (space == sRGBChosen)
+            chooseInRAWDevelopment(0);
+    };
     // the files of a bracket without a profile prepared in each space name it
     const QStringList unprofiled = writeBracketOf(photoColourScene(240, 160), "unprofiled");
     std::map<std::pair<int, std::string>, QString> named;
-    for (const auto& c : cases) {
-        openPreparingIn(c.space);
+    for (int space :
+         {colourprofile::SPACE_SOURCE, colourprofile::SPACE_ADOBE_RGB, colourprofile::SPACE_PROPHOTO_RGB}) {
+        openPreparingIn(space);
         m_pWindow->loadExposureLatitude(unprofiled);
         for (const char* ending : endings) {
-            const QString path = m_dir.filePath(QString("unprofiled_%1%2").arg(spaceName(c.space), ending));
+            const QString path = m_dir.filePath(QString("unprofiled_%1%2").arg(spaceName(space), ending));
             m_pWindow->saveResultImage(path);
-            viewedPatches(path, &named[{c.space, ending}]);
+            viewedPatches(path, &named[{space, ending}]);
         }
     }
 
-    QStringList tagged;
-    std::vector<testimg::Image16> read;
-    QDir().mkpath(m_dir.filePath("tagged"));
+    // the camera's bracket in each source's profile
+    std::map<std::string, std::pair<QStringList, std::vector<testimg::Image16>>> brackets;
     const QByteArray camera = testimg::viewer::save(cmsCreate_sRGBProfile());
-    for (const testimg::Image16& exposure :
-         testimg::renderBracket(photoColourScene(240, 160), {-2.0f, 0.0f, 2.0f})) {
-        tagged << m_dir.filePath(QString("tagged/IMG_%1.jpg").arg(tagged.size() + 1));
-        read.push_back(writeImage(tagged.last(), convertedImage(exposure, camera, own), FIF_JPEG, own));
-        ASSERT_EQ(read.back().width, exposure.width);
+    for (const auto& c : cases) {
+        auto& [tagged, read] = brackets[c.source];
+        if (!tagged.isEmpty())
+            continue;
+        QDir().mkpath(m_dir.filePath(QString("tagged_%1").arg(c.source)));
+        for (const testimg::Image16& exposure :
+             testimg::renderBracket(photoColourScene(240, 160), {-2.0f, 0.0f, 2.0f})) {
+            tagged << m_dir.filePath(QString("tagged_%1/IMG_%2.jpg").arg(c.source).arg(tagged.size() + 1));
+            read.push_back(
+                writeImage(tagged.last(), convertedImage(exposure, camera, c.profile), FIF_JPEG, c.profile));
+            ASSERT_EQ(read.back().width, exposure.width);
+        }
     }
     for (const auto& c : cases) {
-        SCOPED_TRACE(spaceName(c.space).toStdString());
-        // the bracket converted into the space beforehand, merged as the numbers it holds
-        const QByteArray space = colourprofile::Profile(c.space);
+        const QString label =
+            QString("%1_%2").arg(c.source, c.space == colourprofile::SPACE_SOURCE ? "group_off"
+                                           : c.space == sRGBChosen                ? "in_srgb"
+                                                                   : "in_" + spaceName(c.space));
+        SCOPED_TRACE(label.toStdString());
+        const auto& [tagged, read] = brackets[c.source];
+        // the bracket converted into the space it comes into beforehand, merged as the numbers it holds
+        const QByteArray space = colourprofile::Profile(c.loaded);
         QStringList converted;
-        QDir().mkpath(m_dir.filePath("converted_" + spaceName(c.space)));
+        QDir().mkpath(m_dir.filePath("converted_" + label));
         for (const testimg::Image16& exposure : read) {
             converted << m_dir.filePath(
-                QString("converted_%1/IMG_%2.png").arg(spaceName(c.space)).arg(converted.size() + 1));
-            ASSERT_EQ(
-                writeImage(converted.last(), convertedImage(exposure, own, space), FIF_PNG, QByteArray())
-                    .width,
-                exposure.width);
+                QString("converted_%1/IMG_%2.png").arg(label).arg(converted.size() + 1));
+            ASSERT_EQ(writeImage(converted.last(), convertedImage(exposure, c.profile, space), FIF_PNG,
+                                 QByteArray())
+                          .width,
+                      exposure.width);
         }
         std::map<std::string, std::vector<cmsCIELab>> reference;
         openPreparingIn(colourprofile::SPACE_SOURCE);
         m_pWindow->loadExposureLatitude(converted);
         for (const char* ending : endings) {
-            const QString path = m_dir.filePath(QString("converted_%1%2").arg(spaceName(c.space), ending));
+            const QString path = m_dir.filePath(QString("converted_%1%2").arg(label, ending));
             m_pWindow->saveResultImage(path);
             const bool linear = QByteArray(ending) != ".tiff";
-            reference[ending] = viewedPatches(path, nullptr, colourprofile::Profile(c.space, linear));
+            reference[ending] = viewedPatches(path, nullptr, colourprofile::Profile(c.loaded, linear));
             ASSERT_EQ(reference[ending].size(), 4u);
         }
 
-        openPreparingIn(c.space);
+        prepareIn(c.space);
         m_pWindow->loadExposureLatitude(tagged);
         ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
         EXPECT_EQ(m_pWindow->ExposureSeries()->GetColourSpace(), c.loaded);
+        // sRGB is named as the files of the source's space name it
+        const int namedAs = c.loaded == colourprofile::SPACE_SRGB ? colourprofile::SPACE_SOURCE : c.loaded;
         for (const char* ending : endings) {
             SCOPED_TRACE(ending);
-            const QString path = m_dir.filePath(QString("tagged_%1%2").arg(spaceName(c.space), ending));
+            const QString path = m_dir.filePath(QString("tagged_%1%2").arg(label, ending));
             m_pWindow->saveResultImage(path);
             QString description;
             const std::vector<cmsCIELab> lab = viewedPatches(path, &description);
             ASSERT_EQ(lab.size(), 4u) << "the file cannot be read";
-            const QString& others = named[{c.space, ending}];
+            const QString& others = named[{namedAs, ending}];
             EXPECT_EQ(description.toStdString(), others.toStdString())
                 << "the file names its space as the others do";
             double largest = 0;
             for (size_t k = 0; k < lab.size(); ++k)
                 largest = std::max(largest, cmsCIE2000DeltaE(&lab[k], &reference[ending][k], 1, 1, 1));
-            std::printf("%-9s %-6s %-24s largest CIEDE2000 %5.2f\n", qPrintable(spaceName(c.space)), ending,
+            std::printf("%-22s %-6s %-24s largest CIEDE2000 %5.2f\n", qPrintable(label), ending,
                         qPrintable(description.section(' ', 0, -2)), largest);
             // Radiance keeps 8 bits under a shared exponent
             EXPECT_LE(largest, QByteArray(ending) == ".hdr" ? 1.0 : 0.3);
