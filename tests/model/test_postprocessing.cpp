@@ -274,14 +274,18 @@ TEST_F(PresetFileTest, ValuesBeyondTheirControlsAreBroughtIntoRangeAndSaid) {
         {"blend mode number", 5, 0, 24000, 24.0f, false},
         {"geometry mask", 6, 200, 7000, 7.0f, false},
     };
+    int number = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        writeText("range.ini", "[Operator_000000]\nKernel=MP_calcPixelSharpen\nParameter_0\\eType=" +
+        // a file of its own for each case: the settings library keeps what it read of a file and would take
+        // a rewrite of the same size within the same moment for the file it had
+        const QString name = QStringLiteral("range%1.ini").arg(number++);
+        writeText(name, "[Operator_000000]\nKernel=MP_calcPixelSharpen\nParameter_0\\eType=" +
                                    QByteArray::number(c.kind) + "\nParameter_0\\pfValues\\" +
                                    QByteArray::number(c.index + 1) + "\\uiValue=" +
                                    QByteArray::number(c.file) + "\nParameter_0\\pfValues\\size=256\n");
         CPostProcessing p;
-        p.SetSettingsPath(path("range.ini"));
+        p.SetSettingsPath(path(name));
         EXPECT_EQ(p.FromSettings(), !c.bounded);
         EXPECT_EQ(p.LastError(), c.bounded ? said : QString());
         ASSERT_EQ(p.m_Operators.size(), 1);
