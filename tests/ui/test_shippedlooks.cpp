@@ -418,6 +418,18 @@ double edgeTexture(const unsigned short* rgb, int width, int height, const std::
     return total / double(std::max(n, 1L));
 }
 
+// The mean luma (levels) of the open sky, at least 40 pixels from the ground and 8 from the top.
+double skyMean(const unsigned short* rgb, int width, const std::vector<float>& distance) {
+    double sum = 0;
+    long n = 0;
+    for (size_t k = size_t(8) * size_t(width); k < distance.size(); ++k)
+        if (distance[k] >= 40.0f) {
+            sum += luma(rgb + 3 * k);
+            ++n;
+        }
+    return sum / double(std::max(n, 1L));
+}
+
 // Writes the high bytes of a picture as a PNG file.
 void writePicture(const unsigned short* rgb, int width, int height, const QString& path) {
     QImage image(width, height, QImage::Format_RGB888);
@@ -521,17 +533,20 @@ class ShippedLooksTest : public DocumentTest {
         const std::vector<double> bracket = ridgeBand(source.data(), w, h, distance, 25.0f);
         const SExtremes merged = extremesOf(source.data(), w, h);
         const double texture = edgeTexture(source.data(), w, h, rockTop);
-        std::printf("%-32s black %5.2f %%, white %5.2f %%, texture %5.2f\n", "merged bracket", merged.black,
-                    merged.white, texture);
+        const double sky = skyMean(source.data(), w, distance);
+        std::printf("%-32s black %5.2f %%, white %5.2f %%, texture %5.2f, sky %5.1f\n", "merged bracket",
+                    merged.black, merged.white, texture, sky);
         eachLook(w, h, prefix, [&](HDRPresetGroupBox*, const QString& look, const unsigned short* result) {
             const std::string file = look.toStdString();
             const SBand b = bandAgainst(ridgeBand(result, w, h, distance, 25.0f), bracket);
             ASSERT_GT(b.stretches, 40) << file;
             const SExtremes e = extremesOf(result, w, h);
             const double kept = edgeTexture(result, w, h, rockTop) / texture;
-            std::printf(
-                "%-32s band %.3f, worst stretch %.3f, black %+6.2f %%, white %+6.2f %%, texture %.2f\n",
-                qPrintable(look), b.mean, b.worst, e.black - merged.black, e.white - merged.white, kept);
+            const double darker = skyMean(result, w, distance) / sky;
+            std::printf("%-32s band %.3f, worst stretch %.3f, black %+6.2f %%, white %+6.2f %%, texture %.2f, "
+                        "sky %.2f\n",
+                        qPrintable(look), b.mean, b.worst, e.black - merged.black, e.white - merged.white, kept,
+                        darker);
             EXPECT_LE(b.mean, 1.05) << file;
             EXPECT_LE(b.worst, 1.08) << file;
             EXPECT_LE(e.black - merged.black, 2.0) << file;
@@ -540,8 +555,11 @@ class ShippedLooksTest : public DocumentTest {
                 look == "pp_v0_14_surreal_strong") {
                 EXPECT_GE(kept, 1.0) << file;
             }
-            if (look == "pp_v0_13_surreal_dramatic")
+            if (look == "pp_v0_13_surreal_dramatic") {
+                // what the look is named for: a sky darker than the merged picture's
+                EXPECT_LE(darker, 0.93) << file;
                 grabAtFullSize(prefix + look);
+            }
         });
     }
     QString picturePath(const QString& name) const {
@@ -833,7 +851,8 @@ TEST_P(ShippedLooksTest, NoShippedLookLightsASeamAlongARidgeOrMottlesAClippedSky
 // worst stretch 15 to 16 % brighter) and "Dramatisch" (its band 5 to 6 %, its worst stretch 29 to 31 %),
 // crushed 10 % of the wooded hill and 2 % of the cliff to black in "Dramatisch", blew 3.4 to 3.9 % of the
 // hazy sky to white in "Kräftig" and smeared the leaves and the rock into patches in all three (their
-// texture 0.66 to 0.89 of the merged picture's).
+// texture 0.66 to 0.89 of the merged picture's). "Dramatisch" keeps the open sky at least 7 % darker than
+// the merged picture; once it had dropped its vignette, it came out 6 to 8 % brighter.
 TEST_P(ShippedLooksTest, NoShippedLookGlowsAboveAWoodedHillOrCrushesBlowsOrSmearsIt) {
     std::vector<int> rockTop;
     const testimg::RadianceMap scene = testimg::woodedHillScene(1080, 720, 31, &rockTop);

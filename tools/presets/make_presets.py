@@ -51,7 +51,12 @@ white. So the strong looks carry no vignette: "Dramatisch" takes its dark sky fr
 "Starker Kontrast", "Dramatisch" and "Kräftig" take their hardness from "Helligkeit Kontrast Gamma" at a
 contrast of 0.7 or a little more, which keeps the texture of leaves and rock that the cleaning softens; the
 two colour looks lift its gamma (0.6 and 0.63), which steepens the shadows and flattens the highlights, so
-that a dark wood keeps its leaves and a bright sky neither blows out nor mottles.
+that a dark wood keeps its leaves and a bright sky neither blows out nor mottles. That gamma and the steep
+contrast leave "Dramatisch" as bright as the merged picture, so it ends on a "Gradationskurve" that darkens
+the sky: a curve acts on every pixel alone and cannot light a halo the way a vignette or a local operator
+does. It leaves black where it is, steepens the tones of a dark wood or rock a little so that their texture
+holds against the darker sky beside them, flattens the tones between ground and sky, and keeps its slope
+near 1 in the sky, so that the clouds keep what the look draws out of them.
 tests/ui/test_shippedlooks.cpp measures all of this."""
 import os
 import sys
@@ -82,6 +87,8 @@ GREY = ("Greyscale", {0: 0.3, 1: 0.59, 2: 0.11, 3: 0.5, 4: 0.5, 5: 0.5})
 # brightness, contrast (above 0.5 steeper, which also lifts the colours in proportion) and gamma (above 0.5
 # lighter: it lifts the shadows and flattens the highlights)
 BASIC = lambda brightness, contrast, gamma=0.5: ("BasicTools", {0: brightness, 1: contrast, 2: gamma})
+# "Gradationskurve": six points (input, output) of a curve on the luminance, from (0, 0) to (1, ...)
+GRADATION = lambda *points: ("GradationLagrange", {0: [v for point in points for v in point]})
 
 CLEAN = [DENOISE(0.55), SMOOTH(0.04, 0.3)]
 CLEAN_TWICE = [SMOOTH(0.04, 0.3), SMOOTH(0.04, 0.3)]
@@ -116,7 +123,7 @@ PRESETS = [
               ("BleachBypass", {0: 0.4, 1: 0.7, 2: RISING})]),
     ("13_surreal_dramatic", 1700000008, "surreal", "Dramatisch",
      CLEAN_WIDER + [tm("TMfattal", 0.1, 0.85, 0.5, 0.33, 0.0), LOCAL(1.0, 0.7), SHARPEN(1.0),
-                    BASIC(0.47, 0.7, 0.6)]),
+                    BASIC(0.47, 0.7, 0.6), GRADATION((0, 0), (0.12, 0.1), (0.42, 0.46), (0.58, 0.5), (0.88, 0.78), (1, 0.86))]),
     ("14_surreal_strong", 1700000007, "surreal", "Kräftig",
      CLEAN + [tm("TMlummeangrad", 0.08, 0.55, 0.4, 0.2, 0.0), LOCAL(1.0, 0.5), SHARPEN(0.6), INTENSITY(0.54),
               BASIC(0.45, 0.72, 0.63)]),
@@ -164,7 +171,7 @@ def write(root, folder, key, stamp, category, name, stack):
                   "bCalcBW=" + flag("calcBW"), "bCalcGradation=" + flag("calcGradation")]
         rows = [(kind, element) for kind in KINDS for element in entry.findall(kind)]
         for r, (kind, element) in enumerate(rows):
-            row = values.get(r, default_values(kind, element))
+            row = values[r] if r in values else default_values(kind, element)
             row = row if isinstance(row, list) else [row]
             lines.append("Parameter_%d\\eType=%d" % (r, KIND_CODES[kind]))
             for k, v in enumerate(row):
