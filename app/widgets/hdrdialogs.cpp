@@ -92,6 +92,7 @@ void showNameLimit(QFileDialog& dialog, const QString& filter) {
     QObject::connect(&dialog, &QFileDialog::directoryEntered, hint, update);
     QObject::connect(&dialog, &QFileDialog::filterSelected, hint, update);
 }
+
 QLocale s_ShownLocale;
 
 // Qt's file model writes a file's size and date in the form of the system's language, whatever language
