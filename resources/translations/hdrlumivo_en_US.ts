@@ -3090,7 +3090,7 @@
     </message>
     <message>
         <source>tooltip Cool Slider</source>
-        <translation>From cool to agitated: colorfulness and warmth</translation>
+        <translation>From cool to fiery: colorfulness and warmth</translation>
     </message>
     <message>
         <source>tooltip Happyness Slider</source>
@@ -3102,7 +3102,7 @@
     </message>
     <message>
         <source>tooltip Focus Slider</source>
-        <translation>From wandering to focused: sharpness</translation>
+        <translation>From diffuse to focused: sharpness</translation>
     </message>
     <message>
         <source>tooltip Age Slider</source>
@@ -3142,7 +3142,7 @@
     </message>
     <message>
         <source>aufgebracht</source>
-        <translation>agitated</translation>
+        <translation>fiery</translation>
     </message>
     <message>
         <source>trist</source>
@@ -3162,7 +3162,7 @@
     </message>
     <message>
         <source>abschweifend</source>
-        <translation>wandering</translation>
+        <translation>diffuse</translation>
     </message>
     <message>
         <source>konzentriert</source>
@@ -3222,7 +3222,7 @@
     </message>
     <message>
         <source>EM Preset: abschweifend &amp; geheimnisvoll</source>
-        <translation>Wandering &amp; mysterious</translation>
+        <translation>Diffuse &amp; mysterious</translation>
     </message>
     <message>
         <source>EM Preset: geheimnisvoll &amp; verträumt</source>
@@ -3230,7 +3230,7 @@
     </message>
     <message>
         <source>EM Preset: aufgebracht &amp; dramatisch</source>
-        <translation>Agitated &amp; dramatic</translation>
+        <translation>Fiery &amp; dramatic</translation>
     </message>
     <message>
         <source>EM Preset: sommerlich &amp; cool</source>
@@ -3254,7 +3254,7 @@
     </message>
     <message>
         <source>EM Preset: abschweifend &amp; verträumt</source>
-        <translation>Wandering &amp; dreamy</translation>
+        <translation>Diffuse &amp; dreamy</translation>
     </message>
     <message>
         <source>EM Preset: dramatisch &amp; alt</source>
@@ -3262,7 +3262,7 @@
     </message>
     <message>
         <source>EM Preset: verträumt &amp; abschweifend</source>
-        <translation>Dreamy &amp; wandering</translation>
+        <translation>Dreamy &amp; diffuse</translation>
     </message>
     <message>
         <source>Random</source>
