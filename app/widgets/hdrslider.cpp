@@ -82,6 +82,31 @@ QString SliderEndText(const char* context, const QString& end, const QString& na
     return QCoreApplication::translate(context, end.toUtf8().constData(), name.toUtf8().constData());
 }
 
+namespace {
+
+/// The text's form listed under the whole slider ("name: low … high"), or a null string where the catalogue
+/// lists none: the translator then falls back to the text's plain translation.
+QString wholeSliderForm(const char* context, const QString& text, const QString& name, const QString& low,
+                        const QString& high) {
+    const QByteArray source = text.toUtf8();
+    const QByteArray slider = (name + ": " + low + QString::fromUtf8(" … ") + high).toUtf8();
+    const QString whole = QCoreApplication::translate(context, source.constData(), slider.constData());
+    return whole == QCoreApplication::translate(context, source.constData()) ? QString() : whole;
+}
+
+} // namespace
+
+QString SliderEndText(const char* context, const QString& end, const QString& name, const QString& low,
+                      const QString& high) {
+    const QString whole = wholeSliderForm(context, end, name, low, high);
+    return whole.isNull() ? SliderEndText(context, end, name) : whole;
+}
+
+QString SliderNameText(const char* context, const QString& name, const QString& low, const QString& high) {
+    const QString whole = wholeSliderForm(context, name, name, low, high);
+    return whole.isNull() ? QCoreApplication::translate(context, name.toUtf8().constData()) : whole;
+}
+
 HDRSlider::HDRSlider(QWidget* parent, const QString& left, const QString& right) : QAbstractSlider(parent) {
     Construct("UNDEFINED", left, right, "XXX", 0, 100, 5, 1, " ", false, false);
 }

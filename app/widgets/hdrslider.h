@@ -44,6 +44,14 @@ class _QSpinBox : public QSpinBox {
 /// fuerte"): the catalogue lists such forms under the name as their disambiguation; every other end takes
 /// the word's one translation.
 QString SliderEndText(const char* context, const QString& end, const QString& name);
+/// A slider's end word as SliderEndText gives it, unless the catalogue lists a form under the whole slider
+/// ("Schärfe: scharf … weich"): a slider whose stored name says the opposite of what it raises is named anew
+/// there, its name (SliderNameText) and both ends together, while preset files keep the name they store.
+QString SliderEndText(const char* context, const QString& end, const QString& name, const QString& low,
+                      const QString& high);
+/// A slider's name from a catalogue of the given context: its form under the whole slider where the catalogue
+/// lists one, else its one translation.
+QString SliderNameText(const char* context, const QString& name, const QString& low, const QString& high);
 /// A slider end listed for the translation tools under its slider's name, as QT_TRANSLATE_NOOP3 gives it.
 struct SSliderEndText {
     const char* end;

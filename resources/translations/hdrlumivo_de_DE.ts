@@ -1131,6 +1131,10 @@
             <source>HDR Preset FocusStackPMCE sehr weich</source>
             <translation>Fokus-Stacking Pyramide MCE sehr weich</translation>
         </message>
+        <message>
+            <source>Dynamik: nur im Vollbild-Modus</source>
+            <translation>Dynamik: nur in voller Größe</translation>
+        </message>
     </context>
     <context>
         <name>HDROperators.xml</name>
@@ -1369,7 +1373,7 @@
         </message>
         <message>
             <source>tooltip CO DeNoise Schärfe</source>
-            <translation>Schärfe von „scharf“ bis „weich“ (0 bis 100 %).</translation>
+            <translation>Glättung von „schwach“ bis „stark“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip CO DeNoise Maskierung</source>
@@ -1537,7 +1541,7 @@
         </message>
         <message>
             <source>tooltip CO Smooth Schärfe</source>
-            <translation>Schärfe von „scharf“ bis „weich“ (0 bis 100 %).</translation>
+            <translation>Glättung von „schwach“ bis „stark“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip CO Smooth Maskierung</source>
@@ -1585,7 +1589,7 @@
         </message>
         <message>
             <source>tooltip EH SkySmooth Schärfe</source>
-            <translation>Schärfe von „scharf“ bis „weich“ (0 bis 100 %).</translation>
+            <translation>Glättung von „schwach“ bis „stark“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip EH SkySmooth Color</source>
@@ -1629,7 +1633,7 @@
         </message>
         <message>
             <source>tooltip EH Erode Schärfe</source>
-            <translation>Schärfe von „scharf“ bis „weich“ (0 bis 100 %).</translation>
+            <translation>Glättung von „schwach“ bis „stark“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip EH Erode Maskierung</source>
@@ -1641,7 +1645,7 @@
         </message>
         <message>
             <source>tooltip EH Dilate Schärfe</source>
-            <translation>Schärfe von „scharf“ bis „weich“ (0 bis 100 %).</translation>
+            <translation>Glättung von „schwach“ bis „stark“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip EH Dilate Maskierung</source>
@@ -1653,7 +1657,7 @@
         </message>
         <message>
             <source>tooltip EH Doppler Schärfe</source>
-            <translation>Schärfe von „scharf“ bis „weich“ (0 bis 100 %).</translation>
+            <translation>Glättung von „schwach“ bis „stark“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip EH Doppler Maskierung</source>
@@ -1905,7 +1909,7 @@
         </message>
         <message>
             <source>tooltip LI CenterLight Aspekt</source>
-            <translation>Aspekt von „Kreis“ bis „Motiv“ (0 bis 100 %).</translation>
+            <translation>Seitenverhältnis von „Kreis“ bis „Motiv“ (0 bis 100&#xa0;%).</translation>
         </message>
         <message>
             <source>tooltip LI CenterLight position</source>
@@ -2085,7 +2089,7 @@
         </message>
         <message>
             <source>tooltip CO ColorSmooth Schärfe</source>
-            <translation>Schärfe von „scharf“ bis „weich“ (0 bis 100 %).</translation>
+            <translation>Glättung von „schwach“ bis „stark“ (0 bis 100 %).</translation>
         </message>
         <message>
             <source>tooltip CO ColorSmooth Color</source>
@@ -2237,19 +2241,19 @@
         </message>
         <message>
             <source>tooltip AR WaveDistort FrequenzX</source>
-            <translation>horizontale Frequenz von „niedrig“ bis „hoch“ (1 bis 100 %).</translation>
+            <translation>Horizontale Frequenz von „niedrig“ bis „hoch“ (1 bis 100&#xa0;%).</translation>
         </message>
         <message>
             <source>tooltip AR WaveDistort FrequenzY</source>
-            <translation>vertikale Frequenz von „niedrig“ bis „hoch“ (1 bis 100 %).</translation>
+            <translation>Vertikale Frequenz von „niedrig“ bis „hoch“ (1 bis 100&#xa0;%).</translation>
         </message>
         <message>
             <source>tooltip AR WaveDistort AmplitudeX</source>
-            <translation>horizontale Amplitude von „gering“ bis „hoch“ (1 bis 30 %).</translation>
+            <translation>Horizontale Amplitude von „gering“ bis „hoch“ (1 bis 30&#xa0;%).</translation>
         </message>
         <message>
             <source>tooltip AR WaveDistort AmplitudeY</source>
-            <translation>vertikale Amplitude von „gering“ bis „hoch“ (1 bis 30 %).</translation>
+            <translation>Vertikale Amplitude von „gering“ bis „hoch“ (1 bis 30&#xa0;%).</translation>
         </message>
         <message>
             <source>tooltip AR WaveDistort Zoom</source>
@@ -2425,7 +2429,7 @@
         </message>
         <message>
             <source>tooltip AR Painting Schärfe</source>
-            <translation>Schärfe von „fein“ bis „grob“ (1 bis 100 %).</translation>
+            <translation>Malweise von „fein“ bis „grob“ (1 bis 100&#xa0;%).</translation>
         </message>
         <message>
             <source>tooltip AR Oelbild Relief</source>
@@ -2437,7 +2441,7 @@
         </message>
         <message>
             <source>tooltip AR Oelbild Schärfe</source>
-            <translation>Schärfe von „fein“ bis „grob“ (1 bis 100 %).</translation>
+            <translation>Malweise von „fein“ bis „grob“ (1 bis 100&#xa0;%).</translation>
         </message>
         <message>
             <source>tooltip AR Oelbild lichtquelle</source>
@@ -3001,11 +3005,11 @@
         </message>
         <message>
             <source>tooltip MP_calcPixelDeNoiseAverage</source>
-            <translation>Glättet Rauschen mit dem Mittel der direkten Nachbarn: kräftig in gleichmäßigen Flächen, kaum an Kanten. „Schärfe“ reicht von scharf bis weich und bestimmt, wie stark geglättet wird.</translation>
+            <translation>Glättet Rauschen mit dem Mittel der direkten Nachbarn: kräftig in gleichmäßigen Flächen, kaum an Kanten. „Glättung“ reicht von schwach bis stark und bestimmt, wie stark geglättet wird.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelDeNoiseMedian</source>
-            <translation>Ersetzt jedes Pixel durch den Median aus ihm und seinen acht Nachbarn: Einzelne helle oder dunkle Ausreißer wie Hotpixel verschwinden, Kanten bleiben scharf. „Schärfe“ reicht von scharf (Bild unverändert) bis weich (ganz gefiltert).</translation>
+            <translation>Ersetzt jedes Pixel durch den Median aus ihm und seinen acht Nachbarn: Einzelne helle oder dunkle Ausreißer wie Hotpixel verschwinden, Kanten bleiben scharf. „Glättung“ reicht von schwach (Bild unverändert) bis stark (ganz gefiltert).</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelLensCorrection</source>
@@ -3065,7 +3069,7 @@
         </message>
         <message>
             <source>tooltip MP_calcPixelImageSmooth</source>
-            <translation>Zeichnet Flächen weich und lässt Kanten scharf, weil nur ähnlich helle Pixel gemittelt werden – gut für Haut und Himmel. „Schärfe“ bestimmt, wie weich es wird, „Radius“ die Reichweite.</translation>
+            <translation>Zeichnet Flächen weich und lässt Kanten scharf, weil nur ähnlich helle Pixel gemittelt werden – gut für Haut und Himmel. „Glättung“ bestimmt, wie weich es wird, „Radius“ die Reichweite.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelBorder</source>
@@ -3113,27 +3117,27 @@
         </message>
         <message>
             <source>tooltip MP_calcPixelDeNoiseVariance</source>
-            <translation>Glättet Rauschen mit einem gewichteten Mittel, in dem ähnlich helle Pixel viel und andere kaum zählen, sodass Kanten erhalten bleiben. „Schärfe“ bestimmt, wie weich das Ergebnis wird.</translation>
+            <translation>Glättet Rauschen mit einem gewichteten Mittel, in dem ähnlich helle Pixel viel und andere kaum zählen, sodass Kanten erhalten bleiben. „Glättung“ bestimmt, wie weich das Ergebnis wird.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelSkySmooth</source>
-            <translation>Entrauscht nur die Bereiche, deren Farbe der „Himmelfarbe“ nahekommt: Der Himmel wird glatt, Landschaft und Gebäude behalten ihre Details. „Schärfe“ bestimmt, wie weich.</translation>
+            <translation>Entrauscht nur die Bereiche, deren Farbe der „Himmelfarbe“ nahekommt: Der Himmel wird glatt, Landschaft und Gebäude behalten ihre Details. „Glättung“ bestimmt, wie weich.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelDeNoiseMinMax</source>
-            <translation>Gleicht die Helligkeit eines Pixels an seine Nachbarn an, wo die Umgebung fast eben ist; Kanten, Strukturen und Farbtöne bleiben unberührt. „Schärfe“ bestimmt die Stärke.</translation>
+            <translation>Gleicht die Helligkeit eines Pixels an seine Nachbarn an, wo die Umgebung fast eben ist; Kanten, Strukturen und Farbtöne bleiben unberührt. „Glättung“ bestimmt die Stärke.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelDeNoiseIterative</source>
-            <translation>Entrauscht in mehreren Durchgängen: erst kantenerhaltend geglättet, dann mehrmals mit abnehmender Stärke die Helligkeit ebener Flächen angeglichen. „Iterationen“ legt die Zahl der Durchgänge fest, „Schärfe“ die Stärke.</translation>
+            <translation>Entrauscht in mehreren Durchgängen: erst kantenerhaltend geglättet, dann mehrmals mit abnehmender Stärke die Helligkeit ebener Flächen angeglichen. „Iterationen“ legt die Zahl der Durchgänge fest, „Glättung“ die Stärke.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelDeNoiseHD</source>
-            <translation>Gründliche Rauschminderung: Jedes Pixel wird aus Bildstellen seiner Nähe mit ähnlichem Muster gemittelt, für jeden Farbkanal einzeln, was besonders gegen Farbrauschen hilft. „Schärfe“ bestimmt die Stärke; höhere „Qualität“ sucht weiter und rechnet länger.</translation>
+            <translation>Gründliche Rauschminderung: Jedes Pixel wird aus Bildstellen seiner Nähe mit ähnlichem Muster gemittelt, für jeden Farbkanal einzeln, was besonders gegen Farbrauschen hilft. „Glättung“ bestimmt die Stärke; höhere „Qualität“ sucht weiter und rechnet länger.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelDeNoiseLumHD</source>
-            <translation>Gründliche Rauschminderung: Jedes Pixel wird aus Bildstellen seiner Nähe mit ähnlichem Helligkeitsmuster gemittelt, alle Kanäle gleich, was besonders gegen Helligkeitsrauschen hilft. „Schärfe“ bestimmt die Stärke; höhere „Qualität“ sucht weiter und rechnet länger.</translation>
+            <translation>Gründliche Rauschminderung: Jedes Pixel wird aus Bildstellen seiner Nähe mit ähnlichem Helligkeitsmuster gemittelt, alle Kanäle gleich, was besonders gegen Helligkeitsrauschen hilft. „Glättung“ bestimmt die Stärke; höhere „Qualität“ sucht weiter und rechnet länger.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelRemoveArtifacts</source>
@@ -3145,11 +3149,11 @@
         </message>
         <message>
             <source>tooltip MP_calcPixelErode</source>
-            <translation>Lässt dunkle Bildteile wachsen: Jedes Pixel wird aus den dunkleren Pixeln seiner Umgebung gemittelt, helle Details schrumpfen. „Qualität“ bestimmt die Reichweite, „Schärfe“ die Gewichtung der Nachbarn.</translation>
+            <translation>Lässt dunkle Bildteile wachsen: Jedes Pixel wird aus den dunkleren Pixeln seiner Umgebung gemittelt, helle Details schrumpfen. „Qualität“ bestimmt die Reichweite, „Glättung“ die Gewichtung der Nachbarn.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelDilate</source>
-            <translation>Lässt helle Bildteile wachsen: Jedes Pixel wird aus den helleren Pixeln seiner Umgebung gemittelt, dunkle Details schrumpfen. „Qualität“ bestimmt die Reichweite, „Schärfe“ die Gewichtung der Nachbarn.</translation>
+            <translation>Lässt helle Bildteile wachsen: Jedes Pixel wird aus den helleren Pixeln seiner Umgebung gemittelt, dunkle Details schrumpfen. „Qualität“ bestimmt die Reichweite, „Glättung“ die Gewichtung der Nachbarn.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelDoppler</source>
@@ -3329,7 +3333,7 @@
         </message>
         <message>
             <source>tooltip MP_calcPixelColorSmooth</source>
-            <translation>Zeichnet nur die Flächen kantenerhaltend weich, deren Farbe dem gewählten „Farbton“ nahekommt, etwa eine Wand oder den Himmel; anders gefärbte Bereiche behalten ihre Details. „Schärfe“ bestimmt, wie weich.</translation>
+            <translation>Zeichnet nur die Flächen kantenerhaltend weich, deren Farbe dem gewählten „Farbton“ nahekommt, etwa eine Wand oder den Himmel; anders gefärbte Bereiche behalten ihre Details. „Glättung“ bestimmt, wie weich.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelRadialBlur</source>
@@ -3437,7 +3441,7 @@
         </message>
         <message>
             <source>tooltip MP_calcPixelOelbild</source>
-            <translation>Malt das Bild in Pinselflächen und beleuchtet es dann von der „Lichtquelle“ als plastisches Relief, wie dick aufgetragene Ölfarbe. „Relief“ bestimmt die Tiefe, „Schärfe“, wie grob gemalt wird.</translation>
+            <translation>Malt das Bild in Pinselflächen und beleuchtet es dann von der „Lichtquelle“ als plastisches Relief, wie dick aufgetragene Ölfarbe. „Relief“ bestimmt die Tiefe, „Malweise“, wie grob gemalt wird.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelMandelbrot</source>
@@ -3717,19 +3721,19 @@
         </message>
         <message>
             <source>horizontal Frequenz</source>
-            <translation>horizontale Frequenz</translation>
+            <translation>Horizontale Frequenz</translation>
         </message>
         <message>
             <source>vertikal Frequenz</source>
-            <translation>vertikale Frequenz</translation>
+            <translation>Vertikale Frequenz</translation>
         </message>
         <message>
             <source>horizontal Amplitude</source>
-            <translation>horizontale Amplitude</translation>
+            <translation>Horizontale Amplitude</translation>
         </message>
         <message>
             <source>vertikal Amplitude</source>
-            <translation>vertikale Amplitude</translation>
+            <translation>Vertikale Amplitude</translation>
         </message>
         <message>
             <source>10000%</source>
@@ -3859,6 +3863,54 @@
         <message>
             <source>Folie</source>
             <translation>Folie</translation>
+        </message>
+        <message>
+            <source>Schärfe</source>
+            <translation>Schärfe</translation>
+        </message>
+        <message>
+            <source>scharf</source>
+            <translation>scharf</translation>
+        </message>
+        <message>
+            <source>weich</source>
+            <translation>weich</translation>
+        </message>
+        <message>
+            <source>Schärfe</source>
+            <comment>Schärfe: scharf … weich</comment>
+            <translation>Glättung</translation>
+        </message>
+        <message>
+            <source>scharf</source>
+            <comment>Schärfe: scharf … weich</comment>
+            <translation>schwach</translation>
+        </message>
+        <message>
+            <source>weich</source>
+            <comment>Schärfe: scharf … weich</comment>
+            <translation>stark</translation>
+        </message>
+        <message>
+            <source>Schärfe</source>
+            <comment>Schärfe: fein … grob</comment>
+            <translation>Malweise</translation>
+        </message>
+        <message>
+            <source>Aspekt</source>
+            <translation>Seitenverhältnis</translation>
+        </message>
+        <message>
+            <source>tooltip LI StructurePuzzle Feinheit</source>
+            <translation>Feinheit von „1:1“ bis „fein“ (100 bis 400&#xa0;%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI StructureDust Intensität</source>
+            <translation>Intensität von „weiß“ bis „schwarz“ (-100 bis 100&#xa0;%).</translation>
+        </message>
+        <message>
+            <source>tooltip LI StructureStone Winkel</source>
+            <translation>Winkel von „normal“ bis „rechts“ (0 bis 180 °).</translation>
         </message>
     </context>
     <context>
@@ -4105,7 +4157,7 @@
         </message>
         <message>
             <source>Blendmode Überblenden</source>
-            <translation>Überblenden</translation>
+            <translation>Ineinanderkopieren</translation>
         </message>
         <message>
             <source>Blendmode Differenz</source>

@@ -6278,7 +6278,7 @@
     </message>
     <message>
         <source>Aspekt</source>
-        <translation>Aspect</translation>
+        <translation>Aspect Ratio</translation>
     </message>
     <message>
         <source>Gamma Rotanteil</source>
@@ -6838,7 +6838,7 @@
     </message>
     <message>
         <source>tooltip CO DeNoise Schärfe</source>
-        <translation>Sharpness from “sharp” to “soft” (0 to 100%).</translation>
+        <translation>Smoothing from “weak” to “strong” (0 to 100%).</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Maskierung</source>
@@ -7006,7 +7006,7 @@
     </message>
     <message>
         <source>tooltip CO Smooth Schärfe</source>
-        <translation>Sharpness from “sharp” to “soft” (0 to 100%).</translation>
+        <translation>Smoothing from “weak” to “strong” (0 to 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Maskierung</source>
@@ -7054,7 +7054,7 @@
     </message>
     <message>
         <source>tooltip EH SkySmooth Schärfe</source>
-        <translation>Sharpness from “sharp” to “soft” (0 to 100%).</translation>
+        <translation>Smoothing from “weak” to “strong” (0 to 100%).</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Color</source>
@@ -7098,7 +7098,7 @@
     </message>
     <message>
         <source>tooltip EH Erode Schärfe</source>
-        <translation>Sharpness from “sharp” to “soft” (0 to 100%).</translation>
+        <translation>Smoothing from “weak” to “strong” (0 to 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Erode Maskierung</source>
@@ -7110,7 +7110,7 @@
     </message>
     <message>
         <source>tooltip EH Dilate Schärfe</source>
-        <translation>Sharpness from “sharp” to “soft” (0 to 100%).</translation>
+        <translation>Smoothing from “weak” to “strong” (0 to 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Maskierung</source>
@@ -7122,7 +7122,7 @@
     </message>
     <message>
         <source>tooltip EH Doppler Schärfe</source>
-        <translation>Sharpness from “sharp” to “soft” (0 to 100%).</translation>
+        <translation>Smoothing from “weak” to “strong” (0 to 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Maskierung</source>
@@ -7374,7 +7374,7 @@
     </message>
     <message>
         <source>tooltip LI CenterLight Aspekt</source>
-        <translation>Aspect from “Circle” to “Subject” (0 to 100%).</translation>
+        <translation>Aspect Ratio from “Circle” to “Subject” (0 to 100%).</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight position</source>
@@ -7554,7 +7554,7 @@
     </message>
     <message>
         <source>tooltip CO ColorSmooth Schärfe</source>
-        <translation>Sharpness from “sharp” to “soft” (0 to 100%).</translation>
+        <translation>Smoothing from “weak” to “strong” (0 to 100%).</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Color</source>
@@ -7894,7 +7894,7 @@
     </message>
     <message>
         <source>tooltip AR Painting Schärfe</source>
-        <translation>Sharpness from “fine” to “coarse” (1 to 100%).</translation>
+        <translation>Brushwork from “fine” to “coarse” (1 to 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild Relief</source>
@@ -7906,7 +7906,7 @@
     </message>
     <message>
         <source>tooltip AR Oelbild Schärfe</source>
-        <translation>Sharpness from “fine” to “coarse” (1 to 100%).</translation>
+        <translation>Brushwork from “fine” to “coarse” (1 to 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild lichtquelle</source>
@@ -9233,11 +9233,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAverage</source>
-        <translation>Smooths noise with the mean of the immediate neighbors: strongly in even areas, hardly at all along edges. “Sharpness” runs from sharp to soft and sets how much it smooths.</translation>
+        <translation>Smooths noise with the mean of the immediate neighbors: strongly in even areas, hardly at all along edges. “Smoothing” runs from weak to strong and sets how much it smooths.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian</source>
-        <translation>Replaces each pixel with the median of itself and its eight neighbors: isolated bright or dark specks such as hot pixels disappear while edges stay sharp. “Sharpness” runs from sharp (picture unchanged) to soft (fully filtered).</translation>
+        <translation>Replaces each pixel with the median of itself and its eight neighbors: isolated bright or dark specks such as hot pixels disappear while edges stay sharp. “Smoothing” runs from weak (picture unchanged) to strong (fully filtered).</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensCorrection</source>
@@ -9297,7 +9297,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth</source>
-        <translation>Softens areas while edges stay sharp, because only pixels of similar brightness are averaged; good for skin and sky. “Sharpness” sets how soft it gets, “Radius” how far it reaches.</translation>
+        <translation>Softens areas while edges stay sharp, because only pixels of similar brightness are averaged; good for skin and sky. “Smoothing” sets how soft it gets, “Radius” how far it reaches.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBorder</source>
@@ -9345,27 +9345,27 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseVariance</source>
-        <translation>Smooths noise with a weighted mean in which pixels of similar brightness count a lot and others hardly at all, so edges are kept. “Sharpness” sets how soft the result gets.</translation>
+        <translation>Smooths noise with a weighted mean in which pixels of similar brightness count a lot and others hardly at all, so edges are kept. “Smoothing” sets how soft the result gets.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSkySmooth</source>
-        <translation>Removes noise only where the color comes close to the “Sky Color”: the sky turns smooth while landscape and buildings keep their detail. “Sharpness” sets how soft.</translation>
+        <translation>Removes noise only where the color comes close to the “Sky Color”: the sky turns smooth while landscape and buildings keep their detail. “Smoothing” sets how soft.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMinMax</source>
-        <translation>Evens out a pixel&apos;s brightness against its neighbors wherever the surroundings are nearly flat; edges, texture and hues stay untouched. “Sharpness” sets the strength.</translation>
+        <translation>Evens out a pixel&apos;s brightness against its neighbors wherever the surroundings are nearly flat; edges, texture and hues stay untouched. “Smoothing” sets the strength.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseIterative</source>
-        <translation>Removes noise in several passes: an edge-preserving smoothing first, then the brightness of flat areas evened out again and again with decreasing strength. “Iterations” sets the number of passes, “Sharpness” the strength.</translation>
+        <translation>Removes noise in several passes: an edge-preserving smoothing first, then the brightness of flat areas evened out again and again with decreasing strength. “Iterations” sets the number of passes, “Smoothing” the strength.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseHD</source>
-        <translation>Thorough noise reduction: each pixel is averaged from nearby patches with a similar pattern, channel by channel, which helps above all against color noise. “Sharpness” sets the strength; a higher “Quality” searches further and takes longer.</translation>
+        <translation>Thorough noise reduction: each pixel is averaged from nearby patches with a similar pattern, channel by channel, which helps above all against color noise. “Smoothing” sets the strength; a higher “Quality” searches further and takes longer.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD</source>
-        <translation>Thorough noise reduction: each pixel is averaged from nearby patches with a similar brightness pattern, all channels alike, which helps above all against luminance noise. “Sharpness” sets the strength; a higher “Quality” searches further and takes longer.</translation>
+        <translation>Thorough noise reduction: each pixel is averaged from nearby patches with a similar brightness pattern, all channels alike, which helps above all against luminance noise. “Smoothing” sets the strength; a higher “Quality” searches further and takes longer.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRemoveArtifacts</source>
@@ -9377,11 +9377,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelErode</source>
-        <translation>Lets the dark parts of the picture grow: each pixel is averaged from the darker pixels around it, so bright details shrink. “Quality” sets the reach, “Sharpness” how the neighbors are weighted.</translation>
+        <translation>Lets the dark parts of the picture grow: each pixel is averaged from the darker pixels around it, so bright details shrink. “Quality” sets the reach, “Smoothing” how the neighbors are weighted.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate</source>
-        <translation>Lets the bright parts of the picture grow: each pixel is averaged from the brighter pixels around it, so dark details shrink. “Quality” sets the reach, “Sharpness” how the neighbors are weighted.</translation>
+        <translation>Lets the bright parts of the picture grow: each pixel is averaged from the brighter pixels around it, so dark details shrink. “Quality” sets the reach, “Smoothing” how the neighbors are weighted.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDoppler</source>
@@ -9561,7 +9561,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSmooth</source>
-        <translation>Softens, in an edge-preserving way, only the areas whose color comes close to the chosen “Hue”, a wall or the sky, for instance; differently colored areas keep their detail. “Sharpness” sets how soft.</translation>
+        <translation>Softens, in an edge-preserving way, only the areas whose color comes close to the chosen “Hue”, a wall or the sky, for instance; differently colored areas keep their detail. “Smoothing” sets how soft.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRadialBlur</source>
@@ -9669,7 +9669,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelOelbild</source>
-        <translation>Paints the picture in brush patches and then lights it as a relief from the “Light Source”, like thickly applied oil paint. “Relief” sets the depth, “Sharpness” how coarsely it is painted.</translation>
+        <translation>Paints the picture in brush patches and then lights it as a relief from the “Light Source”, like thickly applied oil paint. “Relief” sets the depth, “Brushwork” how coarsely it is painted.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMandelbrot</source>
@@ -9829,6 +9829,38 @@
         <source>Folie</source>
         <comment>Transparenz</comment>
         <translation>transparent</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <comment>Schärfe: scharf … weich</comment>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <comment>Schärfe: scharf … weich</comment>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <comment>Schärfe: scharf … weich</comment>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <comment>Schärfe: fein … grob</comment>
+        <translation>Brushwork</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructurePuzzle Feinheit</source>
+        <translation>Fineness from “1:1” to “fine” (100 to 400%).</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureDust Intensität</source>
+        <translation>Intensity from “white” to “black” (-100 to 100%).</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureStone Winkel</source>
+        <translation>Angle from “normal” to “right” (0 to 180 °).</translation>
     </message>
 </context>
 <context>

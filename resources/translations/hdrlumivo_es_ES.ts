@@ -6278,7 +6278,7 @@
     </message>
     <message>
         <source>Aspekt</source>
-        <translation>Aspecto</translation>
+        <translation>Proporción</translation>
     </message>
     <message>
         <source>Gamma Rotanteil</source>
@@ -6790,19 +6790,19 @@
     </message>
     <message>
         <source>tooltip TM Intensität</source>
-        <translation>Intensidad de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Intensidad de “baja” a “alta” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip TM Lichtkompression</source>
-        <translation>Compresión de luces de “bajo” a “fuerte” (0 a 100%).</translation>
+        <translation>Compresión de luces de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip TM Makrodetail</source>
-        <translation>Macrodetalle de “bajo” a “fuerte” (0 a 100%).</translation>
+        <translation>Macrodetalle de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip TM Mikrodetail</source>
-        <translation>Microdetalle de “bajo” a “fuerte” (0 a 100%).</translation>
+        <translation>Microdetalle de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip TM Maskierung</source>
@@ -6818,11 +6818,11 @@
     </message>
     <message>
         <source>tooltip EH Enhance Makrodetail</source>
-        <translation>Macrodetalle de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Macrodetalle de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Mikrodetail</source>
-        <translation>Microdetalle de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Microdetalle de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Maskierung</source>
@@ -6830,7 +6830,7 @@
     </message>
     <message>
         <source>tooltip EH Sharpen Stärke</source>
-        <translation>Fuerza de “bajo” a “fuerte” (0 a 100%).</translation>
+        <translation>Fuerza de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Sharpen Maskierung</source>
@@ -6838,7 +6838,7 @@
     </message>
     <message>
         <source>tooltip CO DeNoise Schärfe</source>
-        <translation>Nitidez de “nítido” a “suave” (0 a 100%).</translation>
+        <translation>Suavizado de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Maskierung</source>
@@ -6846,7 +6846,7 @@
     </message>
     <message>
         <source>tooltip GE LensCorrection Stärke</source>
-        <translation>Fuerza de “bajo” a “fuerte” (0 a 100%).</translation>
+        <translation>Fuerza de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE LensCorrection position</source>
@@ -6870,11 +6870,11 @@
     </message>
     <message>
         <source>tooltip LI Vignette vignette</source>
-        <translation>Intensidad de “oscuro” a “claro” (-100 a 100%).</translation>
+        <translation>Intensidad de “oscura” a “clara” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Vignette schärfe</source>
-        <translation>Nitidez de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Nitidez de “baja” a “alta” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Vignette Aspekt</source>
@@ -6894,27 +6894,27 @@
     </message>
     <message>
         <source>tooltip LI Greyscale red</source>
-        <translation>Cantidad de rojo de “bajo” a “alto” (0 a 200%).</translation>
+        <translation>Cantidad de rojo de “baja” a “alta” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale yel</source>
-        <translation>Cantidad de amarillo de “bajo” a “alto” (0 a 200%).</translation>
+        <translation>Cantidad de amarillo de “baja” a “alta” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale grn</source>
-        <translation>Cantidad de verde de “bajo” a “alto” (0 a 200%).</translation>
+        <translation>Cantidad de verde de “baja” a “alta” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale cya</source>
-        <translation>Cantidad de cian de “bajo” a “alto” (0 a 200%).</translation>
+        <translation>Cantidad de cian de “baja” a “alta” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale blu</source>
-        <translation>Cantidad de azul de “bajo” a “alto” (0 a 200%).</translation>
+        <translation>Cantidad de azul de “baja” a “alta” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale pur</source>
-        <translation>Cantidad de violeta de “bajo” a “alto” (0 a 200%).</translation>
+        <translation>Cantidad de violeta de “baja” a “alta” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Radius</source>
@@ -6934,7 +6934,7 @@
     </message>
     <message>
         <source>tooltip LI SoftContrast Stärke</source>
-        <translation>Fuerza de “claro” a “oscuro” (-100 a 100%).</translation>
+        <translation>Fuerza de “clara” a “oscura” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI SoftContrast Maskierung</source>
@@ -6950,7 +6950,7 @@
     </message>
     <message>
         <source>tooltip CO Farbleuchtkraft Stärke</source>
-        <translation>Fuerza de “bajo” a “alto” (-100 a 300%).</translation>
+        <translation>Fuerza de “débil” a “fuerte” (-100 a 300%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbleuchtkraft Maskierung</source>
@@ -6962,11 +6962,11 @@
     </message>
     <message>
         <source>tooltip LI HSL Sättigung</source>
-        <translation>Saturación de “bajo” a “alto” (-100 a 100%).</translation>
+        <translation>Saturación de “baja” a “alta” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI HSL Belichtung</source>
-        <translation>Exposición de “bajo” a “alto” (-100 a 100%).</translation>
+        <translation>Exposición de “baja” a “alta” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI HSL Maskierung</source>
@@ -6990,11 +6990,11 @@
     </message>
     <message>
         <source>tooltip CO Bloom Stärke</source>
-        <translation>Fuerza de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Fuerza de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Temperatur</source>
-        <translation>Temperatura de “frío” a “cálido” (1000 a 14500 K).</translation>
+        <translation>Temperatura de “fría” a “cálida” (1000 a 14500 K).</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Maskierung</source>
@@ -7006,7 +7006,7 @@
     </message>
     <message>
         <source>tooltip CO Smooth Schärfe</source>
-        <translation>Nitidez de “nítido” a “suave” (0 a 100%).</translation>
+        <translation>Suavizado de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Maskierung</source>
@@ -7018,7 +7018,7 @@
     </message>
     <message>
         <source>tooltip AR Border Breite</source>
-        <translation>Anchura de “estrecho” a “ancho” (0 a 100%).</translation>
+        <translation>Anchura de “estrecha” a “ancha” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Border Randfarbe</source>
@@ -7030,11 +7030,11 @@
     </message>
     <message>
         <source>tooltip EH ColorEnhance Makrodetail</source>
-        <translation>Macrodetalle de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Macrodetalle de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Mikrodetail</source>
-        <translation>Microdetalle de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Microdetalle de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Farbton</source>
@@ -7054,7 +7054,7 @@
     </message>
     <message>
         <source>tooltip EH SkySmooth Schärfe</source>
-        <translation>Nitidez de “nítido” a “suave” (0 a 100%).</translation>
+        <translation>Suavizado de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Color</source>
@@ -7070,19 +7070,19 @@
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Korrektur</source>
-        <translation>Corrección de “bajo” a “fuerte” (1 a 100%).</translation>
+        <translation>Corrección de “débil” a “fuerte” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Streuung</source>
-        <translation>Dispersión de “bajo” a “alto” (1 a 9).</translation>
+        <translation>Dispersión de “baja” a “alta” (1 a 9).</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Dithering</source>
-        <translation>Tramado de “bajo” a “fuerte” (1 a 100%).</translation>
+        <translation>Tramado de “débil” a “fuerte” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Stärke</source>
-        <translation>Fuerza de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Fuerza de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Richtung</source>
@@ -7098,7 +7098,7 @@
     </message>
     <message>
         <source>tooltip EH Erode Schärfe</source>
-        <translation>Nitidez de “nítido” a “suave” (0 a 100%).</translation>
+        <translation>Suavizado de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Erode Maskierung</source>
@@ -7110,7 +7110,7 @@
     </message>
     <message>
         <source>tooltip EH Dilate Schärfe</source>
-        <translation>Nitidez de “nítido” a “suave” (0 a 100%).</translation>
+        <translation>Suavizado de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Maskierung</source>
@@ -7122,7 +7122,7 @@
     </message>
     <message>
         <source>tooltip EH Doppler Schärfe</source>
-        <translation>Nitidez de “nítido” a “suave” (0 a 100%).</translation>
+        <translation>Suavizado de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Maskierung</source>
@@ -7202,11 +7202,11 @@
     </message>
     <message>
         <source>tooltip GE GlasStruct Struktur</source>
-        <translation>Estructura de “grueso” a “fino” (1 a 100%).</translation>
+        <translation>Estructura de “gruesa” a “fina” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Brechung</source>
-        <translation>Refracción de “bajo” a “fuerte” (0 a 100%).</translation>
+        <translation>Refracción de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Lichtquelle</source>
@@ -7230,7 +7230,7 @@
     </message>
     <message>
         <source>tooltip LI HistogrammAbgleich Stärke</source>
-        <translation>Fuerza de “no” a “alto” (0 a 100%).</translation>
+        <translation>Fuerza de “no” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Licht abschneiden</source>
@@ -7254,7 +7254,7 @@
     </message>
     <message>
         <source>tooltip LI Lichttuner Schärfe</source>
-        <translation>Concentración de luz de “bajo” a “alto” (0 a 100): cuanto más alta, más se concentra la luz en las superficies orientadas hacia ella.</translation>
+        <translation>Concentración de luz de “baja” a “alta” (0 a 100): cuanto más alta, más se concentra la luz en las superficies orientadas hacia ella.</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner position</source>
@@ -7294,11 +7294,11 @@
     </message>
     <message>
         <source>tooltip LI BleachBypass Stärke</source>
-        <translation>Fuerza de “no” a “alto” (0 a 100%).</translation>
+        <translation>Fuerza de “no” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Entfärbung</source>
-        <translation>Decoloración de “colorido” a “incoloro” (0 a 100%).</translation>
+        <translation>Decoloración de “colorida” a “incolora” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Maskierung</source>
@@ -7322,7 +7322,7 @@
     </message>
     <message>
         <source>tooltip LI LocalContour Stärke</source>
-        <translation>Fuerza de “oscuro” a “claro” (-100 a 100%).</translation>
+        <translation>Fuerza de “oscura” a “clara” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI LocalContour Maskierung</source>
@@ -7334,7 +7334,7 @@
     </message>
     <message>
         <source>tooltip LI Structure Feinheit</source>
-        <translation>Finura de “grueso” a “fino” (1 a 100%).</translation>
+        <translation>Finura de “gruesa” a “fina” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Prägung</source>
@@ -7370,11 +7370,11 @@
     </message>
     <message>
         <source>tooltip LI CenterLight BorderLight</source>
-        <translation>Bordes de “oscuro” a “claro” (-100 a 100%).</translation>
+        <translation>Bordes de “oscuros” a “claros” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight Aspekt</source>
-        <translation>Aspecto de “Círculo” a “Sujeto” (0 a 100%).</translation>
+        <translation>Proporción de “Círculo” a “Sujeto” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight position</source>
@@ -7386,7 +7386,7 @@
     </message>
     <message>
         <source>tooltip CO localWhiteBalance Stärke</source>
-        <translation>Fuerza de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Fuerza de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Rot</source>
@@ -7402,7 +7402,7 @@
     </message>
     <message>
         <source>tooltip CO Farbtonhinzumischen Stärke</source>
-        <translation>Fuerza de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Fuerza de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbtonhinzumischen Farbton</source>
@@ -7410,7 +7410,7 @@
     </message>
     <message>
         <source>tooltip CO Farbtemperatur Temperatur</source>
-        <translation>Temperatura de “frío” a “cálido” (1000 a 14500 K).</translation>
+        <translation>Temperatura de “fría” a “cálida” (1000 a 14500 K).</translation>
     </message>
     <message>
         <source>tooltip CO Farbtemperatur Maskierung</source>
@@ -7418,7 +7418,7 @@
     </message>
     <message>
         <source>tooltip CO graueTinte Bleichung</source>
-        <translation>Blanqueo de “bajo” a “fuerte” (0 a 100%).</translation>
+        <translation>Blanqueo de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO graueTinte Maskierung</source>
@@ -7490,15 +7490,15 @@
     </message>
     <message>
         <source>tooltip CO C64 Raster</source>
-        <translation>Cuadrícula de “fino” a “grueso” (1 a 10 px).</translation>
+        <translation>Cuadrícula de “fina” a “gruesa” (1 a 10 px).</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Breite</source>
-        <translation>Anchura de “estrecho” a “ancho” (1 a 100%).</translation>
+        <translation>Anchura de “estrecha” a “ancha” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Intensität</source>
-        <translation>Intensidad de “bajo” a “alto” (1 a 100%).</translation>
+        <translation>Intensidad de “baja” a “alta” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Position</source>
@@ -7554,7 +7554,7 @@
     </message>
     <message>
         <source>tooltip CO ColorSmooth Schärfe</source>
-        <translation>Nitidez de “nítido” a “suave” (0 a 100%).</translation>
+        <translation>Suavizado de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Color</source>
@@ -7562,7 +7562,7 @@
     </message>
     <message>
         <source>tooltip CO RadialBlur Länge</source>
-        <translation>Longitud de “corto” a “largo” (0 a 200 px).</translation>
+        <translation>Longitud de “corta” a “larga” (0 a 200 px).</translation>
     </message>
     <message>
         <source>tooltip CO RadialBlur Winkel</source>
@@ -7582,7 +7582,7 @@
     </message>
     <message>
         <source>tooltip SM Warp Länge</source>
-        <translation>Longitud de “corto” a “largo” (1 a 100%).</translation>
+        <translation>Longitud de “corta” a “larga” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM Warp Leuchten</source>
@@ -7626,7 +7626,7 @@
     </message>
     <message>
         <source>tooltip AR waxpaint Schärfe</source>
-        <translation>Nitidez de “bajo” a “alto” (0 a 100).</translation>
+        <translation>Nitidez de “baja” a “alta” (0 a 100).</translation>
     </message>
     <message>
         <source>tooltip AR waxpaint position</source>
@@ -7634,7 +7634,7 @@
     </message>
     <message>
         <source>tooltip AR Plastics Details</source>
-        <translation>Detalles de “fino” a “grueso” (1 a 50 px).</translation>
+        <translation>Detalles de “finos” a “gruesos” (1 a 50 px).</translation>
     </message>
     <message>
         <source>tooltip AR Plastics Transparenz</source>
@@ -7646,7 +7646,7 @@
     </message>
     <message>
         <source>tooltip AR Solarize Stärke</source>
-        <translation>Fuerza de “bajo” a “fuerte” (0 a 500%).</translation>
+        <translation>Fuerza de “débil” a “fuerte” (0 a 500%).</translation>
     </message>
     <message>
         <source>tooltip AR Comic Radius</source>
@@ -7674,7 +7674,7 @@
     </message>
     <message>
         <source>tooltip AR Pencil Linienhärte</source>
-        <translation>Dureza de línea de “suave” a “duro” (0 a 100%).</translation>
+        <translation>Dureza de línea de “suave” a “dura” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Pencil Maskierung</source>
@@ -7686,7 +7686,7 @@
     </message>
     <message>
         <source>tooltip AR TiltShift Breite</source>
-        <translation>Anchura de “estrecho” a “ancho” (1 a 100%).</translation>
+        <translation>Anchura de “estrecha” a “ancha” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Farbe</source>
@@ -7706,19 +7706,19 @@
     </message>
     <message>
         <source>tooltip AR WaveDistort FrequenzX</source>
-        <translation>Frecuencia horizontal de “bajo” a “alto” (1 a 100%).</translation>
+        <translation>Frecuencia horizontal de “baja” a “alta” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort FrequenzY</source>
-        <translation>Frecuencia vertical de “bajo” a “alto” (1 a 100%).</translation>
+        <translation>Frecuencia vertical de “baja” a “alta” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort AmplitudeX</source>
-        <translation>Amplitud horizontal de “bajo” a “alto” (1 a 30%).</translation>
+        <translation>Amplitud horizontal de “baja” a “alta” (1 a 30%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort AmplitudeY</source>
-        <translation>Amplitud vertical de “bajo” a “alto” (1 a 30%).</translation>
+        <translation>Amplitud vertical de “baja” a “alta” (1 a 30%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Zoom</source>
@@ -7746,15 +7746,15 @@
     </message>
     <message>
         <source>tooltip AR TiltFog Breite</source>
-        <translation>Anchura de “estrecho” a “ancho” (1 a 100%).</translation>
+        <translation>Anchura de “estrecha” a “ancha” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Dichte</source>
-        <translation>Densidad de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Densidad de “baja” a “alta” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Struktur</source>
-        <translation>Estructura de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Estructura de “baja” a “alta” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Position</source>
@@ -7766,7 +7766,7 @@
     </message>
     <message>
         <source>tooltip AR Stars Dichte</source>
-        <translation>Densidad de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Densidad de “baja” a “alta” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Stars Größe</source>
@@ -7774,7 +7774,7 @@
     </message>
     <message>
         <source>tooltip AR Stars Himmelschärfe</source>
-        <translation>Nitidez del cielo de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Nitidez del cielo de “baja” a “alta” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Stars Horizont</source>
@@ -7794,7 +7794,7 @@
     </message>
     <message>
         <source>tooltip AR Moon Intensität</source>
-        <translation>Intensidad de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Intensidad de “baja” a “alta” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Farbe</source>
@@ -7814,7 +7814,7 @@
     </message>
     <message>
         <source>tooltip AR Cubify Transparenz</source>
-        <translation>Transparencia de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Transparencia de “baja” a “alta” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Cubify Rand</source>
@@ -7826,7 +7826,7 @@
     </message>
     <message>
         <source>tooltip AR LensFlare Intensität</source>
-        <translation>Intensidad de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Intensidad de “baja” a “alta” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Größe</source>
@@ -7838,11 +7838,11 @@
     </message>
     <message>
         <source>tooltip AR Rain Dichte</source>
-        <translation>Densidad de “bajo” a “alto” (1 a 100%).</translation>
+        <translation>Densidad de “baja” a “alta” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Rain Länge</source>
-        <translation>Longitud de “corto” a “largo” (1 a 100%).</translation>
+        <translation>Longitud de “corta” a “larga” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Rain Richtung</source>
@@ -7850,11 +7850,11 @@
     </message>
     <message>
         <source>tooltip AR Rain Transparenz</source>
-        <translation>Transparencia de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Transparencia de “baja” a “alta” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Intensität</source>
-        <translation>Intensidad de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Intensidad de “baja” a “alta” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Radius</source>
@@ -7862,7 +7862,7 @@
     </message>
     <message>
         <source>tooltip AR Regenbogen Breite</source>
-        <translation>Anchura de “estrecho” a “ancho” (0 a 100%).</translation>
+        <translation>Anchura de “estrecha” a “ancha” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Links</source>
@@ -7878,11 +7878,11 @@
     </message>
     <message>
         <source>tooltip AR Bubble Raster</source>
-        <translation>Cuadrícula de “fino” a “grueso” (1 a 100%).</translation>
+        <translation>Cuadrícula de “fina” a “gruesa” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Struktur</source>
-        <translation>Estructura de “suave” a “nítido” (0 a 100%).</translation>
+        <translation>Estructura de “suave” a “nítida” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Lichtquelle</source>
@@ -7894,7 +7894,7 @@
     </message>
     <message>
         <source>tooltip AR Painting Schärfe</source>
-        <translation>Nitidez de “fino” a “grueso” (1 a 100%).</translation>
+        <translation>Pincelada de “fina” a “gruesa” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild Relief</source>
@@ -7906,7 +7906,7 @@
     </message>
     <message>
         <source>tooltip AR Oelbild Schärfe</source>
-        <translation>Nitidez de “fino” a “grueso” (1 a 100%).</translation>
+        <translation>Pincelada de “fina” a “gruesa” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild lichtquelle</source>
@@ -7914,7 +7914,7 @@
     </message>
     <message>
         <source>tooltip AR Mandelbrot Iterationen</source>
-        <translation>Iteraciones de “pocos” a “muchos” (16 a 10000).</translation>
+        <translation>Iteraciones de “pocas” a “muchas” (16 a 10000).</translation>
     </message>
     <message>
         <source>tooltip AR Mandelbrot Zoom</source>
@@ -7934,7 +7934,7 @@
     </message>
     <message>
         <source>tooltip AR Snow Dichte</source>
-        <translation>Densidad de “bajo” a “alto” (1 a 100%).</translation>
+        <translation>Densidad de “baja” a “alta” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Snow Größe</source>
@@ -7942,11 +7942,11 @@
     </message>
     <message>
         <source>tooltip AR Snow Intensity</source>
-        <translation>Intensidad de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Intensidad de “baja” a “alta” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Dichte</source>
-        <translation>Densidad de “bajo” a “alto” (1 a 100%).</translation>
+        <translation>Densidad de “baja” a “alta” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Größe</source>
@@ -7954,7 +7954,7 @@
     </message>
     <message>
         <source>tooltip AR AirBubbles Intensity</source>
-        <translation>Intensidad de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Intensidad de “baja” a “alta” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Ermitter</source>
@@ -7966,7 +7966,7 @@
     </message>
     <message>
         <source>tooltip AR SoapBubbles Dichte</source>
-        <translation>Densidad de “bajo” a “alto” (1 a 100%).</translation>
+        <translation>Densidad de “baja” a “alta” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Größe</source>
@@ -7974,7 +7974,7 @@
     </message>
     <message>
         <source>tooltip AR SoapBubbles Intensity</source>
-        <translation>Intensidad de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Intensidad de “baja” a “alta” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Ermitter</source>
@@ -7986,11 +7986,11 @@
     </message>
     <message>
         <source>tooltip AR PolarLight Intensität</source>
-        <translation>Intensidad de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Intensidad de “baja” a “alta” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Höhe</source>
-        <translation>Altura de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Altura de “baja” a “alta” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Fluktuation</source>
@@ -8014,15 +8014,15 @@
     </message>
     <message>
         <source>tooltip AR Popart Farbton</source>
-        <translation>Tono de “girar a la izq.” a “girar a la der.” (-180 a 180 °).</translation>
+        <translation>Tono de “antihorario” a “horario” (-180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip AR Popart Sättigung</source>
-        <translation>Saturación de “bajo” a “alto” (-100 a 100%).</translation>
+        <translation>Saturación de “baja” a “alta” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Popart Farbabstand</source>
-        <translation>Separación de colores de “bajo” a “alto” (1 a 100%).</translation>
+        <translation>Separación de colores de “baja” a “alta” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Popart Abstufungen</source>
@@ -8030,15 +8030,15 @@
     </message>
     <message>
         <source>tooltip AR Psychedelic Farbton</source>
-        <translation>Tono de “girar a la izq.” a “girar a la der.” (-180 a 180 °).</translation>
+        <translation>Tono de “antihorario” a “horario” (-180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Sättigung</source>
-        <translation>Saturación de “bajo” a “alto” (-100 a 100%).</translation>
+        <translation>Saturación de “baja” a “alta” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Farbabstand</source>
-        <translation>Separación de colores de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Separación de colores de “baja” a “alta” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic gradation</source>
@@ -8054,7 +8054,7 @@
     </message>
     <message>
         <source>tooltip AR Superquadric Schärfe</source>
-        <translation>Nitidez de “suave” a “duro” (0 a 100%).</translation>
+        <translation>Nitidez de “suave” a “dura” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric Form</source>
@@ -8062,7 +8062,7 @@
     </message>
     <message>
         <source>tooltip AR Superquadric Intensität</source>
-        <translation>Intensidad de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Intensidad de “baja” a “alta” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric Zentrum</source>
@@ -8074,15 +8074,15 @@
     </message>
     <message>
         <source>tooltip AR 3D Licht Intensität</source>
-        <translation>Intensidad de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Intensidad de “baja” a “alta” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Licht Weichheit</source>
-        <translation>Suavidad de “duro” a “suave” (0 a 100%).</translation>
+        <translation>Suavidad de “dura” a “suave” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Tiefe</source>
-        <translation>Profundidad de “plano” a “profundo” (0 a 100%).</translation>
+        <translation>Profundidad de “plana” a “profunda” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Lichtquelle</source>
@@ -8094,15 +8094,15 @@
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Intensität</source>
-        <translation>Intensidad de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Intensidad de “baja” a “alta” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Reflexion</source>
-        <translation>Reflexión de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Reflexión de “baja” a “alta” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Schatten</source>
-        <translation>Sombras de “claro” a “oscuro” (0 a 100%).</translation>
+        <translation>Sombras de “claras” a “oscuras” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Glanz</source>
@@ -8110,11 +8110,11 @@
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Weichheit</source>
-        <translation>Suavidad de “duro” a “suave” (0 a 100%).</translation>
+        <translation>Suavidad de “dura” a “suave” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Stereo Abstand</source>
-        <translation>Distancia de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Distancia de “baja” a “alta” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Brennweite</source>
@@ -8130,7 +8130,7 @@
     </message>
     <message>
         <source>tooltip AR 3D DOF Schärfentiefe</source>
-        <translation>Profundidad de campo de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Profundidad de campo de “baja” a “alta” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D DOF Fokuspunkt</source>
@@ -8138,7 +8138,7 @@
     </message>
     <message>
         <source>tooltip AR 3D Nebel Dichte</source>
-        <translation>Densidad de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Densidad de “baja” a “alta” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Nebel Farbton</source>
@@ -8146,7 +8146,7 @@
     </message>
     <message>
         <source>tooltip AR 3D Struktur Feinheit</source>
-        <translation>Finura de “grueso” a “fino” (1 a 100%).</translation>
+        <translation>Finura de “gruesa” a “fina” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Struktur Prägung</source>
@@ -8166,7 +8166,7 @@
     </message>
     <message>
         <source>tooltip AR 3D Schnee Höhe</source>
-        <translation>Altura de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Altura de “baja” a “alta” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Schnee Glättung</source>
@@ -8206,11 +8206,11 @@
     </message>
     <message>
         <source>tooltip CO Polfilter Details</source>
-        <translation>Detalles de “bajo” a “alto” (0 a 200%).</translation>
+        <translation>Detalles de “bajos” a “altos” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Licht</source>
-        <translation>Luces de “normal” a “claro” (0 a 200%).</translation>
+        <translation>Luces de “normales” a “claras” (0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Farbe</source>
@@ -8218,15 +8218,15 @@
     </message>
     <message>
         <source>tooltip LI WeighedBW Spreizung</source>
-        <translation>Extensión de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Extensión de “baja” a “alta” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Intensity</source>
-        <translation>Fuerza de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Fuerza de “débil” a “fuerte” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Softness</source>
-        <translation>Suavidad de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Suavidad de “baja” a “alta” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Abdunkeln</source>
@@ -8266,15 +8266,15 @@
     </message>
     <message>
         <source>tooltip SM Bokeh Sättigung</source>
-        <translation>Saturación de “bajo” a “alto” (-100 a 100%).</translation>
+        <translation>Saturación de “baja” a “alta” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Präzision</source>
-        <translation>Precisión de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Precisión de “baja” a “alta” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Intensität</source>
-        <translation>Intensidad de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Intensidad de “baja” a “alta” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Winkel</source>
@@ -8282,11 +8282,11 @@
     </message>
     <message>
         <source>tooltip LI StructureTone Farbe</source>
-        <translation>Tono de “girar a la izq.” a “girar a la der.” (-180 a 180 °).</translation>
+        <translation>Tono de “antihorario” a “horario” (-180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip LI StructureTone Sättigung</source>
-        <translation>Saturación de “bajo” a “alto” (-100 a 100%).</translation>
+        <translation>Saturación de “baja” a “alta” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Schatten</source>
@@ -8302,11 +8302,11 @@
     </message>
     <message>
         <source>tooltip LI Structure Farbe</source>
-        <translation>Tono de “girar a la izq.” a “girar a la der.” (-180 a 180 °).</translation>
+        <translation>Tono de “antihorario” a “horario” (-180 a 180 °).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Sättigung</source>
-        <translation>Saturación de “bajo” a “alto” (-100 a 100%).</translation>
+        <translation>Saturación de “baja” a “alta” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Position</source>
@@ -8318,7 +8318,7 @@
     </message>
     <message>
         <source>tooltip LI Structure Dichte</source>
-        <translation>Densidad de “bajo” a “alto” (1 a 100%).</translation>
+        <translation>Densidad de “baja” a “alta” (1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Größe</source>
@@ -8330,11 +8330,11 @@
     </message>
     <message>
         <source>tooltip LI Structure Belichtungszeit</source>
-        <translation>Exposición de “corto” a “largo” (1 a 120 s).</translation>
+        <translation>Exposición de “corta” a “larga” (1 a 120 s).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Perspektive</source>
-        <translation>Perspectiva de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Perspectiva de “baja” a “alta” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Spiegelung</source>
@@ -8342,7 +8342,7 @@
     </message>
     <message>
         <source>tooltip LI StructureVignette Vignette</source>
-        <translation>Viñeta de “claro” a “oscuro” (-100 a 100%).</translation>
+        <translation>Viñeta de “clara” a “oscura” (-100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI StructureVignette Rundung</source>
@@ -8354,7 +8354,7 @@
     </message>
     <message>
         <source>tooltip AR SoftRelief Schärfe</source>
-        <translation>Nitidez de “bajo” a “alto” (0 a 100).</translation>
+        <translation>Nitidez de “baja” a “alta” (0 a 100).</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Glättung</source>
@@ -8374,7 +8374,7 @@
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung Beugung</source>
-        <translation>Difracción de “bajo” a “alto” (0 a 100%).</translation>
+        <translation>Difracción de “baja” a “alta” (0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung Rot</source>
@@ -9233,11 +9233,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAverage</source>
-        <translation>Suaviza el ruido con la media de los píxeles vecinos: mucho en las zonas uniformes y apenas en los bordes. “Nitidez” va de nítido a suave y regula cuánto se suaviza.</translation>
+        <translation>Suaviza el ruido con la media de los píxeles vecinos: mucho en las zonas uniformes y apenas en los bordes. “Suavizado” va de débil a fuerte y regula cuánto se suaviza.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian</source>
-        <translation>Sustituye cada píxel por la mediana de él mismo y sus ocho vecinos: los puntos aislados claros u oscuros, como los píxeles calientes, desaparecen y los bordes siguen nítidos. “Nitidez” va de nítido (imagen sin cambios) a suave (filtrada por completo).</translation>
+        <translation>Sustituye cada píxel por la mediana de él mismo y sus ocho vecinos: los puntos aislados claros u oscuros, como los píxeles calientes, desaparecen y los bordes siguen nítidos. “Suavizado” va de débil (imagen sin cambios) a fuerte (filtrada por completo).</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensCorrection</source>
@@ -9297,7 +9297,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth</source>
-        <translation>Suaviza las superficies y deja nítidos los bordes, porque solo se promedian píxeles de brillo parecido; ideal para piel y cielo. “Nitidez” regula la suavidad, “Radio” el alcance.</translation>
+        <translation>Suaviza las superficies y deja nítidos los bordes, porque solo se promedian píxeles de brillo parecido; ideal para piel y cielo. “Suavizado” regula la suavidad, “Radio” el alcance.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBorder</source>
@@ -9345,27 +9345,27 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseVariance</source>
-        <translation>Suaviza el ruido con una media ponderada en la que los píxeles de brillo parecido cuentan mucho y los demás casi nada, de modo que los bordes se conservan. “Nitidez” regula lo suave que queda el resultado.</translation>
+        <translation>Suaviza el ruido con una media ponderada en la que los píxeles de brillo parecido cuentan mucho y los demás casi nada, de modo que los bordes se conservan. “Suavizado” regula lo suave que queda el resultado.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSkySmooth</source>
-        <translation>Reduce el ruido solo donde el color se acerca al “Color del cielo”: el cielo queda liso y el paisaje y los edificios conservan su detalle. “Nitidez” regula la suavidad.</translation>
+        <translation>Reduce el ruido solo donde el color se acerca al “Color del cielo”: el cielo queda liso y el paisaje y los edificios conservan su detalle. “Suavizado” regula la suavidad.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMinMax</source>
-        <translation>Iguala el brillo de un píxel con el de sus vecinos allí donde el entorno es casi plano; bordes, texturas y tonos quedan intactos. “Nitidez” regula la fuerza.</translation>
+        <translation>Iguala el brillo de un píxel con el de sus vecinos allí donde el entorno es casi plano; bordes, texturas y tonos quedan intactos. “Suavizado” regula la fuerza.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseIterative</source>
-        <translation>Reduce el ruido en varias pasadas: primero un suavizado que respeta los bordes y después varias igualaciones del brillo de las zonas planas, cada vez más suaves. “Iteraciones” fija el número de pasadas, “Nitidez” la fuerza.</translation>
+        <translation>Reduce el ruido en varias pasadas: primero un suavizado que respeta los bordes y después varias igualaciones del brillo de las zonas planas, cada vez más suaves. “Iteraciones” fija el número de pasadas, “Suavizado” la fuerza.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseHD</source>
-        <translation>Reducción de ruido a fondo: cada píxel se promedia a partir de zonas cercanas con un patrón parecido, canal por canal, lo que ayuda sobre todo contra el ruido de color. “Nitidez” regula la fuerza; una “Calidad” mayor busca más lejos y tarda más.</translation>
+        <translation>Reducción de ruido a fondo: cada píxel se promedia a partir de zonas cercanas con un patrón parecido, canal por canal, lo que ayuda sobre todo contra el ruido de color. “Suavizado” regula la fuerza; una “Calidad” mayor busca más lejos y tarda más.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD</source>
-        <translation>Reducción de ruido a fondo: cada píxel se promedia a partir de zonas cercanas con un patrón de brillo parecido, todos los canales por igual, lo que ayuda sobre todo contra el ruido de luminancia. “Nitidez” regula la fuerza; una “Calidad” mayor busca más lejos y tarda más.</translation>
+        <translation>Reducción de ruido a fondo: cada píxel se promedia a partir de zonas cercanas con un patrón de brillo parecido, todos los canales por igual, lo que ayuda sobre todo contra el ruido de luminancia. “Suavizado” regula la fuerza; una “Calidad” mayor busca más lejos y tarda más.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRemoveArtifacts</source>
@@ -9377,11 +9377,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelErode</source>
-        <translation>Hace crecer las partes oscuras de la imagen: cada píxel se promedia con los píxeles más oscuros de su entorno, y los detalles claros se encogen. “Calidad” regula el alcance, “Nitidez” el peso de los vecinos.</translation>
+        <translation>Hace crecer las partes oscuras de la imagen: cada píxel se promedia con los píxeles más oscuros de su entorno, y los detalles claros se encogen. “Calidad” regula el alcance, “Suavizado” el peso de los vecinos.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate</source>
-        <translation>Hace crecer las partes claras de la imagen: cada píxel se promedia con los píxeles más claros de su entorno, y los detalles oscuros se encogen. “Calidad” regula el alcance, “Nitidez” el peso de los vecinos.</translation>
+        <translation>Hace crecer las partes claras de la imagen: cada píxel se promedia con los píxeles más claros de su entorno, y los detalles oscuros se encogen. “Calidad” regula el alcance, “Suavizado” el peso de los vecinos.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDoppler</source>
@@ -9561,7 +9561,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSmooth</source>
-        <translation>Suaviza, respetando los bordes, solo las zonas cuyo color se acerca al “Tono” elegido, por ejemplo una pared o el cielo; las zonas de otros colores conservan su detalle. “Nitidez” regula la suavidad.</translation>
+        <translation>Suaviza, respetando los bordes, solo las zonas cuyo color se acerca al “Tono” elegido, por ejemplo una pared o el cielo; las zonas de otros colores conservan su detalle. “Suavizado” regula la suavidad.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRadialBlur</source>
@@ -9669,7 +9669,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelOelbild</source>
-        <translation>Pinta la imagen a pinceladas y después la ilumina en relieve desde la “Fuente de luz”, como un óleo aplicado en capas gruesas. “Relieve” regula la profundidad, “Nitidez” va de pinceladas finas a gruesas.</translation>
+        <translation>Pinta la imagen a pinceladas y después la ilumina en relieve desde la “Fuente de luz”, como un óleo aplicado en capas gruesas. “Relieve” regula la profundidad, “Pincelada” va de fina a gruesa.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMandelbrot</source>
@@ -9829,6 +9829,38 @@
         <source>Folie</source>
         <comment>Transparenz</comment>
         <translation>transparente</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <comment>Schärfe: scharf … weich</comment>
+        <translation>Suavizado</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <comment>Schärfe: scharf … weich</comment>
+        <translation>débil</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <comment>Schärfe: scharf … weich</comment>
+        <translation>fuerte</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <comment>Schärfe: fein … grob</comment>
+        <translation>Pincelada</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructurePuzzle Feinheit</source>
+        <translation>Finura de “1:1” a “fina” (100 a 400%).</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureDust Intensität</source>
+        <translation>Intensidad de “blanco” a “negro” (-100 a 100%).</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureStone Winkel</source>
+        <translation>Ángulo de “normal” a “derecha” (0 a 180 °).</translation>
     </message>
 </context>
 <context>

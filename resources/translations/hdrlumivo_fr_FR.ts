@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Benchmark</source>
-        <translation>Benchmark</translation>
+        <translation>Test de performance</translation>
     </message>
 </context>
 <context>
@@ -1207,7 +1207,7 @@
     <name>HDRBenchmarkWindow</name>
     <message>
         <source>Benchmark Window Title</source>
-        <translation>Benchmark</translation>
+        <translation>Test de performance</translation>
     </message>
     <message>
         <source>Benchmark Exit</source>
@@ -1215,7 +1215,7 @@
     </message>
     <message>
         <source>tooltip BenchnarkWindow verlassen</source>
-        <translation>Fermer la fenêtre de benchmark</translation>
+        <translation>Fermer la fenêtre du test de performance</translation>
     </message>
     <message>
         <source>Ihr Ergebnis</source>
@@ -2030,7 +2030,7 @@
     </message>
     <message>
         <source>Benchmark</source>
-        <translation>Benchmark</translation>
+        <translation>Test de performance</translation>
     </message>
     <message>
         <source>Exif</source>
@@ -3037,7 +3037,7 @@
     </message>
     <message>
         <source>BundleIndentifier nicht gefuneden</source>
-        <translation>Identifiant de bundle introuvable</translation>
+        <translation>Identifiant de l&apos;application introuvable</translation>
     </message>
     <message>
         <source>HDROptionsWindow Programm</source>
@@ -3752,11 +3752,11 @@
     </message>
     <message>
         <source>tooltip Struktur Typ Zero</source>
-        <translation>Mettre tous les poids à 0 %</translation>
+        <translation>Mettre tous les poids à 0&#xa0;%</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Full</source>
-        <translation>Mettre tous les poids à 100 %</translation>
+        <translation>Mettre tous les poids à 100&#xa0;%</translation>
     </message>
     <message>
         <source>tooltip Struktur anzeigen</source>
@@ -6278,7 +6278,7 @@
     </message>
     <message>
         <source>Aspekt</source>
-        <translation>Aspect</translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Gamma Rotanteil</source>
@@ -6790,11 +6790,11 @@
     </message>
     <message>
         <source>tooltip TM Intensität</source>
-        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip TM Lichtkompression</source>
-        <translation>Compression des hautes lumières de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Compression des hautes lumières de «&#xa0;faible&#xa0;» à «&#xa0;forte&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip TM Makrodetail</source>
@@ -6830,7 +6830,7 @@
     </message>
     <message>
         <source>tooltip EH Sharpen Stärke</source>
-        <translation>Force de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Force de «&#xa0;faible&#xa0;» à «&#xa0;forte&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip EH Sharpen Maskierung</source>
@@ -6838,7 +6838,7 @@
     </message>
     <message>
         <source>tooltip CO DeNoise Schärfe</source>
-        <translation>Netteté de «&#xa0;net&#xa0;» à «&#xa0;doux&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Lissage de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Maskierung</source>
@@ -6846,7 +6846,7 @@
     </message>
     <message>
         <source>tooltip GE LensCorrection Stärke</source>
-        <translation>Force de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Force de «&#xa0;faible&#xa0;» à «&#xa0;forte&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE LensCorrection position</source>
@@ -6854,7 +6854,7 @@
     </message>
     <message>
         <source>tooltip LI HKG Helligkeit</source>
-        <translation>Luminosité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (-100 à 100&#xa0;%).</translation>
+        <translation>Luminosité de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI HKG Kontrast</source>
@@ -6870,11 +6870,11 @@
     </message>
     <message>
         <source>tooltip LI Vignette vignette</source>
-        <translation>Intensité de «&#xa0;sombre&#xa0;» à «&#xa0;clair&#xa0;» (-100 à 100&#xa0;%).</translation>
+        <translation>Intensité de «&#xa0;sombre&#xa0;» à «&#xa0;claire&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Vignette schärfe</source>
-        <translation>Netteté de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Netteté de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Vignette Aspekt</source>
@@ -6894,27 +6894,27 @@
     </message>
     <message>
         <source>tooltip LI Greyscale red</source>
-        <translation>Part de rouge de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 200&#xa0;%).</translation>
+        <translation>Part de rouge de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale yel</source>
-        <translation>Part de jaune de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 200&#xa0;%).</translation>
+        <translation>Part de jaune de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale grn</source>
-        <translation>Part de vert de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 200&#xa0;%).</translation>
+        <translation>Part de vert de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale cya</source>
-        <translation>Part de cyan de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 200&#xa0;%).</translation>
+        <translation>Part de cyan de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale blu</source>
-        <translation>Part de bleu de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 200&#xa0;%).</translation>
+        <translation>Part de bleu de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Greyscale pur</source>
-        <translation>Part de violet de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 200&#xa0;%).</translation>
+        <translation>Part de violet de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Radius</source>
@@ -6922,7 +6922,7 @@
     </message>
     <message>
         <source>tooltip LI LocalContrast Stärke</source>
-        <translation>Force de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (-100 à 300&#xa0;%).</translation>
+        <translation>Force de «&#xa0;faible&#xa0;» à «&#xa0;forte&#xa0;» (-100 à 300&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI LocalContrast Maskierung</source>
@@ -6934,7 +6934,7 @@
     </message>
     <message>
         <source>tooltip LI SoftContrast Stärke</source>
-        <translation>Force de «&#xa0;clair&#xa0;» à «&#xa0;sombre&#xa0;» (-100 à 100&#xa0;%).</translation>
+        <translation>Force de «&#xa0;claire&#xa0;» à «&#xa0;sombre&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI SoftContrast Maskierung</source>
@@ -6946,11 +6946,11 @@
     </message>
     <message>
         <source>tooltip CO CA Schärfe</source>
-        <translation>Netteté de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Netteté de «&#xa0;faible&#xa0;» à «&#xa0;forte&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbleuchtkraft Stärke</source>
-        <translation>Force de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (-100 à 300&#xa0;%).</translation>
+        <translation>Force de «&#xa0;faible&#xa0;» à «&#xa0;forte&#xa0;» (-100 à 300&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbleuchtkraft Maskierung</source>
@@ -6962,11 +6962,11 @@
     </message>
     <message>
         <source>tooltip LI HSL Sättigung</source>
-        <translation>Saturation de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (-100 à 100&#xa0;%).</translation>
+        <translation>Saturation de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI HSL Belichtung</source>
-        <translation>Exposition de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (-100 à 100&#xa0;%).</translation>
+        <translation>Exposition de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI HSL Maskierung</source>
@@ -6990,11 +6990,11 @@
     </message>
     <message>
         <source>tooltip CO Bloom Stärke</source>
-        <translation>Force de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Force de «&#xa0;faible&#xa0;» à «&#xa0;forte&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Temperatur</source>
-        <translation>Température de «&#xa0;froid&#xa0;» à «&#xa0;chaud&#xa0;» (1000 à 14500 K).</translation>
+        <translation>Température de «&#xa0;froide&#xa0;» à «&#xa0;chaude&#xa0;» (1000 à 14500 K).</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Maskierung</source>
@@ -7006,7 +7006,7 @@
     </message>
     <message>
         <source>tooltip CO Smooth Schärfe</source>
-        <translation>Netteté de «&#xa0;net&#xa0;» à «&#xa0;doux&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Lissage de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Maskierung</source>
@@ -7018,7 +7018,7 @@
     </message>
     <message>
         <source>tooltip AR Border Breite</source>
-        <translation>Largeur de «&#xa0;étroit&#xa0;» à «&#xa0;large&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Largeur de «&#xa0;étroite&#xa0;» à «&#xa0;large&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Border Randfarbe</source>
@@ -7054,7 +7054,7 @@
     </message>
     <message>
         <source>tooltip EH SkySmooth Schärfe</source>
-        <translation>Netteté de «&#xa0;net&#xa0;» à «&#xa0;doux&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Lissage de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Color</source>
@@ -7070,11 +7070,11 @@
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Korrektur</source>
-        <translation>Correction de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (1 à 100&#xa0;%).</translation>
+        <translation>Correction de «&#xa0;faible&#xa0;» à «&#xa0;forte&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Streuung</source>
-        <translation>Dispersion de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (1 à 9).</translation>
+        <translation>Dispersion de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (1 à 9).</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Dithering</source>
@@ -7082,7 +7082,7 @@
     </message>
     <message>
         <source>tooltip EH DirSharpen Stärke</source>
-        <translation>Force de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Force de «&#xa0;faible&#xa0;» à «&#xa0;forte&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Richtung</source>
@@ -7098,7 +7098,7 @@
     </message>
     <message>
         <source>tooltip EH Erode Schärfe</source>
-        <translation>Netteté de «&#xa0;net&#xa0;» à «&#xa0;doux&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Lissage de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip EH Erode Maskierung</source>
@@ -7110,7 +7110,7 @@
     </message>
     <message>
         <source>tooltip EH Dilate Schärfe</source>
-        <translation>Netteté de «&#xa0;net&#xa0;» à «&#xa0;doux&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Lissage de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Maskierung</source>
@@ -7122,7 +7122,7 @@
     </message>
     <message>
         <source>tooltip EH Doppler Schärfe</source>
-        <translation>Netteté de «&#xa0;net&#xa0;» à «&#xa0;doux&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Lissage de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Maskierung</source>
@@ -7178,7 +7178,7 @@
     </message>
     <message>
         <source>tooltip GE Magnet Größe</source>
-        <translation>Taille de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Taille de «&#xa0;petite&#xa0;» à «&#xa0;grande&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Zoom</source>
@@ -7190,7 +7190,7 @@
     </message>
     <message>
         <source>tooltip GE Airbag Verzerrung</source>
-        <translation>Distorsion de «&#xa0;aucune&#xa0;» à «&#xa0;fort&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Distorsion de «&#xa0;aucune&#xa0;» à «&#xa0;forte&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE Airbag Zoom</source>
@@ -7202,11 +7202,11 @@
     </message>
     <message>
         <source>tooltip GE GlasStruct Struktur</source>
-        <translation>Structure de «&#xa0;grossier&#xa0;» à «&#xa0;fin&#xa0;» (1 à 100&#xa0;%).</translation>
+        <translation>Structure de «&#xa0;grossière&#xa0;» à «&#xa0;fine&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Brechung</source>
-        <translation>Réfraction de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Réfraction de «&#xa0;faible&#xa0;» à «&#xa0;forte&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Lichtquelle</source>
@@ -7214,7 +7214,7 @@
     </message>
     <message>
         <source>tooltip GE Twirl Größe</source>
-        <translation>Taille de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Taille de «&#xa0;petite&#xa0;» à «&#xa0;grande&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Twist</source>
@@ -7230,7 +7230,7 @@
     </message>
     <message>
         <source>tooltip LI HistogrammAbgleich Stärke</source>
-        <translation>Force de «&#xa0;désactivé&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Force de «&#xa0;désactivée&#xa0;» à «&#xa0;forte&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Licht abschneiden</source>
@@ -7254,7 +7254,7 @@
     </message>
     <message>
         <source>tooltip LI Lichttuner Schärfe</source>
-        <translation>Concentration de la lumière de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100)&#xa0;: plus elle est élevée, plus la lumière se resserre sur les surfaces tournées vers elle.</translation>
+        <translation>Concentration de la lumière de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 100)&#xa0;: plus elle est élevée, plus la lumière se resserre sur les surfaces tournées vers elle.</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner position</source>
@@ -7294,11 +7294,11 @@
     </message>
     <message>
         <source>tooltip LI BleachBypass Stärke</source>
-        <translation>Force de «&#xa0;désactivé&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Force de «&#xa0;désactivée&#xa0;» à «&#xa0;forte&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Entfärbung</source>
-        <translation>Décoloration de «&#xa0;coloré&#xa0;» à «&#xa0;incolore&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Décoloration de «&#xa0;colorée&#xa0;» à «&#xa0;incolore&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Maskierung</source>
@@ -7310,7 +7310,7 @@
     </message>
     <message>
         <source>tooltip LI VeilGlare Stärke</source>
-        <translation>Force de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Force de «&#xa0;faible&#xa0;» à «&#xa0;forte&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI VeilGlare Maskierung</source>
@@ -7322,7 +7322,7 @@
     </message>
     <message>
         <source>tooltip LI LocalContour Stärke</source>
-        <translation>Force de «&#xa0;sombre&#xa0;» à «&#xa0;clair&#xa0;» (-100 à 100&#xa0;%).</translation>
+        <translation>Force de «&#xa0;sombre&#xa0;» à «&#xa0;claire&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI LocalContour Maskierung</source>
@@ -7334,7 +7334,7 @@
     </message>
     <message>
         <source>tooltip LI Structure Feinheit</source>
-        <translation>Finesse de «&#xa0;grossier&#xa0;» à «&#xa0;fin&#xa0;» (1 à 100&#xa0;%).</translation>
+        <translation>Finesse de «&#xa0;grossière&#xa0;» à «&#xa0;fine&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Prägung</source>
@@ -7370,11 +7370,11 @@
     </message>
     <message>
         <source>tooltip LI CenterLight BorderLight</source>
-        <translation>Bords de «&#xa0;sombre&#xa0;» à «&#xa0;clair&#xa0;» (-100 à 100&#xa0;%).</translation>
+        <translation>Bords de «&#xa0;sombres&#xa0;» à «&#xa0;clairs&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight Aspekt</source>
-        <translation>Aspect de «&#xa0;Cercle&#xa0;» à «&#xa0;Sujet&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Format de «&#xa0;Cercle&#xa0;» à «&#xa0;Sujet&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight position</source>
@@ -7386,7 +7386,7 @@
     </message>
     <message>
         <source>tooltip CO localWhiteBalance Stärke</source>
-        <translation>Force de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Force de «&#xa0;faible&#xa0;» à «&#xa0;forte&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Rot</source>
@@ -7402,7 +7402,7 @@
     </message>
     <message>
         <source>tooltip CO Farbtonhinzumischen Stärke</source>
-        <translation>Force de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Force de «&#xa0;faible&#xa0;» à «&#xa0;forte&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbtonhinzumischen Farbton</source>
@@ -7410,7 +7410,7 @@
     </message>
     <message>
         <source>tooltip CO Farbtemperatur Temperatur</source>
-        <translation>Température de «&#xa0;froid&#xa0;» à «&#xa0;chaud&#xa0;» (1000 à 14500 K).</translation>
+        <translation>Température de «&#xa0;froide&#xa0;» à «&#xa0;chaude&#xa0;» (1000 à 14500 K).</translation>
     </message>
     <message>
         <source>tooltip CO Farbtemperatur Maskierung</source>
@@ -7426,7 +7426,7 @@
     </message>
     <message>
         <source>tooltip LI HueExpose Farbton</source>
-        <translation>Luminosité de cette plage de couleur de «&#xa0;sombre&#xa0;» à «&#xa0;clair&#xa0;» (-100 à 100 %).</translation>
+        <translation>Luminosité de cette plage de couleur de «&#xa0;sombre&#xa0;» à «&#xa0;clair&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO LS färben Lichter</source>
@@ -7490,15 +7490,15 @@
     </message>
     <message>
         <source>tooltip CO C64 Raster</source>
-        <translation>Grille de «&#xa0;fin&#xa0;» à «&#xa0;grossier&#xa0;» (1 à 10 px).</translation>
+        <translation>Grille de «&#xa0;fine&#xa0;» à «&#xa0;grossière&#xa0;» (1 à 10 px).</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Breite</source>
-        <translation>Largeur de «&#xa0;étroit&#xa0;» à «&#xa0;large&#xa0;» (1 à 100&#xa0;%).</translation>
+        <translation>Largeur de «&#xa0;étroite&#xa0;» à «&#xa0;large&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Intensität</source>
-        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (1 à 100&#xa0;%).</translation>
+        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Position</source>
@@ -7526,7 +7526,7 @@
     </message>
     <message>
         <source>tooltip CO ColorContrast Stärke</source>
-        <translation>Force de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (-100 à 300&#xa0;%).</translation>
+        <translation>Force de «&#xa0;faible&#xa0;» à «&#xa0;forte&#xa0;» (-100 à 300&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO ColorContrast Maskierung</source>
@@ -7538,15 +7538,15 @@
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Red</source>
-        <translation>Part de rouge de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Part de rouge de «&#xa0;faible&#xa0;» à «&#xa0;forte&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Green</source>
-        <translation>Part de vert de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Part de vert de «&#xa0;faible&#xa0;» à «&#xa0;forte&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO ChannelSmooth Blue</source>
-        <translation>Part de bleu de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Part de bleu de «&#xa0;faible&#xa0;» à «&#xa0;forte&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Radius</source>
@@ -7554,7 +7554,7 @@
     </message>
     <message>
         <source>tooltip CO ColorSmooth Schärfe</source>
-        <translation>Netteté de «&#xa0;net&#xa0;» à «&#xa0;doux&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Lissage de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Color</source>
@@ -7562,7 +7562,7 @@
     </message>
     <message>
         <source>tooltip CO RadialBlur Länge</source>
-        <translation>Longueur de «&#xa0;court&#xa0;» à «&#xa0;long&#xa0;» (0 à 200 px).</translation>
+        <translation>Longueur de «&#xa0;courte&#xa0;» à «&#xa0;longue&#xa0;» (0 à 200 px).</translation>
     </message>
     <message>
         <source>tooltip CO RadialBlur Winkel</source>
@@ -7582,11 +7582,11 @@
     </message>
     <message>
         <source>tooltip SM Warp Länge</source>
-        <translation>Longueur de «&#xa0;court&#xa0;» à «&#xa0;long&#xa0;» (1 à 100&#xa0;%).</translation>
+        <translation>Longueur de «&#xa0;courte&#xa0;» à «&#xa0;longue&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip SM Warp Leuchten</source>
-        <translation>Lueur de «&#xa0;mat&#xa0;» à «&#xa0;lumineux&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Lueur de «&#xa0;mate&#xa0;» à «&#xa0;lumineuse&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip SM Warp Zentrum</source>
@@ -7598,7 +7598,7 @@
     </message>
     <message>
         <source>tooltip SM DirBlur Leuchten</source>
-        <translation>Lueur de «&#xa0;mat&#xa0;» à «&#xa0;lumineux&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Lueur de «&#xa0;mate&#xa0;» à «&#xa0;lumineuse&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip SM DirBlur Richtung</source>
@@ -7626,7 +7626,7 @@
     </message>
     <message>
         <source>tooltip AR waxpaint Schärfe</source>
-        <translation>Netteté de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100).</translation>
+        <translation>Netteté de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 100).</translation>
     </message>
     <message>
         <source>tooltip AR waxpaint position</source>
@@ -7634,7 +7634,7 @@
     </message>
     <message>
         <source>tooltip AR Plastics Details</source>
-        <translation>Détails de «&#xa0;fin&#xa0;» à «&#xa0;grossier&#xa0;» (1 à 50 px).</translation>
+        <translation>Détails de «&#xa0;fins&#xa0;» à «&#xa0;grossiers&#xa0;» (1 à 50 px).</translation>
     </message>
     <message>
         <source>tooltip AR Plastics Transparenz</source>
@@ -7646,7 +7646,7 @@
     </message>
     <message>
         <source>tooltip AR Solarize Stärke</source>
-        <translation>Force de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 500&#xa0;%).</translation>
+        <translation>Force de «&#xa0;faible&#xa0;» à «&#xa0;forte&#xa0;» (0 à 500&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Comic Radius</source>
@@ -7654,11 +7654,11 @@
     </message>
     <message>
         <source>tooltip AR Comic Linienstärke</source>
-        <translation>Épaisseur du trait de «&#xa0;étroit&#xa0;» à «&#xa0;large&#xa0;» (1 à 100&#xa0;%).</translation>
+        <translation>Épaisseur du trait de «&#xa0;étroite&#xa0;» à «&#xa0;large&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Comic Solarizing</source>
-        <translation>Solarisation de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 200&#xa0;%).</translation>
+        <translation>Solarisation de «&#xa0;faible&#xa0;» à «&#xa0;forte&#xa0;» (0 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Comic Abstufungen</source>
@@ -7670,11 +7670,11 @@
     </message>
     <message>
         <source>tooltip AR Pencil Linienstärke</source>
-        <translation>Épaisseur du trait de «&#xa0;étroit&#xa0;» à «&#xa0;large&#xa0;» (1 à 100&#xa0;%).</translation>
+        <translation>Épaisseur du trait de «&#xa0;étroite&#xa0;» à «&#xa0;large&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Pencil Linienhärte</source>
-        <translation>Dureté du trait de «&#xa0;doux&#xa0;» à «&#xa0;dur&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Dureté du trait de «&#xa0;douce&#xa0;» à «&#xa0;dure&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Pencil Maskierung</source>
@@ -7686,11 +7686,11 @@
     </message>
     <message>
         <source>tooltip AR TiltShift Breite</source>
-        <translation>Largeur de «&#xa0;étroit&#xa0;» à «&#xa0;large&#xa0;» (1 à 100&#xa0;%).</translation>
+        <translation>Largeur de «&#xa0;étroite&#xa0;» à «&#xa0;large&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Farbe</source>
-        <translation>Couleur de «&#xa0;pâle&#xa0;» à «&#xa0;coloré&#xa0;» (-100 à 300&#xa0;%).</translation>
+        <translation>Couleur de «&#xa0;pâle&#xa0;» à «&#xa0;colorée&#xa0;» (-100 à 300&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Schärfegrenze</source>
@@ -7706,19 +7706,19 @@
     </message>
     <message>
         <source>tooltip AR WaveDistort FrequenzX</source>
-        <translation>Fréquence horizontale de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (1 à 100&#xa0;%).</translation>
+        <translation>Fréquence horizontale de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort FrequenzY</source>
-        <translation>Fréquence verticale de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (1 à 100&#xa0;%).</translation>
+        <translation>Fréquence verticale de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort AmplitudeX</source>
-        <translation>Amplitude horizontale de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (1 à 30&#xa0;%).</translation>
+        <translation>Amplitude horizontale de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (1 à 30&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort AmplitudeY</source>
-        <translation>Amplitude verticale de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (1 à 30&#xa0;%).</translation>
+        <translation>Amplitude verticale de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (1 à 30&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Zoom</source>
@@ -7746,15 +7746,15 @@
     </message>
     <message>
         <source>tooltip AR TiltFog Breite</source>
-        <translation>Largeur de «&#xa0;étroit&#xa0;» à «&#xa0;large&#xa0;» (1 à 100&#xa0;%).</translation>
+        <translation>Largeur de «&#xa0;étroite&#xa0;» à «&#xa0;large&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Dichte</source>
-        <translation>Densité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Densité de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Struktur</source>
-        <translation>Structure de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Structure de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Position</source>
@@ -7766,15 +7766,15 @@
     </message>
     <message>
         <source>tooltip AR Stars Dichte</source>
-        <translation>Densité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Densité de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Stars Größe</source>
-        <translation>Taille de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Taille de «&#xa0;petite&#xa0;» à «&#xa0;grande&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Stars Himmelschärfe</source>
-        <translation>Netteté du ciel de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Netteté du ciel de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Stars Horizont</source>
@@ -7786,7 +7786,7 @@
     </message>
     <message>
         <source>tooltip AR Moon Größe</source>
-        <translation>Taille de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Taille de «&#xa0;petite&#xa0;» à «&#xa0;grande&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Phase</source>
@@ -7794,7 +7794,7 @@
     </message>
     <message>
         <source>tooltip AR Moon Intensität</source>
-        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Farbe</source>
@@ -7802,7 +7802,7 @@
     </message>
     <message>
         <source>tooltip AR Moon Glow</source>
-        <translation>Lueur de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Lueur de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Position</source>
@@ -7810,11 +7810,11 @@
     </message>
     <message>
         <source>tooltip AR Cubify Size</source>
-        <translation>Taille de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (1 à 8 px).</translation>
+        <translation>Taille de «&#xa0;petite&#xa0;» à «&#xa0;grande&#xa0;» (1 à 8 px).</translation>
     </message>
     <message>
         <source>tooltip AR Cubify Transparenz</source>
-        <translation>Transparence de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Transparence de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Cubify Rand</source>
@@ -7826,11 +7826,11 @@
     </message>
     <message>
         <source>tooltip AR LensFlare Intensität</source>
-        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Größe</source>
-        <translation>Taille de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Taille de «&#xa0;petite&#xa0;» à «&#xa0;grande&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Lichtquelle</source>
@@ -7838,11 +7838,11 @@
     </message>
     <message>
         <source>tooltip AR Rain Dichte</source>
-        <translation>Densité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (1 à 100&#xa0;%).</translation>
+        <translation>Densité de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Rain Länge</source>
-        <translation>Longueur de «&#xa0;court&#xa0;» à «&#xa0;long&#xa0;» (1 à 100&#xa0;%).</translation>
+        <translation>Longueur de «&#xa0;courte&#xa0;» à «&#xa0;longue&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Rain Richtung</source>
@@ -7850,11 +7850,11 @@
     </message>
     <message>
         <source>tooltip AR Rain Transparenz</source>
-        <translation>Transparence de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Transparence de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Intensität</source>
-        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Radius</source>
@@ -7862,7 +7862,7 @@
     </message>
     <message>
         <source>tooltip AR Regenbogen Breite</source>
-        <translation>Largeur de «&#xa0;étroit&#xa0;» à «&#xa0;large&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Largeur de «&#xa0;étroite&#xa0;» à «&#xa0;large&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Links</source>
@@ -7878,11 +7878,11 @@
     </message>
     <message>
         <source>tooltip AR Bubble Raster</source>
-        <translation>Grille de «&#xa0;fin&#xa0;» à «&#xa0;grossier&#xa0;» (1 à 100&#xa0;%).</translation>
+        <translation>Grille de «&#xa0;fine&#xa0;» à «&#xa0;grossière&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Struktur</source>
-        <translation>Structure de «&#xa0;doux&#xa0;» à «&#xa0;net&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Structure de «&#xa0;douce&#xa0;» à «&#xa0;nette&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Lichtquelle</source>
@@ -7894,7 +7894,7 @@
     </message>
     <message>
         <source>tooltip AR Painting Schärfe</source>
-        <translation>Netteté de «&#xa0;fin&#xa0;» à «&#xa0;grossier&#xa0;» (1 à 100&#xa0;%).</translation>
+        <translation>Touche de «&#xa0;fine&#xa0;» à «&#xa0;grossière&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild Relief</source>
@@ -7906,7 +7906,7 @@
     </message>
     <message>
         <source>tooltip AR Oelbild Schärfe</source>
-        <translation>Netteté de «&#xa0;fin&#xa0;» à «&#xa0;grossier&#xa0;» (1 à 100&#xa0;%).</translation>
+        <translation>Touche de «&#xa0;fine&#xa0;» à «&#xa0;grossière&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild lichtquelle</source>
@@ -7934,27 +7934,27 @@
     </message>
     <message>
         <source>tooltip AR Snow Dichte</source>
-        <translation>Densité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (1 à 100&#xa0;%).</translation>
+        <translation>Densité de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Snow Größe</source>
-        <translation>Taille de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (1 à 100&#xa0;%).</translation>
+        <translation>Taille de «&#xa0;petite&#xa0;» à «&#xa0;grande&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Snow Intensity</source>
-        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Dichte</source>
-        <translation>Densité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (1 à 100&#xa0;%).</translation>
+        <translation>Densité de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Größe</source>
-        <translation>Taille de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (1 à 100&#xa0;%).</translation>
+        <translation>Taille de «&#xa0;petite&#xa0;» à «&#xa0;grande&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Intensity</source>
-        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Ermitter</source>
@@ -7966,15 +7966,15 @@
     </message>
     <message>
         <source>tooltip AR SoapBubbles Dichte</source>
-        <translation>Densité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (1 à 100&#xa0;%).</translation>
+        <translation>Densité de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Größe</source>
-        <translation>Taille de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (1 à 100&#xa0;%).</translation>
+        <translation>Taille de «&#xa0;petite&#xa0;» à «&#xa0;grande&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Intensity</source>
-        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Ermitter</source>
@@ -7986,15 +7986,15 @@
     </message>
     <message>
         <source>tooltip AR PolarLight Intensität</source>
-        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Höhe</source>
-        <translation>Hauteur de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Hauteur de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Fluktuation</source>
-        <translation>Fluctuation de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Fluctuation de «&#xa0;faible&#xa0;» à «&#xa0;forte&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Variante</source>
@@ -8014,11 +8014,11 @@
     </message>
     <message>
         <source>tooltip AR Popart Farbton</source>
-        <translation>Teinte de «&#xa0;tourner à gauche&#xa0;» à «&#xa0;tourner à droite&#xa0;» (-180 à 180 °).</translation>
+        <translation>Teinte de «&#xa0;antihoraire&#xa0;» à «&#xa0;horaire&#xa0;» (-180 à 180 °).</translation>
     </message>
     <message>
         <source>tooltip AR Popart Sättigung</source>
-        <translation>Saturation de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (-100 à 100&#xa0;%).</translation>
+        <translation>Saturation de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Popart Farbabstand</source>
@@ -8030,11 +8030,11 @@
     </message>
     <message>
         <source>tooltip AR Psychedelic Farbton</source>
-        <translation>Teinte de «&#xa0;tourner à gauche&#xa0;» à «&#xa0;tourner à droite&#xa0;» (-180 à 180 °).</translation>
+        <translation>Teinte de «&#xa0;antihoraire&#xa0;» à «&#xa0;horaire&#xa0;» (-180 à 180 °).</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Sättigung</source>
-        <translation>Saturation de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (-100 à 100&#xa0;%).</translation>
+        <translation>Saturation de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Farbabstand</source>
@@ -8046,15 +8046,15 @@
     </message>
     <message>
         <source>tooltip AR Superquadric GrößeX</source>
-        <translation>Taille horizontale de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Taille horizontale de «&#xa0;petite&#xa0;» à «&#xa0;grande&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric GrößeY</source>
-        <translation>Taille verticale de «&#xa0;petit&#xa0;» à «&#xa0;grand&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Taille verticale de «&#xa0;petite&#xa0;» à «&#xa0;grande&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric Schärfe</source>
-        <translation>Netteté de «&#xa0;doux&#xa0;» à «&#xa0;dur&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Netteté de «&#xa0;douce&#xa0;» à «&#xa0;dure&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric Form</source>
@@ -8062,7 +8062,7 @@
     </message>
     <message>
         <source>tooltip AR Superquadric Intensität</source>
-        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric Zentrum</source>
@@ -8074,15 +8074,15 @@
     </message>
     <message>
         <source>tooltip AR 3D Licht Intensität</source>
-        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Licht Weichheit</source>
-        <translation>Douceur de «&#xa0;dur&#xa0;» à «&#xa0;doux&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Douceur de «&#xa0;dure&#xa0;» à «&#xa0;douce&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Tiefe</source>
-        <translation>Profondeur de «&#xa0;plat&#xa0;» à «&#xa0;profond&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Profondeur de «&#xa0;plate&#xa0;» à «&#xa0;profonde&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Lichtquelle</source>
@@ -8094,27 +8094,27 @@
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Intensität</source>
-        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Reflexion</source>
-        <translation>Réflexion de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Réflexion de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Schatten</source>
-        <translation>Ombres de «&#xa0;clair&#xa0;» à «&#xa0;sombre&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Ombres de «&#xa0;claires&#xa0;» à «&#xa0;sombres&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Glanz</source>
-        <translation>Brillance de «&#xa0;mat&#xa0;» à «&#xa0;brillant&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Brillance de «&#xa0;mate&#xa0;» à «&#xa0;brillante&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Weichheit</source>
-        <translation>Douceur de «&#xa0;dur&#xa0;» à «&#xa0;doux&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Douceur de «&#xa0;dure&#xa0;» à «&#xa0;douce&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Stereo Abstand</source>
-        <translation>Distance de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Distance de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Brennweite</source>
@@ -8130,7 +8130,7 @@
     </message>
     <message>
         <source>tooltip AR 3D DOF Schärfentiefe</source>
-        <translation>Profondeur de champ de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Profondeur de champ de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D DOF Fokuspunkt</source>
@@ -8138,7 +8138,7 @@
     </message>
     <message>
         <source>tooltip AR 3D Nebel Dichte</source>
-        <translation>Densité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Densité de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Nebel Farbton</source>
@@ -8146,7 +8146,7 @@
     </message>
     <message>
         <source>tooltip AR 3D Struktur Feinheit</source>
-        <translation>Finesse de «&#xa0;grossier&#xa0;» à «&#xa0;fin&#xa0;» (1 à 100&#xa0;%).</translation>
+        <translation>Finesse de «&#xa0;grossière&#xa0;» à «&#xa0;fine&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Struktur Prägung</source>
@@ -8166,7 +8166,7 @@
     </message>
     <message>
         <source>tooltip AR 3D Schnee Höhe</source>
-        <translation>Hauteur de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Hauteur de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Schnee Glättung</source>
@@ -8178,7 +8178,7 @@
     </message>
     <message>
         <source>tooltip CO roteAugen Korrektur</source>
-        <translation>Correction de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Correction de «&#xa0;faible&#xa0;» à «&#xa0;forte&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO manualrgb SchwarzpunktR</source>
@@ -8206,15 +8206,15 @@
     </message>
     <message>
         <source>tooltip CO Polfilter Details</source>
-        <translation>Détails de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 200&#xa0;%).</translation>
+        <translation>Détails de «&#xa0;faibles&#xa0;» à «&#xa0;élevés&#xa0;» (0 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Licht</source>
-        <translation>Hautes lumières de «&#xa0;normal&#xa0;» à «&#xa0;clair&#xa0;» (0 à 200&#xa0;%).</translation>
+        <translation>Hautes lumières de «&#xa0;normales&#xa0;» à «&#xa0;claires&#xa0;» (0 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Farbe</source>
-        <translation>Couleur de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 200&#xa0;%).</translation>
+        <translation>Couleur de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI WeighedBW Spreizung</source>
@@ -8222,11 +8222,11 @@
     </message>
     <message>
         <source>tooltip SM NeonLight Intensity</source>
-        <translation>Force de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Force de «&#xa0;faible&#xa0;» à «&#xa0;forte&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Softness</source>
-        <translation>Douceur de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Douceur de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Abdunkeln</source>
@@ -8242,7 +8242,7 @@
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Leuchten</source>
-        <translation>Lueur de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Lueur de «&#xa0;faible&#xa0;» à «&#xa0;forte&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Maskierung</source>
@@ -8262,19 +8262,19 @@
     </message>
     <message>
         <source>tooltip SM Bokeh Leuchten</source>
-        <translation>Lueur de «&#xa0;faible&#xa0;» à «&#xa0;fort&#xa0;» (0 à 200&#xa0;%).</translation>
+        <translation>Lueur de «&#xa0;faible&#xa0;» à «&#xa0;forte&#xa0;» (0 à 200&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Sättigung</source>
-        <translation>Saturation de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (-100 à 100&#xa0;%).</translation>
+        <translation>Saturation de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Präzision</source>
-        <translation>Précision de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Précision de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Intensität</source>
-        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Intensité de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Winkel</source>
@@ -8282,11 +8282,11 @@
     </message>
     <message>
         <source>tooltip LI StructureTone Farbe</source>
-        <translation>Teinte de «&#xa0;tourner à gauche&#xa0;» à «&#xa0;tourner à droite&#xa0;» (-180 à 180 °).</translation>
+        <translation>Teinte de «&#xa0;antihoraire&#xa0;» à «&#xa0;horaire&#xa0;» (-180 à 180 °).</translation>
     </message>
     <message>
         <source>tooltip LI StructureTone Sättigung</source>
-        <translation>Saturation de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (-100 à 100&#xa0;%).</translation>
+        <translation>Saturation de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Schatten</source>
@@ -8302,11 +8302,11 @@
     </message>
     <message>
         <source>tooltip LI Structure Farbe</source>
-        <translation>Teinte de «&#xa0;tourner à gauche&#xa0;» à «&#xa0;tourner à droite&#xa0;» (-180 à 180 °).</translation>
+        <translation>Teinte de «&#xa0;antihoraire&#xa0;» à «&#xa0;horaire&#xa0;» (-180 à 180 °).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Sättigung</source>
-        <translation>Saturation de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (-100 à 100&#xa0;%).</translation>
+        <translation>Saturation de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Position</source>
@@ -8318,7 +8318,7 @@
     </message>
     <message>
         <source>tooltip LI Structure Dichte</source>
-        <translation>Densité de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (1 à 100&#xa0;%).</translation>
+        <translation>Densité de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (1 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Größe</source>
@@ -8330,11 +8330,11 @@
     </message>
     <message>
         <source>tooltip LI Structure Belichtungszeit</source>
-        <translation>Exposition de «&#xa0;court&#xa0;» à «&#xa0;long&#xa0;» (1 à 120 s).</translation>
+        <translation>Exposition de «&#xa0;courte&#xa0;» à «&#xa0;longue&#xa0;» (1 à 120 s).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Perspektive</source>
-        <translation>Perspective de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Perspective de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Spiegelung</source>
@@ -8342,7 +8342,7 @@
     </message>
     <message>
         <source>tooltip LI StructureVignette Vignette</source>
-        <translation>Vignette de «&#xa0;clair&#xa0;» à «&#xa0;sombre&#xa0;» (-100 à 100&#xa0;%).</translation>
+        <translation>Vignette de «&#xa0;claire&#xa0;» à «&#xa0;sombre&#xa0;» (-100 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip LI StructureVignette Rundung</source>
@@ -8354,7 +8354,7 @@
     </message>
     <message>
         <source>tooltip AR SoftRelief Schärfe</source>
-        <translation>Netteté de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100).</translation>
+        <translation>Netteté de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 100).</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Glättung</source>
@@ -8374,7 +8374,7 @@
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung Beugung</source>
-        <translation>Diffraction de «&#xa0;faible&#xa0;» à «&#xa0;élevé&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Diffraction de «&#xa0;faible&#xa0;» à «&#xa0;élevée&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung Rot</source>
@@ -9233,11 +9233,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAverage</source>
-        <translation>Lisse le bruit avec la moyenne des pixels voisins&#xa0;: fortement dans les zones uniformes, à peine le long des contours. «&#xa0;Netteté&#xa0;» va de net à doux et règle l&apos;intensité du lissage.</translation>
+        <translation>Lisse le bruit avec la moyenne des pixels voisins&#xa0;: fortement dans les zones uniformes, à peine le long des contours. «&#xa0;Lissage&#xa0;» va de faible à fort et règle l&apos;intensité du lissage.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian</source>
-        <translation>Remplace chaque pixel par la médiane de lui-même et de ses huit voisins&#xa0;: les points isolés clairs ou sombres, comme les pixels chauds, disparaissent et les contours restent nets. «&#xa0;Netteté&#xa0;» va de net (image inchangée) à doux (entièrement filtrée).</translation>
+        <translation>Remplace chaque pixel par la médiane de lui-même et de ses huit voisins&#xa0;: les points isolés clairs ou sombres, comme les pixels chauds, disparaissent et les contours restent nets. «&#xa0;Lissage&#xa0;» va de faible (image inchangée) à fort (entièrement filtrée).</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensCorrection</source>
@@ -9297,7 +9297,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth</source>
-        <translation>Adoucit les surfaces tout en gardant les contours nets, car seuls les pixels de luminosité proche sont moyennés&#xa0;; idéal pour la peau et le ciel. «&#xa0;Netteté&#xa0;» règle la douceur, «&#xa0;Rayon&#xa0;» la portée.</translation>
+        <translation>Adoucit les surfaces tout en gardant les contours nets, car seuls les pixels de luminosité proche sont moyennés&#xa0;; idéal pour la peau et le ciel. «&#xa0;Lissage&#xa0;» règle la douceur, «&#xa0;Rayon&#xa0;» la portée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBorder</source>
@@ -9345,27 +9345,27 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseVariance</source>
-        <translation>Lisse le bruit par une moyenne pondérée où les pixels de luminosité proche comptent beaucoup et les autres presque pas, de sorte que les contours sont préservés. «&#xa0;Netteté&#xa0;» règle la douceur du résultat.</translation>
+        <translation>Lisse le bruit par une moyenne pondérée où les pixels de luminosité proche comptent beaucoup et les autres presque pas, de sorte que les contours sont préservés. «&#xa0;Lissage&#xa0;» règle la douceur du résultat.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSkySmooth</source>
-        <translation>Réduit le bruit uniquement là où la couleur se rapproche de la «&#xa0;Couleur du ciel&#xa0;»&#xa0;: le ciel devient lisse, le paysage et les bâtiments gardent leurs détails. «&#xa0;Netteté&#xa0;» règle la douceur.</translation>
+        <translation>Réduit le bruit uniquement là où la couleur se rapproche de la «&#xa0;Couleur du ciel&#xa0;»&#xa0;: le ciel devient lisse, le paysage et les bâtiments gardent leurs détails. «&#xa0;Lissage&#xa0;» règle la douceur.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMinMax</source>
-        <translation>Aligne la luminosité d&apos;un pixel sur celle de ses voisins là où l&apos;entourage est presque uniforme&#xa0;; contours, textures et teintes restent intacts. «&#xa0;Netteté&#xa0;» règle la force de l&apos;effet.</translation>
+        <translation>Aligne la luminosité d&apos;un pixel sur celle de ses voisins là où l&apos;entourage est presque uniforme&#xa0;; contours, textures et teintes restent intacts. «&#xa0;Lissage&#xa0;» règle la force de l&apos;effet.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseIterative</source>
-        <translation>Réduit le bruit en plusieurs passes&#xa0;: d&apos;abord un lissage qui préserve les contours, puis plusieurs égalisations de la luminosité des zones uniformes, de force décroissante. «&#xa0;Itérations&#xa0;» fixe le nombre de passes, «&#xa0;Netteté&#xa0;» la force.</translation>
+        <translation>Réduit le bruit en plusieurs passes&#xa0;: d&apos;abord un lissage qui préserve les contours, puis plusieurs égalisations de la luminosité des zones uniformes, de force décroissante. «&#xa0;Itérations&#xa0;» fixe le nombre de passes, «&#xa0;Lissage&#xa0;» la force.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseHD</source>
-        <translation>Réduction du bruit approfondie&#xa0;: chaque pixel est moyenné à partir de zones voisines au motif semblable, canal par canal, ce qui agit surtout contre le bruit chromatique. «&#xa0;Netteté&#xa0;» règle la force&#xa0;; une «&#xa0;Qualité&#xa0;» plus élevée cherche plus loin et calcule plus longtemps.</translation>
+        <translation>Réduction du bruit approfondie&#xa0;: chaque pixel est moyenné à partir de zones voisines au motif semblable, canal par canal, ce qui agit surtout contre le bruit chromatique. «&#xa0;Lissage&#xa0;» règle la force&#xa0;; une «&#xa0;Qualité&#xa0;» plus élevée cherche plus loin et calcule plus longtemps.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD</source>
-        <translation>Réduction du bruit approfondie&#xa0;: chaque pixel est moyenné à partir de zones voisines au motif de luminosité semblable, tous les canaux de la même façon, ce qui agit surtout contre le bruit de luminance. «&#xa0;Netteté&#xa0;» règle la force&#xa0;; une «&#xa0;Qualité&#xa0;» plus élevée cherche plus loin et calcule plus longtemps.</translation>
+        <translation>Réduction du bruit approfondie&#xa0;: chaque pixel est moyenné à partir de zones voisines au motif de luminosité semblable, tous les canaux de la même façon, ce qui agit surtout contre le bruit de luminance. «&#xa0;Lissage&#xa0;» règle la force&#xa0;; une «&#xa0;Qualité&#xa0;» plus élevée cherche plus loin et calcule plus longtemps.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRemoveArtifacts</source>
@@ -9377,11 +9377,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelErode</source>
-        <translation>Fait grandir les parties sombres de l&apos;image&#xa0;: chaque pixel est moyenné à partir des pixels plus sombres qui l&apos;entourent, les détails clairs rétrécissent. «&#xa0;Qualité&#xa0;» règle la portée, «&#xa0;Netteté&#xa0;» la pondération des voisins.</translation>
+        <translation>Fait grandir les parties sombres de l&apos;image&#xa0;: chaque pixel est moyenné à partir des pixels plus sombres qui l&apos;entourent, les détails clairs rétrécissent. «&#xa0;Qualité&#xa0;» règle la portée, «&#xa0;Lissage&#xa0;» la pondération des voisins.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate</source>
-        <translation>Fait grandir les parties claires de l&apos;image&#xa0;: chaque pixel est moyenné à partir des pixels plus clairs qui l&apos;entourent, les détails sombres rétrécissent. «&#xa0;Qualité&#xa0;» règle la portée, «&#xa0;Netteté&#xa0;» la pondération des voisins.</translation>
+        <translation>Fait grandir les parties claires de l&apos;image&#xa0;: chaque pixel est moyenné à partir des pixels plus clairs qui l&apos;entourent, les détails sombres rétrécissent. «&#xa0;Qualité&#xa0;» règle la portée, «&#xa0;Lissage&#xa0;» la pondération des voisins.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDoppler</source>
@@ -9561,7 +9561,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSmooth</source>
-        <translation>Adoucit, en préservant les contours, uniquement les zones dont la couleur se rapproche de la «&#xa0;Teinte&#xa0;» choisie, un mur ou le ciel par exemple&#xa0;; les zones d&apos;autres couleurs gardent leurs détails. «&#xa0;Netteté&#xa0;» règle la douceur.</translation>
+        <translation>Adoucit, en préservant les contours, uniquement les zones dont la couleur se rapproche de la «&#xa0;Teinte&#xa0;» choisie, un mur ou le ciel par exemple&#xa0;; les zones d&apos;autres couleurs gardent leurs détails. «&#xa0;Lissage&#xa0;» règle la douceur.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRadialBlur</source>
@@ -9669,7 +9669,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelOelbild</source>
-        <translation>Peint l&apos;image en touches de pinceau puis l&apos;éclaire en relief depuis la «&#xa0;Source lumineuse&#xa0;», comme une peinture à l&apos;huile appliquée en couche épaisse. «&#xa0;Relief&#xa0;» règle la profondeur, «&#xa0;Netteté&#xa0;» va de touches fines à grossières.</translation>
+        <translation>Peint l&apos;image en touches de pinceau puis l&apos;éclaire en relief depuis la «&#xa0;Source lumineuse&#xa0;», comme une peinture à l&apos;huile appliquée en couche épaisse. «&#xa0;Relief&#xa0;» règle la profondeur, «&#xa0;Touche&#xa0;» va de fine à grossière.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMandelbrot</source>
@@ -9829,6 +9829,38 @@
         <source>Folie</source>
         <comment>Transparenz</comment>
         <translation>transparente</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <comment>Schärfe: scharf … weich</comment>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <comment>Schärfe: scharf … weich</comment>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <comment>Schärfe: scharf … weich</comment>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <comment>Schärfe: fein … grob</comment>
+        <translation>Touche</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructurePuzzle Feinheit</source>
+        <translation>Finesse de «&#xa0;1:1&#xa0;» à «&#xa0;fine&#xa0;» (100 à 400&#xa0;%).</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureDust Intensität</source>
+        <translation>Intensité de «&#xa0;blanc&#xa0;» à «&#xa0;noir&#xa0;» (-100 à 100&#xa0;%).</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureStone Winkel</source>
+        <translation>Angle de «&#xa0;normal&#xa0;» à «&#xa0;droite&#xa0;» (0 à 180 °).</translation>
     </message>
 </context>
 <context>

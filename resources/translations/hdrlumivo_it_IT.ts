@@ -6278,7 +6278,7 @@
     </message>
     <message>
         <source>Aspekt</source>
-        <translation>Aspetto</translation>
+        <translation>Proporzioni</translation>
     </message>
     <message>
         <source>Gamma Rotanteil</source>
@@ -6790,19 +6790,19 @@
     </message>
     <message>
         <source>tooltip TM Intensität</source>
-        <translation>Intensità da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Intensità da “bassa” ad “alta” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip TM Lichtkompression</source>
-        <translation>Compressione luci da “basso” a “forte” (da 0 a 100%).</translation>
+        <translation>Compressione luci da “debole” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip TM Makrodetail</source>
-        <translation>Macrodettaglio da “basso” a “forte” (da 0 a 100%).</translation>
+        <translation>Macrodettaglio da “debole” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip TM Mikrodetail</source>
-        <translation>Microdettaglio da “basso” a “forte” (da 0 a 100%).</translation>
+        <translation>Microdettaglio da “debole” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip TM Maskierung</source>
@@ -6818,11 +6818,11 @@
     </message>
     <message>
         <source>tooltip EH Enhance Makrodetail</source>
-        <translation>Macrodettaglio da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Macrodettaglio da “debole” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Mikrodetail</source>
-        <translation>Microdettaglio da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Microdettaglio da “debole” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Enhance Maskierung</source>
@@ -6830,7 +6830,7 @@
     </message>
     <message>
         <source>tooltip EH Sharpen Stärke</source>
-        <translation>Forza da “basso” a “forte” (da 0 a 100%).</translation>
+        <translation>Forza da “debole” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Sharpen Maskierung</source>
@@ -6838,7 +6838,7 @@
     </message>
     <message>
         <source>tooltip CO DeNoise Schärfe</source>
-        <translation>Nitidezza da “netto” a “morbido” (da 0 a 100%).</translation>
+        <translation>Ammorbidimento da “debole” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Maskierung</source>
@@ -6846,7 +6846,7 @@
     </message>
     <message>
         <source>tooltip GE LensCorrection Stärke</source>
-        <translation>Forza da “basso” a “forte” (da 0 a 100%).</translation>
+        <translation>Forza da “debole” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE LensCorrection position</source>
@@ -6854,7 +6854,7 @@
     </message>
     <message>
         <source>tooltip LI HKG Helligkeit</source>
-        <translation>Luminosità da “basso” ad “alto” (da -100 a 100%).</translation>
+        <translation>Luminosità da “bassa” ad “alta” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI HKG Kontrast</source>
@@ -6870,11 +6870,11 @@
     </message>
     <message>
         <source>tooltip LI Vignette vignette</source>
-        <translation>Intensità da “scuro” a “chiaro” (da -100 a 100%).</translation>
+        <translation>Intensità da “scura” a “chiara” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Vignette schärfe</source>
-        <translation>Nitidezza da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Nitidezza da “bassa” ad “alta” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Vignette Aspekt</source>
@@ -6934,7 +6934,7 @@
     </message>
     <message>
         <source>tooltip LI SoftContrast Stärke</source>
-        <translation>Forza da “chiaro” a “scuro” (da -100 a 100%).</translation>
+        <translation>Forza da “chiara” a “scura” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI SoftContrast Maskierung</source>
@@ -6950,7 +6950,7 @@
     </message>
     <message>
         <source>tooltip CO Farbleuchtkraft Stärke</source>
-        <translation>Forza da “basso” ad “alto” (da -100 a 300%).</translation>
+        <translation>Forza da “debole” a “forte” (da -100 a 300%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbleuchtkraft Maskierung</source>
@@ -6962,11 +6962,11 @@
     </message>
     <message>
         <source>tooltip LI HSL Sättigung</source>
-        <translation>Saturazione da “basso” ad “alto” (da -100 a 100%).</translation>
+        <translation>Saturazione da “bassa” ad “alta” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI HSL Belichtung</source>
-        <translation>Esposizione da “basso” ad “alto” (da -100 a 100%).</translation>
+        <translation>Esposizione da “bassa” ad “alta” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI HSL Maskierung</source>
@@ -6990,11 +6990,11 @@
     </message>
     <message>
         <source>tooltip CO Bloom Stärke</source>
-        <translation>Forza da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Forza da “debole” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Temperatur</source>
-        <translation>Temperatura da “freddo” a “caldo” (da 1000 a 14500 K).</translation>
+        <translation>Temperatura da “fredda” a “calda” (da 1000 a 14500 K).</translation>
     </message>
     <message>
         <source>tooltip CO Bloom Maskierung</source>
@@ -7006,7 +7006,7 @@
     </message>
     <message>
         <source>tooltip CO Smooth Schärfe</source>
-        <translation>Nitidezza da “netto” a “morbido” (da 0 a 100%).</translation>
+        <translation>Ammorbidimento da “debole” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Smooth Maskierung</source>
@@ -7014,11 +7014,11 @@
     </message>
     <message>
         <source>tooltip AR Border Rundung</source>
-        <translation>Arrotondamento da “squadrato” a “rotondo” (da 0 a 100%).</translation>
+        <translation>Arrotondamento da “squadrati” a “rotondi” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Border Breite</source>
-        <translation>Larghezza da “stretto” a “largo” (da 0 a 100%).</translation>
+        <translation>Larghezza da “stretta” a “larga” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Border Randfarbe</source>
@@ -7030,11 +7030,11 @@
     </message>
     <message>
         <source>tooltip EH ColorEnhance Makrodetail</source>
-        <translation>Macrodettaglio da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Macrodettaglio da “debole” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Mikrodetail</source>
-        <translation>Microdettaglio da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Microdettaglio da “debole” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH ColorEnhance Farbton</source>
@@ -7054,7 +7054,7 @@
     </message>
     <message>
         <source>tooltip EH SkySmooth Schärfe</source>
-        <translation>Nitidezza da “netto” a “morbido” (da 0 a 100%).</translation>
+        <translation>Ammorbidimento da “debole” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH SkySmooth Color</source>
@@ -7070,19 +7070,19 @@
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Korrektur</source>
-        <translation>Correzione da “basso” a “forte” (da 1 a 100%).</translation>
+        <translation>Correzione da “debole” a “forte” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Streuung</source>
-        <translation>Dispersione da “basso” ad “alto” (da 1 a 9).</translation>
+        <translation>Dispersione da “bassa” ad “alta” (da 1 a 9).</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Dithering</source>
-        <translation>Dither da “basso” a “forte” (da 1 a 100%).</translation>
+        <translation>Dither da “debole” a “forte” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Stärke</source>
-        <translation>Forza da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Forza da “debole” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH DirSharpen Richtung</source>
@@ -7098,7 +7098,7 @@
     </message>
     <message>
         <source>tooltip EH Erode Schärfe</source>
-        <translation>Nitidezza da “netto” a “morbido” (da 0 a 100%).</translation>
+        <translation>Ammorbidimento da “debole” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Erode Maskierung</source>
@@ -7110,7 +7110,7 @@
     </message>
     <message>
         <source>tooltip EH Dilate Schärfe</source>
-        <translation>Nitidezza da “netto” a “morbido” (da 0 a 100%).</translation>
+        <translation>Ammorbidimento da “debole” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Maskierung</source>
@@ -7122,7 +7122,7 @@
     </message>
     <message>
         <source>tooltip EH Doppler Schärfe</source>
-        <translation>Nitidezza da “netto” a “morbido” (da 0 a 100%).</translation>
+        <translation>Ammorbidimento da “debole” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Maskierung</source>
@@ -7178,7 +7178,7 @@
     </message>
     <message>
         <source>tooltip GE Magnet Größe</source>
-        <translation>Dimensione da “piccolo” a “grande” (da 0 a 100%).</translation>
+        <translation>Dimensione da “piccola” a “grande” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Zoom</source>
@@ -7206,7 +7206,7 @@
     </message>
     <message>
         <source>tooltip GE GlasStruct Brechung</source>
-        <translation>Rifrazione da “basso” a “forte” (da 0 a 100%).</translation>
+        <translation>Rifrazione da “debole” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Lichtquelle</source>
@@ -7214,7 +7214,7 @@
     </message>
     <message>
         <source>tooltip GE Twirl Größe</source>
-        <translation>Dimensione da “piccolo” a “grande” (da 0 a 100%).</translation>
+        <translation>Dimensione da “piccola” a “grande” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Twist</source>
@@ -7230,7 +7230,7 @@
     </message>
     <message>
         <source>tooltip LI HistogrammAbgleich Stärke</source>
-        <translation>Forza da “off” ad “alto” (da 0 a 100%).</translation>
+        <translation>Forza da “off” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI LS anpassen Licht abschneiden</source>
@@ -7254,7 +7254,7 @@
     </message>
     <message>
         <source>tooltip LI Lichttuner Schärfe</source>
-        <translation>Concentrazione luce da “basso” ad “alto” (da 0 a 100): più è alta, più la luce si concentra sulle superfici rivolte verso di essa.</translation>
+        <translation>Concentrazione luce da “bassa” ad “alta” (da 0 a 100): più è alta, più la luce si concentra sulle superfici rivolte verso di essa.</translation>
     </message>
     <message>
         <source>tooltip LI Lichttuner position</source>
@@ -7282,7 +7282,7 @@
     </message>
     <message>
         <source>tooltip LI Körnung Stärke</source>
-        <translation>Grana da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Grana da “bassa” ad “alta” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Körnung Glättung</source>
@@ -7294,11 +7294,11 @@
     </message>
     <message>
         <source>tooltip LI BleachBypass Stärke</source>
-        <translation>Forza da “off” ad “alto” (da 0 a 100%).</translation>
+        <translation>Forza da “off” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Entfärbung</source>
-        <translation>Decolorazione da “colorato” a “incolore” (da 0 a 100%).</translation>
+        <translation>Decolorazione da “colorata” a “incolore” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI BleachBypass Maskierung</source>
@@ -7322,7 +7322,7 @@
     </message>
     <message>
         <source>tooltip LI LocalContour Stärke</source>
-        <translation>Forza da “scuro” a “chiaro” (da -100 a 100%).</translation>
+        <translation>Forza da “scura” a “chiara” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI LocalContour Maskierung</source>
@@ -7338,11 +7338,11 @@
     </message>
     <message>
         <source>tooltip LI Structure Prägung</source>
-        <translation>Goffratura da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Goffratura da “bassa” ad “alta” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Unschärfe</source>
-        <translation>Sfocatura da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Sfocatura da “bassa” ad “alta” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Farbton</source>
@@ -7370,11 +7370,11 @@
     </message>
     <message>
         <source>tooltip LI CenterLight BorderLight</source>
-        <translation>Bordi da “scuro” a “chiaro” (da -100 a 100%).</translation>
+        <translation>Bordi da “scuri” a “chiari” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight Aspekt</source>
-        <translation>Aspetto da “Cerchio” a “Soggetto” (da 0 a 100%).</translation>
+        <translation>Proporzioni da “Cerchio” a “Soggetto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI CenterLight position</source>
@@ -7386,7 +7386,7 @@
     </message>
     <message>
         <source>tooltip CO localWhiteBalance Stärke</source>
-        <translation>Forza da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Forza da “debole” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Kanalgamma Rot</source>
@@ -7402,7 +7402,7 @@
     </message>
     <message>
         <source>tooltip CO Farbtonhinzumischen Stärke</source>
-        <translation>Forza da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Forza da “debole” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO Farbtonhinzumischen Farbton</source>
@@ -7410,7 +7410,7 @@
     </message>
     <message>
         <source>tooltip CO Farbtemperatur Temperatur</source>
-        <translation>Temperatura da “freddo” a “caldo” (da 1000 a 14500 K).</translation>
+        <translation>Temperatura da “fredda” a “calda” (da 1000 a 14500 K).</translation>
     </message>
     <message>
         <source>tooltip CO Farbtemperatur Maskierung</source>
@@ -7418,7 +7418,7 @@
     </message>
     <message>
         <source>tooltip CO graueTinte Bleichung</source>
-        <translation>Sbiancamento da “basso” a “forte” (da 0 a 100%).</translation>
+        <translation>Sbiancamento da “debole” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO graueTinte Maskierung</source>
@@ -7494,11 +7494,11 @@
     </message>
     <message>
         <source>tooltip CO TiltColor Breite</source>
-        <translation>Larghezza da “stretto” a “largo” (da 1 a 100%).</translation>
+        <translation>Larghezza da “stretta” a “larga” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Intensität</source>
-        <translation>Intensità da “basso” ad “alto” (da 1 a 100%).</translation>
+        <translation>Intensità da “bassa” ad “alta” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO TiltColor Position</source>
@@ -7554,7 +7554,7 @@
     </message>
     <message>
         <source>tooltip CO ColorSmooth Schärfe</source>
-        <translation>Nitidezza da “netto” a “morbido” (da 0 a 100%).</translation>
+        <translation>Ammorbidimento da “debole” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip CO ColorSmooth Color</source>
@@ -7562,7 +7562,7 @@
     </message>
     <message>
         <source>tooltip CO RadialBlur Länge</source>
-        <translation>Lunghezza da “corto” a “lungo” (da 0 a 200 px).</translation>
+        <translation>Lunghezza da “corta” a “lunga” (da 0 a 200 px).</translation>
     </message>
     <message>
         <source>tooltip CO RadialBlur Winkel</source>
@@ -7582,7 +7582,7 @@
     </message>
     <message>
         <source>tooltip SM Warp Länge</source>
-        <translation>Lunghezza da “corto” a “lungo” (da 1 a 100%).</translation>
+        <translation>Lunghezza da “corta” a “lunga” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM Warp Leuchten</source>
@@ -7626,7 +7626,7 @@
     </message>
     <message>
         <source>tooltip AR waxpaint Schärfe</source>
-        <translation>Nitidezza da “basso” ad “alto” (da 0 a 100).</translation>
+        <translation>Nitidezza da “bassa” ad “alta” (da 0 a 100).</translation>
     </message>
     <message>
         <source>tooltip AR waxpaint position</source>
@@ -7634,7 +7634,7 @@
     </message>
     <message>
         <source>tooltip AR Plastics Details</source>
-        <translation>Dettagli da “fine” a “grossa” (da 1 a 50 px).</translation>
+        <translation>Dettagli da “fini” a “grossi” (da 1 a 50 px).</translation>
     </message>
     <message>
         <source>tooltip AR Plastics Transparenz</source>
@@ -7646,7 +7646,7 @@
     </message>
     <message>
         <source>tooltip AR Solarize Stärke</source>
-        <translation>Forza da “basso” a “forte” (da 0 a 500%).</translation>
+        <translation>Forza da “debole” a “forte” (da 0 a 500%).</translation>
     </message>
     <message>
         <source>tooltip AR Comic Radius</source>
@@ -7674,7 +7674,7 @@
     </message>
     <message>
         <source>tooltip AR Pencil Linienhärte</source>
-        <translation>Durezza linea da “morbido” a “duro” (da 0 a 100%).</translation>
+        <translation>Durezza linea da “morbida” a “dura” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Pencil Maskierung</source>
@@ -7686,7 +7686,7 @@
     </message>
     <message>
         <source>tooltip AR TiltShift Breite</source>
-        <translation>Larghezza da “stretto” a “largo” (da 1 a 100%).</translation>
+        <translation>Larghezza da “stretta” a “larga” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltShift Farbe</source>
@@ -7706,19 +7706,19 @@
     </message>
     <message>
         <source>tooltip AR WaveDistort FrequenzX</source>
-        <translation>Frequenza orizzontale da “basso” ad “alto” (da 1 a 100%).</translation>
+        <translation>Frequenza orizzontale da “bassa” ad “alta” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort FrequenzY</source>
-        <translation>Frequenza verticale da “basso” ad “alto” (da 1 a 100%).</translation>
+        <translation>Frequenza verticale da “bassa” ad “alta” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort AmplitudeX</source>
-        <translation>Ampiezza orizzontale da “basso” ad “alto” (da 1 a 30%).</translation>
+        <translation>Ampiezza orizzontale da “bassa” ad “alta” (da 1 a 30%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort AmplitudeY</source>
-        <translation>Ampiezza verticale da “basso” ad “alto” (da 1 a 30%).</translation>
+        <translation>Ampiezza verticale da “bassa” ad “alta” (da 1 a 30%).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Zoom</source>
@@ -7746,15 +7746,15 @@
     </message>
     <message>
         <source>tooltip AR TiltFog Breite</source>
-        <translation>Larghezza da “stretto” a “largo” (da 1 a 100%).</translation>
+        <translation>Larghezza da “stretta” a “larga” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Dichte</source>
-        <translation>Densità da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Densità da “bassa” ad “alta” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Struktur</source>
-        <translation>Struttura da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Struttura da “bassa” ad “alta” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR TiltFog Position</source>
@@ -7766,15 +7766,15 @@
     </message>
     <message>
         <source>tooltip AR Stars Dichte</source>
-        <translation>Densità da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Densità da “bassa” ad “alta” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Stars Größe</source>
-        <translation>Dimensione da “piccolo” a “grande” (da 0 a 100%).</translation>
+        <translation>Dimensione da “piccola” a “grande” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Stars Himmelschärfe</source>
-        <translation>Nitidezza cielo da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Nitidezza cielo da “bassa” ad “alta” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Stars Horizont</source>
@@ -7786,7 +7786,7 @@
     </message>
     <message>
         <source>tooltip AR Moon Größe</source>
-        <translation>Dimensione da “piccolo” a “grande” (da 0 a 100%).</translation>
+        <translation>Dimensione da “piccola” a “grande” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Phase</source>
@@ -7794,7 +7794,7 @@
     </message>
     <message>
         <source>tooltip AR Moon Intensität</source>
-        <translation>Intensità da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Intensità da “bassa” ad “alta” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Moon Farbe</source>
@@ -7810,11 +7810,11 @@
     </message>
     <message>
         <source>tooltip AR Cubify Size</source>
-        <translation>Dimensione da “piccolo” a “grande” (da 1 a 8 px).</translation>
+        <translation>Dimensione da “piccola” a “grande” (da 1 a 8 px).</translation>
     </message>
     <message>
         <source>tooltip AR Cubify Transparenz</source>
-        <translation>Trasparenza da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Trasparenza da “bassa” ad “alta” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Cubify Rand</source>
@@ -7826,11 +7826,11 @@
     </message>
     <message>
         <source>tooltip AR LensFlare Intensität</source>
-        <translation>Intensità da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Intensità da “bassa” ad “alta” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Größe</source>
-        <translation>Dimensione da “piccolo” a “grande” (da 0 a 100%).</translation>
+        <translation>Dimensione da “piccola” a “grande” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR LensFlare Lichtquelle</source>
@@ -7838,11 +7838,11 @@
     </message>
     <message>
         <source>tooltip AR Rain Dichte</source>
-        <translation>Densità da “basso” ad “alto” (da 1 a 100%).</translation>
+        <translation>Densità da “bassa” ad “alta” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Rain Länge</source>
-        <translation>Lunghezza da “corto” a “lungo” (da 1 a 100%).</translation>
+        <translation>Lunghezza da “corta” a “lunga” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Rain Richtung</source>
@@ -7850,11 +7850,11 @@
     </message>
     <message>
         <source>tooltip AR Rain Transparenz</source>
-        <translation>Trasparenza da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Trasparenza da “bassa” ad “alta” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Intensität</source>
-        <translation>Intensità da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Intensità da “bassa” ad “alta” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Radius</source>
@@ -7862,7 +7862,7 @@
     </message>
     <message>
         <source>tooltip AR Regenbogen Breite</source>
-        <translation>Larghezza da “stretto” a “largo” (da 0 a 100%).</translation>
+        <translation>Larghezza da “stretta” a “larga” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Regenbogen Links</source>
@@ -7882,7 +7882,7 @@
     </message>
     <message>
         <source>tooltip AR Bubble Struktur</source>
-        <translation>Struttura da “morbido” a “netto” (da 0 a 100%).</translation>
+        <translation>Struttura da “morbida” a “netta” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Lichtquelle</source>
@@ -7894,7 +7894,7 @@
     </message>
     <message>
         <source>tooltip AR Painting Schärfe</source>
-        <translation>Nitidezza da “fine” a “grossa” (da 1 a 100%).</translation>
+        <translation>Pennellata da “fine” a “grossa” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild Relief</source>
@@ -7906,7 +7906,7 @@
     </message>
     <message>
         <source>tooltip AR Oelbild Schärfe</source>
-        <translation>Nitidezza da “fine” a “grossa” (da 1 a 100%).</translation>
+        <translation>Pennellata da “fine” a “grossa” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Oelbild lichtquelle</source>
@@ -7914,7 +7914,7 @@
     </message>
     <message>
         <source>tooltip AR Mandelbrot Iterationen</source>
-        <translation>Iterazioni da “pochi” a “molti” (da 16 a 10000).</translation>
+        <translation>Iterazioni da “poche” a “molte” (da 16 a 10000).</translation>
     </message>
     <message>
         <source>tooltip AR Mandelbrot Zoom</source>
@@ -7934,27 +7934,27 @@
     </message>
     <message>
         <source>tooltip AR Snow Dichte</source>
-        <translation>Densità da “basso” ad “alto” (da 1 a 100%).</translation>
+        <translation>Densità da “bassa” ad “alta” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Snow Größe</source>
-        <translation>Dimensione da “piccolo” a “grande” (da 1 a 100%).</translation>
+        <translation>Dimensione da “piccola” a “grande” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Snow Intensity</source>
-        <translation>Intensità da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Intensità da “bassa” ad “alta” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Dichte</source>
-        <translation>Densità da “basso” ad “alto” (da 1 a 100%).</translation>
+        <translation>Densità da “bassa” ad “alta” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Größe</source>
-        <translation>Dimensione da “piccolo” a “grande” (da 1 a 100%).</translation>
+        <translation>Dimensione da “piccola” a “grande” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Intensity</source>
-        <translation>Intensità da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Intensità da “bassa” ad “alta” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Ermitter</source>
@@ -7966,15 +7966,15 @@
     </message>
     <message>
         <source>tooltip AR SoapBubbles Dichte</source>
-        <translation>Densità da “basso” ad “alto” (da 1 a 100%).</translation>
+        <translation>Densità da “bassa” ad “alta” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Größe</source>
-        <translation>Dimensione da “piccolo” a “grande” (da 1 a 100%).</translation>
+        <translation>Dimensione da “piccola” a “grande” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Intensity</source>
-        <translation>Intensità da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Intensità da “bassa” ad “alta” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Ermitter</source>
@@ -7986,11 +7986,11 @@
     </message>
     <message>
         <source>tooltip AR PolarLight Intensität</source>
-        <translation>Intensità da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Intensità da “bassa” ad “alta” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Höhe</source>
-        <translation>Altezza da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Altezza da “bassa” ad “alta” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR PolarLight Fluktuation</source>
@@ -8018,11 +8018,11 @@
     </message>
     <message>
         <source>tooltip AR Popart Sättigung</source>
-        <translation>Saturazione da “basso” ad “alto” (da -100 a 100%).</translation>
+        <translation>Saturazione da “bassa” ad “alta” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Popart Farbabstand</source>
-        <translation>Distanza colori da “basso” ad “alto” (da 1 a 100%).</translation>
+        <translation>Distanza colori da “bassa” ad “alta” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Popart Abstufungen</source>
@@ -8034,11 +8034,11 @@
     </message>
     <message>
         <source>tooltip AR Psychedelic Sättigung</source>
-        <translation>Saturazione da “basso” ad “alto” (da -100 a 100%).</translation>
+        <translation>Saturazione da “bassa” ad “alta” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Farbabstand</source>
-        <translation>Distanza colori da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Distanza colori da “bassa” ad “alta” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic gradation</source>
@@ -8046,15 +8046,15 @@
     </message>
     <message>
         <source>tooltip AR Superquadric GrößeX</source>
-        <translation>Dimensione orizzontale da “piccolo” a “grande” (da 0 a 100%).</translation>
+        <translation>Dimensione orizzontale da “piccola” a “grande” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric GrößeY</source>
-        <translation>Dimensione verticale da “piccolo” a “grande” (da 0 a 100%).</translation>
+        <translation>Dimensione verticale da “piccola” a “grande” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric Schärfe</source>
-        <translation>Nitidezza da “morbido” a “duro” (da 0 a 100%).</translation>
+        <translation>Nitidezza da “morbida” a “dura” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric Form</source>
@@ -8062,7 +8062,7 @@
     </message>
     <message>
         <source>tooltip AR Superquadric Intensität</source>
-        <translation>Intensità da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Intensità da “bassa” ad “alta” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Superquadric Zentrum</source>
@@ -8074,15 +8074,15 @@
     </message>
     <message>
         <source>tooltip AR 3D Licht Intensität</source>
-        <translation>Intensità da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Intensità da “bassa” ad “alta” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Licht Weichheit</source>
-        <translation>Morbidezza da “duro” a “morbido” (da 0 a 100%).</translation>
+        <translation>Morbidezza da “dura” a “morbida” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Tiefe</source>
-        <translation>Profondità da “piatto” a “profondo” (da 0 a 100%).</translation>
+        <translation>Profondità da “piatta” a “profonda” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Lichtquelle</source>
@@ -8094,27 +8094,27 @@
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Intensität</source>
-        <translation>Intensità da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Intensità da “bassa” ad “alta” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Reflexion</source>
-        <translation>Riflessione da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Riflessione da “bassa” ad “alta” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Schatten</source>
-        <translation>Ombre da “chiaro” a “scuro” (da 0 a 100%).</translation>
+        <translation>Ombre da “chiare” a “scure” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Glanz</source>
-        <translation>Lucentezza da “opaco” a “lucido” (da 0 a 100%).</translation>
+        <translation>Lucentezza da “opaca” a “lucida” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Raytrace Weichheit</source>
-        <translation>Morbidezza da “duro” a “morbido” (da 0 a 100%).</translation>
+        <translation>Morbidezza da “dura” a “morbida” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Stereo Abstand</source>
-        <translation>Distanza da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Distanza da “bassa” ad “alta” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Brennweite</source>
@@ -8130,7 +8130,7 @@
     </message>
     <message>
         <source>tooltip AR 3D DOF Schärfentiefe</source>
-        <translation>Profondità di campo da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Profondità di campo da “bassa” ad “alta” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D DOF Fokuspunkt</source>
@@ -8138,7 +8138,7 @@
     </message>
     <message>
         <source>tooltip AR 3D Nebel Dichte</source>
-        <translation>Densità da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Densità da “bassa” ad “alta” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Nebel Farbton</source>
@@ -8150,11 +8150,11 @@
     </message>
     <message>
         <source>tooltip AR 3D Struktur Prägung</source>
-        <translation>Goffratura da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Goffratura da “bassa” ad “alta” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Struktur Unschärfe</source>
-        <translation>Sfocatura da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Sfocatura da “bassa” ad “alta” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Struktur Maskierung</source>
@@ -8166,7 +8166,7 @@
     </message>
     <message>
         <source>tooltip AR 3D Schnee Höhe</source>
-        <translation>Altezza da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Altezza da “bassa” ad “alta” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR 3D Schnee Glättung</source>
@@ -8206,11 +8206,11 @@
     </message>
     <message>
         <source>tooltip CO Polfilter Details</source>
-        <translation>Dettagli da “basso” ad “alto” (da 0 a 200%).</translation>
+        <translation>Dettagli da “bassi” ad “alti” (da 0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Licht</source>
-        <translation>Luci da “normale” a “chiaro” (da 0 a 200%).</translation>
+        <translation>Luci da “normali” a “chiare” (da 0 a 200%).</translation>
     </message>
     <message>
         <source>tooltip CO Polfilter Farbe</source>
@@ -8218,15 +8218,15 @@
     </message>
     <message>
         <source>tooltip LI WeighedBW Spreizung</source>
-        <translation>Estensione da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Estensione da “bassa” ad “alta” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Intensity</source>
-        <translation>Forza da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Forza da “debole” a “forte” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Softness</source>
-        <translation>Morbidezza da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Morbidezza da “bassa” ad “alta” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM NeonLight Abdunkeln</source>
@@ -8254,7 +8254,7 @@
     </message>
     <message>
         <source>tooltip SM Bokeh Unschärfe</source>
-        <translation>Sfocatura da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Sfocatura da “bassa” ad “alta” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Winkel</source>
@@ -8266,15 +8266,15 @@
     </message>
     <message>
         <source>tooltip SM Bokeh Sättigung</source>
-        <translation>Saturazione da “basso” ad “alto” (da -100 a 100%).</translation>
+        <translation>Saturazione da “bassa” ad “alta” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Präzision</source>
-        <translation>Precisione da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Precisione da “bassa” ad “alta” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Intensität</source>
-        <translation>Intensità da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Intensità da “bassa” ad “alta” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Winkel</source>
@@ -8286,7 +8286,7 @@
     </message>
     <message>
         <source>tooltip LI StructureTone Sättigung</source>
-        <translation>Saturazione da “basso” ad “alto” (da -100 a 100%).</translation>
+        <translation>Saturazione da “bassa” ad “alta” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Schatten</source>
@@ -8306,7 +8306,7 @@
     </message>
     <message>
         <source>tooltip LI Structure Sättigung</source>
-        <translation>Saturazione da “basso” ad “alto” (da -100 a 100%).</translation>
+        <translation>Saturazione da “bassa” ad “alta” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Position</source>
@@ -8318,7 +8318,7 @@
     </message>
     <message>
         <source>tooltip LI Structure Dichte</source>
-        <translation>Densità da “basso” ad “alto” (da 1 a 100%).</translation>
+        <translation>Densità da “bassa” ad “alta” (da 1 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Größe</source>
@@ -8330,11 +8330,11 @@
     </message>
     <message>
         <source>tooltip LI Structure Belichtungszeit</source>
-        <translation>Esposizione da “corto” a “lungo” (da 1 a 120 s).</translation>
+        <translation>Esposizione da “corta” a “lunga” (da 1 a 120 s).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Perspektive</source>
-        <translation>Prospettiva da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Prospettiva da “bassa” ad “alta” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI Structure Spiegelung</source>
@@ -8342,11 +8342,11 @@
     </message>
     <message>
         <source>tooltip LI StructureVignette Vignette</source>
-        <translation>Vignetta da “chiaro” a “scuro” (da -100 a 100%).</translation>
+        <translation>Vignetta da “chiara” a “scura” (da -100 a 100%).</translation>
     </message>
     <message>
         <source>tooltip LI StructureVignette Rundung</source>
-        <translation>Arrotondamento da “normale” ad “alto” (da 0 a 100%).</translation>
+        <translation>Arrotondamento da “normali” ad “alti” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Radius</source>
@@ -8354,7 +8354,7 @@
     </message>
     <message>
         <source>tooltip AR SoftRelief Schärfe</source>
-        <translation>Nitidezza da “basso” ad “alto” (da 0 a 100).</translation>
+        <translation>Nitidezza da “bassa” ad “alta” (da 0 a 100).</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Glättung</source>
@@ -8374,7 +8374,7 @@
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung Beugung</source>
-        <translation>Diffrazione da “basso” ad “alto” (da 0 a 100%).</translation>
+        <translation>Diffrazione da “bassa” ad “alta” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung Rot</source>
@@ -9233,11 +9233,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAverage</source>
-        <translation>Attenua il rumore con la media dei pixel vicini: molto nelle zone uniformi, quasi per nulla lungo i bordi. “Nitidezza” va da netto a morbido e regola quanto si ammorbidisce.</translation>
+        <translation>Attenua il rumore con la media dei pixel vicini: molto nelle zone uniformi, quasi per nulla lungo i bordi. “Ammorbidimento” va da debole a forte e regola quanto si ammorbidisce.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian</source>
-        <translation>Sostituisce ogni pixel con la mediana di sé e degli otto vicini: i punti isolati chiari o scuri, come i pixel caldi, scompaiono e i bordi restano nitidi. “Nitidezza” va da netto (immagine invariata) a morbido (filtrata del tutto).</translation>
+        <translation>Sostituisce ogni pixel con la mediana di sé e degli otto vicini: i punti isolati chiari o scuri, come i pixel caldi, scompaiono e i bordi restano nitidi. “Ammorbidimento” va da debole (immagine invariata) a forte (filtrata del tutto).</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensCorrection</source>
@@ -9297,7 +9297,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth</source>
-        <translation>Ammorbidisce le superfici lasciando nitidi i bordi, perché si mediano solo pixel di luminosità simile; ideale per pelle e cielo. “Nitidezza” regola la morbidezza, “Raggio” la portata.</translation>
+        <translation>Ammorbidisce le superfici lasciando nitidi i bordi, perché si mediano solo pixel di luminosità simile; ideale per pelle e cielo. “Ammorbidimento” regola la morbidezza, “Raggio” la portata.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBorder</source>
@@ -9345,27 +9345,27 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseVariance</source>
-        <translation>Attenua il rumore con una media pesata in cui i pixel di luminosità simile contano molto e gli altri quasi nulla, così i bordi restano intatti. “Nitidezza” regola la morbidezza del risultato.</translation>
+        <translation>Attenua il rumore con una media pesata in cui i pixel di luminosità simile contano molto e gli altri quasi nulla, così i bordi restano intatti. “Ammorbidimento” regola la morbidezza del risultato.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSkySmooth</source>
-        <translation>Riduce il rumore solo dove il colore si avvicina al “Colore cielo”: il cielo diventa liscio, paesaggio ed edifici conservano i dettagli. “Nitidezza” regola la morbidezza.</translation>
+        <translation>Riduce il rumore solo dove il colore si avvicina al “Colore cielo”: il cielo diventa liscio, paesaggio ed edifici conservano i dettagli. “Ammorbidimento” regola la morbidezza.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMinMax</source>
-        <translation>Allinea la luminosità di un pixel a quella dei vicini dove i dintorni sono quasi uniformi; bordi, trame e tonalità restano intatti. “Nitidezza” regola la forza.</translation>
+        <translation>Allinea la luminosità di un pixel a quella dei vicini dove i dintorni sono quasi uniformi; bordi, trame e tonalità restano intatti. “Ammorbidimento” regola la forza.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseIterative</source>
-        <translation>Riduce il rumore in più passaggi: prima un ammorbidimento che preserva i bordi, poi più uniformazioni della luminosità delle zone piatte, con forza decrescente. “Iterazioni” fissa il numero di passaggi, “Nitidezza” la forza.</translation>
+        <translation>Riduce il rumore in più passaggi: prima un ammorbidimento che preserva i bordi, poi più uniformazioni della luminosità delle zone piatte, con forza decrescente. “Iterazioni” fissa il numero di passaggi, “Ammorbidimento” la forza.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseHD</source>
-        <translation>Riduzione del rumore accurata: ogni pixel viene mediato da zone vicine con un motivo simile, canale per canale, il che aiuta soprattutto contro il rumore cromatico. “Nitidezza” regola la forza; una “Qualità” più alta cerca più lontano e richiede più tempo.</translation>
+        <translation>Riduzione del rumore accurata: ogni pixel viene mediato da zone vicine con un motivo simile, canale per canale, il che aiuta soprattutto contro il rumore cromatico. “Ammorbidimento” regola la forza; una “Qualità” più alta cerca più lontano e richiede più tempo.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD</source>
-        <translation>Riduzione del rumore accurata: ogni pixel viene mediato da zone vicine con un motivo di luminosità simile, tutti i canali allo stesso modo, il che aiuta soprattutto contro il rumore di luminanza. “Nitidezza” regola la forza; una “Qualità” più alta cerca più lontano e richiede più tempo.</translation>
+        <translation>Riduzione del rumore accurata: ogni pixel viene mediato da zone vicine con un motivo di luminosità simile, tutti i canali allo stesso modo, il che aiuta soprattutto contro il rumore di luminanza. “Ammorbidimento” regola la forza; una “Qualità” più alta cerca più lontano e richiede più tempo.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRemoveArtifacts</source>
@@ -9377,11 +9377,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelErode</source>
-        <translation>Fa crescere le parti scure dell&apos;immagine: ogni pixel viene mediato dai pixel più scuri intorno, così i dettagli chiari si riducono. “Qualità” regola la portata, “Nitidezza” il peso dei vicini.</translation>
+        <translation>Fa crescere le parti scure dell&apos;immagine: ogni pixel viene mediato dai pixel più scuri intorno, così i dettagli chiari si riducono. “Qualità” regola la portata, “Ammorbidimento” il peso dei vicini.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate</source>
-        <translation>Fa crescere le parti chiare dell&apos;immagine: ogni pixel viene mediato dai pixel più chiari intorno, così i dettagli scuri si riducono. “Qualità” regola la portata, “Nitidezza” il peso dei vicini.</translation>
+        <translation>Fa crescere le parti chiare dell&apos;immagine: ogni pixel viene mediato dai pixel più chiari intorno, così i dettagli scuri si riducono. “Qualità” regola la portata, “Ammorbidimento” il peso dei vicini.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDoppler</source>
@@ -9561,7 +9561,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSmooth</source>
-        <translation>Ammorbidisce, preservando i bordi, solo le zone il cui colore si avvicina alla “Tonalità” scelta, per esempio un muro o il cielo; le zone di altri colori conservano i dettagli. “Nitidezza” regola la morbidezza.</translation>
+        <translation>Ammorbidisce, preservando i bordi, solo le zone il cui colore si avvicina alla “Tonalità” scelta, per esempio un muro o il cielo; le zone di altri colori conservano i dettagli. “Ammorbidimento” regola la morbidezza.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRadialBlur</source>
@@ -9669,7 +9669,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelOelbild</source>
-        <translation>Dipinge l&apos;immagine a pennellate e poi la illumina in rilievo dalla “Sorgente luminosa”, come un colore a olio steso a strati spessi. “Rilievo” regola la profondità, “Nitidezza” va da pennellate fini a grossolane.</translation>
+        <translation>Dipinge l&apos;immagine a pennellate e poi la illumina in rilievo dalla “Sorgente luminosa”, come un colore a olio steso a strati spessi. “Rilievo” regola la profondità, “Pennellata” va da fine a grossa.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMandelbrot</source>
@@ -9829,6 +9829,38 @@
         <source>Folie</source>
         <comment>Transparenz</comment>
         <translation>trasparente</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <comment>Schärfe: scharf … weich</comment>
+        <translation>Ammorbidimento</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <comment>Schärfe: scharf … weich</comment>
+        <translation>debole</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <comment>Schärfe: scharf … weich</comment>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <comment>Schärfe: fein … grob</comment>
+        <translation>Pennellata</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructurePuzzle Feinheit</source>
+        <translation>Finezza da “1:1” a “fine” (da 100 a 400%).</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureDust Intensität</source>
+        <translation>Intensità da “bianco” a “nero” (da -100 a 100%).</translation>
+    </message>
+    <message>
+        <source>tooltip LI StructureStone Winkel</source>
+        <translation>Angolo da “normale” a “destra” (da 0 a 180 °).</translation>
     </message>
 </context>
 <context>

@@ -139,8 +139,9 @@ inline QString wordOfAnotherLanguage(const QString& text, const QString& locale)
     return QString();
 }
 
-/// The places where a French text sets « » : ; ! ? without the no-break space (U+00A0) that French puts
-/// after « and before the others, each with the text around it, the no-break spaces shown as "[nbsp]". The
+/// The places where a French text sets « » : ; ! ? or a number's per cent sign without the no-break space
+/// (U+00A0) that French puts after « and before the others, each with the text around it, the no-break
+/// spaces shown as "[nbsp]". The
 /// text is read as its reader gets it, its no-break spaces kept (plainText() would fold them into blanks).
 /// Prose only: markup, URLs, ratios and times ("1:1"), key names ("Ctrl+:") and file-type lists
 /// ("*.jpg;*.png", ";;") keep their marks tight, and a mark standing alone ("?") is no prose; a mark ends a
@@ -149,7 +150,7 @@ inline QStringList frenchSpacingFaults(QString text) {
     static const QRegularExpression markup("<[/!]?[A-Za-z][^<>]*>"),
         url(R"((https?|ftp|file|mailto):[^\s<>"]*|www\.\S+)"),
         fault(QString::fromUtf8(
-                  R"(«(?!\x{00A0})|(?<!\x{00A0})»|(?<=[^\x{00A0}:;!?])(?<!\w\+)[:;!?](?=[\s)»"'’:!?]|$))"),
+                  R"(«(?!\x{00A0})|(?<!\x{00A0})»|(?<=[^\x{00A0}:;!?])(?<!\w\+)[:;!?](?=[\s)»"'’:!?]|$)|(?<=\d) %)"),
               QRegularExpression::UseUnicodePropertiesOption);
     text.replace(markup, " ").replace(url, "URL");
     text.replace("&nbsp;", QChar(0x00A0)).replace("&#160;", QChar(0x00A0)).replace("&amp;", "&");

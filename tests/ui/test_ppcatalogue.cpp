@@ -6,7 +6,11 @@
 #include "MP_policy.h"
 #include "buildform.h"
 #include "catalogue_texts.h"
+#include "hdrslider.h"
+#include "shown_texts.h"
+#include "userfolder.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -18,6 +22,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -275,13 +280,18 @@ TEST_P(PPCatalogueTest, EveryTextHasAnEnglishText) {
 TEST_P(PPCatalogueTest, EveryOperatorExplainsItselfInEveryLanguage) {
     struct SOperatorTip {
         QString context, kernel;
-        QStringList controls; // the names of the controls its page shows
+        // the names of the controls its page shows, each with the slider it names where it names one
+        // ("Schärfe: scharf … weich"), under which the catalogue may list the name the slider shows
+        QList<QPair<QString, QString>> controls;
     };
     const auto shownControls = [](const SEntry& entry) {
-        QStringList controls;
+        QList<QPair<QString, QString>> controls;
         for (const SElement& e : entry.elements)
             if (e.value("visible") == "1" && e.value("version").toInt() <= 0 && !e.value("name").isEmpty())
-                controls << e.value("name");
+                controls.append({e.value("name"), e.attributes.hasAttribute("low")
+                                                      ? QString::fromUtf8("%1: %2 … %3")
+                                                            .arg(e.value("name"), e.value("low"), e.value("high"))
+                                                      : QString()});
         return controls;
     };
     QList<SOperatorTip> operators;
@@ -308,9 +318,12 @@ TEST_P(PPCatalogueTest, EveryOperatorExplainsItselfInEveryLanguage) {
             QString(LUMIVO_SOURCE_DIR) + "/resources/translations/hdrlumivo_" + language.locale + ".ts",
             &messages));
         QHash<QPair<QString, QString>, QString> shown; // (context, source) -> the text as the reader sees it
+        QHash<QPair<QString, QString>, QString> wholeSlider; // (context, source) under the whole slider
         for (const cataloguetest::SMessage& m : messages)
-            if (!m.unfinished)
+            if (!m.unfinished && m.comment.isEmpty())
                 shown.insert({m.context, m.source}, cataloguetest::plainText(m.translation));
+            else if (!m.unfinished && m.comment.startsWith(m.source + ": "))
+                wholeSlider.insert({m.context, m.comment}, cataloguetest::plainText(m.translation));
         const QRegularExpression quoted(QString::fromUtf8(language.quoted));
         for (const SOperatorTip& op : operators) {
             const QString where =
@@ -321,14 +334,148 @@ TEST_P(PPCatalogueTest, EveryOperatorExplainsItselfInEveryLanguage) {
                          (QLatin1String(language.locale) == "de_DE" && cataloguetest::hasEnglishWord(text)))
                 << qPrintable(where) << " reads \"" << qPrintable(text) << "\"";
             QStringList controls;
-            for (const QString& control : op.controls)
-                controls << shown.value({op.context, control}, control);
+            for (const auto& [control, slider] : op.controls)
+                controls << wholeSlider.value({op.context, slider}, shown.value({op.context, control}, control));
             for (auto it = quoted.globalMatch(text); it.hasNext();) {
                 const QString name = it.next().captured(1);
                 EXPECT_TRUE(controls.contains(name)) << qPrintable(where) << " names \"" << qPrintable(name)
                                                      << "\", none of " << qPrintable(controls.join(", "));
             }
         }
+    }
+}
+
+/// A slider of a catalogue as the panel builds it, with the tool tip its handle shows.
+struct SCatalogueSlider {
+    QString context, op, name, low, high, tooltip;
+    int minimum = 0, maximum = 0;
+};
+
+/// Every slider of the form's post-processing and HDR catalogues, shown or not (a preset may show it).
+QList<SCatalogueSlider> catalogueSliders(BuildForm form) {
+    QList<SCatalogueSlider> sliders;
+    QString error;
+    const bool later = form == BuildForm::Later;
+    for (const auto& [file, context] :
+         {std::pair{later ? ":/operators/later/PPOperators.xml" : ":/operators/PPOperators.xml", "PPOperators.xml"},
+          std::pair{later ? ":/operators/later/HDROperators.xml" : ":/operators/HDROperators.xml",
+                    "HDROperators.xml"}})
+        for (const SEntry& entry : readCatalogue(file, &error))
+            for (const SElement& e : entry.elements)
+                if (e.kind == "slider" || (e.kind == "parameter" && e.value("type") == "slider"))
+                    sliders.append({context, entry.value("name"), e.value("name"), e.value("low"), e.value("high"),
+                                    e.value("tooltip"), e.value("min").toInt(), e.value("max").toInt()});
+    EXPECT_TRUE(error.isEmpty()) << qPrintable(error);
+    return sliders;
+}
+
+/// The slider as its panel shows it in the current language: "name: low … high".
+QString shownSlider(const SCatalogueSlider& s) {
+    const QByteArray context = s.context.toLatin1();
+    return SliderNameText(context.constData(), s.name, s.low, s.high) + ": " +
+           SliderEndText(context.constData(), s.low, s.name, s.low, s.high) + QString::fromUtf8(" … ") +
+           SliderEndText(context.constData(), s.high, s.name, s.low, s.high);
+}
+
+/// The six languages, each started in turn as the program starts in the reader's language.
+class SliderTextsTest : public PPCatalogueTest {
+  protected:
+    void speak(const char* locale) {
+        QFile::remove(lumivo::userFolder() + "language.ini");
+        uitest::startOptions(locale);
+        ASSERT_EQ(COptions::getInstance()->GetLocale(), locale);
+    }
+    void TearDown() override {
+        QFile::remove(lumivo::userFolder() + "language.ini");
+        uitest::startOptions("en_GB");
+        PPCatalogueTest::TearDown();
+    }
+};
+
+const struct {
+    const char* locale;
+    const char* quotedEnds; // "from “low” to “high”" as the language writes it
+    const char* range;      // "(0 to 100%)"
+} SLIDER_TIP_FORMS[] = {
+    {"de_DE", "\\bvon „(.+?)“ bis „(.+?)“", "\\((-?\\d+) bis (-?\\d+)"},
+    {"en_GB", "\\bfrom “(.+?)” to “(.+?)”", "\\((-?\\d+) to (-?\\d+)"},
+    {"en_US", "\\bfrom “(.+?)” to “(.+?)”", "\\((-?\\d+) to (-?\\d+)"},
+    {"fr_FR", "(?:\\bde |\\bd')«[ \u00A0](.+?)[ \u00A0]» à «[ \u00A0](.+?)[ \u00A0]»", "\\((-?\\d+) à (-?\\d+)"},
+    {"it_IT", "\\bda “(.+?)” ad? “(.+?)”", "\\(da (-?\\d+) a (-?\\d+)"},
+    {"es_ES", "\\bde “(.+?)” a “(.+?)”", "\\((-?\\d+) a (-?\\d+)"},
+};
+
+// A slider's tool tip that quotes where the slider runs quotes its ends as the slider shows them, in the
+// language's form for the slider's name ("Intensité : faible … élevée" is quoted "de « faible » à
+// « élevée »"), and gives the slider's own range: hovering never promises "links … rechts (-180 bis 180 °)"
+// over a slider that shows "normal … rechts" and runs from 0 to 180.
+TEST_P(SliderTextsTest, EverySliderTipQuotesTheEndsAndTheRangeTheSliderShows) {
+    const QList<SCatalogueSlider> sliders = catalogueSliders(GetParam());
+    ASSERT_GT(sliders.size(), 300);
+    for (const auto& form : SLIDER_TIP_FORMS) {
+        speak(form.locale);
+        const QRegularExpression quotedEnds(QString::fromUtf8(form.quotedEnds));
+        const QRegularExpression range(QString::fromUtf8(form.range));
+        int quoting = 0;
+        for (const SCatalogueSlider& s : sliders) {
+            const QByteArray context = s.context.toLatin1();
+            const QString tip = cataloguetest::plainText(
+                QCoreApplication::translate(context.constData(), s.tooltip.toUtf8().constData()));
+            const QRegularExpressionMatch ends = quotedEnds.match(tip);
+            if (!ends.hasMatch())
+                continue;
+            ++quoting;
+            // read as plainly as the tip: a no-break space ("50 %") counts as a blank
+            const QString shown = shownSlider(s).simplified();
+            const QString where = QString("%1, %2 \"%3\" (%4)").arg(form.locale, s.op, s.name, s.tooltip);
+            EXPECT_TRUE(shown.endsWith(": " + ends.captured(1) + QString::fromUtf8(" … ") + ends.captured(2)))
+                << qPrintable(where) << " shows \"" << qPrintable(shown) << "\", its tip reads \""
+                << qPrintable(tip) << "\"";
+            const QRegularExpressionMatch runs = range.match(tip);
+            if (runs.hasMatch()) {
+                EXPECT_EQ(runs.captured(1).toInt(), s.minimum) << qPrintable(where) << ": " << qPrintable(tip);
+                EXPECT_EQ(runs.captured(2).toInt(), s.maximum) << qPrintable(where) << ": " << qPrintable(tip);
+            }
+        }
+        EXPECT_GT(quoting, 250) << form.locale;
+    }
+}
+
+// The noise filters' and the smoothing filters' slider runs from the picture as it is to fully smoothed:
+// in every language it is named for what it raises, and its tool tip and its filter's explanation say so.
+// Preset files keep the name "Schärfe" the slider is stored under.
+TEST_P(SliderTextsTest, TheSmoothingSliderIsNamedForWhatItRaises) {
+    const struct {
+        const char* locale;
+        const char* shown;
+        const char* tip;
+    } languages[] = {
+        {"de_DE", "Glättung: schwach … stark", "Glättung von „schwach“ bis „stark“ (0 bis 100 %)."},
+        {"en_GB", "Smoothing: weak … strong", "Smoothing from “weak” to “strong” (0 to 100%)."},
+        {"en_US", "Smoothing: weak … strong", "Smoothing from “weak” to “strong” (0 to 100%)."},
+        {"fr_FR", "Lissage: faible … fort", "Lissage de « faible » à « fort » (0 à 100 %)."},
+        {"it_IT", "Ammorbidimento: debole … forte", "Ammorbidimento da “debole” a “forte” (da 0 a 100%)."},
+        {"es_ES", "Suavizado: débil … fuerte", "Suavizado de “débil” a “fuerte” (0 a 100%)."},
+    };
+    QList<SCatalogueSlider> smoothing;
+    for (const SCatalogueSlider& s : catalogueSliders(GetParam()))
+        if (s.name == QString::fromUtf8("Schärfe") && s.low == "scharf" && s.high == "weich")
+            smoothing.append(s);
+    ASSERT_EQ(smoothing.size(), 13);
+    for (const auto& language : languages) {
+        speak(language.locale);
+        for (const SCatalogueSlider& s : smoothing) {
+            EXPECT_EQ(shownSlider(s).toStdString(), language.shown) << language.locale << ", " << qPrintable(s.op);
+            EXPECT_EQ(cataloguetest::plainText(
+                          QCoreApplication::translate("PPOperators.xml", s.tooltip.toUtf8().constData()))
+                          .toStdString(),
+                      language.tip)
+                << language.locale << ", " << qPrintable(s.op);
+        }
+        // a slider of the same stored name that sharpens keeps its name
+        EXPECT_EQ(SliderNameText("PPOperators.xml", QString::fromUtf8("Schärfe"), "niedrig", "hoch"),
+                  QCoreApplication::translate("PPOperators.xml", "Schärfe"))
+            << language.locale;
     }
 }
 
@@ -384,6 +531,10 @@ TEST_P(PPCatalogueTest, ASharedToolTipNamesNoneOfTheControlsItServes) {
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(BothForms, SliderTextsTest, ::testing::Values(BuildForm::Vantrel, BuildForm::Later),
+                         [](const ::testing::TestParamInfo<BuildForm>& form) {
+                             return form.param == BuildForm::Later ? "Later" : "Vantrel";
+                         });
 INSTANTIATE_TEST_SUITE_P(BothForms, PPCatalogueTest, ::testing::Values(BuildForm::Vantrel, BuildForm::Later),
                          [](const ::testing::TestParamInfo<BuildForm>& form) {
                              return form.param == BuildForm::Later ? "Later" : "Vantrel";

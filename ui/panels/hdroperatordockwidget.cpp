@@ -301,9 +301,10 @@ void HDROperatorDockWidget::BuildPages(std::vector<SOperator> const& operators) 
                 if (p.order != k || p.visible != "1" || p.type != "slider")
                     continue;
                 auto* slider = new HDRSlider(
-                    page, catalogueText(p.name), SliderEndText(CATALOGUE_CONTEXT, p.low, p.name),
-                    SliderEndText(CATALOGUE_CONTEXT, p.high, p.name), p.unit, p.minimum, p.maximum, 5,
-                    p.grating, false, catalogueText(p.style), false);
+                    page, SliderNameText(CATALOGUE_CONTEXT, p.name, p.low, p.high),
+                    SliderEndText(CATALOGUE_CONTEXT, p.low, p.name, p.low, p.high),
+                    SliderEndText(CATALOGUE_CONTEXT, p.high, p.name, p.low, p.high), p.unit, p.minimum,
+                    p.maximum, 5, p.grating, false, catalogueText(p.style), false);
                 (*m_Sliders[row])[size_t(j)] = slider;
                 layout->addWidget(slider);
                 slider->setToolTip(WrapToolTip(catalogueText(p.tooltip)));

@@ -241,9 +241,10 @@ void HDRPostProcessingDockWidget::buildPage(const SPPCatalogueOperator& op) {
             set.textureButtons.append(texture);
         }
         auto* slider =
-            new HDRSlider(page, catalogueText(s.name), SliderEndText("PPOperators.xml", s.low, s.name),
-                          SliderEndText("PPOperators.xml", s.high, s.name), s.unit, s.minimum, s.maximum, 5,
-                          s.grating, false, catalogueText(s.style), false);
+            new HDRSlider(page, SliderNameText("PPOperators.xml", s.name, s.low, s.high),
+                          SliderEndText("PPOperators.xml", s.low, s.name, s.low, s.high),
+                          SliderEndText("PPOperators.xml", s.high, s.name, s.low, s.high), s.unit, s.minimum,
+                          s.maximum, 5, s.grating, false, catalogueText(s.style), false);
         slider->setFixedWidth(253);
         row->addWidget(slider);
         slider->setToolTip(catalogueToolTip(s.tooltip));

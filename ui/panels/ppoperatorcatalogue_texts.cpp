@@ -579,6 +579,16 @@ namespace {
     QT_TRANSLATE_NOOP3("PPOperators.xml", "niedrig", "vertikal Frequenz"),
 };
 
+// Sliders named anew as a whole, name and both ends listed under "name: low … high" (SliderNameText): the
+// noise filters' "Schärfe" runs from sharp to soft, so it raises the smoothing and is named for it; the
+// painting filters' "Schärfe" runs from fine to coarse brush strokes.
+[[maybe_unused]] const SSliderEndText PP_CATALOGUE_SLIDER_TEXTS[] = {
+    QT_TRANSLATE_NOOP3("PPOperators.xml", "Schärfe", "Schärfe: scharf … weich"),
+    QT_TRANSLATE_NOOP3("PPOperators.xml", "scharf", "Schärfe: scharf … weich"),
+    QT_TRANSLATE_NOOP3("PPOperators.xml", "weich", "Schärfe: scharf … weich"),
+    QT_TRANSLATE_NOOP3("PPOperators.xml", "Schärfe", "Schärfe: fein … grob"),
+};
+
 // The parameters' tool-tip keys.
 [[maybe_unused]] const char* const PP_CATALOGUE_TOOLTIPS[] = {
     QT_TRANSLATE_NOOP("PPOperators.xml", "tooltip TM Radius"),
@@ -955,6 +965,9 @@ namespace {
     QT_TRANSLATE_NOOP("PPOperators.xml", "tooltip SM Bokeh Präzision"),
     QT_TRANSLATE_NOOP("PPOperators.xml", "tooltip LI Structure Intensität"),
     QT_TRANSLATE_NOOP("PPOperators.xml", "tooltip LI Structure Winkel"),
+    QT_TRANSLATE_NOOP("PPOperators.xml", "tooltip LI StructurePuzzle Feinheit"),
+    QT_TRANSLATE_NOOP("PPOperators.xml", "tooltip LI StructureDust Intensität"),
+    QT_TRANSLATE_NOOP("PPOperators.xml", "tooltip LI StructureStone Winkel"),
     QT_TRANSLATE_NOOP("PPOperators.xml", "tooltip LI StructureTone Farbe"),
     QT_TRANSLATE_NOOP("PPOperators.xml", "tooltip LI StructureTone Sättigung"),
     QT_TRANSLATE_NOOP("PPOperators.xml", "tooltip LI Structure Schatten"),
