@@ -21,6 +21,7 @@
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrrawdevelopmentwindow.h"
+#include "hdrslider.h"
 #include "hdrstatisticwindow.h"
 #include "hdrtimelinedockwidget.h"
 #include "projectfile.h"
@@ -33,6 +34,7 @@
 #include <QDate>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSet>
 #include <QSettings>
 #include <QGroupBox>
 #include <QMenuBar>
@@ -43,7 +45,10 @@
 #include <QStackedWidget>
 #include <QStyleOptionSlider>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -688,6 +693,19 @@ TEST_P(LanguageTextsTest, EveryTextShownOnHoverIsFinishedInEveryLanguage) {
             uitest::scrollIntoView(stack->viewport(), at);
             uitest::hoverText(stack->viewport(), at);
             saveHovered(panel, QString("hover_expert_%1_%2").arg(locale, formName()));
+            // the noise filter's page, its first slider hovered, kept for the reader's eye
+            for (int row = 0; row < stack->count(); ++row)
+                if (tile->m_pPostProcessing->m_Operators[row].kernel == "MP_calcPixelDeNoiseAverage") {
+                    stack->scrollToItem(stack->item(row));
+                    const QPoint item = stack->visualItemRect(stack->item(row)).center();
+                    uitest::scrollIntoView(stack->viewport(), item);
+                    QTest::mouseClick(stack->viewport(), Qt::LeftButton, Qt::NoModifier, item);
+                    const QList<HDRSlider*> sliders =
+                        panel->PageStack()->currentWidget()->findChildren<HDRSlider*>();
+                    if (!sliders.isEmpty())
+                        uitest::hoverText(sliders.first(), sliders.first()->rect().center());
+                    saveHovered(panel, QString("hover_smoothing_%1_%2").arg(locale, formName()));
+                }
         }
         m_pWindow.reset();
     }
@@ -767,6 +785,55 @@ TEST_P(LanguageTextsTest, AStackRowShownCutGivesTheWholeNameOnHover) {
 
     m_pWindow.reset();
     forgetImportedPreset(presetsBefore, "Lange Namen");
+}
+
+// The help gives every entry of every menu of the form a line of its own, in each of the six languages, and
+// names it in bold as the menu shows it in that language, so a reader looking up what an entry does finds it
+// by its name. The style entries are named by the program and go under their menu's line; the frame colour's
+// entry is named in both its states.
+TEST_P(LanguageTextsTest, TheHelpNamesEveryMenuEntryAsTheMenuShowsIt) {
+    static const QRegularExpression bold("<b>(.*?)</b>", QRegularExpression::DotMatchesEverythingOption);
+    for (const char* locale : {"de_DE", "en_GB", "en_US", "fr_FR", "it_IT", "es_ES"}) {
+        speak(locale);
+        HDRMainWindow* w = open();
+        QFile file(QString(LUMIVO_SOURCE_DIR) + "/resources/help/help_" + locale + ".html");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << locale;
+        QSet<QString> named; // every name the help sets in bold, a menu path taken apart at its "›"
+        for (auto it = bold.globalMatch(QString::fromUtf8(file.readAll())); it.hasNext();)
+            for (const QString& name :
+                 QTextDocumentFragment::fromHtml(it.next().captured(1)).toPlainText().simplified().split(
+                     QString::fromUtf8(" › ")))
+                named << name.trimmed();
+        QList<QMenu*> menus;
+        for (QAction* top : w->menuBar()->actions())
+            if (top->menu())
+                menus << top->menu();
+        // a title the program completes ("Stile... (Stil 3)") is named by its beginning
+        const auto namesTitle = [&named](const QString& title) {
+            return std::any_of(named.cbegin(), named.cend(),
+                               [&](const QString& name) { return title == name || title.startsWith(name + " ("); });
+        };
+        int entries = 0;
+        for (int i = 0; i < menus.size(); ++i) {
+            EXPECT_TRUE(namesTitle(menus[i]->title().remove('&').simplified()))
+                << locale << " " << formName().toStdString() << ": the help has no line for the menu \""
+                << menus[i]->title().toStdString() << "\"";
+            if (menus[i]->objectName() == "m_pStyleMenu")
+                continue;
+            for (QAction* action : menus[i]->actions()) {
+                if (action->menu()) {
+                    menus << action->menu();
+                } else if (!action->isSeparator() && action->isVisible()) {
+                    ++entries;
+                    EXPECT_TRUE(named.contains(action->text().remove('&').simplified()))
+                        << locale << " " << formName().toStdString() << ": the help has no line for \""
+                        << menus[i]->title().toStdString() << " › " << action->text().toStdString() << "\"";
+                }
+            }
+        }
+        EXPECT_GT(entries, 20) << locale;
+        m_pWindow.reset();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, LanguageTextsTest,
