@@ -6794,7 +6794,7 @@
     </message>
     <message>
         <source>tooltip TM Lichtkompression</source>
-        <translation>Compression des hautes lumières de «&#xa0;faible&#xa0;» à «&#xa0;forte&#xa0;» (0 à 100&#xa0;%).</translation>
+        <translation>Compression lumineuse de «&#xa0;faible&#xa0;» à «&#xa0;forte&#xa0;» (0 à 100&#xa0;%).</translation>
     </message>
     <message>
         <source>tooltip TM Makrodetail</source>

@@ -7014,7 +7014,7 @@
     </message>
     <message>
         <source>tooltip AR Border Rundung</source>
-        <translation>Arrotondamento da “squadrati” a “rotondi” (da 0 a 100%).</translation>
+        <translation>Arrotondamento da “squadrato” a “rotondo” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR Border Breite</source>
@@ -8346,7 +8346,7 @@
     </message>
     <message>
         <source>tooltip LI StructureVignette Rundung</source>
-        <translation>Arrotondamento da “normali” ad “alti” (da 0 a 100%).</translation>
+        <translation>Arrotondamento da “normale” ad “alto” (da 0 a 100%).</translation>
     </message>
     <message>
         <source>tooltip AR SoftRelief Radius</source>
@@ -8893,22 +8893,22 @@
     <message>
         <source>eckig</source>
         <comment>Rundung</comment>
-        <translation>squadrati</translation>
+        <translation>squadrato</translation>
     </message>
     <message>
         <source>rund</source>
         <comment>Rundung</comment>
-        <translation>rotondi</translation>
+        <translation>rotondo</translation>
     </message>
     <message>
         <source>normal</source>
         <comment>Rundung</comment>
-        <translation>normali</translation>
+        <translation>normale</translation>
     </message>
     <message>
         <source>hoch</source>
         <comment>Rundung</comment>
-        <translation>alti</translation>
+        <translation>alto</translation>
     </message>
     <message>
         <source>dunkel</source>
