@@ -82,7 +82,8 @@ void CTerminationRequest::Take() {
         });
         return;
     }
-    if (m_pMainWindow->isVisible() && !m_pMainWindow->close()) {
+    // closed also before it is first shown, so that its layout is saved as at every end
+    if (!m_pMainWindow->close()) {
         // the photographer chose to keep the unsaved work open
         HDRProgressThread::SetEnding(false);
         m_bTaking = false;
@@ -98,8 +99,9 @@ void CTerminationRequest::endTheRest() {
         if (window != m_pMainWindow && window->isVisible())
             window->hide();
     // Leaves every event loop, the nested ones of modal windows too; one opened from here on returns at
-    // once.
+    // once. A request during the start, before the event loop runs, ends it as soon as it does.
     QCoreApplication::exit(0);
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 } // namespace lumivo
