@@ -38,6 +38,11 @@ bool CGlobalState::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Drop: break;
     default: return QObject::eventFilter(watched, event);
     }
+    // Input from the window system reaches the window object first, which hands the same input on to
+    // the widget under the pointer or in focus. Only the widget's copy says where the user clicked or
+    // typed: taken from the window, a click on the preview would read as one elsewhere.
+    if (!watched || !watched->isWidgetType())
+        return false;
     if (!m_pReceiver)
         return false;
     if (!m_pReceiver->eventFilter(watched, event))

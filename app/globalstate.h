@@ -1,6 +1,7 @@
 #pragma once
 // The application-wide event router: while a picking tool is active, clicks, key presses and drops
-// anywhere go to that tool first; input it does not want ends the mode and goes on normally.
+// anywhere go to that tool first; input it does not want ends the mode and goes on normally. The tool
+// sees each input once, as the widget that gets it, never as the window that passes it on.
 
 #include <QObject>
 

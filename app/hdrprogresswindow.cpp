@@ -40,6 +40,7 @@ HDRProgressWindow::ShownTap s_ShownTap = nullptr; // GUI thread only
 HDRProgressThread* s_pInstance = nullptr;
 
 std::atomic<bool> s_bAutoContinue{false};
+std::atomic<bool> s_bEnding{false};
 int s_iEventDepth = 0; // GUI thread only
 
 bool onGuiThread() {
@@ -434,6 +435,7 @@ void HDRProgressThread::KeepOpenToRead() {
 }
 
 void HDRProgressThread::SetAutoContinue(bool on) { s_bAutoContinue.store(on); }
+void HDRProgressThread::SetEnding(bool on) { s_bEnding.store(on); }
 bool HDRProgressThread::IsProcessingEvents() { return s_iEventDepth > 0; }
 
 const HDRProgressThread::SCategory* HDRProgressThread::GetCategory(unsigned int id) const {
@@ -561,6 +563,9 @@ void HDRProgressThread::Quit() {
         afterError = highest > PROGRESS_WARNING;
         if (afterError || m_bKeepOpenToRead)
             m_bWaitForContinue = true;
+        // nobody is left to read the log once the program ends
+        if (s_bEnding.load())
+            m_bWaitForContinue = false;
         waitForContinue = m_bWaitForContinue;
         m_Condition.wakeAll();
     }
@@ -571,6 +576,10 @@ void HDRProgressThread::Quit() {
         while (isRunning()) {
             {
                 QMutexLocker lock(&m_Mutex);
+                if (s_bEnding.load() && m_bWaitForContinue) {
+                    m_bWaitForContinue = false;
+                    m_Condition.wakeAll();
+                }
                 m_Condition.wait(&m_Mutex, 50);
             }
             // The user reads the log and presses the button: here user input is wanted.

@@ -135,6 +135,9 @@ class HDRProgressThread : public QThread {
     /// Tests and unattended runs only: a service that would wait for "Fortfahren" (after an error or
     /// when asked to be read) presses the button itself once the window is in continue mode.
     static void SetAutoContinue(bool on);
+    /// While the program ends on a termination request: no service waits for "Fortfahren" any more, and
+    /// one that waits stops waiting. Any thread.
+    static void SetEnding(bool on);
     /// True while a report on the GUI thread processes pending events.
     static bool IsProcessingEvents();
     /// Tests only: sees every text report, with or without a service, on the reporting thread (null:

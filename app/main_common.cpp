@@ -13,6 +13,7 @@
 #include "resultwriter.h"
 #include "startup.h"
 #include "startup_calc.h"
+#include "termination.h"
 #include "userfolder.h"
 #include "regularfile.h"
 #include "filetext.h"
@@ -24,14 +25,12 @@
 #include <QFileInfo>
 #include <QPixmap>
 #include <QSettings>
-#include <QSocketNotifier>
 #include <QSplashScreen>
 #include <QSysInfo>
 #include <QThread>
 #include <QTimer>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <iostream>
@@ -47,34 +46,6 @@ int s_ConsoleFd = -1;
 
 int versionMinor() { return isLaterForm() ? 26 : 25; }
 int versionBuild() { return isLaterForm() ? 2132 : 2033; }
-
-// A termination request (logout, kill) closes the window as the user would, so the layout is saved and
-// shutdown runs in order. The signal handler only writes into a pipe; the event loop does the rest.
-int s_SignalPipe[2] = {-1, -1};
-
-void onTerminate(int) {
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t written = ::write(s_SignalPipe[1], &byte, 1);
-}
-
-void closeOnTerminate(QWidget* window) {
-    if (::pipe(s_SignalPipe) != 0)
-        return;
-    auto* notifier = new QSocketNotifier(s_SignalPipe[0], QSocketNotifier::Read, window);
-    QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {
-        char byte = 0;
-        [[maybe_unused]] const ssize_t got = ::read(s_SignalPipe[0], &byte, 1);
-        window->close();
-        // A refused close (a calculation runs) keeps the program; a hidden window ends it.
-        if (!window->isVisible())
-            QCoreApplication::quit();
-    });
-    struct sigaction action = {};
-    action.sa_handler = onTerminate;
-    sigemptyset(&action.sa_mask);
-    ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGINT, &action, nullptr);
-}
 
 } // namespace
 
@@ -265,7 +236,7 @@ int lumivoMain(int argc, char** argv) {
     std::fflush(stdout);
 
     auto window = std::make_unique<HDRMainWindow>(isLaterForm() && openCL ? 0 : -1, startArguments);
-    closeOnTerminate(window.get());
+    auto termination = std::make_unique<CTerminationRequest>(window.get());
     QTimer::singleShot(2500, splash.get(), &QWidget::close);
     // What later starts hand over goes to the window once it is shown: a question it asks before would
     // be the only window left when the splash closes, and the program would end with it. Until then
@@ -286,8 +257,7 @@ int lumivoMain(int argc, char** argv) {
     std::fflush(stdout);
 
     const int code = QCoreApplication::exec();
-    std::signal(SIGTERM, SIG_DFL);
-    std::signal(SIGINT, SIG_DFL);
+    termination.reset();
 
     MP_UI_Release();
     COptions::destroy();

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QIdentityProxyModel>
@@ -21,9 +22,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStyleOptionViewItem>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
@@ -95,24 +99,190 @@ void showNameLimit(QFileDialog& dialog, const QString& filter) {
 
 QLocale s_ShownLocale;
 
-// Qt's file model writes a file's size and date in the form of the system's language, whatever language
-// the program speaks: between the model and the dialog's views they are written anew in the program's.
+// The files the program reads and writes, by ending, with the name the dialogs' Type column gives them in
+// the program's language: a picture by its format or by the maker of the camera that wrote it, and a
+// project. Qt names a file in the system's language, in a text it takes from the system.
+struct SFileKind {
+    const char* endings; // lower case, separated by blanks
+    const char* name;    // a picture format, a camera maker (raw), or empty for the project
+    bool raw;
+};
+const SFileKind FILE_KINDS[] = {
+    {"jpg jpeg jif", "JPEG", false},
+    {"jp2", "JPEG 2000", false},
+    {"tif tiff tif32", "TIFF", false},
+    {"png", "PNG", false},
+    {"bmp", "BMP", false},
+    {"psd", "Photoshop", false},
+    {"pcx", "PCX", false},
+    {"tga", "TARGA", false},
+    {"exr", "OpenEXR", false},
+    {"hdr", "Radiance", false},
+    {"pfm", "PFM", false},
+    {"pcd", "Photo CD", false},
+    {"ppm", "PPM", false},
+    {"koa", "KOALA", false},
+    {"iff lbm", "IFF", false},
+    {"pict pct pic", "PICT", false},
+    {"sgi", "SGI", false},
+    {"cr2 crw", "Canon", true},
+    {"raf", "Fuji", true},
+    {"fff 3fr", "Hasselblad", true},
+    {"dng", "DNG", true},
+    {"kdc dcr", "Kodak", true},
+    {"mrw", "Minolta", true},
+    {"nef nrw nrf", "Nikon", true},
+    {"orf", "Olympus", true},
+    {"rw2 raw rwl", "Panasonic", true},
+    {"pef", "Pentax", true},
+    {"srw", "Samsung", true},
+    {"sr2 srf arw", "Sony", true},
+    {"hdrlumivo", "", false},
+};
+
+QString kindName(const SFileKind& kind) {
+    if (!*kind.name)
+        return QCoreApplication::translate("HDRFileDialog", "HDR-Lumivo-Projektdatei");
+    return kind.raw ? QCoreApplication::translate("HDRFileDialog", "%1-RAW-Bild").arg(kind.name)
+                    : QCoreApplication::translate("HDRFileDialog", "%1-Bild").arg(kind.name);
+}
+
+QString folderName() { return QCoreApplication::translate("HDRFileDialog", "Ordner"); }
+
+/// The Type column's text of a file (not a folder) with this ending.
+QString fileTypeName(const QString& suffix) {
+    const QString ending = suffix.toLower();
+    for (const SFileKind& kind : FILE_KINDS)
+        if (!ending.isEmpty() && QString::fromLatin1(kind.endings).split(' ').contains(ending))
+            return kindName(kind);
+    if (ending.isEmpty())
+        return QCoreApplication::translate("HDRFileDialog", "Datei");
+    return QCoreApplication::translate("HDRFileDialog", "%1-Datei").arg(suffix.toUpper());
+}
+
+enum { NAME = 0, SIZE = 1, TYPE = 2, DATE = 3 }; // the columns of the dialog's detail view
+
+// Qt's file model writes a file's size, type and date in the form of the system's language, whatever
+// language the program speaks: between the model and the dialog's views they are written anew in the
+// program's.
 class CShownFileDetails : public QIdentityProxyModel {
   public:
     using QIdentityProxyModel::QIdentityProxyModel;
     QVariant data(const QModelIndex& index, int role) const override {
-        enum { SIZE = 1, DATE = 3 }; // the columns of the dialog's detail view
         const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
-        if (files && role == Qt::DisplayRole && (index.column() == SIZE || index.column() == DATE)) {
+        if (files && role == Qt::DisplayRole && index.column() != NAME) {
             const QModelIndex source = mapToSource(index);
             if (index.column() == DATE)
                 return s_ShownLocale.toString(files->lastModified(source), QLocale::ShortFormat);
-            if (!files->isDir(source)) // a folder has no size of its own
+            const QFileInfo info = files->fileInfo(source);
+            if (index.column() == TYPE && info.isDir() && !info.isRoot())
+                return folderName();
+            if (index.column() == TYPE && info.isFile())
+                return fileTypeName(info.suffix());
+            if (index.column() == SIZE && !files->isDir(source)) // a folder has no size of its own
                 return s_ShownLocale.formattedDataSize(files->size(source));
         }
         return QIdentityProxyModel::data(index, role);
     }
 };
+
+// The texts the detail columns can show in the program's language, the widest of each kind among them.
+QStringList columnSamples(int column) {
+    QStringList samples;
+    if (column == SIZE) {
+        samples << s_ShownLocale.formattedDataSize(1023);
+        for (qint64 unit = 1024; unit <= qint64(1) << 40; unit *= 1024)
+            samples << s_ShownLocale.formattedDataSize(unit * 999 + unit / 100 * 99);
+    } else if (column == TYPE) {
+        samples << folderName();
+        for (const SFileKind& kind : FILE_KINDS)
+            samples << kindName(kind);
+    } else if (column == DATE) {
+        for (int month = 1; month <= 12; ++month)
+            for (const int hour : {10, 22})
+                samples << s_ShownLocale.toString(QDateTime(QDate(2026, month, 28), QTime(hour, 58)),
+                                                  QLocale::ShortFormat);
+    } else {
+        samples << QStringLiteral("IMG_20261228_225858.jpeg"); // a camera's name, not cut either
+    }
+    return samples;
+}
+
+// Qt's detail view gives the name every width it gains and keeps the other columns as narrow as texts in
+// English, so a size or a type in another language is cut. Each column gets the width of its widest text
+// in the program's language, the name column whatever the dialog has beyond them; a dialog too narrow for
+// all of them at its first showing is widened, as far as the screen allows.
+class CDetailColumns : public QObject {
+  public:
+    CDetailColumns(QFileDialog* dialog, QTreeView* view) : QObject(dialog), m_pDialog(dialog), m_pView(view) {
+        QHeaderView* header = view->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(NAME, QHeaderView::Stretch);
+        for (const int column : {SIZE, TYPE, DATE}) {
+            header->setSectionResizeMode(column, QHeaderView::Interactive);
+            header->resizeSection(column, Width(column));
+        }
+        dialog->installEventFilter(this);
+    }
+    /// The width the column needs for its widest text and its title.
+    int Width(int column) const {
+        QStyleOptionViewItem option;
+        option.initFrom(m_pView);
+        option.font = m_pView->font();
+        option.fontMetrics = m_pView->fontMetrics();
+        option.features = QStyleOptionViewItem::HasDisplay;
+        option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        int widest = m_pView->header()->sectionSizeHint(column);
+        if (column == NAME) { // beside the file's icon, indented as in the tree
+            option.features |= QStyleOptionViewItem::HasDecoration;
+            option.decorationSize = m_pView->iconSize().isValid()
+                                        ? m_pView->iconSize()
+                                        : QSize(m_pView->style()->pixelMetric(QStyle::PM_SmallIconSize),
+                                                m_pView->style()->pixelMetric(QStyle::PM_SmallIconSize));
+        }
+        for (const QString& sample : columnSamples(column)) {
+            option.text = sample;
+            widest = qMax(widest, m_pView->style()
+                                      ->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), m_pView)
+                                      .width());
+        }
+        return widest;
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != m_pDialog || event->type() != QEvent::Show)
+            return false;
+        m_pDialog->removeEventFilter(this);
+        // The views share one place; the shown one has its width from the dialog's layout by now.
+        const auto* stack = m_pView->parentWidget() ? m_pView->parentWidget()->parentWidget() : nullptr;
+        if (!stack)
+            return false;
+        const int room = stack->width() - 2 * m_pView->frameWidth() -
+                         m_pView->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_pView);
+        const int needed = Width(NAME) + m_pView->header()->sectionSize(SIZE) +
+                           m_pView->header()->sectionSize(TYPE) + m_pView->header()->sectionSize(DATE);
+        if (needed <= room)
+            return false;
+        int width = m_pDialog->width() + needed - room;
+        if (const QScreen* screen = m_pDialog->screen())
+            width = qMin(width, screen->availableGeometry().width());
+        m_pDialog->resize(qMax(width, m_pDialog->width()), m_pDialog->height());
+        return false;
+    }
+
+  private:
+    QFileDialog* m_pDialog;
+    QTreeView* m_pView;
+};
+
+/// Files' sizes, types and dates in the program's language, in columns wide enough for them; nothing for
+/// the system's own dialog.
+void showDetails(QFileDialog& dialog) {
+    dialog.setProxyModel(new CShownFileDetails(&dialog));
+    if (auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
+        new CDetailColumns(&dialog, view);
+}
 } // namespace
 
 QString WrapToolTip(const QString& text) {
@@ -287,7 +457,7 @@ QStringList HDRFileDialog::Ask(QWidget* parent, SFileDialogRequest& request) {
         return s_FileDialogHook(request);
     if (request.kind == SFileDialogRequest::CHOOSE_FOLDER) {
         QFileDialog dialog(parent, request.title, request.start);
-        dialog.setProxyModel(new CShownFileDetails(&dialog));
+        showDetails(dialog);
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly, true);
         if (dialog.exec() != QDialog::Accepted)
@@ -296,7 +466,7 @@ QStringList HDRFileDialog::Ask(QWidget* parent, SFileDialogRequest& request) {
     }
     const bool save = request.kind == SFileDialogRequest::SAVE_FILE;
     QFileDialog dialog(parent, request.title, QString(), request.filter);
-    dialog.setProxyModel(new CShownFileDetails(&dialog));
+    showDetails(dialog);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save                                             ? QFileDialog::AnyFile
                        : request.kind == SFileDialogRequest::OPEN_FILES ? QFileDialog::ExistingFiles

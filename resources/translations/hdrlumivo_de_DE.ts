@@ -5515,4 +5515,31 @@
             <translation>Zurücksetzen</translation>
         </message>
     </context>
+    <context>
+        <name>HDRFileDialog</name>
+        <message>
+            <source>HDR-Lumivo-Projektdatei</source>
+            <translation>HDR-Lumivo-Projektdatei</translation>
+        </message>
+        <message>
+            <source>%1-RAW-Bild</source>
+            <translation>%1-RAW-Bild</translation>
+        </message>
+        <message>
+            <source>%1-Bild</source>
+            <translation>%1-Bild</translation>
+        </message>
+        <message>
+            <source>Ordner</source>
+            <translation>Ordner</translation>
+        </message>
+        <message>
+            <source>Datei</source>
+            <translation>Datei</translation>
+        </message>
+        <message>
+            <source>%1-Datei</source>
+            <translation>%1-Datei</translation>
+        </message>
+    </context>
 </TS>

@@ -1368,6 +1368,30 @@
         <source>Der Name ist zu lang: Dieser Ordner nimmt Namen bis %1 Byte, vor der Endung „%2“ also bis %3 Byte.</source>
         <translation>The name is too long: this folder takes names of up to %1 bytes, so up to %3 bytes before the ending “%2”.</translation>
     </message>
+    <message>
+        <source>HDR-Lumivo-Projektdatei</source>
+        <translation>HDR Lumivo project file</translation>
+    </message>
+    <message>
+        <source>%1-RAW-Bild</source>
+        <translation>%1 RAW image</translation>
+    </message>
+    <message>
+        <source>%1-Bild</source>
+        <translation>%1 image</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>%1-Datei</source>
+        <translation>%1 file</translation>
+    </message>
 </context>
 <context>
     <name>HDRHistogramDockWidget</name>

@@ -1368,6 +1368,30 @@
         <source>Der Name ist zu lang: Dieser Ordner nimmt Namen bis %1 Byte, vor der Endung „%2“ also bis %3 Byte.</source>
         <translation>El nombre es demasiado largo: esta carpeta admite nombres de hasta %1 bytes, es decir, hasta %3 bytes antes de la extensión “%2”.</translation>
     </message>
+    <message>
+        <source>HDR-Lumivo-Projektdatei</source>
+        <translation>Archivo de proyecto de HDR Lumivo</translation>
+    </message>
+    <message>
+        <source>%1-RAW-Bild</source>
+        <translation>Imagen RAW %1</translation>
+    </message>
+    <message>
+        <source>%1-Bild</source>
+        <translation>Imagen %1</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>%1-Datei</source>
+        <translation>Archivo %1</translation>
+    </message>
 </context>
 <context>
     <name>HDRHistogramDockWidget</name>

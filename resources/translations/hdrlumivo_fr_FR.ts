@@ -1368,6 +1368,30 @@
         <source>Der Name ist zu lang: Dieser Ordner nimmt Namen bis %1 Byte, vor der Endung „%2“ also bis %3 Byte.</source>
         <translation>Le nom est trop long : ce dossier accepte des noms de %1 octets au plus, soit %3 octets au plus avant l&apos;extension « %2 ».</translation>
     </message>
+    <message>
+        <source>HDR-Lumivo-Projektdatei</source>
+        <translation>Fichier de projet HDR Lumivo</translation>
+    </message>
+    <message>
+        <source>%1-RAW-Bild</source>
+        <translation>Image RAW %1</translation>
+    </message>
+    <message>
+        <source>%1-Bild</source>
+        <translation>Image %1</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>%1-Datei</source>
+        <translation>Fichier %1</translation>
+    </message>
 </context>
 <context>
     <name>HDRHistogramDockWidget</name>

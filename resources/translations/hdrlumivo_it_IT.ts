@@ -1368,6 +1368,30 @@
         <source>Der Name ist zu lang: Dieser Ordner nimmt Namen bis %1 Byte, vor der Endung „%2“ also bis %3 Byte.</source>
         <translation>Il nome è troppo lungo: questa cartella accetta nomi fino a %1 byte, quindi fino a %3 byte prima dell&apos;estensione “%2”.</translation>
     </message>
+    <message>
+        <source>HDR-Lumivo-Projektdatei</source>
+        <translation>File di progetto HDR Lumivo</translation>
+    </message>
+    <message>
+        <source>%1-RAW-Bild</source>
+        <translation>Immagine RAW %1</translation>
+    </message>
+    <message>
+        <source>%1-Bild</source>
+        <translation>Immagine %1</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>%1-Datei</source>
+        <translation>File %1</translation>
+    </message>
 </context>
 <context>
     <name>HDRHistogramDockWidget</name>

@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <QTranslator>
 
 using apptest::AppTest;
@@ -158,10 +159,12 @@ struct Picker : IGlobalStateReceiver {
     int activated = 0;
     int deactivated = 0;
     int seen = 0;
+    QList<QObject*> watched;
     void eventActivate() override { ++activated; }
     void eventDeactivate() override { ++deactivated; }
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* object, QEvent* event) override {
         ++seen;
+        watched << object;
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)
             return static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton;
         return true;
@@ -197,6 +200,20 @@ TEST_F(AppTest, GlobalRouterGivesInputToThePickerFirst) {
     EXPECT_EQ(CGlobalState::Instance(), nullptr);
     CGlobalState::Deactivate(); // nothing without a router
     EXPECT_EQ(picker.deactivated, 2);
+
+    // Input from the window system reaches the window object first, which hands it on to the field: the
+    // picker sees each once, as the field.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+    Picker fromWindow;
+    CGlobalState::Activate(&fromWindow);
+    QTest::mouseClick(edit.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(fromWindow.seen, 2);
+    EXPECT_EQ(fromWindow.watched, QList<QObject*>({&edit, &edit}));
+    EXPECT_EQ(fromWindow.deactivated, 0) << "the click on the field is the picker's";
+    QTest::keyClick(edit.windowHandle(), Qt::Key_C); // ends the mode, and the key still reaches the field
+    EXPECT_EQ(fromWindow.deactivated, 1);
+    EXPECT_EQ(edit.text(), "abc");
+    CGlobalState::DeleteInstance();
 }
 
 } // namespace

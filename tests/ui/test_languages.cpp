@@ -25,8 +25,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QHeaderView>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -41,6 +43,7 @@
 #include <QTranslator>
 #include <QTreeView>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -297,6 +300,49 @@ TEST_P(ChosenLanguageTest, EachLanguageSwitchesTheWindowAndHasItsHelp) {
 
 INSTANTIATE_TEST_SUITE_P(LaterForm, ChosenLanguageTest, ::testing::Values(BuildForm::Later));
 
+/// Opens "Einzelbild laden..." in the main window of a program speaking the locale, goes to the folder,
+/// switches to the detail view and hands the dialog and its view to the body once every file of the folder
+/// is listed with its date; false when the dialog did not open so far.
+bool inDetailView(const char* locale, const QString& folder, int files,
+                  const std::function<void(QFileDialog*, QTreeView*)>& body) {
+    QFile::remove(lumivo::userFolder() + "language.ini");
+    startOptions(locale);
+    HDRMainWindow window(-1, QStringList());
+    bool seen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || seen)
+            return;
+        seen = true;
+        dialog->setDirectory(folder); // as the photographer goes there
+        QTest::mouseClick(dialog->findChild<QToolButton*>("detailModeButton"), Qt::LeftButton);
+        auto* view = dialog->findChild<QTreeView*>("treeView");
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                int dated = 0;
+                for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+                    dated += !view->model()->index(row, 3, view->rootIndex()).data().isNull();
+                return dated == files;
+            },
+            20000));
+        body(dialog, view);
+        dialog->reject();
+    });
+    poll.start(20);
+    window.loadImageAct->trigger();
+    poll.stop();
+    return seen;
+}
+
+/// The row of the named file in the dialog's view.
+QModelIndex rowOf(QTreeView* view, const QString& name) {
+    for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+        if (const QModelIndex at = view->model()->index(row, 0, view->rootIndex()); at.data().toString() == name)
+            return at;
+    return {};
+}
+
 // Qt's file dialogs write a file's size and date in the program's language, not in the system's: the
 // photographer opens "Einzelbild laden...", goes to a folder and switches to the detail view, whose size
 // and date columns read in the form of each language the program speaks. Whatever the system's language,
@@ -314,44 +360,84 @@ TEST(FileDialogLanguageTest, SizesAndDatesAreWrittenInTheProgramsLanguage) {
     picture.close();
     for (const char* locale : {"de_DE", "en_US", "en_GB", "fr_FR"}) {
         SCOPED_TRACE(locale);
-        QFile::remove(lumivo::userFolder() + "language.ini");
-        startOptions(locale);
-        HDRMainWindow window(-1, QStringList());
         QString size, date;
-        bool seen = false;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog || seen)
-                return;
-            seen = true;
-            dialog->setDirectory(folder.path()); // as the photographer goes there
-            QTest::mouseClick(dialog->findChild<QToolButton*>("detailModeButton"), Qt::LeftButton);
-            auto* view = dialog->findChild<QTreeView*>("treeView");
-            QModelIndex file;
-            EXPECT_TRUE(QTest::qWaitFor(
-                [&] {
-                    for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
-                        const QModelIndex at = view->model()->index(row, 0, view->rootIndex());
-                        if (at.data().toString() == "picture.jpg" && !at.siblingAtColumn(3).data().isNull())
-                            file = at;
-                    }
-                    return file.isValid();
-                },
-                20000));
+        ASSERT_TRUE(inDetailView(locale, folder.path(), 1, [&](QFileDialog* dialog, QTreeView* view) {
+            const QModelIndex file = rowOf(view, "picture.jpg");
             size = file.siblingAtColumn(1).data().toString();
             date = file.siblingAtColumn(3).data().toString();
             apptest::saveScreenshot(dialog, QString("file_dialog_details_%1").arg(locale));
-            dialog->reject();
-        });
-        poll.start(20);
-        window.loadImageAct->trigger();
-        poll.stop();
-        ASSERT_TRUE(seen) << "the dialog opened";
+        })) << "the dialog opened";
         EXPECT_EQ(size.toStdString(), QLocale(locale).formattedDataSize(1536).toStdString());
         EXPECT_EQ(date.toStdString(), QLocale(locale).toString(modified, QLocale::ShortFormat).toStdString());
     }
     ASSERT_NE(QLocale("de_DE").formattedDataSize(1536), QLocale("en_US").formattedDataSize(1536));
+    QFile::remove(lumivo::userFolder() + "language.ini");
+    startOptions("en_GB"); // the English texts the other window tests expect
+}
+
+// The Type column names a picture, a camera's RAW file, a project and a folder in the program's language
+// too, and at the dialog's first size no column cuts its text: not a size of some hundred KiB, not the
+// longest type, not a date, not a camera's file name. Widened, the dialog gives the room to the names.
+TEST(FileDialogLanguageTest, TypesAreNamedInTheProgramsLanguageInColumnsThatCutNothing) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto write = [&](const QString& name, qint64 bytes) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(QByteArray(bytes, 'x')), bytes);
+    };
+    write("IMG_20250304_170600.JPG", 82450); // 80.5 KiB
+    write("DSC_0815.NEF", 25 * 1024 * 1024 + 512 * 1024);
+    write("Hafen.hdrLumivo", 3 * 1024 * 1024);
+    write("notes.txt", 120);
+    ASSERT_TRUE(QDir(folder.path()).mkdir("Ausflug"));
+    struct SRow {
+        const char* locale;
+        const char* jpeg;
+        const char* raw;
+        const char* project;
+        const char* folder;
+        const char* text;
+    };
+    const SRow rows[] = {
+        {"de_DE", "JPEG-Bild", "Nikon-RAW-Bild", "HDR-Lumivo-Projektdatei", "Ordner", "TXT-Datei"},
+        {"en_GB", "JPEG image", "Nikon RAW image", "HDR Lumivo project file", "Folder", "TXT file"},
+        {"en_US", "JPEG image", "Nikon RAW image", "HDR Lumivo project file", "Folder", "TXT file"},
+        {"fr_FR", "Image JPEG", "Image RAW Nikon", "Fichier de projet HDR Lumivo", "Dossier", "Fichier TXT"},
+        {"it_IT", "Immagine JPEG", "Immagine RAW Nikon", "File di progetto HDR Lumivo", "Cartella", "File TXT"},
+        {"es_ES", "Imagen JPEG", "Imagen RAW Nikon", "Archivo de proyecto de HDR Lumivo", "Carpeta", "Archivo TXT"},
+    };
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(row.locale);
+        ASSERT_TRUE(inDetailView(row.locale, folder.path(), 5, [&](QFileDialog* dialog, QTreeView* view) {
+            const auto type = [&](const char* name) {
+                return rowOf(view, name).siblingAtColumn(2).data().toString().toStdString();
+            };
+            EXPECT_EQ(type("IMG_20250304_170600.JPG"), row.jpeg);
+            EXPECT_EQ(type("DSC_0815.NEF"), row.raw);
+            EXPECT_EQ(type("Hafen.hdrLumivo"), row.project);
+            EXPECT_EQ(type("Ausflug"), row.folder);
+            EXPECT_EQ(type("notes.txt"), row.text);
+            EXPECT_EQ(rowOf(view, "IMG_20250304_170600.JPG").siblingAtColumn(1).data().toString(),
+                      QLocale(row.locale).formattedDataSize(82450));
+
+            QHeaderView* header = view->header();
+            const auto nothingCut = [&](const char* when) {
+                for (int column = 0; column < 4; ++column)
+                    EXPECT_LE(static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column), header->sectionSize(column))
+                        << when << ": column " << column << " cuts its text";
+                EXPECT_LE(header->length(), view->viewport()->width()) << when << ": every column shows";
+            };
+            nothingCut("at the first size");
+            apptest::saveScreenshot(dialog, QString("file_dialog_types_%1").arg(row.locale));
+            const int name = header->sectionSize(0), others = header->length() - name;
+            dialog->resize(dialog->width() + 200, dialog->height());
+            QCoreApplication::processEvents();
+            EXPECT_GE(header->sectionSize(0), name + 150) << "the names get the room";
+            EXPECT_EQ(header->length() - header->sectionSize(0), others);
+            nothingCut("widened");
+        })) << "the dialog opened";
+    }
     QFile::remove(lumivo::userFolder() + "language.ini");
     startOptions("en_GB"); // the English texts the other window tests expect
 }

@@ -25,7 +25,9 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolBar>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -404,6 +406,19 @@ TEST_F(ApplicationTest, AnimationModeLetsOnlyDrawingAndKeysThrough) {
     MP_UI_SetAnimMode(0);
     press();
     EXPECT_EQ(clicks, 1);
+    MP_UI_SetKeyPressedMode(0);
+
+    // the same from the window system, whose input reaches the window object before the button
+    button.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+    MP_UI_SetAnimMode(1);
+    QTest::mouseClick(button.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    QTest::keyClick(button.windowHandle(), Qt::Key_Escape);
+    EXPECT_EQ(MP_UI_GetKeyPressedMode(), 1);
+    EXPECT_EQ(clicks, 1);
+    MP_UI_SetAnimMode(0);
+    QTest::mouseClick(button.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_EQ(clicks, 2);
     MP_UI_SetKeyPressedMode(0);
 }
 

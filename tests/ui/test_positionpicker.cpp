@@ -10,8 +10,10 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QWindow>
 
 #include <array>
+#include <functional>
 #include <cmath>
 
 using viewstest::ViewsTest;
@@ -275,6 +277,75 @@ TEST_P(PositionPickerTest, PipetteTakesColoursFromThePreviewUntilAClickElsewhere
     press(g_pPreviewImage, QPoint(6, 6), Qt::LeftButton);
     EXPECT_EQ(p->m_apSpinBoxes[0]->value(), red);
     EXPECT_EQ(updated.count(), 2);
+}
+
+// The same picking under input from the window system, which reaches the main window's window object
+// before the widget under the pointer: clicks on the preview take its colours, and picking ends only with
+// what the photographer does elsewhere, each way of ending it once.
+TEST_P(PositionPickerTest, PipetteTakesColoursUnderRealClicksUntilTheUserEndsIt) {
+    m_pWindow->loadExposureLatitude(writeBracket("bracket", 200, 150));
+    m_pWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+    ASSERT_NE(g_pPreviewImage, nullptr);
+    QWindow* mainWindow = m_pWindow->windowHandle();
+    ASSERT_NE(mainWindow, nullptr);
+    const QImage preview = g_pPreviewImage->pixmap().toImage();
+    ASSERT_FALSE(preview.isNull());
+    // where the label shows in the window, away from its edges
+    const QRect seen = g_pPreviewImage->visibleRegion().boundingRect().adjusted(3, 3, -3, -3);
+    ASSERT_TRUE(seen.width() > 20 && seen.height() > 20) << "the preview shows";
+    const auto inWindow = [](QWidget* w, QPoint at) { return w->mapTo(w->window(), at); };
+
+    struct SEnd {
+        const char* how;
+        std::function<void(HDRPositionPicker*)> act;
+    };
+    const SEnd ends[] = {
+        {"a right click on the preview",
+         [&](HDRPositionPicker*) {
+             QTest::mouseClick(mainWindow, Qt::RightButton, Qt::NoModifier,
+                               inWindow(g_pPreviewImage, seen.center()));
+         }},
+        {"a key", [&](HDRPositionPicker*) { QTest::keyClick(mainWindow, Qt::Key_Escape); }},
+        {"a click on the pipette itself",
+         [&](HDRPositionPicker* p) {
+             QTest::mouseClick(p->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                               inWindow(p->m_pPipetteButton, p->m_pPipetteButton->rect().center()));
+         }},
+    };
+    for (const SEnd& end : ends) {
+        SCOPED_TRACE(end.how);
+        HDRPositionPicker* p = make(HDRPositionPicker::eModeColor);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(p));
+        p->SetColor(1, 2, 3);
+        QSignalSpy updated(p, &HDRPositionPicker::valueUpdated);
+        QTest::mouseClick(p->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          inWindow(p->m_pPipetteButton, p->m_pPipetteButton->rect().center()));
+        ASSERT_TRUE(p->m_pPipetteButton->isChecked());
+        ASSERT_NE(QApplication::overrideCursor(), nullptr) << "the pipette cursor shows";
+
+        const float s = float(preview.width()) / float(g_pPreviewImage->width());
+        for (const QPoint at : {seen.topLeft(), seen.center(), QPoint(seen.right(), seen.top() + 7)}) {
+            QTest::mouseClick(mainWindow, Qt::LeftButton, Qt::NoModifier, inWindow(g_pPreviewImage, at));
+            const QColor c = preview.pixelColor(int(float(at.x()) * s), int(float(at.y()) * s));
+            EXPECT_EQ(p->m_apSpinBoxes[0]->value(), c.red());
+            EXPECT_EQ(p->m_apSpinBoxes[1]->value(), c.green());
+            EXPECT_EQ(p->m_apSpinBoxes[2]->value(), c.blue());
+            EXPECT_TRUE(p->m_pPipetteButton->isChecked()) << "picking goes on";
+        }
+        EXPECT_EQ(updated.count(), 3);
+        ASSERT_NE(p->m_apSpinBoxes[0]->value(), 1) << "the colours differ from the one set";
+
+        end.act(p);
+        EXPECT_FALSE(p->m_pPipetteButton->isChecked());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the pipette cursor is gone";
+        const int red = p->m_apSpinBoxes[0]->value();
+        QTest::mouseClick(mainWindow, Qt::LeftButton, Qt::NoModifier, inWindow(g_pPreviewImage, seen.topLeft()));
+        EXPECT_EQ(p->m_apSpinBoxes[0]->value(), red) << "a click after the end takes nothing";
+        EXPECT_FALSE(p->m_pPipetteButton->isChecked());
+        EXPECT_EQ(updated.count(), 3);
+        delete p;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, PositionPickerTest,
