@@ -1,7 +1,9 @@
 // Loading a bracket of three 24 MP JPEGs into exposures: the parallel decode of the loader, the
 // conversion to 16-bit RGB with the preview and luminance, and the whole road, with one task and with
 // every thread; the whole road also as the series takes it, each JPEG decoded straight into its
-// exposure's plane. The benchmark writes its own bracket into a temporary folder first.
+// exposure's plane; and the conversion with the RAW development's colour space (sRGB, which converts
+// nothing, Adobe RGB, the preselected one, and ProPhoto RGB). The benchmark writes its own bracket into a
+// temporary folder first.
 #include "MP_state.h"
 #include "buildform.h"
 #include "exposure.h"
@@ -106,9 +108,8 @@ void BM_Decode(benchmark::State& state) {
     report(state);
 }
 
-void BM_ConvertPreviewLuminance(benchmark::State& state) {
-    setThreads(state);
-    bench::QuietStdout quiet;
+// The conversion of decoded copies of the bracket, timed without the decode.
+void convertCopies(benchmark::State& state) {
     const std::vector<FIBITMAP*> originals = decode(QThread::idealThreadCount());
     for (auto _ : state) {
         state.PauseTiming();
@@ -121,6 +122,23 @@ void BM_ConvertPreviewLuminance(benchmark::State& state) {
     for (FIBITMAP* b : originals)
         FreeImage_Unload(b);
     report(state);
+}
+
+void BM_ConvertPreviewLuminance(benchmark::State& state) {
+    setThreads(state);
+    bench::QuietStdout quiet;
+    convertCopies(state);
+}
+
+// range(0): the colour space of the RAW development (0 sRGB, 1 Adobe RGB, 2 ProPhoto RGB), every thread
+void BM_ConvertIntoWorkingSpace(benchmark::State& state) {
+    MP_UI_SetIdealThreadCount(QThread::idealThreadCount());
+    bench::QuietStdout quiet;
+    CRAWDevelopmentOptions& options = *g_pRAWDevelopment;
+    options.setGroupChecked(CRAWDevelopmentOptions::GROUP_COLORSPACE, true);
+    options.setColorSpaceIndex(int(state.range(0)));
+    convertCopies(state);
+    options.disableAllGroupboxStates();
 }
 
 void BM_LoadBracket(benchmark::State& state) {
@@ -148,6 +166,13 @@ BENCHMARK(BM_ConvertPreviewLuminance)
     ->Arg(0)
     ->Arg(1)
     ->ArgName("allthreads")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertIntoWorkingSpace)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->ArgName("space")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadBracket)

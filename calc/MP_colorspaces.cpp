@@ -1,5 +1,15 @@
 #include "MP_colorspaces.h"
 
+#include "MP_launch.h"
+#include "kernelthreads.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <vector>
+
 const float ColorSpacesRGBXYZ[MP_COLORSPACE_COUNT][9] = {
     {0.4124564f, 0.3575761f, 0.1804375f, 0.2126729f, 0.7151522f, 0.0721750f, 0.0193339f, 0.1191920f,
      0.9503041f},
@@ -18,3 +28,128 @@ const float ColorSpacesXYZRGB[MP_COLORSPACE_COUNT][9] = {
 
 const float ColorSpaceSRGBtoXYZD50[9] = {0.4360747f, 0.3850649f, 0.1430804f, 0.2225045f, 0.7168786f,
                                          0.0606169f, 0.0139322f, 0.0971045f, 0.7141733f};
+
+const float ColorSpacesGamma[MP_COLORSPACE_COUNT] = {MP_SRGB_CURVE, 2.2f, 2.2f};
+
+namespace {
+
+// Linear light (0..1) of a number (0..1) under a curve, and the number of linear light.
+double decoded(double v, float gamma) {
+    if (gamma != MP_SRGB_CURVE)
+        return std::pow(v, double(gamma));
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+double encoded(double l, float gamma) {
+    if (gamma != MP_SRGB_CURVE)
+        return std::pow(l, 1.0 / double(gamma));
+    return l <= 0.0031308 ? l * 12.92 : 1.055 * std::pow(l, 1.0 / 2.4) - 0.055;
+}
+
+// The encoding goes through a table indexed by the bits of the float of linear light: its exponent and the
+// top kMantissa bits of its mantissa, 2^kMantissa entries an octave over the kOctaves octaves below 1. A
+// step is a 2048th of its light, taken at its middle: the number is off by at most a 4000th of itself (a
+// 9000th under gamma 2.2, 7 of 65535 at white). Light below the lowest octave (2^-40) encodes to 0 under
+// every curve of gamma 1 or more.
+constexpr int kMantissa = 11;
+constexpr int kOctaves = 40;
+constexpr int kShift = 23 - kMantissa;
+constexpr uint32_t kLowestBits = uint32_t(127 - kOctaves) << 23;
+constexpr size_t kEncodeEntries = size_t(kOctaves) << kMantissa;
+
+inline uint32_t bitsOf(float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof(u));
+    return u;
+}
+
+inline float floatOf(uint32_t u) {
+    float f;
+    std::memcpy(&f, &u, sizeof(f));
+    return f;
+}
+
+std::vector<float> decodeTable(float gamma) {
+    std::vector<float> table(65536);
+    for (size_t v = 0; v < table.size(); ++v)
+        table[v] = float(decoded(double(v) / 65535.0, gamma));
+    return table;
+}
+
+std::vector<uint16_t> encodeTable(float gamma) {
+    std::vector<uint16_t> table(kEncodeEntries + 1, 65535);
+    for (size_t i = 0; i < kEncodeEntries; ++i) {
+        const uint32_t first = kLowestBits + (uint32_t(i) << kShift);
+        const double middle = 0.5 * (double(floatOf(first)) + double(floatOf(first + (1u << kShift))));
+        table[i] = uint16_t(std::lround(std::fmin(encoded(middle, gamma), 1.0) * 65535.0));
+    }
+    return table;
+}
+
+// The last table of each kind is kept: a series converts every exposure with the same curves, and the
+// table costs more than a picture of a few megapixels.
+template <typename T>
+std::shared_ptr<const std::vector<T>> kept(float gamma, std::vector<T> (*build)(float)) {
+    static std::mutex lock;
+    static std::shared_ptr<const std::vector<T>> table;
+    static float keptGamma = -1.0f;
+    std::lock_guard<std::mutex> guard(lock);
+    if (!table || !(keptGamma == gamma)) {
+        table = std::make_shared<const std::vector<T>>(build(gamma));
+        keptGamma = gamma;
+    }
+    return table;
+}
+
+// The pixels are the block's target, converted in place.
+struct ConversionBlock : mp::LaunchBlock {
+    const float* decode = nullptr;
+    const uint16_t* encode = nullptr;
+    float m[9]; // m2 · m1
+};
+
+// Without a branch: light at or below the lowest octave (its bits, as a signed number, below the lowest's;
+// negative light too) takes entry 0, light of 1 or more the last one, white.
+inline uint16_t encodeLight(const uint16_t* table, float l) {
+    int32_t i = (int32_t(bitsOf(l)) - int32_t(kLowestBits)) >> kShift;
+    i = i < 0 ? 0 : i;
+    i = i > int32_t(kEncodeEntries) ? int32_t(kEncodeEntries) : i;
+    return table[i];
+}
+
+void MP_Task_convertColorSpace(TaskFuncParams tp) {
+    const auto& b = *static_cast<const ConversionBlock*>(tp.params_v);
+    const float* m = b.m;
+    for (int y = tp.y_start; y < tp.y_end; ++y) {
+        uint16_t* p = b.target + size_t(y) * size_t(b.width) * 3;
+        for (int x = 0; x < b.width; ++x, p += 3) {
+            const float r = b.decode[p[0]], g = b.decode[p[1]], bl = b.decode[p[2]];
+            for (int k = 0; k < 3; ++k)
+                p[k] = encodeLight(b.encode, m[3 * k] * r + m[3 * k + 1] * g + m[3 * k + 2] * bl);
+        }
+    }
+}
+
+} // namespace
+
+void MP_UI_convertColorSpace(unsigned short* pixels, int width, int height, float sourceGamma,
+                             const float m1[9], const float m2[9], float targetGamma) {
+    if (!pixels || !m1 || !m2 || width < 1 || height < 1)
+        return;
+    const auto decode = kept<float>(sourceGamma, decodeTable);
+    const auto encode = kept<uint16_t>(targetGamma, encodeTable);
+    ConversionBlock block;
+    block.width = width;
+    block.height = height;
+    block.target = pixels;
+    block.decode = decode->data();
+    block.encode = encode->data();
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            double e = 0.0;
+            for (int j = 0; j < 3; ++j)
+                e += double(m2[3 * r + j]) * double(m1[3 * j + c]);
+            block.m[3 * r + c] = float(e);
+        }
+    mp::runSingleSweep(MP_Task_convertColorSpace, block);
+}

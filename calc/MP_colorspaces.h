@@ -1,6 +1,11 @@
 #pragma once
 // Colour-space matrices (3 x 3, row by row) with the published values: entry 0 sRGB (D65), entry 1 Adobe
 // RGB (1998) (D65), entry 2 ProPhoto RGB (D50). The first table converts RGB to XYZ, the second back.
+//
+// A matrix holds for linear light only: numbers of a picture carry their space's tone curve, which a
+// conversion decodes before the matrices and encodes after them (MP_UI_convertColorSpace). On the encoded
+// numbers the matrices bend colours with one weak channel: a dark green of sRGB (19, 51, 27) came out as
+// Adobe RGB numbers that show as (0, 47, 20).
 
 constexpr int MP_COLORSPACE_COUNT = 3;
 
@@ -10,3 +15,18 @@ extern const float ColorSpacesXYZRGB[MP_COLORSPACE_COUNT][9];
 /// sRGB to XYZ seen under D50 (Bradford-adapted): the first matrix of a conversion into a D50 space
 /// (ProPhoto RGB), so that the D65 white of sRGB arrives as that space's white and greys stay grey.
 extern const float ColorSpaceSRGBtoXYZD50[9];
+
+/// The tone curve of sRGB's numbers (IEC 61966-2.1), where a curve is given as a gamma.
+constexpr float MP_SRGB_CURVE = 0.0f;
+
+/// The tone curve of each space's numbers, entry as the matrices: sRGB's for sRGB, a pure gamma of 2.2
+/// for Adobe RGB and ProPhoto RGB, as the profiles the program writes with their pixels say.
+extern const float ColorSpacesGamma[MP_COLORSPACE_COUNT];
+
+/// Converts width x height 16-bit RGB pixels in place from one space's numbers into another's exactly: each
+/// channel decoded by the source's curve (a gamma, or MP_SRGB_CURVE) to linear light, the matrices m1
+/// (RGB to XYZ) and m2 (XYZ to RGB) applied there, the target's curve encoded; colours the target cannot
+/// hold are clipped per channel. In bands of rows on the task pool; nothing for a null buffer or an empty
+/// size.
+void MP_UI_convertColorSpace(unsigned short* pixels, int width, int height, float sourceGamma,
+                             const float m1[9], const float m2[9], float targetGamma);

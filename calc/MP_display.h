@@ -11,6 +11,7 @@
 // bits index it (a step is a sixteenth of an 8-bit level), and linear light goes to the screen in steps
 // of 4 (a fifth of a level at black, where sRGB's curve is steepest).
 
+#include <cstddef>
 #include <cstdint>
 
 /// Entries of a column table: for each channel (red, green, blue) and each of the 4096 steps of its value,
@@ -61,3 +62,8 @@ inline uint32_t MP_displayPixel(const MP_DisplayConversion& c, const int32_t* co
     return 0xff000000u | MP_displayChannel(c, r[0] + g[0] + b[0]) << 16 |
            MP_displayChannel(c, r[1] + g[1] + b[1]) << 8 | MP_displayChannel(c, r[2] + g[2] + b[2]);
 }
+
+/// count 16-bit RGB pixels converted in place as the screen shows them through a display conversion: each
+/// channel the screen's 8-bit value in both bytes, so that a picture of their high bytes (or a coder that
+/// keeps the high byte) shows them as every display picture does, beside marks drawn in screen colours.
+void MP_UI_convertRGB16ForScreen(unsigned short* pixels, size_t count, const MP_DisplayConversion& display);

@@ -1,6 +1,7 @@
 #include "MP_histogram.h"
 
 #include "MP_buffers.h"
+#include "MP_display.h"
 #include "MP_painters.h"
 #include "MP_preview.h"
 #include "MP_render.h"

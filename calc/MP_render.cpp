@@ -61,20 +61,6 @@ ScreenChannels::ScreenChannels(const MP_DisplayConversion* display, bool gamma) 
     m_pColumns = m_ColumnsAfterGamma.data();
 }
 
-} // namespace mp_render
-
-void MP_fillDisplayColumns(const MP_DisplayConversion& c, const uint16_t* linear, int32_t* columns) {
-    for (int channel = 0; channel < 3; ++channel)
-        for (int i = 0; i < 4096; ++i) {
-            int32_t* shares = columns + (channel * 4096 + i) * 4;
-            for (int k = 0; k < 3; ++k) // matrix entry (1.0 = 16384) times light, in 16ths: / 1024
-                shares[k] = int32_t((int64_t(c.matrix[3 * k + channel]) * linear[i] + 512) >> 10);
-            shares[3] = 0;
-        }
-}
-
-namespace mp_render {
-
 void runRowBands(MP_TaskFunc task, int first, int last, void* block, int align) {
     if (last <= first)
         return;

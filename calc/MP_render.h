@@ -65,10 +65,6 @@ int MP_UI_previewSequenceTimeline(int srcWidth, int srcHeight, int outWidth, int
 /// conversion); nothing for null buffers or an empty size.
 void MP_UI_convertRGB16ToARGB(int width, int height, const unsigned short* src, unsigned int* picture,
                               const MP_DisplayConversion* display = nullptr);
-/// count 16-bit RGB pixels converted in place as the screen shows them through a display conversion: each
-/// channel the screen's 8-bit value in both bytes, so that a picture of their high bytes (or a coder that
-/// keeps the high byte) shows them as every display picture does, beside marks drawn in screen colours.
-void MP_UI_convertRGB16ForScreen(unsigned short* pixels, size_t count, const MP_DisplayConversion& display);
 
 // --- style colour field ---
 /// Paints the hue field with its cursor at (w * posX, h * posY) and returns the field colour there as

@@ -121,15 +121,6 @@ void MP_UI_convertRGB16ToARGB(int width, int height, const unsigned short* src, 
     mp_render::runRowBands(MP_task_convertRGB16ToARGB, 0, height, &b);
 }
 
-void MP_UI_convertRGB16ForScreen(unsigned short* pixels, size_t count, const MP_DisplayConversion& display) {
-    for (size_t i = 0; i < count; ++i, pixels += 3) {
-        int rgb[3];
-        MP_displayRGB(display, display.columns, pixels, rgb);
-        for (int k = 0; k < 3; ++k)
-            pixels[k] = static_cast<unsigned short>(rgb[k] * 257);
-    }
-}
-
 int MP_UI_previewSequenceTimeline(int srcWidth, int srcHeight, int outWidth, int outHeight, int count,
                                   const unsigned short* const* images, unsigned int* picture, int crossFade,
                                   const MP_DisplayConversion* display) {

@@ -1,5 +1,6 @@
 #include "colourprofile.h"
 
+#include "MP_colorspaces.h"
 #include "MP_display.h"
 
 #include <lcms2.h>
@@ -206,9 +207,9 @@ QByteArray Profile(int space, bool linear) {
     // built on first use, once for every thread (the batch writes on its own)
     static const QByteArray profiles[3][2] = {
         {build(kSRGB, srgbCurve(), ""), build(kSRGB, cmsBuildGamma(nullptr, 1.0), ", linear")},
-        {build(kAdobe, cmsBuildGamma(nullptr, 2.2), ""),
+        {build(kAdobe, cmsBuildGamma(nullptr, ColorSpacesGamma[SPACE_ADOBE_RGB]), ""),
          build(kAdobe, cmsBuildGamma(nullptr, 1.0), ", linear")},
-        {build(kProPhoto, cmsBuildGamma(nullptr, 2.2), ", gamma 2.2"),
+        {build(kProPhoto, cmsBuildGamma(nullptr, ColorSpacesGamma[SPACE_PROPHOTO_RGB]), ", gamma 2.2"),
          build(kProPhoto, cmsBuildGamma(nullptr, 1.0), ", linear")}};
     if (space == SPACE_SRGB)
         space = SPACE_SOURCE;

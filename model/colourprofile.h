@@ -31,10 +31,9 @@ enum ESpace {
 int PreparedSpace(bool converted, int index);
 
 /// The ICC profile (version 2.1, display class) of a space, built once: sRGB for the source's space and
-/// SPACE_SRGB, Adobe RGB (1998) and ProPhoto RGB by their primaries and white. The converted spaces keep the
-/// source's tone curve (the conversion is a matrix on the file's values), which is gamma 2.2 in both
-/// profiles; `linear` gives the same primaries with a linear curve, for floating-point pixels. Empty for
-/// unknown.
+/// SPACE_SRGB, Adobe RGB (1998) and ProPhoto RGB by their primaries and white. The converted spaces carry
+/// the curve the preparation encodes their numbers with (ColorSpacesGamma: gamma 2.2 in both profiles);
+/// `linear` gives the same primaries with a linear curve, for floating-point pixels. Empty for unknown.
 QByteArray Profile(int space, bool linear = false);
 
 /// The profile a file of pixels in `space` carries: the converted space's own; for the source's space

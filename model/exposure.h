@@ -253,9 +253,10 @@ class CExposure : public IExposure {
     void FreeComputedMaps();
     /// A progress line about this image: "file name: text".
     void PostImageMessage(unsigned int category, int level, QString const& text) const;
-    /// The preparation chain of a new or reloaded image on the full buffer; false when it stops early
-    /// (an alignment follows and rebuilds the preview).
-    bool PrepareRAW();
+    /// The preparation chain of a new or reloaded image on the full buffer, whose numbers carry the tone
+    /// curve sourceGamma (MP_SRGB_CURVE for a picture's own numbers); false when it stops early (an
+    /// alignment follows and rebuilds the preview).
+    bool PrepareRAW(float sourceGamma);
     /// Converts the full buffer from the bitmap's profile, not sRGB's (colourprofile::EmbeddedProfile), into
     /// the working space (SPACE_SOURCE: none chosen, sRGB for a profile of none of the spaces; Adobe RGB
     /// and ProPhoto RGB pixels stay as they are with it or none chosen); the space then, else unknown.

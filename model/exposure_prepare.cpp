@@ -24,8 +24,8 @@
 
 namespace {
 
-// The pre-passes the combined kernel can do in one sweep.
-enum EPrePass { PREPASS_DARK = 1, PREPASS_WHITEBALANCE = 2, PREPASS_DENOISE = 4, PREPASS_COLORSPACE = 8 };
+// The pre-passes the combined kernel does in one sweep.
+enum EPrePass { PREPASS_DARK = 1, PREPASS_WHITEBALANCE = 2, PREPASS_DENOISE = 4 };
 
 std::unique_ptr<MP_Params> newParams() { return std::make_unique<MP_Params>(); }
 
@@ -86,11 +86,16 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance) {
     const int working = colourprofile::PreparedSpace(chosen, raw.colorSpaceIndex());
     m_iProfileSpace = convertFromOwnProfile(
         bitmap, chosen && working == colourprofile::SPACE_SOURCE ? colourprofile::SPACE_SRGB : working);
+    // the numbers of a floating-point picture are its linear light under the display gamma, not sRGB's curve
+    const FREE_IMAGE_TYPE type = FreeImage_GetImageType(bitmap);
+    const float curve = !decoded && (type == FIT_RGBF || type == FIT_RGBAF || type == FIT_FLOAT)
+                            ? MP_UI_GetHDRGammaValue()
+                            : MP_SRGB_CURVE;
     // the decoded picture is in our buffer now: its memory goes before the RAW steps work beside it
     FreeImage_Unload(bitmap);
     bitmap = nullptr;
     ReExposeRAWPrv(previewLuminance);
-    if (!PrepareRAW())
+    if (!PrepareRAW(curve))
         return true;
     MP_UI_SetTime();
     ZoomFullToPreview();
@@ -115,7 +120,7 @@ int CExposure::convertFromOwnProfile(FIBITMAP* bitmap, int working) {
     return working == colourprofile::SPACE_SOURCE ? colourprofile::SPACE_SRGB : working;
 }
 
-bool CExposure::PrepareRAW() {
+bool CExposure::PrepareRAW(float sourceGamma) {
     const CRAWDevelopmentOptions& raw = RAWDevelopmentOptions();
     auto params = newParams();
     MP_Params* p = params.get();
@@ -191,29 +196,27 @@ bool CExposure::PrepareRAW() {
         }
     }
 
+    // The combined pass keeps the colours (the sRGB pair); the working space follows it exactly, in linear
+    // light (the matrices on the numbers bent every colour with a weak channel).
     std::memcpy(p->p[3], ColorSpacesRGBXYZ[0], sizeof(float) * 9);
     std::memcpy(p->p[4], ColorSpacesXYZRGB[0], sizeof(float) * 9);
     const bool convert = raw.groupChecked(CRAWDevelopmentOptions::GROUP_COLORSPACE);
-    // pixels their file's own profile put in a space are in the working space already (or none is chosen)
-    if (convert && m_iProfileSpace == colourprofile::SPACE_UNKNOWN) {
-        const int i = raw.colorSpaceIndex();
-        std::memcpy(p->p[4], ColorSpacesXYZRGB[i], sizeof(float) * 9);
-        // ProPhoto RGB is a D50 space: the sRGB colours are taken to D50 first, or its matrix turns the
-        // D65 white of sRGB (and every grey) blue and clips the highlights' blue channel.
-        if (i == colourprofile::SPACE_PROPHOTO_RGB)
-            std::memcpy(p->p[3], ColorSpaceSRGBtoXYZD50, sizeof(float) * 9);
-        if (i != 0)
-            prePass |= PREPASS_COLORSPACE;
-    }
-    m_iColourSpace = m_iProfileSpace != colourprofile::SPACE_UNKNOWN
-                         ? m_iProfileSpace
-                         : colourprofile::PreparedSpace(convert, raw.colorSpaceIndex());
-
-    if (prePass == PREPASS_COLORSPACE) {
-        RunKernel("MP_calcPixelColorSpaceConversion", m_iWidth, m_iHeight, m_pBuffer, m_pBuffer, p, 2);
-    } else if (prePass != 0) {
+    const int into = colourprofile::PreparedSpace(convert, raw.colorSpaceIndex());
+    m_iColourSpace = m_iProfileSpace != colourprofile::SPACE_UNKNOWN ? m_iProfileSpace : into;
+    if (prePass != 0) {
         PanoramaScope panorama;
         RunKernel("MP_calcPixelCombinedPrePass", m_iWidth, m_iHeight, m_pBuffer, m_pBuffer, p, 2);
+    }
+    // pixels their file's own profile put in a space are in the working space already (or none is chosen)
+    if (m_iProfileSpace == colourprofile::SPACE_UNKNOWN && into != colourprofile::SPACE_SOURCE) {
+        MP_UI_SetTime();
+        // ProPhoto RGB is a D50 space: the sRGB colours are taken to D50 first, or its matrix turns the
+        // D65 white of sRGB (and every grey) blue and clips the highlights' blue channel.
+        MP_UI_convertColorSpace(m_pBuffer, m_iWidth, m_iHeight, sourceGamma,
+                                into == colourprofile::SPACE_PROPHOTO_RGB ? ColorSpaceSRGBtoXYZD50
+                                                                          : ColorSpacesRGBXYZ[0],
+                                ColorSpacesXYZRGB[into], ColorSpacesGamma[into]);
+        std::printf("%11.4f ms MP_UI_convertColorSpace into %d\n", MP_UI_GetTimeDifference(), into);
     }
     // an alignment that follows rebuilds the previews from the aligned pictures
     return !raw.alignmentRebuildsPreview();

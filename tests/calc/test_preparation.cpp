@@ -2,6 +2,7 @@
 #include "kernel_fixture.h"
 
 #include "MP_buffers.h"
+#include "MP_colorspaces.h"
 #include "MP_kernels.h"
 #include "MP_scratchpool.h"
 #include "MP_state.h"
@@ -82,6 +83,55 @@ TEST_F(CalcTest, ColorSpaceConversionFollowsTheMatrixProduct) {
     }
     setMatrices(p, big, small);
     EXPECT_EQ(testimg::runKernel("MP_calcPixelColorSpaceConversion", img, p), img);
+}
+
+// The exact conversion between spaces decodes the source's curve, applies the matrices in linear light
+// and encodes the target's curve: every 16-bit value of a ramp and of seeded noise comes out as the
+// calculation in double precision gives it, to a few 65535ths (its encoding table's steps), in every
+// band of rows the task pool splits it into.
+TEST_F(CalcTest, ColorSpaceConversionInLinearLightFollowsTheCurvesAndMatrices) {
+    const auto decode = [](double v, float g) {
+        return g != MP_SRGB_CURVE ? std::pow(v, double(g))
+                                  : (v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+    };
+    const auto encode = [](double l, float g) {
+        l = std::clamp(l, 0.0, 1.0);
+        return g != MP_SRGB_CURVE ? std::pow(l, 1.0 / double(g))
+                                  : (l <= 0.0031308 ? l * 12.92 : 1.055 * std::pow(l, 1.0 / 2.4) - 0.055);
+    };
+    Image16 img = testimg::seededNoise(64, 71, 11);
+    for (int i = 0; i < 4096; ++i) // the first 64 rows: a grey ramp through every 16th value
+        for (int k = 0; k < 3; ++k)
+            img.data[size_t(i) * 3 + k] = uint16_t(i * 16 + i / 256);
+    const struct {
+        float from, to;
+        Matrix m1, m2;
+        int tolerance; // a 9000th of the number under gamma 2.2, a 4000th under a linear curve
+    } cases[] = {{MP_SRGB_CURVE, 2.2f, kSrgbToXyz, kXyzToAdobe, 8},
+                 {2.2f, 2.2f, kIdentity, kIdentity, 8},
+                 {1.8f, 1.0f, kSrgbToXyz, kXyzToSrgb, 17},
+                 {2.2f, MP_SRGB_CURVE, kSrgbToXyz, kXyzToAdobe, 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "curves " << c.from << " to " << c.to);
+        Image16 out = img;
+        MP_UI_convertColorSpace(out.data.data(), out.width, out.height, c.from, c.m1.data(), c.m2.data(),
+                                c.to);
+        expectPerChannel(img, out, c.tolerance, [&](int ch, const uint16_t* px) {
+            double light[3], xyz[3];
+            for (int k = 0; k < 3; ++k)
+                light[k] = decode(px[k] / 65535.0, c.from);
+            for (int k = 0; k < 3; ++k)
+                xyz[k] = c.m1[3 * k] * light[0] + c.m1[3 * k + 1] * light[1] + c.m1[3 * k + 2] * light[2];
+            const double l = c.m2[3 * ch] * xyz[0] + c.m2[3 * ch + 1] * xyz[1] + c.m2[3 * ch + 2] * xyz[2];
+            return std::lround(encode(l, c.to) * 65535.0);
+        });
+    }
+    // nothing for a null buffer or an empty size
+    MP_UI_convertColorSpace(nullptr, 4, 4, MP_SRGB_CURVE, kIdentity.data(), kIdentity.data(), 2.2f);
+    Image16 untouched = img;
+    MP_UI_convertColorSpace(untouched.data.data(), 0, img.height, MP_SRGB_CURVE, kSrgbToXyz.data(),
+                            kXyzToAdobe.data(), 2.2f);
+    EXPECT_EQ(untouched, img);
 }
 
 TEST_F(CalcTest, BwpointStretchesTheRange) {

@@ -1,9 +1,11 @@
 // The colour space of an exposure's pixels: the preparation records the space it converted them into, a
 // synthetic exposure and the series take it over, a project keeps it; a conversion into ProPhoto RGB, a
-// D50 space, keeps greys grey; and display pictures show a wide space's numbers as a colour-managed viewer
+// D50 space, keeps greys grey; the colours of a file look alike in every working space, on screen and in
+// floating-point results; and display pictures show a wide space's numbers as a colour-managed viewer
 // shows them.
 #include "series_fixture.h"
 
+#include "MP_bitmap.h"
 #include "MP_display.h"
 #include "colourprofile.h"
 #include "viewercolour.h"
@@ -11,6 +13,8 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -177,9 +181,9 @@ TEST_F(ColourSpaceTest, SyntheticExposuresAndTheSeriesTakeTheMastersSpace) {
 
 // ProPhoto RGB's white is D50; taking sRGB's D65 colours into it without adapting them first turned every
 // grey blue (about a third more blue than red in the middle greys) and clipped the blue of the highlights.
-// Colours move into the wider spaces as the spaces' published matrices move them (sRGB to XYZ, adapted
-// from D65 to D50 with the Bradford transform for ProPhoto RGB, XYZ to the space), greys staying grey.
-TEST_F(ColourSpaceTest, ProPhotoAndAdobeConversionsKeepGreysGreyAndMoveColoursAsPublished) {
+// Greys stay grey in both wider spaces (sRGB to XYZ adapted from D65 to D50 with the Bradford transform
+// for ProPhoto RGB); where the colours go is held by the test that follows.
+TEST_F(ColourSpaceTest, ProPhotoAndAdobeConversionsKeepGreysGrey) {
     for (int index : {colourprofile::SPACE_ADOBE_RGB, colourprofile::SPACE_PROPHOTO_RGB}) {
         convertInto(index);
         for (uint16_t grey : {uint16_t(9000), uint16_t(32768), uint16_t(52000), uint16_t(65535)}) {
@@ -189,27 +193,143 @@ TEST_F(ColourSpaceTest, ProPhotoAndAdobeConversionsKeepGreysGreyAndMoveColoursAs
             const int lo = std::min({p[0], p[1], p[2]}), hi = std::max({p[0], p[1], p[2]});
             EXPECT_LE(hi - lo, 200) << "space " << index << " grey " << grey << ": " << p[0] << " " << p[1]
                                     << " " << p[2];
-            EXPECT_NEAR(p[1], grey, 200) << "space " << index << " grey " << grey;
         }
     }
+}
+
+// The colours of a picture without a profile (a camera's JPEG: sRGB numbers) keep their look in every
+// working space. Converted into Adobe RGB or ProPhoto RGB in linear light, their numbers are the ones
+// Little CMS gives between the two profiles, and the screen conversion shows them as the file's own 8-bit
+// values to within a level, as the sRGB working space shows its numbers. (The matrices on the encoded
+// numbers showed a dark green (19, 51, 27) as (0, 47, 20).)
+TEST_F(ColourSpaceTest, EveryWorkingSpaceShowsTheColoursOfTheFile) {
     const struct {
-        int space;
-        uint16_t colour[3];
-        double expected[3];
+        const char* what;
+        int rgb[3];
     } colours[] = {
-        {colourprofile::SPACE_ADOBE_RGB, {50000, 8000, 8000}, {38037, 8000, 8000}},
-        {colourprofile::SPACE_ADOBE_RGB, {9000, 30000, 52000}, {14982, 30000, 51094}},
-        {colourprofile::SPACE_PROPHOTO_RGB, {50000, 8000, 8000}, {30233, 12132, 8709}},
-        {colourprofile::SPACE_PROPHOTO_RGB, {9000, 30000, 52000}, {21977, 28554, 48685}},
-    };
-    for (const auto& c : colours) {
-        convertInto(c.space);
+        {"dark green", {19, 51, 27}},  {"foliage", {58, 92, 38}},     {"skin", {224, 172, 140}},
+        {"dark skin", {121, 82, 63}},  {"sky blue", {110, 160, 215}}, {"saturated red", {200, 30, 25}},
+        {"night blue", {14, 22, 70}},  {"black", {0, 0, 0}},          {"grey 3", {3, 3, 3}},
+        {"grey 12", {12, 12, 12}},     {"grey 40", {40, 40, 40}},     {"grey 90", {90, 90, 90}},
+        {"grey 150", {150, 150, 150}}, {"grey 210", {210, 210, 210}}, {"white", {255, 255, 255}}};
+    constexpr int kPatch = 4;
+    const int count = int(std::size(colours));
+    Image16 picture(count * kPatch, kPatch);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            for (int k = 0; k < 3; ++k)
+                picture.px(x, y)[k] = uint16_t(colours[x / kPatch].rgb[k] << 8);
+    const QByteArray srgb = testimg::viewer::save(cmsCreate_sRGBProfile());
+    for (int space :
+         {colourprofile::SPACE_SOURCE, colourprofile::SPACE_ADOBE_RGB, colourprofile::SPACE_PROPHOTO_RGB}) {
+        convertInto(space);
         CExposure e;
-        ASSERT_TRUE(modeltest::prepare(e, testimg::flatField(32, 24, c.colour[0], c.colour[1], c.colour[2])));
-        const uint16_t* p = e.GetBuffer() + (12 * 32 + 16) * 3;
-        for (int k = 0; k < 3; ++k)
-            EXPECT_NEAR(p[k], c.expected[k], 200) << "space " << c.space << " colour " << c.colour[0] << " "
-                                                  << c.colour[1] << " " << c.colour[2] << " channel " << k;
+        testimg::Bitmap b = modeltest::toBitmap(picture, false); // 8 bits, as a camera's JPEG
+        ASSERT_TRUE(e.Load("IMG_0001.jpg", b.get()));
+        ASSERT_TRUE(e.Prepare(b.release(), -1.0f));
+        ASSERT_EQ(e.GetColourSpace(), space);
+        std::vector<uint16_t> numbers, expected(size_t(count) * 3);
+        for (int i = 0; i < count; ++i) {
+            const uint16_t* p = e.GetBuffer() + size_t(i * kPatch + 1) * 3;
+            numbers.insert(numbers.end(), p, p + 3);
+        }
+        std::vector<uint16_t> shown = numbers;
+        if (space != colourprofile::SPACE_SOURCE) {
+            const MP_DisplayConversion* display = colourprofile::DisplayConversion(space);
+            ASSERT_NE(display, nullptr);
+            MP_UI_convertRGB16ForScreen(shown.data(), size_t(count), *display);
+            const QByteArray to = colourprofile::Profile(space);
+            cmsHPROFILE in = cmsOpenProfileFromMem(srgb.constData(), cmsUInt32Number(srgb.size()));
+            cmsHPROFILE out = cmsOpenProfileFromMem(to.constData(), cmsUInt32Number(to.size()));
+            cmsHTRANSFORM t = cmsCreateTransform(in, TYPE_RGB_16, out, TYPE_RGB_16,
+                                                 INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE);
+            for (int i = 0; i < count; ++i)
+                cmsDoTransform(t, picture.px(i * kPatch, 0), &expected[size_t(i) * 3], 1);
+            cmsDeleteTransform(t);
+            cmsCloseProfile(in);
+            cmsCloseProfile(out);
+        }
+        for (int i = 0; i < count; ++i) {
+            SCOPED_TRACE(testing::Message() << "space " << space << ", " << colours[i].what);
+            for (size_t k = 0; k < 3; ++k) {
+                const size_t at = size_t(i) * 3 + k;
+                EXPECT_NEAR(shown[at] >> 8, colours[i].rgb[k], 1) << "channel " << k;
+                if (space != colourprofile::SPACE_SOURCE) {
+                    EXPECT_NEAR(numbers[at], expected[at], 48) << "channel " << k << " of 65535";
+                }
+            }
+        }
+    }
+}
+
+// The 32-bit road: a result of the working space written as floating-point pixels (its numbers taken to
+// linear light by the display gamma, as the writer does) holds the light of the source in that space's
+// primaries, as the file's linear profile says. Brought to linear sRGB it is the light of the sRGB road:
+// the file's own light for a camera's JPEG, and for a floating-point picture the light the source's space
+// keeps of it.
+TEST_F(ColourSpaceTest, FloatResultsOfEveryWorkingSpaceHoldTheSameLight) {
+    const float linear[][3] = {{0.0f, 0.0f, 0.0f},    {0.0065f, 0.033f, 0.011f}, {0.75f, 0.41f, 0.26f},
+                               {0.16f, 0.35f, 0.69f}, {0.58f, 0.012f, 0.010f},   {0.04f, 0.04f, 0.04f},
+                               {0.2f, 0.2f, 0.2f},    {1.0f, 1.0f, 1.0f}};
+    constexpr int kPatch = 4;
+    const int count = int(std::size(linear));
+    // the float picture, and the camera's JPEG of the same light
+    testimg::Bitmap floats(FreeImage_AllocateT(FIT_RGBF, count * kPatch, kPatch));
+    Image16 eight(count * kPatch, kPatch);
+    for (int y = 0; y < kPatch; ++y) {
+        auto* line = reinterpret_cast<FIRGBF*>(FreeImage_GetScanLine(floats.get(), y));
+        for (int x = 0; x < count * kPatch; ++x) {
+            const float* c = linear[x / kPatch];
+            line[x] = FIRGBF{c[0], c[1], c[2]};
+            for (int k = 0; k < 3; ++k) {
+                const double v = c[k] <= 0.0031308 ? 12.92 * c[k] : 1.055 * std::pow(c[k], 1 / 2.4) - 0.055;
+                eight.px(x, y)[k] = uint16_t(std::lround(v * 255.0)) << 8;
+            }
+        }
+    }
+    // the light of a prepared picture's numbers, brought to linear sRGB
+    const auto lightOf = [&](FIBITMAP* source, int space) {
+        modeltest::allGroupsOff(*m_raw);
+        if (space != colourprofile::SPACE_SOURCE)
+            convertInto(space);
+        CExposure e;
+        FIBITMAP* copy = FreeImage_Clone(source);
+        EXPECT_TRUE(e.Load("IMG_0001.tif", copy));
+        EXPECT_TRUE(e.Prepare(copy, -1.0f));
+        EXPECT_EQ(e.GetColourSpace(), space);
+        testimg::Bitmap out(FreeImage_AllocateT(FIT_RGBF, e.GetWidth(), e.GetHeight()));
+        MP_own_FreeImage_torgbf(e.GetWidth(), e.GetHeight(), out.get(), const_cast<uint16_t*>(e.GetBuffer()));
+        double m[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+        if (space != colourprofile::SPACE_SOURCE) {
+            EXPECT_TRUE(colourprofile::LinearToSRGB(space, m));
+        }
+        std::vector<double> light;
+        const auto* line = reinterpret_cast<const FIRGBF*>(FreeImage_GetScanLine(out.get(), 1));
+        for (int i = 0; i < count; ++i) {
+            const float* c = &line[i * kPatch + 1].red;
+            for (int k = 0; k < 3; ++k)
+                light.push_back(m[3 * k] * c[0] + m[3 * k + 1] * c[1] + m[3 * k + 2] * c[2]);
+        }
+        return light;
+    };
+    testimg::Bitmap jpeg = modeltest::toBitmap(eight, false);
+    std::vector<double> own;
+    for (int i = 0; i < count; ++i)
+        own.insert(own.end(), linear[i], linear[i] + 3);
+    const std::vector<double> floatSource = lightOf(floats.get(), colourprofile::SPACE_SOURCE);
+    for (int space : {colourprofile::SPACE_ADOBE_RGB, colourprofile::SPACE_PROPHOTO_RGB}) {
+        const struct {
+            const char* what;
+            FIBITMAP* source;
+            const std::vector<double>& expected;
+        } roads[] = {{"camera JPEG", jpeg.get(), own}, {"floating-point picture", floats.get(), floatSource}};
+        for (const auto& road : roads) {
+            const std::vector<double> got = lightOf(road.source, space);
+            ASSERT_EQ(got.size(), road.expected.size());
+            for (size_t i = 0; i < got.size(); ++i)
+                EXPECT_NEAR(got[i], road.expected[i], 0.004 + 0.02 * road.expected[i])
+                    << road.what << ", space " << space << ", colour " << i / 3 << ", channel " << i % 3;
+        }
     }
 }
 

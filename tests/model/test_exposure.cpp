@@ -81,6 +81,7 @@ TEST_F(ExposureTest, RawGroupsRunExactlyTheirKernels) {
         const char* what;
         void (*set)(G&);
         std::vector<std::string> kernels;
+        bool converted = false; // the working space's conversion, which is no kernel, changed the picture
     };
     const std::vector<Case> cases = {
         {"sRGB",
@@ -94,13 +95,15 @@ TEST_F(ExposureTest, RawGroupsRunExactlyTheirKernels) {
              o.setGroupChecked(G::GROUP_COLORSPACE, true);
              o.setColorSpaceIndex(1);
          },
-         {"MP_calcPixelColorSpaceConversion"}},
+         {},
+         true},
         {"ProPhoto",
          [](G& o) {
              o.setGroupChecked(G::GROUP_COLORSPACE, true);
              o.setColorSpaceIndex(2);
          },
-         {"MP_calcPixelColorSpaceConversion"}},
+         {},
+         true},
         {"colour space and white balance",
          [](G& o) {
              o.setGroupChecked(G::GROUP_COLORSPACE, true);
@@ -134,7 +137,7 @@ TEST_F(ExposureTest, RawGroupsRunExactlyTheirKernels) {
         ASSERT_TRUE(modeltest::prepare(e, src)) << c.what;
         EXPECT_EQ(m_kernels, c.kernels) << c.what;
         EXPECT_EQ(MP_UI_GetPanoramaMode(), 0) << c.what;
-        if (!c.kernels.empty()) {
+        if (!c.kernels.empty() || c.converted) {
             EXPECT_FALSE(modeltest::fullOf(e) == src) << c.what; // the pass did change the picture
         }
         EXPECT_GT(meanOf(modeltest::previewOf(e)), 0.0) << c.what;

@@ -538,37 +538,78 @@ testimg::RadianceMap photoColourScene(int w, int h) {
     return scene;
 }
 
-// The same bracket prepared in Adobe RGB and in sRGB looks alike on screen: the merged image in the
-// preview and the brightest exposure's picture in the exposure panel. Two things of the preparation and
-// the profile stay visible, in the saved file as on screen: the conversion is a matrix on the files'
-// values, not in linear light, so a colour with one weak channel beside strong ones (teal, foliage) moves
-// by up to 30 levels; and the profile's curve is gamma 2.2, not sRGB's, so deep shadows show a few levels
-// darker. The colours here, of a bright exposure, hold to a few levels.
-TEST_P(ColourProfileTest, ABracketPreparedInAdobeRGBLooksAsInSRGB) {
-    const QStringList bracket = writeBracketOf(photoColourScene(240, 160), "bracket");
-    std::vector<SPatches> previews, brightest;
-    for (int space : {colourprofile::SPACE_SOURCE, colourprofile::SPACE_ADOBE_RGB}) {
+/// How far apart two pictures of one size show their colours, over the pixels away from the screen's gamut
+/// (no channel of either within 3 levels of 0 or 255): the largest difference of a channel in levels, and
+/// the largest CIEDE2000 difference; -1 for pictures of different sizes or with no such pixel.
+struct SPictureDifference {
+    int levels = -1;
+    double deltaE = -1.0;
+
+    SPictureDifference(const QImage& a, const QImage& b) {
+        if (a.size() != b.size())
+            return;
+        std::vector<float> rgb[2];
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p[2] = {a.pixel(x, y), b.pixel(x, y)};
+                bool inside = true;
+                for (QRgb c : p)
+                    for (int v : {qRed(c), qGreen(c), qBlue(c)})
+                        inside = inside && v > 3 && v < 252;
+                if (!inside)
+                    continue;
+                levels =
+                    std::max({levels, std::abs(qRed(p[0]) - qRed(p[1])),
+                              std::abs(qGreen(p[0]) - qGreen(p[1])), std::abs(qBlue(p[0]) - qBlue(p[1]))});
+                for (int i = 0; i < 2; ++i)
+                    rgb[i].insert(rgb[i].end(),
+                                  {qRed(p[i]) / 255.f, qGreen(p[i]) / 255.f, qBlue(p[i]) / 255.f});
+            }
+        const QByteArray screen = testimg::viewer::save(cmsCreate_sRGBProfile());
+        const std::vector<cmsCIELab> la = testimg::labOf(screen, rgb[0]), lb = testimg::labOf(screen, rgb[1]);
+        for (size_t k = 0; k < la.size() && k < lb.size(); ++k)
+            deltaE = std::max(deltaE, cmsCIE2000DeltaE(&la[k], &lb[k], 1, 1, 1));
+    }
+};
+
+// The same bracket of camera JPEGs (a photograph's colours, foliage in the middle) looks alike on screen
+// in the three working spaces: each exposure's picture in the exposure panel, which shows the prepared
+// pixels through the screen conversion, within the rounding of a level at every pixel away from the
+// gamut's edges (a level of a saturated green is a CIEDE2000 difference of about 1.1). The preparation
+// converts the files' colours in linear light; as matrices on their encoded numbers it showed the
+// foliage 15 levels less red in Adobe RGB and 18 in ProPhoto RGB.
+TEST_P(ColourProfileTest, ABracketLooksAlikeInEveryWorkingSpace) {
+    testimg::RadianceMap scene = photoColourScene(240, 160);
+    for (int y = scene.height / 4; y < scene.height / 2; ++y)
+        for (int x = scene.width / 3; x < scene.width * 2 / 3; ++x) {
+            const float foliage[3] = {.028f, .11f, .035f};
+            std::copy(foliage, foliage + 3, scene.px(x, y));
+        }
+    const QStringList bracket = writeBracketOf(scene, "bracket");
+    std::vector<std::vector<QImage>> pictures; // a space's exposure pictures, from the darkest
+    for (int space :
+         {colourprofile::SPACE_SOURCE, colourprofile::SPACE_ADOBE_RGB, colourprofile::SPACE_PROPHOTO_RGB}) {
         SCOPED_TRACE(spaceName(space).toStdString());
         openIn(space, bracket);
         m_pWindow->editExposureLatitudeAct->trigger();
         ASSERT_TRUE(m_pWindow->IsCreationStage());
-        const QImage preview = shown();
-        int w = 0, h = 0;
-        const unsigned short* merged = m_pWindow->GetActualHDRBuffer(&w, &h);
-        ASSERT_NE(merged, nullptr);
-        previews.emplace_back(preview, preview.rect(), merged, w, h, 4);
-        const auto& exposures = m_pWindow->ExposureSeries()->Exposures();
-        ASSERT_EQ(m_pWindow->m_pExposureSeriesDock->ShownRowCount(), exposures.size());
-        const int last = int(exposures.size()) - 1; // the rows go from the darkest to the brightest
-        const CExposure* bright = exposures[size_t(last)];
-        const QImage picture =
-            m_pWindow->m_pExposureSeriesDock->Row(last)->PictureLabel()->pixmap().toImage();
-        ASSERT_FALSE(picture.isNull());
-        brightest.emplace_back(picture, picture.rect(), bright->GetPreviewBuffer(), bright->GetPreviewWidth(),
-                               bright->GetPreviewHeight(), 4);
+        apptest::saveScreenshot(m_pWindow.get(), "workingspace_" + spaceName(space) + "_" + formName());
+        const size_t rows = m_pWindow->ExposureSeries()->Exposures().size();
+        ASSERT_EQ(m_pWindow->m_pExposureSeriesDock->ShownRowCount(), rows);
+        pictures.emplace_back();
+        for (size_t row = 0; row < rows; ++row) {
+            pictures.back().push_back(
+                m_pWindow->m_pExposureSeriesDock->Row(int(row))->PictureLabel()->pixmap().toImage());
+            ASSERT_FALSE(pictures.back().back().isNull());
+        }
     }
-    EXPECT_LE(furthestApart(previews[0], previews[1]), 4) << "preview";
-    EXPECT_LE(furthestApart(brightest[0], brightest[1]), 4) << "exposure picture";
+    for (size_t space = 1; space < pictures.size(); ++space)
+        for (size_t row = 0; row < pictures[0].size(); ++row) {
+            const SPictureDifference d(pictures[0][row], pictures[space][row]);
+            EXPECT_GE(d.levels, 0);
+            EXPECT_LE(d.levels, 1) << (space == 1 ? "Adobe RGB" : "ProPhoto RGB") << ", exposure " << row
+                                   << ": CIEDE2000 difference " << d.deltaE;
+        }
 }
 
 // --- the tools' pictures ---------------------------------------------------------------------------------

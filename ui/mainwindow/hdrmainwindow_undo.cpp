@@ -4,6 +4,7 @@
 // are the model's (model/projectfile.h); the dock keeps one entry per level.
 #include "hdrmainwindow.h"
 
+#include "MP_display.h"
 #include "MP_preview.h"
 #include "MP_render.h"
 #include "MP_state.h"

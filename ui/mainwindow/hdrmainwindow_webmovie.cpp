@@ -5,6 +5,7 @@
 #include "hdrmainwindow.h"
 
 #include "MP_buffers.h"
+#include "MP_display.h"
 #include "MP_preview.h"
 #include "MP_render.h"
 #include "colourprofile.h"
