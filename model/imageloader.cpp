@@ -7,6 +7,7 @@
 #include "jpegplane.h"
 #include "labelledtext.h"
 #include "modelservices.h"
+#include "pictfile.h"
 #include "psdfile.h"
 #include "shortfile.h"
 
@@ -224,7 +225,7 @@ void CLoadThread::run() {
     } else if (!m_bLoad) {
         m_pBitmap = CheckSentinel();
     } else if ((type == FIF_PSD && !psdfile::HoldsItsPicture(m_Path)) ||
-               (type == FIF_PICT && !shortfile::PictRowsFitTheirLines(m_Path))) {
+               (type == FIF_PICT && !pictfile::RowsUnpackWithinTheirLength(m_Path))) {
         // left null, as a decode that failed: the library would write past its picture
         std::printf("Refused: %s does not hold the picture its header announces\n", path.constData());
     } else if (FIBITMAP* header = nullptr;
