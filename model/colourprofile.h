@@ -63,7 +63,9 @@ QByteArray EmbeddedProfile(FIBITMAP* bitmap, int* space);
 
 /// Converts count 16-bit RGB pixels in place from a profile into a space's (sRGB for the source's space and
 /// SPACE_SRGB), as a colour-managed viewer shows them (relative colorimetric; colours the space cannot hold
-/// are clipped); false, with the pixels untouched, when the profile cannot be used.
+/// are clipped); false, with the pixels untouched, when the profile cannot be used. Runs on the task pool;
+/// a matrix-shaper profile (as nearly every embedded one) through tables that hold to a level of the exact
+/// transform, every other one through that transform.
 bool ConvertFromProfile(unsigned short* pixels, size_t count, const QByteArray& profile, int space);
 
 /// How display pictures show pixels of a space on the screen (taken for sRGB), as a colour-managed viewer
