@@ -3,7 +3,10 @@
 #include "MP_blockcoder.h"
 #include "MP_display.h"
 
+#include <QFile>
+
 #include <lcms2.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -75,16 +78,24 @@ cmsToneCurve* srgbCurve() {
     return cmsBuildParametricToneCurve(nullptr, 4, parameters);
 }
 
-// Whether an embedded profile can describe the RGB pixels it came with: an input, display or colour
-// space profile of RGB data, whole as its header says.
-bool isRGBProfile(const FIICCPROFILE* icc) {
+// Whether an embedded profile is whole as its header says: at least a header long, no longer than the
+// bytes the file gave, with the profile's signature.
+bool isWholeProfile(const FIICCPROFILE* icc) {
     if (!icc || !icc->data || icc->size < 132)
         return false;
     const auto* b = static_cast<const unsigned char*>(icc->data);
     const quint64 declared = (quint64(b[0]) << 24) | (quint64(b[1]) << 16) | (quint64(b[2]) << 8) | b[3];
+    return declared >= 132 && declared <= quint64(icc->size) && std::memcmp(b + 36, "acsp", 4) == 0;
+}
+
+// Whether an embedded profile can describe the RGB pixels it came with: an input, display, output or
+// colour space profile of RGB data, whole as its header says.
+bool isRGBProfile(const FIICCPROFILE* icc) {
+    if (!isWholeProfile(icc))
+        return false;
+    const auto* b = static_cast<const unsigned char*>(icc->data);
     const auto is = [b](int at, const char* four) { return std::memcmp(b + at, four, 4) == 0; };
-    return declared >= 132 && declared <= quint64(icc->size) && is(16, "RGB ") &&
-           (is(12, "mntr") || is(12, "scnr") || is(12, "spac"));
+    return is(16, "RGB ") && (is(12, "mntr") || is(12, "scnr") || is(12, "spac") || is(12, "prtr"));
 }
 
 /// The inverse of a 3 x 3 matrix (row by row); false when it has none.
@@ -424,6 +435,84 @@ QByteArray EmbeddedProfile(FIBITMAP* bitmap, int* space) {
     if (space)
         *space = described;
     return data;
+}
+
+bool HasUnusableProfile(FIBITMAP* bitmap) {
+    const FIICCPROFILE* icc = bitmap ? FreeImage_GetICCProfile(bitmap) : nullptr;
+    if (!icc || !icc->data || icc->size <= 0)
+        return false;
+    if (!isWholeProfile(icc))
+        return true;
+    const auto* b = static_cast<const unsigned char*>(icc->data);
+    // a grey profile fits grey pixels, whose numbers are taken as they are
+    const FREE_IMAGE_COLOR_TYPE colours = FreeImage_GetColorType(bitmap);
+    const FREE_IMAGE_TYPE type = FreeImage_GetImageType(bitmap);
+    const bool grey = type == FIT_UINT16 || type == FIT_FLOAT ||
+                      (type == FIT_BITMAP && (colours == FIC_MINISBLACK || colours == FIC_MINISWHITE));
+    const bool greyProfile = std::memcmp(b + 16, "GRAY", 4) == 0;
+    if (!isRGBProfile(icc) && !(grey && greyProfile))
+        return true;
+    cmsHPROFILE profile = cmsOpenProfileFromMem(icc->data, cmsUInt32Number(icc->size));
+    if (!profile)
+        return true;
+    cmsHTRANSFORM usable = greyProfile ? nullptr : transformInto(profile, SPACE_SOURCE);
+    const bool unusable = !greyProfile && !usable;
+    if (usable)
+        cmsDeleteTransform(usable);
+    cmsCloseProfile(profile);
+    return unusable;
+}
+
+QByteArray PngProfile(const QString& path, bool* damaged) {
+    if (damaged)
+        *damaged = false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.read(8) != QByteArray("\x89PNG\r\n\x1a\n", 8))
+        return QByteArray();
+    // the chunks before the pixels: length, kind, data, check sum
+    for (;;) {
+        const QByteArray head = file.read(8);
+        if (head.size() < 8)
+            return QByteArray();
+        const auto* h = reinterpret_cast<const unsigned char*>(head.constData());
+        const quint32 length = (quint32(h[0]) << 24) | (quint32(h[1]) << 16) | (quint32(h[2]) << 8) | h[3];
+        const QByteArray kind = head.mid(4);
+        if (kind == "IDAT" || kind == "IEND")
+            return QByteArray();
+        if (kind != "iCCP") {
+            if (!file.seek(file.pos() + qint64(length) + 4))
+                return QByteArray();
+            continue;
+        }
+        // a name of 1 to 79 bytes, its end, the coding (0: zlib), then the profile packed
+        const QByteArray data = file.read(std::min<qint64>(length, qint64(1) << 26));
+        const qsizetype name = data.indexOf('\0');
+        QByteArray profile;
+        if (data.size() == qsizetype(length) && name > 0 && name + 2 <= data.size() && data[name + 1] == 0) {
+            z_stream z{};
+            // a profile is some kilobytes; one that unpacks past 64 MB is no profile
+            constexpr qsizetype kMost = qsizetype(1) << 26;
+            bool whole = inflateInit(&z) == Z_OK;
+            z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData() + name + 2));
+            z.avail_in = uInt(data.size() - name - 2);
+            int result = Z_OK;
+            while (whole && result == Z_OK && profile.size() < kMost) {
+                const qsizetype at = profile.size();
+                profile.resize(at + 65536);
+                z.next_out = reinterpret_cast<Bytef*>(profile.data() + at);
+                z.avail_out = 65536;
+                result = inflate(&z, Z_NO_FLUSH);
+                profile.resize(at + 65536 - qsizetype(z.avail_out));
+            }
+            if (whole)
+                inflateEnd(&z);
+            if (whole && result == Z_STREAM_END)
+                return profile;
+        }
+        if (damaged)
+            *damaged = true;
+        return QByteArray();
+    }
 }
 
 bool ConvertFromProfile(unsigned short* pixels, size_t count, const QByteArray& profile, int space) {

@@ -5463,4 +5463,11 @@
             <translation>Zurücksetzen</translation>
         </message>
     </context>
+    <context>
+        <name>CLoadThread</name>
+        <message>
+            <source>Das eingebettete Farbprofil ist beschädigt oder passt nicht zum Bild. Die Farben werden als sRGB gelesen.</source>
+            <translation>Das eingebettete Farbprofil ist beschädigt oder passt nicht zum Bild. Die Farben werden als sRGB gelesen.</translation>
+        </message>
+    </context>
 </TS>
