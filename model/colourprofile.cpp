@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace colourprofile {
@@ -515,18 +516,54 @@ QByteArray PngProfile(const QString& path, bool* damaged) {
     }
 }
 
+namespace {
+
+// The conversions of the last few profiles, built once: the pictures of a bracket or a whole card mostly
+// carry one camera's profile, and a conversion's tables take longer to build than a small picture to
+// convert.
+std::shared_ptr<const CShaperConversion>
+keptConversion(const QByteArray& profile, int space, std::shared_ptr<const CShaperConversion> built = nullptr) {
+    struct SKept {
+        QByteArray profile;
+        int space;
+        std::shared_ptr<const CShaperConversion> conversion;
+    };
+    static std::mutex mutex;
+    static std::vector<SKept> kept;
+    const std::lock_guard<std::mutex> lock(mutex);
+    for (auto it = kept.begin(); it != kept.end(); ++it)
+        if (it->space == space && it->profile == profile) {
+            std::rotate(kept.begin(), it, it + 1); // the latest first
+            return kept.front().conversion;
+        }
+    if (built) {
+        kept.insert(kept.begin(), {profile, space, built});
+        if (kept.size() > 4)
+            kept.pop_back();
+    }
+    return built;
+}
+
+} // namespace
+
 bool ConvertFromProfile(unsigned short* pixels, size_t count, const QByteArray& profile, int space) {
-    cmsHPROFILE from = cmsOpenProfileFromMem(profile.constData(), cmsUInt32Number(profile.size()));
-    cmsHPROFILE to = from ? openSpace(space) : nullptr;
-    cmsHTRANSFORM exact = transformInto(from, to);
-    const std::unique_ptr<CShaperConversion> fast =
-        exact && pixels && count > 0 ? CShaperConversion::Build(from, to, exact) : nullptr;
-    if (to)
-        cmsCloseProfile(to);
-    if (from)
-        cmsCloseProfile(from);
-    if (!exact)
-        return false;
+    if (space == SPACE_SRGB)
+        space = SPACE_SOURCE;
+    std::shared_ptr<const CShaperConversion> fast = keptConversion(profile, space);
+    cmsHTRANSFORM exact = nullptr;
+    if (!fast) {
+        cmsHPROFILE from = cmsOpenProfileFromMem(profile.constData(), cmsUInt32Number(profile.size()));
+        cmsHPROFILE to = from ? openSpace(space) : nullptr;
+        exact = transformInto(from, to);
+        if (exact && pixels && count > 0)
+            fast = keptConversion(profile, space, CShaperConversion::Build(from, to, exact));
+        if (to)
+            cmsCloseProfile(to);
+        if (from)
+            cmsCloseProfile(from);
+        if (!exact)
+            return false;
+    }
     if (pixels && count > 0) {
         // in bands of rows on the task pool: a camera's picture is tens of millions of pixels
         struct SJob {
@@ -546,7 +583,8 @@ bool ConvertFromProfile(unsigned short* pixels, size_t count, const QByteArray& 
         };
         mp::forBands(int((count + kPiece - 1) / kPiece), int64_t(count), band, &job);
     }
-    cmsDeleteTransform(exact);
+    if (exact)
+        cmsDeleteTransform(exact);
     return true;
 }
 

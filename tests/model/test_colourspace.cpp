@@ -191,14 +191,16 @@ TEST_F(ColourSpaceTest, ConversionFromAProfileHoldsToALevelOfTheExactTransform) 
     QByteArray lut = testimg::viewer::save([] {
         cmsHPROFILE profile = cmsCreate_sRGBProfile();
         cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
-        cmsHTRANSFORM t = cmsCreateTransform(profile, TYPE_RGB_16, lab, TYPE_Lab_16, INTENT_RELATIVE_COLORIMETRIC, 0);
+        cmsHTRANSFORM t =
+            cmsCreateTransform(profile, TYPE_RGB_16, lab, TYPE_Lab_16, INTENT_RELATIVE_COLORIMETRIC, 0);
         cmsPipeline* pipeline = cmsPipelineAlloc(nullptr, 3, 3);
         cmsStage* clut = cmsStageAllocCLut16bit(nullptr, 17, 3, 3, nullptr);
         cmsStageSampleCLut16bit(
             clut,
             [](const cmsUInt16Number in[], cmsUInt16Number out[], void* cargo) -> cmsInt32Number {
                 // a slightly warmer sRGB
-                const cmsUInt16Number warm[3] = {in[0], cmsUInt16Number(in[1] * 0.97), cmsUInt16Number(in[2] * 0.9)};
+                const cmsUInt16Number warm[3] = {in[0], cmsUInt16Number(in[1] * 0.97),
+                                                 cmsUInt16Number(in[2] * 0.9)};
                 cmsDoTransform(static_cast<cmsHTRANSFORM>(cargo), warm, out, 1);
                 return 1;
             },
@@ -233,15 +235,16 @@ TEST_F(ColourSpaceTest, ConversionFromAProfileHoldsToALevelOfTheExactTransform) 
                         grid.push_back(uint16_t(std::min(v * step, 65535)));
     for (const auto& p : profiles) {
         ASSERT_FALSE(p.profile.isEmpty()) << p.what;
-        for (int space : {colourprofile::SPACE_SRGB, colourprofile::SPACE_ADOBE_RGB, colourprofile::SPACE_PROPHOTO_RGB}) {
+        for (int space :
+             {colourprofile::SPACE_SRGB, colourprofile::SPACE_ADOBE_RGB, colourprofile::SPACE_PROPHOTO_RGB}) {
             SCOPED_TRACE(std::string(p.what) + ", space " + std::to_string(space));
             std::vector<unsigned short> got = grid, exact(grid.size());
             ASSERT_TRUE(colourprofile::ConvertFromProfile(got.data(), got.size() / 3, p.profile, space));
             const QByteArray to = colourprofile::Profile(space);
             cmsHPROFILE in = cmsOpenProfileFromMem(p.profile.constData(), cmsUInt32Number(p.profile.size()));
             cmsHPROFILE out = cmsOpenProfileFromMem(to.constData(), cmsUInt32Number(to.size()));
-            cmsHTRANSFORM t =
-                cmsCreateTransform(in, TYPE_RGB_16, out, TYPE_RGB_16, INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE);
+            cmsHTRANSFORM t = cmsCreateTransform(in, TYPE_RGB_16, out, TYPE_RGB_16, INTENT_RELATIVE_COLORIMETRIC,
+                                                 cmsFLAGS_NOOPTIMIZE);
             ASSERT_NE(t, nullptr);
             cmsDoTransform(t, grid.data(), exact.data(), cmsUInt32Number(grid.size() / 3));
             cmsDeleteTransform(t);
