@@ -373,6 +373,50 @@ class CShaperConversion {
     std::array<cmsToneCurve*, 3> m_encode{};
 };
 
+struct SKeptConversions {
+    struct SKept {
+        QByteArray profile;
+        int space;
+        std::shared_ptr<const CShaperConversion> conversion;
+    };
+    std::mutex mutex;
+    std::vector<SKept> kept;
+};
+
+SKeptConversions& keptConversions() {
+    static SKeptConversions store;
+    return store;
+}
+
+// The conversions of the last few profiles, built once: the pictures of a bracket or a whole card mostly
+// carry one camera's profile, and a conversion's tables take longer to build than a small picture to
+// convert.
+std::shared_ptr<const CShaperConversion>
+keptConversion(const QByteArray& profile, int space, std::shared_ptr<const CShaperConversion> built = nullptr) {
+    SKeptConversions& store = keptConversions();
+    const std::lock_guard<std::mutex> lock(store.mutex);
+    std::vector<SKeptConversions::SKept>& kept = store.kept;
+    for (auto it = kept.begin(); it != kept.end(); ++it)
+        if (it->space == space && it->profile == profile) {
+            std::rotate(kept.begin(), it, it + 1); // the latest first
+            return kept.front().conversion;
+        }
+    if (built) {
+        kept.insert(kept.begin(), {profile, space, built});
+        if (kept.size() > 4)
+            kept.pop_back();
+    }
+    return built;
+}
+
+// Whether a conversion from the profile into any space is kept: the profile can be used.
+bool conversionKept(const QByteArray& profile) {
+    SKeptConversions& store = keptConversions();
+    const std::lock_guard<std::mutex> lock(store.mutex);
+    return std::any_of(store.kept.begin(), store.kept.end(),
+                       [&](const SKeptConversions::SKept& k) { return k.profile == profile; });
+}
+
 } // namespace
 
 int PreparedSpace(bool converted, int index) {
@@ -427,9 +471,14 @@ QByteArray EmbeddedProfile(FIBITMAP* bitmap, int* space) {
     for (int s : {SPACE_SOURCE, SPACE_ADOBE_RGB, SPACE_PROPHOTO_RGB})
         if (described == SPACE_UNKNOWN && describesSpace(profile, s))
             described = s;
-    cmsHTRANSFORM usable = described != SPACE_SOURCE ? transformInto(profile, SPACE_SOURCE) : nullptr;
-    if (usable)
-        cmsDeleteTransform(usable);
+    // a profile whose conversion is kept was usable before; else a conversion must be had from it
+    bool usable = described != SPACE_SOURCE && conversionKept(data);
+    if (described != SPACE_SOURCE && !usable) {
+        cmsHTRANSFORM t = transformInto(profile, SPACE_SOURCE);
+        usable = t != nullptr;
+        if (t)
+            cmsDeleteTransform(t);
+    }
     cmsCloseProfile(profile);
     if (!usable)
         return QByteArray();
@@ -453,6 +502,10 @@ bool HasUnusableProfile(FIBITMAP* bitmap) {
     const bool greyProfile = std::memcmp(b + 16, "GRAY", 4) == 0;
     if (!isRGBProfile(icc) && !(grey && greyProfile))
         return true;
+    // one whose conversion is kept was used before
+    const QByteArray data = QByteArray::fromRawData(static_cast<const char*>(icc->data), int(icc->size));
+    if (!greyProfile && conversionKept(data))
+        return false;
     cmsHPROFILE profile = cmsOpenProfileFromMem(icc->data, cmsUInt32Number(icc->size));
     if (!profile)
         return true;
@@ -515,36 +568,6 @@ QByteArray PngProfile(const QString& path, bool* damaged) {
         return QByteArray();
     }
 }
-
-namespace {
-
-// The conversions of the last few profiles, built once: the pictures of a bracket or a whole card mostly
-// carry one camera's profile, and a conversion's tables take longer to build than a small picture to
-// convert.
-std::shared_ptr<const CShaperConversion>
-keptConversion(const QByteArray& profile, int space, std::shared_ptr<const CShaperConversion> built = nullptr) {
-    struct SKept {
-        QByteArray profile;
-        int space;
-        std::shared_ptr<const CShaperConversion> conversion;
-    };
-    static std::mutex mutex;
-    static std::vector<SKept> kept;
-    const std::lock_guard<std::mutex> lock(mutex);
-    for (auto it = kept.begin(); it != kept.end(); ++it)
-        if (it->space == space && it->profile == profile) {
-            std::rotate(kept.begin(), it, it + 1); // the latest first
-            return kept.front().conversion;
-        }
-    if (built) {
-        kept.insert(kept.begin(), {profile, space, built});
-        if (kept.size() > 4)
-            kept.pop_back();
-    }
-    return built;
-}
-
-} // namespace
 
 bool ConvertFromProfile(unsigned short* pixels, size_t count, const QByteArray& profile, int space) {
     if (space == SPACE_SRGB)
