@@ -2,8 +2,10 @@
 // conversion to 16-bit RGB with the preview and luminance, and the whole road, with one task and with
 // every thread; the whole road also as the series takes it, each JPEG decoded straight into its
 // exposure's plane; and the conversion with the RAW development's colour space (sRGB, which converts
-// nothing, Adobe RGB, the preselected one, and ProPhoto RGB). The benchmark writes its own bracket into a
-// temporary folder first.
+// nothing, Adobe RGB, the preselected one, and ProPhoto RGB). One exposure of the bracket loads as the
+// series takes it, once in sRGB and once with the profile of a wide-gamut camera (Display P3), whose
+// colours the preparation converts into sRGB: the two should stay within 1.5 times of each other. The
+// benchmark writes its own files into a temporary folder first.
 #include "MP_state.h"
 #include "buildform.h"
 #include "exposure.h"
@@ -13,6 +15,7 @@
 
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>
+#include <lcms2.h>
 
 #include "bench_support.h"
 
@@ -54,6 +57,30 @@ void writeBracket() {
     }
 }
 
+// The first exposure of the bracket once more, with an embedded Display P3 profile (the P3 primaries,
+// the D65 white and sRGB's curve), as a phone or a wide-gamut camera writes it.
+QString g_profiled;
+
+void writeProfiled() {
+    const cmsCIExyY white = {0.3127, 0.3290, 1.0};
+    const cmsCIExyYTRIPLE primaries = {{0.680, 0.320, 1.0}, {0.265, 0.690, 1.0}, {0.150, 0.060, 1.0}};
+    const double parameters[5] = {2.4, 1.0 / 1.055, 0.055 / 1.055, 1.0 / 12.92, 0.04045};
+    cmsToneCurve* curve = cmsBuildParametricToneCurve(nullptr, 4, parameters);
+    cmsToneCurve* curves[3] = {curve, curve, curve};
+    cmsHPROFILE p3 = cmsCreateRGBProfile(&white, &primaries, curves);
+    cmsFreeToneCurve(curve);
+    cmsUInt32Number size = 0;
+    cmsSaveProfileToMem(p3, nullptr, &size);
+    QByteArray profile(int(size), '\0');
+    cmsSaveProfileToMem(p3, profile.data(), &size);
+    cmsCloseProfile(p3);
+    FIBITMAP* b = FreeImage_Load(FIF_JPEG, QFile::encodeName(g_paths[0]).constData(), JPEG_ACCURATE);
+    FreeImage_CreateICCProfile(b, profile.data(), long(profile.size()));
+    g_profiled = g_dir->filePath("display p3.jpg");
+    FreeImage_Save(FIF_JPEG, b, QFile::encodeName(g_profiled).constData(), JPEG_QUALITYGOOD);
+    FreeImage_Unload(b);
+}
+
 void setThreads(const benchmark::State& state) {
     MP_UI_SetIdealThreadCount(state.range(0) == 0 ? 1 : QThread::idealThreadCount());
 }
@@ -67,16 +94,17 @@ void report(benchmark::State& state) {
 bool keepEverySize(unsigned, unsigned) { return true; }
 
 // With planes, each JPEG goes into a plane of its own and its bitmap carries no pixels.
-std::vector<FIBITMAP*> decode(int limit, std::vector<unsigned short*>* planes = nullptr) {
+std::vector<FIBITMAP*> decode(int limit, std::vector<unsigned short*>* planes = nullptr,
+                              const std::vector<QString>& paths = g_paths) {
     CImageLoader loader;
     loader.SetLimit(limit);
     if (planes)
         loader.SetPlaneFilter(&keepEverySize);
-    for (const QString& p : g_paths)
+    for (const QString& p : paths)
         loader.Enqueue(p, true);
     loader.Load();
     std::vector<FIBITMAP*> out;
-    for (size_t i = 0; i < g_paths.size(); ++i) {
+    for (size_t i = 0; i < paths.size(); ++i) {
         out.push_back(loader.GetBitmap(i));
         if (planes)
             planes->push_back(loader.TakePlane(i));
@@ -161,6 +189,20 @@ void BM_LoadBracketIntoPlanes(benchmark::State& state) {
     report(state);
 }
 
+// range(0): 0 = the exposure in sRGB, 1 = the same exposure with its Display P3 profile
+void BM_LoadExposureInItsProfile(benchmark::State& state) {
+    MP_UI_SetIdealThreadCount(QThread::idealThreadCount());
+    bench::QuietStdout quiet;
+    const std::vector<QString> path = {state.range(0) == 0 ? g_paths[0] : g_profiled};
+    for (auto _ : state) {
+        std::vector<unsigned short*> planes;
+        const std::vector<FIBITMAP*> bitmaps = decode(1, &planes, path);
+        prepare(bitmaps, planes);
+    }
+    state.counters["MP/s"] =
+        benchmark::Counter(double(kWidth) * kHeight / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+}
+
 BENCHMARK(BM_Decode)->Arg(0)->Arg(1)->ArgName("allthreads")->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertPreviewLuminance)
     ->Arg(0)
@@ -188,6 +230,13 @@ BENCHMARK(BM_LoadBracketIntoPlanes)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
+BENCHMARK(BM_LoadExposureInItsProfile)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("profiled")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -202,6 +251,7 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     g_dir = &dir;
     writeBracket();
+    writeProfiled();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,17 +1,20 @@
 #include "colourprofile.h"
 
+#include "MP_blockcoder.h"
 #include "MP_colorspaces.h"
 #include "MP_display.h"
 
+#include <QFile>
+
 #include <lcms2.h>
+#include <zlib.h>
 
 #include <algorithm>
-#include <atomic>
+#include <array>
 #include <cmath>
 #include <cstring>
-#include <exception>
 #include <memory>
-#include <thread>
+#include <mutex>
 #include <vector>
 
 namespace colourprofile {
@@ -77,16 +80,24 @@ cmsToneCurve* srgbCurve() {
     return cmsBuildParametricToneCurve(nullptr, 4, parameters);
 }
 
-// Whether an embedded profile can describe the RGB pixels it came with: an input, display or colour
-// space profile of RGB data, whole as its header says.
-bool isRGBProfile(const FIICCPROFILE* icc) {
+// Whether an embedded profile is whole as its header says: at least a header long, no longer than the
+// bytes the file gave, with the profile's signature.
+bool isWholeProfile(const FIICCPROFILE* icc) {
     if (!icc || !icc->data || icc->size < 132)
         return false;
     const auto* b = static_cast<const unsigned char*>(icc->data);
     const quint64 declared = (quint64(b[0]) << 24) | (quint64(b[1]) << 16) | (quint64(b[2]) << 8) | b[3];
+    return declared >= 132 && declared <= quint64(icc->size) && std::memcmp(b + 36, "acsp", 4) == 0;
+}
+
+// Whether an embedded profile can describe the RGB pixels it came with: an input, display, output or
+// colour space profile of RGB data, whole as its header says.
+bool isRGBProfile(const FIICCPROFILE* icc) {
+    if (!isWholeProfile(icc))
+        return false;
+    const auto* b = static_cast<const unsigned char*>(icc->data);
     const auto is = [b](int at, const char* four) { return std::memcmp(b + at, four, 4) == 0; };
-    return declared >= 132 && declared <= quint64(icc->size) && is(16, "RGB ") &&
-           (is(12, "mntr") || is(12, "scnr") || is(12, "spac"));
+    return is(16, "RGB ") && (is(12, "mntr") || is(12, "scnr") || is(12, "spac") || is(12, "prtr"));
 }
 
 /// The inverse of a 3 x 3 matrix (row by row); false when it has none.
@@ -181,20 +192,230 @@ bool describesSpace(cmsHPROFILE profile, int space) {
     return same;
 }
 
-// A transform from a profile into a space's of 16-bit RGB pixels, which several threads may run at once
-// (no cache); null when the profile cannot be used. Not optimised: Little CMS would sample a 16-bit
-// transform into a grid, which misses steep curves (sRGB's near black) by several per cent, where the
-// whole calculation holds to a level.
-cmsHTRANSFORM transformInto(cmsHPROFILE from, int space) {
+// The exact transform from a profile into a space's of 16-bit RGB pixels, which several threads may run
+// at once (no cache); null when the profile cannot be used. Not optimised: Little CMS would sample a
+// 16-bit transform into a grid, which misses steep curves (sRGB's near black) and every colour at the edge
+// of the space it is clipped to by several per cent, where the whole calculation holds to a level.
+cmsHTRANSFORM transformInto(cmsHPROFILE from, cmsHPROFILE to) {
+    return from && to ? cmsCreateTransform(from, TYPE_RGB_16, to, TYPE_RGB_16, INTENT_RELATIVE_COLORIMETRIC,
+                                           cmsFLAGS_NOCACHE | cmsFLAGS_NOOPTIMIZE)
+                      : nullptr;
+}
+
+// pixels a band of the conversion takes at least
+constexpr size_t kPiece = size_t(1) << 16;
+
+cmsHPROFILE openSpace(int space) {
     const QByteArray own = Profile(space == SPACE_SRGB ? SPACE_SOURCE : space);
-    cmsHPROFILE to = cmsOpenProfileFromMem(own.constData(), cmsUInt32Number(own.size()));
-    cmsHTRANSFORM t =
-        from && to ? cmsCreateTransform(from, TYPE_RGB_16, to, TYPE_RGB_16, INTENT_RELATIVE_COLORIMETRIC,
-                                        cmsFLAGS_NOCACHE | cmsFLAGS_NOOPTIMIZE)
-                   : nullptr;
+    return cmsOpenProfileFromMem(own.constData(), cmsUInt32Number(own.size()));
+}
+
+cmsHTRANSFORM transformInto(cmsHPROFILE from, int space) {
+    cmsHPROFILE to = openSpace(space);
+    cmsHTRANSFORM t = transformInto(from, to);
     if (to)
         cmsCloseProfile(to);
     return t;
+}
+
+// The exact transform between two matrix-shaper profiles, taken apart into what it computes: each
+// channel's tone curve into linear light, one matrix (the source's colorants to XYZ, the target's back),
+// the colours the target cannot hold clipped, and the target's curves reversed. The curves become tables:
+// every 16-bit value of the source; the target's reversed curve, where it is a table itself, at every
+// 16-bit value of linear light, as the transform asks it; where it is a formula (a gamma), over linear
+// light at 1024 steps an octave down to 2^-32, between which it is interpolated (its error there is far
+// below a level; below that the curve itself is asked). More than ten times faster than the transform it
+// stands for, and within a level of it everywhere, near black and at the edge of the space too, but for
+// one value in some hundred thousand that falls on the other side of a step of its 16-bit table.
+class CShaperConversion {
+  public:
+    /// The conversion from a profile into a space's; null when either is no matrix-shaper profile of XYZ
+    /// colours, or when its result strays from the exact transform's.
+    static std::unique_ptr<CShaperConversion> Build(cmsHPROFILE from, cmsHPROFILE to, cmsHTRANSFORM exact) {
+        if (!isShaper(from, LCMS_USED_AS_INPUT) || !isShaper(to, LCMS_USED_AS_OUTPUT))
+            return nullptr;
+        auto c = std::unique_ptr<CShaperConversion>(new CShaperConversion);
+        double source[9], target[9], back[9];
+        if (!colorants(from, source) || !colorants(to, target) || !invert(target, back))
+            return nullptr;
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 3; ++k) {
+                double e = 0.0;
+                for (int j = 0; j < 3; ++j)
+                    e += back[3 * r + j] * source[3 * j + k];
+                c->m_matrix[size_t(3 * r + k)] = e;
+            }
+        const cmsTagSignature curves[3] = {cmsSigRedTRCTag, cmsSigGreenTRCTag, cmsSigBlueTRCTag};
+        const cmsToneCurve *decodes[3] = {}, *screens[3] = {};
+        for (size_t ch = 0; ch < 3; ++ch) {
+            const auto* decode = decodes[ch] = static_cast<const cmsToneCurve*>(cmsReadTag(from, curves[ch]));
+            const auto* screen = screens[ch] = static_cast<const cmsToneCurve*>(cmsReadTag(to, curves[ch]));
+            c->m_encode[ch] = screen ? cmsReverseToneCurve(screen) : nullptr;
+            if (!decode || !c->m_encode[ch])
+                return nullptr;
+            // the three channels mostly share one curve (one tag linked thrice): its tables are copied
+            if (ch > 0 && decode == decodes[0] && screen == screens[0]) {
+                c->m_decodeOf[ch] = c->m_decodeOf[0];
+                c->m_tableOf[ch] = c->m_tableOf[0];
+                c->m_octaves[ch] = c->m_octaves[0];
+                continue;
+            }
+            c->m_decodeOf[ch] = ch;
+            c->m_tableOf[ch] = ch;
+            c->m_decode[ch].resize(65536);
+            for (size_t v = 0; v < 65536; ++v)
+                c->m_decode[ch][v] = cmsEvalToneCurveFloat(decode, float(v) / 65535.0f);
+            if (cmsGetToneCurveParametricType(c->m_encode[ch]) == 0) {
+                // A curve of a table (as every version 2 profile but a plain gamma holds one) is asked at
+                // linear light rounded to 16 bits: so many values are enough.
+                c->m_table[ch].resize(65536);
+                for (uint32_t i = 0; i < 65536; ++i)
+                    c->m_table[ch][i] = float(cmsEvalToneCurve16(c->m_encode[ch], cmsUInt16Number(i)));
+                continue;
+            }
+            c->m_table[ch].resize(kEntries + 2);
+            for (uint32_t i = 0; i < kEntries + 2; ++i) {
+                const uint32_t bits = kFirstBits + (i << kFractionBits);
+                float at;
+                std::memcpy(&at, &bits, sizeof at);
+                c->m_table[ch][i] = 65535.0f * cmsEvalToneCurveFloat(c->m_encode[ch], std::min(at, 1.0f));
+            }
+            c->m_octaves[ch] = true;
+        }
+        for (size_t ch = 0; ch < 3; ++ch) {
+            c->m_decodes[ch] = c->m_decode[c->m_decodeOf[ch]].data();
+            c->m_tables[ch] = c->m_table[c->m_tableOf[ch]].data();
+        }
+        return c->agreesWith(exact) ? std::move(c) : nullptr;
+    }
+
+    ~CShaperConversion() {
+        for (cmsToneCurve* curve : m_encode)
+            if (curve)
+                cmsFreeToneCurve(curve);
+    }
+    CShaperConversion(const CShaperConversion&) = delete;
+    CShaperConversion& operator=(const CShaperConversion&) = delete;
+
+    /// Converts count pixels of in into out (which may be in).
+    void Run(const unsigned short* in, unsigned short* out, size_t count) const {
+        // the matrix in double precision, its results in single, as the transform computes them
+        const double* m = m_matrix.data();
+        for (size_t i = 0; i < count; ++i, in += 3, out += 3) {
+            const double r = m_decodes[0][in[0]], g = m_decodes[1][in[1]], b = m_decodes[2][in[2]];
+            out[0] = encode(0, float(m[0] * r + m[1] * g + m[2] * b));
+            out[1] = encode(1, float(m[3] * r + m[4] * g + m[5] * b));
+            out[2] = encode(2, float(m[6] * r + m[7] * g + m[8] * b));
+        }
+    }
+
+  private:
+    CShaperConversion() = default;
+
+    // the table's first entry: 2^-32; 1024 entries an octave up to 1
+    static constexpr uint32_t kFractionBits = 13, kFirstBits = uint32_t(127 - 32) << 23,
+                              kEntries = 32u << (23 - kFractionBits);
+
+    static bool isShaper(cmsHPROFILE profile, cmsUInt32Number direction) {
+        return profile && cmsGetColorSpace(profile) == cmsSigRgbData && cmsGetPCS(profile) == cmsSigXYZData &&
+               cmsIsMatrixShaper(profile) && !cmsIsCLUT(profile, INTENT_RELATIVE_COLORIMETRIC, direction);
+    }
+
+    unsigned short encode(size_t ch, float linear) const {
+        if (!(linear > 0.0f))
+            linear = 0.0f; // NaN too
+        linear = std::min(linear, 1.0f);
+        if (!m_octaves[ch])
+            return (unsigned short)m_tables[ch][size_t(double(linear) * 65535.0 + 0.5)];
+        uint32_t bits;
+        std::memcpy(&bits, &linear, sizeof bits);
+        float v;
+        if (bits >= kFirstBits) {
+            const uint32_t i = (bits - kFirstBits) >> kFractionBits;
+            const float f = float(bits & ((1u << kFractionBits) - 1)) * (1.0f / float(1u << kFractionBits));
+            const float* t = m_tables[ch] + i;
+            v = t[0] + (t[1] - t[0]) * f;
+        } else {
+            v = 65535.0f * cmsEvalToneCurveFloat(m_encode[ch], linear);
+        }
+        return v <= 0.0f ? 0 : v >= 65535.0f ? 65535 : (unsigned short)(v + 0.5f);
+    }
+
+    // Every colour of a grid of 17 steps a channel over the whole range, over the darkest thirty-second
+    // and over the darkest 16 levels, as the exact transform gives it: within a level, but where the
+    // transform rounds linear light to 16 bits before a table of the target's curve (sRGB's), whose
+    // steps near black are 13 levels, and the last bit of a sum falls the other way.
+    bool agreesWith(cmsHTRANSFORM exact) const {
+        if (!exact)
+            return false;
+        std::vector<unsigned short> grid;
+        for (int step : {4096, 128, 1})
+            for (int r = 0; r <= 16; ++r)
+                for (int g = 0; g <= 16; ++g)
+                    for (int b = 0; b <= 16; ++b)
+                        for (int v : {r, g, b})
+                            grid.push_back((unsigned short)std::min(v * step, 65535));
+        std::vector<unsigned short> fast(grid.size()), exactly(grid.size());
+        Run(grid.data(), fast.data(), grid.size() / 3);
+        cmsDoTransform(exact, grid.data(), exactly.data(), cmsUInt32Number(grid.size() / 3));
+        for (size_t i = 0; i < grid.size(); ++i)
+            if (std::abs(int(fast[i]) - int(exactly[i])) > 16)
+                return false;
+        return true;
+    }
+
+    // the channels' tables, one for all that share a curve (it stays in the cache)
+    std::array<std::vector<float>, 3> m_decode, m_table;
+    std::array<size_t, 3> m_decodeOf{}, m_tableOf{};
+    std::array<const float*, 3> m_decodes{}, m_tables{};
+    std::array<double, 9> m_matrix{};
+    // the target's curve is a formula, tabled over octaves (else a table, tabled over 16-bit values)
+    std::array<bool, 3> m_octaves{};
+    std::array<cmsToneCurve*, 3> m_encode{};
+};
+
+struct SKeptConversions {
+    struct SKept {
+        QByteArray profile;
+        int space;
+        std::shared_ptr<const CShaperConversion> conversion;
+    };
+    std::mutex mutex;
+    std::vector<SKept> kept;
+};
+
+SKeptConversions& keptConversions() {
+    static SKeptConversions store;
+    return store;
+}
+
+// The conversions of the last few profiles, built once: the pictures of a bracket or a whole card mostly
+// carry one camera's profile, and a conversion's tables take longer to build than a small picture to
+// convert.
+std::shared_ptr<const CShaperConversion>
+keptConversion(const QByteArray& profile, int space, std::shared_ptr<const CShaperConversion> built = nullptr) {
+    SKeptConversions& store = keptConversions();
+    const std::lock_guard<std::mutex> lock(store.mutex);
+    std::vector<SKeptConversions::SKept>& kept = store.kept;
+    for (auto it = kept.begin(); it != kept.end(); ++it)
+        if (it->space == space && it->profile == profile) {
+            std::rotate(kept.begin(), it, it + 1); // the latest first
+            return kept.front().conversion;
+        }
+    if (built) {
+        kept.insert(kept.begin(), {profile, space, built});
+        if (kept.size() > 4)
+            kept.pop_back();
+    }
+    return built;
+}
+
+// Whether a conversion from the profile into any space is kept: the profile can be used.
+bool conversionKept(const QByteArray& profile) {
+    SKeptConversions& store = keptConversions();
+    const std::lock_guard<std::mutex> lock(store.mutex);
+    return std::any_of(store.kept.begin(), store.kept.end(),
+                       [&](const SKeptConversions::SKept& k) { return k.profile == profile; });
 }
 
 } // namespace
@@ -251,9 +472,14 @@ QByteArray EmbeddedProfile(FIBITMAP* bitmap, int* space) {
     for (int s : {SPACE_SOURCE, SPACE_ADOBE_RGB, SPACE_PROPHOTO_RGB})
         if (described == SPACE_UNKNOWN && describesSpace(profile, s))
             described = s;
-    cmsHTRANSFORM usable = described != SPACE_SOURCE ? transformInto(profile, SPACE_SOURCE) : nullptr;
-    if (usable)
-        cmsDeleteTransform(usable);
+    // a profile whose conversion is kept was usable before; else a conversion must be had from it
+    bool usable = described != SPACE_SOURCE && conversionKept(data);
+    if (described != SPACE_SOURCE && !usable) {
+        cmsHTRANSFORM t = transformInto(profile, SPACE_SOURCE);
+        usable = t != nullptr;
+        if (t)
+            cmsDeleteTransform(t);
+    }
     cmsCloseProfile(profile);
     if (!usable)
         return QByteArray();
@@ -262,39 +488,127 @@ QByteArray EmbeddedProfile(FIBITMAP* bitmap, int* space) {
     return data;
 }
 
-bool ConvertFromProfile(unsigned short* pixels, size_t count, const QByteArray& profile, int space) {
-    cmsHPROFILE from = cmsOpenProfileFromMem(profile.constData(), cmsUInt32Number(profile.size()));
-    cmsHTRANSFORM t = from ? transformInto(from, space) : nullptr;
-    if (from)
-        cmsCloseProfile(from);
-    if (!t)
+bool HasUnusableProfile(FIBITMAP* bitmap) {
+    const FIICCPROFILE* icc = bitmap ? FreeImage_GetICCProfile(bitmap) : nullptr;
+    if (!icc || !icc->data || icc->size <= 0)
         return false;
-    if (!pixels || count == 0) {
-        cmsDeleteTransform(t);
-        return count == 0;
-    }
-    // in bands of rows on threads of their own: a camera's picture is tens of millions of pixels
-    constexpr size_t kBand = size_t(1) << 18;
-    const size_t bands = (count + kBand - 1) / kBand;
-    const size_t threads = std::min<size_t>(bands, std::max(1u, std::thread::hardware_concurrency()));
-    std::atomic<size_t> next{0};
-    const auto work = [&] {
-        for (size_t band = next++; band < bands; band = next++) {
-            const size_t first = band * kBand, n = std::min(kBand, count - first);
-            cmsDoTransform(t, pixels + 3 * first, pixels + 3 * first, cmsUInt32Number(n));
+    if (!isWholeProfile(icc))
+        return true;
+    const auto* b = static_cast<const unsigned char*>(icc->data);
+    // a grey profile fits grey pixels, whose numbers are taken as they are
+    const FREE_IMAGE_COLOR_TYPE colours = FreeImage_GetColorType(bitmap);
+    const FREE_IMAGE_TYPE type = FreeImage_GetImageType(bitmap);
+    const bool grey = type == FIT_UINT16 || type == FIT_FLOAT ||
+                      (type == FIT_BITMAP && (colours == FIC_MINISBLACK || colours == FIC_MINISWHITE));
+    const bool greyProfile = std::memcmp(b + 16, "GRAY", 4) == 0;
+    if (!isRGBProfile(icc) && !(grey && greyProfile))
+        return true;
+    // one whose conversion is kept was used before
+    const QByteArray data = QByteArray::fromRawData(static_cast<const char*>(icc->data), int(icc->size));
+    if (!greyProfile && conversionKept(data))
+        return false;
+    cmsHPROFILE profile = cmsOpenProfileFromMem(icc->data, cmsUInt32Number(icc->size));
+    if (!profile)
+        return true;
+    cmsHTRANSFORM usable = greyProfile ? nullptr : transformInto(profile, SPACE_SOURCE);
+    const bool unusable = !greyProfile && !usable;
+    if (usable)
+        cmsDeleteTransform(usable);
+    cmsCloseProfile(profile);
+    return unusable;
+}
+
+QByteArray PngProfile(const QString& path, bool* damaged) {
+    if (damaged)
+        *damaged = false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.read(8) != QByteArray("\x89PNG\r\n\x1a\n", 8))
+        return QByteArray();
+    // the chunks before the pixels: length, kind, data, check sum
+    for (;;) {
+        const QByteArray head = file.read(8);
+        if (head.size() < 8)
+            return QByteArray();
+        const auto* h = reinterpret_cast<const unsigned char*>(head.constData());
+        const quint32 length = (quint32(h[0]) << 24) | (quint32(h[1]) << 16) | (quint32(h[2]) << 8) | h[3];
+        const QByteArray kind = head.mid(4);
+        if (kind == "IDAT" || kind == "IEND")
+            return QByteArray();
+        if (kind != "iCCP") {
+            if (!file.seek(file.pos() + qint64(length) + 4))
+                return QByteArray();
+            continue;
         }
-    };
-    std::vector<std::thread> helpers;
-    try {
-        for (size_t i = 1; i < threads; ++i)
-            helpers.emplace_back(work);
-    } catch (const std::exception&) {
-        // no thread to be had: the threads there are (this one at least) do every band
+        // a name of 1 to 79 bytes, its end, the coding (0: zlib), then the profile packed
+        const QByteArray data = file.read(std::min<qint64>(length, qint64(1) << 26));
+        const qsizetype name = data.indexOf('\0');
+        QByteArray profile;
+        if (data.size() == qsizetype(length) && name > 0 && name + 2 <= data.size() && data[name + 1] == 0) {
+            z_stream z{};
+            // a profile is some kilobytes; one that unpacks past 64 MB is no profile
+            constexpr qsizetype kMost = qsizetype(1) << 26;
+            bool whole = inflateInit(&z) == Z_OK;
+            z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData() + name + 2));
+            z.avail_in = uInt(data.size() - name - 2);
+            int result = Z_OK;
+            while (whole && result == Z_OK && profile.size() < kMost) {
+                const qsizetype at = profile.size();
+                profile.resize(at + 65536);
+                z.next_out = reinterpret_cast<Bytef*>(profile.data() + at);
+                z.avail_out = 65536;
+                result = inflate(&z, Z_NO_FLUSH);
+                profile.resize(at + 65536 - qsizetype(z.avail_out));
+            }
+            if (whole)
+                inflateEnd(&z);
+            if (whole && result == Z_STREAM_END)
+                return profile;
+        }
+        if (damaged)
+            *damaged = true;
+        return QByteArray();
     }
-    work();
-    for (std::thread& helper : helpers)
-        helper.join();
-    cmsDeleteTransform(t);
+}
+
+bool ConvertFromProfile(unsigned short* pixels, size_t count, const QByteArray& profile, int space) {
+    if (space == SPACE_SRGB)
+        space = SPACE_SOURCE;
+    std::shared_ptr<const CShaperConversion> fast = keptConversion(profile, space);
+    cmsHTRANSFORM exact = nullptr;
+    if (!fast) {
+        cmsHPROFILE from = cmsOpenProfileFromMem(profile.constData(), cmsUInt32Number(profile.size()));
+        cmsHPROFILE to = from ? openSpace(space) : nullptr;
+        exact = transformInto(from, to);
+        if (exact && pixels && count > 0)
+            fast = keptConversion(profile, space, CShaperConversion::Build(from, to, exact));
+        if (to)
+            cmsCloseProfile(to);
+        if (from)
+            cmsCloseProfile(from);
+        if (!exact)
+            return false;
+    }
+    if (pixels && count > 0) {
+        // in bands of rows on the task pool: a camera's picture is tens of millions of pixels
+        struct SJob {
+            unsigned short* pixels;
+            size_t count;
+            cmsHTRANSFORM exact;
+            const CShaperConversion* fast;
+        } job{pixels, count, exact, fast.get()};
+        const auto band = [](int first, int end, void* context) {
+            const auto* j = static_cast<const SJob*>(context);
+            const size_t start = size_t(first) * kPiece, n = std::min(size_t(end) * kPiece, j->count) - start;
+            unsigned short* p = j->pixels + 3 * start;
+            if (j->fast)
+                j->fast->Run(p, p, n);
+            else
+                cmsDoTransform(j->exact, p, p, cmsUInt32Number(n));
+        };
+        mp::forBands(int((count + kPiece - 1) / kPiece), int64_t(count), band, &job);
+    }
+    if (exact)
+        cmsDeleteTransform(exact);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <FreeImage.h>
 
 #include <QByteArray>
+#include <QString>
 
 #include <cstddef>
 
@@ -60,9 +61,23 @@ bool LinearToSRGB(int space, double m[9]);
 /// tone curves, whoever wrote it), else unknown: a profile of none of the three spaces.
 QByteArray EmbeddedProfile(FIBITMAP* bitmap, int* space);
 
+/// Whether the bitmap carries an embedded profile that cannot describe its pixels: one that is damaged
+/// (cut short, claiming more bytes or tags than it holds, unreadable, or one no conversion can be built
+/// from) or one of other colours than the pixels' (CMYK, Lab, a grey profile on a colour picture, a device
+/// link). Its colours are then read as sRGB numbers, as those of a picture without a profile, and
+/// EmbeddedProfile() gives nothing. False without a profile.
+bool HasUnusableProfile(FIBITMAP* bitmap);
+
+/// The ICC profile in the iCCP chunk of the PNG file at path, which the image library does not read;
+/// empty without one. `damaged` (may be null) is set when the file names a profile that cannot be
+/// unpacked.
+QByteArray PngProfile(const QString& path, bool* damaged);
+
 /// Converts count 16-bit RGB pixels in place from a profile into a space's (sRGB for the source's space and
 /// SPACE_SRGB), as a colour-managed viewer shows them (relative colorimetric; colours the space cannot hold
-/// are clipped); false, with the pixels untouched, when the profile cannot be used.
+/// are clipped); false, with the pixels untouched, when the profile cannot be used. Runs on the task pool;
+/// a matrix-shaper profile (as nearly every embedded one) through tables that hold to a level of the exact
+/// transform, every other one through that transform.
 bool ConvertFromProfile(unsigned short* pixels, size_t count, const QByteArray& profile, int space);
 
 /// How display pictures show pixels of a space on the screen (taken for sRGB), as a colour-managed viewer

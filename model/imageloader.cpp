@@ -3,10 +3,12 @@
 #include "MP_helpers.h"
 #include "MP_luminance.h"
 #include "buildform.h"
+#include "colourprofile.h"
 #include "exposure.h"
 #include "jpegplane.h"
 #include "labelledtext.h"
 #include "modelservices.h"
+#include "pictfile.h"
 #include "psdfile.h"
 #include "shortfile.h"
 
@@ -224,7 +226,7 @@ void CLoadThread::run() {
     } else if (!m_bLoad) {
         m_pBitmap = CheckSentinel();
     } else if ((type == FIF_PSD && !psdfile::HoldsItsPicture(m_Path)) ||
-               (type == FIF_PICT && !shortfile::PictRowsFitTheirLines(m_Path))) {
+               (type == FIF_PICT && !pictfile::RowsUnpackWithinTheirLength(m_Path))) {
         // left null, as a decode that failed: the library would write past its picture
         std::printf("Refused: %s does not hold the picture its header announces\n", path.constData());
     } else if (FIBITMAP* header = nullptr;
@@ -280,6 +282,21 @@ void CLoadThread::run() {
             FreeImage_Unload(m_pBitmap);
             m_pBitmap = nullptr;
         }
+        // The profile of a PNG file, which the library leaves aside, is the picture's as in every other
+        // format. One that is damaged or of other colours than the pixels' is left aside: the user hears
+        // that the colours are read as sRGB, once for the file.
+        bool profileDamaged = false;
+        if (m_pBitmap && type == FIF_PNG && FreeImage_GetICCProfile(m_pBitmap)->size == 0) {
+            const QByteArray profile = colourprofile::PngProfile(m_Path, &profileDamaged);
+            if (!profile.isEmpty())
+                FreeImage_CreateICCProfile(m_pBitmap, const_cast<char*>(profile.constData()),
+                                           long(profile.size()));
+        }
+        if (m_pBitmap && (profileDamaged || colourprofile::HasUnusableProfile(m_pBitmap)))
+            Report(MESSAGE_ERROR,
+                   trThread(QT_TRANSLATE_NOOP("CLoadThread", "Das eingebettete Farbprofil ist beschädigt oder "
+                                                             "passt nicht zum Bild. Die Farben werden als sRGB "
+                                                             "gelesen.")));
         if (m_pBitmap && !m_pPlane) {
             if (const long long replaced = ReplaceNonFinite(m_pBitmap))
                 Report(MESSAGE_ERROR,

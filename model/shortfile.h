@@ -19,10 +19,4 @@ namespace shortfile {
 /// header cannot be read (its decoder says so itself).
 bool EndsBeforeItsPixels(const QString& path, FREE_IMAGE_FORMAT format);
 
-/// Whether the image library may decode the PICT file at path: its decoder unpacks each row coded in runs
-/// into a buffer of the row length the pixel map gives and trusts the runs, so a row that unpacks to more
-/// makes it write past that buffer, and the program would end. False for such a file and for one that
-/// cannot be read; true for every file whose rows fit and for one this check cannot follow.
-bool PictRowsFitTheirLines(const QString& path);
-
 } // namespace shortfile

@@ -5542,4 +5542,11 @@
             <translation>%1-Datei</translation>
         </message>
     </context>
+    <context>
+        <name>CLoadThread</name>
+        <message>
+            <source>Das eingebettete Farbprofil ist beschädigt oder passt nicht zum Bild. Die Farben werden als sRGB gelesen.</source>
+            <translation>Das eingebettete Farbprofil ist beschädigt oder passt nicht zum Bild. Die Farben werden als sRGB gelesen.</translation>
+        </message>
+    </context>
 </TS>

@@ -542,6 +542,10 @@
         <translation>El archivo de imagen está dañado o incompleto y no se usa como imagen de referencia. La imagen se puede deseleccionar en la serie de exposiciones.</translation>
     </message>
     <message>
+        <source>Das eingebettete Farbprofil ist beschädigt oder passt nicht zum Bild. Die Farben werden als sRGB gelesen.</source>
+        <translation>El perfil de color incrustado está dañado o no corresponde a la imagen. Sus colores se leen como sRGB.</translation>
+    </message>
+    <message>
         <source>Die Bilddatei enthält %1 ungültige Werte (keine Zahl oder unendlich). Werte, die keine Zahl sind, wurden durch 0 ersetzt, unendliche durch den größten gültigen Wert des Bildes.</source>
         <translation>El archivo de imagen contiene %1 valores no válidos (no numéricos o infinitos). Los valores que no son números se han sustituido por 0 y los infinitos por el mayor valor válido de la imagen.</translation>
     </message>

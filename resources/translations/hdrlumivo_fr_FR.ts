@@ -542,6 +542,10 @@
         <translation>Le fichier image est endommagé ou incomplet et n&apos;est pas utilisé comme image de référence. L&apos;image peut être désélectionnée dans la série d&apos;expositions.</translation>
     </message>
     <message>
+        <source>Das eingebettete Farbprofil ist beschädigt oder passt nicht zum Bild. Die Farben werden als sRGB gelesen.</source>
+        <translation>Le profil colorimétrique incorporé est endommagé ou ne convient pas à l&apos;image. Ses couleurs sont lues en sRGB.</translation>
+    </message>
+    <message>
         <source>Die Bilddatei enthält %1 ungültige Werte (keine Zahl oder unendlich). Werte, die keine Zahl sind, wurden durch 0 ersetzt, unendliche durch den größten gültigen Wert des Bildes.</source>
         <translation>Le fichier image contient %1 valeurs non valides (pas un nombre ou infinies). Les valeurs qui ne sont pas des nombres ont été remplacées par 0, les valeurs infinies par la plus grande valeur valide de l&apos;image.</translation>
     </message>

@@ -542,6 +542,10 @@
         <translation>Il file immagine è danneggiato o incompleto e non viene usato come immagine di riferimento. L&apos;immagine può essere deselezionata nella serie di esposizioni.</translation>
     </message>
     <message>
+        <source>Das eingebettete Farbprofil ist beschädigt oder passt nicht zum Bild. Die Farben werden als sRGB gelesen.</source>
+        <translation>Il profilo colore incorporato è danneggiato o non è adatto all&apos;immagine. I suoi colori vengono letti come sRGB.</translation>
+    </message>
+    <message>
         <source>Die Bilddatei enthält %1 ungültige Werte (keine Zahl oder unendlich). Werte, die keine Zahl sind, wurden durch 0 ersetzt, unendliche durch den größten gültigen Wert des Bildes.</source>
         <translation>Il file immagine contiene %1 valori non validi (non numeri o infiniti). I valori che non sono numeri sono stati sostituiti da 0, quelli infiniti dal valore valido più grande dell&apos;immagine.</translation>
     </message>

@@ -47,6 +47,24 @@ QByteArray pngHeaderClaiming(unsigned width, unsigned height) {
     return png;
 }
 
+QByteArray pngWithProfile(const QByteArray& png, const QByteArray& profile) {
+    // after the signature and the header chunk (13 bytes of data and their length, name and check sum)
+    constexpr int kAfterHeader = 8 + 12 + 13;
+    QByteArray chunk("iCCP");
+    chunk.append("Embedded Profile", 16);
+    chunk.append("\0\0", 2); // the name's end, then zlib
+    const QByteArray packed = qCompress(profile, 9);
+    chunk.append(packed.mid(4)); // without Qt's length in front
+    char be[4];
+    QByteArray out = png.left(kAfterHeader);
+    qToBigEndian<quint32>(quint32(chunk.size() - 4), be);
+    out.append(be, 4);
+    out.append(chunk);
+    qToBigEndian<quint32>(crc32Of(chunk), be);
+    out.append(be, 4);
+    return out + png.mid(kAfterHeader);
+}
+
 bool writeDng(const QString& path, int width, int height, int previewGrey) {
     TIFF* t = TIFFOpen(QFile::encodeName(path).constData(), "w");
     if (!t)

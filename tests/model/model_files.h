@@ -114,6 +114,9 @@ inline QByteArray readBytes(const QString& path) {
 /// A PNG whose header claims the given size, followed by a few bytes of nothing: no decoder gets far.
 QByteArray pngHeaderClaiming(unsigned width, unsigned height);
 
+/// A PNG file with an iCCP chunk of the given profile bytes (whatever they are) after its header.
+QByteArray pngWithProfile(const QByteArray& png, const QByteArray& profile);
+
 /// A small DNG (the image library decodes it through its RAW path): an 8-bit preview of one grey level
 /// in the main directory, and a linear 16-bit RGB picture (a horizontal ramp) in its sub-directory.
 bool writeDng(const QString& path, int width, int height, int previewGrey);

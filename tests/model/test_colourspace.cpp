@@ -13,8 +13,11 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -165,6 +168,105 @@ TEST_F(ColourSpaceTest, APictureInAProfileOfItsOwnComesIntoTheWorkingSpace) {
     loaded->LoadProject(s, data);
     ASSERT_EQ(loaded->Exposures().size(), 2u);
     EXPECT_EQ(loaded->GetColourSpace(), colourprofile::SPACE_SRGB);
+}
+
+// The conversion from a file's own profile gives, pixel by pixel, what the exact transform of Little CMS
+// gives, within a level of 65535 but for a rare value one step of that transform's own table off: over
+// the whole range, near black, and for colours the target space cannot hold, into sRGB and into the wide
+// spaces, for gamma and parametric curves and for a table of a curve; a profile that is no matrix-shaper
+// (a table of colours) too. The picture is large enough to run in bands on the task pool.
+TEST_F(ColourSpaceTest, ConversionFromAProfileHoldsToALevelOfTheExactTransform) {
+    const std::array<double, 8> wide = {0.70, 0.29, 0.17, 0.78, 0.13, 0.04, 0.3127, 0.3290};
+    const std::array<double, 8> p3 = {0.680, 0.320, 0.265, 0.690, 0.150, 0.060, 0.3127, 0.3290};
+    const double srgb[5] = {2.4, 1.0 / 1.055, 0.055 / 1.055, 1.0 / 12.92, 0.04045};
+    const auto shaper = [](const std::array<double, 8>& xy, cmsToneCurve* curve) {
+        const cmsCIExyY white{xy[6], xy[7], 1.0};
+        const cmsCIExyYTRIPLE primaries{{xy[0], xy[1], 1.0}, {xy[2], xy[3], 1.0}, {xy[4], xy[5], 1.0}};
+        cmsToneCurve* curves[3] = {curve, curve, curve};
+        const QByteArray profile = testimg::viewer::save(cmsCreateRGBProfile(&white, &primaries, curves));
+        cmsFreeToneCurve(curve);
+        return profile;
+    };
+    std::vector<cmsUInt16Number> table(1024);
+    for (size_t i = 0; i < table.size(); ++i)
+        table[i] = cmsUInt16Number(std::lround(65535.0 * std::pow(double(i) / 1023.0, 2.6)));
+    // sRGB's own profile with a table of colours in front: Little CMS reads that, not the matrix
+    QByteArray lut = testimg::viewer::save([] {
+        cmsHPROFILE profile = cmsCreate_sRGBProfile();
+        cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+        cmsHTRANSFORM t =
+            cmsCreateTransform(profile, TYPE_RGB_16, lab, TYPE_Lab_16, INTENT_RELATIVE_COLORIMETRIC, 0);
+        cmsPipeline* pipeline = cmsPipelineAlloc(nullptr, 3, 3);
+        cmsStage* clut = cmsStageAllocCLut16bit(nullptr, 17, 3, 3, nullptr);
+        cmsStageSampleCLut16bit(
+            clut,
+            [](const cmsUInt16Number in[], cmsUInt16Number out[], void* cargo) -> cmsInt32Number {
+                // a slightly warmer sRGB
+                const cmsUInt16Number warm[3] = {in[0], cmsUInt16Number(in[1] * 0.97),
+                                                 cmsUInt16Number(in[2] * 0.9)};
+                cmsDoTransform(static_cast<cmsHTRANSFORM>(cargo), warm, out, 1);
+                return 1;
+            },
+            t, 0);
+        // identity curves around the table, as the tag's layout wants them
+        cmsPipelineInsertStage(pipeline, cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, nullptr));
+        cmsPipelineInsertStage(pipeline, cmsAT_END, clut);
+        cmsPipelineInsertStage(pipeline, cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, nullptr));
+        cmsSetPCS(profile, cmsSigLabData);
+        cmsWriteTag(profile, cmsSigAToB0Tag, pipeline);
+        cmsPipelineFree(pipeline);
+        cmsDeleteTransform(t);
+        cmsCloseProfile(lab);
+        return profile;
+    }());
+    const struct {
+        const char* what;
+        QByteArray profile;
+    } profiles[] = {
+        {"gamma 1.8, wide", shaper(wide, cmsBuildGamma(nullptr, 1.8))},
+        {"Display P3", shaper(p3, cmsBuildParametricToneCurve(nullptr, 4, srgb))},
+        {"a table of a curve", shaper(wide, cmsBuildTabulatedToneCurve16(nullptr, 1024, table.data()))},
+        {"a table of colours", lut},
+    };
+    // every colour of a grid of 65 steps a channel, and the darkest 2048 levels in 33 steps
+    std::vector<unsigned short> grid;
+    for (int step : {1024, 64})
+        for (int r = 0; r <= 64; ++r)
+            for (int g = 0; g <= 64; ++g)
+                for (int b = 0; b <= 64; ++b)
+                    for (int v : {r, g, b})
+                        grid.push_back(uint16_t(std::min(v * step, 65535)));
+    for (const auto& p : profiles) {
+        ASSERT_FALSE(p.profile.isEmpty()) << p.what;
+        for (int space :
+             {colourprofile::SPACE_SRGB, colourprofile::SPACE_ADOBE_RGB, colourprofile::SPACE_PROPHOTO_RGB}) {
+            SCOPED_TRACE(std::string(p.what) + ", space " + std::to_string(space));
+            std::vector<unsigned short> got = grid, exact(grid.size());
+            ASSERT_TRUE(colourprofile::ConvertFromProfile(got.data(), got.size() / 3, p.profile, space));
+            const QByteArray to = colourprofile::Profile(space);
+            cmsHPROFILE in = cmsOpenProfileFromMem(p.profile.constData(), cmsUInt32Number(p.profile.size()));
+            cmsHPROFILE out = cmsOpenProfileFromMem(to.constData(), cmsUInt32Number(to.size()));
+            cmsHTRANSFORM t = cmsCreateTransform(in, TYPE_RGB_16, out, TYPE_RGB_16, INTENT_RELATIVE_COLORIMETRIC,
+                                                 cmsFLAGS_NOOPTIMIZE);
+            ASSERT_NE(t, nullptr);
+            cmsDoTransform(t, grid.data(), exact.data(), cmsUInt32Number(grid.size() / 3));
+            cmsDeleteTransform(t);
+            cmsCloseProfile(in);
+            cmsCloseProfile(out);
+            // The exact transform rounds linear light to 16 bits before its table of sRGB's curve, whose
+            // steps near black are 13 levels: a value whose sum falls on the other side of a step is
+            // one step off.
+            int worst = 0;
+            size_t off = 0;
+            for (size_t i = 0; i < grid.size(); ++i) {
+                const int d = std::abs(int(got[i]) - int(exact[i]));
+                worst = std::max(worst, d);
+                off += d > 1 ? 1 : 0;
+            }
+            EXPECT_LE(worst, 16) << "of 65535";
+            EXPECT_LE(off, grid.size() / 10000) << "values more than a level off";
+        }
+    }
 }
 
 TEST_F(ColourSpaceTest, SyntheticExposuresAndTheSeriesTakeTheMastersSpace) {

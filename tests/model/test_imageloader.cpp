@@ -6,6 +6,7 @@
 #include "exposure.h"
 #include "imageloader.h"
 #include "otherfiles.h"
+#include "viewercolour.h"
 
 #include <gtest/gtest.h>
 
@@ -271,10 +272,11 @@ TEST_F(ImageLoaderTest, BadFilesGetAMessageAndTheRestOfTheSeriesLoads) {
 // Photoshop pictures, run-length coded Targa and PCX files, IFF and Koala pictures) when it ends before
 // the pixels its header announces, and so is an 8-bit PCX file cut inside the palette it closes with and a
 // PICT file that ends within its pixel map; bytes after the pixels, a BMP's last row without its pad or a
-// PICT file that lost only its end opcode are no damage. The library's note about an odd header that costs
-// the picture nothing is no damage; a Photoshop file whose coded rows run past its end or its rows' length,
-// or a PICT file whose coded row unpacks past its length, is refused before the library decodes it out of
-// bounds, and the caller names it as a file that could not be loaded.
+// PICT file that lost only its end opcode are no damage; a JPEG 2000 code stream whose decoder warns of
+// damage is damaged. The library's note about an odd header that costs the picture nothing is no damage;
+// a Photoshop file whose coded rows run past its end or its rows' length, or a PICT file whose coded row
+// unpacks past its length, is refused before the library decodes it out of bounds, and the caller names
+// it as a file that could not be loaded.
 TEST_F(ImageLoaderTest, DamagedFilesOfEveryFormatAreFlaggedAndReportedUnderTheirOwnNamesOnly) {
     MessageLog log;
     const QString damaged = "Die Bilddatei ist beschädigt oder unvollständig";
@@ -301,6 +303,9 @@ TEST_F(ImageLoaderTest, DamagedFilesOfEveryFormatAreFlaggedAndReportedUnderTheir
                      pcx = testimg::pcxFile(picture), iff = testimg::iffFile(picture, false),
                      packedIff = testimg::iffFile(picture, true);
     const QByteArray pcx8 = testimg::pcxPaletteFile(picture), pict = testimg::pictFile(picture);
+    // a JPEG 2000 code stream whose end marker is damaged: the decoder warns and gives the picture
+    QByteArray j2k = written("whole.j2k", picture, FIF_J2K);
+    j2k[j2k.size() - 1] = char(~j2k[j2k.size() - 1]);
     const testimg::Image16 narrow = testimg::colourRamp(64, 48);
     QByteArray koala("\x00\x60", 2);
     for (int i = 0; i < 10001; ++i)
@@ -360,6 +365,8 @@ TEST_F(ImageLoaderTest, DamagedFilesOfEveryFormatAreFlaggedAndReportedUnderTheir
         {"sound.iff", iff, SOUND},
         {"cut.iff", cut(iff), DAMAGED},
         {"packed cut.iff", cut(packedIff), DAMAGED},
+        {"sound.j2k", written("sound.j2k", picture, FIF_J2K), SOUND},
+        {"end marker flipped.j2k", j2k, DAMAGED},
         {"sound.koa", koala, SOUND, 320},
         {"cut.koa", cut(koala), DAMAGED, 320},
     };
@@ -389,6 +396,116 @@ TEST_F(ImageLoaderTest, DamagedFilesOfEveryFormatAreFlaggedAndReportedUnderTheir
     }
     EXPECT_EQ(log.count(damaged), 3 * std::count_if(cases.begin(), cases.end(),
                                                     [](const SCase& c) { return c.result == DAMAGED; }));
+}
+
+// A picture's embedded profile that is damaged (cut at 60 % or to 100 bytes, random bytes, one that claims
+// 4 GB or 100,000 tags) or of other colours than its pixels' (CMYK, grey or Lab on an RGB picture) is left
+// aside: the colours are read as sRGB numbers, as those of the same picture without a profile, and the
+// user reads so once for the file, alone and as the middle frame of a bracket, in JPEG, PNG and TIFF
+// files. A sound profile of the picture's own (its colours converted) and sRGB's say nothing, and a PNG
+// file's profile counts as in the other formats.
+TEST_F(ImageLoaderTest, DamagedOrUnfittingColourProfilesAreToldOnceAndTheColoursReadAsSRGB) {
+    MessageLog log;
+    modeltest::allGroupsOff(*m_raw);
+    const QString told =
+        "Das eingebettete Farbprofil ist beschädigt oder passt nicht zum Bild. Die Farben werden als sRGB "
+        "gelesen.";
+    const QByteArray own =
+        testimg::viewer::gammaProfile({0.70, 0.29, 0.17, 0.78, 0.13, 0.04, 0.3127, 0.3290}, 1.8);
+    QByteArray random(own.size(), '\0');
+    uint32_t seed = 71;
+    for (char& c : random)
+        c = char((seed = seed * 1664525u + 1013904223u) >> 24);
+    const auto withNumber = [](QByteArray bytes, int at, uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = char(value >> (24 - 8 * i));
+        return bytes;
+    };
+    QByteArray cmyk = own;
+    cmyk.replace(16, 4, "CMYK");
+    cmsToneCurve* curve = cmsBuildGamma(nullptr, 2.2);
+    const QByteArray grey = testimg::viewer::save(cmsCreateGrayProfile(cmsD50_xyY(), curve));
+    cmsFreeToneCurve(curve);
+    enum EResult { CONVERTED, AS_SRGB, TOLD };
+    const struct {
+        const char* name;
+        QByteArray profile;
+        EResult result;
+    } cases[] = {
+        {"own", own, CONVERTED},
+        {"sRGB", testimg::viewer::save(cmsCreate_sRGBProfile()), AS_SRGB},
+        {"cut at 60 %", own.left(own.size() * 3 / 5), TOLD},
+        {"cut to 100 bytes", own.left(100), TOLD},
+        {"random", random, TOLD},
+        {"4 GB", withNumber(own, 0, 0xFFFFFFFFu), TOLD},
+        {"100,000 tags", withNumber(own, 128, 100000), TOLD},
+        {"CMYK", cmyk, TOLD},
+        {"grey", grey, TOLD},
+        {"Lab", testimg::viewer::save(cmsCreateLab4Profile(nullptr)), TOLD},
+    };
+    const struct {
+        const char* ending;
+        FREE_IMAGE_FORMAT format;
+    } formats[] = {{"jpg", FIF_JPEG}, {"png", FIF_PNG}, {"tif", FIF_TIFF}};
+    const testimg::Image16 picture = testimg::colourRamp(96, 64);
+    // writes the picture with the profile (none when empty) as the format's writer stores it; a PNG's
+    // chunk goes in by hand, as the library's writer refuses most of these
+    const auto write = [&](const QString& name, FREE_IMAGE_FORMAT format, const QByteArray& profile) {
+        testimg::Bitmap b = modeltest::toBitmap(picture, false);
+        if (!profile.isEmpty() && format != FIF_PNG)
+            FreeImage_CreateICCProfile(b.get(), const_cast<char*>(profile.constData()), long(profile.size()));
+        EXPECT_TRUE(FreeImage_Save(format, b.get(), QFile::encodeName(file(name)).constData(), 0));
+        if (!profile.isEmpty() && format == FIF_PNG) {
+            const QByteArray png = modeltest::readBytes(file(name));
+            EXPECT_TRUE(modeltest::writeBytes(file(name), modeltest::pngWithProfile(png, profile)));
+        }
+        return file(name);
+    };
+    // as the series prepares its pictures
+    const auto prepared = [](FIBITMAP* bitmap) {
+        CExposure e;
+        EXPECT_TRUE(e.Load("loaded.tif", bitmap));
+        EXPECT_TRUE(e.Prepare(bitmap, -1.0f));
+        return modeltest::fullOf(e);
+    };
+    CImageLoader loader;
+    struct SQueued {
+        QString name;
+        EResult result;
+        QString plain; // the same picture without a profile
+    };
+    std::vector<SQueued> queue;
+    for (const auto& f : formats) {
+        const QString plain = write(QString("plain.%1").arg(f.ending), f.format, QByteArray());
+        for (const auto& c : cases) {
+            const QString alone = QString("%1.%2").arg(c.name, f.ending);
+            loader.Enqueue(write(alone, f.format, c.profile), true);
+            queue.push_back({alone, c.result, plain});
+            // a bracket whose middle frame carries the profile
+            for (const char* frame : {"dark", "middle", "bright"}) {
+                const QString name = QString("%1 %2.%3").arg(c.name, frame, f.ending);
+                const bool middle = std::strcmp(frame, "middle") == 0;
+                loader.Enqueue(write(name, f.format, middle ? c.profile : QByteArray()), true);
+                queue.push_back({name, middle ? c.result : AS_SRGB, plain});
+            }
+        }
+    }
+    loader.Load();
+    int toldFiles = 0;
+    for (size_t i = 0; i < queue.size(); ++i) {
+        SCOPED_TRACE(queue[i].name.toStdString());
+        ASSERT_NE(loader.GetBitmap(i), nullptr);
+        EXPECT_FALSE(loader.IsDamaged(i)) << "the pixels are whole";
+        EXPECT_EQ(log.count(queue[i].name + ": " + told, MESSAGE_ERROR), queue[i].result == TOLD ? 1 : 0);
+        toldFiles += queue[i].result == TOLD ? 1 : 0;
+        const testimg::Image16 got = prepared(loader.GetBitmap(i));
+        CImageLoader plain;
+        plain.Enqueue(queue[i].plain, true);
+        plain.Load();
+        const testimg::Image16 expected = prepared(plain.GetBitmap(0));
+        EXPECT_EQ(got.data == expected.data, queue[i].result != CONVERTED) << "read as sRGB numbers";
+    }
+    EXPECT_EQ(log.count(told), toldFiles) << "once for each file";
 }
 
 // A named pipe among the files is refused without being opened, so nothing blocks.

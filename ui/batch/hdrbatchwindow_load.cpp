@@ -10,9 +10,9 @@
 #include "exposureseries.h"
 #include "labelledtext.h"
 #include "modelservices.h"
+#include "pictfile.h"
 #include "psdfile.h"
 #include "regularfile.h"
-#include "shortfile.h"
 
 #include <FreeImage.h>
 
@@ -114,7 +114,7 @@ void HDRBatchLoadThread::run() {
     // a Photoshop or PICT file whose rows do not fit its header would make the library write past its
     // picture
     if (format != FIF_UNKNOWN && (format != FIF_PSD || psdfile::HoldsItsPicture(m_sPath)) &&
-        (format != FIF_PICT || shortfile::PictRowsFitTheirLines(m_sPath)))
+        (format != FIF_PICT || pictfile::RowsUnpackWithinTheirLength(m_sPath)))
         m_pBitmap = FreeImage_Load(format, modelservices::LibraryPath(m_sPath).constData(),
                                    (format == FIF_RAW || format == FIF_JPEG) ? 1 : 0);
     if (Observer observer = s_LoadObserver.load())
