@@ -5,6 +5,7 @@
 #include "filetext.h"
 #include "labelledtext.h"
 #include "modelreport.h"
+#include "namelimit.h"
 #include "project.h"
 #include "projectdata.h"
 #include "regularfile.h"
@@ -65,7 +66,7 @@ constexpr int kSettingsTemporary = 7; // the settings library's ".XXXXXX"
 
 QString besideOf(const QString& path, const QString& ending, int reserve = 0) {
     const QString folder = FolderOf(path), name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    const int limit = safefile::NameLimit(folder) - reserve;
+    const int limit = lumivo::NameLimit(folder) - reserve;
     if (QFile::encodeName(name + ending).size() <= limit)
         return path + ending;
     const QString mark =
@@ -177,7 +178,7 @@ bool Save(const QString& projectPath, bool postProcessing, int saveMode, QString
     const QString folder = FolderOf(projectPath), data = DataFolderOf(projectPath);
     // The project's own names cannot be shortened: one the file system does not take is refused before
     // anything is written, rather than at the last rename after all the writing.
-    const int limit = safefile::NameLimit(folder);
+    const int limit = lumivo::NameLimit(folder);
     for (const QString& name : {projectPath, data})
         if (QFile::encodeName(name.mid(name.lastIndexOf(QLatin1Char('/')) + 1)).size() > limit)
             return fail(cannotCreate(name, ENAMETOOLONG));

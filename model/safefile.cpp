@@ -2,6 +2,8 @@
 // failure (a full disk shows up at any write, at the flush or only at the close) is seen and kept.
 #include "safefile.h"
 
+#include "namelimit.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -43,8 +45,9 @@ bool CReplacingFile::Open() {
     // be written at all. Only the temporary's copy of the name is shortened.
     const QString folder = info.absolutePath();
     const QString suffix = QStringLiteral(".XXXXXX");
-    QByteArray pattern = native(folder + QStringLiteral("/.") +
-                                FittedStem(info.fileName(), "." + suffix, NameLimit(folder)) + suffix);
+    QByteArray pattern =
+        native(folder + QStringLiteral("/.") +
+               FittedStem(info.fileName(), "." + suffix, lumivo::NameLimit(folder)) + suffix);
     m_fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (m_fd < 0) {
         fail(errno);
@@ -170,11 +173,6 @@ bool SyncTree(const QString& folder) {
 
 bool Rename(const QString& from, const QString& to) {
     return std::rename(native(from).constData(), native(to).constData()) == 0;
-}
-
-int NameLimit(const QString& folder) {
-    const long limit = ::pathconf(native(folder).constData(), _PC_NAME_MAX);
-    return limit > 0 ? int(std::min(limit, 4096L)) : 255;
 }
 
 QString FittedStem(const QString& stem, const QString& tail, int limit) {

@@ -53,9 +53,6 @@ bool SyncTree(const QString& folder);
 /// Renames a file or folder in one step (a file of the new name is replaced).
 bool Rename(const QString& from, const QString& to);
 
-/// The longest file name, in bytes of the file-name encoding, that the folder's file system takes (255
-/// where it does not say).
-int NameLimit(const QString& folder);
 /// The stem, shortened at the end where needed, so that stem + tail take at most limit bytes in the
 /// file-name encoding. It is cut between whole characters (a letter keeps its accents); only a first
 /// character longer than the whole room is cut between its code points, so that a stem never vanishes.

@@ -2,9 +2,9 @@
 
 #include "buildform.h"
 #include "mainwindowlink.h"
+#include "namelimit.h"
 #include "regularfile.h"
 #include "filetext.h"
-#include "safefile.h"
 #include "urlopener.h"
 #include "userfolder.h"
 
@@ -72,7 +72,7 @@ void showNameLimit(QFileDialog& dialog, const QString& filter) {
             ending = QLatin1Char('.') + dialog.defaultSuffix();
             name += ending;
         }
-        const int limit = safefile::NameLimit(folder);
+        const int limit = lumivo::NameLimit(folder);
         const bool tooLong = QFile::encodeName(name).size() > limit;
         if (tooLong) {
             const int room = limit - int(QFile::encodeName(ending).size());
