@@ -190,13 +190,24 @@ bool Save(const QString& projectPath, bool postProcessing, int saveMode, QString
     if (!Recover(projectPath))
         return fail(cannotCreate(projectPath));
     const bool hadData = QFileInfo(data).isDir();
+    // Only a project that was there before can be kept: a failure to save under a new name says no more
+    // than that the file could not be created.
+    const bool hadProject = QFileInfo(projectPath).isFile();
+    auto failSaving = [&](const QString& text) {
+        if (!hadProject)
+            return fail(text);
+        const char* kept = QT_TRANSLATE_NOOP(
+            "HDRMainWindow", "Das Projekt wurde nicht gespeichert; das bisherige Projekt bleibt erhalten.");
+        return fail(text + (text.endsWith(QLatin1Char('.')) ? QStringLiteral(" ") : QStringLiteral(". ")) +
+                    trWindow(kept));
+    };
     if (QFileInfo::exists(data) && !hadData)
         return fail(cannotCreate(data, EEXIST)); // a file stands where the data folder belongs
     if (::mkdir(QFile::encodeName(newData).constData(), 0777) != 0) {
         const int reason = errno;
         const QFileInfo where(folder);
-        return fail(where.isDir() && !where.isWritable() ? cannotWriteInto(folder)
-                                                         : cannotCreate(data, reason));
+        return failSaving(where.isDir() && !where.isWritable() ? cannotWriteInto(folder)
+                                                               : cannotCreate(data, reason));
     }
     const CSettlingScope settling(newData, data);
     auto discard = [&] {
@@ -213,7 +224,7 @@ bool Save(const QString& projectPath, bool postProcessing, int saveMode, QString
     if (created < 0) {
         const int reason = errno;
         discard();
-        return fail(cannotCreate(projectPath, reason));
+        return failSaving(cannotCreate(projectPath, reason));
     }
     ::close(created);
     bool written;
@@ -231,19 +242,18 @@ bool Save(const QString& projectPath, bool postProcessing, int saveMode, QString
         settings.sync();
         if (settings.status() != QSettings::NoError || !QFileInfo(staging).isFile()) {
             discard();
-            return fail(cannotCreate(projectPath));
+            return failSaving(cannotCreate(projectPath));
         }
     }
     if (!written) {
         discard();
-        return fail(trWindow(QT_TRANSLATE_NOOP(
-            "HDRMainWindow", "Das Projekt wurde nicht gespeichert; das bisherige Projekt bleibt erhalten.")));
+        return failSaving(cannotCreate(projectPath, IProject::SaveError()));
     }
     // Everything new reaches the disk before the old project is touched.
     if (!safefile::SyncTree(newData) || !safefile::Sync(staging)) {
         const int reason = errno;
         discard();
-        return fail(cannotCreate(projectPath, reason));
+        return failSaving(cannotCreate(projectPath, reason));
     }
     reachPoint("settings written");
     // The switch: renames only. Until the settings file is renamed, an opening goes back to the old
@@ -251,7 +261,7 @@ bool Save(const QString& projectPath, bool postProcessing, int saveMode, QString
     if (hadData && !safefile::Rename(data, oldData)) {
         const int reason = errno;
         discard();
-        return fail(cannotCreate(data, reason));
+        return failSaving(cannotCreate(data, reason));
     }
     reachPoint("old data set aside");
     if (!safefile::Rename(newData, data)) {
@@ -259,7 +269,7 @@ bool Save(const QString& projectPath, bool postProcessing, int saveMode, QString
         if (hadData)
             safefile::Rename(oldData, data);
         discard();
-        return fail(cannotCreate(data, reason));
+        return failSaving(cannotCreate(data, reason));
     }
     reachPoint("new data in place");
     if (!safefile::Rename(staging, projectPath)) {
@@ -268,7 +278,7 @@ bool Save(const QString& projectPath, bool postProcessing, int saveMode, QString
         if (hadData)
             safefile::Rename(oldData, data);
         discard();
-        return fail(cannotCreate(projectPath, reason));
+        return failSaving(cannotCreate(projectPath, reason));
     }
     safefile::Sync(folder);
     reachPoint("project file in place");

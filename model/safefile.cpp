@@ -31,6 +31,37 @@ QByteArray native(const QString& path) { return QFile::encodeName(path); }
 
 void SetWriteFailure(qint64 afterBytes) { s_failAfter.store(afterBytes); }
 
+namespace {
+
+// Writes every byte to the file at `position` on, as far as the test's full disk lets it; false with the
+// system's error number on the first failure.
+bool writeFully(int fd, const char* data, qint64 size, qint64 position, int* error) {
+    qint64 done = 0;
+    while (done < size) {
+        qint64 chunk = size - done;
+        const qint64 limit = s_failAfter.load();
+        if (limit >= 0) { // the test's full disk: what fits is written, then the disk is full
+            const qint64 room = limit - (position + done);
+            if (room <= 0) {
+                *error = errno = ENOSPC;
+                return false;
+            }
+            chunk = std::min(chunk, room);
+        }
+        const ssize_t written = ::write(fd, data + done, size_t(chunk));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            *error = errno ? errno : EIO;
+            return false;
+        }
+        done += written;
+    }
+    return true;
+}
+
+} // namespace
+
 CReplacingFile::CReplacingFile(const QString& target) {
     const QFileInfo info(target);
     m_target = info.isSymLink() ? info.symLinkTarget() : target;
@@ -77,29 +108,12 @@ qint64 CReplacingFile::readData(char* data, qint64 maxSize) {
 }
 
 qint64 CReplacingFile::writeData(const char* data, qint64 maxSize) {
-    qint64 done = 0;
-    while (done < maxSize) {
-        qint64 chunk = maxSize - done;
-        const qint64 limit = s_failAfter.load();
-        if (limit >= 0) { // the test's full disk: what fits is written, then the disk is full
-            const qint64 room = limit - (pos() + done);
-            if (room <= 0) {
-                errno = ENOSPC;
-                fail(ENOSPC);
-                return -1;
-            }
-            chunk = std::min(chunk, room);
-        }
-        const ssize_t written = ::write(m_fd, data + done, size_t(chunk));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            fail(errno);
-            return -1;
-        }
-        done += written;
+    int error = 0;
+    if (!writeFully(m_fd, data, maxSize, pos(), &error)) {
+        fail(error);
+        return -1;
     }
-    return done;
+    return maxSize;
 }
 
 bool CReplacingFile::seek(qint64 pos) {
@@ -152,6 +166,39 @@ bool CReplacingFile::Commit() {
     Sync(QFileInfo(m_target).absolutePath());
     close();
     return true;
+}
+
+CNewFile::CNewFile(const QString& path) : m_path(path) {}
+
+CNewFile::~CNewFile() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+bool CNewFile::Open() {
+    m_fd = ::open(native(m_path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (m_fd < 0)
+        m_error = errno ? errno : EIO;
+    return m_fd >= 0;
+}
+
+bool CNewFile::Write(const char* data, qint64 length) {
+    if (m_fd < 0 || m_error)
+        return false;
+    if (!writeFully(m_fd, data, length, m_written, &m_error))
+        return false;
+    m_written += length;
+    return true;
+}
+
+bool CNewFile::Close() {
+    if (m_fd >= 0) {
+        // Some file systems report a full disk only when the file is closed.
+        if (::close(m_fd) != 0 && !m_error)
+            m_error = errno ? errno : EIO;
+        m_fd = -1;
+    }
+    return m_error == 0;
 }
 
 bool Sync(const QString& path) {
