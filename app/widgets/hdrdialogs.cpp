@@ -26,6 +26,8 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include <cstdio>
+
 namespace {
 HDRMessageBox::DecisionHook s_pDecisionHook = nullptr;
 HDRFileDialog::Hook s_FileDialogHook;
@@ -250,6 +252,9 @@ int HDRMessageBox::exec() {
         m_pDecided = s_pDecisionHook(this);
         return m_pDecided == m_pYesButton && m_pYesButton ? 0 : 1;
     }
+    // The log says what waits for the user: a start held by a question shows so in its start-up log.
+    std::printf("Message box: %s: %s\n", windowTitle().toUtf8().constData(), text().toUtf8().constData());
+    std::fflush(stdout);
     return QMessageBox::exec();
 }
 
