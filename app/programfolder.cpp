@@ -149,8 +149,17 @@ QString recordedProgramFolder() {
     const QByteArray folder = executableFolderBytes();
     if (readsAsText(folder))
         return QCoreApplication::applicationDirPath();
-    const QString link = userFolder() + programFileName() + "-folder";
+    const QString link = programFolderLink();
     return linkTo(folder, link) ? link : QFile::decodeName(folder);
+}
+
+QString programFolderLink() { return userFolder() + programFileName() + "-folder"; }
+
+bool leadsToProgramFolder(const QString& path) {
+    struct stat given = {}, program = {};
+    return ::stat(QFile::encodeName(path).constData(), &given) == 0 &&
+           ::stat(executableFolderBytes().constData(), &program) == 0 && given.st_dev == program.st_dev &&
+           given.st_ino == program.st_ino;
 }
 
 QString installationFolder() {

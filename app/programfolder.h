@@ -30,6 +30,11 @@ QString programFileName();
 /// as text; otherwise a link in the per-user folder named after the executable ("lumivo-folder"), made or
 /// set right at each call. Where something of the user's holds that name, the path as Qt reads it.
 QString recordedProgramFolder();
+/// The per-user link by which recordedProgramFolder records a folder whose path is no valid text.
+QString programFolderLink();
+/// True when the path leads to the running executable's folder (for a folder recorded by
+/// recordedProgramFolder: false where something of the user's held the link's name).
+bool leadsToProgramFolder(const QString& path);
 /// The installation folder, where "settings", "translations", "help", "images" and "textures" lie: the
 /// folder above the executable's folder for the first program, the executable's own folder for the later.
 QString installationFolder();

@@ -100,7 +100,11 @@ QStringList packageOwners(const QString& path, const QString& pattern) {
 
 WindowsRegistryHelper::WindowsRegistryHelper(const QString& executable)
     : m_Executable(executable.isEmpty() ? lumivo::recordedProgramFolder() + '/' + lumivo::programFileName()
-                                        : executable) {}
+                                        : executable),
+      // the running program's folder could not be recorded by text: its path as Qt reads it names a
+      // folder that does not exist
+      m_bNamedByText(!executable.isEmpty() ||
+                     lumivo::leadsToProgramFolder(QFileInfo(m_Executable).absolutePath())) {}
 
 void WindowsRegistryHelper::SetDatabaseTools(const QString& mimeTool, const QString& desktopTool) {
     s_MimeTool = mimeTool;
@@ -182,10 +186,13 @@ void WindowsRegistryHelper::runTool(const QString& tool, const QString& fallback
             note = QStringLiteral("File type registration: %1 failed on %2: %3")
                        .arg(name, folder, QString::fromLocal8Bit(process.readAllStandardError()).trimmed());
     }
-    if (note.isEmpty())
-        return;
-    m_Notes << note;
-    std::printf("%s\n", note.toUtf8().constData());
+    if (!note.isEmpty())
+        this->note(note);
+}
+
+void WindowsRegistryHelper::note(const QString& text) {
+    m_Notes << text;
+    std::printf("%s\n", text.toUtf8().constData());
     std::fflush(stdout);
 }
 
@@ -247,13 +254,20 @@ bool WindowsRegistryHelper::RegisterDocumentType(const QString& documentId, cons
                                          "Categories=Graphics;Photography;\n")
                               .arg(desktopString(name), desktopString(typeName), ExecLine(m_Executable),
                                    desktopString(exeName), mimeType);
-    if (!writeFile(home + "/applications/" + exeName + ".desktop", entry.toUtf8(), &desktopChanged))
+    // A desktop entry is text, and has no way to name a byte that is no valid text: a command naming the
+    // folder as Qt reads it would start nothing.
+    const QString entryPath = home + "/applications/" + exeName + ".desktop";
+    if (!m_bNamedByText)
+        note(QStringLiteral("File type registration: the program's folder %1 has no name of valid text, and "
+                            "%2 is no link to it; %3 not written")
+                 .arg(lumivo::shownPath(lumivo::programFolder()), lumivo::programFolderLink(), entryPath));
+    else if (!writeFile(entryPath, entry.toUtf8(), &desktopChanged))
         return false;
 
     // the databases are rebuilt only after a change, or when they were never built
     if (mimeChanged || !QFile::exists(home + "/mime/mime.cache"))
         runTool(s_MimeTool, QStringLiteral("update-mime-database"), home + "/mime");
-    if (desktopChanged || !QFile::exists(home + "/applications/mimeinfo.cache"))
+    if (m_bNamedByText && (desktopChanged || !QFile::exists(home + "/applications/mimeinfo.cache")))
         runTool(s_DesktopTool, QStringLiteral("update-desktop-database"), home + "/applications");
     return true;
 }

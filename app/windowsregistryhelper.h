@@ -12,7 +12,8 @@ class WindowsRegistryHelper {
     Q_DECLARE_TR_FUNCTIONS(WindowsRegistryHelper)
   public:
     /// The program to register; by default the running executable, by a path of valid text (a desktop
-    /// entry holds text only: see lumivo::recordedProgramFolder).
+    /// entry holds text only: see lumivo::recordedProgramFolder). Where no such path leads to it, the
+    /// registration writes no desktop entry and notes why.
     explicit WindowsRegistryHelper(const QString& executable = QString());
 
     /// Writes the document type (display name, icon, open command), the program's entry and, unless
@@ -23,7 +24,7 @@ class WindowsRegistryHelper {
                               int iconIndex);
 
     /// What the last registration could not do but did not need to (missing or failing database
-    /// programs); each note is also printed to the program's log.
+    /// programs, a desktop entry left unwritten); each note is also printed to the program's log.
     const QStringList& Notes() const { return m_Notes; }
 
     /// The user's data folder: $XDG_DATA_HOME when it is an absolute path, else ~/.local/share.
@@ -42,7 +43,10 @@ class WindowsRegistryHelper {
     /// Writes a file unless it already holds the bytes; false (with the warning shown) on failure.
     bool writeFile(const QString& path, const QByteArray& content, bool* changed);
     void runTool(const QString& tool, const QString& fallback, const QString& folder);
+    /// Keeps the note and prints it to the program's log.
+    void note(const QString& text);
 
     QString m_Executable;
+    bool m_bNamedByText = true;
     QStringList m_Notes;
 };

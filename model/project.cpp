@@ -3,7 +3,8 @@
 IProject* IProject::s_ppPtr[IProject::kSlots] = {};
 bool IProject::s_bSaving = false;
 bool IProject::s_bLoading = false;
-bool IProject::s_bSaveFailed = false;
+std::atomic<bool> IProject::s_bSaveFailed{false};
+std::atomic<int> IProject::s_iSaveError{0};
 
 namespace {
 // Keeps a flag set for the duration of a scope, also when a participant throws.
@@ -38,13 +39,21 @@ bool IProject::IsRegistered() const {
 bool IProject::Save(QSettings& settings, const QString& dataFolder) {
     FlagScope saving(s_bSaving);
     s_bSaveFailed = false;
+    s_iSaveError = 0;
     for (IProject* participant : s_ppPtr)
         if (participant)
             participant->SaveProject(settings, dataFolder);
     return !s_bSaveFailed;
 }
 
-void IProject::MarkSaveFailed() { s_bSaveFailed = true; }
+void IProject::MarkSaveFailed(int error) {
+    s_bSaveFailed = true;
+    int none = 0;
+    if (error)
+        s_iSaveError.compare_exchange_strong(none, error);
+}
+
+int IProject::SaveError() { return s_iSaveError; }
 
 void IProject::Load(QSettings& settings, const QString& dataFolder) {
     FlagScope loading(s_bLoading);

@@ -6,6 +6,8 @@
 #include <QSettings>
 #include <QString>
 
+#include <atomic>
+
 class IProject {
   public:
     static constexpr int kSlots = 8;
@@ -26,8 +28,11 @@ class IProject {
     /// Saves every registered participant, slot 0 to 7; s_bSaving is true meanwhile. False when a
     /// participant said (MarkSaveFailed) that something of its share did not reach the disk.
     static bool Save(QSettings& settings, const QString& dataFolder);
-    /// Called by a participant during Save when a file of its share could not be written.
-    static void MarkSaveFailed();
+    /// Called by a participant during Save when a file of its share could not be written, with the
+    /// system's error number where the system gave one (any thread).
+    static void MarkSaveFailed(int error = 0);
+    /// The system's error number of the first failure of the last Save that gave one (0: none).
+    static int SaveError();
     /// Loads every registered participant, slot 0 to 7; s_bLoading is true meanwhile.
     static void Load(QSettings& settings, const QString& dataFolder);
     /// Whether this participant holds a slot.
@@ -38,5 +43,6 @@ class IProject {
     static bool s_bLoading;
 
   private:
-    static bool s_bSaveFailed;
+    static std::atomic<bool> s_bSaveFailed;
+    static std::atomic<int> s_iSaveError;
 };

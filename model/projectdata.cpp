@@ -10,7 +10,9 @@
 #include "zlibblocks.h"
 #include "regularfile.h"
 #include "modelservices.h"
+#include "project.h"
 #include "projectfile.h"
+#include "safefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,6 +22,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <thread>
@@ -52,20 +55,9 @@ void setMemoryError(QString* error, const QString& path) {
                 QT_TRANSLATE_NOOP("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.")));
 }
 
-// Reads and writes in pieces: a single QFile call is limited to what a signed 64-bit count and the
-// platform's read/write calls take, and pieces keep a failing disk from being noticed late.
+// Reads in pieces: a single QFile call is limited to what a signed 64-bit count and the platform's read
+// calls take, and pieces keep a failing disk from being noticed late.
 constexpr qint64 kPiece = qint64(64) << 20;
-
-bool writeAll(QFile& file, const char* data, uint64_t length) {
-    uint64_t done = 0;
-    while (done < length) {
-        const qint64 piece = qint64(std::min<uint64_t>(length - done, uint64_t(kPiece)));
-        if (file.write(data + done, piece) != piece)
-            return false;
-        done += uint64_t(piece);
-    }
-    return true;
-}
 
 bool readAll(QFile& file, char* data, uint64_t length) {
     uint64_t done = 0;
@@ -248,11 +240,18 @@ bool WriteDataFile(const void* data, uint64_t length, const QString& path, bool 
         setError(error, path, cannotWrite);
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        setError(error, path, cannotWrite);
+    // The system's words for a failure (a full disk, a folder that takes no file) go with the message,
+    // and to the project save in progress, which names them once for the whole project.
+    safefile::CNewFile file(path);
+    const auto failed = [&] {
+        if (error)
+            *error = lumivo::withSystemReason(
+                lumivo::labelled(QFileInfo(path).fileName(), trSeries(cannotWrite)), file.Error());
+        IProject::MarkSaveFailed(file.Error());
         return false;
-    }
+    };
+    if (!file.Open())
+        return failed();
     bool ok;
     if (compressed) {
         // The layout of qCompress: the length in four big-endian bytes, then the zlib stream, deflated in
@@ -261,20 +260,16 @@ bool WriteDataFile(const void* data, uint64_t length, const QString& path, bool 
         const auto put = [&](const char* bytes, uint64_t count) {
             if (digest)
                 digest->Add(bytes, count);
-            return writeAll(file, bytes, count);
+            return file.Write(bytes, qint64(count));
         };
         ok = put(head, 4) && DeflateInBlocks(data, length, level, kDeflateBlockBytes, put);
     } else {
-        ok = writeAll(file, static_cast<const char*>(data), length);
+        ok = file.Write(static_cast<const char*>(data), qint64(length));
         if (digest)
             digest->Add(data, length);
     }
-    ok = ok && file.flush();
-    file.close();
-    ok = ok && file.error() == QFileDevice::NoError;
-    if (!ok)
-        setError(error, path, cannotWrite);
-    return ok;
+    ok = file.Close() && ok;
+    return ok || failed();
 }
 
 bool ReadDataFile(void* data, uint64_t length, const QString& path, bool compressed, QString* error,
@@ -494,20 +489,9 @@ bool SaveSeriesData(QVector<SExposureData>& exposures, const QString& dataFolder
         runner ? runner(count) : runPerExposure(count, [&](int i, QStringList* out) {
             SaveExposureData(exposures[i], i, dataFolder, coding, out);
         });
-    bool ok = true;
-    for (const QStringList& e : errors) {
-        if (e.isEmpty())
-            continue;
-        ok = false;
-        lumivo::Report(
-            kSaveCategory,
-            trSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Dateifehler:")) + QLatin1Char(' ') +
-                trSeries(QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht geschrieben werden")),
-            lumivo::REPORT_ERROR);
-    }
-    // "Projekt gespeichert" is said by the project file once it is in place, not here: the settings and
-    // the switch to the new data are still to come
-    return ok;
+    // Said once for the whole project by the project file, with the system's reason, rather than once
+    // for each exposure here; "Projekt gespeichert" too is said there once the project is in place.
+    return std::all_of(errors.begin(), errors.end(), [](const QStringList& e) { return e.isEmpty(); });
 }
 
 bool LoadSeriesData(QVector<SExposureData>& exposures, const QString& dataFolder, const SDataCoding& coding,

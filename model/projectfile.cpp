@@ -5,6 +5,7 @@
 #include "filetext.h"
 #include "labelledtext.h"
 #include "modelreport.h"
+#include "namelimit.h"
 #include "project.h"
 #include "projectdata.h"
 #include "regularfile.h"
@@ -65,7 +66,7 @@ constexpr int kSettingsTemporary = 7; // the settings library's ".XXXXXX"
 
 QString besideOf(const QString& path, const QString& ending, int reserve = 0) {
     const QString folder = FolderOf(path), name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    const int limit = safefile::NameLimit(folder) - reserve;
+    const int limit = lumivo::NameLimit(folder) - reserve;
     if (QFile::encodeName(name + ending).size() <= limit)
         return path + ending;
     const QString mark =
@@ -177,7 +178,7 @@ bool Save(const QString& projectPath, bool postProcessing, int saveMode, QString
     const QString folder = FolderOf(projectPath), data = DataFolderOf(projectPath);
     // The project's own names cannot be shortened: one the file system does not take is refused before
     // anything is written, rather than at the last rename after all the writing.
-    const int limit = safefile::NameLimit(folder);
+    const int limit = lumivo::NameLimit(folder);
     for (const QString& name : {projectPath, data})
         if (QFile::encodeName(name.mid(name.lastIndexOf(QLatin1Char('/')) + 1)).size() > limit)
             return fail(cannotCreate(name, ENAMETOOLONG));
@@ -189,13 +190,24 @@ bool Save(const QString& projectPath, bool postProcessing, int saveMode, QString
     if (!Recover(projectPath))
         return fail(cannotCreate(projectPath));
     const bool hadData = QFileInfo(data).isDir();
+    // Only a project that was there before can be kept: a failure to save under a new name says no more
+    // than that the file could not be created.
+    const bool hadProject = QFileInfo(projectPath).isFile();
+    auto failSaving = [&](const QString& text) {
+        if (!hadProject)
+            return fail(text);
+        const char* kept = QT_TRANSLATE_NOOP(
+            "HDRMainWindow", "Das Projekt wurde nicht gespeichert; das bisherige Projekt bleibt erhalten.");
+        return fail(text + (text.endsWith(QLatin1Char('.')) ? QStringLiteral(" ") : QStringLiteral(". ")) +
+                    trWindow(kept));
+    };
     if (QFileInfo::exists(data) && !hadData)
         return fail(cannotCreate(data, EEXIST)); // a file stands where the data folder belongs
     if (::mkdir(QFile::encodeName(newData).constData(), 0777) != 0) {
         const int reason = errno;
         const QFileInfo where(folder);
-        return fail(where.isDir() && !where.isWritable() ? cannotWriteInto(folder)
-                                                         : cannotCreate(data, reason));
+        return failSaving(where.isDir() && !where.isWritable() ? cannotWriteInto(folder)
+                                                               : cannotCreate(data, reason));
     }
     const CSettlingScope settling(newData, data);
     auto discard = [&] {
@@ -212,7 +224,7 @@ bool Save(const QString& projectPath, bool postProcessing, int saveMode, QString
     if (created < 0) {
         const int reason = errno;
         discard();
-        return fail(cannotCreate(projectPath, reason));
+        return failSaving(cannotCreate(projectPath, reason));
     }
     ::close(created);
     bool written;
@@ -230,19 +242,18 @@ bool Save(const QString& projectPath, bool postProcessing, int saveMode, QString
         settings.sync();
         if (settings.status() != QSettings::NoError || !QFileInfo(staging).isFile()) {
             discard();
-            return fail(cannotCreate(projectPath));
+            return failSaving(cannotCreate(projectPath));
         }
     }
     if (!written) {
         discard();
-        return fail(trWindow(QT_TRANSLATE_NOOP(
-            "HDRMainWindow", "Das Projekt wurde nicht gespeichert; das bisherige Projekt bleibt erhalten.")));
+        return failSaving(cannotCreate(projectPath, IProject::SaveError()));
     }
     // Everything new reaches the disk before the old project is touched.
     if (!safefile::SyncTree(newData) || !safefile::Sync(staging)) {
         const int reason = errno;
         discard();
-        return fail(cannotCreate(projectPath, reason));
+        return failSaving(cannotCreate(projectPath, reason));
     }
     reachPoint("settings written");
     // The switch: renames only. Until the settings file is renamed, an opening goes back to the old
@@ -250,7 +261,7 @@ bool Save(const QString& projectPath, bool postProcessing, int saveMode, QString
     if (hadData && !safefile::Rename(data, oldData)) {
         const int reason = errno;
         discard();
-        return fail(cannotCreate(data, reason));
+        return failSaving(cannotCreate(data, reason));
     }
     reachPoint("old data set aside");
     if (!safefile::Rename(newData, data)) {
@@ -258,7 +269,7 @@ bool Save(const QString& projectPath, bool postProcessing, int saveMode, QString
         if (hadData)
             safefile::Rename(oldData, data);
         discard();
-        return fail(cannotCreate(data, reason));
+        return failSaving(cannotCreate(data, reason));
     }
     reachPoint("new data in place");
     if (!safefile::Rename(staging, projectPath)) {
@@ -267,7 +278,7 @@ bool Save(const QString& projectPath, bool postProcessing, int saveMode, QString
         if (hadData)
             safefile::Rename(oldData, data);
         discard();
-        return fail(cannotCreate(projectPath, reason));
+        return failSaving(cannotCreate(projectPath, reason));
     }
     safefile::Sync(folder);
     reachPoint("project file in place");

@@ -2,6 +2,8 @@
 // failure (a full disk shows up at any write, at the flush or only at the close) is seen and kept.
 #include "safefile.h"
 
+#include "namelimit.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +31,37 @@ QByteArray native(const QString& path) { return QFile::encodeName(path); }
 
 void SetWriteFailure(qint64 afterBytes) { s_failAfter.store(afterBytes); }
 
+namespace {
+
+// Writes every byte to the file at `position` on, as far as the test's full disk lets it; false with the
+// system's error number on the first failure.
+bool writeFully(int fd, const char* data, qint64 size, qint64 position, int* error) {
+    qint64 done = 0;
+    while (done < size) {
+        qint64 chunk = size - done;
+        const qint64 limit = s_failAfter.load();
+        if (limit >= 0) { // the test's full disk: what fits is written, then the disk is full
+            const qint64 room = limit - (position + done);
+            if (room <= 0) {
+                *error = errno = ENOSPC;
+                return false;
+            }
+            chunk = std::min(chunk, room);
+        }
+        const ssize_t written = ::write(fd, data + done, size_t(chunk));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            *error = errno ? errno : EIO;
+            return false;
+        }
+        done += written;
+    }
+    return true;
+}
+
+} // namespace
+
 CReplacingFile::CReplacingFile(const QString& target) {
     const QFileInfo info(target);
     m_target = info.isSymLink() ? info.symLinkTarget() : target;
@@ -43,8 +76,9 @@ bool CReplacingFile::Open() {
     // be written at all. Only the temporary's copy of the name is shortened.
     const QString folder = info.absolutePath();
     const QString suffix = QStringLiteral(".XXXXXX");
-    QByteArray pattern = native(folder + QStringLiteral("/.") +
-                                FittedStem(info.fileName(), "." + suffix, NameLimit(folder)) + suffix);
+    QByteArray pattern =
+        native(folder + QStringLiteral("/.") +
+               FittedStem(info.fileName(), "." + suffix, lumivo::NameLimit(folder)) + suffix);
     m_fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (m_fd < 0) {
         fail(errno);
@@ -74,29 +108,12 @@ qint64 CReplacingFile::readData(char* data, qint64 maxSize) {
 }
 
 qint64 CReplacingFile::writeData(const char* data, qint64 maxSize) {
-    qint64 done = 0;
-    while (done < maxSize) {
-        qint64 chunk = maxSize - done;
-        const qint64 limit = s_failAfter.load();
-        if (limit >= 0) { // the test's full disk: what fits is written, then the disk is full
-            const qint64 room = limit - (pos() + done);
-            if (room <= 0) {
-                errno = ENOSPC;
-                fail(ENOSPC);
-                return -1;
-            }
-            chunk = std::min(chunk, room);
-        }
-        const ssize_t written = ::write(m_fd, data + done, size_t(chunk));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            fail(errno);
-            return -1;
-        }
-        done += written;
+    int error = 0;
+    if (!writeFully(m_fd, data, maxSize, pos(), &error)) {
+        fail(error);
+        return -1;
     }
-    return done;
+    return maxSize;
 }
 
 bool CReplacingFile::seek(qint64 pos) {
@@ -151,6 +168,39 @@ bool CReplacingFile::Commit() {
     return true;
 }
 
+CNewFile::CNewFile(const QString& path) : m_path(path) {}
+
+CNewFile::~CNewFile() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+bool CNewFile::Open() {
+    m_fd = ::open(native(m_path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (m_fd < 0)
+        m_error = errno ? errno : EIO;
+    return m_fd >= 0;
+}
+
+bool CNewFile::Write(const char* data, qint64 length) {
+    if (m_fd < 0 || m_error)
+        return false;
+    if (!writeFully(m_fd, data, length, m_written, &m_error))
+        return false;
+    m_written += length;
+    return true;
+}
+
+bool CNewFile::Close() {
+    if (m_fd >= 0) {
+        // Some file systems report a full disk only when the file is closed.
+        if (::close(m_fd) != 0 && !m_error)
+            m_error = errno ? errno : EIO;
+        m_fd = -1;
+    }
+    return m_error == 0;
+}
+
 bool Sync(const QString& path) {
     const int fd = ::open(native(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
@@ -170,11 +220,6 @@ bool SyncTree(const QString& folder) {
 
 bool Rename(const QString& from, const QString& to) {
     return std::rename(native(from).constData(), native(to).constData()) == 0;
-}
-
-int NameLimit(const QString& folder) {
-    const long limit = ::pathconf(native(folder).constData(), _PC_NAME_MAX);
-    return limit > 0 ? int(std::min(limit, 4096L)) : 255;
 }
 
 QString FittedStem(const QString& stem, const QString& tail, int limit) {

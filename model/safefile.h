@@ -46,6 +46,32 @@ class CReplacingFile : public QIODevice {
     bool m_committed = false;
 };
 
+/// A file written in place where nothing of the user's can stand (a folder the program is filling): plain
+/// system calls, the first failure kept with the system's error number, and the test's full disk of
+/// SetWriteFailure honoured as for a replacing file.
+class CNewFile {
+  public:
+    explicit CNewFile(const QString& path);
+    ~CNewFile();
+    CNewFile(const CNewFile&) = delete;
+    CNewFile& operator=(const CNewFile&) = delete;
+
+    /// Creates the file, or empties the one of that name; false when the folder refuses it.
+    bool Open();
+    /// Appends the bytes; false when this or an earlier write failed.
+    bool Write(const char* data, qint64 length);
+    /// Closes the file; false when anything on the way failed (the close included).
+    bool Close();
+    /// The system's error number of the first failure (0: none).
+    int Error() const { return m_error; }
+
+  private:
+    QString m_path;
+    int m_fd = -1;
+    int m_error = 0;
+    qint64 m_written = 0;
+};
+
 /// Flushes a file's or a folder's data and entries to the disk; false when the system reports a failure.
 bool Sync(const QString& path);
 /// Syncs every file and folder below a folder, and the folder itself; false at the first failure.
@@ -53,17 +79,14 @@ bool SyncTree(const QString& folder);
 /// Renames a file or folder in one step (a file of the new name is replaced).
 bool Rename(const QString& from, const QString& to);
 
-/// The longest file name, in bytes of the file-name encoding, that the folder's file system takes (255
-/// where it does not say).
-int NameLimit(const QString& folder);
 /// The stem, shortened at the end where needed, so that stem + tail take at most limit bytes in the
 /// file-name encoding. It is cut between whole characters (a letter keeps its accents); only a first
 /// character longer than the whole room is cut between its code points, so that a stem never vanishes.
 /// The tail is not part of the result. Empty only when not even one code point fits beside the tail.
 QString FittedStem(const QString& stem, const QString& tail, int limit);
 
-/// Test hook: the writes of a replacing file fail as on a full disk (ENOSPC) once the file has reached
-/// this many bytes (below 0: never).
+/// Test hook: the writes of a replacing or a new file fail as on a full disk (ENOSPC) once the file has
+/// reached this many bytes (below 0: never).
 void SetWriteFailure(qint64 afterBytes);
 
 } // namespace safefile

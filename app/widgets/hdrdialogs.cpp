@@ -2,9 +2,9 @@
 
 #include "buildform.h"
 #include "mainwindowlink.h"
+#include "namelimit.h"
 #include "regularfile.h"
 #include "filetext.h"
-#include "safefile.h"
 #include "urlopener.h"
 #include "userfolder.h"
 
@@ -29,6 +29,8 @@
 #include <QStyleOptionViewItem>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <cstdio>
 
 namespace {
 HDRMessageBox::DecisionHook s_pDecisionHook = nullptr;
@@ -76,7 +78,7 @@ void showNameLimit(QFileDialog& dialog, const QString& filter) {
             ending = QLatin1Char('.') + dialog.defaultSuffix();
             name += ending;
         }
-        const int limit = safefile::NameLimit(folder);
+        const int limit = lumivo::NameLimit(folder);
         const bool tooLong = QFile::encodeName(name).size() > limit;
         if (tooLong) {
             const int room = limit - int(QFile::encodeName(ending).size());
@@ -420,6 +422,9 @@ int HDRMessageBox::exec() {
         m_pDecided = s_pDecisionHook(this);
         return m_pDecided == m_pYesButton && m_pYesButton ? 0 : 1;
     }
+    // The log says what waits for the user: a start held by a question shows so in its start-up log.
+    std::printf("Message box: %s: %s\n", windowTitle().toUtf8().constData(), text().toUtf8().constData());
+    std::fflush(stdout);
     return QMessageBox::exec();
 }
 

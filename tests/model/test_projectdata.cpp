@@ -16,6 +16,8 @@
 
 #include <zlib.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -299,14 +301,16 @@ TEST_F(ProjectDataTest, WriteErrorsAreReportedAndNothingClaimsSuccess) {
     writeFile(dir.filePath("plain"), "x");
     EXPECT_FALSE(pd::SaveSeriesData(d, dir.filePath("plain"), pd::CurrentDataCoding(8)));
     EXPECT_FALSE(posted("Projekt gespeichert"));
-    EXPECT_TRUE(posted("Dateifehler: Eine Datei konnte nicht geschrieben werden"));
+    // said once, for the whole project, by the project save that called it
+    EXPECT_FALSE(posted("Dateifehler"));
     EXPECT_LE(testimg::maxAbsDiff(e[0].picture, Exposure(8, 8, 6).picture), 1); // decoded again
     // A full disk: every write fails after the open.
     QString error;
     if (QFile::exists("/dev/full")) {
         EXPECT_FALSE(pd::WriteDataFile(e[0].picture.data.data(), 384, "/dev/full", false, 1, &error));
         EXPECT_FALSE(pd::WriteDataFile(e[0].picture.data.data(), 384, "/dev/full", true, 1, &error));
-        EXPECT_TRUE(error.contains("Eine Datei konnte nicht geschrieben werden"));
+        EXPECT_EQ(error, "full: Eine Datei konnte nicht geschrieben werden: " +
+                             QString::fromLocal8Bit(std::strerror(ENOSPC)));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "qtprinters.h"
 
+#include "buildform.h"
+
 #include <QByteArray>
 #include <QDebug>
 #include <QString>
@@ -31,4 +33,8 @@ void PrintTo(const QVariant& value, std::ostream* out) {
     QString shown;
     QDebug(&shown).nospace() << value;
     *out << shown.toStdString();
+}
+
+void lumivo::PrintTo(BuildForm form, std::ostream* out) {
+    *out << (form == BuildForm::Later ? "Later" : "Vantrel");
 }

@@ -10,6 +10,9 @@
 #include "safefile.h"
 #include "shown_texts.h"
 
+#include <QDirIterator>
+#include <QMap>
+
 #include <cerrno>
 #include <cstring>
 
@@ -22,12 +25,14 @@ struct SWords {
     const char* notCreated;
     const char* kept;
     const char* notSaved;
+    const char* projectKept;
 };
 const SWords kLanguages[] = {
     {"en_GB", "File error:", "could not be created", "The file that was already there is unchanged.",
-     "The file could not be saved"},
+     "The file could not be saved", "The project was not saved; the previous project is kept."},
     {"de_DE", "Dateifehler:", "konnte nicht erstellt werden", "Die Datei, die schon da war, ist unverändert.",
-     "Die Datei konnte nicht gespeichert werden"},
+     "Die Datei konnte nicht gespeichert werden",
+     "Das Projekt wurde nicht gespeichert; das bisherige Projekt bleibt erhalten."},
 };
 
 // The system's own words for a full disk, in whatever language the system speaks them.
@@ -40,6 +45,37 @@ class FullDiskTest : public batchtest::BatchTest {
         batchtest::BatchTest::TearDown();
         QFile::remove(lumivo::userFolder() + "language.ini");
         uitest::startOptions("en_GB"); // the English texts the other window tests expect
+    }
+    /// The program in the language, with a bracket opened and changed.
+    void openInLanguage(const SWords& words) {
+        QFile::remove(lumivo::userFolder() + "language.ini");
+        uitest::startOptions(words.locale);
+        openModified(writeBracket(QString("bracket_%1").arg(words.locale), 320, 240));
+        ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
+    }
+    /// The window closed, and what it reported forgotten.
+    void closeWindow() {
+        m_pWindow.reset();
+        std::lock_guard<std::mutex> guard(m_reports.lock);
+        m_reports.shown.clear();
+    }
+    /// "Projekt speichern unter..." as the user gives the name in the dialog.
+    void saveProjectAs(const QString& path) {
+        HDRFileDialog::SetHook([path](SFileDialogRequest& request) {
+            return request.kind == SFileDialogRequest::SAVE_FILE ? QStringList{path} : QStringList();
+        });
+        m_pWindow->saveProjectAsAct->trigger();
+        HDRFileDialog::SetHook(nullptr);
+    }
+    /// Every file of a project and its data folder, by name, with its bytes.
+    static QMap<QString, QByteArray> projectFiles(const QString& folder) {
+        QMap<QString, QByteArray> files;
+        QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            files.insert(QDir(folder).relativeFilePath(path), bytesOf(path));
+        }
+        return files;
     }
     static QByteArray bytesOf(const QString& path) {
         QFile file(path);
@@ -65,10 +101,7 @@ TEST_P(FullDiskTest, TheProgressWindowNamesTheFullDiskAndTheOldFileIsKept) {
     int n = 0;
     for (const SWords& words : kLanguages) {
         SCOPED_TRACE(words.locale);
-        QFile::remove(lumivo::userFolder() + "language.ini");
-        uitest::startOptions(words.locale);
-        openModified(writeBracket(QString("bracket_%1").arg(words.locale), 320, 240));
-        ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
+        ASSERT_NO_FATAL_FAILURE(openInLanguage(words));
 
         // "save result" over a good older file of each format
         const QString results = m_dir.filePath(QString("results_%1").arg(words.locale));
@@ -140,11 +173,57 @@ TEST_P(FullDiskTest, TheProgressWindowNamesTheFullDiskAndTheOldFileIsKept) {
             EXPECT_TRUE(log.contains(line)) << log.toStdString() << "\nexpected: " << line.toStdString();
             EXPECT_TRUE(QDir(target).entryList(QDir::Files | QDir::Hidden).isEmpty());
         }
-        m_pWindow.reset();
-        {
-            std::lock_guard<std::mutex> guard(m_reports.lock);
-            m_reports.shown.clear();
+        closeWindow();
+    }
+}
+
+// "Save project as" onto a full disk, over the project of that name and under a new name: the progress
+// window names the project and the system's reason once; "the previous project is kept" only where there
+// was one, and that project keeps every byte and opens again.
+TEST_P(FullDiskTest, AProjectSaveNamesTheFullDiskOnceAndKeepsOnlyAProjectThatWasThere) {
+    for (const SWords& words : kLanguages) {
+        SCOPED_TRACE(words.locale);
+        ASSERT_NO_FATAL_FAILURE(openInLanguage(words));
+        const int exposures = int(m_pWindow->ExposureSeries()->Exposures().size());
+        const QString folder = m_dir.filePath(QString("projects_%1").arg(words.locale));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString old = folder + "/Hafen.hdrLumivo", fresh = folder + "/Leuchtturm.hdrLumivo";
+        saveProjectAs(old); // with room on the disk
+        const QMap<QString, QByteArray> before = projectFiles(folder);
+        ASSERT_TRUE(before.contains("Hafen.hdrLumivo"));
+        ASSERT_GT(before.size(), exposures) << "the data folder holds the exposures";
+
+        struct SCase {
+            const char* name;
+            QString path;
+            bool hadProject;
+        };
+        for (const SCase& c : {SCase{"over the old project", old, true}, SCase{"new name", fresh, false}}) {
+            SCOPED_TRACE(c.name);
+            uitest::ProgressLogWatch watch;
+            watch.GrabNextAs(
+                shot(QString("full_disk_project_%1_%2").arg(c.hadProject ? "old" : "new", words.locale)));
+            safefile::SetWriteFailure(100);
+            saveProjectAs(c.path);
+            safefile::SetWriteFailure(-1);
+            const QString log = theLog(watch);
+            const QString named =
+                QString("%1 %2 %3: %4").arg(words.fileError, c.path, words.notCreated, noSpace());
+            const QString line = c.hadProject ? QString("%1. %2").arg(named, words.projectKept) : named;
+            EXPECT_TRUE(log.contains(line)) << log.toStdString() << "\nexpected: " << line.toStdString();
+            EXPECT_EQ(log.count(words.fileError), 1) << "said once:\n" << log.toStdString();
+            EXPECT_EQ(log.contains(words.projectKept), c.hadProject) << log.toStdString();
+            EXPECT_EQ(projectFiles(folder), before) << "the old project keeps every byte, nothing is added";
         }
+        // the old project opens as it was saved
+        m_pWindow.reset();
+        open();
+        HDRFileDialog::SetHook([old](SFileDialogRequest&) { return QStringList{old}; });
+        m_pWindow->openProjectAct->trigger();
+        HDRFileDialog::SetHook(nullptr);
+        ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
+        EXPECT_EQ(int(m_pWindow->ExposureSeries()->Exposures().size()), exposures);
+        closeWindow();
     }
 }
 

@@ -6,13 +6,17 @@
 #include "hdraboutwindow.h"
 #include "hdrstatistic.h"
 #include "hdrstatisticwindow.h"
+#include "labelledtext.h"
 
 #include <QMenu>
+#include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 #include <QTextBrowser>
 
+#include <limits>
 #include <thread>
 
 using uitest::DocumentTest;
@@ -55,7 +59,7 @@ TEST_P(InfoWindowsTest, StatisticsPageShowsTheCounters) {
           {"m_iExposureSeriesLoaded", 2},
           {"m_iLargestImageLoaded", 24000000},
           {"m_iHighestPPCalcTime", 999},
-          {"m_iUndoSaved", -3},
+          {"m_iUndoSaved", 3},
           {"m_iPresetRenamed", 4}});
     open();
     // Both actions sit in the Information menu, where a user finds them.
@@ -65,11 +69,10 @@ TEST_P(InfoWindowsTest, StatisticsPageShowsTheCounters) {
 
     HDRStatistic* store = m_pWindow->Statistic();
     const QString& html = store->CreateText();
-    // The average stands right behind its label, right-aligned in six places; the other fractions behind
-    // a colon.
+    // Every fraction stands behind its label's colon, right-aligned in six places where it asks for that.
     EXPECT_TRUE(html.contains(QCoreApplication::translate(
                                   "Statistic", "Durchschnittliche Anzahl Bilddateien pro Belichtungsreihe") +
-                              "  3.50<br/>"))
+                              ":   3.50<br/>"))
         << qPrintable(html);
     EXPECT_TRUE(
         html.contains(QCoreApplication::translate("Statistic", "Größte geladene Bilddatei (in Megapixel)") +
@@ -77,7 +80,7 @@ TEST_P(InfoWindowsTest, StatisticsPageShowsTheCounters) {
     EXPECT_TRUE(html.contains(
         QCoreApplication::translate("Statistic", "Aufwendigste Berechnung (in Sekunden)") + ": 1.00<br/>"));
     EXPECT_TRUE(html.contains(
-        QCoreApplication::translate("Statistic", "Gesicherte Wiederherstellungspunkte") + ": -3<br/>"));
+        QCoreApplication::translate("Statistic", "Gesicherte Wiederherstellungspunkte") + ": 3<br/>"));
     EXPECT_TRUE(
         html.contains(QCoreApplication::translate("Statistic", "Voreinstellungen umbenannt") + ": 4<br/>"));
     EXPECT_TRUE(html.startsWith("<center><font size=\"5\">"));
@@ -94,6 +97,61 @@ TEST_P(InfoWindowsTest, StatisticsPageShowsTheCounters) {
     EXPECT_TRUE(after.contains(QCoreApplication::translate("Statistic", "About Fenster angezeigt") + ": 5"));
     EXPECT_FALSE(
         before.contains(QCoreApplication::translate("Statistic", "About Fenster angezeigt") + ": 5"));
+}
+
+// The counts as the statistics file may hold them after years of use, or after an editor or another
+// program had it: the largest count the file takes stays there when raised, a count below zero or one that
+// is no number counts from 0, and every line shows its number behind its label's ": ".
+TEST_P(InfoWindowsTest, CountsNeitherWrapNorGoBelowZero) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    struct SCase {
+        const char* key;
+        QVariant stored;
+        int raise; // after the start, as the program raises it (0: not raised)
+        const char* label;
+        QString shown; // behind the label's ": "
+        int kept;      // the count then held, and written back
+    };
+    const QString largest = QLocale(QLocale::English).toString(double(kLargest), 'f', 2);
+    const SCase cases[] = {
+        // raised by the start itself
+        {"m_iProgramStarted", kLargest, 0, "Programmstarts", QString::number(kLargest), kLargest},
+        {"m_iImagesSaved", kLargest, 1, "Ergebnisbilder gespeichert", QString::number(kLargest), kLargest},
+        {"m_iProjectsSaved", -4, 0, "Neue Projekte angelegt", "0", 0},
+        {"m_iUndoSaved", std::numeric_limits<int>::min(), 1, "Gesicherte Wiederherstellungspunkte", "1", 1},
+        {"m_iHighestPPCalcTime", -1000, 0, "Aufwendigste Berechnung (in Sekunden)", "0.00", 0},
+        {"m_iProjectsLoaded", "viele", 0, "Bestehende Projekte eingeladen", "0", 0},
+        {"m_iExifViewed", "12abc", 2, "EXIF-Informationen geöffnet", "2", 2},
+        {"m_iHelpOpened", "4294967296", 0, "Hilfe geöffnet", "0", 0},
+        {"m_iExposureSeriesImagesLoaded", kLargest, 0, "In Belichtungsreihen geladene Bilddateien",
+         QString::number(kLargest), kLargest},
+        {"m_iExposureSeriesLoaded", 1, 0, "Belichtungsreihen eingeladen", "1", 1},
+        {"m_iExposureSeriesLoaded", 1, 0, "Durchschnittliche Anzahl Bilddateien pro Belichtungsreihe",
+         largest, 1},
+    };
+    for (const SCase& c : cases)
+        seed({{c.key, c.stored}});
+    open();
+    HDRStatistic* store = m_pWindow->Statistic();
+    for (const SCase& c : cases)
+        if (c.raise)
+            store->HandleValue(c.key, c.raise);
+    const QString page = shownPage("statistic_extremes_" + formName());
+    const QSettings file(statisticFile(), QSettings::IniFormat);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString line = lumivo::labelled(QCoreApplication::translate("Statistic", c.label), c.shown);
+        EXPECT_TRUE(
+            page.contains(QRegularExpression("(^|\\n)" + QRegularExpression::escape(line) + "(\\n|$)")))
+            << "expected: " << qPrintable(line) << "\n"
+            << qPrintable(page);
+        EXPECT_EQ(store->Value(c.key), c.kept);
+        EXPECT_EQ(file.value(c.key).toInt(), c.kept);
+    }
+    EXPECT_FALSE(page.contains(QRegularExpression("-\\d"))) << "no count below zero:\n" << qPrintable(page);
+    // Below zero is not reached by taking away either.
+    store->HandleValue("m_iProjectsSaved", -5);
+    EXPECT_EQ(store->Value("m_iProjectsSaved"), 0);
 }
 
 TEST_P(InfoWindowsTest, AverageLineNeedsALoadedSeries) {

@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QSet>
 #include <QSplashScreen>
@@ -33,6 +34,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -350,6 +352,8 @@ QString s_LauncherShot;
 // Every wait on a launcher ends when it has ended; this bound only keeps a hung one from holding the test
 // for ever.
 constexpr int kLauncherGuardMs = 300000;
+// The longest a command that starts a launcher may take to give the window back.
+constexpr qint64 kAtOnceMs = 100;
 } // namespace
 
 // F1, the home page and a link of the information dock go to the desktop's launcher "xdg-open", a real
@@ -428,9 +432,20 @@ TEST_P(MainWindowLookTest, TheDesktopLaunchersAnswerIsRead) {
     HDRInfoDockWidget* info = w->m_pInfoDockWidget;
     info->setFloating(true);
     info->UpdateText("<p><a href=\"" + link.toHtmlEscaped() + "\">Hilfe</a></p>");
+    // Each command gives the window back at once, however long the launcher it started runs: the time
+    // of the one call that hands the request on is held to a bound far below the launchers' own.
+    const auto atOnce = [](const char* what, const std::function<void()>& command) {
+        QElapsedTimer clock;
+        clock.start();
+        command();
+        EXPECT_LT(clock.elapsed(), kAtOnceMs) << what << " held the window";
+    };
+    const auto pressF1 = [&] { atOnce("F1", [&] { QTest::keyClick(w, Qt::Key_F1); }); };
+    const auto openTheHomepage = [&] { atOnce("the home page", [&] { w->homepageAct->trigger(); }); };
     const auto clickTheLink = [&] {
         info->show();
-        EXPECT_TRUE(uitest::clickLink(info->findChild<QTextBrowser*>(), link));
+        QTextBrowser* browser = info->findChild<QTextBrowser*>();
+        atOnce("the link", [&] { EXPECT_TRUE(uitest::clickLink(browser, link)); });
         info->hide();
     };
 
@@ -460,8 +475,8 @@ TEST_P(MainWindowLookTest, TheDesktopLaunchersAnswerIsRead) {
         s_LauncherBoxes.clear();
         // the photographer is back in the window once the last message is closed
         QApplication::setActiveWindow(w);
-        QTest::keyClick(w, Qt::Key_F1);
-        w->homepageAct->trigger();
+        pressF1();
+        openTheHomepage();
         clickTheLink();
         ASSERT_TRUE(launchersEnd());
         EXPECT_EQ(handedSorted(), allHanded);
@@ -476,11 +491,11 @@ TEST_P(MainWindowLookTest, TheDesktopLaunchersAnswerIsRead) {
     bool returned = false;
     bool reentered = false;
     QTimer::singleShot(0, w, [&] { reentered = !returned; });
-    QTest::keyClick(w, Qt::Key_F1);
+    pressF1();
     returned = true;
     const int helps = w->Statistic()->Value("m_iHelpOpened");
-    QTest::keyClick(w, Qt::Key_F1);
-    QTest::keyClick(w, Qt::Key_F1);
+    pressF1();
+    pressF1();
     EXPECT_EQ(w->Statistic()->Value("m_iHelpOpened"), helps + 2) << "each press is taken while it runs";
     clickTheLink();
     EXPECT_EQ(lumivo::launchersRunning(), 2) << "one for the help, pressed three times, one for the link";

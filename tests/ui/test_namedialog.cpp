@@ -4,6 +4,7 @@
 // room that leaves before the ending. A name that fits shows no such line.
 #include "views_fixture.h"
 
+#include "namelimit.h"
 #include "safefile.h"
 #include "shown_texts.h"
 
@@ -105,7 +106,7 @@ TEST_P(NameDialogTest, ANameTooLongForTheFolderIsExplainedUnderTheNameField) {
               SDialog{m_pWindow->saveResultImageAct, ".jpg", "save_result_name_too_long"}}) {
             SCOPED_TRACE(d.ending.toStdString());
             // the folder's limit is read when the dialog shows it; 255 on the usual file systems
-            const int limit = safefile::NameLimit(QDir::homePath());
+            const int limit = lumivo::NameLimit(QDir::homePath());
             const int room = limit - int(d.ending.size());
             const QString fits = QString(room, 'a'), tooLong = QString(room + 1, 'a'),
                           typedEnding = QString(room - 4, 'a') + d.ending + "x",
@@ -115,7 +116,7 @@ TEST_P(NameDialogTest, ANameTooLongForTheFolderIsExplainedUnderTheNameField) {
                 typeInto(d.action, {tooLong, fits, typedEnding, accents},
                          QString("%1_%2_%3").arg(d.shot, language.locale, formName()), &folder);
             ASSERT_EQ(seen.size(), 4u);
-            ASSERT_EQ(safefile::NameLimit(folder), limit) << folder.toStdString();
+            ASSERT_EQ(lumivo::NameLimit(folder), limit) << folder.toStdString();
             const QString hint =
                 QString(language.withEnding).arg(QString::number(limit), d.ending, QString::number(room));
             // one byte too many: the button is greyed out, and the line under the name says why

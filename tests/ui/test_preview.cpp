@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
 
 using uitest::DocumentTest;
 
@@ -256,6 +257,54 @@ TEST_P(PreviewTest, StatusBarNamesTheFullSizeAndThePointInFullResolution) {
     }
     // written by the test: no ISO value and no camera model
     EXPECT_TRUE(p->m_pMetaLabel->text().isEmpty());
+}
+
+// The status bar of a small window, filled by the pointer over the picture as the user moves it: its
+// fields lie side by side within the bar, never over one another, and the pointer's position and its
+// caption are read whole; the picture's own fields give way.
+TEST_P(PreviewTest, StatusBarFieldsStayApartInASmallWindow) {
+    const QStringList paths = writeBracket("Abendstimmung am Hafen von Warnemünde", 1000, 600);
+    HDRImagePreview* p = preview();
+    m_pWindow->loadExposureLatitude(paths);
+    ASSERT_NE(m_pWindow->m_pExposureSeries, nullptr);
+    QWidget* bar = p->findChild<QWidget*>("m_pStatusBar");
+    ASSERT_NE(bar, nullptr);
+    const QList<QLabel*> fields = {p->m_pSizeLabel,     p->m_pMetaLabel,  p->m_pPositionCaption,
+                                   p->m_pPositionLabel, p->m_pRedLabel,   p->m_pGreenLabel,
+                                   p->m_pBlueLabel,     p->m_pSwatchLabel};
+    for (const QSize size : {QSize(1000, 700), m_pWindow->minimumSizeHint()}) {
+        SCOPED_TRACE(QString("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        m_pWindow->resize(size);
+        QApplication::processEvents();
+        QWidget* picture = p->m_pPreviewLabel;
+        ASSERT_TRUE(picture->isVisible());
+        const QPoint over = picture->mapTo(m_pWindow.get(), picture->rect().center());
+        QTest::mouseMove(m_pWindow->windowHandle(), over);
+        QApplication::processEvents();
+        ASSERT_FALSE(p->m_pPositionLabel->text().isEmpty()) << "the pointer is over the picture";
+        ASSERT_FALSE(p->m_pSizeLabel->text().isEmpty());
+        apptest::saveScreenshot(
+            m_pWindow.get(),
+            QString("status_bar_%1x%2_%3").arg(size.width()).arg(size.height()).arg(formName()));
+        for (int i = 0; i < fields.size(); ++i) {
+            const QLabel* a = fields[i];
+            if (a->text().isEmpty() && a != p->m_pSwatchLabel)
+                continue;
+            EXPECT_TRUE(bar->rect().contains(a->geometry()))
+                << a->objectName().toStdString() << " lies outside the bar";
+            for (int j = i + 1; j < fields.size(); ++j) {
+                const QLabel* b = fields[j];
+                if (b->text().isEmpty() && b != p->m_pSwatchLabel)
+                    continue;
+                EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                    << a->objectName().toStdString() << " and " << b->objectName().toStdString()
+                    << " overlap";
+            }
+        }
+        for (const QLabel* whole : {p->m_pPositionCaption, p->m_pPositionLabel})
+            EXPECT_GE(whole->contentsRect().width(), whole->fontMetrics().horizontalAdvance(whole->text()))
+                << whole->objectName().toStdString() << " is cut: " << whole->text().toStdString();
+    }
 }
 
 TEST_P(PreviewTest, GeometryButtonsTurnTheSeriesAndTheirBarStateIsKept) {

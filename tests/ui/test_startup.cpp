@@ -22,6 +22,7 @@
 #include <climits>
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include <sys/stat.h>
@@ -35,6 +36,9 @@ struct SForm {
     int minor;
     int build;
 };
+
+/// The form by its name where a failed case names its parameter.
+void PrintTo(const SForm& form, std::ostream* out) { *out << form.name; }
 
 const SForm FORMS[] = {{"Vantrel", LUMIVO_EXE_VANTREL, 25, 2033}, {"Later", LUMIVO_EXE_LATER, 26, 2132}};
 
@@ -85,20 +89,41 @@ class StartupTest : public ::testing::TestWithParam<SForm> {
     /// Waits until the start is over and returns the start-up log when it ends with "Starting..." (the
     /// window exists then), else nothing. The start is over once the log says so, once the program has
     /// written its start time on its standard output (whatever the log holds then: a start that went wrong
-    /// fails at once rather than at the guard), or once it has ended. The output stays unread.
+    /// fails at once rather than at the guard), once a message box waits for an answer (it logs itself
+    /// before it waits, and nobody answers it here), or once it has ended. The output stays unread.
     QString waitForStart(QProcess& process) const {
         const auto log = [this] {
             QFile file(userFile("startup.log"));
             return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
         };
+        const auto held = [&] { return heldByABox(process, log()); };
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < kHangGuardMs && !log().endsWith("Starting...\n") &&
-               !process.peek(process.bytesAvailable()).contains("Startup-Time: ") &&
+               !process.peek(process.bytesAvailable()).contains("Startup-Time: ") && !held() &&
                process.state() != QProcess::NotRunning)
             process.waitForReadyRead(50);
         const QString text = log();
         return text.endsWith("Starting...\n") ? text : QString();
+    }
+    /// Whether a message box of the program waits for an answer that no one here gives: it has written
+    /// its line into the log given or onto the standard output (left unread).
+    static bool heldByABox(QProcess& process, const QString& log = QString()) {
+        const QByteArray box = "Message box: ";
+        return log.contains(QString::fromLatin1(box)) || process.peek(process.bytesAvailable()).contains(box);
+    }
+    /// Waits for the program's end; false, with the program ended, when a message box holds it.
+    static bool finishes(QProcess& process) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!process.waitForFinished(50))
+            if (heldByABox(process) || clock.elapsed() > kHangGuardMs) {
+                ADD_FAILURE() << "held: " << process.peek(process.bytesAvailable()).right(2000).constData();
+                process.kill();
+                process.waitForFinished(kHangGuardMs);
+                return false;
+            }
+        return true;
     }
     /// Reads the program's standard output until it holds the text or the program has ended.
     static QByteArray waitForOutput(QProcess& process, const QByteArray& text) {
@@ -570,16 +595,27 @@ TEST_P(StartupTest, StartsFromAFolderWhoseNameIsNoValidText) {
     for (const QString folder : {"settings", "translations", "help", "images", "textures"})
         ASSERT_TRUE(QFile::link(buildRoot + "/" + folder, data + "/" + folder));
 
+    // A start that went wrong fails at once, a start held by a message box too: it is ended then.
+    const auto started = [&](QProcess& process) {
+        startWithBytes(process, {}, installation + "/bin/" + QFile::encodeName(name));
+        const QString log = waitForStart(process);
+        if (log.isEmpty()) {
+            QFile written(userFile("startup.log"));
+            ADD_FAILURE() << "the start failed; its log: "
+                          << (written.open(QIODevice::ReadOnly) ? written.readAll().right(2000)
+                                                                : QByteArray())
+                                 .constData()
+                          << "\nits output: "
+                          << process.peek(process.bytesAvailable()).right(2000).constData();
+            process.kill();
+            process.waitForFinished(kHangGuardMs);
+        }
+        return log;
+    };
     QProcess process;
-    startWithBytes(process, {}, installation + "/bin/" + QFile::encodeName(name));
-    const QString log = waitForStart(process);
-    if (log.isEmpty()) {
-        QFile written(userFile("startup.log"));
-        ADD_FAILURE()
-            << "the start failed; its log: "
-            << (written.open(QIODevice::ReadOnly) ? written.readAll().right(2000) : QByteArray()).constData()
-            << "\nits output: " << process.peek(process.bytesAvailable()).right(2000).constData();
-    }
+    const QString log = started(process);
+    if (log.isEmpty())
+        return;
     EXPECT_TRUE(log.contains(QRegularExpression("\nfilmtypes: kein Filmtyp, \\w"))) << log.toStdString();
     EXPECT_TRUE(stop(process)) << "the end was held";
     EXPECT_TRUE(QFileInfo(bin + "/" + name).isExecutable());
@@ -625,12 +661,33 @@ TEST_P(StartupTest, StartsFromAFolderWhoseNameIsNoValidText) {
     mine.close();
     QProcess again;
     startWithBytes(again, {"-InitializeAndExit"}, installation + "/bin/" + QFile::encodeName(name));
-    ASSERT_TRUE(again.waitForFinished(kHangGuardMs));
+    ASSERT_TRUE(finishes(again));
     EXPECT_EQ(again.exitCode(), 0);
     EXPECT_FALSE(QFileInfo(link).isSymLink());
     ASSERT_TRUE(mine.open(QIODevice::ReadOnly));
     EXPECT_EQ(mine.readAll(), "mine");
+    mine.close();
     EXPECT_EQ(familyEntry().first, QFile::decodeName(installation + "/bin"));
+    if (!later)
+        return;
+    // No path of text leads to the program now: the desktop entry, which can hold nothing else, is not
+    // written (a command naming a folder that does not exist would start nothing), and the start-up log
+    // says why.
+    const QString desktopEntry = dataHome() + "/applications/" + name + ".desktop";
+    ASSERT_TRUE(QFile::remove(desktopEntry));
+    ASSERT_TRUE(QFile::remove(userFile("startup.log"))) << "the first start's log is not read as this one's";
+    QProcess third;
+    const QString thirdLog = started(third);
+    if (thirdLog.isEmpty())
+        return;
+    EXPECT_TRUE(stop(third)) << "the end was held";
+    EXPECT_FALSE(QFile::exists(desktopEntry));
+    const QString note = "File type registration: the program's folder " + photos.top().path() +
+                         "/Fotos\\xE9/bin" + " has no name of valid text, and " + link +
+                         " is no link to it; " + desktopEntry + " not written\n";
+    EXPECT_TRUE(thirdLog.contains(note)) << thirdLog.toStdString() << "\nexpected: " << note.toStdString();
+    ASSERT_TRUE(mine.open(QIODevice::ReadOnly));
+    EXPECT_EQ(mine.readAll(), "mine") << "the user's file is left as it is";
 }
 
 // The program's lasting link follows a moved installation; whatever else holds its name is the user's.

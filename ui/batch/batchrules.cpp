@@ -2,6 +2,7 @@
 
 #include "buildform.h"
 #include "labelledtext.h"
+#include "namelimit.h"
 #include "safefile.h"
 
 #include <QCoreApplication>
@@ -73,7 +74,7 @@ QString FreeOutputName(const QString& folder, const QString& title, const QStrin
     // shortened, its ending and counter kept, so the result is still written and still never replaces
     // the result of another series.
     const QDir dir(folder);
-    const int limit = safefile::NameLimit(folder);
+    const int limit = lumivo::NameLimit(folder);
     QString stem;
     const auto named = [&](const QString& tail) {
         stem = safefile::FittedStem(title, tail, limit);
@@ -122,7 +123,7 @@ QString ResortFolder(const QString& target, const QString& title) {
     const QString base = QDir::cleanPath(QFileInfo(target).absoluteFilePath());
     // a title longer than a folder's name may be would have nothing moved
     const QString folder =
-        QDir::cleanPath(base + "/" + safefile::FittedStem(title, QString(), safefile::NameLimit(base)));
+        QDir::cleanPath(base + "/" + safefile::FittedStem(title, QString(), lumivo::NameLimit(base)));
     if (!folder.startsWith(base + "/"))
         return QString();
     return folder;

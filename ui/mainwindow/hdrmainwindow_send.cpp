@@ -15,6 +15,7 @@
 #include "userfolder.h"
 #include "regularfile.h"
 #include "filetext.h"
+#include "namelimit.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -191,7 +192,7 @@ void HDRMainWindow::saveResultImageAndSendTo(QString application) {
     const QString ending = QStringLiteral(".tiff");
     const QString path = folder +
                          safefile::FittedStem(proposedFileName(g_pExposureSeries, 200, tr("MyImage")), ending,
-                                              safefile::NameLimit(folder)) +
+                                              lumivo::NameLimit(folder)) +
                          ending;
     QFile::remove(path);
     // The result writer belongs to the saving code of the window; it is found by its signature.

@@ -22,13 +22,38 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 HDRImagePreview* g_pHDRImagePreview = nullptr;
 _QPreviewLabel* g_pPreviewImage = nullptr;
+
+namespace {
+
+// A status-bar field that gives way in a narrow window: what does not fit ends in "…" rather than in
+// a letter cut through. Its text stays whole.
+class CElidingLabel : public QLabel {
+  public:
+    using QLabel::QLabel;
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect room = contentsRect();
+        style()->drawItemText(&painter, room, int(alignment()), palette(), isEnabled(),
+                              fontMetrics().elidedText(text(), Qt::ElideRight, room.width()),
+                              foregroundRole());
+    }
+};
+
+} // namespace
 
 // --- the scroll area: dragging, double click, resize, wheel ---
 
@@ -234,38 +259,36 @@ HDRImagePreview::HDRImagePreview(QWidget* parent, QToolBar* toolBar, QToolBar* /
     statusBar->setObjectName("m_pStatusBar");
     auto* statusRow = new QHBoxLayout(statusBar);
     statusRow->setContentsMargins(0, 0, 0, 0);
-    auto* left = new QHBoxLayout;
-    auto* right = new QHBoxLayout;
-    left->setContentsMargins(0, 0, 0, 0);
-    right->setContentsMargins(0, 0, 0, 0);
-    statusRow->addLayout(left);
-    statusRow->addLayout(right);
-    left->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    right->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The picture's fields on the left give way to the pointer's on the right, which are read whole: a
+    // narrow window shortens the left ones, and the two groups never lie over each other.
     auto* gap = new QLabel(statusBar);
     gap->setFixedWidth(4);
-    left->addWidget(gap);
-    const auto label = [statusBar](const char* name, int minimumWidth, Qt::Alignment alignment) {
-        auto* l = new QLabel(statusBar);
+    statusRow->addWidget(gap);
+    const auto label = [](QLabel* l, const char* name, Qt::Alignment alignment) {
         l->setObjectName(name);
-        if (minimumWidth > 0)
-            l->setMinimumWidth(minimumWidth);
         l->setAlignment(alignment);
         return l;
     };
-    m_pSizeLabel = label("m_pSizeLabel", 20, Qt::AlignLeft);
-    m_pMetaLabel = label("m_pMetaLabel", 20, Qt::AlignLeft);
-    left->addWidget(m_pSizeLabel);
-    left->addWidget(m_pMetaLabel);
-    m_pPositionCaption = label("m_pPositionCaption", 20, Qt::AlignRight);
-    m_pPositionLabel = label("m_pPositionLabel", 70, Qt::AlignRight);
-    right->addWidget(m_pPositionCaption);
-    right->addWidget(m_pPositionLabel);
+    m_pSizeLabel = label(new CElidingLabel(statusBar), "m_pSizeLabel", Qt::AlignLeft | Qt::AlignVCenter);
+    m_pMetaLabel = label(new CElidingLabel(statusBar), "m_pMetaLabel", Qt::AlignLeft | Qt::AlignVCenter);
+    statusRow->addWidget(m_pSizeLabel);
+    statusRow->addWidget(m_pMetaLabel);
+    statusRow->addStretch(1);
+    m_pPositionCaption =
+        label(new QLabel(statusBar), "m_pPositionCaption", Qt::AlignRight | Qt::AlignVCenter);
+    m_pPositionLabel = label(new QLabel(statusBar), "m_pPositionLabel", Qt::AlignRight | Qt::AlignVCenter);
+    // no narrower than their texts; the position keeps a width of its own, so that it does not jump
+    // with every digit the pointer adds
+    for (QLabel* l : {m_pPositionCaption, m_pPositionLabel})
+        l->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    m_pPositionLabel->setMinimumWidth(70);
+    statusRow->addWidget(m_pPositionCaption);
+    statusRow->addWidget(m_pPositionLabel);
     const int valueWidth = later ? 20 : 25;
     for (QLabel** value : {&m_pRedLabel, &m_pGreenLabel, &m_pBlueLabel, &m_pSwatchLabel}) {
-        *value = label("", 0, Qt::AlignRight);
+        *value = label(new QLabel(statusBar), "", Qt::AlignRight);
         (*value)->setFixedSize(valueWidth, 20);
-        right->addWidget(*value);
+        statusRow->addWidget(*value);
     }
     // The labels keep their fixed width; where "255" is wider in the font, the values are drawn a little
     // smaller, so that no digit is cut off.
@@ -479,6 +502,8 @@ void HDRImagePreview::updateStatusBar(QPoint pos, QRgb rgb) {
     const int y = dh > 0 ? int(k * float(h) * (float(pos.y()) + 0.5f) / dh) : 0;
     // The two coordinates apart by a mark the language does not read as a decimal comma.
     m_pPositionLabel->setText(tr("(%1 | %2)").arg(x).arg(y) + " -");
+    // a position wider than the width kept for it widens it
+    m_pPositionLabel->setMinimumWidth(std::max(70, m_pPositionLabel->sizeHint().width()));
     m_pRedLabel->setText(QString("%1").arg(qRed(rgb)));
     m_pGreenLabel->setText(QString("%1").arg(qGreen(rgb)));
     m_pBlueLabel->setText(QString("%1").arg(qBlue(rgb)));

@@ -12,6 +12,9 @@
 #include <QSettings>
 #include <QStringList>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 const char* const KEYS[] = {
@@ -78,12 +81,10 @@ void HDRStatistic::HandleValue(QString name, int amount) {
     for (size_t i = 0; i < m_Counters.size(); ++i) {
         if (name != QLatin1String(KEYS[i]))
             continue;
-        if (isMaximum(name)) {
-            if (amount > m_Counters[i])
-                m_Counters[i] = amount;
-        } else {
-            m_Counters[i] += amount;
-        }
+        // A count stays between 0 and the largest the file takes: it neither wraps nor goes below zero.
+        const qint64 value =
+            isMaximum(name) ? std::max<qint64>(m_Counters[i], amount) : qint64(m_Counters[i]) + amount;
+        m_Counters[i] = int(std::clamp<qint64>(value, 0, std::numeric_limits<int>::max()));
     }
     WriteLocked();
 }
@@ -93,9 +94,12 @@ void HDRStatistic::FromSettings() {
     if (!lumivo::IsRegularFile(FilePath()))
         return;
     const QSettings settings(FilePath(), QSettings::IniFormat);
-    for (size_t i = 0; i < m_Counters.size(); ++i)
-        if (settings.contains(KEYS[i]))
-            m_Counters[i] = settings.value(KEYS[i]).toInt();
+    // A count that is no whole number, or one below zero, counts from 0 again.
+    for (size_t i = 0; i < m_Counters.size(); ++i) {
+        bool read = false;
+        const int value = settings.value(KEYS[i]).toInt(&read);
+        m_Counters[i] = read && value > 0 ? value : 0;
+    }
 }
 
 void HDRStatistic::ToSettings() {
@@ -143,10 +147,11 @@ const QString& HDRStatistic::CreateText() {
               "m_iExposureSeriesImagesLoaded");
     const int series = ValueLocked("m_iExposureSeriesLoaded");
     if (series > 0) {
-        const float average = float(ValueLocked("m_iExposureSeriesImagesLoaded")) / float(series);
-        t += label(QT_TRANSLATE_NOOP("Statistic",
-                                     "Durchschnittliche Anzahl Bilddateien pro Belichtungsreihe")) +
-             lumivo::shownDecimal(double(average), 2, 6) + "<br/>";
+        const double average = double(ValueLocked("m_iExposureSeriesImagesLoaded")) / double(series);
+        t += lumivo::labelled(label(QT_TRANSLATE_NOOP(
+                                  "Statistic", "Durchschnittliche Anzahl Bilddateien pro Belichtungsreihe")),
+                              lumivo::shownDecimal(average, 2, 6)) +
+             "<br/>";
     }
     t += line(QT_TRANSLATE_NOOP("Statistic", "Höchste Anzahl von Bilddateien in einer Belichtungsreihe"),
               "m_iSeriesHighestImageAmount");
