@@ -352,8 +352,10 @@ QString s_LauncherShot;
 // Every wait on a launcher ends when it has ended; this bound only keeps a hung one from holding the test
 // for ever.
 constexpr int kLauncherGuardMs = 300000;
-// The longest a command that starts a launcher may take to give the window back.
-constexpr qint64 kAtOnceMs = 100;
+// The longest a command that starts a launcher may take to give the window back. A command that waited on
+// the launcher, or slept after starting it, takes seconds; a loaded machine stretches the call itself to
+// a tenth of a second, so the bound sits between the two.
+constexpr qint64 kAtOnceMs = 1000;
 } // namespace
 
 // F1, the home page and a link of the information dock go to the desktop's launcher "xdg-open", a real
