@@ -155,10 +155,19 @@ class CPostProcessing {
     static QString OutOfRangeText();
     /// What the user reads of an operator of a preset file whose kernel the program does not know.
     static QString UnknownOperatorText(const QString& kernel);
+    /// What the user reads of a preset file with parameter rows of a kind no control has.
+    static QString UnknownRowKindText();
     /// Holds the stack to the operators `known` (the catalogue's): an operator of a kernel it does not
-    /// name is taken out, and a pre-pass beyond its entry's is brought into 0 … the entry's, which
-    /// LastError() then says (OutOfRangeText). Gives the kernels taken out, in stack order.
+    /// name is taken out, a pre-pass beyond its entry's is brought into 0 … the entry's, which
+    /// LastError() then says (OutOfRangeText), and a parameter row of a kind no control has takes the
+    /// entry's row of its place (its control's kind and default), where the entry has one. Gives the
+    /// kernels taken out, in stack order.
     QStringList KeepToOperators(const QVector<SOperator>& known);
+    /// The operators every preset file read from now on is held to (KeepToOperators), the unknown ones
+    /// named in LastError(): the post-processing panel's catalogue, with each entry's rows at their
+    /// controls' defaults. Empty (no catalogue read yet): files are read as they are.
+    static void SetKnownOperators(const QVector<SOperator>& known);
+    static const QVector<SOperator>& KnownOperators();
     /// Whether the file at the settings path holds more than the preset could take of it when it was
     /// read (operators, rows or values beyond the limits, texts cut): writing the preset there would lose
     /// the rest. A complete write to that file ends it.
@@ -203,6 +212,9 @@ class CPostProcessing {
 
   private:
     bool readFile(const QString& path);
+    /// KeepToOperators without its message: gives the kernels taken out, and sets `bounded` when a
+    /// pre-pass was brought into its range.
+    QStringList keepToKnown(const QVector<SOperator>& known, bool& bounded);
     /// The film passes of a film at intensity f with the grain amount q.
     void runFilmPasses(const SFilmType& film, float f, float q, unsigned int fullWidth, unsigned int fullHeight,
                        unsigned short* buffer, QSize size);
