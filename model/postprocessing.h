@@ -145,6 +145,10 @@ class CPostProcessing {
     bool FromSettings();
     /// Appends the operators of the file, keeping names, category and time stamp.
     bool FromSettings(const QString& path);
+    /// Reads a project's copy of the preset, keeping the settings path: as FromSettings(), and held to the
+    /// known operators (KnownOperators), whose left-out filters LastError() names. Every road that opens
+    /// a project reads its looks through this.
+    bool FromProjectCopy(const QString& path);
     /// The message of the last file operation that failed or cut something; empty after success.
     QString LastError() const { return m_LastError; }
     /// Whether the last read found no file it could read (the preset was emptied), rather than cutting.
@@ -163,9 +167,9 @@ class CPostProcessing {
     /// entry's row of its place (its control's kind and default), where the entry has one. Gives the
     /// kernels taken out, in stack order.
     QStringList KeepToOperators(const QVector<SOperator>& known);
-    /// The operators every preset file read from now on is held to (KeepToOperators), the unknown ones
+    /// The operators every project's copy read from now on is held to (KeepToOperators), the unknown ones
     /// named in LastError(): the post-processing panel's catalogue, with each entry's rows at their
-    /// controls' defaults. Empty (no catalogue read yet): files are read as they are.
+    /// controls' defaults. Empty (no catalogue read): copies are read as they are.
     static void SetKnownOperators(const QVector<SOperator>& known);
     static const QVector<SOperator>& KnownOperators();
     /// Whether the file at the settings path holds more than the preset could take of it when it was
@@ -211,7 +215,7 @@ class CPostProcessing {
     static void ForgetKeptPictures();
 
   private:
-    bool readFile(const QString& path);
+    bool readFile(const QString& path, bool holdToKnown = false);
     /// KeepToOperators without its message: gives the kernels taken out, and sets `bounded` when a
     /// pre-pass was brought into its range.
     QStringList keepToKnown(const QVector<SOperator>& known, bool& bounded);

@@ -96,7 +96,7 @@ SRowRange rowRange(quint32 kind) {
 constexpr quint32 kLastRowKind = 6;
 bool knownRowKind(quint32 kind) { return kind <= kLastRowKind; }
 
-// The operators every read is held to; the panel sets them once it has read its catalogue.
+// The operators every project's copy is held to; the panel sets them once it has read its catalogue.
 QVector<SOperator>& knownOperators() {
     static QVector<SOperator> known;
     return known;
@@ -195,6 +195,13 @@ bool CPostProcessing::ToSettings(const QString& path) {
 }
 
 bool CPostProcessing::FromSettings() { return readFile(m_SettingsPath); }
+
+bool CPostProcessing::FromProjectCopy(const QString& path) {
+    const QString kept = std::exchange(m_SettingsPath, path);
+    const bool ok = readFile(m_SettingsPath, true);
+    m_SettingsPath = kept;
+    return ok;
+}
 
 bool CPostProcessing::FromSettings(const QString& path) {
     const QString kept = std::exchange(m_SettingsPath, path);
@@ -313,7 +320,7 @@ QStringList CPostProcessing::keepToKnown(const QVector<SOperator>& known, bool& 
     return unknown;
 }
 
-bool CPostProcessing::readFile(const QString& path) {
+bool CPostProcessing::readFile(const QString& path, bool holdToKnown) {
     m_LastError.clear();
     m_bReadNothing = false;
     if (!m_bAppend) {
@@ -358,9 +365,9 @@ bool CPostProcessing::readFile(const QString& path) {
         m_Operators.append(readOperator(file, faults));
         s.endGroup();
     }
-    // Filters the program does not know are left out by name, on every road a preset is read by.
+    // Filters the program does not know are left out by name, on every road a project's look is read by.
     QStringList unknownFilters;
-    if (!knownOperators().isEmpty()) {
+    if (holdToKnown && !knownOperators().isEmpty()) {
         bool bounded = false;
         unknownFilters = keepToKnown(knownOperators(), bounded);
         faults.outOfRange |= bounded;

@@ -369,8 +369,7 @@ TEST_F(PresetFileTest, RowsOfAnUnknownKindOrWithoutAValidCountAreNamed) {
         writeText(name, c.text);
         CPostProcessing::SetKnownOperators(c.catalogue ? QVector<SOperator>{sharpen} : QVector<SOperator>());
         CPostProcessing p;
-        p.SetSettingsPath(path(name));
-        EXPECT_EQ(p.FromSettings(), c.said.isEmpty());
+        EXPECT_EQ(p.FromProjectCopy(path(name)), c.said.isEmpty());
         CPostProcessing::SetKnownOperators({});
         EXPECT_EQ(p.LastError(), c.said);
         ASSERT_EQ(p.m_Operators.size(), 1);
@@ -385,20 +384,23 @@ TEST_F(PresetFileTest, RowsOfAnUnknownKindOrWithoutAValidCountAreNamed) {
     }
 }
 
-// A stack read while the catalogue is known loses the filters the program does not know, and the preset's
-// message names each of them, on every road a preset file is read by.
-TEST_F(PresetFileTest, AReadWhileTheCatalogueIsKnownLeavesOutUnknownFiltersByName) {
+// A project's copy read while the catalogue is known loses the filters the program does not know, and the
+// preset's message names each of them, whichever road opens the project.
+TEST_F(PresetFileTest, AProjectCopyReadWhileTheCatalogueIsKnownLeavesOutUnknownFiltersByName) {
     writeText("unknown.ini", "[Operator_000000]\nKernel=MP_calcPixelSharpen\n"
                              "[Operator_000001]\nKernel=MP_calcPixelUnbekannt\n"
                              "[Operator_000002]\nKernel=MP_calcPixelSharpen\n");
     CPostProcessing::SetKnownOperators({makeOperator("MP_calcPixelSharpen", {})});
     CPostProcessing p;
-    p.SetSettingsPath(path("unknown.ini"));
-    EXPECT_FALSE(p.FromSettings());
+    EXPECT_FALSE(p.FromProjectCopy(path("unknown.ini")));
+    CPostProcessing own; // a preset's own file keeps what it holds
+    own.SetSettingsPath(path("unknown.ini"));
+    EXPECT_TRUE(own.FromSettings());
     CPostProcessing::SetKnownOperators({});
     EXPECT_EQ(p.LastError(), CPostProcessing::UnknownOperatorText("MP_calcPixelUnbekannt"));
     ASSERT_EQ(p.m_Operators.size(), 2);
     EXPECT_EQ(p.m_Operators[1].kernel, "MP_calcPixelSharpen");
+    EXPECT_EQ(own.m_Operators.size(), 3);
 }
 
 TEST_F(PresetFileTest, OverlongRowsKeepTheirFirstValuesAndRows) {

@@ -160,8 +160,9 @@ void HDRMainWindow::createDocks() {
     m_pHistogramDock->setObjectName("m_pHistogramDock");
     m_pHistogramDock->hide();
     connect(m_pHistogramDock, &HDRHistogramDockWidget::closeClicked, this, &HDRMainWindow::histogramDockClosed);
-    // The post-processing panel comes first: its catalogue holds every preset read from then on, the
-    // presets panel's own files too, to the filters the program knows.
+    createPresetsDock();
+    connect(m_pPresetsDockWidget, &QDockWidget::visibilityChanged, this,
+            &HDRMainWindow::dockVisibilityChanged);
     HDRPPFilmTypeAssistant::SetInstallationFolder(InstallationFolder());
     m_pPostProcessingDockWidget = new HDRPostProcessingDockWidget(tr("Expertenmodus"), this);
     m_pPostProcessingDockWidget->setObjectName("m_pPostProcessingDockWidget");
@@ -170,9 +171,6 @@ void HDRMainWindow::createDocks() {
             &HDRMainWindow::dockVisibilityChanged);
     connect(m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, this,
             &HDRMainWindow::updateCurrentPostProcessing);
-    createPresetsDock();
-    connect(m_pPresetsDockWidget, &QDockWidget::visibilityChanged, this,
-            &HDRMainWindow::dockVisibilityChanged);
 
     m_pInfoDockWidget = new HDRInfoDockWidget(tr("Informationen"), this);
     m_pInfoDockWidget->setObjectName("m_pInfoDockWidget");

@@ -105,7 +105,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     m_pContentLayout->addWidget(m_pPageStack);
     buildCatalogue(operators);
     m_pContent->adjustSize();
-    // every preset read from now on holds to the filters of this catalogue
+    // every project's look read from now on holds to the filters of this catalogue
     CPostProcessing::SetKnownOperators(KnownOperators());
 }
 

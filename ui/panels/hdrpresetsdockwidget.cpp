@@ -751,12 +751,9 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, const QString& dataF
         HDRPresetGroupBox* tile = m_Tiles[index];
         CPostProcessing* preset = tile->m_pPostProcessing;
         const CPostProcessing kept = *preset;
-        const QString own = preset->GetSettingsPath();
         // The reader leaves out filters the program does not know, by name, and holds the rest of the
         // copy to what its filters' controls can show.
-        preset->SetSettingsPath(data.filePath(name));
-        preset->FromSettings();
-        preset->SetSettingsPath(own);
+        preset->FromProjectCopy(data.filePath(name));
         // A copy that cannot be read at all gives no preset name: its tile's is given, and the tile keeps
         // the preset it had.
         if (preset->ReadNothing()) {
