@@ -598,7 +598,7 @@
     </message>
     <message>
         <source>Die Presetdatei enthält Parameter einer Art, die das Programm nicht kennt; sie wurden auf die Grundwerte ihrer Regler gesetzt.</source>
-        <translation>Le fichier de préréglage contient des paramètres d&apos;un type que le programme ne connaît pas ; ils ont été remis aux valeurs par défaut de leurs réglages.</translation>
+        <translation>Le fichier de préréglage contient des paramètres d&apos;un type que le programme ne connaît pas ; ils ont été remis aux valeurs par défaut de leurs réglages.</translation>
     </message>
 </context>
 <context>
