@@ -145,6 +145,10 @@ class CPostProcessing {
     bool FromSettings();
     /// Appends the operators of the file, keeping names, category and time stamp.
     bool FromSettings(const QString& path);
+    /// Reads a project's copy of the preset, keeping the settings path: as FromSettings(), and held to the
+    /// known operators (KnownOperators), whose left-out filters LastError() names. Every road that opens
+    /// a project reads its looks through this.
+    bool FromProjectCopy(const QString& path);
     /// The message of the last file operation that failed or cut something; empty after success.
     QString LastError() const { return m_LastError; }
     /// Whether the last read found no file it could read (the preset was emptied), rather than cutting.
@@ -155,10 +159,19 @@ class CPostProcessing {
     static QString OutOfRangeText();
     /// What the user reads of an operator of a preset file whose kernel the program does not know.
     static QString UnknownOperatorText(const QString& kernel);
+    /// What the user reads of a preset file with parameter rows of a kind no control has.
+    static QString UnknownRowKindText();
     /// Holds the stack to the operators `known` (the catalogue's): an operator of a kernel it does not
-    /// name is taken out, and a pre-pass beyond its entry's is brought into 0 … the entry's, which
-    /// LastError() then says (OutOfRangeText). Gives the kernels taken out, in stack order.
+    /// name is taken out, a pre-pass beyond its entry's is brought into 0 … the entry's, which
+    /// LastError() then says (OutOfRangeText), and a parameter row of a kind no control has takes the
+    /// entry's row of its place (its control's kind and default), where the entry has one. Gives the
+    /// kernels taken out, in stack order.
     QStringList KeepToOperators(const QVector<SOperator>& known);
+    /// The operators every project's copy read from now on is held to (KeepToOperators), the unknown ones
+    /// named in LastError(): the post-processing panel's catalogue, with each entry's rows at their
+    /// controls' defaults. Empty (no catalogue read): copies are read as they are.
+    static void SetKnownOperators(const QVector<SOperator>& known);
+    static const QVector<SOperator>& KnownOperators();
     /// Whether the file at the settings path holds more than the preset could take of it when it was
     /// read (operators, rows or values beyond the limits, texts cut): writing the preset there would lose
     /// the rest. A complete write to that file ends it.
@@ -202,7 +215,10 @@ class CPostProcessing {
     static void ForgetKeptPictures();
 
   private:
-    bool readFile(const QString& path);
+    bool readFile(const QString& path, bool holdToKnown = false);
+    /// KeepToOperators without its message: gives the kernels taken out, and sets `bounded` when a
+    /// pre-pass was brought into its range.
+    QStringList keepToKnown(const QVector<SOperator>& known, bool& bounded);
     /// The film passes of a film at intensity f with the grain amount q.
     void runFilmPasses(const SFilmType& film, float f, float q, unsigned int fullWidth, unsigned int fullHeight,
                        unsigned short* buffer, QSize size);

@@ -42,6 +42,7 @@ struct ReadFaults {
     int operatorsLeftOut = 0; // operators beyond the bound, not read
     bool invalid = false;     // values of the wrong type or out of range, read as 0
     bool outOfRange = false;  // values beyond what their control sets, brought into its range
+    bool unknownKind = false; // rows of a kind no control has, set to their control's default
     bool textCut = false;     // texts longer than a name may be, cut
 };
 
@@ -89,6 +90,16 @@ SRowRange rowRange(quint32 kind) {
     case 5: return {1, 1, 100.0f};
     default: return {0, 0, 0.0f};
     }
+}
+
+// The row kinds the panel has a control for: slider, position, spline, colour, line, blend and geometry.
+constexpr quint32 kLastRowKind = 6;
+bool knownRowKind(quint32 kind) { return kind <= kLastRowKind; }
+
+// The operators every project's copy is held to; the panel sets them once it has read its catalogue.
+QVector<SOperator>& knownOperators() {
+    static QVector<SOperator> known;
+    return known;
 }
 
 // Brings the values a row's control shows into its range: a value beyond it (a slider at 4 294 967,
@@ -144,6 +155,11 @@ SOperator readOperator(CPresetSettingsFile& file, ReadFaults& faults) {
         SParameter row;
         s.beginGroup(rows[k]);
         row.eType = quint32(readInt(s, QStringLiteral("eType"), faults));
+        // A count below 0, or one that is no number, gives none of the row's values: the row is damaged.
+        const QVariant size = s.value(QStringLiteral("pfValues/size"));
+        bool counted = true;
+        const int stored = size.isValid() ? size.toInt(&counted) : 0;
+        faults.invalid |= !counted || stored < 0;
         const int count = s.beginReadArray(QStringLiteral("pfValues"));
         faults.tooMany |= count > MP_MAX_PARAMETERSETS;
         for (int i = 0; i < std::min(count, MP_MAX_PARAMETERSETS); ++i) {
@@ -152,6 +168,13 @@ SOperator readOperator(CPresetSettingsFile& file, ReadFaults& faults) {
         }
         s.endArray();
         s.endGroup();
+        // A row of a kind no control has is damaged: none of its values can be trusted (a value of
+        // 4 294 967 paints the picture black), and its control's default takes its place once the
+        // catalogue is known (KeepToOperators).
+        if (!knownRowKind(row.eType)) {
+            std::fill(std::begin(row.pfValues), std::end(row.pfValues), 0.0f);
+            faults.unknownKind = true;
+        }
         boundRow(row, faults);
         op.parameters.append(row);
     }
@@ -172,6 +195,13 @@ bool CPostProcessing::ToSettings(const QString& path) {
 }
 
 bool CPostProcessing::FromSettings() { return readFile(m_SettingsPath); }
+
+bool CPostProcessing::FromProjectCopy(const QString& path) {
+    const QString kept = std::exchange(m_SettingsPath, path);
+    const bool ok = readFile(m_SettingsPath, true);
+    m_SettingsPath = kept;
+    return ok;
+}
 
 bool CPostProcessing::FromSettings(const QString& path) {
     const QString kept = std::exchange(m_SettingsPath, path);
@@ -247,9 +277,26 @@ QString CPostProcessing::UnknownOperatorText(const QString& kernel) {
         .arg(kernel);
 }
 
+QString CPostProcessing::UnknownRowKindText() {
+    return trPreset(QT_TRANSLATE_NOOP("CPostProcessing",
+                                      "Die Presetdatei enthält Parameter einer Art, die das Programm nicht "
+                                      "kennt; sie wurden auf die Grundwerte ihrer Regler gesetzt."));
+}
+
+void CPostProcessing::SetKnownOperators(const QVector<SOperator>& known) { knownOperators() = known; }
+
+const QVector<SOperator>& CPostProcessing::KnownOperators() { return knownOperators(); }
+
 QStringList CPostProcessing::KeepToOperators(const QVector<SOperator>& known) {
-    QStringList unknown;
     bool bounded = false;
+    const QStringList unknown = keepToKnown(known, bounded);
+    if (bounded && !m_LastError.contains(OutOfRangeText()))
+        m_LastError += (m_LastError.isEmpty() ? QString() : QStringLiteral("\n")) + OutOfRangeText();
+    return unknown;
+}
+
+QStringList CPostProcessing::keepToKnown(const QVector<SOperator>& known, bool& bounded) {
+    QStringList unknown;
     for (int i = 0; i < m_Operators.size();) {
         SOperator& op = m_Operators[i];
         const auto entry = std::find_if(known.cbegin(), known.cend(), [&](const SOperator& k) {
@@ -264,14 +311,16 @@ QStringList CPostProcessing::KeepToOperators(const QVector<SOperator>& known) {
         const int pre = std::clamp(op.iprecalcSmooth, 0, std::max(entry->iprecalcSmooth, 0));
         bounded |= pre != op.iprecalcSmooth;
         op.iprecalcSmooth = pre;
+        // A row of a kind no control has takes the row its filter's control gives that place.
+        for (int k = 0; k < op.parameters.size(); ++k)
+            if (!knownRowKind(op.parameters[k].eType) && k < entry->parameters.size())
+                op.parameters[k] = entry->parameters[k];
         ++i;
     }
-    if (bounded && !m_LastError.contains(OutOfRangeText()))
-        m_LastError += (m_LastError.isEmpty() ? QString() : QStringLiteral("\n")) + OutOfRangeText();
     return unknown;
 }
 
-bool CPostProcessing::readFile(const QString& path) {
+bool CPostProcessing::readFile(const QString& path, bool holdToKnown) {
     m_LastError.clear();
     m_bReadNothing = false;
     if (!m_bAppend) {
@@ -316,6 +365,13 @@ bool CPostProcessing::readFile(const QString& path) {
         m_Operators.append(readOperator(file, faults));
         s.endGroup();
     }
+    // Filters the program does not know are left out by name, on every road a project's look is read by.
+    QStringList unknownFilters;
+    if (holdToKnown && !knownOperators().isEmpty()) {
+        bool bounded = false;
+        unknownFilters = keepToKnown(knownOperators(), bounded);
+        faults.outOfRange |= bounded;
+    }
     // The operators the scan left unread follow the last one read without a gap: the file holds more
     // than a preset can.
     if (read == kMaxOperators && file.FirstLeftOut() == operatorGroup(kMaxOperators))
@@ -337,8 +393,12 @@ bool CPostProcessing::readFile(const QString& path) {
     if (faults.invalid)
         messages << trPreset(QT_TRANSLATE_NOOP(
             "CPostProcessing", "Die Presetdatei enthält ungültige Werte; sie wurden als 0 gelesen."));
+    if (faults.unknownKind)
+        messages << UnknownRowKindText();
     if (faults.outOfRange)
         messages << OutOfRangeText();
+    for (const QString& kernel : unknownFilters)
+        messages << UnknownOperatorText(kernel);
     if (faults.textCut)
         messages << trPreset(QT_TRANSLATE_NOOP("CPostProcessing",
                                                "Die Presetdatei enthält Texte mit mehr als %1 Zeichen; sie "
@@ -347,7 +407,7 @@ bool CPostProcessing::readFile(const QString& path) {
     // Whether the file holds more than the preset took of it: what was cut is gone from a file the preset
     // is written over. Invalid values read as 0 are no loss, the file held nothing better.
     if (!m_bAppend) {
-        if (faults.tooMany || faults.operatorsLeftOut > 0 || faults.textCut)
+        if (faults.tooMany || faults.operatorsLeftOut > 0 || faults.textCut || !unknownFilters.isEmpty())
             m_CutPaths.insert(path);
         else
             m_CutPaths.remove(path);

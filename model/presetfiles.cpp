@@ -12,6 +12,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -33,19 +34,66 @@ QStringList filesMatching(const QString& folder, const QString& pattern) {
 
 QString trDock(const char* text) { return QCoreApplication::translate("HDRPresetsDockWidget", text); }
 
-// Whether a preset file shows in itself that it was cut short. The program writes a preset whole: every
-// line ends with its line end, the file with the end of a key line (the blank line that parts two
-// sections never comes last), every operator holds its seven keys and every parameter row its kind and
-// the count of its values. A file cut after its header, between or inside its operators, or inside a
-// line, lacks one of these, whether or not the project recorded the copy's length.
-bool cutInItself(const QString& path, CPresetSettingsFile& file) {
+// The end of a copy's text: its length without the blank space and line ends after its last line, how many
+// line ends follow that line, and the last line the settings read. A text editor may take the last line end away or
+// add a blank line; neither changes the copy.
+struct STextEnd {
+    qint64 length = 0;
+    int lineEnds = 0;
+    QByteArray lastLine;
+};
+bool readTextEnd(QFile& bytes, STextEnd& end) {
+    constexpr qint64 kTail = 64 * 1024; // far more than the longest line a preset writes
+    const qint64 from = std::max<qint64>(0, bytes.size() - kTail);
+    if (!bytes.seek(from))
+        return false;
+    const QByteArray tail = bytes.read(bytes.size() - from);
+    int at = int(tail.size());
+    while (at > 0 && std::memchr(" \t\r\n\f\v", tail[at - 1], 6)) {
+        end.lineEnds += tail[at - 1] == '\n';
+        --at;
+    }
+    end.length = from + at;
+    // the last line the settings read: blank lines and comments between it and the end are passed over
+    for (int lineEnd = at; lineEnd > 0;) {
+        const int start = int(tail.lastIndexOf('\n', lineEnd - 1)) + 1;
+        end.lastLine = tail.mid(start, lineEnd - start).trimmed();
+        if (!end.lastLine.isEmpty() && !end.lastLine.startsWith(';') && !end.lastLine.startsWith('#'))
+            break;
+        lineEnd = start - 1;
+    }
+    return true;
+}
+
+// Whether the last line of a copy was cut inside itself. The program ends a copy with a whole key line:
+// a section's name there holds nothing, and a line without a value, or with the start of the value the
+// program writes for its key (the count of a row's values, a switch's "true" or "false"), was cut. The
+// start of a number is a number too: there only the recorded length tells.
+bool lastLineCut(const QByteArray& line) {
+    const int equals = int(line.indexOf('='));
+    if (line.startsWith('[') || equals < 0)
+        return true;
+    const QByteArray key = line.left(equals).trimmed(), value = line.mid(equals + 1).trimmed();
+    const auto startOf = [&](const QByteArray& whole) { return value.size() < whole.size() && whole.startsWith(value); };
+    if (value.isEmpty() || startOf("true") || startOf("false"))
+        return true;
+    return (key.endsWith("\\size") || key.endsWith("/size")) && startOf(QByteArray::number(MP_MAX_PARAMETERSETS));
+}
+
+// Whether a preset copy was cut short. The program writes a copy whole: every operator holds its seven
+// keys and every parameter row its kind and the count of its values, and the last line is a whole key
+// line. Where the project recorded the length it wrote (with the one line end the program ends a file
+// with), a copy whose text is shorter was cut, whatever line it ends with: cleanly between two operators,
+// or right after a whole row. Where an older project recorded none, a blank line at the end is taken for
+// a cut where the next operator was to begin, which a whole copy of the program never ends with.
+bool cutCopy(const QString& path, CPresetSettingsFile& file, qint64 wholeBytes) {
     QFile bytes(path);
-    if (!bytes.open(QIODevice::ReadOnly) || bytes.size() < 2 || !bytes.seek(bytes.size() - 2))
+    STextEnd end;
+    if (!bytes.open(QIODevice::ReadOnly) || !readTextEnd(bytes, end))
         return true;
-    const QByteArray end = bytes.read(2);
-    if (!end.endsWith('\n') || end == "\n\n")
+    if (wholeBytes >= 0 ? end.length < wholeBytes - 1 : end.lineEnds > 1)
         return true;
-    if (bytes.size() >= 4 && bytes.seek(bytes.size() - 4) && bytes.read(4) == "\r\n\r\n")
+    if (lastLineCut(end.lastLine))
         return true;
     static const char* const operatorKeys[] = {"Kernel",       "eType",   "bActive",       "iprecalcSmooth",
                                                "bReadBWPoint", "bCalcBW", "bCalcGradation"};
@@ -227,7 +275,7 @@ int CPresetFiles::MatchProjectCopy(const QVector<STileKey>& tiles, const QString
     // Cut after the header, between the operators or inside a line, a copy still reads as a preset,
     // with fewer operators or values than were saved: its length tells, where the project recorded it,
     // and the copy itself tells, where it ends inside a line or an operator.
-    if ((wholeBytes >= 0 && info.size() < wholeBytes) || cutInItself(copyPath, copyFile))
+    if (cutCopy(copyPath, copyFile, wholeBytes))
         return kCutCopy;
     const QString fileName = info.fileName();
     if (!IsUserPreset(fileName)) {

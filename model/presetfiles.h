@@ -66,8 +66,9 @@ class CPresetFiles {
     static constexpr int kUnreadableCopy = -2;
     /// A copy that is a link (to a preset file or anything else, or to nothing): never followed.
     static constexpr int kLinkedCopy = -3;
-    /// A copy cut short, so part of the preset is gone: shorter than the project recorded when it wrote it,
-    /// or, recorded or not, ending inside a line or with an operator or a parameter row without its keys.
+    /// A copy cut short, so part of the preset is gone: its text shorter than the project recorded when it
+    /// wrote it, or, recorded or not, ending inside a line or with an operator or a parameter row without
+    /// its keys (and, where none was recorded, with a blank line).
     static constexpr int kCutCopy = -4;
     /// The index of the tile a copy in a project's data folder belongs to, -1 for none (no such file, or a
     /// copy of a preset this program does not have), or one of the codes above for a copy that cannot be

@@ -600,6 +600,10 @@
         <source>Die Presetdatei nennt den Filter %1, den das Programm nicht kennt; er wurde ausgelassen.</source>
         <translation>The preset file names the filter %1, which the program does not know; it was left out.</translation>
     </message>
+    <message>
+        <source>Die Presetdatei enthält Parameter einer Art, die das Programm nicht kennt; sie wurden auf die Grundwerte ihrer Regler gesetzt.</source>
+        <translation>The preset file holds parameters of a kind the program does not know; they were set to their controls&apos; defaults.</translation>
+    </message>
 </context>
 <context>
     <name>CSequencePlayer</name>

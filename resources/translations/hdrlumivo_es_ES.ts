@@ -600,6 +600,10 @@
         <source>Die Presetdatei nennt den Filter %1, den das Programm nicht kennt; er wurde ausgelassen.</source>
         <translation>El archivo de preajuste nombra el filtro %1, que el programa no conoce; se ha omitido.</translation>
     </message>
+    <message>
+        <source>Die Presetdatei enthält Parameter einer Art, die das Programm nicht kennt; sie wurden auf die Grundwerte ihrer Regler gesetzt.</source>
+        <translation>El archivo de preajuste contiene parámetros de un tipo que el programa no conoce; se han restablecido a los valores predeterminados de sus controles.</translation>
+    </message>
 </context>
 <context>
     <name>CSequencePlayer</name>

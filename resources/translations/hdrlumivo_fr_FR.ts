@@ -600,6 +600,10 @@
         <source>Die Presetdatei nennt den Filter %1, den das Programm nicht kennt; er wurde ausgelassen.</source>
         <translation>Le fichier de préréglage nomme le filtre %1, que le programme ne connaît pas ; il a été omis.</translation>
     </message>
+    <message>
+        <source>Die Presetdatei enthält Parameter einer Art, die das Programm nicht kennt; sie wurden auf die Grundwerte ihrer Regler gesetzt.</source>
+        <translation>Le fichier de préréglage contient des paramètres d&apos;un type que le programme ne connaît pas ; ils ont été remis aux valeurs par défaut de leurs réglages.</translation>
+    </message>
 </context>
 <context>
     <name>CSequencePlayer</name>

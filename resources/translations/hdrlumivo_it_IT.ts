@@ -600,6 +600,10 @@
         <source>Die Presetdatei nennt den Filter %1, den das Programm nicht kennt; er wurde ausgelassen.</source>
         <translation>Il file del preset nomina il filtro %1, che il programma non conosce; è stato tralasciato.</translation>
     </message>
+    <message>
+        <source>Die Presetdatei enthält Parameter einer Art, die das Programm nicht kennt; sie wurden auf die Grundwerte ihrer Regler gesetzt.</source>
+        <translation>Il file del preset contiene parametri di un tipo che il programma non conosce; sono stati riportati ai valori predefiniti dei loro controlli.</translation>
+    </message>
 </context>
 <context>
     <name>CSequencePlayer</name>

@@ -23,10 +23,9 @@ SOperator makeOperator(const QString& kernel, std::initializer_list<std::initial
     op.kernel = kernel;
     op.id = qHash(kernel);
     op.name = QStringLiteral("Name of ") + kernel;
-    int k = 0;
     for (const auto& values : rows) {
         SParameter row;
-        row.eType = quint32(10 + k++);
+        row.eType = 6; // a geometry's row: its control keeps every value as it is
         int i = 0;
         for (float v : values)
             row.pfValues[i++] = v;
@@ -207,7 +206,7 @@ TEST_F(PresetFileTest, HostileFilesReadSafelyWithAMessage) {
               "Parameter_0\\pfValues\\256\\uiValue=7000\n",
          1, 1, false},
         {"huge_size", op + "Parameter_0\\pfValues\\size=2147483647\n", 1, 1, false},
-        {"negative_size", op + "Parameter_0\\pfValues\\size=-40\n", 1, 1, true},
+        {"negative_size", op + "Parameter_0\\pfValues\\size=-40\n", 1, 1, false},
         {"many_parameters", manyParameters(), 1, 10, false},
         {"negative_value", op + "Parameter_0\\pfValues\\size=256\nParameter_0\\pfValues\\1\\uiValue=-5\n", 1,
          1, false},
@@ -321,6 +320,87 @@ TEST_F(PresetFileTest, AStackHeldToACatalogueLeavesOutUnknownFiltersAndBoundsThe
     EXPECT_EQ(p.LastError(), CPostProcessing::OutOfRangeText());
     p.KeepToOperators(catalogue);
     EXPECT_EQ(p.LastError(), CPostProcessing::OutOfRangeText()) << "said once";
+}
+
+// Rows a preset file holds wrongly are named, never taken silently: a row of a kind no control has (its
+// values far beyond any control would paint the picture black) is set to its control's default, which the
+// catalogue the program reads gives, and to 0 while none is known; a row whose count of values is below 0
+// or no number gives none of its values and is named as damaged. Every filter of the catalogue stays.
+TEST_F(PresetFileTest, RowsOfAnUnknownKindOrWithoutAValidCountAreNamed) {
+    SOperator sharpen = makeOperator("MP_calcPixelSharpen", {});
+    SParameter slider, blend;
+    slider.pfValues[0] = 0.35f; // the slider's default
+    blend.eType = 5;
+    blend.pfValues[1] = 100.0f;
+    sharpen.parameters << slider << blend;
+    const QByteArray row1 = "Parameter_1\\eType=5\nParameter_1\\pfValues\\2\\uiValue=80000\n"
+                            "Parameter_1\\pfValues\\size=256\n";
+    const auto file = [&](const QByteArray& kind, const QByteArray& value, const QByteArray& size) {
+        return "[Operator_000000]\nKernel=MP_calcPixelSharpen\nParameter_0\\eType=" + kind +
+               "\nParameter_0\\pfValues\\1\\uiValue=" + value + "\nParameter_0\\pfValues\\size=" + size +
+               "\n" + row1;
+    };
+    const QString unknownKind = CPostProcessing::UnknownRowKindText();
+    const QString invalid =
+        QCoreApplication::translate("CPostProcessing", "Die Presetdatei enthält ungültige Werte; sie wurden als 0 gelesen.");
+    struct Case {
+        const char* name;
+        QByteArray text;
+        bool catalogue; // the catalogue is known
+        QString said;
+        SParameter row; // row 0 as read
+    };
+    SParameter zero, kept;
+    zero.eType = 99;
+    kept.pfValues[0] = 0.2f;
+    const Case cases[] = {
+        {"kind 99 with a value far beyond", file("99", "4294967295", "256"), true, unknownKind, slider},
+        {"kind 99 with a value in range", file("99", "200", "256"), true, unknownKind, slider},
+        {"kind -1 with a value far beyond", file("-1", "4294967295", "256"), true, unknownKind, slider},
+        {"kind 99, no catalogue known", file("99", "4294967295", "256"), false, unknownKind, zero},
+        {"a count of -1", file("0", "200", "-1"), true, invalid, SParameter()},
+        {"a count that is no number", file("0", "200", "viele"), true, invalid, SParameter()},
+        {"a whole row", file("0", "200", "256"), true, QString(), kept},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QStringLiteral("kind%1.ini").arg(number++);
+        writeText(name, c.text);
+        CPostProcessing::SetKnownOperators(c.catalogue ? QVector<SOperator>{sharpen} : QVector<SOperator>());
+        CPostProcessing p;
+        EXPECT_EQ(p.FromProjectCopy(path(name)), c.said.isEmpty());
+        CPostProcessing::SetKnownOperators({});
+        EXPECT_EQ(p.LastError(), c.said);
+        ASSERT_EQ(p.m_Operators.size(), 1);
+        ASSERT_EQ(p.m_Operators[0].parameters.size(), 2);
+        const SParameter& row = p.m_Operators[0].parameters[0];
+        if (c.row.eType != 99) {
+            EXPECT_EQ(row.eType, c.row.eType);
+        }
+        for (int i = 0; i < MP_MAX_PARAMETERSETS; ++i)
+            ASSERT_NEAR(row.pfValues[i], c.row.pfValues[i], 1e-4f) << i;
+        EXPECT_FLOAT_EQ(p.m_Operators[0].parameters[1].pfValues[1], 80.0f) << "the whole row is kept";
+    }
+}
+
+// A project's copy read while the catalogue is known loses the filters the program does not know, and the
+// preset's message names each of them, whichever road opens the project.
+TEST_F(PresetFileTest, AProjectCopyReadWhileTheCatalogueIsKnownLeavesOutUnknownFiltersByName) {
+    writeText("unknown.ini", "[Operator_000000]\nKernel=MP_calcPixelSharpen\n"
+                             "[Operator_000001]\nKernel=MP_calcPixelUnbekannt\n"
+                             "[Operator_000002]\nKernel=MP_calcPixelSharpen\n");
+    CPostProcessing::SetKnownOperators({makeOperator("MP_calcPixelSharpen", {})});
+    CPostProcessing p;
+    EXPECT_FALSE(p.FromProjectCopy(path("unknown.ini")));
+    CPostProcessing own; // a preset's own file keeps what it holds
+    own.SetSettingsPath(path("unknown.ini"));
+    EXPECT_TRUE(own.FromSettings());
+    CPostProcessing::SetKnownOperators({});
+    EXPECT_EQ(p.LastError(), CPostProcessing::UnknownOperatorText("MP_calcPixelUnbekannt"));
+    ASSERT_EQ(p.m_Operators.size(), 2);
+    EXPECT_EQ(p.m_Operators[1].kernel, "MP_calcPixelSharpen");
+    EXPECT_EQ(own.m_Operators.size(), 3);
 }
 
 TEST_F(PresetFileTest, OverlongRowsKeepTheirFirstValuesAndRows) {

@@ -240,10 +240,11 @@ TEST_F(PresetFilesTest, ACopyThatHoldsNoPresetIsUnreadable) {
     }
 }
 
-// A copy cut short anywhere after its header is told from a whole one: by the length the project recorded,
-// and, where an older project recorded none, by the copy itself (a last line without its end, an operator
-// or a parameter row without its keys, a blank line where the next section was to begin). A whole copy of
-// an older project, and one a little longer than recorded, are taken. A link in a copy's place (to a whole
+// A copy cut short anywhere after its header is told from a whole one: by the length of its text against the
+// length the project recorded, and by the copy itself (a last line cut inside itself, an operator or a
+// parameter row without its keys, and, where an older project recorded no length, a blank line where the
+// next section was to begin). A whole copy, one a little longer than recorded, and one that a text editor
+// gave a blank line more or took its last line end from, are taken. A link in a copy's place (to a whole
 // preset, to a device, to nothing) is never followed, and a folder or a pipe there holds no preset.
 TEST_F(PresetFilesTest, ACutCopyALinkAndNoFileAreToldApart) {
     const QVector<CPresetFiles::STileKey> tiles = {{false, "pp_v0_natural.ini", 100, "Natur"},
@@ -292,6 +293,28 @@ TEST_F(PresetFilesTest, ACutCopyALinkAndNoFileAreToldApart) {
          [&] { return write(whole.left(whole.lastIndexOf("Parameter_0\\pfValues\\size"))); }, -1,
          CPresetFiles::kCutCopy},
         {"longer than recorded", [&] { return write(whole + "; noch eine Zeile\n"); }, length, 1},
+        // what a text editor leaves of a whole copy: a blank line more at its end, or its last line end gone
+        {"whole with a blank line more, its length recorded", [&] { return write(whole + "\n"); }, length, 1},
+        {"whole with blank lines and spaces more, its length recorded",
+         [&] { return write(whole + "\n  \n\n"); }, length, 1},
+        {"whole without its last line end, its length recorded", [&] { return write(whole.chopped(1)); },
+         length, 1},
+        {"whole without its last line end, of an older project", [&] { return write(whole.chopped(1)); }, -1,
+         1},
+        {"whole with a Windows line end more, its length recorded", [&] { return write(whole + "\r\n"); },
+         length, 1},
+        // cut cleanly, where only the recorded length tells
+        {"cut right after its third operator, its length recorded",
+         [&] { return write(whole.left(whole.indexOf("[Operator_000003]") - 1)); }, length,
+         CPresetFiles::kCutCopy},
+        {"cut right before its last operator's blank line, its length recorded",
+         [&] { return write(whole.left(whole.indexOf("\n[Operator_000003]") + 1) + "\n"); }, length,
+         CPresetFiles::kCutCopy},
+        {"cut inside a switch of its last line, of an older project",
+         [&] { return write(whole.left(whole.lastIndexOf("=false") + 3)); }, -1, CPresetFiles::kCutCopy},
+        {"cut after a section's name, of an older project",
+         [&] { return write(whole.left(whole.indexOf("[Operator_000003]") + 18)); }, -1,
+         CPresetFiles::kCutCopy},
         {"a link to a whole copy", [&] { return link(outside); }, length, CPresetFiles::kLinkedCopy},
         {"a link to /dev/zero", [&] { return link("/dev/zero"); }, -1, CPresetFiles::kLinkedCopy},
         {"a link to nothing", [&] { return link(other.filePath("gone.ini")); }, -1,

@@ -283,13 +283,56 @@ TEST_P(DamagedProjectTest, WhatAProjectLostIsSaidAndWhatItHoldsOpens) {
     const auto olderProject = [&](const QString& project) {
         setKeys(project, [](QSettings& s) { s.remove("PresetsDock/CopyLength"); });
     };
-    const QString dramaticCopy = data.filePath(dramatic);
-    const QString dramaticName = [&] {
+    // every notice names a copy by its look's shown name, as its tile does
+    const auto shownName = [&](const QString& copy) {
         CPostProcessing look;
-        look.SetSettingsPath(dramaticCopy);
+        look.SetSettingsPath(data.filePath(copy));
         look.FromSettings();
         return look.GetDisplayName();
-    }();
+    };
+    const QString naturalName = shownName(natural), dramaticName = shownName(dramatic),
+                  userName = shownName(user);
+    ASSERT_EQ(userName, "Mein Look");
+    // the look a copy gives when each of its rows holds its control's default
+    const auto defaults = [this](CPostProcessing& look) {
+        const QVector<SOperator> known = m_pWindow->m_pPostProcessingDockWidget->KnownOperators();
+        for (SOperator& op : look.m_Operators) {
+            const auto entry = std::find_if(known.begin(), known.end(),
+                                            [&](const SOperator& k) { return k.kernel == op.kernel; });
+            ASSERT_NE(entry, known.end()) << op.kernel.toStdString();
+            for (int k = 0; k < op.parameters.size(); ++k)
+                op.parameters[k] = entry->parameters.value(k);
+        }
+    };
+    const auto eachRow = [](const QString& key, const QVariant& value) {
+        return [key, value](QSettings& s) {
+            for (const QString& op : s.childGroups())
+                for (int k = 0; s.contains(op + QString("/Parameter_%1/eType").arg(k)); ++k) {
+                    s.setValue(op + QString("/Parameter_%1/").arg(k) + key, value);
+                    if (key == "eType") // and every value of the row far beyond any control
+                        for (int i = 1; i <= 256; i += 51)
+                            s.setValue(op + QString("/Parameter_%1/pfValues/%2/uiValue").arg(k).arg(i), 4294967295u);
+                }
+        };
+    };
+    const auto eachKind = [](const QVariant& kind) {
+        return [kind](QSettings& s) {
+            for (const QString& op : s.childGroups())
+                for (int k = 0; s.contains(op + QString("/Parameter_%1/eType").arg(k)); ++k)
+                    s.setValue(op + QString("/Parameter_%1/eType").arg(k), kind);
+        };
+    };
+    const auto appendTo = [](const QString& project, const QString& copy, const QByteArray& bytes) {
+        QFile file(pf::DataFolderOf(project) + "/" + copy);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    };
+    const auto unchanged = [](CPostProcessing&) {};
+    const QString invalid =
+        trText("CPostProcessing", "Die Presetdatei enthält ungültige Werte; sie wurden als 0 gelesen.");
+    const QString unknownKind = trText("CPostProcessing", "Die Presetdatei enthält Parameter einer Art, die "
+                                                          "das Programm nicht kennt; sie wurden auf die "
+                                                          "Grundwerte ihrer Regler gesetzt.");
     const auto editCopy = [&](const QString& project, const QString& copy,
                               const std::function<void(QSettings&)>& edit) {
         QSettings s(pf::DataFolderOf(project) + "/" + copy, QSettings::IniFormat);
@@ -303,7 +346,7 @@ TEST_P(DamagedProjectTest, WhatAProjectLostIsSaidAndWhatItHoldsOpens) {
              for (const QString& copy : {dramatic, user})
                  QFile(pf::DataFolderOf(p) + "/" + copy).resize(0);
          },
-         {lumivo::labelled(dramatic, unreadable), lumivo::labelled(user, unreadable)},
+         {lumivo::labelled(dramaticName, unreadable), lumivo::labelled(userName, unreadable)},
          3,
          {dramatic, user},
          {natural}},
@@ -312,8 +355,8 @@ TEST_P(DamagedProjectTest, WhatAProjectLostIsSaidAndWhatItHoldsOpens) {
              for (const QString& copy : {natural, dramatic, user})
                  fill(pf::DataFolderOf(p) + "/" + copy, 256 + qint64(noise() % 4096));
          },
-         {lumivo::labelled(natural, unreadable), lumivo::labelled(dramatic, unreadable),
-          lumivo::labelled(user, unreadable)},
+         {lumivo::labelled(naturalName, unreadable), lumivo::labelled(dramaticName, unreadable),
+          lumivo::labelled(userName, unreadable)},
          3,
          {natural, dramatic, user},
          {}},
@@ -341,19 +384,19 @@ TEST_P(DamagedProjectTest, WhatAProjectLostIsSaidAndWhatItHoldsOpens) {
         // preset copies damaged otherwise: each is named, and its tile keeps the preset of its own file
         {"a preset copy cut after its header",
          [&](const QString& p) { cutCopy(p, dramatic, afterHeader); },
-         {lumivo::labelled(dramatic, cut)},
+         {lumivo::labelled(dramaticName, cut)},
          3,
          {dramatic},
          {natural, user}},
         {"a preset copy cut after half its lines",
          [&](const QString& p) { cutCopy(p, natural, afterHalfItsLines); },
-         {lumivo::labelled(natural, cut)},
+         {lumivo::labelled(naturalName, cut)},
          3,
          {natural},
          {dramatic, user}},
         {"a preset copy cut inside a line",
          [&](const QString& p) { cutCopy(p, user, insideALine); },
-         {lumivo::labelled(user, cut)},
+         {lumivo::labelled(userName, cut)},
          3,
          {user},
          {natural, dramatic}},
@@ -362,7 +405,7 @@ TEST_P(DamagedProjectTest, WhatAProjectLostIsSaidAndWhatItHoldsOpens) {
              replaceCopy(p, dramatic,
                          [](const QByteArray& at) { return QDir().mkdir(QFile::decodeName(at)); });
          },
-         {lumivo::labelled(dramatic, unreadable)},
+         {lumivo::labelled(dramaticName, unreadable)},
          3,
          {dramatic},
          {natural, user}},
@@ -370,7 +413,7 @@ TEST_P(DamagedProjectTest, WhatAProjectLostIsSaidAndWhatItHoldsOpens) {
          [&](const QString& p) {
              replaceCopy(p, user, [](const QByteArray& at) { return ::mkfifo(at.constData(), 0600) == 0; });
          },
-         {lumivo::labelled(user, unreadable)},
+         {lumivo::labelled(userName, unreadable)},
          3,
          {user},
          {natural, dramatic}},
@@ -379,7 +422,7 @@ TEST_P(DamagedProjectTest, WhatAProjectLostIsSaidAndWhatItHoldsOpens) {
              replaceCopy(p, natural,
                          [](const QByteArray& at) { return ::symlink("/dev/zero", at.constData()) == 0; });
          },
-         {lumivo::labelled(natural, linked)},
+         {lumivo::labelled(naturalName, linked)},
          3,
          {natural},
          {dramatic, user}},
@@ -389,7 +432,7 @@ TEST_P(DamagedProjectTest, WhatAProjectLostIsSaidAndWhatItHoldsOpens) {
                  return ::symlink(QFile::encodeName(outside).constData(), at.constData()) == 0;
              });
          },
-         {lumivo::labelled(dramatic, linked)},
+         {lumivo::labelled(dramaticName, linked)},
          3,
          {dramatic},
          {natural, user}},
@@ -400,7 +443,7 @@ TEST_P(DamagedProjectTest, WhatAProjectLostIsSaidAndWhatItHoldsOpens) {
              olderProject(p);
              cutCopy(p, natural, afterHalfItsLines);
          },
-         {lumivo::labelled(natural, cut)},
+         {lumivo::labelled(naturalName, cut)},
          3,
          {natural},
          {dramatic, user}},
@@ -410,7 +453,7 @@ TEST_P(DamagedProjectTest, WhatAProjectLostIsSaidAndWhatItHoldsOpens) {
              cutCopy(p, dramatic,
                      [](const QByteArray& bytes) { return int(bytes.indexOf("[Operator_000003]")); });
          },
-         {lumivo::labelled(dramatic, cut)},
+         {lumivo::labelled(dramaticName, cut)},
          3,
          {dramatic},
          {natural, user}},
@@ -419,7 +462,7 @@ TEST_P(DamagedProjectTest, WhatAProjectLostIsSaidAndWhatItHoldsOpens) {
              olderProject(p);
              cutCopy(p, user, insideALine);
          },
-         {lumivo::labelled(user, cut)},
+         {lumivo::labelled(userName, cut)},
          3,
          {user},
          {natural, dramatic}},
@@ -429,7 +472,7 @@ TEST_P(DamagedProjectTest, WhatAProjectLostIsSaidAndWhatItHoldsOpens) {
              editCopy(p, dramatic,
                       [](QSettings& s) { s.setValue("Operator_000001/Kernel", "MP_calcPixelUnbekannt"); });
          },
-         {lumivo::labelled(dramatic, trText("CPostProcessing", "Die Presetdatei nennt den Filter %1, den das "
+         {lumivo::labelled(dramaticName, trText("CPostProcessing", "Die Presetdatei nennt den Filter %1, den das "
                                                                "Programm nicht kennt; er wurde ausgelassen.")
                                          .arg("MP_calcPixelUnbekannt"))},
          3,
@@ -457,6 +500,49 @@ TEST_P(DamagedProjectTest, WhatAProjectLostIsSaidAndWhatItHoldsOpens) {
          [](CPostProcessing& look) {
              look.m_Operators[2].parameters[0].pfValues[0] = 1.0f; // the slider at its right end
              look.m_Operators[3].iprecalcSmooth = 0;               // no pre-pass, as its filter has none
+         }},
+        // what a text editor leaves of a whole copy opens without a word, as the look it was
+        {"a preset copy with a blank line more at its end",
+         [&](const QString& p) { appendTo(p, dramatic, "\n"); }, {}, 3, {}, {natural, dramatic, user}, {cut, unreadable, invalid, unknownKind},
+         dramatic, unchanged},
+        {"a preset copy without its last line end",
+         [&](const QString& p) { cutCopy(p, dramatic, [](const QByteArray& bytes) { return bytes.size() - 1; }); },
+         {}, 3, {}, {natural, dramatic, user}, {cut, unreadable, invalid, unknownKind}, dramatic, unchanged},
+        {"an older project's copy without its last line end",
+         [&](const QString& p) {
+             olderProject(p);
+             cutCopy(p, dramatic, [](const QByteArray& bytes) { return bytes.size() - 1; });
+         },
+         {}, 3, {}, {natural, dramatic, user}, {cut, unreadable, invalid, unknownKind}, dramatic, unchanged},
+        // a copy cut cleanly where an operator ends: only its recorded length tells
+        {"a preset copy cut right after its third operator",
+         [&](const QString& p) {
+             cutCopy(p, dramatic, [](const QByteArray& bytes) { return int(bytes.indexOf("[Operator_000003]")) - 1; });
+         },
+         {lumivo::labelled(dramaticName, cut)},
+         3,
+         {dramatic},
+         {natural, user}},
+        // rows of a kind no control has, and rows without a valid count of values, are named
+        {"a preset copy whose rows are all of an unknown kind, their values far beyond",
+         [&](const QString& p) { editCopy(p, dramatic, eachRow("eType", 99)); },
+         {lumivo::labelled(dramaticName, unknownKind)}, 3, {}, {natural, dramatic, user}, {}, dramatic, defaults},
+        {"a preset copy whose rows are all of kind -1, their values far beyond",
+         [&](const QString& p) { editCopy(p, dramatic, eachRow("eType", -1)); },
+         {lumivo::labelled(dramaticName, unknownKind)}, 3, {}, {natural, dramatic, user}, {}, dramatic, defaults},
+        {"a preset copy whose rows are all of an unknown kind",
+         [&](const QString& p) { editCopy(p, dramatic, eachKind(99)); },
+         {lumivo::labelled(dramaticName, unknownKind)}, 3, {}, {natural, dramatic, user}, {}, dramatic, defaults},
+        {"an older project's copy whose rows all count -1 values", // shorter than a recorded length
+         [&](const QString& p) {
+             olderProject(p);
+             editCopy(p, dramatic, eachRow("pfValues/size", -1));
+         },
+         {lumivo::labelled(dramaticName, invalid)}, 3, {}, {natural, dramatic, user}, {}, dramatic,
+         [](CPostProcessing& look) {
+             for (SOperator& op : look.m_Operators)
+                 for (SParameter& row : op.parameters)
+                     std::fill(std::begin(row.pfValues), std::end(row.pfValues), 0.0f);
          }},
         // exposure sections without the keys of a picture: left out and named as a missing section
         {"an exposure section holding only a foreign key",

@@ -15,6 +15,8 @@
 #include "hdrexposurelabel.h"
 #include "hdroptionswindow.h"
 #include "hdrtimelinedockwidget.h"
+#include "hdrpresetgroupbox.h"
+#include "hdrpresetsdockwidget.h"
 #include "labelledtext.h"
 #include "projectdata.h"
 #include "projectfile.h"
@@ -183,8 +185,18 @@ TEST_P(ForeignFilesTest, APresetCopyThatLeadsToAPipeIsPassedOver) {
     const QStringList lines = m_watch.Logs().last().split('\n');
     const QString linked =
         trText("CPostProcessing", "Die Presetdatei ist eine Verknüpfung; ihr wird nicht gefolgt.");
+    // each named as the user knows its look: by its tile's name, and by its file name where no tile has it
+    const auto shownName = [this](const QString& copy) {
+        HDRPresetsDockWidget* dock = m_pWindow->m_pPresetsDockWidget;
+        for (int i = 0; i < dock->GetPresetCount(); ++i)
+            if (dock->GetPresetGroupBox(unsigned(i))->FileName() == copy)
+                return dock->GetPresetGroupBox(unsigned(i))->m_pPostProcessing->GetDisplayName();
+        return copy;
+    };
+    EXPECT_NE(shownName(copies[0]), copies[0]);
     for (const QString& copy : copies)
-        EXPECT_TRUE(lines.contains(lumivo::labelled(copy, linked))) << qPrintable(m_watch.Logs().last());
+        EXPECT_TRUE(lines.contains(lumivo::labelled(shownName(copy), linked)))
+            << qPrintable(m_watch.Logs().last());
     screenshot("presetpipe");
 }
 

@@ -15,6 +15,7 @@
 #include "hdroptionswindow.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
+#include "labelledtext.h"
 #include "otherfiles.h"
 #include "presettext.h"
 #include "projectdata.h"
@@ -504,8 +505,8 @@ TEST_P(HostileInputTest, AProjectWithoutAReadableSeriesSaysSo) {
     }
 }
 
-// A copy of a preset in a project's data folder that cannot be read is named in the project's progress
-// window, and the preset's tile keeps the preset of its own file.
+// A copy of a preset in a project's data folder that cannot be read is named, by its look's name, in the
+// project's progress window, and the preset's tile keeps the preset of its own file.
 TEST_P(HostileInputTest, AnUnreadablePresetCopyIsNamedAndLeavesItsTileAsItWas) {
     m_bracket = writeBracket();
     QDir().mkpath(m_dir.filePath("corpus"));
@@ -527,7 +528,9 @@ TEST_P(HostileInputTest, AnUnreadablePresetCopyIsNamedAndLeavesItsTileAsItWas) {
     m_pWindow->openProject(project);
     ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
     const QString unreadable = trText("CPostProcessing", "Die Presetdatei konnte nicht gelesen werden.");
-    EXPECT_TRUE(watch.Showed(copy + ": " + unreadable)) << watch.Logs().join("\n---\n").toStdString();
+    // named as the user knows the look, by its tile's name
+    const QString name = tile->m_pPostProcessing->GetDisplayName();
+    EXPECT_TRUE(watch.Showed(lumivo::labelled(name, unreadable))) << watch.Logs().join("\n---\n").toStdString();
     EXPECT_EQ(tile->title(), title);
     EXPECT_EQ(tile->m_pPostProcessing->m_Operators.size(), operators.size());
     EXPECT_FALSE(tile->m_pResetButton->isEnabled()) << "the tile holds its own file's preset";

@@ -105,6 +105,8 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     m_pContentLayout->addWidget(m_pPageStack);
     buildCatalogue(operators);
     m_pContent->adjustSize();
+    // every project's look read from now on holds to the filters of this catalogue
+    CPostProcessing::SetKnownOperators(KnownOperators());
 }
 
 void HDRPostProcessingDockWidget::buildAssistants() {
@@ -128,8 +130,10 @@ void HDRPostProcessingDockWidget::buildAssistants() {
 
 HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget() {
     qDeleteAll(m_UnlistedItems);
-    if (g_pHDRPostProcessingDockWidget == this)
+    if (g_pHDRPostProcessingDockWidget == this) {
         g_pHDRPostProcessingDockWidget = nullptr;
+        CPostProcessing::SetKnownOperators({});
+    }
 }
 
 QPushButton* HDRPostProcessingDockWidget::makeButton(const QString& toolTipKey, QWidget* parent) {

@@ -92,6 +92,26 @@ SOperator catalogueEntry(const SPPCatalogueOperator& element) {
 
 QVector<SOperator> HDRPostProcessingDockWidget::KnownOperators() const {
     QVector<SOperator> known = m_Catalogue;
+    // Each entry with its rows as a reset gives them: the kind of each row's control and its default.
+    static constexpr quint32 kKindCodes[KINDS] = {0, 1, 4, 2, 3, 5, 6};
+    for (int i = 0; i < known.size() && i < m_ParameterSets.size(); ++i) {
+        const SParameterSet& set = m_ParameterSets[i];
+        EKind kind;
+        int n;
+        for (int k = 0; k < MP_MAX_PARAMETER && rowWidget(set, k, &kind, &n); ++k) {
+            SParameter row;
+            row.eType = kKindCodes[kind];
+            if (kind == KIND_SLIDER) {
+                row.pfValues[0] = set.sliders[n]->GetCenterValueF();
+            } else if (kind == KIND_BLEND) {
+                row.pfValues[0] = float(set.blendModes[n]->itemData(0).toInt());
+                row.pfValues[1] = 100.0f;
+            } else {
+                pickerValues(picker(set, kind, n), row.pfValues, true);
+            }
+            known[i].parameters.append(row);
+        }
+    }
     for (const SPPCatalogueOperator& element : m_Unlisted)
         known.append(catalogueEntry(element));
     return known;

@@ -3,7 +3,6 @@
 #include "buildform.h"
 #include "gui.h"
 #include "hdrdialogs.h"
-#include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrprogresswindow.h"
 #include "hdrstylecodes.h"
@@ -728,7 +727,15 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, const QString& dataF
     const QStringList copies =
         data.entryList(QStringList{QString("pp_v%1_*.ini").arg(0), QStringLiteral("pp_vu_*.ini")},
                        QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    QStringList unreadable; // the copies no preset can be read from, and the filters left out, by file
+    QStringList unreadable; // the copies no preset can be read from, by the look's shown name
+    // A copy is named as the user knows its look: by the name of the tile of its file name, and by its file
+    // name only where no tile has that file.
+    const auto shownName = [&keys](const QString& name) {
+        for (const CPresetFiles::STileKey& key : keys)
+            if (key.fileName == name)
+                return key.displayName;
+        return name;
+    };
     for (const QString& name : copies) {
         if (CPresetFiles::IsUserPreset(name))
             std::printf("%s\n", qPrintable(name));
@@ -736,7 +743,7 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, const QString& dataF
         const qint64 whole = settings.value(copyLengthKey(name)).toLongLong(&recorded);
         const int index = CPresetFiles::MatchProjectCopy(keys, data.filePath(name), recorded ? whole : -1);
         if (index < -1) {
-            unreadable << lumivo::labelled(name, CPresetFiles::ProjectCopyFault(index));
+            unreadable << lumivo::labelled(shownName(name), CPresetFiles::ProjectCopyFault(index));
             continue;
         }
         if (index < 0)
@@ -744,23 +751,16 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, const QString& dataF
         HDRPresetGroupBox* tile = m_Tiles[index];
         CPostProcessing* preset = tile->m_pPostProcessing;
         const CPostProcessing kept = *preset;
-        const QString own = preset->GetSettingsPath();
-        preset->SetSettingsPath(data.filePath(name));
-        preset->FromSettings();
-        preset->SetSettingsPath(own);
-        // A copy that cannot be read at all gives no preset name: the file is named, and the tile keeps
+        // The reader leaves out filters the program does not know, by name, and holds the rest of the
+        // copy to what its filters' controls can show.
+        preset->FromProjectCopy(data.filePath(name));
+        // A copy that cannot be read at all gives no preset name: its tile's is given, and the tile keeps
         // the preset it had.
         if (preset->ReadNothing()) {
-            unreadable << lumivo::labelled(name, preset->LastError());
+            unreadable << lumivo::labelled(kept.GetDisplayName(), preset->LastError());
             *preset = kept;
             continue;
         }
-        // An operator of a filter the program does not know has no page and runs nothing: it is left out
-        // by name, and the rest of the copy holds to what its filters' controls can show.
-        if (g_pHDRPostProcessingDockWidget)
-            for (const QString& kernel :
-                 preset->KeepToOperators(g_pHDRPostProcessingDockWidget->KnownOperators()))
-                unreadable << lumivo::labelled(name, CPostProcessing::UnknownOperatorText(kernel));
         if (const QString fault = readFault(preset); !fault.isEmpty())
             m_ProjectNotices << fault;
         tile->m_pResetButton->setEnabled(true);
