@@ -169,11 +169,11 @@ class BatchTest : public uitest::DocumentTest {
     void singlesFromTo(HDRBatchWindow* window, const QString& source, const QString& target) {
         groupedFromTo(window, 1, source, target);
     }
-    /// Starts the run with the start button and waits until it has ended and the window is reset.
+    /// Starts the run with the start button and waits until it has ended (the window is reset, or keeps
+    /// the series whose results were lost).
     void runToEnd(HDRBatchWindow* window) {
         QTest::mouseClick(window->m_pStartButton, Qt::LeftButton);
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return !window->IsBusy() && window->m_BatchExposures.isEmpty(); }, 180000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->IsBusy() && !window->m_bStartRequested; }, 180000));
     }
     /// Opens the batch window through a main-window action and hands it to the body; closes it after.
     void inBatchWindow(QAction* action, const std::function<void(HDRBatchWindow*)>& body) {
