@@ -8,6 +8,8 @@
 #include "views_fixture.h"
 
 #include "hdrbatchwindow.h"
+#include "safefile.h"
+#include "shown_texts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -194,6 +196,22 @@ class BatchTest : public uitest::DocumentTest {
 
     SReports m_reports;
     QStringList m_folderAnswers;
+};
+
+/// A batch test that switches the interface language or fills the disk through the safe writer's
+/// failure hook: the disk has room and the English texts the other window tests expect are back at its end.
+class SwitchingBatchTest : public BatchTest {
+  protected:
+    void TearDown() override {
+        safefile::SetWriteFailure(-1);
+        BatchTest::TearDown();
+        speak("en_GB");
+    }
+    /// The interface speaks the locale from here on, as the program's start sets it.
+    static void speak(const char* locale) {
+        QFile::remove(lumivo::userFolder() + "language.ini");
+        uitest::startOptions(locale);
+    }
 };
 
 } // namespace batchtest

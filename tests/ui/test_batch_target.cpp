@@ -42,18 +42,12 @@ const SWords kLanguages[] = {
 
 QString systemWords(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-class BatchTargetTest : public batchtest::BatchTest {
+class BatchTargetTest : public batchtest::SwitchingBatchTest {
   protected:
-    void TearDown() override {
-        safefile::SetWriteFailure(-1);
-        batchtest::BatchTest::TearDown();
-        QFile::remove(lumivo::userFolder() + "language.ini");
-        uitest::startOptions("en_GB"); // the English texts the other window tests expect
-    }
+    /// A main window of its own in the language, with nothing shown or asked yet.
     void inLanguage(const SWords& words) {
         m_pWindow.reset();
-        QFile::remove(lumivo::userFolder() + "language.ini");
-        uitest::startOptions(words.locale);
+        speak(words.locale);
         open();
         uitest::resetQuestions();
         std::lock_guard<std::mutex> guard(m_reports.lock);

@@ -33,14 +33,8 @@ const SWords kLanguages[] = {
 // The system's own words for a full disk, in whatever language the system speaks them.
 QString noSpace() { return QString::fromLocal8Bit(std::strerror(ENOSPC)); }
 
-class FullDiskTest : public batchtest::BatchTest {
+class FullDiskTest : public batchtest::SwitchingBatchTest {
   protected:
-    void TearDown() override {
-        safefile::SetWriteFailure(-1);
-        batchtest::BatchTest::TearDown();
-        QFile::remove(lumivo::userFolder() + "language.ini");
-        uitest::startOptions("en_GB"); // the English texts the other window tests expect
-    }
     static QByteArray bytesOf(const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -65,8 +59,7 @@ TEST_P(FullDiskTest, TheProgressWindowNamesTheFullDiskAndTheOldFileIsKept) {
     int n = 0;
     for (const SWords& words : kLanguages) {
         SCOPED_TRACE(words.locale);
-        QFile::remove(lumivo::userFolder() + "language.ini");
-        uitest::startOptions(words.locale);
+        speak(words.locale);
         openModified(writeBracket(QString("bracket_%1").arg(words.locale), 320, 240));
         ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
 
