@@ -337,6 +337,8 @@ long long CLoadThread::ReplaceNonFinite(FIBITMAP* bitmap) {
 
 FIBITMAP* CLoadThread::DecodeTellingDamage(FREE_IMAGE_FORMAT type, QByteArray const& path, int flags,
                                            bool* damaged) {
+    // the messages reach the counter only through the program's handler, whoever decodes first
+    CImageLoader::InstallMessageHandler();
     int messages = 0;
     t_pDecodeMessages = &messages;
     FIBITMAP* bitmap = FreeImage_Load(type, path.constData(), flags);
