@@ -8,6 +8,7 @@
 #include "labelledtext.h"
 #include "mainwindowlink.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -16,12 +17,17 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QReadWriteLock>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -38,6 +44,50 @@ QReadWriteLock s_InstanceLock;
 std::atomic<HDRProgressThread::MessageTap> s_MessageTap{nullptr};
 HDRProgressWindow::ShownTap s_ShownTap = nullptr; // GUI thread only
 HDRProgressThread* s_pInstance = nullptr;
+
+/// The log: every line of text is drawn inside its own height. A file name with a stack of combining
+/// accents would otherwise draw the stack over the lines above and below it.
+class CLineClippedLog : public QTextEdit {
+  public:
+    using QTextEdit::QTextEdit;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(viewport());
+        const QPointF offset(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+        painter.translate(offset);
+        const QRectF visible = QRectF(event->rect()).translated(-offset);
+        const QTextCursor cursor = textCursor();
+        QAbstractTextDocumentLayout* layout = document()->documentLayout();
+        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+            if (!layout->blockBoundingRect(block).intersects(visible))
+                continue;
+            QTextLayout* text = block.layout();
+            // the selection, as the editor would draw it
+            QVector<QTextLayout::FormatRange> selections;
+            const int from = qMax(cursor.selectionStart() - block.position(), 0);
+            const int to = qMin(cursor.selectionEnd() - block.position(), block.length());
+            if (cursor.hasSelection() && from < to) {
+                QTextLayout::FormatRange range;
+                range.start = from;
+                range.length = to - from;
+                range.format.setBackground(palette().brush(QPalette::Highlight));
+                range.format.setForeground(palette().brush(QPalette::HighlightedText));
+                selections << range;
+            }
+            for (int i = 0; i < text->lineCount(); ++i) {
+                const QRectF line = text->lineAt(i).rect().translated(text->position());
+                if (!line.intersects(visible))
+                    continue;
+                painter.save();
+                painter.setClipRect(QRectF(visible.left(), line.top(), visible.width(), line.height()));
+                painter.setPen(palette().color(QPalette::Text));
+                text->draw(&painter, QPointF(), selections);
+                painter.restore();
+            }
+        }
+    }
+};
 
 std::atomic<bool> s_bAutoContinue{false};
 std::atomic<bool> s_bEnding{false};
@@ -224,7 +274,7 @@ HDRProgressWindow::HDRProgressWindow()
     column->addLayout(logRow);
     column->addLayout(barRow);
 
-    m_pLog = new QTextEdit(this);
+    m_pLog = new CLineClippedLog(this);
     m_pLog->setReadOnly(true);
     m_pLog->setFixedHeight(200);
     SetCodedStyleSheet(m_pLog, LOG_STYLE);

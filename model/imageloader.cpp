@@ -352,12 +352,23 @@ long long CLoadThread::ReplaceNonFinite(FIBITMAP* bitmap) {
     return invalid;
 }
 
-bool CLoadThread::DecodeWatched(FREE_IMAGE_FORMAT type, QByteArray const& path, int flags) {
+FIBITMAP* CLoadThread::DecodeTellingDamage(FREE_IMAGE_FORMAT type, QByteArray const& path, int flags,
+                                           bool* damaged) {
+    // the messages reach the counter only through the program's handler, whoever decodes first
+    CImageLoader::InstallMessageHandler();
     int messages = 0;
     t_pDecodeMessages = &messages;
-    m_pBitmap = FreeImage_Load(type, path.constData(), flags);
+    FIBITMAP* bitmap = FreeImage_Load(type, path.constData(), flags);
     t_pDecodeMessages = nullptr;
-    return messages > 0;
+    if (damaged)
+        *damaged = messages > 0;
+    return bitmap;
+}
+
+bool CLoadThread::DecodeWatched(FREE_IMAGE_FORMAT type, QByteArray const& path, int flags) {
+    bool damaged = false;
+    m_pBitmap = DecodeTellingDamage(type, path, flags, &damaged);
+    return damaged;
 }
 
 bool CLoadThread::DecodeIntoPlane(QByteArray const& path, FIBITMAP* header, bool exifRotate, bool* warned) {

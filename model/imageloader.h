@@ -44,6 +44,11 @@ class CLoadThread : public QThread {
     /// other bitmap types are left alone.
     static long long ReplaceNonFinite(FIBITMAP* bitmap);
 
+    /// Decodes with the library's messages of the calling thread watched; damaged (when given) says
+    /// whether one of them told of damage (a file cut short, corrupt data) though a bitmap may have come.
+    static FIBITMAP* DecodeTellingDamage(FREE_IMAGE_FORMAT type, QByteArray const& path, int flags,
+                                         bool* damaged);
+
     /// Test hook: called at the start (true) and end (false) of every thread's work (null: none).
     using Observer = void (*)(QString const& path, bool started);
     static Observer SetObserver(Observer observer);

@@ -187,6 +187,34 @@
     <context>
         <name>HDRBatchWindow</name>
         <message numerus="yes">
+            <source>%n Eintrag/Einträge ohne Bilddatei</source>
+            <translation>
+                <numerusform>%n Eintrag ohne Bilddatei</numerusform>
+                <numerusform>%n Einträge ohne Bilddatei</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n fehlgeschlagen</source>
+            <translation>
+                <numerusform>%n fehlgeschlagen</numerusform>
+                <numerusform>%n fehlgeschlagen</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n Ergebnisdatei(en) konnte(n) nicht gespeichert werden.</source>
+            <translation>
+                <numerusform>%n Ergebnisdatei konnte nicht gespeichert werden.</numerusform>
+                <numerusform>%n Ergebnisdateien konnten nicht gespeichert werden.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n Belichtungsreihe(n) nicht gespeichert; sie bleiben in der Liste für einen neuen Start.</source>
+            <translation>
+                <numerusform>%n Belichtungsreihe nicht gespeichert; sie bleibt in der Liste für einen neuen Start.</numerusform>
+                <numerusform>%n Belichtungsreihen nicht gespeichert; sie bleiben in der Liste für einen neuen Start.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n Bild(er) zu klein (unter %1 Pixel)</source>
             <translation>
                 <numerusform>%n Bild zu klein (unter %1 Pixel)</numerusform>

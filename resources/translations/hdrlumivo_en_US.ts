@@ -854,6 +854,54 @@
 <context>
     <name>HDRBatchWindow</name>
     <message>
+        <source>Die Verknüpfung führt zu keiner Datei.</source>
+        <translation>The link leads to no file.</translation>
+    </message>
+    <message>
+        <source>Das ist ein Ordner, keine Bilddatei.</source>
+        <translation>This is a folder, not an image file.</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht geöffnet werden</source>
+        <translation>The file cannot be opened</translation>
+    </message>
+    <message>
+        <source>Der Inhalt der Datei ist kein Bild.</source>
+        <translation>The file&apos;s content is not a picture.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Eintrag/Einträge ohne Bilddatei</source>
+        <translation>
+            <numerusform>%n entry without an image file</numerusform>
+            <numerusform>%n entries without an image file</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fehlgeschlagen</source>
+        <translation>
+            <numerusform>%n failed</numerusform>
+            <numerusform>%n failed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Ergebnisdatei(en) konnte(n) nicht gespeichert werden.</source>
+        <translation>
+            <numerusform>%n result file could not be saved.</numerusform>
+            <numerusform>%n result files could not be saved.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Belichtungsreihe(n) nicht gespeichert; sie bleiben in der Liste für einen neuen Start.</source>
+        <translation>
+            <numerusform>%n exposure series not saved; it stays in the list for another start.</numerusform>
+            <numerusform>%n exposure series not saved; they stay in the list for another start.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In den Zielordner kann nicht geschrieben werden</source>
+        <translation>The target folder cannot be written to</translation>
+    </message>
+    <message>
         <source>Stapelverarbeitung</source>
         <translation>Batch processing</translation>
     </message>

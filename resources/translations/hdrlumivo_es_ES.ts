@@ -854,6 +854,54 @@
 <context>
     <name>HDRBatchWindow</name>
     <message>
+        <source>Die Verknüpfung führt zu keiner Datei.</source>
+        <translation>El enlace no lleva a ningún archivo.</translation>
+    </message>
+    <message>
+        <source>Das ist ein Ordner, keine Bilddatei.</source>
+        <translation>Es una carpeta, no un archivo de imagen.</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht geöffnet werden</source>
+        <translation>El archivo no se puede abrir</translation>
+    </message>
+    <message>
+        <source>Der Inhalt der Datei ist kein Bild.</source>
+        <translation>El contenido del archivo no es una imagen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Eintrag/Einträge ohne Bilddatei</source>
+        <translation>
+            <numerusform>%n entrada sin archivo de imagen</numerusform>
+            <numerusform>%n entradas sin archivo de imagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fehlgeschlagen</source>
+        <translation>
+            <numerusform>%n fallida</numerusform>
+            <numerusform>%n fallidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Ergebnisdatei(en) konnte(n) nicht gespeichert werden.</source>
+        <translation>
+            <numerusform>No se ha podido guardar %n archivo de resultado.</numerusform>
+            <numerusform>No se han podido guardar %n archivos de resultado.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Belichtungsreihe(n) nicht gespeichert; sie bleiben in der Liste für einen neuen Start.</source>
+        <translation>
+            <numerusform>%n serie de exposiciones no guardada; queda en la lista para un nuevo inicio.</numerusform>
+            <numerusform>%n series de exposiciones no guardadas; quedan en la lista para un nuevo inicio.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In den Zielordner kann nicht geschrieben werden</source>
+        <translation>No se puede escribir en la carpeta de destino</translation>
+    </message>
+    <message>
         <source>abgeschlossen</source>
         <translation>completado</translation>
     </message>

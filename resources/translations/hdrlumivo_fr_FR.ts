@@ -854,6 +854,54 @@
 <context>
     <name>HDRBatchWindow</name>
     <message>
+        <source>Die Verknüpfung führt zu keiner Datei.</source>
+        <translation>Le lien ne mène à aucun fichier.</translation>
+    </message>
+    <message>
+        <source>Das ist ein Ordner, keine Bilddatei.</source>
+        <translation>C&apos;est un dossier, pas un fichier image.</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht geöffnet werden</source>
+        <translation>Le fichier ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>Der Inhalt der Datei ist kein Bild.</source>
+        <translation>Le contenu du fichier n&apos;est pas une image.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Eintrag/Einträge ohne Bilddatei</source>
+        <translation>
+            <numerusform>%n entrée sans fichier image</numerusform>
+            <numerusform>%n entrées sans fichier image</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fehlgeschlagen</source>
+        <translation>
+            <numerusform>%n en échec</numerusform>
+            <numerusform>%n en échec</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Ergebnisdatei(en) konnte(n) nicht gespeichert werden.</source>
+        <translation>
+            <numerusform>%n fichier de résultat n&apos;a pas pu être enregistré.</numerusform>
+            <numerusform>%n fichiers de résultat n&apos;ont pas pu être enregistrés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Belichtungsreihe(n) nicht gespeichert; sie bleiben in der Liste für einen neuen Start.</source>
+        <translation>
+            <numerusform>%n série d&apos;expositions non enregistrée&#xa0;; elle reste dans la liste pour un nouveau lancement.</numerusform>
+            <numerusform>%n séries d&apos;expositions non enregistrées&#xa0;; elles restent dans la liste pour un nouveau lancement.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In den Zielordner kann nicht geschrieben werden</source>
+        <translation>Impossible d&apos;écrire dans le dossier cible</translation>
+    </message>
+    <message>
         <source>abgeschlossen</source>
         <translation>terminé</translation>
     </message>

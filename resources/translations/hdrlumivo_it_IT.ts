@@ -854,6 +854,54 @@
 <context>
     <name>HDRBatchWindow</name>
     <message>
+        <source>Die Verknüpfung führt zu keiner Datei.</source>
+        <translation>Il collegamento non porta a nessun file.</translation>
+    </message>
+    <message>
+        <source>Das ist ein Ordner, keine Bilddatei.</source>
+        <translation>È una cartella, non un file immagine.</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht geöffnet werden</source>
+        <translation>Il file non può essere aperto</translation>
+    </message>
+    <message>
+        <source>Der Inhalt der Datei ist kein Bild.</source>
+        <translation>Il contenuto del file non è un&apos;immagine.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Eintrag/Einträge ohne Bilddatei</source>
+        <translation>
+            <numerusform>%n voce senza file immagine</numerusform>
+            <numerusform>%n voci senza file immagine</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fehlgeschlagen</source>
+        <translation>
+            <numerusform>%n non riuscita</numerusform>
+            <numerusform>%n non riuscite</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Ergebnisdatei(en) konnte(n) nicht gespeichert werden.</source>
+        <translation>
+            <numerusform>Non è stato possibile salvare %n file di risultato.</numerusform>
+            <numerusform>Non è stato possibile salvare %n file di risultato.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Belichtungsreihe(n) nicht gespeichert; sie bleiben in der Liste für einen neuen Start.</source>
+        <translation>
+            <numerusform>%n serie di esposizioni non salvata; resta nell&apos;elenco per un nuovo avvio.</numerusform>
+            <numerusform>%n serie di esposizioni non salvate; restano nell&apos;elenco per un nuovo avvio.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In den Zielordner kann nicht geschrieben werden</source>
+        <translation>Impossibile scrivere nella cartella di destinazione</translation>
+    </message>
+    <message>
         <source>abgeschlossen</source>
         <translation>completato</translation>
     </message>

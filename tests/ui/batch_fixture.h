@@ -8,6 +8,8 @@
 #include "views_fixture.h"
 
 #include "hdrbatchwindow.h"
+#include "safefile.h"
+#include "shown_texts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -169,11 +171,11 @@ class BatchTest : public uitest::DocumentTest {
     void singlesFromTo(HDRBatchWindow* window, const QString& source, const QString& target) {
         groupedFromTo(window, 1, source, target);
     }
-    /// Starts the run with the start button and waits until it has ended and the window is reset.
+    /// Starts the run with the start button and waits until it has ended (the window is reset, or keeps
+    /// the series whose results were lost).
     void runToEnd(HDRBatchWindow* window) {
         QTest::mouseClick(window->m_pStartButton, Qt::LeftButton);
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return !window->IsBusy() && window->m_BatchExposures.isEmpty(); }, 180000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->IsBusy() && !window->m_bStartRequested; }, 180000));
     }
     /// Opens the batch window through a main-window action and hands it to the body; closes it after.
     void inBatchWindow(QAction* action, const std::function<void(HDRBatchWindow*)>& body) {
@@ -194,6 +196,22 @@ class BatchTest : public uitest::DocumentTest {
 
     SReports m_reports;
     QStringList m_folderAnswers;
+};
+
+/// A batch test that switches the interface language or fills the disk through the safe writer's
+/// failure hook: the disk has room and the English texts the other window tests expect are back at its end.
+class SwitchingBatchTest : public BatchTest {
+  protected:
+    void TearDown() override {
+        safefile::SetWriteFailure(-1);
+        BatchTest::TearDown();
+        speak("en_GB");
+    }
+    /// The interface speaks the locale from here on, as the program's start sets it.
+    static void speak(const char* locale) {
+        QFile::remove(lumivo::userFolder() + "language.ini");
+        uitest::startOptions(locale);
+    }
 };
 
 } // namespace batchtest

@@ -621,8 +621,11 @@ TEST_P(BatchTest, BrokenFilesOfTheSourceAreNamedInTheRunsLog) {
     const QString damaged = QCoreApplication::translate(
         "CLoadThread", "Die Bilddatei ist beschädigt oder unvollständig und wird nicht als Referenzbild "
                        "verwendet. Das Bild kann in der Belichtungsreihe abgewählt werden.");
-    for (const QString& line : {"C.png: " + notLoaded, "D.psd: " + notLoaded, "E.jpg: " + notLoaded,
-                                "F.tif: " + notLoaded, "G.tif: " + damaged, "H.ppm: " + damaged})
+    // a note and an empty file are no pictures at all, and the log says so
+    const QString noPicture =
+        QCoreApplication::translate("HDRBatchWindow", "Der Inhalt der Datei ist kein Bild.");
+    for (const QString& line : {"C.png: " + notLoaded, "D.psd: " + notLoaded, "E.jpg: " + noPicture,
+                                "F.tif: " + noPicture, "G.tif: " + damaged, "H.ppm: " + damaged})
         EXPECT_EQ(log.count(line), 1) << line.toStdString() << "\n" << log.toStdString();
     for (const char* sound : {"A.jpg: ", "B.jpg: "})
         EXPECT_FALSE(log.contains(sound)) << log.toStdString();
@@ -718,9 +721,7 @@ TEST_P(BatchTest, PicturesLeftOutAreCountedAndNamedFileByFile) {
         const QString line = QString("thumb_%1.jpg: ").arg(k) + measures(320, 213);
         EXPECT_EQ(log.count(line), 1) << line.toStdString() << "\n" << log.toStdString();
     }
-    EXPECT_TRUE(log.contains("note.jpg: " +
-                             QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden.")))
-        << log.toStdString();
+    EXPECT_TRUE(log.contains("note.jpg: " + tr("Der Inhalt der Datei ist kein Bild."))) << log.toStdString();
     EXPECT_FALSE(log.contains(tr("Der Quellordner enthält keine Bilddateien."))) << log.toStdString();
 
     // two pictures to keep, a small one and one of 600 × 400 cut short
@@ -784,7 +785,7 @@ TEST_P(BatchTest, TheSeriesBrowserNamesTheFilesItLeavesOut) {
     const QString log = watch.Logs().first();
     const QString notLoaded = QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden.");
     for (const QString& line :
-         {"note.jpg: " + notLoaded, "wide row.pict: " + notLoaded,
+         {"note.jpg: " + tr("Der Inhalt der Datei ist kein Bild."), "wide row.pict: " + notLoaded,
           "thumb.jpg: " +
               tr("Das Bild misst %1 × %2 Pixel; übernommen werden nur Bilder ab %3 Pixel Breite und Höhe.")
                   .arg(320)

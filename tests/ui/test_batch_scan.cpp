@@ -3,6 +3,8 @@
 // return. Each step that could block for good runs under a watchdog, so a hang fails instead of stopping
 // the test run.
 #include "batch_fixture.h"
+#include "labelledtext.h"
+#include "progresswatch.h"
 #include "watchdog.h"
 
 #include <QCheckBox>
@@ -11,9 +13,13 @@
 #include <QProgressBar>
 #include <QTimer>
 
+#include <sys/fsuid.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -144,6 +150,98 @@ TEST_P(BatchScanTest, TypedSlashIsSearchedAwayFromTheWindowAndDroppedForTheNextF
         EXPECT_EQ(window->m_pProgressBar->maximum(), 100);
     });
     EXPECT_FALSE(watchdog.Expired());
+}
+
+// The load thread of "secret.jpg" reads as a user without the right to read it: the tests run as root,
+// whom a file's mode does not stop. Its file-system identity is its own and is given back at its end.
+void readAsNobody(QString const& path, bool started) {
+    if (path.endsWith("/secret.jpg"))
+        ::setfsuid(started ? 65534 : ::getuid());
+}
+
+// A folder of a bracket among entries that give no picture: a link that leads nowhere, a folder named
+// like a picture, a picture nobody may read, a note named .jpg, and a picture cut at 30 %. The browser's
+// log names every entry it leaves out with its cause, and the cut picture, which it lists, is named there
+// and marked on its thumbnail.
+TEST_P(BatchScanTest, TheBrowserNamesEveryEntryItLeavesOutAndMarksADamagedPicture) {
+    const QString folder = writeBrackets(1);
+    ASSERT_TRUE(QFile::link(m_dir.filePath("taken away.jpg"), folder + "/gone.jpg"));
+    ASSERT_TRUE(QDir().mkpath(folder + "/x.jpg"));
+    // the folders may be searched by everyone: only the picture itself is closed
+    ASSERT_EQ(::chmod(QFile::encodeName(m_dir.path()).constData(), 0755), 0);
+    writeScene(folder, 81, {"secret.jpg"});
+    ASSERT_EQ(::chmod(QFile::encodeName(folder + "/secret.jpg").constData(), 0), 0);
+    writeBytes(folder + "/note.jpg", "no picture, a note");
+    writeScene(m_dir.filePath("whole"), 82, {"cut.jpg"});
+    QFile whole(m_dir.filePath("whole/cut.jpg"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = whole.readAll();
+    writeBytes(folder + "/cut.jpg", jpeg.left(jpeg.size() * 3 / 10));
+    struct SObserving {
+        HDRBatchLoadThread::Observer before = HDRBatchLoadThread::SetObserver(&readAsNobody);
+        ~SObserving() { HDRBatchLoadThread::SetObserver(before); }
+    } observing;
+    const auto tr = [](const char* text, int n = -1) {
+        return QCoreApplication::translate("HDRBatchWindow", text, nullptr, n);
+    };
+    const QString damaged = HDRBatchExposureWidget::DamagedText();
+    open();
+    uitest::ProgressLogWatch watch;
+    watch.GrabNextAs(shot("browser_left_out_causes_log"));
+    QString marked;
+    inBatchWindow(m_pWindow->exposureSeriesBrowseAct, [&](HDRBatchWindow* window) {
+        choose(window->m_pSourceButton, folder);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !watch.Logs().isEmpty(); }, 60000));
+        for (HDRBatchExposureWidget* box : window->m_BatchExposures)
+            for (int k = 0; box && k < box->Count(); ++k)
+                if (box->Thumbnail(k)->property("damaged").toBool())
+                    marked += box->Thumbnail(k)->toolTip();
+        apptest::saveScreenshot(window, shot("browser_left_out_causes"));
+    });
+    EXPECT_TRUE(marked.contains("cut.jpg")) << "the cut picture is marked: " << marked.toStdString();
+    EXPECT_TRUE(marked.contains(damaged.left(30))) << marked.toStdString();
+    ASSERT_EQ(watch.Logs().size(), 1) << "the log waited for the photographer, once";
+    const QString log = watch.Logs().first();
+    for (const QString& line :
+         {"gone.jpg: " + tr("Die Verknüpfung führt zu keiner Datei."),
+          "x.jpg: " + tr("Das ist ein Ordner, keine Bilddatei."),
+          "secret.jpg: " + lumivo::withSystemReason(tr("Die Datei kann nicht geöffnet werden"), EACCES),
+          "note.jpg: " + tr("Der Inhalt der Datei ist kein Bild."), "cut.jpg: " + damaged,
+          tr("Nicht in die Liste übernommen: %1.")
+              .arg(tr("%n Bild(er) nicht lesbar", 2) + ", " + tr("%n Eintrag/Einträge ohne Bilddatei", 2))})
+        EXPECT_EQ(log.count(line), 1) << line.toStdString() << "\n" << log.toStdString();
+    EXPECT_FALSE(log.contains(QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden.")))
+        << log.toStdString();
+}
+
+// The browser opens with the folder it showed last, without reading it: a big tree would keep it busy
+// before the photographer can type. Return in the field reads the folder, and opens no folder chooser.
+TEST_P(BatchScanTest, TheBrowserReadsItsLastFolderOnlyWhenAsked) {
+    const QString folder = writeBrackets(1);
+    open();
+    inBatchWindow(m_pWindow->exposureSeriesBrowseAct, [&](HDRBatchWindow* window) {
+        choose(window->m_pSourceButton, folder);
+        EXPECT_EQ(titles().size(), 1);
+    });
+    int choosers = 0;
+    HDRFileDialog::SetHook([&](SFileDialogRequest& request) {
+        choosers += request.kind == SFileDialogRequest::CHOOSE_FOLDER ? 1 : 0;
+        return QStringList();
+    });
+    inBatchWindow(m_pWindow->exposureSeriesBrowseAct, [&](HDRBatchWindow* window) {
+        EXPECT_EQ(window->m_pSourcePathEdit->text(), folder);
+        EXPECT_FALSE(window->IsBusy()) << "nothing is read on opening";
+        QTest::qWait(600); // longer than typing must rest
+        EXPECT_FALSE(window->IsBusy());
+        EXPECT_TRUE(titles().isEmpty());
+        window->m_pSourcePathEdit->setFocus();
+        QTest::keyClick(window->m_pSourcePathEdit, Qt::Key_Return);
+        waitIdle();
+        EXPECT_EQ(titles().size(), 1) << "Return reads the folder";
+        EXPECT_TRUE(window->isVisible());
+        apptest::saveScreenshot(window, shot("browser_read_on_return"));
+    });
+    EXPECT_EQ(choosers, 0) << "no folder chooser over the window";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, BatchScanTest,

@@ -38,18 +38,11 @@ const SWords kLanguages[] = {
 // The system's own words for a full disk, in whatever language the system speaks them.
 QString noSpace() { return QString::fromLocal8Bit(std::strerror(ENOSPC)); }
 
-class FullDiskTest : public batchtest::BatchTest {
+class FullDiskTest : public batchtest::SwitchingBatchTest {
   protected:
-    void TearDown() override {
-        safefile::SetWriteFailure(-1);
-        batchtest::BatchTest::TearDown();
-        QFile::remove(lumivo::userFolder() + "language.ini");
-        uitest::startOptions("en_GB"); // the English texts the other window tests expect
-    }
     /// The program in the language, with a bracket opened and changed.
     void openInLanguage(const SWords& words) {
-        QFile::remove(lumivo::userFolder() + "language.ini");
-        uitest::startOptions(words.locale);
+        speak(words.locale);
         openModified(writeBracket(QString("bracket_%1").arg(words.locale), 320, 240));
         ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
     }

@@ -329,8 +329,8 @@ TEST_P(MadeNameTest, TheRunsEndWaitsToBeReadWhenANameWasShortenedOrASaveFailed) 
             const QString second = shown().filter(shortenedNote("")).last().mid(shortenedNote("").size());
             EXPECT_TRUE(QDir(target).mkdir(second)) << second.toStdString();
             m_reports.released.release();
-            EXPECT_TRUE(QTest::qWaitFor(
-                [&] { return !window->IsBusy() && window->m_BatchExposures.isEmpty(); }, 180000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !window->IsBusy(); }, 180000));
+            EXPECT_EQ(titles().size(), 1) << "the series whose result was lost stays for another start";
         });
         if (c.prompt.isEmpty()) {
             EXPECT_TRUE(watch.Logs().isEmpty()) << watch.Logs().join("\n").toStdString();

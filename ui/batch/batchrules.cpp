@@ -88,10 +88,12 @@ QString FreeOutputName(const QString& folder, const QString& title, const QStrin
     return name;
 }
 
-QString ProgressText(int done, int total, double remainingMs) {
+QString ProgressText(int done, int total, double remainingMs, int failed) {
     // the window's texts: the run writes this line into the window's log
     QString text = QString("%1/%2 ").arg(done).arg(total) +
                    QCoreApplication::translate("HDRBatchWindow", "abgeschlossen");
+    if (failed > 0)
+        text += ", " + QCoreApplication::translate("HDRBatchWindow", "%n fehlgeschlagen", nullptr, failed);
     const int minutes = int(remainingMs / 60000.0);
     const int seconds = int(remainingMs / 1000.0) % 60;
     if (minutes > 0 || seconds > 0) {

@@ -40,8 +40,10 @@ int ChooseAutomaticSeries(const std::vector<SCandidate>& newestFirst, float lumi
 /// `shortened`, when given, says whether it was).
 QString FreeOutputName(const QString& folder, const QString& title, const QString& ending,
                        bool* shortened = nullptr);
-/// The run's line after each series: "2/5 abgeschlossen - geschätze Restzeit: 1 Minute 15 Sekunden".
-QString ProgressText(int done, int total, double remainingMs);
+/// The run's line after each series: "2/5 abgeschlossen - geschätze Restzeit: 1 Minute 15 Sekunden";
+/// done counts the results saved, and the series whose result was lost are told beside them
+/// ("0/1 abgeschlossen, 1 fehlgeschlagen").
+QString ProgressText(int done, int total, double remainingMs, int failed = 0);
 /// Whether a series title can name a file or folder inside the target folder: not empty, no separator,
 /// not "." or "..".
 bool IsSafeTitle(const QString& title);

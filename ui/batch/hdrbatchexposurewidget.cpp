@@ -11,9 +11,11 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPainter>
+#include <QPen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -44,6 +46,18 @@ void _HDRExposureLabel::paintEvent(QPaintEvent*) {
         picture.scaled(width() - 2, height() - 2, Qt::KeepAspectRatio, Qt::FastTransformation);
     QPainter painter(this);
     painter.drawPixmap((width() - scaled.width()) / 2, (height() - scaled.height()) / 2, scaled);
+    // a picture read with damage wears a red frame (its tool tip says why)
+    if (property("damaged").toBool()) {
+        painter.setPen(QPen(QColor(255, 64, 64), 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+}
+
+QString HDRBatchExposureWidget::DamagedText() {
+    return QCoreApplication::translate("CLoadThread",
+                                       "Die Bilddatei ist beschädigt oder unvollständig und wird nicht als "
+                                       "Referenzbild verwendet. Das Bild kann in der Belichtungsreihe "
+                                       "abgewählt werden.");
 }
 
 HDRBatchExposureWidget::HDRBatchExposureWidget(int windowMode)
@@ -161,6 +175,8 @@ void HDRBatchExposureWidget::RefreshExposureSeries(bool forced) {
         HDRExposureLabel* label = m_ExposureLabels[k];
         label->setStyleSheet(QString());
         label->setPixmap(QPixmap());
+        label->setProperty("damaged", false);
+        label->setToolTip(QString());
         label->setLineWidth(0);
         label->setVisible(k < 15);
     }
@@ -177,6 +193,10 @@ void HDRBatchExposureWidget::RefreshExposureSeries(bool forced) {
         HDRExposureLabel* label = m_ExposureLabels[k];
         label->setPixmap(exposure->CreatePixmap(exposure->GetPreviewWidth(), exposure->GetPreviewHeight()));
         label->setStyleSheet(replaced);
+        label->setProperty("damaged", exposure->IsDamaged());
+        if (exposure->IsDamaged())
+            label->setToolTip(WrapToolTip(
+                lumivo::labelled(CExposure::ExtractFileName(exposure->GetFilePath()), DamagedText())));
         label->setLineWidth(2);
         label->show();
     }

@@ -331,6 +331,13 @@ void HDRBatchWindow::buildLayout() {
     m_pSourceTimer->setInterval(400);
     connect(m_pSourceTimer, &QTimer::timeout, this, &HDRBatchWindow::sourceRested);
     connect(m_pSourcePathEdit, &QLineEdit::textChanged, this, &HDRBatchWindow::pathChanged);
+    // Return in the folder field reads the folder it names; no button of the window answers it (the
+    // first would open a folder chooser over what the photographer typed)
+    connect(m_pSourcePathEdit, &QLineEdit::returnPressed, this, &HDRBatchWindow::scanSourceNow);
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
     connect(m_pSourceButton, &QPushButton::clicked, this, &HDRBatchWindow::selectSource);
     connect(m_pMatchModeCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &HDRBatchWindow::matchModeSelected);
@@ -440,12 +447,15 @@ void HDRBatchWindow::showEvent(QShowEvent* event) {
             candidate = g_pOptionsWindow->GetPath(HDROptionsWindow::PATH_SERIES);
     }
     if (!m_sDragDropFolder.isEmpty()) {
-        candidate = m_sDragDropFolder;
+        // a dropped folder is one the photographer asked to see
+        m_pSourcePathEdit->setText(m_sDragDropFolder);
         m_sDragDropFolder.clear();
-    }
-    if (!candidate.isEmpty()) {
-        m_pSourcePathEdit->setText(candidate);
         scanSourceNow();
+    } else if (!candidate.isEmpty()) {
+        // The last folder is offered, not read: a big tree would keep the window busy before anything can
+        // be typed. Return in the field, or a folder chosen, reads it.
+        const QSignalBlocker block(m_pSourcePathEdit);
+        m_pSourcePathEdit->setText(candidate);
     }
     m_OpenAsProjectFiles.clear();
     m_iSavedPanoramaMode = MP_UI_GetPanoramaMode();

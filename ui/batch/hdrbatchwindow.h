@@ -51,8 +51,9 @@ class HDRBatchScanThread : public QThread {
                        std::shared_ptr<std::atomic<bool>> cancel);
 
   signals:
-    /// total: the regular files found; files: those with an image ending, in scan order.
-    void scanned(quint64 generation, int total, QStringList files);
+    /// total: the regular files found; files: those with an image ending, in scan order; links and
+    /// folders: the entries of an image name that lead nowhere or are folders, never read.
+    void scanned(quint64 generation, int total, QStringList files, QStringList links, QStringList folders);
 
   protected:
     void run() override;
@@ -72,6 +73,9 @@ class HDRBatchLoadThread : public QThread {
     QString m_sPath;
     FIBITMAP* m_pBitmap = nullptr; ///< owned until the window takes it over or releases it
     float m_fValue = -1.0f;
+    int m_iOpenError = 0;      ///< the system's error number when the file could not be opened
+    bool m_bNoPicture = false; ///< nothing decoded, and the content is of no image format at all
+    bool m_bDamaged = false;   ///< the decoder told of damage (cut short, corrupt) though it gave pixels
 
     /// The window stops waiting for a decode that does not return: once it does, the thread frees its
     /// picture and deletes itself. GUI thread only.
@@ -118,6 +122,7 @@ struct SBatchRun {
     QString ending;
     SBatchOperator op;
     std::unique_ptr<CPostProcessing> preset; ///< a copy of the chosen preset
+    int failed = 0; ///< active series whose result was not saved (the worker's count, read after it ended)
 };
 
 /// The run's worker: one series after the other, from the newest box to the oldest.
@@ -231,9 +236,11 @@ class HDRBatchWindow : public HDRInfoDialog {
         int tooSmall = 0;   ///< a side below the batch's smallest
         int unreadable = 0; ///< no picture could be read from the file
         int unusable = 0;   ///< automatic grouping: too dark or too bright to belong to a series
-        int Total() const { return tooSmall + unreadable + unusable; }
+        int noFile = 0;     ///< an image name that is a folder or a link leading nowhere
+        int Total() const { return tooSmall + unreadable + unusable + noFile; }
     };
     SLeftOut m_LeftOut;
+    int m_iDamaged = 0; ///< pictures of the list that were read with damage (marked on their thumbnails)
     bool m_bLeftOutTold = false; ///< the series browser's log has named the files left out of this scan
     HDRBatchPreviewsThread* m_pPreviewsThread = nullptr;
     bool m_bPreviewsReady = false;
@@ -299,6 +306,10 @@ class HDRBatchWindow : public HDRInfoDialog {
     void renumberSeries();
     void forgetCut(HDRBatchExposureWidget* box);
     void resortRun();
+    /// The status once the series are listed: ready to start, with the files left out counted.
+    QString readyText() const;
+    /// Whether a file can be made in the target folder; else says why (status line and a box) and false.
+    bool targetTakesFiles();
     /// The worker's loop (HDRBatchProcessThread::run).
     void processRun();
 
@@ -306,7 +317,8 @@ class HDRBatchWindow : public HDRInfoDialog {
     void sourceRested();
     void scanSourceNow();
     /// The scan's result arrives: the one of the current generation becomes the load threads.
-    void sourceScanned(quint64 generation, int total, QStringList files);
+    void sourceScanned(quint64 generation, int total, QStringList files, QStringList links,
+                       QStringList folders);
     /// The scan's files (total: the regular files found) become load threads, the first wave starts.
     void acceptScan(int total, const QStringList& files);
     /// Forgets a running scan: it stops at its next entry and its result is dropped.

@@ -8,6 +8,7 @@
 #include "batchrules.h"
 #include "buildform.h"
 #include "exposureseries.h"
+#include "imageloader.h"
 #include "labelledtext.h"
 #include "modelservices.h"
 #include "pictfile.h"
@@ -31,7 +32,12 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -53,10 +59,22 @@ HDRBatchScanThread::HDRBatchScanThread(const QString& folder, bool recursive, qu
 void HDRBatchScanThread::run() {
     // Only regular files count: a named pipe, a socket or a device among the images would block the
     // decode that opens it. The image endings are taken as the walk goes, so that a search of a big tree
-    // neither keeps nor sorts the names of all its other files.
+    // neither keeps nor sorts the names of all its other files. An entry of an image name that is a
+    // folder or a link leading nowhere is never read, but named: the photographer looks for it.
     int total = 0;
-    QStringList kept;
+    QStringList kept, links, folders;
     const auto take = [&](const QString& path) {
+        const QFileInfo info(path);
+        if (info.isDir()) {
+            if (batchrules::IsBatchImagePath(path))
+                folders << path;
+            return;
+        }
+        if (info.isSymLink() && !info.exists()) {
+            if (batchrules::IsBatchImagePath(path))
+                links << path;
+            return;
+        }
         if (!lumivo::IsRegularFile(path))
             return;
         ++total;
@@ -64,20 +82,23 @@ void HDRBatchScanThread::run() {
             kept << path;
     };
     if (m_bRecursive) {
-        QDirIterator it(QFileInfo(m_sFolder).absoluteFilePath(), QDir::Files | QDir::Hidden | QDir::System,
+        QDirIterator it(QFileInfo(m_sFolder).absoluteFilePath(),
+                        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                         QDirIterator::Subdirectories);
         while (!m_pCancel->load() && it.hasNext())
             take(it.next());
         if (m_pCancel->load())
             return;
-        std::sort(kept.begin(), kept.end(), &HDRBatchWindow::caseInsensitiveLessThan);
+        for (QStringList* list : {&kept, &links, &folders})
+            std::sort(list->begin(), list->end(), &HDRBatchWindow::caseInsensitiveLessThan);
     } else {
         const QDir dir(m_sFolder);
-        for (const QString& name : dir.entryList({"*.*"}, QDir::Files, QDir::Name))
+        for (const QString& name : dir.entryList(
+                 {"*.*"}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name))
             take(m_sFolder + "/" + name);
     }
     if (!m_pCancel->load())
-        emit scanned(m_uiGeneration, total, kept);
+        emit scanned(m_uiGeneration, total, kept, links, folders);
 }
 
 // --- load threads ---
@@ -110,13 +131,30 @@ void HDRBatchLoadThread::run() {
     if (Observer observer = s_LoadObserver.load())
         observer(m_sPath, true);
     // the file may have been replaced since the scan: only a regular file is ever opened
-    const FREE_IMAGE_FORMAT format = modelservices::ReadableFormat(m_sPath);
+    const QByteArray path = modelservices::LibraryPath(m_sPath);
+    struct stat info {};
+    if (::stat(path.constData(), &info) != 0) {
+        m_iOpenError = errno;
+    } else if (S_ISREG(info.st_mode)) {
+        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0)
+            m_iOpenError = errno;
+        else
+            ::close(fd);
+    }
+    const FREE_IMAGE_FORMAT format = m_iOpenError ? FIF_UNKNOWN : modelservices::ReadableFormat(m_sPath);
     // a Photoshop or PICT file whose rows do not fit its header would make the library write past its
     // picture
-    if (format != FIF_UNKNOWN && (format != FIF_PSD || psdfile::HoldsItsPicture(m_sPath)) &&
-        (format != FIF_PICT || pictfile::RowsUnpackWithinTheirLength(m_sPath)))
-        m_pBitmap = FreeImage_Load(format, modelservices::LibraryPath(m_sPath).constData(),
-                                   (format == FIF_RAW || format == FIF_JPEG) ? 1 : 0);
+    const bool refused = (format == FIF_PSD && !psdfile::HoldsItsPicture(m_sPath)) ||
+                         (format == FIF_PICT && !pictfile::RowsUnpackWithinTheirLength(m_sPath));
+    if (format != FIF_UNKNOWN && !refused) {
+        m_pBitmap = CLoadThread::DecodeTellingDamage(
+            format, path, (format == FIF_RAW || format == FIF_JPEG) ? 1 : 0, &m_bDamaged);
+        // the decoders of uncompressed pictures read what there is and say nothing of the rest
+        m_bDamaged = m_pBitmap && (m_bDamaged || shortfile::EndsBeforeItsPixels(m_sPath, format));
+    }
+    m_bNoPicture = !m_pBitmap && !m_iOpenError && !refused && lumivo::IsRegularFile(m_sPath) &&
+                   FreeImage_GetFileType(path.constData(), 0) == FIF_UNKNOWN;
     if (Observer observer = s_LoadObserver.load())
         observer(m_sPath, false);
 }
@@ -147,11 +185,16 @@ void HDRBatchWindow::startImageLoading() {
     scan->start(QThread::LowPriority);
 }
 
-void HDRBatchWindow::sourceScanned(quint64 generation, int total, QStringList files) {
+void HDRBatchWindow::sourceScanned(quint64 generation, int total, QStringList files, QStringList links,
+                                   QStringList folders) {
     if (generation != m_uiScanGeneration || !m_pScanCancel)
         return;
     m_pScanCancel.reset();
     showScanning(false);
+    for (const QString& link : std::as_const(links))
+        leaveOut(link, m_LeftOut.noFile, tr("Die Verknüpfung führt zu keiner Datei."), PROGRESS_ERROR);
+    for (const QString& folder : std::as_const(folders))
+        leaveOut(folder, m_LeftOut.noFile, tr("Das ist ein Ordner, keine Bilddatei."), PROGRESS_ERROR);
     acceptScan(total, files);
 }
 
@@ -161,7 +204,14 @@ void HDRBatchWindow::acceptScan(int total, const QStringList& files) {
     std::fflush(stdout);
     if (files.isEmpty()) {
         m_bLoading = false;
-        m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));
+        m_pStatusLabel->setText(noSeriesText());
+        if (m_LeftOut.Total() > 0) {
+            const quint64 generation = m_uiLoadGeneration;
+            QTimer::singleShot(0, this, [this, generation] {
+                if (generation == m_uiLoadGeneration && !m_bLoading && m_BatchExposures.isEmpty())
+                    showLeftOutLog();
+            });
+        }
         // a start pressed while the folder was searched has nothing to wait for any more
         if (m_bStartRequested) {
             m_pStartButton->setText(tr("Starten"));
@@ -254,6 +304,7 @@ void HDRBatchWindow::stopImageLoading() {
     m_uiRunningLoadThreads = 0;
     m_SourceFaults.clear();
     m_LeftOut = SLeftOut();
+    m_iDamaged = 0;
     m_bLeftOutTold = false;
     m_bLoading = false;
     m_pProgressBar->setValue(0);
@@ -280,8 +331,16 @@ void HDRBatchWindow::loadThreadFinished(HDRBatchLoadThread* thread) {
     QMutexLocker lock(&m_Mutex);
     FIBITMAP* bitmap = thread->m_pBitmap;
     auto* exposure = new CExposureBatch;
-    bool ok;
-    {
+    bool ok = false;
+    // what kept a file from being read at all, in its own words
+    if (thread->m_iOpenError)
+        leaveOut(thread->m_sPath, m_LeftOut.unreadable,
+                 lumivo::withSystemReason(tr("Die Datei kann nicht geöffnet werden"), thread->m_iOpenError),
+                 PROGRESS_ERROR);
+    else if (thread->m_bNoPicture)
+        leaveOut(thread->m_sPath, m_LeftOut.unreadable, tr("Der Inhalt der Datei ist kein Bild."),
+                 PROGRESS_ERROR);
+    else {
         // no progress window shows these lines now: the run's log names the files later (or, when the
         // folder gives no series at all, the log of the scan itself)
         const modelservices::CErrorLines said;
@@ -312,6 +371,16 @@ void HDRBatchWindow::loadThreadFinished(HDRBatchLoadThread* thread) {
                     CExposure::ExtractFileName(thread->m_sPath),
                     QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden.")),
                 PROGRESS_ERROR, -1.f};
+    }
+    if (ok && thread->m_bDamaged) {
+        // marked on its thumbnail; the browser, which has no run to tell it, names it in its log
+        exposure->SetDamaged(true);
+        ++m_iDamaged;
+        if (m_iWindowMode != 0)
+            m_SourceFaults << SMessage{PROGRESS_BATCH,
+                                       lumivo::labelled(CExposure::ExtractFileName(thread->m_sPath),
+                                                        HDRBatchExposureWidget::DamagedText()),
+                                       PROGRESS_ERROR, -1.f};
     }
     if (ok) {
         const int n = int(s_uiNumExposuresPerSeries);
@@ -403,6 +472,8 @@ QString HDRBatchWindow::leftOutText() const {
         parts << tr("%n Bild(er) nicht lesbar", nullptr, m_LeftOut.unreadable);
     if (m_LeftOut.unusable > 0)
         parts << tr("%n Bild(er) zu dunkel oder zu hell", nullptr, m_LeftOut.unusable);
+    if (m_LeftOut.noFile > 0)
+        parts << tr("%n Eintrag/Einträge ohne Bilddatei", nullptr, m_LeftOut.noFile);
     return parts.join(", ");
 }
 
@@ -419,12 +490,14 @@ void HDRBatchWindow::showLeftOutLog() {
     HDRProgressThread::SetTitle(windowTitle());
     for (const SMessage& fault : std::as_const(m_SourceFaults))
         HDRProgressThread::AddMessage(fault);
-    // an error, so that the window waits with its log open until the photographer has read it
-    HDRProgressThread::AddMessage(PROGRESS_BATCH,
-                                  m_BatchExposures.isEmpty()
-                                      ? noSeriesText()
-                                      : tr("Nicht in die Liste übernommen: %1.").arg(leftOutText()),
-                                  PROGRESS_ERROR);
+    // an error, so that the window waits with its log open until the photographer has read it (a
+    // damaged picture's line is one)
+    if (m_BatchExposures.isEmpty() || m_LeftOut.Total() > 0)
+        HDRProgressThread::AddMessage(PROGRESS_BATCH,
+                                      m_BatchExposures.isEmpty()
+                                          ? noSeriesText()
+                                          : tr("Nicht in die Liste übernommen: %1.").arg(leftOutText()),
+                                      PROGRESS_ERROR);
 }
 
 HDRBatchExposureWidget* HDRBatchWindow::addBatchExposureSeries(CExposureBatch* exposure) {

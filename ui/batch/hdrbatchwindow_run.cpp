@@ -9,10 +9,12 @@
 #include "hdroperatordockwidget.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
+#include "hdrdialogs.h"
 #include "hdrprogresswindow.h"
 #include "labelledtext.h"
 #include "postprocessing.h"
 #include "resultwriter.h"
+#include "safefile.h"
 #include "stencillist.h"
 
 #include <QCheckBox>
@@ -161,7 +163,7 @@ void HDRBatchWindow::previewsThreadFinished() {
     m_iPreviewFirst = m_iPreviewSecond = -1;
     // The series browser has no status line and no run whose log could name the files it left out of its
     // list: once its series show, a log names them, once for each time the folder is read.
-    if (m_iWindowMode != 0 && m_LeftOut.Total() > 0 && !m_bLeftOutTold) {
+    if (m_iWindowMode != 0 && (m_LeftOut.Total() > 0 || m_iDamaged > 0) && !m_bLeftOutTold) {
         m_bLeftOutTold = true;
         const quint64 generation = m_uiLoadGeneration;
         QTimer::singleShot(0, this, [this, generation] {
@@ -169,10 +171,7 @@ void HDRBatchWindow::previewsThreadFinished() {
                 showLeftOutLog();
         });
     }
-    m_pStatusLabel->setText(
-        m_LeftOut.Total() > 0 ? tr("Belichtungsreihen anpassen oder Berechnung starten. Nicht übernommen: %1")
-                                    .arg(leftOutText())
-                              : tr("Belichtungsreihen anpassen oder Berechnung starten"));
+    m_pStatusLabel->setText(readyText());
     QMutexLocker lock(&m_Mutex);
     m_bPreviewsReady = true;
     if (m_bStartRequested)
@@ -202,6 +201,9 @@ void HDRBatchWindow::startClicked() {
         if (!validTarget())
             return;
     }
+    // a folder that takes no file is told now, not after every series was computed for nothing
+    if (!m_pResortOnlyCheckBox->isChecked() && !targetTakesFiles())
+        return;
     QMutexLocker lock(&m_Mutex);
     m_bStartRequested = true;
     if (m_bLoading || !m_bPreviewsReady) {
@@ -210,6 +212,29 @@ void HDRBatchWindow::startClicked() {
         return;
     }
     startBatchProcess();
+}
+
+QString HDRBatchWindow::readyText() const {
+    return m_LeftOut.Total() > 0
+               ? tr("Belichtungsreihen anpassen oder Berechnung starten. Nicht übernommen: %1")
+                     .arg(leftOutText())
+               : tr("Belichtungsreihen anpassen oder Berechnung starten");
+}
+
+bool HDRBatchWindow::targetTakesFiles() {
+    const QString target = m_pTargetPathEdit->text();
+    safefile::CReplacingFile probe(target + "/" + batchrules::FreeOutputName(target + "/", "lumivo", ".tmp"));
+    if (probe.Open()) {
+        // the probe is removed again: nothing is committed; a refusal said before is over
+        m_pStatusLabel->setText(readyText());
+        return true;
+    }
+    const QString why = lumivo::withSystemReason(
+        lumivo::labelled(tr("In den Zielordner kann nicht geschrieben werden"), target), probe.Error());
+    m_pStatusLabel->setText(why);
+    HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), why, QString(), tr("Ok"));
+    box.exec();
+    return false;
 }
 
 void HDRBatchWindow::startBatchProcess() {
@@ -244,7 +269,6 @@ void HDRBatchWindow::startBatchProcess() {
             job.active = box->isVisible() && box->Series() && (!box->isCheckable() || box->isChecked());
             job.title = box->title();
             job.files = box->m_FilePaths;
-            box->DeleteExposureSeries();
         }
         m_pRun->jobs.append(job);
     }
@@ -278,7 +302,7 @@ void HDRBatchWindow::processRun() {
     for (const SBatchJob& job : run.jobs)
         active += job.active ? 1 : 0;
     MP_UI_SetAnimCount(0.0f);
-    int done = 0, written = 0;
+    int done = 0, written = 0, failed = 0;
     double elapsed = 0.0;
     if (boxes == 0 || m_bCancelRequested)
         return;
@@ -290,6 +314,7 @@ void HDRBatchWindow::processRun() {
             const double t0 = MP_UI_GetActualTime();
             int width = 0, height = 0, space = -1;
             QString master;
+            bool saved = false;
             if (!batchrules::IsSafeTitle(job.title)) {
                 HDRProgressThread::AddMessage(
                     PROGRESS_BATCH, lumivo::labelled(tr("Ungültiger Name der Belichtungsreihe"), job.title),
@@ -322,6 +347,7 @@ void HDRBatchWindow::processRun() {
                 // the saving category's own messages do not reach the run's locked log: say it here, with
                 // the system's words for why where it gave them (a full disk)
                 if (resultwriter::Save(request)) {
+                    saved = true;
                     ++written;
                 } else {
                     HDRProgressThread::AddMessage(
@@ -333,12 +359,17 @@ void HDRBatchWindow::processRun() {
                 }
             }
             ++done;
+            failed += saved ? 0 : 1;
             elapsed += MP_UI_CalcTimeDifference(t0);
             const double remaining = elapsed * double(active - done) / double(done);
-            HDRProgressThread::AddMessage(PROGRESS_BATCH, batchrules::ProgressText(done, active, remaining),
-                                          PROGRESS_WARNING);
+            // only a result on the disk counts as completed; a lost one is told in the same line
+            HDRProgressThread::AddMessage(PROGRESS_BATCH,
+                                          batchrules::ProgressText(written, active, remaining, failed),
+                                          failed > 0 ? PROGRESS_ERROR : PROGRESS_WARNING);
+            // a series whose result was lost stays in the list, to be started again
+            if (saved)
+                emit m_pProcessThread->removeBatchExposure(job.index);
         }
-        emit m_pProcessThread->removeBatchExposure(job.index);
         HDRProgressThread::AddMessage(PROGRESS_BATCH, 1.0f - float(i) / float(boxes));
         if (i == 0 || m_bCancelRequested)
             break;
@@ -348,6 +379,11 @@ void HDRBatchWindow::processRun() {
     if (active > 0 && written == 0)
         HDRProgressThread::AddMessage(PROGRESS_BATCH, tr("Es wurde keine Ergebnisdatei gespeichert."),
                                       PROGRESS_ERROR);
+    else if (failed > 0)
+        HDRProgressThread::AddMessage(
+            PROGRESS_BATCH, tr("%n Ergebnisdatei(en) konnte(n) nicht gespeichert werden.", nullptr, failed),
+            PROGRESS_ERROR);
+    m_pRun->failed = failed;
 }
 
 void HDRBatchWindow::resortRun() {
@@ -421,6 +457,18 @@ void HDRBatchWindow::batchProcessFinished() {
     }
     delete m_pProgressThread;
     m_pProgressThread = nullptr;
+    const int failed = m_pRun ? m_pRun->failed : 0;
     m_pRun.reset();
-    defaultClicked();
+    if (failed == 0) {
+        defaultClicked();
+        return;
+    }
+    // The series whose results were lost stay with the folders and settings they were computed with:
+    // once the cause is mended (room on the disk, another target), a start tries them again.
+    m_pStatusLabel->setText(
+        tr("%n Belichtungsreihe(n) nicht gespeichert; sie bleiben in der Liste für einen neuen Start.",
+           nullptr, failed));
+    m_pStartButton->setText(tr("Starten"));
+    m_pStartButton->setEnabled(true);
+    m_bStartRequested = false;
 }
