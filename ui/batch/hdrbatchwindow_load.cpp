@@ -14,6 +14,7 @@
 #include "pictfile.h"
 #include "psdfile.h"
 #include "regularfile.h"
+#include "shortfile.h"
 
 #include <FreeImage.h>
 
