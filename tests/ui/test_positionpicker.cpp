@@ -281,7 +281,8 @@ TEST_P(PositionPickerTest, PipetteTakesColoursFromThePreviewUntilAClickElsewhere
 
 // The same picking under input from the window system, which reaches the main window's window object
 // before the widget under the pointer: clicks on the preview take its colours, and picking ends only with
-// what the photographer does elsewhere, each way of ending it once.
+// what the photographer does elsewhere, each way of ending it once, the magnifier with it even where the
+// pointer stays on the preview.
 TEST_P(PositionPickerTest, PipetteTakesColoursUnderRealClicksUntilTheUserEndsIt) {
     m_pWindow->loadExposureLatitude(writeBracket("bracket", 200, 150));
     m_pWindow->show();
@@ -335,10 +336,14 @@ TEST_P(PositionPickerTest, PipetteTakesColoursUnderRealClicksUntilTheUserEndsIt)
         }
         EXPECT_EQ(updated.count(), 3);
         ASSERT_NE(p->m_apSpinBoxes[0]->value(), 1) << "the colours differ from the one set";
+        // the pointer rests on the preview, its magnifier beside it
+        QTest::mouseMove(mainWindow, inWindow(g_pPreviewImage, seen.center()));
+        ASSERT_TRUE(g_pPreviewImage->Magnifier()->isVisible()) << "the magnifier shows while picking";
 
         end.act(p);
         EXPECT_FALSE(p->m_pPipetteButton->isChecked());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the pipette cursor is gone";
+        EXPECT_FALSE(g_pPreviewImage->Magnifier()->isVisible()) << "the magnifier goes with the pipette";
         const int red = p->m_apSpinBoxes[0]->value();
         QTest::mouseClick(mainWindow, Qt::LeftButton, Qt::NoModifier, inWindow(g_pPreviewImage, seen.topLeft()));
         EXPECT_EQ(p->m_apSpinBoxes[0]->value(), red) << "a click after the end takes nothing";

@@ -602,6 +602,9 @@ void HDRPositionPicker::eventDeactivate() {
     m_bPipetteFlag = m_pPipetteButton->underMouse();
     m_pPipetteButton->setChecked(false);
     QApplication::restoreOverrideCursor();
+    // the preview's magnifier belongs to picking: it goes now, not only once the pointer moves on
+    if (g_pPreviewImage)
+        g_pPreviewImage->Magnifier()->hide();
 }
 
 bool HDRPositionPicker::eventFilter(QObject* watched, QEvent* event) {
