@@ -261,7 +261,7 @@
         </message>
         <message>
             <source>HDRBatchWindowBrowser Infotext</source>
-            <translation>&lt;b&gt;Belichtungsreihen-Browser&lt;/b&gt;&lt;br&gt;Wählen Sie einen Ordner: seine Bilder werden zu Belichtungsreihen gruppiert. Ein Rechtsklick auf eine Reihe und "Als Projekt öffnen" lädt sie.</translation>
+            <translation>&lt;b&gt;Belichtungsreihen-Browser&lt;/b&gt;&lt;br&gt;Wählen Sie einen Ordner: seine Bilder werden zu Belichtungsreihen gruppiert. Ein Rechtsklick auf eine Reihe und „Als Projekt öffnen“ lädt sie.</translation>
         </message>
         <message>
             <source>HDRBatchWindow Infotext</source>
