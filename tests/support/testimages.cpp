@@ -468,6 +468,106 @@ RadianceMap cliffScene(int w, int h, uint64_t seed, std::vector<int>* rockTop) {
                                  rockTop);
 }
 
+namespace {
+
+// Cracks through a rock: `count` seeded lines of one to two pixels, each wandering across up to `length`
+// pixels, that darken the ground (where `ground` says so) by two stops.
+template <typename Ground>
+void crack(RadianceMap& scene, uint64_t seed, int count, int length, Ground ground) {
+    Rng rng(seed);
+    for (int n = 0; n < count; ++n) {
+        float x = float(rng.uniform() * scene.width), y = float(rng.uniform() * scene.height);
+        float angle = float(rng.uniform() * 6.283185);
+        const int steps = rng.range(length / 4, length), thick = rng.range(1, 2);
+        for (int s = 0; s < steps; ++s) {
+            angle += float(rng.uniform() - 0.5) * 0.5f;
+            x += std::cos(angle);
+            y += std::sin(angle);
+            for (int t = 0; t < thick; ++t) {
+                const int px = int(x) + t, py = int(y);
+                if (px < 0 || py < 0 || px >= scene.width || py >= scene.height || !ground(px, py))
+                    continue;
+                float* p = scene.px(px, py);
+                for (int c = 0; c < 3; ++c)
+                    p[c] *= 0.25f;
+            }
+        }
+    }
+}
+
+} // namespace
+
+RadianceMap caveBayScene(int w, int h, uint64_t seed, std::vector<int>* rockTop) {
+    Rng rng(seed);
+    // The wall fills the left third; its flank falls steeply (about 80 degrees), with a rough outline, to the
+    // hills: low, rolling, their outline frayed by trees. The bay's water begins below them.
+    const std::vector<float> hills = valueNoise1(w, 120, rng), rough = valueNoise1(w, 9, rng),
+                             trees = valueNoise1(w, 3, rng);
+    const float wall = 0.33f * float(w), hillLine = 0.48f * float(h), shore = 0.62f * float(h);
+    std::vector<float> edge(static_cast<size_t>(w));
+    for (int x = 0; x < w; ++x) {
+        const size_t i = size_t(x);
+        const float line = hillLine + 18.0f * hills[i] + 3.0f * rough[i] + 1.2f * trees[i];
+        // from the wall's top down its flank to the hills, over about 30 columns
+        const float flank = std::clamp((float(x) - wall) / 30.0f, 0.0f, 1.0f);
+        edge[i] = flank <= 0.0f ? 0.0f : std::clamp(line * std::sqrt(flank) + 4.0f * rough[i], 1.0f, line);
+    }
+    const std::vector<float> fine = fineTexture(w, h, seed + 3), broad = blobNoise(w, h, seed + 5, 48),
+                             ripples = blobNoise(w, h, seed + 7, 12);
+    const auto inWall = [&](int x, int y) { return float(x) < wall + 30.0f && float(y) >= edge[size_t(x)]; };
+    // the sky three times as bright as the middle exposure holds a hazy pale blue at the top (84 % luma)
+    // and nearly white towards the horizon (96 %); the wall of a warm grey rock in shade; the hills blue-grey
+    // in the haze, their trees a stop apart; the water a dull blue-green with ripples
+    RadianceMap scene = skyOverGround(
+        w, h, seed, edge,
+        [&](int y, int c) {
+            const float t = std::clamp(float(y) / hillLine, 0.0f, 1.0f);
+            const float top[3] = {0.80f, 0.85f, 0.93f}, low[3] = {0.96f, 0.96f, 0.95f};
+            return 3.0f * std::pow(top[c] + (low[c] - top[c]) * t, 2.2f);
+        },
+        [&](size_t i, int c) {
+            const int x = int(i % size_t(w)), y = int(i / size_t(w));
+            if (inWall(x, y)) {
+                const float colour[3] = {1.1f, 1.0f, 0.85f};
+                return 0.0022f * std::exp2(2.5f * (fine[i] - 0.5f) + (broad[i] - 0.5f)) * colour[c];
+            }
+            if (float(y) < shore) {
+                const float colour[3] = {0.40f, 0.46f, 0.55f};
+                return std::pow(colour[c], 2.2f) * std::exp2(fine[i] - 0.5f);
+            }
+            const float colour[3] = {0.25f, 0.38f, 0.42f};
+            return std::pow(colour[c], 2.2f) * std::exp2(0.8f * (ripples[i] - 0.5f));
+        },
+        0.05f, rockTop);
+    crack(scene, seed + 9, 40, 160, inWall);
+    return scene;
+}
+
+RadianceMap warmRidgeScene(int w, int h, uint64_t seed, std::vector<int>* rockTop) {
+    Rng rng(seed);
+    // The rock line: a long swell with a few knolls, a rough outline and a jagged fringe of single stones.
+    const std::vector<float> swell = valueNoise1(w, 260, rng), knolls = valueNoise1(w, 70, rng),
+                             rough = valueNoise1(w, 12, rng), jagged = valueNoise1(w, 3, rng);
+    std::vector<float> edge(static_cast<size_t>(w));
+    for (int x = 0; x < w; ++x) {
+        const size_t i = size_t(x);
+        edge[i] = std::clamp(0.55f * float(h) + 40.0f * swell[i] + 16.0f * knolls[i] + 4.0f * rough[i] +
+                                 1.5f * jagged[i],
+                             1.0f, float(h));
+    }
+    // the sky from a dusky rose at the top to a golden glow above the rock (82 % luma in the middle
+    // exposure); a dark brown rock, about six stops below the glow, with cracks
+    const float low = 0.6f * float(h);
+    std::vector<int> top;
+    RadianceMap scene = skyOverTexturedGround(
+        w, h, seed, edge,
+        {{0.66f, 0.60f, 0.62f}, {0.97f, 0.80f, 0.55f}, low, 0.10f, 0.0035f, {1.15f, 1.0f, 0.8f}, 2.5f}, &top);
+    crack(scene, seed + 9, 60, 120, [&top](int x, int y) { return y >= top[size_t(x)] + 2; });
+    if (rockTop)
+        *rockTop = top;
+    return scene;
+}
+
 RadianceMap coastScene(int w, int h, uint64_t seed, std::vector<int>* rockTop) {
     Rng rng(seed);
     // The rock's top edge: a broad swell, a rough outline and a jagged fringe, and the sea rock in the
@@ -537,7 +637,8 @@ std::vector<Image16> cameraBracket(const RadianceMap& scene, const std::vector<f
         Image16& exposure = bracket[k];
         const Image16 grain = gaussianNoise(exposure.width, exposure.height, seed + k, 0.5f, noise);
         for (size_t i = 0; i < exposure.data.size(); ++i)
-            exposure.data[i] = uint16_t(std::clamp(int(exposure.data[i]) + int(grain.data[i]) - 32768, 0, 65535));
+            exposure.data[i] =
+                uint16_t(std::clamp(int(exposure.data[i]) + int(grain.data[i]) - 32768, 0, 65535));
         if (sharpening <= 0.0f)
             continue;
         std::vector<uint16_t> soft = exposure.data;

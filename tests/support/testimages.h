@@ -111,6 +111,20 @@ RadianceMap woodedHillScene(int w, int h, uint64_t seed, std::vector<int>* rockT
 /// the sky, which darkens next to the rock by 25 % at the edge. Lengths as in a picture 1080 pixels wide; the
 /// first rock row of every column goes into rockTop, rows above it are sky.
 RadianceMap cliffScene(int w, int h, uint64_t seed, std::vector<int>* rockTop = nullptr);
+/// A cave's mouth beside a bay, as a camera meets it in the afternoon: the left third a shaded wall of rock,
+/// about 6 % of the middle exposure's top, its grains two and a half stops apart with cracks through them,
+/// whose flank falls steeply to the distant hills; on the right a bright, hazy sky, paler towards the
+/// horizon, that the middle exposure clips and the merged picture holds at about 80 % luma, over low,
+/// blue-grey wooded hills and the bay's water. The sky darkens by 5 % next to the hills. Lengths as in a
+/// picture 960 pixels wide; the first row of the wall or the hills in every column goes into rockTop (0 in
+/// the wall's columns), rows above it are sky.
+RadianceMap caveBayScene(int w, int h, uint64_t seed, std::vector<int>* rockTop = nullptr);
+/// A dark rock line against a warm sky low in the sun: a ridge of rough, cracked rock about six stops below
+/// the sky, its grains two and a half stops apart, under a sky that passes softly from a dusky rose at the
+/// top to a golden glow just above the rock, which the middle exposure holds (82 % luma at the rock). The sky
+/// darkens by 10 % next to the rock. Lengths as in a picture 960 pixels wide; the first rock row of every
+/// column goes into rockTop, rows above it are sky.
+RadianceMap warmRidgeScene(int w, int h, uint64_t seed, std::vector<int>* rockTop = nullptr);
 /// Per pixel the distance (pixels) to the nearest rock pixel of a mass that fills every column x from
 /// row rockTop[x] down: 0 in the rock, at most reach.
 std::vector<float> distanceToRock(const std::vector<int>& rockTop, int h, int reach);

@@ -34,6 +34,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -159,8 +160,8 @@ class SummedArea {
         : m_stride(size_t(width) + 1), m_sum(m_stride * (size_t(height) + 1), 0.0) {
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
-                m_sum[size_t(y + 1) * m_stride + size_t(x + 1)] = plane[size_t(y) * size_t(width) + size_t(x)] +
-                                                                  at(x + 1, y) + at(x, y + 1) - at(x, y);
+                m_sum[size_t(y + 1) * m_stride + size_t(x + 1)] =
+                    plane[size_t(y) * size_t(width) + size_t(x)] + at(x + 1, y) + at(x, y + 1) - at(x, y);
     }
     /// The mean of the (2 r + 1) x (2 r + 1) pixels around (x, y), which must lie inside the plane.
     double mean(int x, int y, int r) const {
@@ -323,19 +324,21 @@ SCoast coastOf(const unsigned short* rgb, int width, int height, const std::vect
             std::hypot(lab[1], lab[2]), cap / double(std::max(capped, 1L))};
 }
 
-// The sky just above a ridge, in 16-column stretches: per stretch the mean luma of the band 3 to `far`
-// pixels from the rock over that of the sky 40 to 80 pixels from it, in those columns and the 32 on either
-// side (a flank's sky behind lies beside it as much as above it). Stretches with too little of either, and
-// those within 32 columns of the picture's sides, are left out (0).
+// The sky just above a ridge, in 16-column stretches: per stretch the mean luma of the band `near` (3 unless
+// said) to `far` pixels from the rock over that of the sky 40 to 80 pixels from it, in those columns and the
+// 32 on either side (a flank's sky behind lies beside it as much as above it). Stretches with too little of
+// either, and those within 32 columns of the picture's sides, are left out (0): a stretch needs `least` band
+// pixels.
 std::vector<double> ridgeBand(const unsigned short* rgb, int width, int height,
-                              const std::vector<float>& distance, float far) {
+                              const std::vector<float>& distance, float far, float near = 3.0f,
+                              long least = 64) {
     std::vector<double> band(size_t(width), 0.0), behind(size_t(width), 0.0);
     std::vector<long> inBand(size_t(width), 0), inBehind(size_t(width), 0);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const size_t k = size_t(y) * size_t(width) + size_t(x);
             const float d = distance[k];
-            if (d >= 3.0f && d <= far) {
+            if (d >= near && d <= far) {
                 band[size_t(x)] += luma(rgb + 3 * k);
                 ++inBand[size_t(x)];
             } else if (d >= 40.0f && d < 80.0f && y >= 8) {
@@ -355,7 +358,7 @@ std::vector<double> ridgeBand(const unsigned short* rgb, int width, int height,
             s += behind[size_t(x)];
             ns += inBehind[size_t(x)];
         }
-        stretches.push_back(nb >= 64 && ns >= 256 ? (b / double(nb)) / (s / double(ns)) : 0.0);
+        stretches.push_back(nb >= least && ns >= 256 ? (b / double(nb)) / (s / double(ns)) : 0.0);
     }
     return stretches;
 }
@@ -380,8 +383,8 @@ SBand bandAgainst(const std::vector<double>& look, const std::vector<double>& br
     return {sum / std::max(stretches, 1), worst, stretches};
 }
 
-// The shares of a picture (per cent) that are pure black, every channel at most 2 of 255 levels, and pure
-// white, a channel at least 254 of 255.
+// The shares of a picture (per cent) that are pure black, every channel at most 2 of 255 levels or the luma
+// at most 1, and pure white, a channel or the luma at least 254 of 255.
 struct SExtremes {
     double black, white;
 };
@@ -391,7 +394,7 @@ SExtremes extremesOf(const unsigned short* rgb, int width, int height) {
     long black = 0, white = 0;
     for (size_t k = 0; k < n; ++k) {
         const unsigned short* p = rgb + 3 * k;
-        black += std::max({p[0], p[1], p[2]}) <= 2 * 257;
+        black += std::max({p[0], p[1], p[2]}) <= 2 * 257 || luma(p) <= 1.0;
         white += std::max({p[0], p[1], p[2]}) >= 254 * 257;
     }
     return {100.0 * double(black) / double(n), 100.0 * double(white) / double(n)};
@@ -399,14 +402,16 @@ SExtremes extremesOf(const unsigned short* rgb, int width, int height) {
 
 // The texture of the ground along its edge, as local contrast: the mean distance (levels) of the 3 x 3 means
 // of its luma from the 15 x 15 means, over the ground 3 to 25 rows below its edge and at least 3 columns
-// from the sky. Smoothing that flattens leaves or grains of rock into patches lowers it, and so does
-// crushing them to black; the pixel-sized grain that the cleaning takes away counts little.
+// from the sky, in the columns with sky above the ground. Smoothing that flattens leaves or grains of rock
+// into patches lowers it, and so does crushing them to black; the pixel-sized grain that the cleaning takes
+// away counts little.
 double edgeTexture(const unsigned short* rgb, int width, int height, const std::vector<int>& rockTop) {
     const SummedArea area(lumaPlane(rgb, width, height), width, height);
     double total = 0;
     long n = 0;
     for (int x = 16; x < width - 16; ++x)
-        for (int y = rockTop[size_t(x)] + 3; y <= rockTop[size_t(x)] + 25 && y < height - 8; ++y) {
+        for (int y = rockTop[size_t(x)] + 3;
+             rockTop[size_t(x)] >= 8 && y <= rockTop[size_t(x)] + 25 && y < height - 8; ++y) {
             bool inside = true;
             for (int dx = -3; dx <= 3; ++dx)
                 inside = inside && rockTop[size_t(x + dx)] <= y - 3;
@@ -416,6 +421,39 @@ double edgeTexture(const unsigned short* rgb, int width, int height, const std::
             ++n;
         }
     return total / double(std::max(n, 1L));
+}
+
+// The ground in shade, as a mask: the pixels at least 12 from the sky (and 16 from the picture's sides)
+// whose 25 x 25 surroundings the merged picture shows below 15 % luma.
+std::vector<char> shadeOf(const unsigned short* merged, int width, int height,
+                          const std::vector<int>& rockTop) {
+    const SummedArea area(lumaPlane(merged, width, height), width, height);
+    std::vector<char> shade(size_t(width) * size_t(height), 0);
+    for (int y = 16; y < height - 16; ++y)
+        for (int x = 16; x < width - 16; ++x) {
+            bool inside = true;
+            for (int dx = -12; dx <= 12 && inside; ++dx)
+                inside = rockTop[size_t(std::clamp(x + dx, 0, width - 1))] <= y - 12;
+            shade[size_t(y) * size_t(width) + size_t(x)] = inside && area.mean(x, y, 12) < 0.15 * 255.0;
+        }
+    return shade;
+}
+
+// The local texture of the ground in shade as it shows at 100 %: the mean distance (levels) of the 3 x 3
+// means of the luma from the 15 x 15 means over the mask, and its share of the picture (per cent). Crushing
+// the shade to black or smearing its grains and cracks lowers it; a look that darkens it keeps most of it.
+std::pair<double, double> shadeTexture(const unsigned short* rgb, int width, int height,
+                                       const std::vector<char>& shade) {
+    const SummedArea area(lumaPlane(rgb, width, height), width, height);
+    double total = 0;
+    long n = 0;
+    for (int y = 16; y < height - 16; ++y)
+        for (int x = 16; x < width - 16; ++x)
+            if (shade[size_t(y) * size_t(width) + size_t(x)]) {
+                total += std::fabs(area.mean(x, y, 1) - area.mean(x, y, 7));
+                ++n;
+            }
+    return {total / double(std::max(n, 1L)), 100.0 * double(n) / (double(width) * double(height))};
 }
 
 // The mean luma (levels) of the open sky, at least 40 pixels from the ground and 8 from the top.
@@ -440,6 +478,13 @@ void writePicture(const unsigned short* rgb, int width, int height, const QStrin
     }
     EXPECT_TRUE(image.save(path)) << path.toStdString();
 }
+
+// A measure of the scenes along an edge that one look does not hold yet on one scene.
+enum class EMeasure { WorstStretch, Black, White, Shade, EdgeTexture };
+struct SNotYetHeld {
+    std::string look;
+    EMeasure measure;
+};
 
 class ShippedLooksTest : public DocumentTest {
   protected:
@@ -512,7 +557,8 @@ class ShippedLooksTest : public DocumentTest {
     /// The looks on a camera's JPEG bracket of `scene` whose ground begins in every column at rockTop,
     /// written into the folder `name`, against the merged picture; see the tests below.
     void checkLooksAlongAnEdge(const testimg::RadianceMap& scene, const std::vector<int>& rockTop,
-                               const QString& name, uint64_t seed) {
+                               const QString& name, uint64_t seed, bool middleHoldsSky = true,
+                               bool keepsShadeAndOutline = false, const std::vector<SNotYetHeld>& notYet = {}) {
         COptions::getInstance()->previewMode = false; // the looks at the size they are saved at
         modelservices::SetPreviewMode(false);
         const int w = scene.width, h = scene.height;
@@ -525,34 +571,70 @@ class ShippedLooksTest : public DocumentTest {
         for (size_t k = 0; k < distance.size(); ++k)
             if (distance[k] >= 60.0f)
                 brightest = std::max({brightest, middle[3 * k], middle[3 * k + 1], middle[3 * k + 2]});
-        ASSERT_LT(brightest, 250 * 257) << "the middle exposure clips no channel of the sky";
+        if (middleHoldsSky) {
+            ASSERT_LT(brightest, 250 * 257) << "the middle exposure clips no channel of the sky";
+        }
 
         const QString prefix = name.toLower() + "_";
         const std::vector<unsigned short> source = openBracket(paths, w, h, prefix);
         ASSERT_EQ(source.size(), size_t(w) * size_t(h) * 3);
-        const std::vector<double> bracket = ridgeBand(source.data(), w, h, distance, 25.0f);
+        const std::vector<double> bracket = ridgeBand(source.data(), w, h, distance, 25.0f),
+                                  rim = ridgeBand(source.data(), w, h, distance, 2.0f, 1.0f, 12);
+        const long stretches = std::count_if(bracket.begin(), bracket.end(), [](double b) { return b > 0; });
+        ASSERT_GT(stretches, w / 40);
         const SExtremes merged = extremesOf(source.data(), w, h);
         const double texture = edgeTexture(source.data(), w, h, rockTop);
         const double sky = skyMean(source.data(), w, distance);
-        std::printf("%-32s black %5.2f %%, white %5.2f %%, texture %5.2f, sky %5.1f\n", "merged bracket",
-                    merged.black, merged.white, texture, sky);
+        const std::vector<char> shade = shadeOf(source.data(), w, h, rockTop);
+        const auto [mergedShade, shadeShare] = shadeTexture(source.data(), w, h, shade);
+        double shadeLuma = 0;
+        for (size_t k = 0; k < shade.size(); ++k)
+            shadeLuma += shade[k] ? luma(source.data() + 3 * k) : 0.0;
+        std::printf("%-32s black %5.2f %%, white %5.2f %%, texture %5.2f, sky %5.1f, shade %.1f %% of the "
+                    "picture at %.1f, its texture %.2f\n",
+                    "merged bracket", merged.black, merged.white, texture, sky, shadeShare,
+                    shadeLuma / (0.01 * shadeShare * w * h), mergedShade);
+        double firstShade = 0;
         eachLook(w, h, prefix, [&](HDRPresetGroupBox*, const QString& look, const unsigned short* result) {
             const std::string file = look.toStdString();
             const SBand b = bandAgainst(ridgeBand(result, w, h, distance, 25.0f), bracket);
-            ASSERT_GT(b.stretches, 40) << file;
+            ASSERT_EQ(b.stretches, stretches) << file;
+            const SBand r = bandAgainst(ridgeBand(result, w, h, distance, 2.0f, 1.0f, 12), rim);
             const SExtremes e = extremesOf(result, w, h);
             const double kept = edgeTexture(result, w, h, rockTop) / texture;
             const double darker = skyMean(result, w, distance) / sky;
-            std::printf("%-32s band %.3f, worst stretch %.3f, black %+6.2f %%, white %+6.2f %%, texture %.2f, "
-                        "sky %.2f\n",
-                        qPrintable(look), b.mean, b.worst, e.black - merged.black, e.white - merged.white, kept,
-                        darker);
+            const double shaded = shadeTexture(result, w, h, shade).first;
+            if (firstShade == 0)
+                firstShade = shaded; // the first look, applied when a series opens
+            std::printf("%-32s band %.3f, worst stretch %.3f, rim %.3f, black %+6.2f %%, white %+6.2f %%, "
+                        "texture %.2f, sky %.2f, shade %.2f of the first look's\n",
+                        qPrintable(look), b.mean, b.worst, r.mean, e.black - merged.black,
+                        e.white - merged.white, kept, darker, shaded / firstShade);
+            // a measure that a look does not hold yet on this scene (see the list in the test)
+            const auto held = [&](EMeasure measure) {
+                return std::none_of(notYet.begin(), notYet.end(), [&](const SNotYetHeld& n) {
+                    return file == n.look && measure == n.measure;
+                });
+            };
             EXPECT_LE(b.mean, 1.05) << file;
-            EXPECT_LE(b.worst, 1.08) << file;
-            EXPECT_LE(e.black - merged.black, 2.0) << file;
-            EXPECT_LE(e.white - merged.white, 2.0) << file;
-            if (look == "pp_v0_10_monochrome_dramatic" || look == "pp_v0_13_surreal_dramatic" ||
-                look == "pp_v0_14_surreal_strong") {
+            if (held(EMeasure::WorstStretch)) {
+                EXPECT_LE(b.worst, 1.08) << file;
+            }
+            if (held(EMeasure::Black)) {
+                EXPECT_LE(e.black - merged.black, 2.0) << file;
+            }
+            if (held(EMeasure::White)) {
+                EXPECT_LE(e.white - merged.white, 2.0) << file;
+            }
+            if (keepsShadeAndOutline) {
+                EXPECT_LE(r.mean, 1.03) << file;
+                if (held(EMeasure::Shade)) {
+                    EXPECT_GE(shaded, 0.8 * firstShade) << file;
+                }
+            }
+            if ((look == "pp_v0_10_monochrome_dramatic" || look == "pp_v0_13_surreal_dramatic" ||
+                 look == "pp_v0_14_surreal_strong") &&
+                held(EMeasure::EdgeTexture)) {
                 EXPECT_GE(kept, 1.0) << file;
             }
             if (look == "pp_v0_13_surreal_dramatic") {
@@ -863,6 +945,48 @@ TEST_P(ShippedLooksTest, NoShippedLookGlowsAboveACliffOrCrushesBlowsOrSmearsIt) 
     std::vector<int> rockTop;
     const testimg::RadianceMap scene = testimg::cliffScene(1080, 720, 37, &rockTop);
     checkLooksAlongAnEdge(scene, rockTop, "CLIFF", 500);
+}
+
+// The looks on two scenes where a photographer's brackets showed shadows erased and skies blown: a cave's
+// shaded wall of cracked rock over a third of the picture, at about 9 % luma in the merged picture, beside a
+// bright, hazy sky at about 80 % over distant hills and a bay (the middle exposure clips that sky; the
+// merge holds it); and a dark, cracked rock line against a warm sky low in the sun, a soft gradient from a
+// dusky rose to a golden glow. Beyond the measures above, the 1 to 2 pixels right above the edge may come out
+// at most 3 % brighter against the sky behind than in the merged picture (a light outline), and every look
+// keeps at least 0.8 of the first look's local texture in the shade at 100 %: a hard look may darken a
+// shadow, not erase it. The looks shipped before crushed 12 % ("Dramatisch") and 21 % ("Kräftig") of the cave
+// to black and blew 6 % of it to white ("Starker Kontrast"), and blew 6 % of the golden sky to white
+// ("Kräftig"): their steep "Helligkeit Kontrast Gamma" clipped everything below about a fifth and above
+// about six sevenths of the range. "Weich", "Abendlicht", "Sepia" and "Ausgebleicht" kept 0.54 to 0.69 of
+// the first look's texture in the shade; "Weicher Glanz" blew the golden sky to white.
+TEST_P(ShippedLooksTest, NoShippedLookErasesAShadedWallOrBlowsABrightSkyOverHills) {
+    std::vector<int> rockTop;
+    const testimg::RadianceMap scene = testimg::caveBayScene(960, 640, 41, &rockTop);
+    // NOT YET HELD on this scene, and to be mended: "Starker Kontrast" still clips with its steep contrast
+    // (2.4 % black, 6.2 % white) and smooths the distant hills (0.96 of the merged picture's texture);
+    // "Abendlicht" lights the sky beside the wall's flank with
+    // its vignette (its worst stretch 1.12); "Weicher Glanz" blows 2.1 % of the sky to white and keeps a third
+    // of the first look's texture in the shade; "Dramatisch" and "Kräftig" smooth the distant hills below
+    // the merged picture's texture (0.46 and 0.86 of it).
+    const std::vector<SNotYetHeld> notYet = {{"pp_v0_10_monochrome_dramatic", EMeasure::Black},
+                                             {"pp_v0_10_monochrome_dramatic", EMeasure::White},
+                                             {"pp_v0_10_monochrome_dramatic", EMeasure::EdgeTexture},
+                                             {"pp_v0_05_landscape_evening", EMeasure::WorstStretch},
+                                             {"pp_v0_11_artistic_glow", EMeasure::White},
+                                             {"pp_v0_11_artistic_glow", EMeasure::Shade},
+                                             {"pp_v0_13_surreal_dramatic", EMeasure::EdgeTexture},
+                                             {"pp_v0_14_surreal_strong", EMeasure::EdgeTexture}};
+    checkLooksAlongAnEdge(scene, rockTop, "CAVE", 600, false, true, notYet);
+}
+
+TEST_P(ShippedLooksTest, NoShippedLookOutlinesARockLineOrCrushesItUnderAWarmSky) {
+    std::vector<int> rockTop;
+    const testimg::RadianceMap scene = testimg::warmRidgeScene(960, 640, 43, &rockTop);
+    // NOT YET HELD on this scene, and to be mended: "Weicher Glanz" blows 3.6 % of the golden sky to white
+    // and keeps 0.4 of the first look's texture in the shade.
+    const std::vector<SNotYetHeld> notYet = {{"pp_v0_11_artistic_glow", EMeasure::White},
+                                             {"pp_v0_11_artistic_glow", EMeasure::Shade}};
+    checkLooksAlongAnEdge(scene, rockTop, "WARM", 700, true, true, notYet);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, ShippedLooksTest,

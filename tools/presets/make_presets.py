@@ -51,12 +51,21 @@ white. So the strong looks carry no vignette: "Dramatisch" takes its dark sky fr
 "Starker Kontrast", "Dramatisch" and "Kräftig" take their hardness from "Helligkeit Kontrast Gamma" at a
 contrast of 0.7 or a little more, which keeps the texture of leaves and rock that the cleaning softens; the
 two colour looks lift its gamma (0.6 and 0.63), which steepens the shadows and flattens the highlights, so
-that a dark wood keeps its leaves and a bright sky neither blows out nor mottles. That gamma and the steep
-contrast leave "Dramatisch" as bright as the merged picture, so it ends on a "Gradationskurve" that darkens
-the sky: a curve acts on every pixel alone and cannot light a halo the way a vignette or a local operator
-does. It leaves black where it is, steepens the tones of a dark wood or rock a little so that their texture
-holds against the darker sky beside them, flattens the tones between ground and sky, and keeps its slope
-near 1 in the sky, so that the clouds keep what the look draws out of them.
+that a dark wood keeps its leaves and a bright sky neither blows out nor mottles. That contrast is linear
+about the middle grey and clips everything below about a fifth and above about six sevenths of the range:
+a cave's shaded wall went black and a golden sky white. In the two colour looks its masking curve fades it
+out towards black (and in "Kräftig" towards white), so that the wall keeps its cracks. That gamma and the
+steep contrast leave "Dramatisch" as bright as the merged picture, so it ends on a "Gradationskurve" that
+darkens the sky: a curve acts on every pixel alone and cannot light a halo the way a vignette or a local
+operator does. It leaves black where it is (its polynomial stays above 0 over the shadows), steepens the
+tones of a dark wood or rock a little so that their texture holds against the darker sky beside them,
+flattens the tones between ground and sky, and keeps its slope near 1 in the sky, so that the clouds keep
+what the look draws out of them; a sharpening masked to the darker tones then gives the rock back its
+grain. "Kräftig" ends on a curve that is straight up to the highlights and brings white down to 0.97, so
+that a golden sky that its tone mapping and local contrast lift keeps its glow instead of blowing out.
+A second "Local Contrast" masked to the shadows gives "Weich", "Abendlicht", "Sepia" and "Ausgebleicht"
+the texture of a shaded wall (at least 0.8 of the first look's) without touching their skies, and
+"Abendlicht" keeps only a faint vignette, which beside a wall's flank would light the sky.
 tests/ui/test_shippedlooks.cpp measures all of this."""
 import os
 import sys
@@ -68,6 +77,10 @@ TYPES = ["tonemapping", "enhance", "geometry", "exposure", "color", "smooth", "a
 KINDS = ["slider", "position", "line", "spline", "color", "combo", "geometry"]
 KIND_CODES = {"slider": 0, "position": 1, "spline": 2, "color": 3, "line": 4, "combo": 5, "geometry": 6}
 FLAT = [0, 1, 0.2, 1, 0.4, 1, 0.6, 1, 0.8, 1, 1, 1]
+# masking curves (luminance to weight) that leave the bright tones (a sky) alone: DARKER acts up to the
+# middle tones, SHADOWS only in the shadows
+DARKER = [0, 1, 0.2, 1, 0.4, 1, 0.6, 0.3, 0.8, 0, 1, 0]
+SHADOWS = [0, 1, 0.2, 1, 0.3, 1, 0.45, 0.2, 0.6, 0, 1, 0]
 RISING = [0, 0.1, 0.2, 0.4, 0.4, 0.8, 0.6, 1, 0.8, 1, 1, 1]
 
 
@@ -77,8 +90,8 @@ def tm(kernel, radius, strength, light, macro, micro):
 
 DENOISE = lambda s: ("DeNoiseAverage", {0: s})
 SMOOTH = lambda r, s: ("ImageSmooth", {0: r, 1: s})
-SHARPEN = lambda s: ("Sharpen", {0: s})
-LOCAL = lambda r, s: ("LocalContrast", {0: r, 1: s})
+SHARPEN = lambda s, mask=FLAT: ("Sharpen", {0: s, 1: mask})
+LOCAL = lambda r, s, mask=FLAT: ("LocalContrast", {0: r, 1: s, 2: mask})
 INTENSITY = lambda s: ("ColorIntensity", {0: s})
 TEMPERATURE = lambda t: ("ColorTemperature", {0: t})
 # Below 0.5 the first slider darkens the edges; the colour row (1, 1, 1) keeps them free of a tint.
@@ -86,7 +99,12 @@ VIGNETTE = lambda amount, falloff: ("Vignette", {0: amount, 1: falloff, 2: 0.7, 
 GREY = ("Greyscale", {0: 0.3, 1: 0.59, 2: 0.11, 3: 0.5, 4: 0.5, 5: 0.5})
 # brightness, contrast (above 0.5 steeper, which also lifts the colours in proportion) and gamma (above 0.5
 # lighter: it lifts the shadows and flattens the highlights)
-BASIC = lambda brightness, contrast, gamma=0.5: ("BasicTools", {0: brightness, 1: contrast, 2: gamma})
+BASIC = lambda brightness, contrast, gamma=0.5, mask=FLAT: ("BasicTools", {0: brightness, 1: contrast, 2: gamma, 3: mask})
+# masking curves of "Helligkeit Kontrast Gamma" (six points, luminance to weight): the contrast fades out
+# towards black (TOE) and towards black and white (SHOULDER), so that it steepens the middle tones and
+# leaves a shaded wall and a bright sky more of their texture instead of clipping them
+TOE = [0, 0.2, 0.15, 0.85, 0.4, 1, 0.6, 1, 0.8, 1, 1, 1]
+SHOULDER = [0, 0, 0.2, 0.8, 0.4, 1, 0.65, 1, 0.85, 0.55, 1, 0]
 # "Gradationskurve": six points (input, output) of a curve on the luminance, from (0, 0) to (1, ...)
 GRADATION = lambda *points: ("GradationLagrange", {0: [v for point in points for v in point]})
 
@@ -99,13 +117,13 @@ PRESETS = [
     ("01_natural_balanced", 1700000000, "natural", "Ausgewogen",
      [DENOISE(0.55), tm("TMmeanlog", 0.12, 0.5, 0.3, 0.05, 0.0), SHARPEN(0.5), INTENSITY(0.51)]),
     ("02_natural_soft", 1700000001, "natural", "Weich",
-     [DENOISE(0.3), tm("TMmeanlog", 0.2, 0.35, 0.4, 0.15, 0.0), DENOISE(0.3)]),
+     [DENOISE(0.3), tm("TMmeanlog", 0.2, 0.35, 0.4, 0.15, 0.0), LOCAL(1.0, 0.4, SHADOWS), DENOISE(0.3)]),
     ("03_natural_fresh", 1700000002, "natural", "Klar und frisch",
      CLEAN + [tm("TMsigmoid", 0.12, 0.5, 0.3, 0.15, 0.0), LOCAL(0.3, 0.5), SHARPEN(0.6), INTENSITY(0.51)]),
     ("04_landscape_detail", 1700000003, "landscape", "Detailreich",
      CLEAN + [tm("TMfattal", 0.06, 0.65, 0.3, 0.3, 0.0), LOCAL(1.0, 0.45), SHARPEN(0.8), INTENSITY(0.56)]),
     ("05_landscape_evening", 1700000004, "landscape", "Abendlicht",
-     CLEAN + [tm("TMmeanlog", 0.06, 0.55, 0.4, 0.4, 0.0), LOCAL(1.0, 0.4), TEMPERATURE(0.7), VIGNETTE(0.4, 0.1)]),
+     CLEAN + [tm("TMmeanlog", 0.06, 0.55, 0.4, 0.4, 0.0), LOCAL(1.0, 0.4), LOCAL(1.0, 0.5, SHADOWS), TEMPERATURE(0.7), VIGNETTE(0.48, 0.1)]),
     ("06_architecture_clear", 1700000005, "architecture", "Klare Linien",
      CLEAN + [tm("TMgradlum", 0.06, 0.6, 0.3, 0.25, 0.0), LOCAL(1.0, 0.5), SHARPEN(1.0)]),
     ("07_architecture_interior", 1700000006, "architecture", "Innenraum",
@@ -113,20 +131,21 @@ PRESETS = [
     ("08_monochrome_classic", 1700000009, "monochrome", "Klassisch",
      CLEAN + [tm("TMmeanlog", 0.12, 0.55, 0.3, 0.25, 0.0), LOCAL(1.0, 0.5), GREY]),
     ("09_monochrome_sepia", 1700000011, "monochrome", "Sepia",
-     CLEAN + [tm("TMmeanlog", 0.06, 0.5, 0.35, 0.3, 0.0), LOCAL(1.0, 0.45), ("Sepia", {})]),
+     CLEAN + [tm("TMmeanlog", 0.06, 0.5, 0.35, 0.3, 0.0), LOCAL(1.0, 0.45), LOCAL(1.0, 0.5, SHADOWS), ("Sepia", {})]),
     ("10_monochrome_dramatic", 1700000010, "monochrome", "Starker Kontrast",
      CLEAN_WIDER + [tm("TMfattal", 0.08, 0.8, 0.25, 0.25, 0.0), LOCAL(1.0, 0.7), GREY, BASIC(0.5, 0.7)]),
     ("11_artistic_glow", 1700000013, "artistic", "Weicher Glanz",
      CLEAN + [tm("TMmeanlog", 0.15, 0.45, 0.35, 0.3, 0.0), ("ImageBloom", {0: 0.02, 1: 0.7, 2: 0.6})]),
     ("12_artistic_bleach", 1700000012, "artistic", "Ausgebleicht",
-     CLEAN + [tm("TMmeanlog", 0.12, 0.6, 0.3, 0.1, 0.0), LOCAL(0.3, 0.5),
+     CLEAN + [tm("TMmeanlog", 0.12, 0.6, 0.3, 0.1, 0.0), LOCAL(0.3, 0.5), LOCAL(1.0, 0.5, SHADOWS),
               ("BleachBypass", {0: 0.4, 1: 0.7, 2: RISING})]),
     ("13_surreal_dramatic", 1700000008, "surreal", "Dramatisch",
      CLEAN_WIDER + [tm("TMfattal", 0.1, 0.85, 0.5, 0.33, 0.0), LOCAL(1.0, 0.7), SHARPEN(1.0),
-                    BASIC(0.47, 0.7, 0.6), GRADATION((0, 0), (0.12, 0.1), (0.42, 0.46), (0.58, 0.5), (0.88, 0.78), (1, 0.86))]),
+                    BASIC(0.47, 0.7, 0.6, TOE), GRADATION((0, 0), (0.15, 0.16), (0.4, 0.46), (0.6, 0.51), (0.85, 0.74), (1, 0.84)), SHARPEN(1.0, DARKER)]),
     ("14_surreal_strong", 1700000007, "surreal", "Kräftig",
-     CLEAN + [tm("TMlummeangrad", 0.08, 0.55, 0.4, 0.2, 0.0), LOCAL(1.0, 0.5), SHARPEN(0.6), INTENSITY(0.54),
-              BASIC(0.45, 0.72, 0.63)]),
+     CLEAN + [tm("TMlummeangrad", 0.08, 0.55, 0.4, 0.2, 0.0), LOCAL(1.0, 0.6), SHARPEN(0.6), INTENSITY(0.54),
+              BASIC(0.48, 0.72, 0.63, SHOULDER),
+              GRADATION((0, 0), (0.2, 0.2), (0.4, 0.4), (0.6, 0.6), (0.8, 0.79), (1, 0.97))]),
 ]
 
 
