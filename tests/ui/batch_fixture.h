@@ -209,8 +209,7 @@ class SwitchingBatchTest : public BatchTest {
     }
     /// The interface speaks the locale from here on, as the program's start sets it.
     static void speak(const char* locale) {
-        QFile::remove(lumivo::userFolder() + "language.ini");
-        uitest::startOptions(locale);
+        uitest::startAnew(locale);
     }
 };
 

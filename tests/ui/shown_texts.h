@@ -5,12 +5,14 @@
 // user opens later shows them).
 
 #include "options.h"
+#include "userfolder.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -34,6 +36,13 @@ inline void startOptions(const char* system) {
     COptions* options = COptions::getInstance();
     options->init();
     options->InstallTranslators();
+}
+
+/// The program started anew for a user who has not chosen a language ("language.ini" removed), on a system
+/// that speaks `system`.
+inline void startAnew(const char* system) {
+    QFile::remove(lumivo::userFolder() + "language.ini");
+    startOptions(system);
 }
 
 /// One text on screen and what carries it.

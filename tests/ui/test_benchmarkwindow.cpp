@@ -43,8 +43,7 @@ class BenchmarkWindowTest : public DocumentTest {
         HDRBenchmarkWindow::SetClock(nullptr);
         DocumentTest::TearDown();
         if (m_bSpoke) {
-            QFile::remove(lumivo::userFolder() + "language.ini");
-            uitest::startOptions("en_GB"); // the English texts the other window tests expect
+            uitest::startAnew("en_GB"); // the English texts the other window tests expect
         }
     }
     /// The total after a whole run on a clock the test advances: the last line of the window's text.
@@ -135,8 +134,7 @@ TEST_P(BenchmarkWindowTest, RunReportsEachCategoryAndATotal) {
 // The total is one sentence of the language with the number in its digits, not a word glued to the
 // program's name: French groups the thousands with a narrow space and puts "points" after the number.
 TEST_P(BenchmarkWindowTest, TheTotalReadsAsASentenceOfTheLanguage) {
-    QFile::remove(lumivo::userFolder() + "language.ini");
-    uitest::startOptions("fr_FR");
+    uitest::startAnew("fr_FR");
     m_bSpoke = true;
     const QString total = totalLine("benchmark_window_fr_FR_" + formName());
     static const QRegularExpression sentence(

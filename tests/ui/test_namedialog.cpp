@@ -42,8 +42,7 @@ class NameDialogTest : public uitest::DocumentTest {
   protected:
     void TearDown() override {
         uitest::DocumentTest::TearDown();
-        QFile::remove(lumivo::userFolder() + "language.ini");
-        uitest::startOptions("en_GB"); // the English texts the other window tests expect
+        uitest::startAnew("en_GB"); // the English texts the other window tests expect
     }
     /// Opens the real dialog through the action, types each name into its name field as the user does
     /// (the field emptied first) and notes what the dialog shows; then cancels. The folder the dialog
@@ -92,8 +91,7 @@ class NameDialogTest : public uitest::DocumentTest {
 TEST_P(NameDialogTest, ANameTooLongForTheFolderIsExplainedUnderTheNameField) {
     for (const SLanguage& language : kLanguages) {
         SCOPED_TRACE(language.locale);
-        QFile::remove(lumivo::userFolder() + "language.ini");
-        uitest::startOptions(language.locale);
+        uitest::startAnew(language.locale);
         openModified(
             writeBracket(QString("bracket_%1").arg(language.locale), 160, 120)); // a session of the language
         struct SDialog {

@@ -381,13 +381,11 @@ QString shownSlider(const SCatalogueSlider& s) {
 class SliderTextsTest : public PPCatalogueTest {
   protected:
     void speak(const char* locale) {
-        QFile::remove(lumivo::userFolder() + "language.ini");
-        uitest::startOptions(locale);
+        uitest::startAnew(locale);
         ASSERT_EQ(COptions::getInstance()->GetLocale(), locale);
     }
     void TearDown() override {
-        QFile::remove(lumivo::userFolder() + "language.ini");
-        uitest::startOptions("en_GB");
+        uitest::startAnew("en_GB");
         PPCatalogueTest::TearDown();
     }
 };

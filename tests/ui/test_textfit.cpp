@@ -195,8 +195,7 @@ class TextFitTest : public uitest::DocumentTest {
   protected:
     void TearDown() override {
         m_pWindow.reset();
-        QFile::remove(lumivo::userFolder() + "language.ini");
-        uitest::startOptions("en_GB"); // the English texts the other window tests expect
+        uitest::startAnew("en_GB"); // the English texts the other window tests expect
         DocumentTest::TearDown();
     }
 
@@ -365,8 +364,7 @@ TEST_P(TextFitTest, EveryTextFitsItsWidgetInEveryLanguage) {
     const QStringList bracket = writeBracket("bracket", 320, 240);
     const QString form = formName();
     for (const char* locale : {"de_DE", "en_GB", "en_US", "fr_FR", "it_IT", "es_ES"}) {
-        QFile::remove(lumivo::userFolder() + "language.ini");
-        uitest::startOptions(locale);
+        uitest::startAnew(locale);
         ASSERT_EQ(COptions::getInstance()->GetLocale().toStdString(), locale);
         openModified(bracket);
         HDRMainWindow* w = m_pWindow.get();
@@ -482,8 +480,7 @@ TEST_P(TextFitTest, ThePanelsAndWindowsWordsAreWrittenOutInEveryLanguage) {
     };
     const QStringList bracket = writeBracket("bracket", 320, 240);
     for (const char* locale : {"de_DE", "en_GB", "en_US", "fr_FR", "it_IT", "es_ES"}) {
-        QFile::remove(lumivo::userFolder() + "language.ini");
-        uitest::startOptions(locale);
+        uitest::startAnew(locale);
         ASSERT_EQ(COptions::getInstance()->GetLocale().toStdString(), locale);
         openModified(bracket);
         m_pWindow->postProcessingAct->trigger();

@@ -65,8 +65,7 @@ struct SRead {
 class WindowTextsTest : public BatchTest {
   protected:
     void speak(const char* locale) {
-        QFile::remove(lumivo::userFolder() + "language.ini");
-        uitest::startOptions(locale);
+        uitest::startAnew(locale);
         ASSERT_EQ(COptions::getInstance()->GetLocale(), locale);
     }
     void TearDown() override {
@@ -79,8 +78,7 @@ class WindowTextsTest : public BatchTest {
         HDRRAWDevelopmentWindow::SetDecisionHook(
             [](HDRRAWDevelopmentWindow*) { return int(QDialog::Accepted); });
         BatchTest::TearDown();
-        QFile::remove(lumivo::userFolder() + "language.ini");
-        uitest::startOptions("en_GB"); // the English texts the other window tests expect
+        uitest::startAnew("en_GB"); // the English texts the other window tests expect
     }
     /// Notes every text the widget and its children show.
     void read(QWidget* root, const QString& where) {
@@ -258,12 +256,10 @@ class LanguageTextsTest : public BatchTest {
         HDRStatisticWindow::SetDecisionHook(nullptr);
         BatchTest::TearDown();
         projectfile::ClearRecoveryPoints(); // the undo levels a closed window leaves
-        QFile::remove(lumivo::userFolder() + "language.ini");
-        uitest::startOptions("en_GB");
+        uitest::startAnew("en_GB");
     }
     void speak(const char* locale) {
-        QFile::remove(lumivo::userFolder() + "language.ini");
-        uitest::startOptions(locale);
+        uitest::startAnew(locale);
         ASSERT_EQ(COptions::getInstance()->GetLocale(), locale);
     }
     /// Runs what opens a file dialog of Qt's own; the texts it showed.

@@ -314,15 +314,13 @@ class WebMovieTest : public DocumentTest {
         modelservices::SetPreviewMode(true);
         DocumentTest::TearDown();
         if (m_bSpoke) {
-            QFile::remove(lumivo::userFolder() + "language.ini");
-            uitest::startOptions("en_GB"); // the English texts the other tests expect
+            uitest::startAnew("en_GB"); // the English texts the other tests expect
         }
     }
     /// The program started anew in the user's language.
     void speak(const char* locale) {
         m_pWindow.reset();
-        QFile::remove(lumivo::userFolder() + "language.ini");
-        uitest::startOptions(locale);
+        uitest::startAnew(locale);
         m_bSpoke = true;
         ASSERT_EQ(COptions::getInstance()->GetLocale(), locale);
     }
