@@ -126,7 +126,7 @@
         </message>
         <message>
             <source>tooltip Crop Window Abbrechen</source>
-            <translation>Ohne Ausschnitt und Text speichern</translation>
+            <translation>Das Speichern abbrechen</translation>
         </message>
     </context>
     <context>
@@ -4217,7 +4217,7 @@
         </message>
         <message>
             <source>Blendmode Doppelte Stärke</source>
-            <translation>Doppelte Stärke</translation>
+            <translation>Doppelter Abstand</translation>
         </message>
         <message>
             <source>Blendmode Kubisch</source>
@@ -4305,7 +4305,7 @@
         </message>
         <message>
             <source>Blendmode Harte Mischung</source>
-            <translation>Harte Mischung</translation>
+            <translation>Hart mischen</translation>
         </message>
         <message>
             <source>Blendmode Quadratische Division</source>

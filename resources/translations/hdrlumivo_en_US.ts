@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>tooltip Crop Window Abbrechen</source>
-        <translation>Save without crop and caption</translation>
+        <translation>Cancel saving</translation>
     </message>
 </context>
 <context>
@@ -4164,7 +4164,7 @@
     </message>
     <message>
         <source>Blendmode Doppelte Stärke</source>
-        <translation>Double strength</translation>
+        <translation>Double distance</translation>
     </message>
     <message>
         <source>Blendmode Kubisch</source>

@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>tooltip Crop Window Abbrechen</source>
-        <translation>Guardar sin recorte ni leyenda</translation>
+        <translation>Cancelar el guardado</translation>
     </message>
 </context>
 <context>
@@ -4164,7 +4164,7 @@
     </message>
     <message>
         <source>Blendmode Doppelte Stärke</source>
-        <translation>Intensidad doble</translation>
+        <translation>Distancia doble</translation>
     </message>
     <message>
         <source>Blendmode Kubisch</source>

@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>tooltip Crop Window Abbrechen</source>
-        <translation>Enregistrer sans recadrage ni légende</translation>
+        <translation>Annuler l&apos;enregistrement</translation>
     </message>
 </context>
 <context>
@@ -4164,7 +4164,7 @@
     </message>
     <message>
         <source>Blendmode Doppelte Stärke</source>
-        <translation>Double intensité</translation>
+        <translation>Double distance</translation>
     </message>
     <message>
         <source>Blendmode Kubisch</source>

@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>tooltip Crop Window Abbrechen</source>
-        <translation>Salva senza ritaglio e didascalia</translation>
+        <translation>Annulla il salvataggio</translation>
     </message>
 </context>
 <context>
@@ -4164,7 +4164,7 @@
     </message>
     <message>
         <source>Blendmode Doppelte Stärke</source>
-        <translation>Doppia intensità</translation>
+        <translation>Doppia distanza</translation>
     </message>
     <message>
         <source>Blendmode Kubisch</source>

@@ -326,6 +326,15 @@ TEST_F(AppTest, TextsFollowTheSpellingOfTheirLanguage) {
          "“Fase” va da crescente a calante"},
         {"es_ES", R"(sólido a envoltura|creciente a luna nueva|\b\d+m\b|\bEXIF\b|\w/ \w|^(iniciando|no hay parámetros|usar MTB))",
          "“Fase” va de creciente a menguante"},
+        // the crop window's Cancel cancels the save instead of saving without crop; the blend modes by their
+        // usual names, and the distance mode named for its method
+        {"de_DE", "Ohne Ausschnitt und Text speichern|^(Harte Mischung|Doppelte Stärke)$", "Das Speichern abbrechen"},
+        {"de_DE", "^(Harte Mischung|Doppelte Stärke)$", "Hart mischen"},
+        {"en_GB", "Save without crop|^Double strength$", "Cancel saving"},
+        {"en_US", "Save without crop|^Double strength$", "Double distance"},
+        {"fr_FR", "Enregistrer sans recadrage|^Double intensité$", "Annuler l'enregistrement"},
+        {"it_IT", "Salva senza ritaglio|^Doppia intensità$", "Annulla il salvataggio"},
+        {"es_ES", "Guardar sin recorte|^Intensidad doble$", "Cancelar el guardado"},
         // the help names the menu entries and controls as the windows show them, and only what they offer
         {"de_DE", R"(Styles\.\.\.|Entgeisterung|die Vorschaugröße)", "Ansicht › Stile..."},
         {"de_DE", "Glättung, Rauschminderung|sowie Schwarz- und Weißpunkt|lassen sich hinzufügen", "Entrauschung, Glättung und Nacht-Tag"},
