@@ -126,7 +126,7 @@
         </message>
         <message>
             <source>tooltip Crop Window Abbrechen</source>
-            <translation>Ohne Ausschnitt und Text speichern</translation>
+            <translation>Das Speichern abbrechen</translation>
         </message>
     </context>
     <context>
@@ -390,6 +390,14 @@
         <message>
             <source>Previews der gefundenen Belichtungsreihen werden erzeugt...</source>
             <translation>Vorschaubilder der gefundenen Belichtungsreihen werden erzeugt...</translation>
+        </message>
+        <message>
+            <source>automatische Bildoptimierung</source>
+            <translation>Automatische Bildoptimierung</translation>
+        </message>
+        <message>
+            <source>starte...</source>
+            <translation>Starte...</translation>
         </message>
     </context>
     <context>
@@ -851,6 +859,22 @@
         <message>
             <source>Rahmenfarbe: Ambient</source>
             <translation>Rahmenfarbe: aus dem Bild</translation>
+        </message>
+        <message>
+            <source>Es ist kein externes Programm eingestellt. Bitte unter Einstellungen, "Externe Programme", im Feld "Bildbearbeiter" ein Programm eintragen.</source>
+            <translation>Es ist kein externes Programm eingestellt. Bitte unter Einstellungen, „Externe Programme“, im Feld „Bildbearbeiter“ ein Programm eintragen.</translation>
+        </message>
+        <message>
+            <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'lumivo'-Produktfamilie.</source>
+            <translation>Überträgt das aktuelle Bild an die ausgewählte Anwendung der „lumivo“-Produktfamilie.</translation>
+        </message>
+        <message>
+            <source>Wählen Sie eine Anwendung der 'lumivo'-Produktfamilie für die Übertragung.</source>
+            <translation>Wählen Sie eine Anwendung der „lumivo“-Produktfamilie für die Übertragung.</translation>
+        </message>
+        <message>
+            <source>Interface ein/ausblenden</source>
+            <translation>Oberfläche ein-/ausblenden</translation>
         </message>
     </context>
     <context>
@@ -2265,7 +2289,7 @@
         </message>
         <message>
             <source>tooltip AR UnderWater Wassertiefe</source>
-            <translation>Wassertiefe von „0m“ bis „50m“ (0 bis 50 m).</translation>
+            <translation>Wassertiefe von „0 m“ bis „50 m“ (0 bis 50 m).</translation>
         </message>
         <message>
             <source>tooltip AR WaveDistort FrequenzX</source>
@@ -3293,7 +3317,7 @@
         </message>
         <message>
             <source>tooltip MP_calcPixelGammaColor</source>
-            <translation>Ändert das Gamma jedes Farbkanals einzeln und verschiebt so die Farben vor allem in den Mitteltönen. Die Regler für Rot, Grün und Blau reichen von geringer bis stärker; je weiter nach rechts, desto heller wird der Kanal.</translation>
+            <translation>Ändert das Gamma jedes Farbkanals einzeln und verschiebt so die Farben vor allem in den Mitteltönen. Die Regler für Rot, Grün und Blau reichen von schwächer bis stärker; je weiter nach rechts, desto heller wird der Kanal.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelColorMix</source>
@@ -3393,7 +3417,7 @@
         </message>
         <message>
             <source>tooltip MP_calcPixelPlastics</source>
-            <translation>Überzieht das Bild mit einer glänzenden Folie, deren Falten aus den Helligkeitsunterschieden entstehen und von der „Position“ aus beleuchtet werden. „Transparenz“ reicht von solide bis Folie, „Details“ von fein bis grob.</translation>
+            <translation>Überzieht das Bild mit einer glänzenden Folie, deren Falten aus den Helligkeitsunterschieden entstehen und von der „Position“ aus beleuchtet werden. „Transparenz“ reicht von deckend bis durchsichtig, „Details“ von fein bis grob.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelColorSolarize</source>
@@ -3441,7 +3465,7 @@
         </message>
         <message>
             <source>tooltip MP_calcPixelMoon</source>
-            <translation>Setzt einen Mond mit Oberflächenstruktur, Phase und Schein an die „Position“. „Größe“ bestimmt seinen Durchmesser, „Phase“ reicht von zunehmend bis Neumond.</translation>
+            <translation>Setzt einen Mond mit Oberflächenstruktur, Phase und Schein an die „Position“. „Größe“ bestimmt seinen Durchmesser, „Phase“ reicht von zunehmend bis abnehmend.</translation>
         </message>
         <message>
             <source>tooltip MP_calcPixelCubify</source>
@@ -3940,6 +3964,18 @@
             <source>tooltip LI StructureStone Winkel</source>
             <translation>Winkel von „normal“ bis „rechts“ (0 bis 180 °).</translation>
         </message>
+        <message>
+            <source>Licht/Schatten anpassen</source>
+            <translation>Lichter/Schatten anpassen</translation>
+        </message>
+        <message>
+            <source>0m</source>
+            <translation>0 m</translation>
+        </message>
+        <message>
+            <source>50m</source>
+            <translation>50 m</translation>
+        </message>
     </context>
     <context>
         <name>HDRPresetCombineWindow</name>
@@ -4052,6 +4088,14 @@
         <message>
             <source>Interface Stil anpassen</source>
             <translation>Oberflächenstil anpassen</translation>
+        </message>
+        <message>
+            <source>helles Design</source>
+            <translation>Helles Design</translation>
+        </message>
+        <message>
+            <source>rundes Design</source>
+            <translation>Rundes Design</translation>
         </message>
     </context>
     <context>
@@ -4173,7 +4217,7 @@
         </message>
         <message>
             <source>Blendmode Doppelte Stärke</source>
-            <translation>Doppelte Stärke</translation>
+            <translation>Doppelter Abstand</translation>
         </message>
         <message>
             <source>Blendmode Kubisch</source>
@@ -4261,7 +4305,7 @@
         </message>
         <message>
             <source>Blendmode Harte Mischung</source>
-            <translation>Harte Mischung</translation>
+            <translation>Hart mischen</translation>
         </message>
         <message>
             <source>Blendmode Quadratische Division</source>
@@ -4306,6 +4350,30 @@
         <message>
             <source>gewählte Filter</source>
             <translation>Gewählte Filter</translation>
+        </message>
+        <message>
+            <source>Geometrien einfügen</source>
+            <translation>Masken einfügen</translation>
+        </message>
+        <message>
+            <source>Alle Geometrien löschen</source>
+            <translation>Alle Masken entfernen</translation>
+        </message>
+        <message>
+            <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+            <translation>Sollen alle Masken aus der Zwischenablage eingefügt werden?</translation>
+        </message>
+        <message>
+            <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+            <translation>Sollen alle Masken dieses Effekts entfernt werden?</translation>
+        </message>
+        <message>
+            <source>künstlerische Filter</source>
+            <translation>Künstlerische Filter</translation>
+        </message>
+        <message>
+            <source>keine Parameter verfügbar</source>
+            <translation>Keine Parameter verfügbar</translation>
         </message>
     </context>
     <context>
@@ -5040,7 +5108,7 @@
         </message>
         <message>
             <source>use local MTB</source>
-            <translation>lokale MTB verwenden</translation>
+            <translation>Lokale Geisterbild-Masken verwenden</translation>
         </message>
         <message>
             <source>1st order BSpline</source>
@@ -5065,6 +5133,26 @@
         <message>
             <source>bedeckter Himmel</source>
             <translation>Bedeckter Himmel</translation>
+        </message>
+        <message>
+            <source>dunkle Bilder stärker entrauschen</source>
+            <translation>Dunkle Bilder stärker entrauschen</translation>
+        </message>
+        <message>
+            <source>dunkle Bereiche farblich optimieren</source>
+            <translation>Dunkle Bereiche farblich optimieren</translation>
+        </message>
+        <message>
+            <source>automatischer Beschnitt ausgerichteter Bilder</source>
+            <translation>Automatischer Beschnitt ausgerichteter Bilder</translation>
+        </message>
+        <message>
+            <source>genetischen Algorithmus verwenden</source>
+            <translation>Genetischen Algorithmus verwenden</translation>
+        </message>
+        <message>
+            <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+            <translation>Bewegung/Scherung/Drehung korrigieren</translation>
         </message>
     </context>
     <context>
@@ -5339,6 +5427,14 @@
             <source>Voreinstellungen</source>
             <translation>Presets</translation>
         </message>
+        <message>
+            <source>maximale Undo-Stufen</source>
+            <translation>Maximale Undo-Stufen</translation>
+        </message>
+        <message>
+            <source>minimal freier Speicherplatz</source>
+            <translation>Minimaler freier Speicherplatz</translation>
+        </message>
     </context>
     <context>
         <name>HDRBenchmarkWindow</name>
@@ -5428,6 +5524,10 @@
             <source>Bestehende Projekte eingeladen</source>
             <translation>Bestehende Projekte geladen</translation>
         </message>
+        <message>
+            <source>EXIF-Informationen geöffnet</source>
+            <translation>Exif-Informationen geöffnet</translation>
+        </message>
     </context>
     <context>
         <name>QAbstractFileIconProvider</name>
@@ -5492,7 +5592,7 @@
         </message>
         <message>
             <source>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</source>
-            <translation>Soll das Preset "%1" wirklich zurückgesetzt werden?</translation>
+            <translation>Soll das Preset „%1“ wirklich zurückgesetzt werden?</translation>
         </message>
         <message>
             <source>Voreinstellung kopieren</source>
@@ -5504,7 +5604,7 @@
         </message>
         <message>
             <source>Soll die Voreinstellung "%1" wirklich gelöscht werden?</source>
-            <translation>Soll das Preset "%1" wirklich gelöscht werden?</translation>
+            <translation>Soll das Preset „%1“ wirklich gelöscht werden?</translation>
         </message>
         <message>
             <source>Voreinstellung speichern</source>
@@ -5512,7 +5612,7 @@
         </message>
         <message>
             <source>Die Datei der Voreinstellung "%1" enthält mehr, als die Voreinstellung fassen kann. Wird sie gespeichert, geht der Rest der Datei verloren. Trotzdem speichern?</source>
-            <translation>Die Datei des Presets "%1" enthält mehr, als ein Preset fassen kann. Wird es gespeichert, geht der Rest der Datei verloren. Trotzdem speichern?</translation>
+            <translation>Die Datei des Presets „%1“ enthält mehr, als ein Preset fassen kann. Wird es gespeichert, geht der Rest der Datei verloren. Trotzdem speichern?</translation>
         </message>
     </context>
     <context>
@@ -5520,6 +5620,10 @@
         <message>
             <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
             <translation>Die neu geladene Bilddatei hat nicht die passende Auflösung</translation>
+        </message>
+        <message>
+            <source>dunkle Bereiche werden optimiert</source>
+            <translation>Dunkle Bereiche werden optimiert</translation>
         </message>
     </context>
     <context>
@@ -5534,6 +5638,10 @@
         <message>
             <source>Schwarzweiß Rotfilter</source>
             <translation>Schwarzweiß mit Rotfilter</translation>
+        </message>
+        <message>
+            <source>kein Filmtyp</source>
+            <translation>Kein Filmtyp</translation>
         </message>
     </context>
     <context>
@@ -5575,6 +5683,13 @@
         <message>
             <source>Das eingebettete Farbprofil ist beschädigt oder passt nicht zum Bild. Die Farben werden als sRGB gelesen.</source>
             <translation>Das eingebettete Farbprofil ist beschädigt oder passt nicht zum Bild. Die Farben werden als sRGB gelesen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRTonemappingListWidget</name>
+        <message>
+            <source>hinzufügen</source>
+            <translation>Hinzufügen</translation>
         </message>
     </context>
 </TS>

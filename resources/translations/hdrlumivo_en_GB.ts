@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>tooltip Crop Window Abbrechen</source>
-        <translation>Save without crop and caption</translation>
+        <translation>Cancel saving</translation>
     </message>
 </context>
 <context>
@@ -1155,7 +1155,7 @@
     </message>
     <message>
         <source>starte...</source>
-        <translation>starting...</translation>
+        <translation>Starting...</translation>
     </message>
     <message>
         <source>Progress Stapelverarbeitung starten</source>
@@ -4164,7 +4164,7 @@
     </message>
     <message>
         <source>Blendmode Doppelte Stärke</source>
-        <translation>Double strength</translation>
+        <translation>Double distance</translation>
     </message>
     <message>
         <source>Blendmode Kubisch</source>
@@ -4280,7 +4280,7 @@
     </message>
     <message>
         <source>keine Parameter verfügbar</source>
-        <translation>no parameters available</translation>
+        <translation>No parameters available</translation>
     </message>
     <message>
         <source>Tooltip GeometryButton Select</source>
@@ -4646,7 +4646,7 @@
     </message>
     <message>
         <source>Bewegung/ Scherung/ Drehung korrigieren</source>
-        <translation>Correct movement/ shear/ rotation</translation>
+        <translation>Correct movement/shear/rotation</translation>
     </message>
     <message>
         <source>Blauer Himmel (Schatten)</source>
@@ -5078,7 +5078,7 @@
     </message>
     <message>
         <source>use local MTB</source>
-        <translation>use local MTB</translation>
+        <translation>Use local MTB</translation>
     </message>
     <message>
         <source>weich</source>
@@ -6554,11 +6554,11 @@
     </message>
     <message>
         <source>0m</source>
-        <translation>0m</translation>
+        <translation>0&#xa0;m</translation>
     </message>
     <message>
         <source>50m</source>
-        <translation>50m</translation>
+        <translation>50&#xa0;m</translation>
     </message>
     <message>
         <source>horizontal Frequenz</source>
@@ -7782,7 +7782,7 @@
     </message>
     <message>
         <source>tooltip AR UnderWater Wassertiefe</source>
-        <translation>Water Depth from “0m” to “50m” (0 to 50 m).</translation>
+        <translation>Water Depth from “0&#xa0;m” to “50&#xa0;m” (0 to 50 m).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort FrequenzX</source>
@@ -9673,7 +9673,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPlastics</source>
-        <translation>Covers the picture with shiny plastic wrap whose folds come from the brightness differences and are lit from the “Position”. “Transparency” runs from solid to wrap, “Details” from fine to coarse.</translation>
+        <translation>Covers the picture with shiny plastic wrap whose folds come from the brightness differences and are lit from the “Position”. “Transparency” runs from opaque to transparent, “Details” from fine to coarse.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSolarize</source>
@@ -9721,7 +9721,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMoon</source>
-        <translation>Places a moon with surface texture, phase and glow at the “Position”. “Size” sets its diameter, “Phase” runs from waxing to new moon.</translation>
+        <translation>Places a moon with surface texture, phase and glow at the “Position”. “Size” sets its diameter, “Phase” runs from waxing to waning.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelCubify</source>
@@ -10205,7 +10205,7 @@
     </message>
     <message>
         <source>EXIF-Informationen geöffnet</source>
-        <translation>EXIF information opened</translation>
+        <translation>Exif information opened</translation>
     </message>
     <message>
         <source>Einstellungen geöffnet</source>

@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>tooltip Crop Window Abbrechen</source>
-        <translation>Guardar sin recorte ni leyenda</translation>
+        <translation>Cancelar el guardado</translation>
     </message>
 </context>
 <context>
@@ -1179,7 +1179,7 @@
     </message>
     <message>
         <source>starte...</source>
-        <translation>iniciando...</translation>
+        <translation>Iniciando...</translation>
     </message>
     <message>
         <source>Progress Stapelverarbeitung starten</source>
@@ -4164,7 +4164,7 @@
     </message>
     <message>
         <source>Blendmode Doppelte Stärke</source>
-        <translation>Intensidad doble</translation>
+        <translation>Distancia doble</translation>
     </message>
     <message>
         <source>Blendmode Kubisch</source>
@@ -4280,7 +4280,7 @@
     </message>
     <message>
         <source>keine Parameter verfügbar</source>
-        <translation>no hay parámetros disponibles</translation>
+        <translation>No hay parámetros disponibles</translation>
     </message>
     <message>
         <source>Tooltip GeometryButton Select</source>
@@ -4962,7 +4962,7 @@
     </message>
     <message>
         <source>Bewegung/ Scherung/ Drehung korrigieren</source>
-        <translation>Corregir movimiento/ cizalla/ rotación</translation>
+        <translation>Corregir movimiento/cizalla/rotación</translation>
     </message>
     <message>
         <source>RAW Align Ghosting/Details</source>
@@ -5018,7 +5018,7 @@
     </message>
     <message>
         <source>use local MTB</source>
-        <translation>usar MTB local</translation>
+        <translation>Usar MTB local</translation>
     </message>
     <message>
         <source>tooltip use local MTB</source>
@@ -6554,11 +6554,11 @@
     </message>
     <message>
         <source>0m</source>
-        <translation>0m</translation>
+        <translation>0&#xa0;m</translation>
     </message>
     <message>
         <source>50m</source>
-        <translation>50m</translation>
+        <translation>50&#xa0;m</translation>
     </message>
     <message>
         <source>horizontal Frequenz</source>
@@ -7782,7 +7782,7 @@
     </message>
     <message>
         <source>tooltip AR UnderWater Wassertiefe</source>
-        <translation>Profundidad del agua de “0m” a “50m” (0 a 50 m).</translation>
+        <translation>Profundidad del agua de “0&#xa0;m” a “50&#xa0;m” (0 a 50 m).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort FrequenzX</source>
@@ -9673,7 +9673,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPlastics</source>
-        <translation>Envuelve la imagen en una película plástica brillante cuyos pliegues nacen de las diferencias de brillo y se iluminan desde la “Posición”. “Transparencia” va de sólido a envoltura plástica, “Detalles” de fino a grueso.</translation>
+        <translation>Envuelve la imagen en una película plástica brillante cuyos pliegues nacen de las diferencias de brillo y se iluminan desde la “Posición”. “Transparencia” va de opaca a transparente, “Detalles” de fino a grueso.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSolarize</source>
@@ -9721,7 +9721,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMoon</source>
-        <translation>Coloca en la “Posición” una luna con relieve, fase y halo. “Tamaño” regula su diámetro, “Fase” va de creciente a luna nueva.</translation>
+        <translation>Coloca en la “Posición” una luna con relieve, fase y halo. “Tamaño” regula su diámetro, “Fase” va de creciente a menguante.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelCubify</source>
@@ -10265,7 +10265,7 @@
     </message>
     <message>
         <source>EXIF-Informationen geöffnet</source>
-        <translation>Información EXIF abierta</translation>
+        <translation>Información Exif abierta</translation>
     </message>
     <message>
         <source>Einstellungen geöffnet</source>

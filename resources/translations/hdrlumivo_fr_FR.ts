@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>tooltip Crop Window Abbrechen</source>
-        <translation>Enregistrer sans recadrage ni légende</translation>
+        <translation>Annuler l&apos;enregistrement</translation>
     </message>
 </context>
 <context>
@@ -1179,7 +1179,7 @@
     </message>
     <message>
         <source>starte...</source>
-        <translation>démarrage...</translation>
+        <translation>Démarrage...</translation>
     </message>
     <message>
         <source>Progress Stapelverarbeitung starten</source>
@@ -4164,7 +4164,7 @@
     </message>
     <message>
         <source>Blendmode Doppelte Stärke</source>
-        <translation>Double intensité</translation>
+        <translation>Double distance</translation>
     </message>
     <message>
         <source>Blendmode Kubisch</source>
@@ -4280,7 +4280,7 @@
     </message>
     <message>
         <source>keine Parameter verfügbar</source>
-        <translation>aucun paramètre disponible</translation>
+        <translation>Aucun paramètre disponible</translation>
     </message>
     <message>
         <source>Tooltip GeometryButton Select</source>
@@ -4962,7 +4962,7 @@
     </message>
     <message>
         <source>Bewegung/ Scherung/ Drehung korrigieren</source>
-        <translation>Corriger mouvement/ cisaillement/ rotation</translation>
+        <translation>Corriger mouvement/cisaillement/rotation</translation>
     </message>
     <message>
         <source>RAW Align Ghosting/Details</source>
@@ -6554,11 +6554,11 @@
     </message>
     <message>
         <source>0m</source>
-        <translation>0m</translation>
+        <translation>0&#xa0;m</translation>
     </message>
     <message>
         <source>50m</source>
-        <translation>50m</translation>
+        <translation>50&#xa0;m</translation>
     </message>
     <message>
         <source>horizontal Frequenz</source>
@@ -7782,7 +7782,7 @@
     </message>
     <message>
         <source>tooltip AR UnderWater Wassertiefe</source>
-        <translation>Profondeur d&apos;eau de «&#xa0;0m&#xa0;» à «&#xa0;50m&#xa0;» (0 à 50 m).</translation>
+        <translation>Profondeur d&apos;eau de «&#xa0;0&#xa0;m&#xa0;» à «&#xa0;50&#xa0;m&#xa0;» (0 à 50 m).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort FrequenzX</source>
@@ -9673,7 +9673,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPlastics</source>
-        <translation>Recouvre l&apos;image d&apos;un film plastique brillant dont les plis naissent des écarts de luminosité et sont éclairés depuis la «&#xa0;Position&#xa0;». «&#xa0;Transparence&#xa0;» va d&apos;opaque à film plastique, «&#xa0;Détails&#xa0;» de fin à grossier.</translation>
+        <translation>Recouvre l&apos;image d&apos;un film plastique brillant dont les plis naissent des écarts de luminosité et sont éclairés depuis la «&#xa0;Position&#xa0;». «&#xa0;Transparence&#xa0;» va d&apos;opaque à transparente, «&#xa0;Détails&#xa0;» de fin à grossier.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSolarize</source>
@@ -9721,7 +9721,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMoon</source>
-        <translation>Place à la «&#xa0;Position&#xa0;» une lune avec relief, phase et halo. «&#xa0;Taille&#xa0;» règle son diamètre, «&#xa0;Phase&#xa0;» va de croissante à nouvelle lune.</translation>
+        <translation>Place à la «&#xa0;Position&#xa0;» une lune avec relief, phase et halo. «&#xa0;Taille&#xa0;» règle son diamètre, «&#xa0;Phase&#xa0;» va de croissante à décroissante.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelCubify</source>
@@ -10265,7 +10265,7 @@
     </message>
     <message>
         <source>EXIF-Informationen geöffnet</source>
-        <translation>Informations EXIF ouvertes</translation>
+        <translation>Informations Exif ouvertes</translation>
     </message>
     <message>
         <source>Einstellungen geöffnet</source>

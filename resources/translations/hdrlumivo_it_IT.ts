@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>tooltip Crop Window Abbrechen</source>
-        <translation>Salva senza ritaglio e didascalia</translation>
+        <translation>Annulla il salvataggio</translation>
     </message>
 </context>
 <context>
@@ -1179,7 +1179,7 @@
     </message>
     <message>
         <source>starte...</source>
-        <translation>avvio...</translation>
+        <translation>Avvio...</translation>
     </message>
     <message>
         <source>Progress Stapelverarbeitung starten</source>
@@ -4164,7 +4164,7 @@
     </message>
     <message>
         <source>Blendmode Doppelte Stärke</source>
-        <translation>Doppia intensità</translation>
+        <translation>Doppia distanza</translation>
     </message>
     <message>
         <source>Blendmode Kubisch</source>
@@ -4280,7 +4280,7 @@
     </message>
     <message>
         <source>keine Parameter verfügbar</source>
-        <translation>nessun parametro disponibile</translation>
+        <translation>Nessun parametro disponibile</translation>
     </message>
     <message>
         <source>Tooltip GeometryButton Select</source>
@@ -4962,7 +4962,7 @@
     </message>
     <message>
         <source>Bewegung/ Scherung/ Drehung korrigieren</source>
-        <translation>Correggi movimento/ inclinazione/ rotazione</translation>
+        <translation>Correggi movimento/inclinazione/rotazione</translation>
     </message>
     <message>
         <source>RAW Align Ghosting/Details</source>
@@ -5018,7 +5018,7 @@
     </message>
     <message>
         <source>use local MTB</source>
-        <translation>usa MTB locale</translation>
+        <translation>Usa MTB locale</translation>
     </message>
     <message>
         <source>tooltip use local MTB</source>
@@ -6554,11 +6554,11 @@
     </message>
     <message>
         <source>0m</source>
-        <translation>0m</translation>
+        <translation>0&#xa0;m</translation>
     </message>
     <message>
         <source>50m</source>
-        <translation>50m</translation>
+        <translation>50&#xa0;m</translation>
     </message>
     <message>
         <source>horizontal Frequenz</source>
@@ -7782,7 +7782,7 @@
     </message>
     <message>
         <source>tooltip AR UnderWater Wassertiefe</source>
-        <translation>Profondità acqua da “0m” a “50m” (da 0 a 50 m).</translation>
+        <translation>Profondità acqua da “0&#xa0;m” a “50&#xa0;m” (da 0 a 50 m).</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort FrequenzX</source>
@@ -9673,7 +9673,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPlastics</source>
-        <translation>Avvolge l&apos;immagine in una pellicola plastica lucida, le cui pieghe nascono dalle differenze di luminosità e sono illuminate dalla “Posizione”. “Trasparenza” va da pieno a pellicola plastica, “Dettagli” da fine a grossa.</translation>
+        <translation>Avvolge l&apos;immagine in una pellicola plastica lucida, le cui pieghe nascono dalle differenze di luminosità e sono illuminate dalla “Posizione”. “Trasparenza” va da coprente a trasparente, “Dettagli” da fine a grossa.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSolarize</source>
@@ -9721,7 +9721,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMoon</source>
-        <translation>Colloca nella “Posizione” una luna con superficie, fase e alone. “Dimensione” ne regola il diametro, “Fase” va da crescente a luna nuova.</translation>
+        <translation>Colloca nella “Posizione” una luna con superficie, fase e alone. “Dimensione” ne regola il diametro, “Fase” va da crescente a calante.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelCubify</source>
@@ -10265,7 +10265,7 @@
     </message>
     <message>
         <source>EXIF-Informationen geöffnet</source>
-        <translation>Informazioni EXIF aperte</translation>
+        <translation>Informazioni Exif aperte</translation>
     </message>
     <message>
         <source>Einstellungen geöffnet</source>

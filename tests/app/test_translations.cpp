@@ -297,6 +297,44 @@ TEST_F(AppTest, TextsFollowTheSpellingOfTheirLanguage) {
         // texts shown only in some states: full size is no full screen, the overlay blend mode its usual name
         {"de_DE", "Vollbild-Modus|^Überblenden$", "Dynamik: nur in voller Größe"},
         {"de_DE", "^Überblenden$", "Ineinanderkopieren"},
+        // German quotation marks, in messages and tips too
+        {"de_DE", R"re("(Externe Programme|Bildbearbeiter)"|'lumivo')re", "im Feld „Bildbearbeiter“ ein Programm"},
+        {"de_DE", R"("%1")", "Soll das Preset „%1“ wirklich gelöscht werden?"},
+        // a label, a list entry, a button and a progress line begin in capitals, as their neighbours do
+        {"de_DE",
+         R"(^(maximale Undo|minimal freier|künstlerische Filter|keine Parameter|hinzufügen$|kein Filmtyp|)"
+         R"(dunkle (Bereiche|Bilder)|automatischer Beschnitt|genetischen Algorithmus|automatische Bildoptimierung|)"
+         R"(starte\.\.\.|helles Design|rundes Design))",
+         "Minimaler freier Speicherplatz"},
+        // the words the windows use: masks and the clipboard as the mask buttons' tips say, the interface,
+        // the Exif window as its menu entry names it, highlights, no abbreviation, no stray space after a slash
+        {"de_DE", R"(Zwischenspeicher|^Geometrien einfügen$|Geometrien für diesen Effekt)",
+         "Sollen alle Masken aus der Zwischenablage eingefügt werden?"},
+        {"de_DE", R"(Interface ein|\bMTB\b|EXIF-Informationen|\w/ \w)",
+         "Oberfläche ein-/ausblenden"},
+        {"de_DE", "^Licht/Schatten anpassen$", "Lichter/Schatten anpassen"},
+        // a tip names the slider ends as the slider shows them, and a number stands apart from its metres
+        {"de_DE", R"(von geringer bis|von solide bis|bis Neumond|\b\d+m\b)", "„Phase“ reicht von zunehmend bis abnehmend"},
+        {"de_DE", R"(\b\d+m\b)", "Wassertiefe von „0 m“ bis „50 m“"},
+        {"en_GB", R"(solid to wrap|waxing to new moon|\b\d+m\b|\bEXIF\b|\w/ \w|^(starting|no parameters|use local))",
+         "“Phase” runs from waxing to waning"},
+        {"en_US", R"(solid to wrap|waxing to new moon|\b\d+m\b|\bEXIF\b|\w/ \w|^(starting|no parameters|use local))",
+         "“Transparency” runs from opaque to transparent"},
+        {"fr_FR", R"(opaque à film plastique|croissante à nouvelle lune|\b\d+m\b|\bEXIF\b|\w/ \w|^(démarrage|aucun paramètre))",
+         "« Phase » va de croissante à décroissante"},
+        {"it_IT", R"(pieno a pellicola|crescente a luna nuova|\b\d+m\b|\bEXIF\b|\w/ \w|^(avvio|nessun parametro|usa MTB))",
+         "“Fase” va da crescente a calante"},
+        {"es_ES", R"(sólido a envoltura|creciente a luna nueva|\b\d+m\b|\bEXIF\b|\w/ \w|^(iniciando|no hay parámetros|usar MTB))",
+         "“Fase” va de creciente a menguante"},
+        // the crop window's Cancel cancels the save instead of saving without crop; the blend modes by their
+        // usual names, and the distance mode named for its method
+        {"de_DE", "Ohne Ausschnitt und Text speichern|^(Harte Mischung|Doppelte Stärke)$", "Das Speichern abbrechen"},
+        {"de_DE", "^(Harte Mischung|Doppelte Stärke)$", "Hart mischen"},
+        {"en_GB", "Save without crop|^Double strength$", "Cancel saving"},
+        {"en_US", "Save without crop|^Double strength$", "Double distance"},
+        {"fr_FR", "Enregistrer sans recadrage|^Double intensité$", "Annuler l'enregistrement"},
+        {"it_IT", "Salva senza ritaglio|^Doppia intensità$", "Annulla il salvataggio"},
+        {"es_ES", "Guardar sin recorte|^Intensidad doble$", "Cancelar el guardado"},
         // the help names the menu entries and controls as the windows show them, and only what they offer
         {"de_DE", R"(Styles\.\.\.|Entgeisterung|die Vorschaugröße)", "Ansicht › Stile..."},
         {"de_DE", "Glättung, Rauschminderung|sowie Schwarz- und Weißpunkt|lassen sich hinzufügen", "Entrauschung, Glättung und Nacht-Tag"},
