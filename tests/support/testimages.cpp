@@ -515,7 +515,7 @@ RadianceMap caveBayScene(int w, int h, uint64_t seed, std::vector<int>* rockTop)
     const std::vector<float> fine = fineTexture(w, h, seed + 3), broad = blobNoise(w, h, seed + 5, 48),
                              ripples = blobNoise(w, h, seed + 7, 12);
     const auto inWall = [&](int x, int y) { return float(x) < wall + 30.0f && float(y) >= edge[size_t(x)]; };
-    // the sky three times as bright as the middle exposure holds a hazy pale blue at the top (84 % luma)
+    // the sky four times as bright as the middle exposure holds: a hazy pale blue at the top (84 % luma)
     // and nearly white towards the horizon (96 %); the wall of a warm grey rock in shade; the hills blue-grey
     // in the haze, their trees a stop apart; the water a dull blue-green with ripples
     RadianceMap scene = skyOverGround(
@@ -523,7 +523,7 @@ RadianceMap caveBayScene(int w, int h, uint64_t seed, std::vector<int>* rockTop)
         [&](int y, int c) {
             const float t = std::clamp(float(y) / hillLine, 0.0f, 1.0f);
             const float top[3] = {0.80f, 0.85f, 0.93f}, low[3] = {0.96f, 0.96f, 0.95f};
-            return 3.0f * std::pow(top[c] + (low[c] - top[c]) * t, 2.2f);
+            return 4.0f * std::pow(top[c] + (low[c] - top[c]) * t, 2.2f);
         },
         [&](size_t i, int c) {
             const int x = int(i % size_t(w)), y = int(i / size_t(w));

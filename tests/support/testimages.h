@@ -114,10 +114,10 @@ RadianceMap cliffScene(int w, int h, uint64_t seed, std::vector<int>* rockTop = 
 /// A cave's mouth beside a bay, as a camera meets it in the afternoon: the left third a shaded wall of rock,
 /// about 6 % of the middle exposure's top, its grains two and a half stops apart with cracks through them,
 /// whose flank falls steeply to the distant hills; on the right a bright, hazy sky, paler towards the
-/// horizon, that the middle exposure clips and the merged picture holds at about 80 % luma, over low,
-/// blue-grey wooded hills and the bay's water. The sky darkens by 5 % next to the hills. Lengths as in a
-/// picture 960 pixels wide; the first row of the wall or the hills in every column goes into rockTop (0 in
-/// the wall's columns), rows above it are sky.
+/// horizon, that the middle exposure clips and the merged picture holds at 84 to 96 % luma (91 % on
+/// average), over low, blue-grey wooded hills and the bay's water. The sky darkens by 5 % next to the hills.
+/// Lengths as in a picture 960 pixels wide; the first row of the wall or the hills in every column goes into
+/// rockTop (0 in the wall's columns), rows above it are sky.
 RadianceMap caveBayScene(int w, int h, uint64_t seed, std::vector<int>* rockTop = nullptr);
 /// A dark rock line against a warm sky low in the sun: a ridge of rough, cracked rock about six stops below
 /// the sky, its grains two and a half stops apart, under a sky that passes softly from a dusky rose at the

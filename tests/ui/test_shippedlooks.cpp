@@ -949,32 +949,28 @@ TEST_P(ShippedLooksTest, NoShippedLookGlowsAboveACliffOrCrushesBlowsOrSmearsIt) 
 
 // The looks on two scenes where a photographer's brackets showed shadows erased and skies blown: a cave's
 // shaded wall of cracked rock over a third of the picture, at about 9 % luma in the merged picture, beside a
-// bright, hazy sky at about 80 % over distant hills and a bay (the middle exposure clips that sky; the
-// merge holds it); and a dark, cracked rock line against a warm sky low in the sun, a soft gradient from a
-// dusky rose to a golden glow. Beyond the measures above, the 1 to 2 pixels right above the edge may come out
-// at most 3 % brighter against the sky behind than in the merged picture (a light outline), and every look
-// keeps at least 0.8 of the first look's local texture in the shade at 100 %: a hard look may darken a
-// shadow, not erase it. The looks shipped before crushed 12 % ("Dramatisch") and 21 % ("Kräftig") of the cave
-// to black and blew 6 % of it to white ("Starker Kontrast"), and blew 6 % of the golden sky to white
-// ("Kräftig"): their steep "Helligkeit Kontrast Gamma" clipped everything below about a fifth and above
-// about six sevenths of the range. "Weich", "Abendlicht", "Sepia" and "Ausgebleicht" kept 0.54 to 0.69 of
-// the first look's texture in the shade; "Weicher Glanz" blew the golden sky to white.
+// bright, hazy sky at 84 to 96 % (91 % on average) over distant hills and a bay (the middle exposure clips
+// that sky; the merge holds it); and a dark, cracked rock line against a warm sky low in the sun, a soft
+// gradient from a dusky rose to a golden glow. Beyond the measures above, the 1 to 2 pixels right above the
+// edge may come out at most 3 % brighter against the sky behind than in the merged picture (a light outline),
+// and every look keeps at least 0.8 of the first look's local texture in the shade at 100 %: a hard look may
+// darken a shadow, not erase it. The looks shipped before crushed 12 % ("Dramatisch") and 21 % ("Kräftig") of
+// the cave to black and blew 6 % of it to white ("Starker Kontrast"), and blew 6 % of the golden sky to white
+// ("Kräftig"): their steep "Helligkeit Kontrast Gamma" clipped everything below about a fifth and above about
+// six sevenths of the range. "Weich", "Abendlicht", "Sepia" and "Ausgebleicht" kept 0.54 to 0.69 of the first
+// look's texture in the shade. After that, "Starker Kontrast" still crushed 2.5 to 2.8 % of the cave to black
+// and blew 25 % of it to white (now nothing beyond the merged picture) and kept 0.94 of the merged picture's
+// texture along the distant hills (now 1.09 to 1.10); "Sepia" blew 10 to 11 % of the cave's sky to white and
+// "Weicher Glanz" 21 % of it and 3.6 to 4.9 % of the golden sky (now none, and 0.4 to 0.7 % of the golden
+// sky), and "Weicher Glanz" kept 0.29 to 0.33 of the first look's texture in the shade (now 0.99 to 1.05);
+// "Abendlicht" lit the sky beside the wall's flank with its vignette, its worst stretch 1.09 to 1.10 (now
+// 1.01).
 TEST_P(ShippedLooksTest, NoShippedLookErasesAShadedWallOrBlowsABrightSkyOverHills) {
     std::vector<int> rockTop;
     const testimg::RadianceMap scene = testimg::caveBayScene(960, 640, 41, &rockTop);
-    // NOT YET HELD on this scene, and to be mended: "Starker Kontrast" still clips with its steep contrast
-    // (2.4 % black, 6.2 % white) and smooths the distant hills (0.96 of the merged picture's texture);
-    // "Abendlicht" lights the sky beside the wall's flank with
-    // its vignette (its worst stretch 1.12); "Weicher Glanz" blows 2.1 % of the sky to white and keeps a third
-    // of the first look's texture in the shade; "Dramatisch" and "Kräftig" smooth the distant hills below
+    // NOT YET HELD on this scene, and to be mended: "Dramatisch" and "Kräftig" smooth the distant hills below
     // the merged picture's texture (0.46 and 0.86 of it).
-    const std::vector<SNotYetHeld> notYet = {{"pp_v0_10_monochrome_dramatic", EMeasure::Black},
-                                             {"pp_v0_10_monochrome_dramatic", EMeasure::White},
-                                             {"pp_v0_10_monochrome_dramatic", EMeasure::EdgeTexture},
-                                             {"pp_v0_05_landscape_evening", EMeasure::WorstStretch},
-                                             {"pp_v0_11_artistic_glow", EMeasure::White},
-                                             {"pp_v0_11_artistic_glow", EMeasure::Shade},
-                                             {"pp_v0_13_surreal_dramatic", EMeasure::EdgeTexture},
+    const std::vector<SNotYetHeld> notYet = {{"pp_v0_13_surreal_dramatic", EMeasure::EdgeTexture},
                                              {"pp_v0_14_surreal_strong", EMeasure::EdgeTexture}};
     checkLooksAlongAnEdge(scene, rockTop, "CAVE", 600, false, true, notYet);
 }
@@ -982,11 +978,7 @@ TEST_P(ShippedLooksTest, NoShippedLookErasesAShadedWallOrBlowsABrightSkyOverHill
 TEST_P(ShippedLooksTest, NoShippedLookOutlinesARockLineOrCrushesItUnderAWarmSky) {
     std::vector<int> rockTop;
     const testimg::RadianceMap scene = testimg::warmRidgeScene(960, 640, 43, &rockTop);
-    // NOT YET HELD on this scene, and to be mended: "Weicher Glanz" blows 3.6 % of the golden sky to white
-    // and keeps 0.4 of the first look's texture in the shade.
-    const std::vector<SNotYetHeld> notYet = {{"pp_v0_11_artistic_glow", EMeasure::White},
-                                             {"pp_v0_11_artistic_glow", EMeasure::Shade}};
-    checkLooksAlongAnEdge(scene, rockTop, "WARM", 700, true, true, notYet);
+    checkLooksAlongAnEdge(scene, rockTop, "WARM", 700, true, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, ShippedLooksTest,

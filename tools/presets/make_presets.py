@@ -63,9 +63,22 @@ flattens the tones between ground and sky, and keeps its slope near 1 in the sky
 what the look draws out of them; a sharpening masked to the darker tones then gives the rock back its
 grain. "Kräftig" ends on a curve that is straight up to the highlights and brings white down to 0.97, so
 that a golden sky that its tone mapping and local contrast lift keeps its glow instead of blowing out.
-A second "Local Contrast" masked to the shadows gives "Weich", "Abendlicht", "Sepia" and "Ausgebleicht"
-the texture of a shaded wall (at least 0.8 of the first look's) without touching their skies, and
-"Abendlicht" keeps only a faint vignette, which beside a wall's flank would light the sky.
+A second "Local Contrast" masked to the shadows gives "Weich", "Abendlicht", "Sepia", "Weicher Glanz" and
+"Ausgebleicht" the texture of a shaded wall (at least 0.8 of the first look's) without touching their skies.
+"Abendlicht" carries no vignette: even a faint one lit the sky beside a wall's flank (9 to 10 % above the
+merged picture); it ends on a "Gradationskurve" that lowers every tone a little and white to 0.87, which
+keeps its evening sky as dark as the vignette did and lights no halo. "Sepia" tones by the luminance times
+a tint whose red stands 13 % above it, which blew a sky from about 0.88 up to white; its masking curve
+(PAPER) fades the tint out above 0.75, so that the brightest tones stay nearly paper white. The bloom of
+"Weicher Glanz" lifts every tone above about 0.6 (at 0.9 beyond white) and dims the shadows: its masking
+curve (GLOW) keeps it to the middle tones, fading out towards black and from 0.6 towards white, so that a
+bright sky keeps its tones and a shaded wall its texture. The contrast of "Starker Kontrast" fades out
+towards black and over the last tones towards white (KNEE): a hazy sky above about 0.8 keeps its tones
+instead of blowing out (a quarter of a cave's picture went white), while the clouds of a sunset sky just
+below keep the full contrast that draws them out. A curve that fades the contrast out towards black
+flattens the tones of a shaded wall on its way, so a second "Local Contrast" masked to the tones up to the
+middle gives "Starker Kontrast" the texture of the wall and of the distant hills back; its mask ends below
+the tones of a clipped sky, whose JPEG blocks it would mottle.
 tests/ui/test_shippedlooks.cpp measures all of this."""
 import os
 import sys
@@ -78,9 +91,13 @@ KINDS = ["slider", "position", "line", "spline", "color", "combo", "geometry"]
 KIND_CODES = {"slider": 0, "position": 1, "spline": 2, "color": 3, "line": 4, "combo": 5, "geometry": 6}
 FLAT = [0, 1, 0.2, 1, 0.4, 1, 0.6, 1, 0.8, 1, 1, 1]
 # masking curves (luminance to weight) that leave the bright tones (a sky) alone: DARKER acts up to the
-# middle tones, SHADOWS only in the shadows
+# middle tones, SHADOWS only in the shadows, MIDDLE up to the middle tones and not from 0.6 on, where a
+# clipped sky lies; PAPER fades an effect out over the brightest tones, GLOW keeps it to the middle tones
 DARKER = [0, 1, 0.2, 1, 0.4, 1, 0.6, 0.3, 0.8, 0, 1, 0]
 SHADOWS = [0, 1, 0.2, 1, 0.3, 1, 0.45, 0.2, 0.6, 0, 1, 0]
+MIDDLE = [0, 1, 0.2, 1, 0.4, 1, 0.5, 0.6, 0.6, 0, 1, 0]
+PAPER = [0, 1, 0.2, 1, 0.4, 1, 0.75, 1, 0.9, 0.5, 1, 0]
+GLOW = [0, 0, 0.2, 0.4, 0.4, 1, 0.6, 1, 0.8, 0.4, 1, 0]
 RISING = [0, 0.1, 0.2, 0.4, 0.4, 0.8, 0.6, 1, 0.8, 1, 1, 1]
 
 
@@ -105,6 +122,7 @@ BASIC = lambda brightness, contrast, gamma=0.5, mask=FLAT: ("BasicTools", {0: br
 # leaves a shaded wall and a bright sky more of their texture instead of clipping them
 TOE = [0, 0.2, 0.15, 0.85, 0.4, 1, 0.6, 1, 0.8, 1, 1, 1]
 SHOULDER = [0, 0, 0.2, 0.8, 0.4, 1, 0.65, 1, 0.85, 0.55, 1, 0]
+KNEE = [0, 0, 0.2, 0.8, 0.4, 1, 0.8, 1, 0.92, 0.4, 1, 0]
 # "Gradationskurve": six points (input, output) of a curve on the luminance, from (0, 0) to (1, ...)
 GRADATION = lambda *points: ("GradationLagrange", {0: [v for point in points for v in point]})
 
@@ -123,7 +141,8 @@ PRESETS = [
     ("04_landscape_detail", 1700000003, "landscape", "Detailreich",
      CLEAN + [tm("TMfattal", 0.06, 0.65, 0.3, 0.3, 0.0), LOCAL(1.0, 0.45), SHARPEN(0.8), INTENSITY(0.56)]),
     ("05_landscape_evening", 1700000004, "landscape", "Abendlicht",
-     CLEAN + [tm("TMmeanlog", 0.06, 0.55, 0.4, 0.4, 0.0), LOCAL(1.0, 0.4), LOCAL(1.0, 0.5, SHADOWS), TEMPERATURE(0.7), VIGNETTE(0.48, 0.1)]),
+     CLEAN + [tm("TMmeanlog", 0.06, 0.55, 0.4, 0.4, 0.0), LOCAL(1.0, 0.4), LOCAL(1.0, 0.5, SHADOWS), TEMPERATURE(0.7),
+              GRADATION((0, 0), (0.2, 0.19), (0.4, 0.37), (0.6, 0.55), (0.8, 0.72), (1, 0.87))]),
     ("06_architecture_clear", 1700000005, "architecture", "Klare Linien",
      CLEAN + [tm("TMgradlum", 0.06, 0.6, 0.3, 0.25, 0.0), LOCAL(1.0, 0.5), SHARPEN(1.0)]),
     ("07_architecture_interior", 1700000006, "architecture", "Innenraum",
@@ -131,11 +150,13 @@ PRESETS = [
     ("08_monochrome_classic", 1700000009, "monochrome", "Klassisch",
      CLEAN + [tm("TMmeanlog", 0.12, 0.55, 0.3, 0.25, 0.0), LOCAL(1.0, 0.5), GREY]),
     ("09_monochrome_sepia", 1700000011, "monochrome", "Sepia",
-     CLEAN + [tm("TMmeanlog", 0.06, 0.5, 0.35, 0.3, 0.0), LOCAL(1.0, 0.45), LOCAL(1.0, 0.5, SHADOWS), ("Sepia", {})]),
+     CLEAN + [tm("TMmeanlog", 0.06, 0.5, 0.35, 0.3, 0.0), LOCAL(1.0, 0.45), LOCAL(1.0, 0.5, SHADOWS), ("Sepia", {0: PAPER})]),
     ("10_monochrome_dramatic", 1700000010, "monochrome", "Starker Kontrast",
-     CLEAN_WIDER + [tm("TMfattal", 0.08, 0.8, 0.25, 0.25, 0.0), LOCAL(1.0, 0.7), GREY, BASIC(0.5, 0.7)]),
+     CLEAN_WIDER + [tm("TMfattal", 0.08, 0.8, 0.25, 0.25, 0.0), LOCAL(1.0, 0.7), LOCAL(1.0, 0.7, MIDDLE), GREY,
+                    BASIC(0.5, 0.7, 0.5, KNEE)]),
     ("11_artistic_glow", 1700000013, "artistic", "Weicher Glanz",
-     CLEAN + [tm("TMmeanlog", 0.15, 0.45, 0.35, 0.3, 0.0), ("ImageBloom", {0: 0.02, 1: 0.7, 2: 0.6})]),
+     CLEAN + [tm("TMmeanlog", 0.15, 0.45, 0.35, 0.3, 0.0), LOCAL(1.0, 0.9, SHADOWS),
+              ("ImageBloom", {0: 0.02, 1: 0.7, 2: 0.6, 3: GLOW})]),
     ("12_artistic_bleach", 1700000012, "artistic", "Ausgebleicht",
      CLEAN + [tm("TMmeanlog", 0.12, 0.6, 0.3, 0.1, 0.0), LOCAL(0.3, 0.5), LOCAL(1.0, 0.5, SHADOWS),
               ("BleachBypass", {0: 0.4, 1: 0.7, 2: RISING})]),
