@@ -456,6 +456,31 @@ std::pair<double, double> shadeTexture(const unsigned short* rgb, int width, int
     return {total / double(std::max(n, 1L)), 100.0 * double(n) / (double(width) * double(height))};
 }
 
+// The grain and the blotches of the ground in shade: the root mean square (levels) over the mask of two
+// band-passes of the luma, the fine one (the 3 x 3 means less the 7 x 7 means) that grains and cracks of
+// 1 to 3 pixels fill, the coarse one (the 9 x 9 means less the 17 x 17 means) that patches of about 10
+// pixels fill. Local contrast masked to the shadows can turn the rock into such patches, dark and light, as
+// if smeared with oil paint; the texture above counts them as texture.
+struct SGrain {
+    double fine, coarse;
+};
+
+SGrain grainOf(const unsigned short* rgb, int width, int height, const std::vector<char>& shade) {
+    const SummedArea area(lumaPlane(rgb, width, height), width, height);
+    double fine = 0, coarse = 0;
+    long n = 0;
+    for (int y = 16; y < height - 16; ++y)
+        for (int x = 16; x < width - 16; ++x)
+            if (shade[size_t(y) * size_t(width) + size_t(x)]) {
+                const double f = area.mean(x, y, 1) - area.mean(x, y, 3),
+                             c = area.mean(x, y, 4) - area.mean(x, y, 8);
+                fine += f * f;
+                coarse += c * c;
+                ++n;
+            }
+    return {std::sqrt(fine / double(std::max(n, 1L))), std::sqrt(coarse / double(std::max(n, 1L)))};
+}
+
 // The mean luma (levels) of the open sky, at least 40 pixels from the ground and 8 from the top.
 double skyMean(const unsigned short* rgb, int width, const std::vector<float>& distance) {
     double sum = 0;
@@ -480,7 +505,7 @@ void writePicture(const unsigned short* rgb, int width, int height, const QStrin
 }
 
 // A measure of the scenes along an edge that one look does not hold yet on one scene.
-enum class EMeasure { WorstStretch, Black, White, Shade, EdgeTexture };
+enum class EMeasure { WorstStretch, Black, White, Shade, Blotches, EdgeTexture };
 struct SNotYetHeld {
     std::string look;
     EMeasure measure;
@@ -590,10 +615,11 @@ class ShippedLooksTest : public DocumentTest {
         double shadeLuma = 0;
         for (size_t k = 0; k < shade.size(); ++k)
             shadeLuma += shade[k] ? luma(source.data() + 3 * k) : 0.0;
+        const SGrain mergedGrain = grainOf(source.data(), w, h, shade);
         std::printf("%-32s black %5.2f %%, white %5.2f %%, texture %5.2f, sky %5.1f, shade %.1f %% of the "
-                    "picture at %.1f, its texture %.2f\n",
+                    "picture at %.1f, its texture %.2f, grain %.2f, patches %.2f\n",
                     "merged bracket", merged.black, merged.white, texture, sky, shadeShare,
-                    shadeLuma / (0.01 * shadeShare * w * h), mergedShade);
+                    shadeLuma / (0.01 * shadeShare * w * h), mergedShade, mergedGrain.fine, mergedGrain.coarse);
         double firstShade = 0;
         eachLook(w, h, prefix, [&](HDRPresetGroupBox*, const QString& look, const unsigned short* result) {
             const std::string file = look.toStdString();
@@ -606,10 +632,14 @@ class ShippedLooksTest : public DocumentTest {
             const double shaded = shadeTexture(result, w, h, shade).first;
             if (firstShade == 0)
                 firstShade = shaded; // the first look, applied when a series opens
+            // the patches against the grain, each against the merged picture's: 1 where a look lifts both alike
+            const SGrain g = grainOf(result, w, h, shade);
+            const double blotches = (g.coarse / mergedGrain.coarse) / (g.fine / mergedGrain.fine);
             std::printf("%-32s band %.3f, worst stretch %.3f, rim %.3f, black %+6.2f %%, white %+6.2f %%, "
-                        "texture %.2f, sky %.2f, shade %.2f of the first look's\n",
+                        "texture %.2f, sky %.2f, shade %.2f of the first look's, blotches %.2f (grain %.2f, "
+                        "patches %.2f)\n",
                         qPrintable(look), b.mean, b.worst, r.mean, e.black - merged.black,
-                        e.white - merged.white, kept, darker, shaded / firstShade);
+                        e.white - merged.white, kept, darker, shaded / firstShade, blotches, g.fine, g.coarse);
             // a measure that a look does not hold yet on this scene (see the list in the test)
             const auto held = [&](EMeasure measure) {
                 return std::none_of(notYet.begin(), notYet.end(), [&](const SNotYetHeld& n) {
@@ -630,6 +660,9 @@ class ShippedLooksTest : public DocumentTest {
                 EXPECT_LE(r.mean, 1.03) << file;
                 if (held(EMeasure::Shade)) {
                     EXPECT_GE(shaded, 0.8 * firstShade) << file;
+                }
+                if (held(EMeasure::Blotches)) {
+                    EXPECT_LE(blotches, 2.0) << file;
                 }
             }
             if ((look == "pp_v0_10_monochrome_dramatic" || look == "pp_v0_13_surreal_dramatic" ||
@@ -954,11 +987,16 @@ TEST_P(ShippedLooksTest, NoShippedLookGlowsAboveACliffOrCrushesBlowsOrSmearsIt) 
 // gradient from a dusky rose to a golden glow. Beyond the measures above, the 1 to 2 pixels right above the
 // edge may come out at most 3 % brighter against the sky behind than in the merged picture (a light outline),
 // and every look keeps at least 0.8 of the first look's local texture in the shade at 100 %: a hard look may
-// darken a shadow, not erase it. The looks shipped before crushed 12 % ("Dramatisch") and 21 % ("Kräftig") of
+// darken a shadow, not erase it; nor may it turn the shade's grain into patches: its patches of about 10
+// pixels, against the merged picture's, may grow at most twice as much as its grain of 1 to 3 pixels (the
+// first look 1.3, "Weich" 1.7; a wall smeared like oil paint 2.4 to 4.7). The looks shipped before crushed 12 % ("Dramatisch") and 21 % ("Kräftig") of
 // the cave to black and blew 6 % of it to white ("Starker Kontrast"), and blew 6 % of the golden sky to white
 // ("Kräftig"): their steep "Helligkeit Kontrast Gamma" clipped everything below about a fifth and above about
 // six sevenths of the range. "Weich", "Abendlicht", "Sepia" and "Ausgebleicht" kept 0.54 to 0.69 of the first
-// look's texture in the shade; "Weicher Glanz" blew the golden sky to white.
+// look's texture in the shade; "Weicher Glanz" blew the golden sky to white. "Dramatisch" and "Kräftig" kept
+// 0.45 and 0.82 of the merged picture's texture along the distant hills (now 1.1 and 1.2) and, with every
+// look but the first two, smeared the shaded wall into patches, 3.1 and 3.2 times as strong as their grain
+// against the merged picture's on the cave, 2.0 and 2.7 under the warm sky (now 1.0 to 1.2).
 TEST_P(ShippedLooksTest, NoShippedLookErasesAShadedWallOrBlowsABrightSkyOverHills) {
     std::vector<int> rockTop;
     const testimg::RadianceMap scene = testimg::caveBayScene(960, 640, 41, &rockTop);
@@ -966,8 +1004,9 @@ TEST_P(ShippedLooksTest, NoShippedLookErasesAShadedWallOrBlowsABrightSkyOverHill
     // (2.4 % black, 6.2 % white) and smooths the distant hills (0.96 of the merged picture's texture);
     // "Abendlicht" lights the sky beside the wall's flank with
     // its vignette (its worst stretch 1.12); "Weicher Glanz" blows 2.1 % of the sky to white and keeps a third
-    // of the first look's texture in the shade; "Dramatisch" and "Kräftig" smooth the distant hills below
-    // the merged picture's texture (0.46 and 0.86 of it); "Sepia" blows 10 % of the sky to white.
+    // of the first look's texture in the shade; "Sepia" blows 10 % of the sky to white. Every look from
+    // "Klar und frisch" to "Ausgebleicht" smears the shaded wall into patches (2.9 to 4.7 times as strong as
+    // its grain): their edge-preserving smoothing averages the whole window in the shade.
     const std::vector<SNotYetHeld> notYet = {{"pp_v0_10_monochrome_dramatic", EMeasure::Black},
                                              {"pp_v0_10_monochrome_dramatic", EMeasure::White},
                                              {"pp_v0_10_monochrome_dramatic", EMeasure::EdgeTexture},
@@ -975,8 +1014,16 @@ TEST_P(ShippedLooksTest, NoShippedLookErasesAShadedWallOrBlowsABrightSkyOverHill
                                              {"pp_v0_09_monochrome_sepia", EMeasure::White},
                                              {"pp_v0_11_artistic_glow", EMeasure::White},
                                              {"pp_v0_11_artistic_glow", EMeasure::Shade},
-                                             {"pp_v0_13_surreal_dramatic", EMeasure::EdgeTexture},
-                                             {"pp_v0_14_surreal_strong", EMeasure::EdgeTexture}};
+                                             {"pp_v0_03_natural_fresh", EMeasure::Blotches},
+                                             {"pp_v0_04_landscape_detail", EMeasure::Blotches},
+                                             {"pp_v0_05_landscape_evening", EMeasure::Blotches},
+                                             {"pp_v0_06_architecture_clear", EMeasure::Blotches},
+                                             {"pp_v0_07_architecture_interior", EMeasure::Blotches},
+                                             {"pp_v0_08_monochrome_classic", EMeasure::Blotches},
+                                             {"pp_v0_09_monochrome_sepia", EMeasure::Blotches},
+                                             {"pp_v0_10_monochrome_dramatic", EMeasure::Blotches},
+                                             {"pp_v0_11_artistic_glow", EMeasure::Blotches},
+                                             {"pp_v0_12_artistic_bleach", EMeasure::Blotches}};
     checkLooksAlongAnEdge(scene, rockTop, "CAVE", 600, false, true, notYet);
 }
 
@@ -984,9 +1031,20 @@ TEST_P(ShippedLooksTest, NoShippedLookOutlinesARockLineOrCrushesItUnderAWarmSky)
     std::vector<int> rockTop;
     const testimg::RadianceMap scene = testimg::warmRidgeScene(960, 640, 43, &rockTop);
     // NOT YET HELD on this scene, and to be mended: "Weicher Glanz" blows 3.6 % of the golden sky to white
-    // and keeps 0.4 of the first look's texture in the shade.
+    // and keeps 0.4 of the first look's texture in the shade; every look from "Klar und frisch" to
+    // "Ausgebleicht" smears the shaded rock into patches (2.3 to 3.6 times as strong as its grain).
     const std::vector<SNotYetHeld> notYet = {{"pp_v0_11_artistic_glow", EMeasure::White},
-                                             {"pp_v0_11_artistic_glow", EMeasure::Shade}};
+                                             {"pp_v0_11_artistic_glow", EMeasure::Shade},
+                                             {"pp_v0_03_natural_fresh", EMeasure::Blotches},
+                                             {"pp_v0_04_landscape_detail", EMeasure::Blotches},
+                                             {"pp_v0_05_landscape_evening", EMeasure::Blotches},
+                                             {"pp_v0_06_architecture_clear", EMeasure::Blotches},
+                                             {"pp_v0_07_architecture_interior", EMeasure::Blotches},
+                                             {"pp_v0_08_monochrome_classic", EMeasure::Blotches},
+                                             {"pp_v0_09_monochrome_sepia", EMeasure::Blotches},
+                                             {"pp_v0_10_monochrome_dramatic", EMeasure::Blotches},
+                                             {"pp_v0_11_artistic_glow", EMeasure::Blotches},
+                                             {"pp_v0_12_artistic_bleach", EMeasure::Blotches}};
     checkLooksAlongAnEdge(scene, rockTop, "WARM", 700, true, true, notYet);
 }
 

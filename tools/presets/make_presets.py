@@ -15,7 +15,11 @@ as tiles and mottle. The cleaning is "Entrauschen", followed in every look but t
 edge-preserving smoothing at a radius of 10 pixels. Where the middle exposure clips a bright sky, the merged
 sky is the darkest exposure's alone, with its blocks, and the two looks that lift it most, "Starker
 Kontrast" and "Dramatisch", run the smoothing twice at 12.5 pixels instead. Every pass of the smoothing also
-flattens the fine texture of leaves and rock into patches: no look runs more than these. The smoothing stays below a radius of 14 pixels: from there on it
+flattens the fine texture of leaves and rock into patches: no look runs more than these. In a shaded wall,
+whose differences are small, it averages nearly its whole window and leaves dark and light patches about ten
+pixels across that the local contrast after it draws out like oil paint: "Dramatisch" and "Kräftig" mask
+their smoothing to the tones above the middle and leave the shade and the distant
+hills to "Entrauschen", whose 3 x 3 window keeps their grain. The smoothing stays below a radius of 14 pixels: from there on it
 samples every second pixel, keeps the columns of one parity apart and lets the looks draw fine stripes.
 
 The tone mappings keep their micro detail at zero and their macro detail low (at most 0.3, "Starker
@@ -57,11 +61,10 @@ a cave's shaded wall went black and a golden sky white. In the two colour looks 
 out towards black (and in "Kräftig" towards white), so that the wall keeps its cracks. That gamma and the
 steep contrast leave "Dramatisch" as bright as the merged picture, so it ends on a "Gradationskurve" that
 darkens the sky: a curve acts on every pixel alone and cannot light a halo the way a vignette or a local
-operator does. It leaves black where it is (its polynomial stays above 0 over the shadows), steepens the
-tones of a dark wood or rock a little so that their texture holds against the darker sky beside them,
-flattens the tones between ground and sky, and keeps its slope near 1 in the sky, so that the clouds keep
-what the look draws out of them; a sharpening masked to the darker tones then gives the rock back its
-grain. "Kräftig" ends on a curve that is straight up to the highlights and brings white down to 0.97, so
+operator does. It leaves black where it is and the shadows as they are, keeps a slope of at least 0.55 between
+ground and sky, where distant hills lie (a curve that flattened those tones to a slope of 0.1 to 0.25
+erased the hills' texture), and of 0.8 to 1 in the sky, so that the clouds keep what the look draws out of
+them; a sharpening masked to the middle tones then gives the hills back their grain. "Kräftig" ends on a curve that is straight up to the highlights and brings white down to 0.97, so
 that a golden sky that its tone mapping and local contrast lift keeps its glow instead of blowing out.
 A second "Local Contrast" masked to the shadows gives "Weich", "Abendlicht", "Sepia" and "Ausgebleicht"
 the texture of a shaded wall (at least 0.8 of the first look's) without touching their skies, and
@@ -89,7 +92,7 @@ def tm(kernel, radius, strength, light, macro, micro):
 
 
 DENOISE = lambda s: ("DeNoiseAverage", {0: s})
-SMOOTH = lambda r, s: ("ImageSmooth", {0: r, 1: s})
+SMOOTH = lambda r, s, mask=FLAT: ("ImageSmooth", {0: r, 1: s, 2: mask})
 SHARPEN = lambda s, mask=FLAT: ("Sharpen", {0: s, 1: mask})
 LOCAL = lambda r, s, mask=FLAT: ("LocalContrast", {0: r, 1: s, 2: mask})
 INTENSITY = lambda s: ("ColorIntensity", {0: s})
@@ -108,6 +111,10 @@ SHOULDER = [0, 0, 0.2, 0.8, 0.4, 1, 0.65, 1, 0.85, 0.55, 1, 0]
 # "Gradationskurve": six points (input, output) of a curve on the luminance, from (0, 0) to (1, ...)
 GRADATION = lambda *points: ("GradationLagrange", {0: [v for point in points for v in point]})
 
+# masking curves: UPPER (of the smoothing) acts on the tones above the middle and leaves a shaded wall and
+# distant hills their grain, MIDDLE (of a sharpening) acts on the middle tones alone
+UPPER = [0, 0, 0.3, 0, 0.45, 0, 0.58, 1, 0.8, 1, 1, 1]
+MIDDLE = [0, 0, 0.15, 0, 0.3, 1, 0.55, 1, 0.7, 0, 1, 0]
 CLEAN = [DENOISE(0.55), SMOOTH(0.04, 0.3)]
 CLEAN_TWICE = [SMOOTH(0.04, 0.3), SMOOTH(0.04, 0.3)]
 CLEAN_WIDER = [SMOOTH(0.05, 0.3), SMOOTH(0.05, 0.3)]
@@ -140,12 +147,13 @@ PRESETS = [
      CLEAN + [tm("TMmeanlog", 0.12, 0.6, 0.3, 0.1, 0.0), LOCAL(0.3, 0.5), LOCAL(1.0, 0.5, SHADOWS),
               ("BleachBypass", {0: 0.4, 1: 0.7, 2: RISING})]),
     ("13_surreal_dramatic", 1700000008, "surreal", "Dramatisch",
-     CLEAN_WIDER + [tm("TMfattal", 0.1, 0.85, 0.5, 0.33, 0.0), LOCAL(1.0, 0.7), SHARPEN(1.0),
-                    BASIC(0.47, 0.7, 0.6, TOE), GRADATION((0, 0), (0.15, 0.16), (0.4, 0.46), (0.6, 0.51), (0.85, 0.74), (1, 0.84)), SHARPEN(1.0, DARKER)]),
+     [DENOISE(0.55), SMOOTH(0.05, 0.3, UPPER), SMOOTH(0.05, 0.3, UPPER), tm("TMfattal", 0.1, 0.85, 0.5, 0.33, 0.0),
+      LOCAL(1.0, 0.7), SHARPEN(1.0), BASIC(0.47, 0.7, 0.6, TOE),
+      GRADATION((0, 0), (0.15, 0.15), (0.4, 0.37), (0.6, 0.49), (0.8, 0.69), (1, 0.86)), SHARPEN(1.0, MIDDLE)]),
     ("14_surreal_strong", 1700000007, "surreal", "Kräftig",
-     CLEAN + [tm("TMlummeangrad", 0.08, 0.55, 0.4, 0.2, 0.0), LOCAL(1.0, 0.6), SHARPEN(0.6), INTENSITY(0.54),
-              BASIC(0.48, 0.72, 0.63, SHOULDER),
-              GRADATION((0, 0), (0.2, 0.2), (0.4, 0.4), (0.6, 0.6), (0.8, 0.79), (1, 0.97))]),
+     [DENOISE(0.55), SMOOTH(0.04, 0.3, UPPER), tm("TMlummeangrad", 0.08, 0.55, 0.4, 0.2, 0.0), LOCAL(1.0, 0.6),
+      SHARPEN(0.6), INTENSITY(0.54), BASIC(0.48, 0.72, 0.63, SHOULDER),
+      GRADATION((0, 0), (0.2, 0.2), (0.4, 0.4), (0.6, 0.6), (0.8, 0.79), (1, 0.97))]),
 ]
 
 
