@@ -511,6 +511,19 @@ struct SNotYetHeld {
     EMeasure measure;
 };
 
+// The looks that still smear a shaded wall into patches (see the shaded-wall test below): their
+// edge-preserving smoothing averages its whole window where the differences are as small as in the shade.
+const std::vector<SNotYetHeld> smearedShade = {{"pp_v0_03_natural_fresh", EMeasure::Blotches},
+                                               {"pp_v0_04_landscape_detail", EMeasure::Blotches},
+                                               {"pp_v0_05_landscape_evening", EMeasure::Blotches},
+                                               {"pp_v0_06_architecture_clear", EMeasure::Blotches},
+                                               {"pp_v0_07_architecture_interior", EMeasure::Blotches},
+                                               {"pp_v0_08_monochrome_classic", EMeasure::Blotches},
+                                               {"pp_v0_09_monochrome_sepia", EMeasure::Blotches},
+                                               {"pp_v0_10_monochrome_dramatic", EMeasure::Blotches},
+                                               {"pp_v0_11_artistic_glow", EMeasure::Blotches},
+                                               {"pp_v0_12_artistic_bleach", EMeasure::Blotches}};
+
 class ShippedLooksTest : public DocumentTest {
   protected:
     void TearDown() override {
@@ -583,7 +596,8 @@ class ShippedLooksTest : public DocumentTest {
     /// written into the folder `name`, against the merged picture; see the tests below.
     void checkLooksAlongAnEdge(const testimg::RadianceMap& scene, const std::vector<int>& rockTop,
                                const QString& name, uint64_t seed, bool middleHoldsSky = true,
-                               bool keepsShadeAndOutline = false, const std::vector<SNotYetHeld>& notYet = {}) {
+                               bool keepsShadeAndOutline = false,
+                               const std::vector<SNotYetHeld>& notYet = {}) {
         COptions::getInstance()->previewMode = false; // the looks at the size they are saved at
         modelservices::SetPreviewMode(false);
         const int w = scene.width, h = scene.height;
@@ -619,7 +633,8 @@ class ShippedLooksTest : public DocumentTest {
         std::printf("%-32s black %5.2f %%, white %5.2f %%, texture %5.2f, sky %5.1f, shade %.1f %% of the "
                     "picture at %.1f, its texture %.2f, grain %.2f, patches %.2f\n",
                     "merged bracket", merged.black, merged.white, texture, sky, shadeShare,
-                    shadeLuma / (0.01 * shadeShare * w * h), mergedShade, mergedGrain.fine, mergedGrain.coarse);
+                    shadeLuma / (0.01 * shadeShare * w * h), mergedShade, mergedGrain.fine,
+                    mergedGrain.coarse);
         double firstShade = 0;
         eachLook(w, h, prefix, [&](HDRPresetGroupBox*, const QString& look, const unsigned short* result) {
             const std::string file = look.toStdString();
@@ -632,14 +647,16 @@ class ShippedLooksTest : public DocumentTest {
             const double shaded = shadeTexture(result, w, h, shade).first;
             if (firstShade == 0)
                 firstShade = shaded; // the first look, applied when a series opens
-            // the patches against the grain, each against the merged picture's: 1 where a look lifts both alike
+            // the patches against the grain, each against the merged picture's: 1 where a look lifts both
+            // alike
             const SGrain g = grainOf(result, w, h, shade);
             const double blotches = (g.coarse / mergedGrain.coarse) / (g.fine / mergedGrain.fine);
             std::printf("%-32s band %.3f, worst stretch %.3f, rim %.3f, black %+6.2f %%, white %+6.2f %%, "
                         "texture %.2f, sky %.2f, shade %.2f of the first look's, blotches %.2f (grain %.2f, "
                         "patches %.2f)\n",
                         qPrintable(look), b.mean, b.worst, r.mean, e.black - merged.black,
-                        e.white - merged.white, kept, darker, shaded / firstShade, blotches, g.fine, g.coarse);
+                        e.white - merged.white, kept, darker, shaded / firstShade, blotches, g.fine,
+                        g.coarse);
             // a measure that a look does not hold yet on this scene (see the list in the test)
             const auto held = [&](EMeasure measure) {
                 return std::none_of(notYet.begin(), notYet.end(), [&](const SNotYetHeld& n) {
@@ -989,8 +1006,9 @@ TEST_P(ShippedLooksTest, NoShippedLookGlowsAboveACliffOrCrushesBlowsOrSmearsIt) 
 // and every look keeps at least 0.8 of the first look's local texture in the shade at 100 %: a hard look may
 // darken a shadow, not erase it; nor may it turn the shade's grain into patches: its patches of about 10
 // pixels, against the merged picture's, may grow at most twice as much as its grain of 1 to 3 pixels (the
-// first look 1.3, "Weich" 1.7; a wall smeared like oil paint 2.4 to 4.7). The looks shipped before crushed 12 % ("Dramatisch") and 21 % ("Kräftig") of
-// the cave to black and blew 6 % of it to white ("Starker Kontrast"), and blew 6 % of the golden sky to white
+// first look 1.3, "Weich" 1.7; a wall smeared like oil paint 2.4 to 4.7). The looks shipped before crushed 12
+// % ("Dramatisch") and 21 % ("Kräftig") of the cave to black and blew 6 % of it to white ("Starker
+// Kontrast"), and blew 6 % of the golden sky to white
 // ("Kräftig"): their steep "Helligkeit Kontrast Gamma" clipped everything below about a fifth and above about
 // six sevenths of the range. "Weich", "Abendlicht", "Sepia" and "Ausgebleicht" kept 0.54 to 0.69 of the first
 // look's texture in the shade; "Weicher Glanz" blew the golden sky to white. "Dramatisch" and "Kräftig" kept
@@ -1003,27 +1021,18 @@ TEST_P(ShippedLooksTest, NoShippedLookErasesAShadedWallOrBlowsABrightSkyOverHill
     // NOT YET HELD on this scene, and to be mended: "Starker Kontrast" still clips with its steep contrast
     // (2.4 % black, 6.2 % white) and smooths the distant hills (0.96 of the merged picture's texture);
     // "Abendlicht" lights the sky beside the wall's flank with
-    // its vignette (its worst stretch 1.12); "Weicher Glanz" blows 2.1 % of the sky to white and keeps a third
-    // of the first look's texture in the shade; "Sepia" blows 10 % of the sky to white. Every look from
+    // its vignette (its worst stretch 1.12); "Weicher Glanz" blows 2.1 % of the sky to white and keeps a
+    // third of the first look's texture in the shade; "Sepia" blows 10 % of the sky to white. Every look from
     // "Klar und frisch" to "Ausgebleicht" smears the shaded wall into patches (2.9 to 4.7 times as strong as
     // its grain): their edge-preserving smoothing averages the whole window in the shade.
-    const std::vector<SNotYetHeld> notYet = {{"pp_v0_10_monochrome_dramatic", EMeasure::Black},
-                                             {"pp_v0_10_monochrome_dramatic", EMeasure::White},
-                                             {"pp_v0_10_monochrome_dramatic", EMeasure::EdgeTexture},
-                                             {"pp_v0_05_landscape_evening", EMeasure::WorstStretch},
-                                             {"pp_v0_09_monochrome_sepia", EMeasure::White},
-                                             {"pp_v0_11_artistic_glow", EMeasure::White},
-                                             {"pp_v0_11_artistic_glow", EMeasure::Shade},
-                                             {"pp_v0_03_natural_fresh", EMeasure::Blotches},
-                                             {"pp_v0_04_landscape_detail", EMeasure::Blotches},
-                                             {"pp_v0_05_landscape_evening", EMeasure::Blotches},
-                                             {"pp_v0_06_architecture_clear", EMeasure::Blotches},
-                                             {"pp_v0_07_architecture_interior", EMeasure::Blotches},
-                                             {"pp_v0_08_monochrome_classic", EMeasure::Blotches},
-                                             {"pp_v0_09_monochrome_sepia", EMeasure::Blotches},
-                                             {"pp_v0_10_monochrome_dramatic", EMeasure::Blotches},
-                                             {"pp_v0_11_artistic_glow", EMeasure::Blotches},
-                                             {"pp_v0_12_artistic_bleach", EMeasure::Blotches}};
+    std::vector<SNotYetHeld> notYet = {{"pp_v0_10_monochrome_dramatic", EMeasure::Black},
+                                       {"pp_v0_10_monochrome_dramatic", EMeasure::White},
+                                       {"pp_v0_10_monochrome_dramatic", EMeasure::EdgeTexture},
+                                       {"pp_v0_05_landscape_evening", EMeasure::WorstStretch},
+                                       {"pp_v0_09_monochrome_sepia", EMeasure::White},
+                                       {"pp_v0_11_artistic_glow", EMeasure::White},
+                                       {"pp_v0_11_artistic_glow", EMeasure::Shade}};
+    notYet.insert(notYet.end(), smearedShade.begin(), smearedShade.end());
     checkLooksAlongAnEdge(scene, rockTop, "CAVE", 600, false, true, notYet);
 }
 
@@ -1033,18 +1042,9 @@ TEST_P(ShippedLooksTest, NoShippedLookOutlinesARockLineOrCrushesItUnderAWarmSky)
     // NOT YET HELD on this scene, and to be mended: "Weicher Glanz" blows 3.6 % of the golden sky to white
     // and keeps 0.4 of the first look's texture in the shade; every look from "Klar und frisch" to
     // "Ausgebleicht" smears the shaded rock into patches (2.3 to 3.6 times as strong as its grain).
-    const std::vector<SNotYetHeld> notYet = {{"pp_v0_11_artistic_glow", EMeasure::White},
-                                             {"pp_v0_11_artistic_glow", EMeasure::Shade},
-                                             {"pp_v0_03_natural_fresh", EMeasure::Blotches},
-                                             {"pp_v0_04_landscape_detail", EMeasure::Blotches},
-                                             {"pp_v0_05_landscape_evening", EMeasure::Blotches},
-                                             {"pp_v0_06_architecture_clear", EMeasure::Blotches},
-                                             {"pp_v0_07_architecture_interior", EMeasure::Blotches},
-                                             {"pp_v0_08_monochrome_classic", EMeasure::Blotches},
-                                             {"pp_v0_09_monochrome_sepia", EMeasure::Blotches},
-                                             {"pp_v0_10_monochrome_dramatic", EMeasure::Blotches},
-                                             {"pp_v0_11_artistic_glow", EMeasure::Blotches},
-                                             {"pp_v0_12_artistic_bleach", EMeasure::Blotches}};
+    std::vector<SNotYetHeld> notYet = {{"pp_v0_11_artistic_glow", EMeasure::White},
+                                       {"pp_v0_11_artistic_glow", EMeasure::Shade}};
+    notYet.insert(notYet.end(), smearedShade.begin(), smearedShade.end());
     checkLooksAlongAnEdge(scene, rockTop, "WARM", 700, true, true, notYet);
 }
 
