@@ -511,18 +511,17 @@ struct SNotYetHeld {
     EMeasure measure;
 };
 
-// The looks that still smear a shaded wall into patches (see the shaded-wall test below): their
+// `notYet` and the looks that still smear a shaded wall into patches (see the shaded-wall test below): their
 // edge-preserving smoothing averages its whole window where the differences are as small as in the shade.
-const std::vector<SNotYetHeld> smearedShade = {{"pp_v0_03_natural_fresh", EMeasure::Blotches},
-                                               {"pp_v0_04_landscape_detail", EMeasure::Blotches},
-                                               {"pp_v0_05_landscape_evening", EMeasure::Blotches},
-                                               {"pp_v0_06_architecture_clear", EMeasure::Blotches},
-                                               {"pp_v0_07_architecture_interior", EMeasure::Blotches},
-                                               {"pp_v0_08_monochrome_classic", EMeasure::Blotches},
-                                               {"pp_v0_09_monochrome_sepia", EMeasure::Blotches},
-                                               {"pp_v0_10_monochrome_dramatic", EMeasure::Blotches},
-                                               {"pp_v0_11_artistic_glow", EMeasure::Blotches},
-                                               {"pp_v0_12_artistic_bleach", EMeasure::Blotches}};
+std::vector<SNotYetHeld> andSmearedShade(std::vector<SNotYetHeld> notYet) {
+    for (const char* look :
+         {"pp_v0_03_natural_fresh", "pp_v0_04_landscape_detail", "pp_v0_05_landscape_evening",
+          "pp_v0_06_architecture_clear", "pp_v0_07_architecture_interior", "pp_v0_08_monochrome_classic",
+          "pp_v0_09_monochrome_sepia", "pp_v0_10_monochrome_dramatic", "pp_v0_11_artistic_glow",
+          "pp_v0_12_artistic_bleach"})
+        notYet.push_back({look, EMeasure::Blotches});
+    return notYet;
+}
 
 class ShippedLooksTest : public DocumentTest {
   protected:
@@ -1004,17 +1003,17 @@ TEST_P(ShippedLooksTest, NoShippedLookGlowsAboveACliffOrCrushesBlowsOrSmearsIt) 
 // gradient from a dusky rose to a golden glow. Beyond the measures above, the 1 to 2 pixels right above the
 // edge may come out at most 3 % brighter against the sky behind than in the merged picture (a light outline),
 // and every look keeps at least 0.8 of the first look's local texture in the shade at 100 %: a hard look may
-// darken a shadow, not erase it; nor may it turn the shade's grain into patches: its patches of about 10
-// pixels, against the merged picture's, may grow at most twice as much as its grain of 1 to 3 pixels (the
-// first look 1.3, "Weich" 1.7; a wall smeared like oil paint 2.4 to 4.7). The looks shipped before crushed 12
-// % ("Dramatisch") and 21 % ("Kräftig") of the cave to black and blew 6 % of it to white ("Starker
-// Kontrast"), and blew 6 % of the golden sky to white
+// darken a shadow, not erase it. The looks shipped before crushed 12 % ("Dramatisch") and 21 % ("Kräftig") of
+// the cave to black and blew 6 % of it to white ("Starker Kontrast"), and blew 6 % of the golden sky to white
 // ("Kräftig"): their steep "Helligkeit Kontrast Gamma" clipped everything below about a fifth and above about
 // six sevenths of the range. "Weich", "Abendlicht", "Sepia" and "Ausgebleicht" kept 0.54 to 0.69 of the first
-// look's texture in the shade; "Weicher Glanz" blew the golden sky to white. "Dramatisch" and "Kräftig" kept
-// 0.45 and 0.82 of the merged picture's texture along the distant hills (now 1.1 and 1.2) and, with every
-// look but the first two, smeared the shaded wall into patches, 3.1 and 3.2 times as strong as their grain
-// against the merged picture's on the cave, 2.0 and 2.7 under the warm sky (now 1.0 to 1.2).
+// look's texture in the shade; "Weicher Glanz" blew the golden sky to white.
+// Nor may a look turn the shade's grain into patches: its patches of about 10 pixels, against the merged
+// picture's, may grow at most twice as much as its grain of 1 to 3 pixels (the first look 1.3, "Weich" 1.7;
+// a wall smeared like oil paint 2.4 to 4.7). "Dramatisch" and "Kräftig" kept 0.45 and 0.82 of the merged
+// picture's texture along the distant hills (now 1.06 and 1.17) and, with every look but the first two,
+// smeared the shaded wall into patches, 3.1 and 3.2 times as strong as their grain against the merged
+// picture's on the cave, 2.0 and 2.7 under the warm sky (now 1.0 to 1.2).
 TEST_P(ShippedLooksTest, NoShippedLookErasesAShadedWallOrBlowsABrightSkyOverHills) {
     std::vector<int> rockTop;
     const testimg::RadianceMap scene = testimg::caveBayScene(960, 640, 41, &rockTop);
@@ -1025,15 +1024,14 @@ TEST_P(ShippedLooksTest, NoShippedLookErasesAShadedWallOrBlowsABrightSkyOverHill
     // third of the first look's texture in the shade; "Sepia" blows 10 % of the sky to white. Every look from
     // "Klar und frisch" to "Ausgebleicht" smears the shaded wall into patches (2.9 to 4.7 times as strong as
     // its grain): their edge-preserving smoothing averages the whole window in the shade.
-    std::vector<SNotYetHeld> notYet = {{"pp_v0_10_monochrome_dramatic", EMeasure::Black},
-                                       {"pp_v0_10_monochrome_dramatic", EMeasure::White},
-                                       {"pp_v0_10_monochrome_dramatic", EMeasure::EdgeTexture},
-                                       {"pp_v0_05_landscape_evening", EMeasure::WorstStretch},
-                                       {"pp_v0_09_monochrome_sepia", EMeasure::White},
-                                       {"pp_v0_11_artistic_glow", EMeasure::White},
-                                       {"pp_v0_11_artistic_glow", EMeasure::Shade}};
-    notYet.insert(notYet.end(), smearedShade.begin(), smearedShade.end());
-    checkLooksAlongAnEdge(scene, rockTop, "CAVE", 600, false, true, notYet);
+    const std::vector<SNotYetHeld> notYet = {{"pp_v0_10_monochrome_dramatic", EMeasure::Black},
+                                             {"pp_v0_10_monochrome_dramatic", EMeasure::White},
+                                             {"pp_v0_10_monochrome_dramatic", EMeasure::EdgeTexture},
+                                             {"pp_v0_05_landscape_evening", EMeasure::WorstStretch},
+                                             {"pp_v0_09_monochrome_sepia", EMeasure::White},
+                                             {"pp_v0_11_artistic_glow", EMeasure::White},
+                                             {"pp_v0_11_artistic_glow", EMeasure::Shade}};
+    checkLooksAlongAnEdge(scene, rockTop, "CAVE", 600, false, true, andSmearedShade(notYet));
 }
 
 TEST_P(ShippedLooksTest, NoShippedLookOutlinesARockLineOrCrushesItUnderAWarmSky) {
@@ -1042,10 +1040,9 @@ TEST_P(ShippedLooksTest, NoShippedLookOutlinesARockLineOrCrushesItUnderAWarmSky)
     // NOT YET HELD on this scene, and to be mended: "Weicher Glanz" blows 3.6 % of the golden sky to white
     // and keeps 0.4 of the first look's texture in the shade; every look from "Klar und frisch" to
     // "Ausgebleicht" smears the shaded rock into patches (2.3 to 3.6 times as strong as its grain).
-    std::vector<SNotYetHeld> notYet = {{"pp_v0_11_artistic_glow", EMeasure::White},
-                                       {"pp_v0_11_artistic_glow", EMeasure::Shade}};
-    notYet.insert(notYet.end(), smearedShade.begin(), smearedShade.end());
-    checkLooksAlongAnEdge(scene, rockTop, "WARM", 700, true, true, notYet);
+    const std::vector<SNotYetHeld> notYet = {{"pp_v0_11_artistic_glow", EMeasure::White},
+                                             {"pp_v0_11_artistic_glow", EMeasure::Shade}};
+    checkLooksAlongAnEdge(scene, rockTop, "WARM", 700, true, true, andSmearedShade(notYet));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, ShippedLooksTest,

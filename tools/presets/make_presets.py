@@ -18,8 +18,8 @@ Kontrast" and "Dramatisch", run the smoothing twice at 12.5 pixels instead. Ever
 flattens the fine texture of leaves and rock into patches: no look runs more than these. In a shaded wall,
 whose differences are small, it averages nearly its whole window and leaves dark and light patches about ten
 pixels across that the local contrast after it draws out like oil paint: "Dramatisch" and "Kräftig" mask
-their smoothing to the tones above the middle and leave the shade and the distant
-hills to "Entrauschen", whose 3 x 3 window keeps their grain. The smoothing stays below a radius of 14 pixels: from there on it
+their smoothing to the tones above the middle and leave the shade and the distant hills to "Entrauschen",
+whose 3 x 3 window keeps their grain. The smoothing stays below a radius of 14 pixels: from there on it
 samples every second pixel, keeps the columns of one parity apart and lets the looks draw fine stripes.
 
 The tone mappings keep their micro detail at zero and their macro detail low (at most 0.3, "Starker
@@ -61,10 +61,11 @@ a cave's shaded wall went black and a golden sky white. In the two colour looks 
 out towards black (and in "Kräftig" towards white), so that the wall keeps its cracks. That gamma and the
 steep contrast leave "Dramatisch" as bright as the merged picture, so it ends on a "Gradationskurve" that
 darkens the sky: a curve acts on every pixel alone and cannot light a halo the way a vignette or a local
-operator does. It leaves black where it is and the shadows as they are, keeps a slope of at least 0.55 between
-ground and sky, where distant hills lie (a curve that flattened those tones to a slope of 0.1 to 0.25
-erased the hills' texture), and of 0.8 to 1 in the sky, so that the clouds keep what the look draws out of
-them; a sharpening masked to the middle tones then gives the hills back their grain. "Kräftig" ends on a curve that is straight up to the highlights and brings white down to 0.97, so
+operator does. It leaves black where it is and the shadows as they are, keeps a slope of at least 0.55
+between ground and sky, where distant hills lie (a curve that flattened those tones to a slope of 0.1 to
+0.25 erased the hills' texture), and of 0.8 to 1 in the sky, so that the clouds keep what the look draws
+out of them; a sharpening masked to the middle tones then gives the hills back their grain. "Kräftig" ends
+on a curve that is straight up to the highlights and brings white down to 0.97, so
 that a golden sky that its tone mapping and local contrast lift keeps its glow instead of blowing out.
 A second "Local Contrast" masked to the shadows gives "Weich", "Abendlicht", "Sepia" and "Ausgebleicht"
 the texture of a shaded wall (at least 0.8 of the first look's) without touching their skies, and
