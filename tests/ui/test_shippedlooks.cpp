@@ -511,14 +511,12 @@ struct SNotYetHeld {
     EMeasure measure;
 };
 
-// `notYet` and the looks that still smear a shaded wall into patches (see the shaded-wall test below): their
-// edge-preserving smoothing averages its whole window where the differences are as small as in the shade.
+// `notYet` and, NOT YET HELD, the looks that still smear a shaded wall into patches (see the shaded-wall test
+// below): their edge-preserving smoothing averages its whole window where the differences are as small as in
+// the shade; the other looks mask it to the tones above the middle.
 std::vector<SNotYetHeld> andSmearedShade(std::vector<SNotYetHeld> notYet) {
-    for (const char* look :
-         {"pp_v0_03_natural_fresh", "pp_v0_04_landscape_detail", "pp_v0_05_landscape_evening",
-          "pp_v0_06_architecture_clear", "pp_v0_07_architecture_interior", "pp_v0_08_monochrome_classic",
-          "pp_v0_09_monochrome_sepia", "pp_v0_10_monochrome_dramatic", "pp_v0_11_artistic_glow",
-          "pp_v0_12_artistic_bleach"})
+    for (const char* look : {"pp_v0_05_landscape_evening", "pp_v0_09_monochrome_sepia",
+                             "pp_v0_10_monochrome_dramatic", "pp_v0_11_artistic_glow"})
         notYet.push_back({look, EMeasure::Blotches});
     return notYet;
 }
@@ -1013,7 +1011,8 @@ TEST_P(ShippedLooksTest, NoShippedLookGlowsAboveACliffOrCrushesBlowsOrSmearsIt) 
 // a wall smeared like oil paint 2.4 to 4.7). "Dramatisch" and "Kräftig" kept 0.45 and 0.82 of the merged
 // picture's texture along the distant hills (now 1.06 and 1.17) and, with every look but the first two,
 // smeared the shaded wall into patches, 3.1 and 3.2 times as strong as their grain against the merged
-// picture's on the cave, 2.0 and 2.7 under the warm sky (now 1.0 to 1.2).
+// picture's on the cave, 2.0 and 2.7 under the warm sky (now 1.0 to 1.2); "Klar und frisch", "Detailreich",
+// "Klare Linien", "Innenraum", "Klassisch" and "Ausgebleicht" 2.4 to 3.6 (now 1.0 to 1.5).
 TEST_P(ShippedLooksTest, NoShippedLookErasesAShadedWallOrBlowsABrightSkyOverHills) {
     std::vector<int> rockTop;
     const testimg::RadianceMap scene = testimg::caveBayScene(960, 640, 41, &rockTop);
@@ -1021,9 +1020,9 @@ TEST_P(ShippedLooksTest, NoShippedLookErasesAShadedWallOrBlowsABrightSkyOverHill
     // (2.4 % black, 6.2 % white) and smooths the distant hills (0.96 of the merged picture's texture);
     // "Abendlicht" lights the sky beside the wall's flank with
     // its vignette (its worst stretch 1.12); "Weicher Glanz" blows 2.1 % of the sky to white and keeps a
-    // third of the first look's texture in the shade; "Sepia" blows 10 % of the sky to white. Every look from
-    // "Klar und frisch" to "Ausgebleicht" smears the shaded wall into patches (2.9 to 4.7 times as strong as
-    // its grain): their edge-preserving smoothing averages the whole window in the shade.
+    // third of the first look's texture in the shade; "Sepia" blows 10 % of the sky to white. "Abendlicht",
+    // "Sepia", "Starker Kontrast" and "Weicher Glanz" smear the shaded wall into patches (3.1 to 4.7 times as
+    // strong as its grain, see andSmearedShade).
     const std::vector<SNotYetHeld> notYet = {{"pp_v0_10_monochrome_dramatic", EMeasure::Black},
                                              {"pp_v0_10_monochrome_dramatic", EMeasure::White},
                                              {"pp_v0_10_monochrome_dramatic", EMeasure::EdgeTexture},
@@ -1038,8 +1037,8 @@ TEST_P(ShippedLooksTest, NoShippedLookOutlinesARockLineOrCrushesItUnderAWarmSky)
     std::vector<int> rockTop;
     const testimg::RadianceMap scene = testimg::warmRidgeScene(960, 640, 43, &rockTop);
     // NOT YET HELD on this scene, and to be mended: "Weicher Glanz" blows 3.6 % of the golden sky to white
-    // and keeps 0.4 of the first look's texture in the shade; every look from "Klar und frisch" to
-    // "Ausgebleicht" smears the shaded rock into patches (2.3 to 3.6 times as strong as its grain).
+    // and keeps 0.4 of the first look's texture in the shade; "Abendlicht", "Sepia", "Starker Kontrast" and
+    // "Weicher Glanz" smear the shaded rock into patches (2.7 to 3.6 times as strong as its grain).
     const std::vector<SNotYetHeld> notYet = {{"pp_v0_11_artistic_glow", EMeasure::White},
                                              {"pp_v0_11_artistic_glow", EMeasure::Shade}};
     checkLooksAlongAnEdge(scene, rockTop, "WARM", 700, true, true, andSmearedShade(notYet));

@@ -17,9 +17,10 @@ sky is the darkest exposure's alone, with its blocks, and the two looks that lif
 Kontrast" and "Dramatisch", run the smoothing twice at 12.5 pixels instead. Every pass of the smoothing also
 flattens the fine texture of leaves and rock into patches: no look runs more than these. In a shaded wall,
 whose differences are small, it averages nearly its whole window and leaves dark and light patches about ten
-pixels across that the local contrast after it draws out like oil paint: "Dramatisch" and "Kräftig" mask
-their smoothing to the tones above the middle and leave the shade and the distant hills to "Entrauschen",
-whose 3 x 3 window keeps their grain. The smoothing stays below a radius of 14 pixels: from there on it
+pixels across that the local contrast after it draws out like oil paint: "Klar und frisch", "Detailreich",
+"Klare Linien", "Innenraum", "Klassisch", "Ausgebleicht", "Dramatisch" and "Kräftig" mask their smoothing
+to the tones above the middle and leave the shade and the distant hills to "Entrauschen", whose 3 x 3
+window keeps their grain. The smoothing stays below a radius of 14 pixels: from there on it
 samples every second pixel, keeps the columns of one parity apart and lets the looks draw fine stripes.
 
 The tone mappings keep their micro detail at zero and their macro detail low (at most 0.3, "Starker
@@ -117,6 +118,7 @@ GRADATION = lambda *points: ("GradationLagrange", {0: [v for point in points for
 UPPER = [0, 0, 0.3, 0, 0.45, 0, 0.58, 1, 0.8, 1, 1, 1]
 MIDDLE = [0, 0, 0.15, 0, 0.3, 1, 0.55, 1, 0.7, 0, 1, 0]
 CLEAN = [DENOISE(0.55), SMOOTH(0.04, 0.3)]
+CLEAN_UPPER = [DENOISE(0.55), SMOOTH(0.04, 0.3, UPPER)]
 CLEAN_TWICE = [SMOOTH(0.04, 0.3), SMOOTH(0.04, 0.3)]
 CLEAN_WIDER = [SMOOTH(0.05, 0.3), SMOOTH(0.05, 0.3)]
 
@@ -127,17 +129,17 @@ PRESETS = [
     ("02_natural_soft", 1700000001, "natural", "Weich",
      [DENOISE(0.3), tm("TMmeanlog", 0.2, 0.35, 0.4, 0.15, 0.0), LOCAL(1.0, 0.4, SHADOWS), DENOISE(0.3)]),
     ("03_natural_fresh", 1700000002, "natural", "Klar und frisch",
-     CLEAN + [tm("TMsigmoid", 0.12, 0.5, 0.3, 0.15, 0.0), LOCAL(0.3, 0.5), SHARPEN(0.6), INTENSITY(0.51)]),
+     CLEAN_UPPER + [tm("TMsigmoid", 0.12, 0.5, 0.3, 0.15, 0.0), LOCAL(0.3, 0.5), SHARPEN(0.6), INTENSITY(0.51)]),
     ("04_landscape_detail", 1700000003, "landscape", "Detailreich",
-     CLEAN + [tm("TMfattal", 0.06, 0.65, 0.3, 0.3, 0.0), LOCAL(1.0, 0.45), SHARPEN(0.8), INTENSITY(0.56)]),
+     CLEAN_UPPER + [tm("TMfattal", 0.06, 0.65, 0.3, 0.3, 0.0), LOCAL(1.0, 0.45), SHARPEN(0.8), INTENSITY(0.56)]),
     ("05_landscape_evening", 1700000004, "landscape", "Abendlicht",
      CLEAN + [tm("TMmeanlog", 0.06, 0.55, 0.4, 0.4, 0.0), LOCAL(1.0, 0.4), LOCAL(1.0, 0.5, SHADOWS), TEMPERATURE(0.7), VIGNETTE(0.48, 0.1)]),
     ("06_architecture_clear", 1700000005, "architecture", "Klare Linien",
-     CLEAN + [tm("TMgradlum", 0.06, 0.6, 0.3, 0.25, 0.0), LOCAL(1.0, 0.5), SHARPEN(1.0)]),
+     CLEAN_UPPER + [tm("TMgradlum", 0.06, 0.6, 0.3, 0.25, 0.0), LOCAL(1.0, 0.5), SHARPEN(1.0)]),
     ("07_architecture_interior", 1700000006, "architecture", "Innenraum",
-     CLEAN + [tm("TMmeanlin", 0.06, 0.6, 0.7, 0.3, 0.0), LOCAL(1.0, 0.4), SHARPEN(0.5)]),
+     CLEAN_UPPER + [tm("TMmeanlin", 0.06, 0.6, 0.7, 0.3, 0.0), LOCAL(1.0, 0.4), SHARPEN(0.5)]),
     ("08_monochrome_classic", 1700000009, "monochrome", "Klassisch",
-     CLEAN + [tm("TMmeanlog", 0.12, 0.55, 0.3, 0.25, 0.0), LOCAL(1.0, 0.5), GREY]),
+     CLEAN_UPPER + [tm("TMmeanlog", 0.12, 0.55, 0.3, 0.25, 0.0), LOCAL(1.0, 0.5), GREY]),
     ("09_monochrome_sepia", 1700000011, "monochrome", "Sepia",
      CLEAN + [tm("TMmeanlog", 0.06, 0.5, 0.35, 0.3, 0.0), LOCAL(1.0, 0.45), LOCAL(1.0, 0.5, SHADOWS), ("Sepia", {})]),
     ("10_monochrome_dramatic", 1700000010, "monochrome", "Starker Kontrast",
@@ -145,7 +147,7 @@ PRESETS = [
     ("11_artistic_glow", 1700000013, "artistic", "Weicher Glanz",
      CLEAN + [tm("TMmeanlog", 0.15, 0.45, 0.35, 0.3, 0.0), ("ImageBloom", {0: 0.02, 1: 0.7, 2: 0.6})]),
     ("12_artistic_bleach", 1700000012, "artistic", "Ausgebleicht",
-     CLEAN + [tm("TMmeanlog", 0.12, 0.6, 0.3, 0.1, 0.0), LOCAL(0.3, 0.5), LOCAL(1.0, 0.5, SHADOWS),
+     CLEAN_UPPER + [tm("TMmeanlog", 0.12, 0.6, 0.3, 0.1, 0.0), LOCAL(0.3, 0.5), LOCAL(1.0, 0.5, SHADOWS),
               ("BleachBypass", {0: 0.4, 1: 0.7, 2: RISING})]),
     ("13_surreal_dramatic", 1700000008, "surreal", "Dramatisch",
      [DENOISE(0.55), SMOOTH(0.05, 0.3, UPPER), SMOOTH(0.05, 0.3, UPPER), tm("TMfattal", 0.1, 0.85, 0.5, 0.33, 0.0),
