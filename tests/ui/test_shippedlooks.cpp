@@ -456,6 +456,31 @@ std::pair<double, double> shadeTexture(const unsigned short* rgb, int width, int
     return {total / double(std::max(n, 1L)), 100.0 * double(n) / (double(width) * double(height))};
 }
 
+// The grain and the blotches of the ground in shade: the root mean square (levels) over the mask of two
+// band-passes of the luma, the fine one (the 3 x 3 means less the 7 x 7 means) that grains and cracks of
+// 1 to 3 pixels fill, the coarse one (the 9 x 9 means less the 17 x 17 means) that patches of about 10
+// pixels fill. Local contrast masked to the shadows can turn the rock into such patches, dark and light, as
+// if smeared with oil paint; the texture above counts them as texture.
+struct SGrain {
+    double fine, coarse;
+};
+
+SGrain grainOf(const unsigned short* rgb, int width, int height, const std::vector<char>& shade) {
+    const SummedArea area(lumaPlane(rgb, width, height), width, height);
+    double fine = 0, coarse = 0;
+    long n = 0;
+    for (int y = 16; y < height - 16; ++y)
+        for (int x = 16; x < width - 16; ++x)
+            if (shade[size_t(y) * size_t(width) + size_t(x)]) {
+                const double f = area.mean(x, y, 1) - area.mean(x, y, 3),
+                             c = area.mean(x, y, 4) - area.mean(x, y, 8);
+                fine += f * f;
+                coarse += c * c;
+                ++n;
+            }
+    return {std::sqrt(fine / double(std::max(n, 1L))), std::sqrt(coarse / double(std::max(n, 1L)))};
+}
+
 // The mean luma (levels) of the open sky, at least 40 pixels from the ground and 8 from the top.
 double skyMean(const unsigned short* rgb, int width, const std::vector<float>& distance) {
     double sum = 0;
@@ -480,11 +505,21 @@ void writePicture(const unsigned short* rgb, int width, int height, const QStrin
 }
 
 // A measure of the scenes along an edge that one look does not hold yet on one scene.
-enum class EMeasure { WorstStretch, Black, White, Shade, EdgeTexture };
+enum class EMeasure { WorstStretch, Black, White, Shade, Blotches, EdgeTexture };
 struct SNotYetHeld {
     std::string look;
     EMeasure measure;
 };
+
+// `notYet` and, NOT YET HELD, the looks that still smear a shaded wall into patches (see the shaded-wall test
+// below): their edge-preserving smoothing averages its whole window where the differences are as small as in
+// the shade; the other looks mask it to the tones above the middle.
+std::vector<SNotYetHeld> andSmearedShade(std::vector<SNotYetHeld> notYet) {
+    for (const char* look : {"pp_v0_05_landscape_evening", "pp_v0_09_monochrome_sepia",
+                             "pp_v0_10_monochrome_dramatic", "pp_v0_11_artistic_glow"})
+        notYet.push_back({look, EMeasure::Blotches});
+    return notYet;
+}
 
 class ShippedLooksTest : public DocumentTest {
   protected:
@@ -558,7 +593,8 @@ class ShippedLooksTest : public DocumentTest {
     /// written into the folder `name`, against the merged picture; see the tests below.
     void checkLooksAlongAnEdge(const testimg::RadianceMap& scene, const std::vector<int>& rockTop,
                                const QString& name, uint64_t seed, bool middleHoldsSky = true,
-                               bool keepsShadeAndOutline = false, const std::vector<SNotYetHeld>& notYet = {}) {
+                               bool keepsShadeAndOutline = false,
+                               const std::vector<SNotYetHeld>& notYet = {}) {
         COptions::getInstance()->previewMode = false; // the looks at the size they are saved at
         modelservices::SetPreviewMode(false);
         const int w = scene.width, h = scene.height;
@@ -590,10 +626,12 @@ class ShippedLooksTest : public DocumentTest {
         double shadeLuma = 0;
         for (size_t k = 0; k < shade.size(); ++k)
             shadeLuma += shade[k] ? luma(source.data() + 3 * k) : 0.0;
+        const SGrain mergedGrain = grainOf(source.data(), w, h, shade);
         std::printf("%-32s black %5.2f %%, white %5.2f %%, texture %5.2f, sky %5.1f, shade %.1f %% of the "
-                    "picture at %.1f, its texture %.2f\n",
+                    "picture at %.1f, its texture %.2f, grain %.2f, patches %.2f\n",
                     "merged bracket", merged.black, merged.white, texture, sky, shadeShare,
-                    shadeLuma / (0.01 * shadeShare * w * h), mergedShade);
+                    shadeLuma / (0.01 * shadeShare * w * h), mergedShade, mergedGrain.fine,
+                    mergedGrain.coarse);
         double firstShade = 0;
         eachLook(w, h, prefix, [&](HDRPresetGroupBox*, const QString& look, const unsigned short* result) {
             const std::string file = look.toStdString();
@@ -606,10 +644,16 @@ class ShippedLooksTest : public DocumentTest {
             const double shaded = shadeTexture(result, w, h, shade).first;
             if (firstShade == 0)
                 firstShade = shaded; // the first look, applied when a series opens
+            // the patches against the grain, each against the merged picture's: 1 where a look lifts both
+            // alike
+            const SGrain g = grainOf(result, w, h, shade);
+            const double blotches = (g.coarse / mergedGrain.coarse) / (g.fine / mergedGrain.fine);
             std::printf("%-32s band %.3f, worst stretch %.3f, rim %.3f, black %+6.2f %%, white %+6.2f %%, "
-                        "texture %.2f, sky %.2f, shade %.2f of the first look's\n",
+                        "texture %.2f, sky %.2f, shade %.2f of the first look's, blotches %.2f (grain %.2f, "
+                        "patches %.2f)\n",
                         qPrintable(look), b.mean, b.worst, r.mean, e.black - merged.black,
-                        e.white - merged.white, kept, darker, shaded / firstShade);
+                        e.white - merged.white, kept, darker, shaded / firstShade, blotches, g.fine,
+                        g.coarse);
             // a measure that a look does not hold yet on this scene (see the list in the test)
             const auto held = [&](EMeasure measure) {
                 return std::none_of(notYet.begin(), notYet.end(), [&](const SNotYetHeld& n) {
@@ -630,6 +674,9 @@ class ShippedLooksTest : public DocumentTest {
                 EXPECT_LE(r.mean, 1.03) << file;
                 if (held(EMeasure::Shade)) {
                     EXPECT_GE(shaded, 0.8 * firstShade) << file;
+                }
+                if (held(EMeasure::Blotches)) {
+                    EXPECT_LE(blotches, 2.0) << file;
                 }
             }
             if ((look == "pp_v0_10_monochrome_dramatic" || look == "pp_v0_13_surreal_dramatic" ||
@@ -965,20 +1012,27 @@ TEST_P(ShippedLooksTest, NoShippedLookGlowsAboveACliffOrCrushesBlowsOrSmearsIt) 
 // sky), and "Weicher Glanz" kept 0.29 to 0.33 of the first look's texture in the shade (now 0.99 to 1.05);
 // "Abendlicht" lit the sky beside the wall's flank with its vignette, its worst stretch 1.09 to 1.10 (now
 // 1.01).
+// Nor may a look turn the shade's grain into patches: its patches of about 10 pixels, against the merged
+// picture's, may grow at most twice as much as its grain of 1 to 3 pixels (the first look 1.3, "Weich" 1.7;
+// a wall smeared like oil paint 2.4 to 4.7). "Dramatisch" and "Kräftig" kept 0.45 and 0.82 of the merged
+// picture's texture along the distant hills (now 1.06 and 1.17) and, with every look but the first two,
+// smeared the shaded wall into patches, 3.1 and 3.2 times as strong as their grain against the merged
+// picture's on the cave, 2.0 and 2.7 under the warm sky (now 1.0 to 1.2); "Klar und frisch", "Detailreich",
+// "Klare Linien", "Innenraum", "Klassisch" and "Ausgebleicht" 2.4 to 3.6 (now 1.0 to 1.5).
 TEST_P(ShippedLooksTest, NoShippedLookErasesAShadedWallOrBlowsABrightSkyOverHills) {
     std::vector<int> rockTop;
     const testimg::RadianceMap scene = testimg::caveBayScene(960, 640, 41, &rockTop);
-    // NOT YET HELD on this scene, and to be mended: "Dramatisch" and "Kräftig" smooth the distant hills below
-    // the merged picture's texture (0.46 and 0.86 of it).
-    const std::vector<SNotYetHeld> notYet = {{"pp_v0_13_surreal_dramatic", EMeasure::EdgeTexture},
-                                             {"pp_v0_14_surreal_strong", EMeasure::EdgeTexture}};
-    checkLooksAlongAnEdge(scene, rockTop, "CAVE", 600, false, true, notYet);
+    // NOT YET HELD on this scene: "Abendlicht", "Sepia", "Starker Kontrast" and "Weicher Glanz" smear the
+    // shaded wall into patches (3.1 to 4.7 times as strong as its grain, see andSmearedShade).
+    checkLooksAlongAnEdge(scene, rockTop, "CAVE", 600, false, true, andSmearedShade({}));
 }
 
 TEST_P(ShippedLooksTest, NoShippedLookOutlinesARockLineOrCrushesItUnderAWarmSky) {
     std::vector<int> rockTop;
     const testimg::RadianceMap scene = testimg::warmRidgeScene(960, 640, 43, &rockTop);
-    checkLooksAlongAnEdge(scene, rockTop, "WARM", 700, true, true);
+    // NOT YET HELD on this scene: "Abendlicht", "Sepia", "Starker Kontrast" and "Weicher Glanz" smear the
+    // shaded rock into patches (2.7 to 3.6 times as strong as its grain).
+    checkLooksAlongAnEdge(scene, rockTop, "WARM", 700, true, true, andSmearedShade({}));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, ShippedLooksTest,

@@ -15,7 +15,12 @@ as tiles and mottle. The cleaning is "Entrauschen", followed in every look but t
 edge-preserving smoothing at a radius of 10 pixels. Where the middle exposure clips a bright sky, the merged
 sky is the darkest exposure's alone, with its blocks, and the two looks that lift it most, "Starker
 Kontrast" and "Dramatisch", run the smoothing twice at 12.5 pixels instead. Every pass of the smoothing also
-flattens the fine texture of leaves and rock into patches: no look runs more than these. The smoothing stays below a radius of 14 pixels: from there on it
+flattens the fine texture of leaves and rock into patches: no look runs more than these. In a shaded wall,
+whose differences are small, it averages nearly its whole window and leaves dark and light patches about ten
+pixels across that the local contrast after it draws out like oil paint: "Klar und frisch", "Detailreich",
+"Klare Linien", "Innenraum", "Klassisch", "Ausgebleicht", "Dramatisch" and "Kräftig" mask their smoothing
+to the tones above the middle and leave the shade and the distant hills to "Entrauschen", whose 3 x 3
+window keeps their grain. The smoothing stays below a radius of 14 pixels: from there on it
 samples every second pixel, keeps the columns of one parity apart and lets the looks draw fine stripes.
 
 The tone mappings keep their micro detail at zero and their macro detail low (at most 0.3, "Starker
@@ -57,11 +62,11 @@ a cave's shaded wall went black and a golden sky white. In the two colour looks 
 out towards black (and in "Kräftig" towards white), so that the wall keeps its cracks. That gamma and the
 steep contrast leave "Dramatisch" as bright as the merged picture, so it ends on a "Gradationskurve" that
 darkens the sky: a curve acts on every pixel alone and cannot light a halo the way a vignette or a local
-operator does. It leaves black where it is (its polynomial stays above 0 over the shadows), steepens the
-tones of a dark wood or rock a little so that their texture holds against the darker sky beside them,
-flattens the tones between ground and sky, and keeps its slope near 1 in the sky, so that the clouds keep
-what the look draws out of them; a sharpening masked to the darker tones then gives the rock back its
-grain. "Kräftig" ends on a curve that is straight up to the highlights and brings white down to 0.97, so
+operator does. It leaves black where it is and the shadows as they are, keeps a slope of at least 0.55
+between ground and sky, where distant hills lie (a curve that flattened those tones to a slope of 0.1 to
+0.25 erased the hills' texture), and of 0.8 to 1 in the sky, so that the clouds keep what the look draws
+out of them; a sharpening masked to the middle tones then gives the hills back their grain. "Kräftig" ends
+on a curve that is straight up to the highlights and brings white down to 0.97, so
 that a golden sky that its tone mapping and local contrast lift keeps its glow instead of blowing out.
 A second "Local Contrast" masked to the shadows gives "Weich", "Abendlicht", "Sepia", "Weicher Glanz" and
 "Ausgebleicht" the texture of a shaded wall (at least 0.8 of the first look's) without touching their skies.
@@ -91,11 +96,11 @@ KINDS = ["slider", "position", "line", "spline", "color", "combo", "geometry"]
 KIND_CODES = {"slider": 0, "position": 1, "spline": 2, "color": 3, "line": 4, "combo": 5, "geometry": 6}
 FLAT = [0, 1, 0.2, 1, 0.4, 1, 0.6, 1, 0.8, 1, 1, 1]
 # masking curves (luminance to weight) that leave the bright tones (a sky) alone: DARKER acts up to the
-# middle tones, SHADOWS only in the shadows, MIDDLE up to the middle tones and not from 0.6 on, where a
+# middle tones, SHADOWS only in the shadows, BELOW_SKY up to the middle tones and not from 0.6 on, where a
 # clipped sky lies; PAPER fades an effect out over the brightest tones, GLOW keeps it to the middle tones
 DARKER = [0, 1, 0.2, 1, 0.4, 1, 0.6, 0.3, 0.8, 0, 1, 0]
 SHADOWS = [0, 1, 0.2, 1, 0.3, 1, 0.45, 0.2, 0.6, 0, 1, 0]
-MIDDLE = [0, 1, 0.2, 1, 0.4, 1, 0.5, 0.6, 0.6, 0, 1, 0]
+BELOW_SKY = [0, 1, 0.2, 1, 0.4, 1, 0.5, 0.6, 0.6, 0, 1, 0]
 PAPER = [0, 1, 0.2, 1, 0.4, 1, 0.75, 1, 0.9, 0.5, 1, 0]
 GLOW = [0, 0, 0.2, 0.4, 0.4, 1, 0.6, 1, 0.8, 0.4, 1, 0]
 RISING = [0, 0.1, 0.2, 0.4, 0.4, 0.8, 0.6, 1, 0.8, 1, 1, 1]
@@ -106,7 +111,7 @@ def tm(kernel, radius, strength, light, macro, micro):
 
 
 DENOISE = lambda s: ("DeNoiseAverage", {0: s})
-SMOOTH = lambda r, s: ("ImageSmooth", {0: r, 1: s})
+SMOOTH = lambda r, s, mask=FLAT: ("ImageSmooth", {0: r, 1: s, 2: mask})
 SHARPEN = lambda s, mask=FLAT: ("Sharpen", {0: s, 1: mask})
 LOCAL = lambda r, s, mask=FLAT: ("LocalContrast", {0: r, 1: s, 2: mask})
 INTENSITY = lambda s: ("ColorIntensity", {0: s})
@@ -126,7 +131,12 @@ KNEE = [0, 0, 0.2, 0.8, 0.4, 1, 0.8, 1, 0.92, 0.4, 1, 0]
 # "Gradationskurve": six points (input, output) of a curve on the luminance, from (0, 0) to (1, ...)
 GRADATION = lambda *points: ("GradationLagrange", {0: [v for point in points for v in point]})
 
+# masking curves: UPPER (of the smoothing) acts on the tones above the middle and leaves a shaded wall and
+# distant hills their grain, MIDDLE (of a sharpening) acts on the middle tones alone
+UPPER = [0, 0, 0.3, 0, 0.45, 0, 0.58, 1, 0.8, 1, 1, 1]
+MIDDLE = [0, 0, 0.15, 0, 0.3, 1, 0.55, 1, 0.7, 0, 1, 0]
 CLEAN = [DENOISE(0.55), SMOOTH(0.04, 0.3)]
+CLEAN_UPPER = [DENOISE(0.55), SMOOTH(0.04, 0.3, UPPER)]
 CLEAN_TWICE = [SMOOTH(0.04, 0.3), SMOOTH(0.04, 0.3)]
 CLEAN_WIDER = [SMOOTH(0.05, 0.3), SMOOTH(0.05, 0.3)]
 
@@ -137,36 +147,37 @@ PRESETS = [
     ("02_natural_soft", 1700000001, "natural", "Weich",
      [DENOISE(0.3), tm("TMmeanlog", 0.2, 0.35, 0.4, 0.15, 0.0), LOCAL(1.0, 0.4, SHADOWS), DENOISE(0.3)]),
     ("03_natural_fresh", 1700000002, "natural", "Klar und frisch",
-     CLEAN + [tm("TMsigmoid", 0.12, 0.5, 0.3, 0.15, 0.0), LOCAL(0.3, 0.5), SHARPEN(0.6), INTENSITY(0.51)]),
+     CLEAN_UPPER + [tm("TMsigmoid", 0.12, 0.5, 0.3, 0.15, 0.0), LOCAL(0.3, 0.5), SHARPEN(0.6), INTENSITY(0.51)]),
     ("04_landscape_detail", 1700000003, "landscape", "Detailreich",
-     CLEAN + [tm("TMfattal", 0.06, 0.65, 0.3, 0.3, 0.0), LOCAL(1.0, 0.45), SHARPEN(0.8), INTENSITY(0.56)]),
+     CLEAN_UPPER + [tm("TMfattal", 0.06, 0.65, 0.3, 0.3, 0.0), LOCAL(1.0, 0.45), SHARPEN(0.8), INTENSITY(0.56)]),
     ("05_landscape_evening", 1700000004, "landscape", "Abendlicht",
      CLEAN + [tm("TMmeanlog", 0.06, 0.55, 0.4, 0.4, 0.0), LOCAL(1.0, 0.4), LOCAL(1.0, 0.5, SHADOWS), TEMPERATURE(0.7),
               GRADATION((0, 0), (0.2, 0.19), (0.4, 0.37), (0.6, 0.55), (0.8, 0.72), (1, 0.87))]),
     ("06_architecture_clear", 1700000005, "architecture", "Klare Linien",
-     CLEAN + [tm("TMgradlum", 0.06, 0.6, 0.3, 0.25, 0.0), LOCAL(1.0, 0.5), SHARPEN(1.0)]),
+     CLEAN_UPPER + [tm("TMgradlum", 0.06, 0.6, 0.3, 0.25, 0.0), LOCAL(1.0, 0.5), SHARPEN(1.0)]),
     ("07_architecture_interior", 1700000006, "architecture", "Innenraum",
-     CLEAN + [tm("TMmeanlin", 0.06, 0.6, 0.7, 0.3, 0.0), LOCAL(1.0, 0.4), SHARPEN(0.5)]),
+     CLEAN_UPPER + [tm("TMmeanlin", 0.06, 0.6, 0.7, 0.3, 0.0), LOCAL(1.0, 0.4), SHARPEN(0.5)]),
     ("08_monochrome_classic", 1700000009, "monochrome", "Klassisch",
-     CLEAN + [tm("TMmeanlog", 0.12, 0.55, 0.3, 0.25, 0.0), LOCAL(1.0, 0.5), GREY]),
+     CLEAN_UPPER + [tm("TMmeanlog", 0.12, 0.55, 0.3, 0.25, 0.0), LOCAL(1.0, 0.5), GREY]),
     ("09_monochrome_sepia", 1700000011, "monochrome", "Sepia",
      CLEAN + [tm("TMmeanlog", 0.06, 0.5, 0.35, 0.3, 0.0), LOCAL(1.0, 0.45), LOCAL(1.0, 0.5, SHADOWS), ("Sepia", {0: PAPER})]),
     ("10_monochrome_dramatic", 1700000010, "monochrome", "Starker Kontrast",
-     CLEAN_WIDER + [tm("TMfattal", 0.08, 0.8, 0.25, 0.25, 0.0), LOCAL(1.0, 0.7), LOCAL(1.0, 0.7, MIDDLE), GREY,
+     CLEAN_WIDER + [tm("TMfattal", 0.08, 0.8, 0.25, 0.25, 0.0), LOCAL(1.0, 0.7), LOCAL(1.0, 0.7, BELOW_SKY), GREY,
                     BASIC(0.5, 0.7, 0.5, KNEE)]),
     ("11_artistic_glow", 1700000013, "artistic", "Weicher Glanz",
      CLEAN + [tm("TMmeanlog", 0.15, 0.45, 0.35, 0.3, 0.0), LOCAL(1.0, 0.9, SHADOWS),
               ("ImageBloom", {0: 0.02, 1: 0.7, 2: 0.6, 3: GLOW})]),
     ("12_artistic_bleach", 1700000012, "artistic", "Ausgebleicht",
-     CLEAN + [tm("TMmeanlog", 0.12, 0.6, 0.3, 0.1, 0.0), LOCAL(0.3, 0.5), LOCAL(1.0, 0.5, SHADOWS),
+     CLEAN_UPPER + [tm("TMmeanlog", 0.12, 0.6, 0.3, 0.1, 0.0), LOCAL(0.3, 0.5), LOCAL(1.0, 0.5, SHADOWS),
               ("BleachBypass", {0: 0.4, 1: 0.7, 2: RISING})]),
     ("13_surreal_dramatic", 1700000008, "surreal", "Dramatisch",
-     CLEAN_WIDER + [tm("TMfattal", 0.1, 0.85, 0.5, 0.33, 0.0), LOCAL(1.0, 0.7), SHARPEN(1.0),
-                    BASIC(0.47, 0.7, 0.6, TOE), GRADATION((0, 0), (0.15, 0.16), (0.4, 0.46), (0.6, 0.51), (0.85, 0.74), (1, 0.84)), SHARPEN(1.0, DARKER)]),
+     [DENOISE(0.55), SMOOTH(0.05, 0.3, UPPER), SMOOTH(0.05, 0.3, UPPER), tm("TMfattal", 0.1, 0.85, 0.5, 0.33, 0.0),
+      LOCAL(1.0, 0.7), SHARPEN(1.0), BASIC(0.47, 0.7, 0.6, TOE),
+      GRADATION((0, 0), (0.15, 0.15), (0.4, 0.37), (0.6, 0.49), (0.8, 0.69), (1, 0.86)), SHARPEN(1.0, MIDDLE)]),
     ("14_surreal_strong", 1700000007, "surreal", "Kräftig",
-     CLEAN + [tm("TMlummeangrad", 0.08, 0.55, 0.4, 0.2, 0.0), LOCAL(1.0, 0.6), SHARPEN(0.6), INTENSITY(0.54),
-              BASIC(0.48, 0.72, 0.63, SHOULDER),
-              GRADATION((0, 0), (0.2, 0.2), (0.4, 0.4), (0.6, 0.6), (0.8, 0.79), (1, 0.97))]),
+     [DENOISE(0.55), SMOOTH(0.04, 0.3, UPPER), tm("TMlummeangrad", 0.08, 0.55, 0.4, 0.2, 0.0), LOCAL(1.0, 0.6),
+      SHARPEN(0.6), INTENSITY(0.54), BASIC(0.48, 0.72, 0.63, SHOULDER),
+      GRADATION((0, 0), (0.2, 0.2), (0.4, 0.4), (0.6, 0.6), (0.8, 0.79), (1, 0.97))]),
 ]
 
 
