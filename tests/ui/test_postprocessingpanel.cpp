@@ -333,27 +333,28 @@ TEST_P(PostProcessingPanelTest, ChosenPresetFillsTheStackAndEachCheckBoxRecalcul
     HDRPostProcessingDockWidget* p = panel();
     _QListWidget* stack = p->StackList();
     EXPECT_EQ(p->CurrentPostProcessing(), preset);
-    ASSERT_EQ(stack->count(), 7);
+    ASSERT_EQ(stack->count(), 8);
     EXPECT_EQ(
         texts(stack),
-        QStringList({ppText("kantenerhaltende Weichzeichnung"), ppText("kantenerhaltende Weichzeichnung"),
+        QStringList({ppText("Entrauschen"), ppText("kantenerhaltende Weichzeichnung"),
+                     ppText("kantenerhaltende Weichzeichnung"),
                      ppText("Tonemapping Fattal"), ppText("Local Contrast"), ppText("Local Contrast"),
                      ppText("Graustufenumwandlung"), ppText("Helligkeit Kontrast Gamma")}));
-    EXPECT_EQ(p->ChoosenFilterGroupBox()->title(), panelText("gewählte Filter") + " (7/7)");
+    EXPECT_EQ(p->ChoosenFilterGroupBox()->title(), panelText("gewählte Filter") + " (8/8)");
     EXPECT_TRUE(p->windowTitle().contains(preset->GetDisplayName()));
     EXPECT_TRUE(p->PageStack()->isVisible());
     screenshot("stack");
 
     QSignalSpy requests(p, &HDRPostProcessingDockWidget::updateCurrentPostProcessing);
     const QImage before = shown();
-    clickCheckBox(stack, 5); // the grey-scale conversion off: colour comes back
+    clickCheckBox(stack, 6); // the grey-scale conversion off: colour comes back
     EXPECT_EQ(requests.count(), 1);
-    EXPECT_FALSE(preset->m_Operators[5].bActive);
-    EXPECT_EQ(p->ChoosenFilterGroupBox()->title(), panelText("gewählte Filter") + " (6/7)");
+    EXPECT_FALSE(preset->m_Operators[6].bActive);
+    EXPECT_EQ(p->ChoosenFilterGroupBox()->title(), panelText("gewählte Filter") + " (7/8)");
     EXPECT_NE(shown(), before) << "the result follows the check box";
-    clickCheckBox(stack, 5);
+    clickCheckBox(stack, 6);
     EXPECT_EQ(requests.count(), 2);
-    EXPECT_TRUE(preset->m_Operators[5].bActive);
+    EXPECT_TRUE(preset->m_Operators[6].bActive);
     EXPECT_EQ(shown(), before);
     // a row's text changing is no toggle
     stack->item(0)->setText("x");
@@ -375,15 +376,15 @@ TEST_P(PostProcessingPanelTest, StackCommandsSwitchRowsAndTellTheWindowAsTheirTa
         int requests;
     };
     const SCase cases[] = {
-        {A::ALL_DEACTIVATE, -1, true, {false, false, false, false, false, false, false}, 1},
-        {A::ACTIVATE, 1, true, {false, true, false, false, false, false, false}, 1},
-        {A::ALL_TOGGLE, 2, true, {true, true, true, false, false, false, false}, 1},
-        {A::ALL_SINGLE, 3, true, {false, false, false, true, false, false, false}, 1},
-        {A::DEACTIVATE, 3, true, {false, false, false, false, false, false, false}, 1},
-        {A::ALL_ACTIVATE, -1, true, {true, true, true, true, true, true, true}, 1},
-        {A::ALL_ACTIVATE, -1, true, {true, true, true, true, true, true, true}, 1}, // nothing to change: still one request
-        {A::COPY, 1, false, {true, true, true, true, true, true, true}, 0},
-        {A::REMOVE, 1, false, {true, true, true, true, true, true, true}, 0},
+        {A::ALL_DEACTIVATE, -1, true, {false, false, false, false, false, false, false, false}, 1},
+        {A::ACTIVATE, 1, true, {false, true, false, false, false, false, false, false}, 1},
+        {A::ALL_TOGGLE, 2, true, {true, true, true, false, false, false, false, false}, 1},
+        {A::ALL_SINGLE, 3, true, {false, false, false, true, false, false, false, false}, 1},
+        {A::DEACTIVATE, 3, true, {false, false, false, false, false, false, false, false}, 1},
+        {A::ALL_ACTIVATE, -1, true, {true, true, true, true, true, true, true, true}, 1},
+        {A::ALL_ACTIVATE, -1, true, {true, true, true, true, true, true, true, true}, 1}, // nothing to change: still one request
+        {A::COPY, 1, false, {true, true, true, true, true, true, true, true}, 0},
+        {A::REMOVE, 1, false, {true, true, true, true, true, true, true, true}, 0},
     };
     for (const SCase& c : cases) {
         if (c.row >= 0)
@@ -395,13 +396,13 @@ TEST_P(PostProcessingPanelTest, StackCommandsSwitchRowsAndTellTheWindowAsTheirTa
         for (int r = 0; r < c.checks.size(); ++r)
             EXPECT_EQ(preset->m_Operators[r].bActive, c.checks[r]) << c.action << " row " << r;
     }
-    EXPECT_EQ(stack->count(), 7) << "copy and remove are not commands of this panel";
+    EXPECT_EQ(stack->count(), 8) << "copy and remove are not commands of this panel";
     // a double click on a row or a catalogue item changes nothing either
     QTest::mouseDClick(stack->viewport(), Qt::LeftButton, Qt::NoModifier, stack->visualItemRect(stack->item(0)).center());
-    EXPECT_EQ(stack->count(), 7);
+    EXPECT_EQ(stack->count(), 8);
 
     // reset: the row's values back to the page's defaults; only a checked row recalculates
-    const int fattal = 2; // the tone mapping's row; its page is the catalogue's first
+    const int fattal = 3; // the tone mapping's row; its page is the catalogue's first
     stack->setCurrentRow(fattal);
     HDRSlider* intensity = p->ParameterSet(0).sliders[1];
     uitest::userSets(intensity, 0.2f);
@@ -427,12 +428,12 @@ TEST_P(PostProcessingPanelTest, StackCommandsSwitchRowsAndTellTheWindowAsTheirTa
     EXPECT_EQ(order.count(), 1);
     EXPECT_EQ(preset->m_Operators[0].kernel, moved);
     EXPECT_EQ(QVector<quint32>(_QListWidget::OldIndexList.begin(), _QListWidget::OldIndexList.end()),
-              QVector<quint32>({3, 0, 1, 2, 4, 5, 6}));
+              QVector<quint32>({3, 0, 1, 2, 4, 5, 6, 7}));
 
     // removing all asks first: "Nein" keeps everything, "Ja" empties stack and preset
     requests.clear();
     stack->Action(A::REMOVE_ALL)->trigger();
-    EXPECT_EQ(stack->count(), 7);
+    EXPECT_EQ(stack->count(), 8);
     EXPECT_EQ(requests.count(), 0);
     HDRMessageBox::SetDecisionHook([](HDRMessageBox* box) { return box->YesButton(); });
     stack->Action(A::REMOVE_ALL)->trigger();
@@ -558,9 +559,9 @@ TEST_P(PostProcessingPanelTest, ProjectWithAnEditedStackOpensToTheSameStackAndRe
     CPostProcessing* preset = choosePreset("pp_v0_10_monochrome_dramatic.ini");
     ASSERT_TRUE(preset);
     HDRPostProcessingDockWidget* p = panel();
-    p->StackList()->setCurrentRow(3); // the local contrast
-    uitest::userSets(p->ParameterSet(p->FindOperatorListItemIdxByRow(3)).sliders[1], 0.9f);
-    clickCheckBox(p->StackList(), 6); // the brightness and contrast off
+    p->StackList()->setCurrentRow(4); // the local contrast
+    uitest::userSets(p->ParameterSet(p->FindOperatorListItemIdxByRow(4)).sliders[1], 0.9f);
+    clickCheckBox(p->StackList(), 7); // the brightness and contrast off
     const QVector<SOperator> edited = preset->m_Operators;
     const QImage result = shown();
     HDRFileDialog::SetHook(&choose);
@@ -583,7 +584,7 @@ TEST_P(PostProcessingPanelTest, ProjectWithAnEditedStackOpensToTheSameStackAndRe
             EXPECT_NEAR(reopened->m_Operators[r].parameters[k].pfValues[0], edited[r].parameters[k].pfValues[0], 1e-3)
                 << r << " " << k;
     }
-    EXPECT_EQ(checks(), QVector<bool>({true, true, true, true, true, true, false}));
+    EXPECT_EQ(checks(), QVector<bool>({true, true, true, true, true, true, true, false}));
     if (GetParam() == lumivo::BuildForm::Vantrel) {
         EXPECT_EQ(shown(), result);
     } else {
@@ -593,7 +594,7 @@ TEST_P(PostProcessingPanelTest, ProjectWithAnEditedStackOpensToTheSameStackAndRe
         m_pWindow->newProject();
         m_pWindow->openProject(project);
         ASSERT_EQ(p->CurrentPostProcessing()->m_Operators.size(), edited.size());
-        EXPECT_FALSE(p->CurrentPostProcessing()->m_Operators[6].bActive);
+        EXPECT_FALSE(p->CurrentPostProcessing()->m_Operators[7].bActive);
         EXPECT_EQ(shown(), first);
     }
     screenshot("reopened");

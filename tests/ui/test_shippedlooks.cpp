@@ -504,23 +504,6 @@ void writePicture(const unsigned short* rgb, int width, int height, const QStrin
     EXPECT_TRUE(image.save(path)) << path.toStdString();
 }
 
-// A measure of the scenes along an edge that one look does not hold yet on one scene.
-enum class EMeasure { WorstStretch, Black, White, Shade, Blotches, EdgeTexture };
-struct SNotYetHeld {
-    std::string look;
-    EMeasure measure;
-};
-
-// `notYet` and, NOT YET HELD, the looks that still smear a shaded wall into patches (see the shaded-wall test
-// below): their edge-preserving smoothing averages its whole window where the differences are as small as in
-// the shade; the other looks mask it to the tones above the middle.
-std::vector<SNotYetHeld> andSmearedShade(std::vector<SNotYetHeld> notYet) {
-    for (const char* look : {"pp_v0_05_landscape_evening", "pp_v0_09_monochrome_sepia",
-                             "pp_v0_10_monochrome_dramatic", "pp_v0_11_artistic_glow"})
-        notYet.push_back({look, EMeasure::Blotches});
-    return notYet;
-}
-
 class ShippedLooksTest : public DocumentTest {
   protected:
     void TearDown() override {
@@ -593,8 +576,7 @@ class ShippedLooksTest : public DocumentTest {
     /// written into the folder `name`, against the merged picture; see the tests below.
     void checkLooksAlongAnEdge(const testimg::RadianceMap& scene, const std::vector<int>& rockTop,
                                const QString& name, uint64_t seed, bool middleHoldsSky = true,
-                               bool keepsShadeAndOutline = false,
-                               const std::vector<SNotYetHeld>& notYet = {}) {
+                               bool keepsShadeAndOutline = false) {
         COptions::getInstance()->previewMode = false; // the looks at the size they are saved at
         modelservices::SetPreviewMode(false);
         const int w = scene.width, h = scene.height;
@@ -654,34 +636,17 @@ class ShippedLooksTest : public DocumentTest {
                         qPrintable(look), b.mean, b.worst, r.mean, e.black - merged.black,
                         e.white - merged.white, kept, darker, shaded / firstShade, blotches, g.fine,
                         g.coarse);
-            // a measure that a look does not hold yet on this scene (see the list in the test)
-            const auto held = [&](EMeasure measure) {
-                return std::none_of(notYet.begin(), notYet.end(), [&](const SNotYetHeld& n) {
-                    return file == n.look && measure == n.measure;
-                });
-            };
             EXPECT_LE(b.mean, 1.05) << file;
-            if (held(EMeasure::WorstStretch)) {
-                EXPECT_LE(b.worst, 1.08) << file;
-            }
-            if (held(EMeasure::Black)) {
-                EXPECT_LE(e.black - merged.black, 2.0) << file;
-            }
-            if (held(EMeasure::White)) {
-                EXPECT_LE(e.white - merged.white, 2.0) << file;
-            }
+            EXPECT_LE(b.worst, 1.08) << file;
+            EXPECT_LE(e.black - merged.black, 2.0) << file;
+            EXPECT_LE(e.white - merged.white, 2.0) << file;
             if (keepsShadeAndOutline) {
                 EXPECT_LE(r.mean, 1.03) << file;
-                if (held(EMeasure::Shade)) {
-                    EXPECT_GE(shaded, 0.8 * firstShade) << file;
-                }
-                if (held(EMeasure::Blotches)) {
-                    EXPECT_LE(blotches, 2.0) << file;
-                }
+                EXPECT_GE(shaded, 0.8 * firstShade) << file;
+                EXPECT_LE(blotches, 2.0) << file;
             }
-            if ((look == "pp_v0_10_monochrome_dramatic" || look == "pp_v0_13_surreal_dramatic" ||
-                 look == "pp_v0_14_surreal_strong") &&
-                held(EMeasure::EdgeTexture)) {
+            if (look == "pp_v0_10_monochrome_dramatic" || look == "pp_v0_13_surreal_dramatic" ||
+                look == "pp_v0_14_surreal_strong") {
                 EXPECT_GE(kept, 1.0) << file;
             }
             if (look == "pp_v0_13_surreal_dramatic") {
@@ -1018,21 +983,18 @@ TEST_P(ShippedLooksTest, NoShippedLookGlowsAboveACliffOrCrushesBlowsOrSmearsIt) 
 // picture's texture along the distant hills (now 1.06 and 1.17) and, with every look but the first two,
 // smeared the shaded wall into patches, 3.1 and 3.2 times as strong as their grain against the merged
 // picture's on the cave, 2.0 and 2.7 under the warm sky (now 1.0 to 1.2); "Klar und frisch", "Detailreich",
-// "Klare Linien", "Innenraum", "Klassisch" and "Ausgebleicht" 2.4 to 3.6 (now 1.0 to 1.5).
+// "Klare Linien", "Innenraum", "Klassisch" and "Ausgebleicht" 2.4 to 3.6 (now 1.0 to 1.5), and "Abendlicht",
+// "Sepia", "Starker Kontrast" and "Weicher Glanz" 2.7 to 4.7 (now 1.3 to 1.5).
 TEST_P(ShippedLooksTest, NoShippedLookErasesAShadedWallOrBlowsABrightSkyOverHills) {
     std::vector<int> rockTop;
     const testimg::RadianceMap scene = testimg::caveBayScene(960, 640, 41, &rockTop);
-    // NOT YET HELD on this scene: "Abendlicht", "Sepia", "Starker Kontrast" and "Weicher Glanz" smear the
-    // shaded wall into patches (3.1 to 4.7 times as strong as its grain, see andSmearedShade).
-    checkLooksAlongAnEdge(scene, rockTop, "CAVE", 600, false, true, andSmearedShade({}));
+    checkLooksAlongAnEdge(scene, rockTop, "CAVE", 600, false, true);
 }
 
 TEST_P(ShippedLooksTest, NoShippedLookOutlinesARockLineOrCrushesItUnderAWarmSky) {
     std::vector<int> rockTop;
     const testimg::RadianceMap scene = testimg::warmRidgeScene(960, 640, 43, &rockTop);
-    // NOT YET HELD on this scene: "Abendlicht", "Sepia", "Starker Kontrast" and "Weicher Glanz" smear the
-    // shaded rock into patches (2.7 to 3.6 times as strong as its grain).
-    checkLooksAlongAnEdge(scene, rockTop, "WARM", 700, true, true, andSmearedShade({}));
+    checkLooksAlongAnEdge(scene, rockTop, "WARM", 700, true, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, ShippedLooksTest,

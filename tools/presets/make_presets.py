@@ -17,10 +17,10 @@ sky is the darkest exposure's alone, with its blocks, and the two looks that lif
 Kontrast" and "Dramatisch", run the smoothing twice at 12.5 pixels instead. Every pass of the smoothing also
 flattens the fine texture of leaves and rock into patches: no look runs more than these. In a shaded wall,
 whose differences are small, it averages nearly its whole window and leaves dark and light patches about ten
-pixels across that the local contrast after it draws out like oil paint: "Klar und frisch", "Detailreich",
-"Klare Linien", "Innenraum", "Klassisch", "Ausgebleicht", "Dramatisch" and "Kräftig" mask their smoothing
-to the tones above the middle and leave the shade and the distant hills to "Entrauschen", whose 3 x 3
-window keeps their grain. The smoothing stays below a radius of 14 pixels: from there on it
+pixels across that the local contrast after it draws out like oil paint: every look that smooths masks its
+smoothing to the tones above the middle (UPPER) and leaves the shade and the distant hills to
+"Entrauschen", whose 3 x 3 window keeps their grain; "Starker Kontrast" and "Dramatisch" run "Entrauschen"
+before their two passes as well. The smoothing stays below a radius of 14 pixels: from there on it
 samples every second pixel, keeps the columns of one parity apart and lets the looks draw fine stripes.
 
 The tone mappings keep their micro detail at zero and their macro detail low (at most 0.3, "Starker
@@ -68,8 +68,10 @@ between ground and sky, where distant hills lie (a curve that flattened those to
 out of them; a sharpening masked to the middle tones then gives the hills back their grain. "Kräftig" ends
 on a curve that is straight up to the highlights and brings white down to 0.97, so
 that a golden sky that its tone mapping and local contrast lift keeps its glow instead of blowing out.
-A second "Local Contrast" masked to the shadows gives "Weich", "Abendlicht", "Sepia", "Weicher Glanz" and
-"Ausgebleicht" the texture of a shaded wall (at least 0.8 of the first look's) without touching their skies.
+A second "Local Contrast" masked to the shadows gives "Weich", "Weicher Glanz" and "Ausgebleicht" the
+texture of a shaded wall (at least 0.8 of the first look's) without touching their skies; "Abendlicht" and
+"Sepia", whose smoothing leaves the shade alone, keep the wall's grain without it (with it, 2.5 times the
+first look's: grit, not rock).
 "Abendlicht" carries no vignette: even a faint one lit the sky beside a wall's flank (9 to 10 % above the
 merged picture); it ends on a "Gradationskurve" that lowers every tone a little and white to 0.87, which
 keeps its evening sky as dark as the vignette did and lights no halo. "Sepia" tones by the luminance times
@@ -95,10 +97,9 @@ TYPES = ["tonemapping", "enhance", "geometry", "exposure", "color", "smooth", "a
 KINDS = ["slider", "position", "line", "spline", "color", "combo", "geometry"]
 KIND_CODES = {"slider": 0, "position": 1, "spline": 2, "color": 3, "line": 4, "combo": 5, "geometry": 6}
 FLAT = [0, 1, 0.2, 1, 0.4, 1, 0.6, 1, 0.8, 1, 1, 1]
-# masking curves (luminance to weight) that leave the bright tones (a sky) alone: DARKER acts up to the
-# middle tones, SHADOWS only in the shadows, BELOW_SKY up to the middle tones and not from 0.6 on, where a
+# masking curves (luminance to weight) that leave the bright tones (a sky) alone: SHADOWS acts only in the
+# shadows, BELOW_SKY up to the middle tones and not from 0.6 on, where a
 # clipped sky lies; PAPER fades an effect out over the brightest tones, GLOW keeps it to the middle tones
-DARKER = [0, 1, 0.2, 1, 0.4, 1, 0.6, 0.3, 0.8, 0, 1, 0]
 SHADOWS = [0, 1, 0.2, 1, 0.3, 1, 0.45, 0.2, 0.6, 0, 1, 0]
 BELOW_SKY = [0, 1, 0.2, 1, 0.4, 1, 0.5, 0.6, 0.6, 0, 1, 0]
 PAPER = [0, 1, 0.2, 1, 0.4, 1, 0.75, 1, 0.9, 0.5, 1, 0]
@@ -116,8 +117,6 @@ SHARPEN = lambda s, mask=FLAT: ("Sharpen", {0: s, 1: mask})
 LOCAL = lambda r, s, mask=FLAT: ("LocalContrast", {0: r, 1: s, 2: mask})
 INTENSITY = lambda s: ("ColorIntensity", {0: s})
 TEMPERATURE = lambda t: ("ColorTemperature", {0: t})
-# Below 0.5 the first slider darkens the edges; the colour row (1, 1, 1) keeps them free of a tint.
-VIGNETTE = lambda amount, falloff: ("Vignette", {0: amount, 1: falloff, 2: 0.7, 3: [0.5, 0.5], 4: [0, 0, 1, 1, 1]})
 GREY = ("Greyscale", {0: 0.3, 1: 0.59, 2: 0.11, 3: 0.5, 4: 0.5, 5: 0.5})
 # brightness, contrast (above 0.5 steeper, which also lifts the colours in proportion) and gamma (above 0.5
 # lighter: it lifts the shadows and flattens the highlights)
@@ -135,10 +134,8 @@ GRADATION = lambda *points: ("GradationLagrange", {0: [v for point in points for
 # distant hills their grain, MIDDLE (of a sharpening) acts on the middle tones alone
 UPPER = [0, 0, 0.3, 0, 0.45, 0, 0.58, 1, 0.8, 1, 1, 1]
 MIDDLE = [0, 0, 0.15, 0, 0.3, 1, 0.55, 1, 0.7, 0, 1, 0]
-CLEAN = [DENOISE(0.55), SMOOTH(0.04, 0.3)]
 CLEAN_UPPER = [DENOISE(0.55), SMOOTH(0.04, 0.3, UPPER)]
-CLEAN_TWICE = [SMOOTH(0.04, 0.3), SMOOTH(0.04, 0.3)]
-CLEAN_WIDER = [SMOOTH(0.05, 0.3), SMOOTH(0.05, 0.3)]
+CLEAN_WIDER_UPPER = [DENOISE(0.55), SMOOTH(0.05, 0.3, UPPER), SMOOTH(0.05, 0.3, UPPER)]
 
 # file name, time stamp, category, display name, operator stack; in the order of the tiles
 PRESETS = [
@@ -151,7 +148,7 @@ PRESETS = [
     ("04_landscape_detail", 1700000003, "landscape", "Detailreich",
      CLEAN_UPPER + [tm("TMfattal", 0.06, 0.65, 0.3, 0.3, 0.0), LOCAL(1.0, 0.45), SHARPEN(0.8), INTENSITY(0.56)]),
     ("05_landscape_evening", 1700000004, "landscape", "Abendlicht",
-     CLEAN + [tm("TMmeanlog", 0.06, 0.55, 0.4, 0.4, 0.0), LOCAL(1.0, 0.4), LOCAL(1.0, 0.5, SHADOWS), TEMPERATURE(0.7),
+     CLEAN_UPPER + [tm("TMmeanlog", 0.06, 0.55, 0.4, 0.4, 0.0), LOCAL(1.0, 0.4), TEMPERATURE(0.7),
               GRADATION((0, 0), (0.2, 0.19), (0.4, 0.37), (0.6, 0.55), (0.8, 0.72), (1, 0.87))]),
     ("06_architecture_clear", 1700000005, "architecture", "Klare Linien",
      CLEAN_UPPER + [tm("TMgradlum", 0.06, 0.6, 0.3, 0.25, 0.0), LOCAL(1.0, 0.5), SHARPEN(1.0)]),
@@ -160,18 +157,18 @@ PRESETS = [
     ("08_monochrome_classic", 1700000009, "monochrome", "Klassisch",
      CLEAN_UPPER + [tm("TMmeanlog", 0.12, 0.55, 0.3, 0.25, 0.0), LOCAL(1.0, 0.5), GREY]),
     ("09_monochrome_sepia", 1700000011, "monochrome", "Sepia",
-     CLEAN + [tm("TMmeanlog", 0.06, 0.5, 0.35, 0.3, 0.0), LOCAL(1.0, 0.45), LOCAL(1.0, 0.5, SHADOWS), ("Sepia", {0: PAPER})]),
+     CLEAN_UPPER + [tm("TMmeanlog", 0.06, 0.5, 0.35, 0.3, 0.0), LOCAL(1.0, 0.45), ("Sepia", {0: PAPER})]),
     ("10_monochrome_dramatic", 1700000010, "monochrome", "Starker Kontrast",
-     CLEAN_WIDER + [tm("TMfattal", 0.08, 0.8, 0.25, 0.25, 0.0), LOCAL(1.0, 0.7), LOCAL(1.0, 0.7, BELOW_SKY), GREY,
+     CLEAN_WIDER_UPPER + [tm("TMfattal", 0.08, 0.8, 0.25, 0.25, 0.0), LOCAL(1.0, 0.7), LOCAL(1.0, 0.7, BELOW_SKY), GREY,
                     BASIC(0.5, 0.7, 0.5, KNEE)]),
     ("11_artistic_glow", 1700000013, "artistic", "Weicher Glanz",
-     CLEAN + [tm("TMmeanlog", 0.15, 0.45, 0.35, 0.3, 0.0), LOCAL(1.0, 0.9, SHADOWS),
+     CLEAN_UPPER + [tm("TMmeanlog", 0.15, 0.45, 0.35, 0.3, 0.0), LOCAL(1.0, 0.55, SHADOWS),
               ("ImageBloom", {0: 0.02, 1: 0.7, 2: 0.6, 3: GLOW})]),
     ("12_artistic_bleach", 1700000012, "artistic", "Ausgebleicht",
      CLEAN_UPPER + [tm("TMmeanlog", 0.12, 0.6, 0.3, 0.1, 0.0), LOCAL(0.3, 0.5), LOCAL(1.0, 0.5, SHADOWS),
               ("BleachBypass", {0: 0.4, 1: 0.7, 2: RISING})]),
     ("13_surreal_dramatic", 1700000008, "surreal", "Dramatisch",
-     [DENOISE(0.55), SMOOTH(0.05, 0.3, UPPER), SMOOTH(0.05, 0.3, UPPER), tm("TMfattal", 0.1, 0.85, 0.5, 0.33, 0.0),
+     CLEAN_WIDER_UPPER + [tm("TMfattal", 0.1, 0.85, 0.5, 0.33, 0.0),
       LOCAL(1.0, 0.7), SHARPEN(1.0), BASIC(0.47, 0.7, 0.6, TOE),
       GRADATION((0, 0), (0.15, 0.15), (0.4, 0.37), (0.6, 0.49), (0.8, 0.69), (1, 0.86)), SHARPEN(1.0, MIDDLE)]),
     ("14_surreal_strong", 1700000007, "surreal", "Kräftig",
