@@ -57,6 +57,7 @@ TEST_P(InfoWindowsTest, StatisticsPageShowsTheCounters) {
     const bool later = GetParam() == lumivo::BuildForm::Later;
     seed({{"m_iExposureSeriesImagesLoaded", 7},
           {"m_iExposureSeriesLoaded", 2},
+          {"m_iSeriesHighestImageAmount", 4},
           {"m_iLargestImageLoaded", 24000000},
           {"m_iHighestPPCalcTime", 999},
           {"m_iUndoSaved", 3},
@@ -77,6 +78,9 @@ TEST_P(InfoWindowsTest, StatisticsPageShowsTheCounters) {
     EXPECT_TRUE(
         html.contains(QCoreApplication::translate("Statistic", "Größte geladene Bilddatei (in Megapixel)") +
                       ":  24.00<br/>"));
+    EXPECT_TRUE(html.contains(
+        QCoreApplication::translate("Statistic", "Höchste Anzahl von Bilddateien in einer Belichtungsreihe") +
+        ": 4<br/>"));
     EXPECT_TRUE(html.contains(
         QCoreApplication::translate("Statistic", "Aufwendigste Berechnung (in Sekunden)") + ": 1.00<br/>"));
     EXPECT_TRUE(html.contains(

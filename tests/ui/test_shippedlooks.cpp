@@ -425,8 +425,8 @@ double edgeTexture(const unsigned short* rgb, int width, int height, const std::
 
 // The ground in shade, as a mask: the pixels at least 12 from the sky (and 16 from the picture's sides)
 // whose 25 x 25 surroundings the merged picture shows below 15 % luma.
-std::vector<char> shadeOf(const unsigned short* merged, int width, int height,
-                          const std::vector<int>& rockTop) {
+std::vector<char> shadeMask(const unsigned short* merged, int width, int height,
+                            const std::vector<int>& rockTop) {
     const SummedArea area(lumaPlane(merged, width, height), width, height);
     std::vector<char> shade(size_t(width) * size_t(height), 0);
     for (int y = 16; y < height - 16; ++y)
@@ -439,46 +439,37 @@ std::vector<char> shadeOf(const unsigned short* merged, int width, int height,
     return shade;
 }
 
-// The local texture of the ground in shade as it shows at 100 %: the mean distance (levels) of the 3 x 3
-// means of the luma from the 15 x 15 means over the mask, and its share of the picture (per cent). Crushing
-// the shade to black or smearing its grains and cracks lowers it; a look that darkens it keeps most of it.
-std::pair<double, double> shadeTexture(const unsigned short* rgb, int width, int height,
-                                       const std::vector<char>& shade) {
-    const SummedArea area(lumaPlane(rgb, width, height), width, height);
-    double total = 0;
-    long n = 0;
-    for (int y = 16; y < height - 16; ++y)
-        for (int x = 16; x < width - 16; ++x)
-            if (shade[size_t(y) * size_t(width) + size_t(x)]) {
-                total += std::fabs(area.mean(x, y, 1) - area.mean(x, y, 7));
-                ++n;
-            }
-    return {total / double(std::max(n, 1L)), 100.0 * double(n) / (double(width) * double(height))};
-}
-
-// The grain and the blotches of the ground in shade: the root mean square (levels) over the mask of two
-// band-passes of the luma, the fine one (the 3 x 3 means less the 7 x 7 means) that grains and cracks of
-// 1 to 3 pixels fill, the coarse one (the 9 x 9 means less the 17 x 17 means) that patches of about 10
-// pixels fill. Local contrast masked to the shadows can turn the rock into such patches, dark and light, as
-// if smeared with oil paint; the texture above counts them as texture.
-struct SGrain {
-    double fine, coarse;
+// The ground in shade as it shows at 100 %, over the mask:
+// - its local texture, the mean distance (levels) of the 3 x 3 means of the luma from the 15 x 15 means:
+//   crushing the shade to black or smearing its grains and cracks lowers it; a look that darkens it keeps
+//   most of it;
+// - its grain and its patches, the root mean square (levels) of two band-passes of the luma: the fine one
+//   (the 3 x 3 means less the 7 x 7 means) that grains and cracks of 1 to 3 pixels fill, the coarse one (the
+//   9 x 9 means less the 17 x 17 means) that patches of about 10 pixels fill. A smoothing that averages the
+//   whole window where the differences are as small as in a shaded wall leaves such patches, dark and light,
+//   and local contrast draws them out as if smeared with oil paint; the texture counts them as texture;
+// - its share of the picture (per cent).
+struct SShade {
+    double texture, fine, coarse, share;
 };
 
-SGrain grainOf(const unsigned short* rgb, int width, int height, const std::vector<char>& shade) {
+SShade shadeOf(const unsigned short* rgb, int width, int height, const std::vector<char>& shade) {
     const SummedArea area(lumaPlane(rgb, width, height), width, height);
-    double fine = 0, coarse = 0;
+    double texture = 0, fine = 0, coarse = 0;
     long n = 0;
     for (int y = 16; y < height - 16; ++y)
         for (int x = 16; x < width - 16; ++x)
             if (shade[size_t(y) * size_t(width) + size_t(x)]) {
                 const double f = area.mean(x, y, 1) - area.mean(x, y, 3),
                              c = area.mean(x, y, 4) - area.mean(x, y, 8);
+                texture += std::fabs(area.mean(x, y, 1) - area.mean(x, y, 7));
                 fine += f * f;
                 coarse += c * c;
                 ++n;
             }
-    return {std::sqrt(fine / double(std::max(n, 1L))), std::sqrt(coarse / double(std::max(n, 1L)))};
+    const double count = double(std::max(n, 1L));
+    return {texture / count, std::sqrt(fine / count), std::sqrt(coarse / count),
+            100.0 * double(n) / (double(width) * double(height))};
 }
 
 // The mean luma (levels) of the open sky, at least 40 pixels from the ground and 8 from the top.
@@ -603,17 +594,16 @@ class ShippedLooksTest : public DocumentTest {
         const SExtremes merged = extremesOf(source.data(), w, h);
         const double texture = edgeTexture(source.data(), w, h, rockTop);
         const double sky = skyMean(source.data(), w, distance);
-        const std::vector<char> shade = shadeOf(source.data(), w, h, rockTop);
-        const auto [mergedShade, shadeShare] = shadeTexture(source.data(), w, h, shade);
+        const std::vector<char> shade = shadeMask(source.data(), w, h, rockTop);
+        const SShade mergedShade = shadeOf(source.data(), w, h, shade);
         double shadeLuma = 0;
         for (size_t k = 0; k < shade.size(); ++k)
             shadeLuma += shade[k] ? luma(source.data() + 3 * k) : 0.0;
-        const SGrain mergedGrain = grainOf(source.data(), w, h, shade);
         std::printf("%-32s black %5.2f %%, white %5.2f %%, texture %5.2f, sky %5.1f, shade %.1f %% of the "
                     "picture at %.1f, its texture %.2f, grain %.2f, patches %.2f\n",
-                    "merged bracket", merged.black, merged.white, texture, sky, shadeShare,
-                    shadeLuma / (0.01 * shadeShare * w * h), mergedShade, mergedGrain.fine,
-                    mergedGrain.coarse);
+                    "merged bracket", merged.black, merged.white, texture, sky, mergedShade.share,
+                    shadeLuma / (0.01 * mergedShade.share * w * h), mergedShade.texture, mergedShade.fine,
+                    mergedShade.coarse);
         double firstShade = 0;
         eachLook(w, h, prefix, [&](HDRPresetGroupBox*, const QString& look, const unsigned short* result) {
             const std::string file = look.toStdString();
@@ -623,26 +613,26 @@ class ShippedLooksTest : public DocumentTest {
             const SExtremes e = extremesOf(result, w, h);
             const double kept = edgeTexture(result, w, h, rockTop) / texture;
             const double darker = skyMean(result, w, distance) / sky;
-            const double shaded = shadeTexture(result, w, h, shade).first;
+            const SShade inShade = shadeOf(result, w, h, shade);
             if (firstShade == 0)
-                firstShade = shaded; // the first look, applied when a series opens
+                firstShade = inShade.texture; // the first look, applied when a series opens
             // the patches against the grain, each against the merged picture's: 1 where a look lifts both
             // alike
-            const SGrain g = grainOf(result, w, h, shade);
-            const double blotches = (g.coarse / mergedGrain.coarse) / (g.fine / mergedGrain.fine);
+            const double blotches =
+                (inShade.coarse / mergedShade.coarse) / (inShade.fine / mergedShade.fine);
             std::printf("%-32s band %.3f, worst stretch %.3f, rim %.3f, black %+6.2f %%, white %+6.2f %%, "
                         "texture %.2f, sky %.2f, shade %.2f of the first look's, blotches %.2f (grain %.2f, "
                         "patches %.2f)\n",
                         qPrintable(look), b.mean, b.worst, r.mean, e.black - merged.black,
-                        e.white - merged.white, kept, darker, shaded / firstShade, blotches, g.fine,
-                        g.coarse);
+                        e.white - merged.white, kept, darker, inShade.texture / firstShade, blotches,
+                        inShade.fine, inShade.coarse);
             EXPECT_LE(b.mean, 1.05) << file;
             EXPECT_LE(b.worst, 1.08) << file;
             EXPECT_LE(e.black - merged.black, 2.0) << file;
             EXPECT_LE(e.white - merged.white, 2.0) << file;
             if (keepsShadeAndOutline) {
                 EXPECT_LE(r.mean, 1.03) << file;
-                EXPECT_GE(shaded, 0.8 * firstShade) << file;
+                EXPECT_GE(inShade.texture, 0.8 * firstShade) << file;
                 EXPECT_LE(blotches, 2.0) << file;
             }
             if (look == "pp_v0_10_monochrome_dramatic" || look == "pp_v0_13_surreal_dramatic" ||
