@@ -125,6 +125,40 @@ TEST_P(BatchScanTest, CancelDoesNotWaitForADecodeThatDoesNotReturn) {
     });
 }
 
+// Start pressed while the folder still loads (a decode held as a slow disk holds it): the run waits for
+// the load, and the status line keeps saying what is under way instead of calling the series ready.
+TEST_P(BatchScanTest, StartDuringALoadKeepsSayingWhatIsUnderWay) {
+    const QString source = writeSingles("early", {"A.jpg", "B.jpg"}), target = m_dir.filePath("early_out");
+    ASSERT_TRUE(QDir().mkpath(target));
+    for (QSemaphore* semaphore : {&s_StuckReached, &s_StuckRelease, &s_StuckEnded})
+        semaphore->acquire(semaphore->available());
+    s_bHoldB = true;
+    struct SObserving {
+        HDRBatchLoadThread::Observer before = HDRBatchLoadThread::SetObserver(&holdB);
+        ~SObserving() {
+            s_StuckRelease.release();
+            s_bHoldB = false;
+            HDRBatchLoadThread::SetObserver(before);
+        }
+    } observing;
+    open();
+    inBatchWindow(m_pWindow->batchProcessingAct, [&](HDRBatchWindow* window) {
+        window->m_pMatchModeCombo->setCurrentIndex(window->m_pMatchModeCombo->findData(1));
+        choose(window->m_pTargetButton, target);
+        m_folderAnswers << source;
+        QTest::mouseClick(window->m_pSourceButton, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([] { return s_StuckReached.tryAcquire(); }, 60000));
+        const QString underWay = window->m_pStatusLabel->text();
+        EXPECT_NE(underWay, QCoreApplication::translate("HDRBatchWindow",
+                                                        "Belichtungsreihen anpassen oder Berechnung starten"));
+        QTest::mouseClick(window->m_pStartButton, Qt::LeftButton);
+        EXPECT_EQ(window->m_pStatusLabel->text(), underWay);
+        s_StuckRelease.release();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->IsBusy() && titles().isEmpty(); }, 180000));
+    });
+    EXPECT_EQ(QDir(target).entryList(QDir::Files), QStringList({"A.jpg", "B.jpg"}));
+}
+
 TEST_P(BatchScanTest, TypedSlashIsSearchedAwayFromTheWindowAndDroppedForTheNextFolder) {
     const QString source = writeSingles("next", {"A.jpg", "B.jpg"});
     open();

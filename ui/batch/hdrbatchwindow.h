@@ -210,6 +210,7 @@ class HDRBatchWindow : public HDRInfoDialog {
     QVBoxLayout* m_pSeriesLayout = nullptr;
     QVarLengthArray<HDRBatchExposureWidget*, 256> m_BatchExposures;
     QLabel* m_pStatusLabel = nullptr;
+    QString m_strTargetRefusal; // what the status line says of a target that took no file, until one does
     QProgressBar* m_pProgressBar = nullptr;
     HDRProgressThread* m_pProgressThread = nullptr;
     std::atomic<bool> m_bCancelRequested{false};

@@ -225,12 +225,16 @@ bool HDRBatchWindow::targetTakesFiles() {
     const QString target = m_pTargetPathEdit->text();
     safefile::CReplacingFile probe(target + "/" + batchrules::FreeOutputName(target + "/", "lumivo", ".tmp"));
     if (probe.Open()) {
-        // the probe is removed again: nothing is committed; a refusal said before is over
-        m_pStatusLabel->setText(readyText());
+        // the probe is removed again: nothing is committed; a refusal said before is over, and whatever
+        // else the status line says (a scan or the previews still running) stays
+        if (!m_strTargetRefusal.isEmpty() && m_pStatusLabel->text() == m_strTargetRefusal)
+            m_pStatusLabel->setText(readyText());
+        m_strTargetRefusal.clear();
         return true;
     }
     const QString why = lumivo::withSystemReason(
         lumivo::labelled(tr("In den Zielordner kann nicht geschrieben werden"), target), probe.Error());
+    m_strTargetRefusal = why;
     m_pStatusLabel->setText(why);
     HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), why, QString(), tr("Ok"));
     box.exec();
