@@ -171,7 +171,6 @@ class CPostProcessing {
     /// named in LastError(): the post-processing panel's catalogue, with each entry's rows at their
     /// controls' defaults. Empty (no catalogue read): copies are read as they are.
     static void SetKnownOperators(const QVector<SOperator>& known);
-    static const QVector<SOperator>& KnownOperators();
     /// Whether the file at the settings path holds more than the preset could take of it when it was
     /// read (operators, rows or values beyond the limits, texts cut): writing the preset there would lose
     /// the rest. A complete write to that file ends it.

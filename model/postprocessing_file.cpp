@@ -285,8 +285,6 @@ QString CPostProcessing::UnknownRowKindText() {
 
 void CPostProcessing::SetKnownOperators(const QVector<SOperator>& known) { knownOperators() = known; }
 
-const QVector<SOperator>& CPostProcessing::KnownOperators() { return knownOperators(); }
-
 QStringList CPostProcessing::KeepToOperators(const QVector<SOperator>& known) {
     bool bounded = false;
     const QStringList unknown = keepToKnown(known, bounded);

@@ -110,7 +110,7 @@ struct SFileKind {
     bool raw;
 };
 const SFileKind FILE_KINDS[] = {
-    {"jpg jpeg jif", "JPEG", false},
+    {"jpg jpeg jpe jif", "JPEG", false},
     {"jp2", "JPEG 2000", false},
     {"tif tiff tif32", "TIFF", false},
     {"png", "PNG", false},
