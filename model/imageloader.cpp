@@ -149,6 +149,12 @@ FIBITMAP* turnedHeader(const QString& path) {
 
 } // namespace
 
+QString CLoadThread::DamagedText() {
+    return trThread(QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddatei ist beschädigt oder unvollständig und wird "
+                                                     "nicht als Referenzbild verwendet. Das Bild kann in der "
+                                                     "Belichtungsreihe abgewählt werden."));
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // CLoadThread
 
@@ -271,11 +277,7 @@ void CLoadThread::run() {
         // for errors.
         if (warned && m_pBitmap && (m_pPlane || FreeImage_HasPixels(m_pBitmap))) {
             m_bDamaged = true;
-            Report(MESSAGE_ERROR,
-                   trThread(QT_TRANSLATE_NOOP(
-                       "CLoadThread", "Die Bilddatei ist beschädigt oder unvollständig und wird nicht als "
-                                      "Referenzbild verwendet. Das Bild kann in der Belichtungsreihe "
-                                      "abgewählt werden.")));
+            Report(MESSAGE_ERROR, DamagedText());
         }
         // a decoder that gives up half-way may hand back a header without pixels
         if (m_pBitmap && !m_pPlane && !FreeImage_HasPixels(m_pBitmap)) {

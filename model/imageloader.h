@@ -27,6 +27,8 @@ class CLoadThread : public QThread {
     /// True when the decoder warned while reading the pixels: the picture is damaged (for instance a
     /// JPEG or TIFF cut short) though a bitmap came back.
     bool IsDamaged() const { return m_bDamaged; }
+    /// What the user reads of such a damaged picture.
+    static QString DamagedText();
     /// The 16-bit RGB plane (rows top-down) a JPEG was decoded into, with a bitmap of its size that holds
     /// the file's metadata and no pixels; null when the bitmap carries the pixels.
     unsigned short* GetPlane() const { return m_pPlane; }

@@ -39,10 +39,11 @@ inline void startOptions(const char* system) {
 }
 
 /// The program started anew for a user who has not chosen a language ("language.ini" removed), on a system
-/// that speaks `system`.
-inline void startAnew(const char* system) {
+/// that speaks `system`; whether the interface now speaks it.
+inline bool startAnew(const char* system) {
     QFile::remove(lumivo::userFolder() + "language.ini");
     startOptions(system);
+    return COptions::getInstance()->GetLocale() == QLatin1String(system);
 }
 
 /// One text on screen and what carries it.

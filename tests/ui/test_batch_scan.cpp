@@ -3,6 +3,7 @@
 // return. Each step that could block for good runs under a watchdog, so a hang fails instead of stopping
 // the test run.
 #include "batch_fixture.h"
+#include "imageloader.h"
 #include "labelledtext.h"
 #include "progresswatch.h"
 #include "watchdog.h"
@@ -218,7 +219,7 @@ TEST_P(BatchScanTest, TheBrowserNamesEveryEntryItLeavesOutAndMarksADamagedPictur
     const auto tr = [](const char* text, int n = -1) {
         return QCoreApplication::translate("HDRBatchWindow", text, nullptr, n);
     };
-    const QString damaged = HDRBatchExposureWidget::DamagedText();
+    const QString damaged = CLoadThread::DamagedText();
     open();
     uitest::ProgressLogWatch watch;
     watch.GrabNextAs(shot("browser_left_out_causes_log"));

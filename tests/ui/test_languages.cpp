@@ -49,6 +49,7 @@
 namespace {
 
 using lumivo::BuildForm;
+using uitest::startAnew;
 using uitest::startOptions;
 
 struct SLocaleRow {
@@ -140,8 +141,7 @@ class LanguagesTest : public ::testing::TestWithParam<SLocaleRow> {
     }
     void TearDown() override {
         m_pWindow.reset();
-        QFile::remove(lumivo::userFolder() + "language.ini");
-        startOptions("en_GB"); // the English texts the other window tests expect
+        startAnew("en_GB"); // the English texts the other window tests expect
         lumivo::setBuildForm(BuildForm::Vantrel);
     }
 
@@ -182,8 +182,7 @@ class ChosenLanguageTest : public uitest::DocumentTest {
   protected:
     void TearDown() override {
         m_pWindow.reset();
-        QFile::remove(lumivo::userFolder() + "language.ini");
-        startOptions("en_GB");
+        startAnew("en_GB");
         DocumentTest::TearDown();
     }
 };
@@ -192,8 +191,7 @@ TEST_P(ChosenLanguageTest, EachLanguageSwitchesTheWindowAndHasItsHelp) {
     const QStringList bracket = writeBracket();
     for (const QString& locale : COptions::Locales()) {
         const std::string where = locale.toStdString() + " (chosen)";
-        QFile::remove(lumivo::userFolder() + "language.ini");
-        startOptions("en_GB");
+        startAnew("en_GB");
         COptions::getInstance()->SetLocale(locale);
         startOptions("en_GB");
         EXPECT_EQ(COptions::getInstance()->GetLocale().toStdString(), locale.toStdString())
@@ -305,8 +303,7 @@ INSTANTIATE_TEST_SUITE_P(LaterForm, ChosenLanguageTest, ::testing::Values(BuildF
 /// is listed with its date; false when the dialog did not open so far.
 bool inDetailView(const char* locale, const QString& folder, int files,
                   const std::function<void(QFileDialog*, QTreeView*)>& body) {
-    QFile::remove(lumivo::userFolder() + "language.ini");
-    startOptions(locale);
+    startAnew(locale);
     HDRMainWindow window(-1, QStringList());
     bool seen = false;
     QTimer poll;
@@ -371,8 +368,7 @@ TEST(FileDialogLanguageTest, SizesAndDatesAreWrittenInTheProgramsLanguage) {
         EXPECT_EQ(date.toStdString(), QLocale(locale).toString(modified, QLocale::ShortFormat).toStdString());
     }
     ASSERT_NE(QLocale("de_DE").formattedDataSize(1536), QLocale("en_US").formattedDataSize(1536));
-    QFile::remove(lumivo::userFolder() + "language.ini");
-    startOptions("en_GB"); // the English texts the other window tests expect
+    startAnew("en_GB"); // the English texts the other window tests expect
 }
 
 // The Type column names a picture, a camera's RAW file, a project and a folder in the program's language
@@ -438,8 +434,7 @@ TEST(FileDialogLanguageTest, TypesAreNamedInTheProgramsLanguageInColumnsThatCutN
             nothingCut("widened");
         })) << "the dialog opened";
     }
-    QFile::remove(lumivo::userFolder() + "language.ini");
-    startOptions("en_GB"); // the English texts the other window tests expect
+    startAnew("en_GB"); // the English texts the other window tests expect
 }
 
 } // namespace

@@ -381,8 +381,7 @@ QString shownSlider(const SCatalogueSlider& s) {
 class SliderTextsTest : public PPCatalogueTest {
   protected:
     void speak(const char* locale) {
-        uitest::startAnew(locale);
-        ASSERT_EQ(COptions::getInstance()->GetLocale(), locale);
+        ASSERT_TRUE(uitest::startAnew(locale)) << locale;
     }
     void TearDown() override {
         uitest::startAnew("en_GB");

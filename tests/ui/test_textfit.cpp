@@ -364,8 +364,7 @@ TEST_P(TextFitTest, EveryTextFitsItsWidgetInEveryLanguage) {
     const QStringList bracket = writeBracket("bracket", 320, 240);
     const QString form = formName();
     for (const char* locale : {"de_DE", "en_GB", "en_US", "fr_FR", "it_IT", "es_ES"}) {
-        uitest::startAnew(locale);
-        ASSERT_EQ(COptions::getInstance()->GetLocale().toStdString(), locale);
+        ASSERT_TRUE(uitest::startAnew(locale)) << locale;
         openModified(bracket);
         HDRMainWindow* w = m_pWindow.get();
         w->show();
@@ -480,8 +479,7 @@ TEST_P(TextFitTest, ThePanelsAndWindowsWordsAreWrittenOutInEveryLanguage) {
     };
     const QStringList bracket = writeBracket("bracket", 320, 240);
     for (const char* locale : {"de_DE", "en_GB", "en_US", "fr_FR", "it_IT", "es_ES"}) {
-        uitest::startAnew(locale);
-        ASSERT_EQ(COptions::getInstance()->GetLocale().toStdString(), locale);
+        ASSERT_TRUE(uitest::startAnew(locale)) << locale;
         openModified(bracket);
         m_pWindow->postProcessingAct->trigger();
         HDRPostProcessingDockWidget* panel = m_pWindow->m_pPostProcessingDockWidget;

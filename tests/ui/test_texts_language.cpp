@@ -65,8 +65,7 @@ struct SRead {
 class WindowTextsTest : public BatchTest {
   protected:
     void speak(const char* locale) {
-        uitest::startAnew(locale);
-        ASSERT_EQ(COptions::getInstance()->GetLocale(), locale);
+        ASSERT_TRUE(uitest::startAnew(locale)) << locale;
     }
     void TearDown() override {
         HDROptionsWindow::SetDecisionHook(nullptr);
@@ -259,8 +258,7 @@ class LanguageTextsTest : public BatchTest {
         uitest::startAnew("en_GB");
     }
     void speak(const char* locale) {
-        uitest::startAnew(locale);
-        ASSERT_EQ(COptions::getInstance()->GetLocale(), locale);
+        ASSERT_TRUE(uitest::startAnew(locale)) << locale;
     }
     /// Runs what opens a file dialog of Qt's own; the texts it showed.
     QStringList fileDialogTexts(const std::function<void()>& opens, const QString& shot) {

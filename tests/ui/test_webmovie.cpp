@@ -320,9 +320,8 @@ class WebMovieTest : public DocumentTest {
     /// The program started anew in the user's language.
     void speak(const char* locale) {
         m_pWindow.reset();
-        uitest::startAnew(locale);
         m_bSpoke = true;
-        ASSERT_EQ(COptions::getInstance()->GetLocale(), locale);
+        ASSERT_TRUE(uitest::startAnew(locale)) << locale;
     }
     /// The window with a bracket of the test's size loaded and the tone-mapping stage shown, as the user
     /// reaches the post-processing panel.

@@ -6,6 +6,7 @@
 #include "hdrprogresswindow.h"
 #include "labelledtext.h"
 #include "hdrstylecodes.h"
+#include "imageloader.h"
 #include "modelservices.h"
 #include "postprocessing.h"
 
@@ -51,13 +52,6 @@ void _HDRExposureLabel::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(QColor(255, 64, 64), 2));
         painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
-}
-
-QString HDRBatchExposureWidget::DamagedText() {
-    return QCoreApplication::translate("CLoadThread",
-                                       "Die Bilddatei ist beschädigt oder unvollständig und wird nicht als "
-                                       "Referenzbild verwendet. Das Bild kann in der Belichtungsreihe "
-                                       "abgewählt werden.");
 }
 
 HDRBatchExposureWidget::HDRBatchExposureWidget(int windowMode)
@@ -195,8 +189,8 @@ void HDRBatchExposureWidget::RefreshExposureSeries(bool forced) {
         label->setStyleSheet(replaced);
         label->setProperty("damaged", exposure->IsDamaged());
         if (exposure->IsDamaged())
-            label->setToolTip(WrapToolTip(
-                lumivo::labelled(CExposure::ExtractFileName(exposure->GetFilePath()), DamagedText())));
+            label->setToolTip(WrapToolTip(lumivo::labelled(CExposure::ExtractFileName(exposure->GetFilePath()),
+                                                           CLoadThread::DamagedText())));
         label->setLineWidth(2);
         label->show();
     }

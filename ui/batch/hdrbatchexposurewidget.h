@@ -66,8 +66,6 @@ class HDRBatchExposureWidget : public QGroupBox {
     void GenerateFileName();
     /// The series' files, path only, in series order.
     void RememberFilePaths();
-    /// What a damaged picture's thumbnail and the logs say of it (the loader's own words).
-    static QString DamagedText();
 
     CExposureSeries* Series() const { return m_pExposureSeries; }
     int Count() const;

@@ -335,6 +335,9 @@ class HDRBatchWindow : public HDRInfoDialog {
     /// A scan that left out every file shows why, file by file, in the log of a progress window: no run
     /// can start to show it. So does the series browser's scan that left out any file.
     void showLeftOutLog();
+    /// showLeftOutLog once this notification is handled, and only while no newer scan was asked for, none
+    /// loads and (`withoutSeries`) no series is listed.
+    void showLeftOutLogLater(bool withoutSeries);
     /// The post-processing panel's structure assistant, or null.
     static HDRPPStructureAssistant* structureAssistant();
     QTimer* m_pSourceTimer = nullptr;

@@ -206,13 +206,8 @@ void HDRBatchWindow::acceptScan(int total, const QStringList& files) {
     if (files.isEmpty()) {
         m_bLoading = false;
         m_pStatusLabel->setText(noSeriesText());
-        if (m_LeftOut.Total() > 0) {
-            const quint64 generation = m_uiLoadGeneration;
-            QTimer::singleShot(0, this, [this, generation] {
-                if (generation == m_uiLoadGeneration && !m_bLoading && m_BatchExposures.isEmpty())
-                    showLeftOutLog();
-            });
-        }
+        if (m_LeftOut.Total() > 0)
+            showLeftOutLogLater(true);
         // a start pressed while the folder was searched has nothing to wait for any more
         if (m_bStartRequested) {
             m_pStartButton->setText(tr("Starten"));
@@ -380,7 +375,7 @@ void HDRBatchWindow::loadThreadFinished(HDRBatchLoadThread* thread) {
         if (m_iWindowMode != 0)
             m_SourceFaults << SMessage{PROGRESS_BATCH,
                                        lumivo::labelled(CExposure::ExtractFileName(thread->m_sPath),
-                                                        HDRBatchExposureWidget::DamagedText()),
+                                                        CLoadThread::DamagedText()),
                                        PROGRESS_ERROR, -1.f};
     }
     if (ok) {
@@ -448,14 +443,8 @@ void HDRBatchWindow::loadThreadFinished(HDRBatchLoadThread* thread) {
         if (box)
             box->m_bReady = true;
     startPreviewCalculation(-1, -1, true);
-    if (m_BatchExposures.isEmpty() && m_LeftOut.Total() > 0) {
-        // shown once this notification is handled, and only while nothing newer was asked for
-        const quint64 generation = m_uiLoadGeneration;
-        QTimer::singleShot(0, this, [this, generation] {
-            if (generation == m_uiLoadGeneration && !m_bLoading && m_BatchExposures.isEmpty())
-                showLeftOutLog();
-        });
-    }
+    if (m_BatchExposures.isEmpty() && m_LeftOut.Total() > 0)
+        showLeftOutLogLater(true);
 }
 
 void HDRBatchWindow::leaveOut(const QString& path, int& count, const QString& why, unsigned level) {
@@ -483,6 +472,14 @@ QString HDRBatchWindow::noSeriesText() const {
     return m_LeftOut.Total() > 0
                ? tr("Der Quellordner enthält keine verwendbaren Bilder: %1.").arg(leftOutText())
                : tr("Der Quellordner enthält keine Bilddateien.");
+}
+
+void HDRBatchWindow::showLeftOutLogLater(bool withoutSeries) {
+    const quint64 generation = m_uiLoadGeneration;
+    QTimer::singleShot(0, this, [this, generation, withoutSeries] {
+        if (generation == m_uiLoadGeneration && !m_bLoading && !(withoutSeries && !m_BatchExposures.isEmpty()))
+            showLeftOutLog();
+    });
 }
 
 void HDRBatchWindow::showLeftOutLog() {

@@ -165,11 +165,7 @@ void HDRBatchWindow::previewsThreadFinished() {
     // list: once its series show, a log names them, once for each time the folder is read.
     if (m_iWindowMode != 0 && (m_LeftOut.Total() > 0 || m_iDamaged > 0) && !m_bLeftOutTold) {
         m_bLeftOutTold = true;
-        const quint64 generation = m_uiLoadGeneration;
-        QTimer::singleShot(0, this, [this, generation] {
-            if (generation == m_uiLoadGeneration && !m_bLoading)
-                showLeftOutLog();
-        });
+        showLeftOutLogLater(false);
     }
     m_pStatusLabel->setText(readyText());
     QMutexLocker lock(&m_Mutex);
