@@ -687,19 +687,27 @@ TEST_P(LanguageTextsTest, EveryTextShownOnHoverIsFinishedInEveryLanguage) {
             uitest::scrollIntoView(stack->viewport(), at);
             uitest::hoverText(stack->viewport(), at);
             saveHovered(panel, QString("hover_expert_%1_%2").arg(locale, formName()));
-            // the noise filter's page, its first slider hovered, kept for the reader's eye
+            // the noise filter's page, its first slider hovered: its tip names what the slider raises
+            const QString smoothing = QString(locale) == "de_DE"   ? "Glättung"
+                                      : QString(locale) == "fr_FR" ? "Lissage"
+                                                                   : "Suavizado";
+            int noiseRows = 0;
             for (int row = 0; row < stack->count(); ++row)
                 if (tile->m_pPostProcessing->m_Operators[row].kernel == "MP_calcPixelDeNoiseAverage") {
+                    ++noiseRows;
                     stack->scrollToItem(stack->item(row));
                     const QPoint item = stack->visualItemRect(stack->item(row)).center();
                     uitest::scrollIntoView(stack->viewport(), item);
                     QTest::mouseClick(stack->viewport(), Qt::LeftButton, Qt::NoModifier, item);
                     const QList<HDRSlider*> sliders =
                         panel->PageStack()->currentWidget()->findChildren<HDRSlider*>();
-                    if (!sliders.isEmpty())
-                        uitest::hoverText(sliders.first(), sliders.first()->rect().center());
+                    ASSERT_FALSE(sliders.isEmpty()) << locale;
+                    uitest::scrollIntoView(sliders.first(), sliders.first()->rect().center());
+                    const QString tip = uitest::hoverText(sliders.first(), sliders.first()->rect().center());
+                    EXPECT_TRUE(tip.contains(smoothing)) << locale << ": " << tip.toStdString();
                     saveHovered(panel, QString("hover_smoothing_%1_%2").arg(locale, formName()));
                 }
+            EXPECT_GT(noiseRows, 0) << locale << ": the look holds the noise filter";
         }
         m_pWindow.reset();
     }
