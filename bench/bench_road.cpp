@@ -117,6 +117,57 @@ void BM_SliderChangeOnPreview(benchmark::State& state) {
     g_window->m_OperatorChoice = nullptr;
 }
 
+/// With LUMIVO_ROAD_KERNELS set, where a slider move's or the JPEG road's time goes: every kernel call of
+/// the chains is timed, and after the benchmark each kernel's calls per move (or road), its median
+/// milliseconds per move and the calculation mode it ran in are printed. A debugging aid: without the
+/// variable nothing is timed.
+class CKernelTimes : public IKernelRunner {
+  public:
+    int Run(const char* kernel, unsigned int width, unsigned int height, unsigned short* buffer,
+            MP_Params* params, int category, float progressStart, float progressRange, bool upload,
+            bool download) override {
+        QElapsedTimer clock;
+        clock.start();
+        const int result = CPostProcessing::DefaultKernelRunner()->Run(
+            kernel, width, height, buffer, params, category, progressStart, progressRange, upload, download);
+        SKernel& k = m_kernels[std::string(kernel + 12) + " " + std::to_string(width) + "x" +
+                               std::to_string(height)];
+        k.ms += double(clock.nsecsElapsed()) * 1e-6;
+        k.calls += 1;
+        k.mode = MP_UI_GetCalcMode();
+        return result;
+    }
+    bool CalculatesPictures() const override { return true; }
+    bool PictureOnHost(bool download) const override {
+        return CPostProcessing::DefaultKernelRunner()->PictureOnHost(download);
+    }
+    /// Ends one slider move: the sums of this move join the figures.
+    void EndMove() {
+        for (auto& [name, k] : m_kernels) {
+            k.perMove.push_back(k.ms);
+            k.callsPerMove = k.calls;
+            k.ms = 0;
+            k.calls = 0;
+        }
+    }
+    void Print() const {
+        for (const auto& [name, k] : m_kernels) {
+            std::vector<double> v = k.perMove;
+            std::sort(v.begin(), v.end());
+            std::fprintf(stderr, "%-40s %2d calls, %8.2f ms per move (mode %d)\n", name.c_str(), k.callsPerMove,
+                         v.empty() ? 0.0 : v[v.size() / 2], k.mode);
+        }
+    }
+
+  private:
+    struct SKernel {
+        double ms = 0;
+        int calls = 0, callsPerMove = 0, mode = 0;
+        std::vector<double> perMove;
+    };
+    std::map<std::string, SKernel> m_kernels;
+};
+
 // --- the save roads ---
 
 std::atomic<const char*> g_stage{""}; // where the road is, for the memory breakdown's sampler
@@ -358,13 +409,24 @@ void saveRoad(benchmark::State& state, bool toneMapped, const char* name) {
     const HDRProgressThread::MessageTap tap = HDRProgressThread::SetMessageTap(&roadProgressTap);
     const resultwriter::Sink writer = resultwriter::SetSink(&roadWriterSink);
     std::map<std::string, std::vector<double>> figures;
+    std::unique_ptr<CKernelTimes> times;
+    if (toneMapped && qEnvironmentVariableIsSet("LUMIVO_ROAD_KERNELS")) {
+        times = std::make_unique<CKernelTimes>();
+        CPostProcessing::SetKernelRunner(times.get());
+    }
     bool ok = true;
     for (auto _ : state) {
         std::map<std::string, double> stages;
         ok = runSaveRoad(toneMapped, path, stages) && ok;
+        if (times)
+            times->EndMove();
         state.SetIterationTime(stages["s_total"]);
         for (const auto& [key, value] : stages)
             figures[key].push_back(value);
+    }
+    if (times) {
+        CPostProcessing::SetKernelRunner(nullptr);
+        times->Print();
     }
     resultwriter::SetSink(writer);
     HDRProgressThread::SetMessageTap(tap);
@@ -387,56 +449,6 @@ BENCHMARK(BM_OpenToFirstPreview)->Iterations(3)->UseRealTime()->Unit(benchmark::
 BENCHMARK(BM_SliderChangeOnPreview)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenToExrFromHdrStage)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenToJpegWithFirstPreset)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-/// With LUMIVO_ROAD_KERNELS set, where a slider move's time goes: every kernel call of the chains is
-/// timed, and after the benchmark each kernel's calls per move, its median milliseconds per move and the
-/// calculation mode it ran in are printed. A debugging aid: without the variable nothing is timed.
-class CKernelTimes : public IKernelRunner {
-  public:
-    int Run(const char* kernel, unsigned int width, unsigned int height, unsigned short* buffer,
-            MP_Params* params, int category, float progressStart, float progressRange, bool upload,
-            bool download) override {
-        QElapsedTimer clock;
-        clock.start();
-        const int result = CPostProcessing::DefaultKernelRunner()->Run(
-            kernel, width, height, buffer, params, category, progressStart, progressRange, upload, download);
-        SKernel& k = m_kernels[std::string(kernel + 12) + " " + std::to_string(width) + "x" +
-                               std::to_string(height)];
-        k.ms += double(clock.nsecsElapsed()) * 1e-6;
-        k.calls += 1;
-        k.mode = MP_UI_GetCalcMode();
-        return result;
-    }
-    bool CalculatesPictures() const override { return true; }
-    bool PictureOnHost(bool download) const override {
-        return CPostProcessing::DefaultKernelRunner()->PictureOnHost(download);
-    }
-    /// Ends one slider move: the sums of this move join the figures.
-    void EndMove() {
-        for (auto& [name, k] : m_kernels) {
-            k.perMove.push_back(k.ms);
-            k.callsPerMove = k.calls;
-            k.ms = 0;
-            k.calls = 0;
-        }
-    }
-    void Print() const {
-        for (const auto& [name, k] : m_kernels) {
-            std::vector<double> v = k.perMove;
-            std::sort(v.begin(), v.end());
-            std::fprintf(stderr, "%-40s %2d calls, %8.2f ms per move (mode %d)\n", name.c_str(), k.callsPerMove,
-                         v.empty() ? 0.0 : v[v.size() / 2], k.mode);
-        }
-    }
-
-  private:
-    struct SKernel {
-        double ms = 0;
-        int calls = 0, callsPerMove = 0, mode = 0;
-        std::vector<double> perMove;
-    };
-    std::map<std::string, SKernel> m_kernels;
-};
-
 void BM_PresetSliderOnPreview(benchmark::State& state) {
     bench::QuietStdout quiet;
     std::unique_ptr<CKernelTimes> times;
@@ -447,20 +459,42 @@ void BM_PresetSliderOnPreview(benchmark::State& state) {
     // the preview of the 24 MP bracket is 1 MP (the preview size set in main)
     if (!g_window->ExposureSeries())
         g_window->loadExposureLatitude(g_paths);
-    // a typical built-in preset: cleaning, tone mapping, local contrast, grey scale and vignette
+    // a typical built-in preset: cleaning, tone mapping, local contrast and grey scale; the look is found
+    // by those operators, whatever its name and however many rows the looks carry now
     HDRPresetsDockWidget* dock = g_window->m_pPresetsDockWidget;
+    const auto toneMappingRow = [](const CPostProcessing* look) {
+        for (int row = 0; row < look->m_Operators.size(); ++row)
+            if (look->m_Operators[row].bActive && look->m_Operators[row].eType == 0)
+                return row;
+        return -1;
+    };
+    const auto holds = [](const CPostProcessing* look, const char* kernel) {
+        return std::any_of(look->m_Operators.begin(), look->m_Operators.end(),
+                           [kernel](const SOperator& op) { return op.bActive && op.kernel == kernel; });
+    };
+    HDRPresetGroupBox* chosen = nullptr;
     for (int i = 0; i < dock->GetPresetCount(); ++i) {
         HDRPresetGroupBox* tile = dock->GetPresetGroupBox(unsigned(i));
-        if (QFileInfo(tile->m_pPostProcessing->GetSettingsPath()).fileName() == "pp_v0_10_monochrome_dramatic.ini")
-            dock->labelClicked(tile);
+        const CPostProcessing* look = tile->m_pPostProcessing;
+        if (toneMappingRow(look) < 0)
+            continue;
+        const bool typical = holds(look, "MP_calcPixelLocalContrast") && holds(look, "MP_calcPixelGreyscale");
+        if (typical || !chosen)
+            chosen = tile;
+        if (typical)
+            break;
     }
     HDRPostProcessingDockWidget* panel = g_window->m_pPostProcessingDockWidget;
-    if (!panel->CurrentPostProcessing() || panel->StackList()->count() != 6) {
-        state.SkipWithError("the preset was not chosen");
+    if (chosen)
+        dock->labelClicked(chosen);
+    const int row = chosen ? toneMappingRow(chosen->m_pPostProcessing) : -1;
+    if (!panel->CurrentPostProcessing() || row < 0 || panel->StackList()->count() <= row) {
+        state.SkipWithError("no built-in preset with a tone mapping was chosen");
         return;
     }
-    panel->StackList()->setCurrentRow(2); // the tone mapping's intensity
-    HDRSlider* slider = panel->ParameterSet(panel->FindOperatorListItemIdxByRow(2)).sliders[1];
+    state.SetLabel(QFileInfo(chosen->m_pPostProcessing->GetSettingsPath()).fileName().toStdString());
+    panel->StackList()->setCurrentRow(row); // the tone mapping's intensity
+    HDRSlider* slider = panel->ParameterSet(panel->FindOperatorListItemIdxByRow(unsigned(row))).sliders[1];
     const int before = g_window->m_pImagePreview->PixmapCount();
     const double faultsBefore = minorFaults();
     for (auto _ : state) {
