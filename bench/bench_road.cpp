@@ -67,7 +67,8 @@ constexpr int kWidth = 6000, kHeight = 4000;
 QStringList g_paths;
 HDRMainWindow* g_window = nullptr;
 
-void writeBracket(const QTemporaryDir& dir) {
+void writeBracket(const QString& folder) {
+    const QDir dir(folder);
     const testimg::RadianceMap scene = testimg::texturedScene(kWidth, kHeight, 5, 96);
     const float evs[3] = {-2.0f, 0.0f, 2.0f};
     for (int k = 0; k < 3; ++k) {
@@ -390,24 +391,45 @@ bool runSaveRoad(bool toneMapped, const QString& path, std::map<std::string, dou
     return g_clock.question.set() && crop.set() && g_clock.written.set() && QFile::exists(path);
 }
 
+/// The road's answers and taps, for as long as it lives: "Ja" to the preview question, the crop window
+/// accepted unchanged, and every report marked on the road's clock.
+class CRoadHooks {
+  public:
+    CRoadHooks()
+        : m_model(modelservices::SetMessageSink(&roadModelSink)),
+          m_tap(HDRProgressThread::SetMessageTap(&roadProgressTap)), m_writer(resultwriter::SetSink(&roadWriterSink)) {
+        HDRMessageBox::SetDecisionHook([](HDRMessageBox* box) {
+            g_clock.question = g_clock.now();
+            return box->YesButton(); // "Preview-Modus! Neu berechnen?": yes, at full size
+        });
+        CCropWindow::SetDecisionHook([](CCropWindow*) {
+            g_clock.cropWindow = g_clock.now();
+            g_stage = "write";
+            g_ownersBeforeWrite = memoryOwners();
+            return int(QDialog::Accepted); // no crop, no caption
+        });
+    }
+    ~CRoadHooks() {
+        resultwriter::SetSink(m_writer);
+        HDRProgressThread::SetMessageTap(m_tap);
+        modelservices::SetMessageSink(m_model);
+        CCropWindow::SetDecisionHook(nullptr);
+        HDRMessageBox::SetDecisionHook(nullptr);
+    }
+    CRoadHooks(const CRoadHooks&) = delete;
+    CRoadHooks& operator=(const CRoadHooks&) = delete;
+
+  private:
+    ModelMessageSink m_model;
+    HDRProgressThread::MessageTap m_tap;
+    resultwriter::Sink m_writer;
+};
+
 void saveRoad(benchmark::State& state, bool toneMapped, const char* name) {
     bench::QuietStdout quiet;
     QTemporaryDir out;
     const QString keep = qEnvironmentVariable("LUMIVO_ROAD_KEEP");
     const QString path = QDir(keep.isEmpty() ? out.path() : keep).filePath(name);
-    HDRMessageBox::SetDecisionHook([](HDRMessageBox* box) {
-        g_clock.question = g_clock.now();
-        return box->YesButton(); // "Preview-Modus! Neu berechnen?": yes, at full size
-    });
-    CCropWindow::SetDecisionHook([](CCropWindow*) {
-        g_clock.cropWindow = g_clock.now();
-        g_stage = "write";
-        g_ownersBeforeWrite = memoryOwners();
-        return int(QDialog::Accepted); // no crop, no caption
-    });
-    const ModelMessageSink model = modelservices::SetMessageSink(&roadModelSink);
-    const HDRProgressThread::MessageTap tap = HDRProgressThread::SetMessageTap(&roadProgressTap);
-    const resultwriter::Sink writer = resultwriter::SetSink(&roadWriterSink);
     std::map<std::string, std::vector<double>> figures;
     std::unique_ptr<CKernelTimes> times;
     if (toneMapped && qEnvironmentVariableIsSet("LUMIVO_ROAD_KERNELS")) {
@@ -415,24 +437,22 @@ void saveRoad(benchmark::State& state, bool toneMapped, const char* name) {
         CPostProcessing::SetKernelRunner(times.get());
     }
     bool ok = true;
-    for (auto _ : state) {
-        std::map<std::string, double> stages;
-        ok = runSaveRoad(toneMapped, path, stages) && ok;
-        if (times)
-            times->EndMove();
-        state.SetIterationTime(stages["s_total"]);
-        for (const auto& [key, value] : stages)
-            figures[key].push_back(value);
+    {
+        const CRoadHooks hooks;
+        for (auto _ : state) {
+            std::map<std::string, double> stages;
+            ok = runSaveRoad(toneMapped, path, stages) && ok;
+            if (times)
+                times->EndMove();
+            state.SetIterationTime(stages["s_total"]);
+            for (const auto& [key, value] : stages)
+                figures[key].push_back(value);
+        }
     }
     if (times) {
         CPostProcessing::SetKernelRunner(nullptr);
         times->Print();
     }
-    resultwriter::SetSink(writer);
-    HDRProgressThread::SetMessageTap(tap);
-    modelservices::SetMessageSink(model);
-    CCropWindow::SetDecisionHook(nullptr);
-    HDRMessageBox::SetDecisionHook(nullptr);
     if (!ok)
         state.SkipWithError("the road wrote no file");
     for (auto& [key, values] : figures) { // medians: one slow run under load moves no figure
@@ -440,6 +460,23 @@ void saveRoad(benchmark::State& state, bool toneMapped, const char* name) {
         state.counters[key] = values[values.size() / 2];
     }
     state.counters["fileMB"] = double(QFile(path).size()) / 1e6;
+}
+
+/// One road, once, as a process of its own (tools/peers.sh times it whole): the stages on standard
+/// error, and the exit status 0 only when the file was written.
+int oneRoad(bool toneMapped, const QString& path) {
+    std::map<std::string, double> stages;
+    bool ok = false;
+    {
+        bench::QuietStdout quiet;
+        const CRoadHooks hooks;
+        ok = runSaveRoad(toneMapped, path, stages);
+    }
+    for (const auto& [key, value] : stages)
+        if (key.rfind("s_", 0) == 0 || key.rfind("c_", 0) == 0 || key == "peakMB")
+            std::fprintf(stderr, "%s=%.3f ", key.c_str(), value);
+    std::fprintf(stderr, "\n");
+    return ok ? 0 : 1;
 }
 
 void BM_OpenToExrFromHdrStage(benchmark::State& state) { saveRoad(state, false, "road.exr"); }
@@ -523,16 +560,50 @@ BENCHMARK(BM_PresetSliderOnPreview)->Iterations(20)->UseRealTime()->Unit(benchma
 
 } // namespace
 
+// lumivo_bench_road [benchmark options]          the benchmarks above, on a bracket written first
+// lumivo_bench_road --bracket=FOLDER             writes the 3 x 24 MP bracket into FOLDER and ends
+// lumivo_bench_road --road=jpeg|exr --out=FILE BRACKET...
+//                                                one road on the given bracket, once, and ends
 int main(int argc, char** argv) {
+    QString bracket, road, out;
+    QStringList files;
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (a.startsWith("--bracket="))
+            bracket = a.mid(10);
+        else if (a.startsWith("--road="))
+            road = a.mid(7);
+        else if (a.startsWith("--out="))
+            out = a.mid(6);
+        else if (!road.isEmpty() && !a.startsWith("--"))
+            files << QFileInfo(a).absoluteFilePath();
+    }
+    if (!bracket.isEmpty()) {
+        QDir().mkpath(bracket);
+        writeBracket(bracket);
+        return 0;
+    }
+    const bool once = road == "jpeg" || road == "exr";
+    if (!road.isEmpty() && (!once || out.isEmpty() || files.isEmpty())) {
+        std::fprintf(stderr, "usage: %s --road=jpeg|exr --out=FILE BRACKET...\n", argv[0]);
+        return 2;
+    }
     QTemporaryDir dir;
-    return bench::RunWithMainWindow(argc, argv, &g_window, [&dir] {
-        MP_UI_SetPreviewSize(1.0f);
-        MP_UI_SetAskForSaveProjectMode(0);
-        const int space = qEnvironmentVariableIntValue("LUMIVO_ROAD_SPACE");
-        if (space > 0) {
-            g_pRAWDevelopment->setGroupChecked(CRAWDevelopmentOptions::GROUP_COLORSPACE, true);
-            g_pRAWDevelopment->setColorSpaceIndex(space);
-        }
-        writeBracket(dir);
-    });
+    const std::function<int()> oneShot = [&] { return oneRoad(road == "jpeg", QFileInfo(out).absoluteFilePath()); };
+    return bench::RunWithMainWindow(
+        argc, argv, &g_window,
+        [&] {
+            MP_UI_SetPreviewSize(1.0f);
+            MP_UI_SetAskForSaveProjectMode(0);
+            const int space = qEnvironmentVariableIntValue("LUMIVO_ROAD_SPACE");
+            if (space > 0) {
+                g_pRAWDevelopment->setGroupChecked(CRAWDevelopmentOptions::GROUP_COLORSPACE, true);
+                g_pRAWDevelopment->setColorSpaceIndex(space);
+            }
+            if (once)
+                g_paths = files;
+            else
+                writeBracket(dir.path());
+        },
+        {}, once ? oneShot : std::function<int()>());
 }

@@ -26,9 +26,10 @@
 namespace bench {
 
 /// Runs the specified benchmarks with the main window in *window; prepare runs before the window is
-/// built, ready after.
+/// built, ready after. With instead given, it runs in place of the benchmarks and gives the exit status.
 inline int RunWithMainWindow(int argc, char** argv, HDRMainWindow** window,
-                             const std::function<void()>& prepare, const std::function<void()>& ready = {}) {
+                             const std::function<void()>& prepare, const std::function<void()>& ready = {},
+                             const std::function<int()>& instead = {}) {
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -58,14 +59,19 @@ inline int RunWithMainWindow(int argc, char** argv, HDRMainWindow** window,
     modelservices::SetMessageSink([](unsigned, int, const QString&) {});
     if (ready)
         ready();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    int code = 0;
+    if (instead) {
+        code = instead();
+    } else {
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+    }
     owned.reset();
     *window = nullptr;
     g_pRAWDevelopment = nullptr;
     MP_UI_Release();
-    return 0;
+    return code;
 }
 
 } // namespace bench
