@@ -161,12 +161,21 @@ SOperator readOperator(CPresetSettingsFile& file, ReadFaults& faults) {
         const int stored = size.isValid() ? size.toInt(&counted) : 0;
         faults.invalid |= !counted || stored < 0;
         const int count = s.beginReadArray(QStringLiteral("pfValues"));
-        faults.tooMany |= count > MP_MAX_PARAMETERSETS;
-        for (int i = 0; i < std::min(count, MP_MAX_PARAMETERSETS); ++i) {
-            s.setArrayIndex(i);
-            row.pfValues[i] = readThousandths(s, faults);
-        }
         s.endArray();
+        faults.tooMany |= count > MP_MAX_PARAMETERSETS;
+        // Only the entries the file holds are read (a row keeps few of its 256 values, and every preset
+        // tile reads its file at the start); an entry the file leaves out is 0, as reading it would give.
+        s.beginGroup(QStringLiteral("pfValues"));
+        for (const QString& entry : s.childGroups()) {
+            bool number = false;
+            const int i = entry.toInt(&number) - 1; // the array's entries count from 1
+            if (!number || i < 0 || i >= std::min(count, MP_MAX_PARAMETERSETS) || QString::number(i + 1) != entry)
+                continue;
+            s.beginGroup(entry);
+            row.pfValues[i] = readThousandths(s, faults);
+            s.endGroup();
+        }
+        s.endGroup();
         s.endGroup();
         // A row of a kind no control has is damaged: none of its values can be trusted (a value of
         // 4 294 967 paints the picture black), and its control's default takes its place once the

@@ -117,6 +117,26 @@ TEST_F(PresetFileTest, StrayGroupAndGapsEndTheStack) {
     EXPECT_EQ(p.m_Operators[0].eType, 0);
 }
 
+// A row's values are read from the entries the file holds: each at its place, the missing ones 0, and
+// none at or beyond the row's count or under a name no array index has.
+TEST_F(PresetFileTest, RowValuesAreReadByTheirEntryNumbers) {
+    writeText("sparse.ini", "[Operator_000000]\nKernel=MP_calcPixelSharpen\nParameter_0\\eType=2\n"
+                            "Parameter_0\\pfValues\\size=12\nParameter_0\\pfValues\\1\\uiValue=250\n"
+                            "Parameter_0\\pfValues\\12\\uiValue=750\nParameter_0\\pfValues\\7\\uiValue=500\n"
+                            "Parameter_0\\pfValues\\13\\uiValue=900\nParameter_0\\pfValues\\03\\uiValue=900\n"
+                            "Parameter_0\\pfValues\\x\\uiValue=900\nParameter_0\\pfValues\\0\\uiValue=900\n");
+    CPostProcessing p;
+    p.SetSettingsPath(path("sparse.ini"));
+    EXPECT_TRUE(p.FromSettings()) << p.LastError().toStdString();
+    ASSERT_EQ(p.m_Operators.size(), 1);
+    ASSERT_EQ(p.m_Operators[0].parameters.size(), 1);
+    const float* v = p.m_Operators[0].parameters[0].pfValues;
+    for (int i = 0; i < MP_MAX_PARAMETERSETS; ++i) {
+        const float expected = i == 0 ? 0.25f : i == 6 ? 0.5f : i == 11 ? 0.75f : 0.0f;
+        EXPECT_FLOAT_EQ(v[i], expected) << "entry " << i + 1;
+    }
+}
+
 TEST_F(PresetFileTest, AppendingKeepsNameCategoryAndTimeStamp) {
     CPostProcessing two, three;
     two.m_Operators << makeOperator("MP_calcPixelSharpen", {{0.25f}})
