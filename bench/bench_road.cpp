@@ -119,8 +119,8 @@ void BM_SliderChangeOnPreview(benchmark::State& state) {
 }
 
 /// With LUMIVO_ROAD_KERNELS set, where a slider move's or the JPEG road's time goes: every kernel call of
-/// the chains is timed, and after the benchmark each kernel's calls per move (or road), its median
-/// milliseconds per move and the calculation mode it ran in are printed. A debugging aid: without the
+/// the chains is timed, and after the benchmark each kernel's calls per move (or road), its median wall and
+/// CPU milliseconds per move and the calculation mode it ran in are printed. A debugging aid: without the
 /// variable nothing is timed.
 class CKernelTimes : public IKernelRunner {
   public:
@@ -129,11 +129,13 @@ class CKernelTimes : public IKernelRunner {
             bool download) override {
         QElapsedTimer clock;
         clock.start();
+        const double cpu = bench::CpuSeconds();
         const int result = CPostProcessing::DefaultKernelRunner()->Run(
             kernel, width, height, buffer, params, category, progressStart, progressRange, upload, download);
         SKernel& k = m_kernels[std::string(kernel + 12) + " " + std::to_string(width) + "x" +
                                std::to_string(height)];
         k.ms += double(clock.nsecsElapsed()) * 1e-6;
+        k.cpuMs += (bench::CpuSeconds() - cpu) * 1e3;
         k.calls += 1;
         k.mode = MP_UI_GetCalcMode();
         return result;
@@ -142,29 +144,45 @@ class CKernelTimes : public IKernelRunner {
     bool PictureOnHost(bool download) const override {
         return CPostProcessing::DefaultKernelRunner()->PictureOnHost(download);
     }
+    /// A timer in the chains' place when LUMIVO_ROAD_KERNELS is set (and wanted), else none.
+    static std::unique_ptr<CKernelTimes> StartIfAsked(bool wanted = true) {
+        if (!wanted || !qEnvironmentVariableIsSet("LUMIVO_ROAD_KERNELS"))
+            return nullptr;
+        auto times = std::make_unique<CKernelTimes>();
+        CPostProcessing::SetKernelRunner(times.get());
+        return times;
+    }
+    /// Gives the chains their own runner back and prints the figures.
+    void Finish() {
+        CPostProcessing::SetKernelRunner(nullptr);
+        Print();
+    }
     /// Ends one slider move: the sums of this move join the figures.
     void EndMove() {
         for (auto& [name, k] : m_kernels) {
             k.perMove.push_back(k.ms);
+            k.cpuPerMove.push_back(k.cpuMs);
             k.callsPerMove = k.calls;
             k.ms = 0;
+            k.cpuMs = 0;
             k.calls = 0;
         }
     }
     void Print() const {
-        for (const auto& [name, k] : m_kernels) {
-            std::vector<double> v = k.perMove;
+        const auto median = [](std::vector<double> v) {
             std::sort(v.begin(), v.end());
-            std::fprintf(stderr, "%-40s %2d calls, %8.2f ms per move (mode %d)\n", name.c_str(), k.callsPerMove,
-                         v.empty() ? 0.0 : v[v.size() / 2], k.mode);
-        }
+            return v.empty() ? 0.0 : v[v.size() / 2];
+        };
+        for (const auto& [name, k] : m_kernels)
+            std::fprintf(stderr, "%-40s %2d calls, %8.2f ms per move, %8.2f CPU ms (mode %d)\n", name.c_str(),
+                         k.callsPerMove, median(k.perMove), median(k.cpuPerMove), k.mode);
     }
 
   private:
     struct SKernel {
-        double ms = 0;
+        double ms = 0, cpuMs = 0; // wall and process CPU milliseconds: the kernels run one at a time
         int calls = 0, callsPerMove = 0, mode = 0;
-        std::vector<double> perMove;
+        std::vector<double> perMove, cpuPerMove;
     };
     std::map<std::string, SKernel> m_kernels;
 };
@@ -431,11 +449,7 @@ void saveRoad(benchmark::State& state, bool toneMapped, const char* name) {
     const QString keep = qEnvironmentVariable("LUMIVO_ROAD_KEEP");
     const QString path = QDir(keep.isEmpty() ? out.path() : keep).filePath(name);
     std::map<std::string, std::vector<double>> figures;
-    std::unique_ptr<CKernelTimes> times;
-    if (toneMapped && qEnvironmentVariableIsSet("LUMIVO_ROAD_KERNELS")) {
-        times = std::make_unique<CKernelTimes>();
-        CPostProcessing::SetKernelRunner(times.get());
-    }
+    const std::unique_ptr<CKernelTimes> times = CKernelTimes::StartIfAsked(toneMapped);
     bool ok = true;
     {
         const CRoadHooks hooks;
@@ -449,10 +463,8 @@ void saveRoad(benchmark::State& state, bool toneMapped, const char* name) {
                 figures[key].push_back(value);
         }
     }
-    if (times) {
-        CPostProcessing::SetKernelRunner(nullptr);
-        times->Print();
-    }
+    if (times)
+        times->Finish();
     if (!ok)
         state.SkipWithError("the road wrote no file");
     for (auto& [key, values] : figures) { // medians: one slow run under load moves no figure
@@ -467,10 +479,15 @@ void saveRoad(benchmark::State& state, bool toneMapped, const char* name) {
 int oneRoad(bool toneMapped, const QString& path) {
     std::map<std::string, double> stages;
     bool ok = false;
+    const std::unique_ptr<CKernelTimes> times = CKernelTimes::StartIfAsked(toneMapped);
     {
         bench::QuietStdout quiet;
         const CRoadHooks hooks;
         ok = runSaveRoad(toneMapped, path, stages);
+    }
+    if (times) {
+        times->EndMove();
+        times->Finish();
     }
     for (const auto& [key, value] : stages)
         if (key.rfind("s_", 0) == 0 || key.rfind("c_", 0) == 0 || key == "peakMB")
@@ -488,11 +505,7 @@ BENCHMARK(BM_OpenToExrFromHdrStage)->Iterations(3)->UseManualTime()->Unit(benchm
 BENCHMARK(BM_OpenToJpegWithFirstPreset)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 void BM_PresetSliderOnPreview(benchmark::State& state) {
     bench::QuietStdout quiet;
-    std::unique_ptr<CKernelTimes> times;
-    if (qEnvironmentVariableIsSet("LUMIVO_ROAD_KERNELS")) {
-        times = std::make_unique<CKernelTimes>();
-        CPostProcessing::SetKernelRunner(times.get());
-    }
+    const std::unique_ptr<CKernelTimes> times = CKernelTimes::StartIfAsked();
     // the preview of the 24 MP bracket is 1 MP (the preview size set in main)
     if (!g_window->ExposureSeries())
         g_window->loadExposureLatitude(g_paths);
@@ -541,10 +554,8 @@ void BM_PresetSliderOnPreview(benchmark::State& state) {
         if (times)
             times->EndMove();
     }
-    if (times) {
-        CPostProcessing::SetKernelRunner(nullptr);
-        times->Print();
-    }
+    if (times)
+        times->Finish();
     if (g_window->m_pImagePreview->PixmapCount() - before != int(state.iterations()))
         state.SkipWithError("a change was not shown");
     const QSize size = CPostProcessing::GetBufferSize();
