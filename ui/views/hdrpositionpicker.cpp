@@ -537,6 +537,13 @@ void HDRPositionPicker::ResetToDefaultValues() {
 // --- picture ---------------------------------------------------------------------------------------------
 
 void HDRPositionPicker::UpdateDisplay() {
+    // A hidden picker draws its picture when it is shown: the panels build and set many pickers at the
+    // start, on pages most of which are never opened.
+    if (!isVisible()) {
+        m_bDisplayStale = true;
+        return;
+    }
+    m_bDisplayStale = false;
     const int w = m_pPictureLabel->width(), h = m_pPictureLabel->height();
     if (w < 1 || h < 1)
         return;
@@ -579,6 +586,8 @@ void HDRPositionPicker::UpdateExposureSeries() {
 void HDRPositionPicker::showEvent(QShowEvent* event) {
     SetCodedStyleSheet(m_pSpinPage, ".QWidget { background-color: #STYLE_BOXCOLOR+1; }");
     QWidget::showEvent(event);
+    if (m_bDisplayStale)
+        UpdateDisplay();
 }
 
 // --- pipette ---------------------------------------------------------------------------------------------

@@ -148,4 +148,5 @@ class HDRPositionPicker : public QWidget, public IGlobalStateReceiver {
     CPostProcessing* m_pPostProcessing = nullptr;
     bool m_bPressFlag = false;
     bool m_bPipetteFlag = false;
+    bool m_bDisplayStale = false; // the picture waits for the picker to be shown
 };
