@@ -180,6 +180,23 @@ TEST_P(PositionPickerTest, CurvePresetsLoadAndAreRecognised) {
     EXPECT_NEAR(values(p)[5], 0.85f, 1e-6f);
 }
 
+// A picker changed while hidden shows, once shown, the picture of its values as a shown picker draws it.
+TEST_P(PositionPickerTest, HiddenPickerShowsItsCurrentPictureWhenShown) {
+    HDRPositionPicker* shown = make(HDRPositionPicker::eModeCurve);
+    auto* hidden = new HDRPositionPicker(HDRPositionPicker::eModeCurve, "Position", m_pWindow.get());
+    hidden->setWindowFlag(Qt::Window);
+    for (HDRPositionPicker* p : {shown, hidden}) {
+        p->SetSplineMode(HDRPositionPicker::eSplineEffect, 0);
+        p->m_pEffectCombo->setCurrentIndex(4); // shadows: the curve and its picture change
+    }
+    ASSERT_EQ(values(hidden), values(shown));
+    hidden->show();
+    const QImage expected = shown->m_pPictureLabel->pixmap().toImage();
+    const QImage actual = hidden->m_pPictureLabel->pixmap().toImage();
+    ASSERT_FALSE(expected.isNull());
+    EXPECT_EQ(actual, expected);
+}
+
 // Typed coordinates are read against the spin box's maximum, the series' size once one is loaded.
 TEST_P(PositionPickerTest, TypedCoordinatesFollowTheSeriesSize) {
     HDRPositionPicker* p = make(HDRPositionPicker::eModePosition);
