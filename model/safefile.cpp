@@ -109,10 +109,23 @@ qint64 CReplacingFile::readData(char* data, qint64 maxSize) {
 
 qint64 CReplacingFile::writeData(const char* data, qint64 maxSize) {
     int error = 0;
-    if (!writeFully(m_fd, data, maxSize, pos(), &error)) {
+    const qint64 at = pos();
+    if (!writeFully(m_fd, data, maxSize, at, &error)) {
         fail(error);
         return -1;
     }
+#ifdef __linux__
+    // A large file goes to the disk while the rest is still made, not all at once in the sync of Commit:
+    // every few megabytes written are handed to the writeback without waiting for it. A failure of the
+    // writeback is reported by that sync.
+    constexpr qint64 kWritebackBytes = qint64(8) << 20;
+    m_writebackFrom = std::min(m_writebackFrom, at);
+    if (at + maxSize - m_writebackFrom >= kWritebackBytes) {
+        ::sync_file_range(m_fd, off_t(m_writebackFrom), off_t(at + maxSize - m_writebackFrom),
+                          SYNC_FILE_RANGE_WRITE);
+        m_writebackFrom = at + maxSize;
+    }
+#endif
     return maxSize;
 }
 

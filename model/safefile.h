@@ -44,6 +44,7 @@ class CReplacingFile : public QIODevice {
     int m_fd = -1;
     int m_error = 0;
     bool m_committed = false;
+    qint64 m_writebackFrom = 0; // the first byte not yet handed to the writeback
 };
 
 /// A file written in place where nothing of the user's can stand (a folder the program is filling): plain
