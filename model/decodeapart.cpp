@@ -210,15 +210,7 @@ FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, Me
     if (!decoderwire::PixelBytes(description, &bytes) || ::fstat(shared.fd, &info) != 0 ||
         uint64_t(info.st_size) != bytes)
         return fail(wrongSize);
-    void* pixels = nullptr;
-    if (bytes > 0) {
-        pixels = ::mmap(nullptr, size_t(bytes), PROT_READ, MAP_SHARED | MAP_POPULATE, shared.fd, 0);
-        if (pixels == MAP_FAILED)
-            return fail(wrongSize);
-    }
-    FIBITMAP* bitmap = decoderwire::Build(description, static_cast<const unsigned char*>(pixels), bytes);
-    if (pixels)
-        ::munmap(pixels, size_t(bytes));
+    FIBITMAP* bitmap = decoderwire::Build(description, shared.fd, bytes);
     if (!bitmap)
         return fail(wrongSize);
     return bitmap;

@@ -9,11 +9,11 @@
 #include "decoderwire.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -42,20 +42,23 @@ void libraryMessage(FREE_IMAGE_FORMAT format, const char* message) {
     send(decoderwire::kMessage, payload + (message ? message : ""));
 }
 
-// The pixels into the shared memory: its size is exactly what they take.
+// The pixels into the shared memory: its size is exactly what they take. Written, not mapped: the kernel
+// copies them into the memory's pages without a page fault for each.
 bool share(FIBITMAP* bitmap) {
     uint64_t bytes = 0;
     decoderwire::PixelBytes(decoderwire::Describe(bitmap), &bytes);
-    if (bytes == 0)
-        return true;
     const int fd = decoderwire::kSharedMemoryDescriptor;
-    if (::ftruncate(fd, off_t(bytes)) != 0)
-        return false;
-    void* shared = ::mmap(nullptr, size_t(bytes), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, fd, 0);
-    if (shared == MAP_FAILED)
-        return false;
-    std::memcpy(shared, FreeImage_GetBits(bitmap), size_t(bytes));
-    ::munmap(shared, size_t(bytes));
+    if (bytes == 0 || ::ftruncate(fd, off_t(bytes)) != 0)
+        return bytes == 0;
+    const char* bits = reinterpret_cast<const char*>(FreeImage_GetBits(bitmap));
+    for (uint64_t done = 0; done < bytes;) {
+        const ssize_t n = ::pwrite(fd, bits + done, size_t(bytes - done), off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += uint64_t(n);
+    }
     return true;
 }
 
@@ -96,7 +99,12 @@ int main(int argc, char** argv) {
     }
     if (!share(bitmap))
         return 1;
-    send(decoderwire::kBitmap, decoderwire::Describe(bitmap));
+    const std::string description = decoderwire::Describe(bitmap);
+    // released before the picture is announced: glibc's checks of a heap the library overran end the
+    // helper here
     FreeImage_Unload(bitmap);
-    return 0;
+    send(decoderwire::kBitmap, description);
+    // nothing of the process's own ending (a leak check of a sanitized build) can cost the picture now
+    std::fflush(nullptr);
+    ::_exit(0);
 }

@@ -1,7 +1,10 @@
 #include "decoderwire.h"
 
+#include <cerrno>
 #include <cstring>
 #include <vector>
+
+#include <unistd.h>
 
 // The library's allocation of a bitmap with or without pixels, which its header leaves out.
 extern "C" FIBITMAP* DLL_CALLCONV FreeImage_AllocateHeaderT(BOOL header_only, FREE_IMAGE_TYPE type, int width,
@@ -151,7 +154,7 @@ bool PixelBytes(const std::string& description, uint64_t* bytes) {
     return true;
 }
 
-FIBITMAP* Build(const std::string& in, const unsigned char* pixels, uint64_t bytes) {
+FIBITMAP* Build(const std::string& in, int sharedMemory, uint64_t bytes) {
     size_t pos = 0;
     Layout l;
     if (!readLayout(in, pos, &l) || l.width > 0x7FFFFFFF || l.height > 0x7FFFFFFF || l.bpp > 128)
@@ -163,9 +166,14 @@ FIBITMAP* Build(const std::string& in, const unsigned char* pixels, uint64_t byt
     bool ok = FreeImage_GetImageType(b) == FREE_IMAGE_TYPE(l.type) && FreeImage_GetBPP(b) == l.bpp;
     if (ok && l.pixels) {
         // the helper's layout must be this one's, row for row
-        ok = FreeImage_GetPitch(b) == l.pitch && bytes == l.pitch * l.height && pixels;
-        if (ok)
-            std::memcpy(FreeImage_GetBits(b), pixels, size_t(bytes));
+        ok = FreeImage_GetPitch(b) == l.pitch && bytes == l.pitch * l.height;
+        // read, not mapped: the kernel copies the pages straight into the bitmap
+        auto* bits = reinterpret_cast<char*>(FreeImage_GetBits(b));
+        for (uint64_t done = 0; ok && done < bytes;) {
+            const ssize_t n = ::pread(sharedMemory, bits + done, size_t(bytes - done), off_t(done));
+            ok = n > 0 || (n < 0 && errno == EINTR);
+            done += n > 0 ? uint64_t(n) : 0;
+        }
     }
     uint64_t dpmX = 0, dpmY = 0, colours = 0, transparent = 0, transparentCount = 0, hasBackground = 0;
     ok =

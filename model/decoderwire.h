@@ -39,8 +39,8 @@ std::string Describe(FIBITMAP* bitmap);
 /// Bytes the pixels of a described bitmap take in shared memory (its pitch times its height; 0 for a
 /// header without pixels); false when the description cannot be read.
 bool PixelBytes(const std::string& description, uint64_t* bytes);
-/// A bitmap built from its description, its pixels copied from pixels (bytes long, as PixelBytes said);
-/// null when the description does not hold together.
-FIBITMAP* Build(const std::string& description, const unsigned char* pixels, uint64_t bytes);
+/// A bitmap built from its description, its pixels read from the start of the shared memory (bytes long,
+/// as PixelBytes said); null when the description does not hold together or the memory is short.
+FIBITMAP* Build(const std::string& description, int sharedMemory, uint64_t bytes);
 
 } // namespace decoderwire
