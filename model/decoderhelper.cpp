@@ -9,11 +9,13 @@
 #include "decoderwire.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -67,6 +69,12 @@ bool share(FIBITMAP* bitmap) {
 int main(int argc, char** argv) {
     if (argc != 5)
         return 2;
+    // the helper ends with the program that waits for it: a program that is killed or crashes while the
+    // library loops leaves no helper behind that takes a core for ever
+    const pid_t parent = ::getppid();
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent)
+        return 3;
     const char* path = argv[1];
     const auto format = FREE_IMAGE_FORMAT(std::atoi(argv[2]));
     const int flags = std::atoi(argv[3]);
