@@ -1,4 +1,5 @@
-// Loading a bracket of three 24 MP JPEGs into exposures: the parallel decode of the loader, the
+// Loading a bracket of three 24 MP JPEGs into exposures (and one of three 16-bit TIFFs of that size, as a
+// RAW converter writes them, loaded as the series takes it): the parallel decode of the loader, the
 // conversion to 16-bit RGB with the preview and luminance, and the whole road, with one task and with
 // every thread; the whole road also as the series takes it, each JPEG decoded straight into its
 // exposure's plane; and the conversion with the RAW development's colour space (sRGB, which converts
@@ -57,6 +58,21 @@ void writeBracket() {
     }
 }
 
+// The bracket once more as uncompressed 16-bit TIFFs.
+std::vector<QString> g_tiffs;
+
+void writeTiffBracket() {
+    for (int k = 0; k < 3; ++k) {
+        FIBITMAP* eight = FreeImage_Load(FIF_JPEG, QFile::encodeName(g_paths[size_t(k)]).constData(), 0);
+        FIBITMAP* b = FreeImage_ConvertToRGB16(eight);
+        FreeImage_Unload(eight);
+        const QString path = g_dir->filePath(QString("bracket%1.tif").arg(k));
+        FreeImage_Save(FIF_TIFF, b, QFile::encodeName(path).constData(), TIFF_NONE);
+        FreeImage_Unload(b);
+        g_tiffs.push_back(path);
+    }
+}
+
 // The first exposure of the bracket once more, with an embedded Display P3 profile (the P3 primaries,
 // the D65 white and sRGB's curve), as a phone or a wide-gamut camera writes it.
 QString g_profiled;
@@ -112,12 +128,13 @@ std::vector<FIBITMAP*> decode(int limit, std::vector<unsigned short*>* planes = 
     return out;
 }
 
-void prepare(const std::vector<FIBITMAP*>& bitmaps, const std::vector<unsigned short*>& planes = {}) {
+void prepare(const std::vector<FIBITMAP*>& bitmaps, const std::vector<unsigned short*>& planes = {},
+             const std::vector<QString>& paths = g_paths) {
     for (size_t i = 0; i < bitmaps.size(); ++i) {
         CExposure e;
         if (i < planes.size())
             e.TakeDecodedPlane(planes[i]);
-        if (e.Load(g_paths[i], bitmaps[i]))
+        if (e.Load(paths[i], bitmaps[i]))
             e.Prepare(bitmaps[i], -1.0f);
         else if (bitmaps[i])
             FreeImage_Unload(bitmaps[i]);
@@ -189,6 +206,16 @@ void BM_LoadBracketIntoPlanes(benchmark::State& state) {
     report(state);
 }
 
+void BM_LoadTiffBracket(benchmark::State& state) {
+    MP_UI_SetIdealThreadCount(QThread::idealThreadCount());
+    bench::QuietStdout quiet;
+    for (auto _ : state) {
+        std::vector<unsigned short*> planes;
+        prepare(decode(QThread::idealThreadCount(), &planes, g_tiffs), planes, g_tiffs);
+    }
+    report(state);
+}
+
 // range(0): 0 = the exposure in sRGB, 1 = the same exposure with its Display P3 profile
 void BM_LoadExposureInItsProfile(benchmark::State& state) {
     MP_UI_SetIdealThreadCount(QThread::idealThreadCount());
@@ -229,6 +256,7 @@ BENCHMARK(BM_LoadBracketIntoPlanes)
     ->ArgName("allthreads")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadTiffBracket)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_LoadExposureInItsProfile)
     ->Arg(0)
@@ -252,6 +280,7 @@ int main(int argc, char** argv) {
     g_dir = &dir;
     writeBracket();
     writeProfiled();
+    writeTiffBracket();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -3,6 +3,7 @@
 #include "exposure.h"
 
 #include "MP_helpers.h"
+#include "decodeapart.h"
 #include "modelservices.h"
 
 #include <QStringList>
@@ -213,7 +214,7 @@ void CExposure::LoadExif() {
         if (type == FIF_JPEG || type == FIF_PNG || type == FIF_TIFF || type == FIF_GIF)
             bitmap = FreeImage_Load(type, path.constData(), FIF_LOAD_NOPIXELS);
         else if (type == FIF_RAW)
-            bitmap = FreeImage_Load(type, path.constData(), RAW_PREVIEW);
+            bitmap = decodeapart::Decode(type, path, RAW_PREVIEW, nullptr, nullptr); // decoded apart
         if (bitmap) {
             ParseExif(bitmap);
             FreeImage_Unload(bitmap);

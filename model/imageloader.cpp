@@ -4,6 +4,7 @@
 #include "MP_luminance.h"
 #include "buildform.h"
 #include "colourprofile.h"
+#include "decodeapart.h"
 #include "exposure.h"
 #include "jpegplane.h"
 #include "labelledtext.h"
@@ -149,6 +150,8 @@ FIBITMAP* turnedHeader(const QString& path) {
 
 } // namespace
 
+QString CLoadThread::StoppedText(QString const& failure) { return DamagedText() + ' ' + failure; }
+
 QString CLoadThread::DamagedText() {
     return trThread(QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddatei ist beschädigt oder unvollständig und wird "
                                                      "nicht als Referenzbild verwendet. Das Bild kann in der "
@@ -252,7 +255,7 @@ void CLoadThread::run() {
                 warned = DecodeWatched(FIF_JPEG, path, flags);
             std::printf("%6.2f ms Load: %s\n", MP_UI_CalcTimeDifference(start), path.constData());
         } else if (type == FIF_RAW) {
-            if (FIBITMAP* preview = FreeImage_Load(FIF_RAW, path.constData(), RAW_PREVIEW)) {
+            if (FIBITMAP* preview = DecodeTellingDamage(FIF_RAW, path, RAW_PREVIEW, nullptr)) {
                 const unsigned w = FreeImage_GetWidth(preview), h = FreeImage_GetHeight(preview);
                 auto* block = static_cast<unsigned short*>(std::calloc(size_t(w) * size_t(h) * 3, 2));
                 if (block) {
@@ -273,6 +276,9 @@ void CLoadThread::run() {
                 warned = true;
             }
         }
+        // a helper that died or overran: the file is damaged, and the user reads what stopped the library
+        if (!m_Failure.isEmpty())
+            Report(MESSAGE_ERROR, StoppedText(m_Failure));
         // An error, not a warning: the user must read it, and the progress window holds its log open only
         // for errors.
         if (warned && m_pBitmap && (m_pPlane || FreeImage_HasPixels(m_pBitmap))) {
@@ -355,12 +361,12 @@ long long CLoadThread::ReplaceNonFinite(FIBITMAP* bitmap) {
 }
 
 FIBITMAP* CLoadThread::DecodeTellingDamage(FREE_IMAGE_FORMAT type, QByteArray const& path, int flags,
-                                           bool* damaged) {
+                                           bool* damaged, QString* failure) {
     // the messages reach the counter only through the program's handler, whoever decodes first
     CImageLoader::InstallMessageHandler();
     int messages = 0;
     t_pDecodeMessages = &messages;
-    FIBITMAP* bitmap = FreeImage_Load(type, path.constData(), flags);
+    FIBITMAP* bitmap = decodeapart::Decode(type, path, flags, freeImageMessage, failure);
     t_pDecodeMessages = nullptr;
     if (damaged)
         *damaged = messages > 0;
@@ -369,7 +375,7 @@ FIBITMAP* CLoadThread::DecodeTellingDamage(FREE_IMAGE_FORMAT type, QByteArray co
 
 bool CLoadThread::DecodeWatched(FREE_IMAGE_FORMAT type, QByteArray const& path, int flags) {
     bool damaged = false;
-    m_pBitmap = DecodeTellingDamage(type, path, flags, &damaged);
+    m_pBitmap = DecodeTellingDamage(type, path, flags, &damaged, &m_Failure);
     return damaged;
 }
 

@@ -46,10 +46,14 @@ class CLoadThread : public QThread {
     /// other bitmap types are left alone.
     static long long ReplaceNonFinite(FIBITMAP* bitmap);
 
-    /// Decodes with the library's messages of the calling thread watched; damaged (when given) says
-    /// whether one of them told of damage (a file cut short, corrupt data) though a bitmap may have come.
+    /// Decodes in the decoder helper (see decodeapart.h) with the library's messages watched on the
+    /// calling thread; damaged (when given) says whether one of them told of damage (a file cut short,
+    /// corrupt data) though a bitmap may have come. When the helper died or overran, failure (when given)
+    /// says why, as the user reads it, and the result is null.
     static FIBITMAP* DecodeTellingDamage(FREE_IMAGE_FORMAT type, QByteArray const& path, int flags,
-                                         bool* damaged);
+                                         bool* damaged, QString* failure = nullptr);
+    /// What the user reads of a file the decoder helper stopped on: the damaged-file note and the cause.
+    static QString StoppedText(QString const& failure);
 
     /// Test hook: called at the start (true) and end (false) of every thread's work (null: none).
     using Observer = void (*)(QString const& path, bool started);
@@ -76,6 +80,7 @@ class CLoadThread : public QThread {
     float m_fLuminance;
     bool m_bDamaged = false;
     unsigned short* m_pPlane = nullptr;
+    QString m_Failure; // why the decoder helper gave no picture, when it died or overran
     PlaneFilter m_PlaneFilter = nullptr;
     modelservices::CErrorLines* m_pErrorLines; // where the thread that enqueued the file keeps its lines
 };

@@ -1,6 +1,7 @@
 #include "modelservices.h"
 
 #include "MP_progress.h"
+#include "decodeapart.h"
 #include "regularfile.h"
 
 #include <QFile>
@@ -114,12 +115,13 @@ FIBITMAP* LoadHeader(const QString& path) {
     const FREE_IMAGE_FORMAT format = ReadableFormat(path);
     if (format == FIF_UNKNOWN)
         return nullptr;
-    int flags = 0;
+    // a RAW file's header is its embedded preview, and a format without header-only reading is read
+    // whole: both are decodes of the library, made apart from the program
     if (format == FIF_RAW)
-        flags = RAW_PREVIEW;
-    else if (FreeImage_FIFSupportsNoPixels(format))
-        flags = FIF_LOAD_NOPIXELS;
-    return FreeImage_Load(format, LibraryPath(path).constData(), flags);
+        return decodeapart::Decode(format, LibraryPath(path), RAW_PREVIEW, nullptr, nullptr);
+    if (!FreeImage_FIFSupportsNoPixels(format))
+        return decodeapart::Decode(format, LibraryPath(path), 0, nullptr, nullptr);
+    return FreeImage_Load(format, LibraryPath(path).constData(), FIF_LOAD_NOPIXELS);
 }
 
 } // namespace modelservices

@@ -522,6 +522,26 @@
 <context>
     <name>CLoadThread</name>
     <message>
+        <source>Der Bilddecoder (%1) konnte nicht gestartet werden.</source>
+        <translation>The picture decoder (%1) could not be started.</translation>
+    </message>
+    <message>
+        <source>Die Bildbibliothek hat bei dieser Datei aufgegeben (Rückgabewert %1).</source>
+        <translation>The image library gave up on this file (exit code %1).</translation>
+    </message>
+    <message>
+        <source>Die Bildbibliothek hat ein Bild in falscher Größe geliefert.</source>
+        <translation>The image library handed back a picture of the wrong size.</translation>
+    </message>
+    <message>
+        <source>Die Bildbibliothek hat länger als %1 s gebraucht.</source>
+        <translation>The image library took longer than %1 s.</translation>
+    </message>
+    <message>
+        <source>Die Bildbibliothek ist bei dieser Datei stehen geblieben (Signal %1).</source>
+        <translation>The image library stopped on this file (signal %1).</translation>
+    </message>
+    <message>
         <source>Bild ist zu groß für den verfügbaren Arbeitsspeicher</source>
         <translation>Image is too large for the available memory</translation>
     </message>

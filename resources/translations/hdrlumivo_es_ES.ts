@@ -522,6 +522,26 @@
 <context>
     <name>CLoadThread</name>
     <message>
+        <source>Der Bilddecoder (%1) konnte nicht gestartet werden.</source>
+        <translation>No se pudo iniciar el decodificador de imágenes (%1).</translation>
+    </message>
+    <message>
+        <source>Die Bildbibliothek hat bei dieser Datei aufgegeben (Rückgabewert %1).</source>
+        <translation>La biblioteca de imágenes abandonó este archivo (código de salida %1).</translation>
+    </message>
+    <message>
+        <source>Die Bildbibliothek hat ein Bild in falscher Größe geliefert.</source>
+        <translation>La biblioteca de imágenes devolvió una imagen de tamaño incorrecto.</translation>
+    </message>
+    <message>
+        <source>Die Bildbibliothek hat länger als %1 s gebraucht.</source>
+        <translation>La biblioteca de imágenes tardó más de %1 s.</translation>
+    </message>
+    <message>
+        <source>Die Bildbibliothek ist bei dieser Datei stehen geblieben (Signal %1).</source>
+        <translation>La biblioteca de imágenes se detuvo en este archivo (señal %1).</translation>
+    </message>
+    <message>
         <source>Bild ist zu groß für den verfügbaren Arbeitsspeicher</source>
         <translation>La imagen es demasiado grande para la memoria disponible</translation>
     </message>

@@ -522,6 +522,26 @@
 <context>
     <name>CLoadThread</name>
     <message>
+        <source>Der Bilddecoder (%1) konnte nicht gestartet werden.</source>
+        <translation>Le décodeur d&apos;images (%1) n&apos;a pas pu être démarré.</translation>
+    </message>
+    <message>
+        <source>Die Bildbibliothek hat bei dieser Datei aufgegeben (Rückgabewert %1).</source>
+        <translation>La bibliothèque d&apos;images a abandonné ce fichier (code de sortie %1).</translation>
+    </message>
+    <message>
+        <source>Die Bildbibliothek hat ein Bild in falscher Größe geliefert.</source>
+        <translation>La bibliothèque d&apos;images a rendu une image de taille erronée.</translation>
+    </message>
+    <message>
+        <source>Die Bildbibliothek hat länger als %1 s gebraucht.</source>
+        <translation>La bibliothèque d&apos;images a mis plus de %1&#xa0;s.</translation>
+    </message>
+    <message>
+        <source>Die Bildbibliothek ist bei dieser Datei stehen geblieben (Signal %1).</source>
+        <translation>La bibliothèque d&apos;images s&apos;est arrêtée sur ce fichier (signal %1).</translation>
+    </message>
+    <message>
         <source>Bild ist zu groß für den verfügbaren Arbeitsspeicher</source>
         <translation>L&apos;image est trop grande pour la mémoire disponible</translation>
     </message>

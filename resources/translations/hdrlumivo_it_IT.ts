@@ -522,6 +522,26 @@
 <context>
     <name>CLoadThread</name>
     <message>
+        <source>Der Bilddecoder (%1) konnte nicht gestartet werden.</source>
+        <translation>Impossibile avviare il decodificatore di immagini (%1).</translation>
+    </message>
+    <message>
+        <source>Die Bildbibliothek hat bei dieser Datei aufgegeben (Rückgabewert %1).</source>
+        <translation>La libreria di immagini ha rinunciato a questo file (codice di uscita %1).</translation>
+    </message>
+    <message>
+        <source>Die Bildbibliothek hat ein Bild in falscher Größe geliefert.</source>
+        <translation>La libreria di immagini ha restituito un&apos;immagine di dimensioni errate.</translation>
+    </message>
+    <message>
+        <source>Die Bildbibliothek hat länger als %1 s gebraucht.</source>
+        <translation>La libreria di immagini ha impiegato più di %1 s.</translation>
+    </message>
+    <message>
+        <source>Die Bildbibliothek ist bei dieser Datei stehen geblieben (Signal %1).</source>
+        <translation>La libreria di immagini si è fermata su questo file (segnale %1).</translation>
+    </message>
+    <message>
         <source>Bild ist zu groß für den verfügbaren Arbeitsspeicher</source>
         <translation>L&apos;immagine è troppo grande per la memoria disponibile</translation>
     </message>

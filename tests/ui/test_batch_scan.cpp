@@ -3,6 +3,7 @@
 // return. Each step that could block for good runs under a watchdog, so a hang fails instead of stopping
 // the test run.
 #include "batch_fixture.h"
+#include "decodeapart.h"
 #include "imageloader.h"
 #include "labelledtext.h"
 #include "progresswatch.h"
@@ -247,6 +248,38 @@ TEST_P(BatchScanTest, TheBrowserNamesEveryEntryItLeavesOutAndMarksADamagedPictur
         EXPECT_EQ(log.count(line), 1) << line.toStdString() << "\n" << log.toStdString();
     EXPECT_FALSE(log.contains(QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden.")))
         << log.toStdString();
+}
+
+// A picture of the folder on which the image library dies (here: its decoder helper ends by a signal for
+// "crash.jpg" and decodes the rest): the browser's log names it as damaged with the cause, once, and the
+// bracket beside it is listed.
+TEST_P(BatchScanTest, TheBrowserNamesAPictureTheLibraryDiedOnWithTheCause) {
+    const QString folder = writeBrackets(1);
+    writeScene(folder, 83, {"crash.jpg"});
+    const QString helper = m_dir.filePath("helper");
+    writeBytes(helper, "#!/bin/sh\ncase \"$1\" in *crash.jpg) kill -SEGV $$;; esac\nexec \"" +
+                           QFile::encodeName(decodeapart::HelperPath()) + "\" \"$@\"\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(helper).constData(), 0755), 0);
+    struct SHelper {
+        QString before;
+        ~SHelper() { decodeapart::SetHelperForTest(before); }
+    } helping{decodeapart::SetHelperForTest(helper)};
+    open();
+    uitest::ProgressLogWatch watch;
+    int listed = 0;
+    inBatchWindow(m_pWindow->exposureSeriesBrowseAct, [&](HDRBatchWindow* window) {
+        choose(window->m_pSourceButton, folder);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !watch.Logs().isEmpty(); }, 60000));
+        listed = int(titles().size());
+    });
+    EXPECT_EQ(listed, 1);
+    ASSERT_EQ(watch.Logs().size(), 1);
+    const QString line =
+        "crash.jpg: " + CLoadThread::DamagedText() + " " +
+        QCoreApplication::translate("CLoadThread",
+                                    "Die Bildbibliothek ist bei dieser Datei stehen geblieben (Signal %1).")
+            .arg(11);
+    EXPECT_EQ(watch.Logs().first().count(line), 1) << watch.Logs().first().toStdString();
 }
 
 // The browser opens with the folder it showed last, without reading it: a big tree would keep it busy

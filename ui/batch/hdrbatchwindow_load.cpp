@@ -150,7 +150,7 @@ void HDRBatchLoadThread::run() {
                          (format == FIF_PICT && !pictfile::RowsUnpackWithinTheirLength(m_sPath));
     if (format != FIF_UNKNOWN && !refused) {
         m_pBitmap = CLoadThread::DecodeTellingDamage(
-            format, path, (format == FIF_RAW || format == FIF_JPEG) ? 1 : 0, &m_bDamaged);
+            format, path, (format == FIF_RAW || format == FIF_JPEG) ? 1 : 0, &m_bDamaged, &m_sFailure);
         // the decoders of uncompressed pictures read what there is and say nothing of the rest
         m_bDamaged = m_pBitmap && (m_bDamaged || shortfile::EndsBeforeItsPixels(m_sPath, format));
     }
@@ -332,6 +332,9 @@ void HDRBatchWindow::loadThreadFinished(HDRBatchLoadThread* thread) {
     if (thread->m_iOpenError)
         leaveOut(thread->m_sPath, m_LeftOut.unreadable,
                  lumivo::withSystemReason(tr("Die Datei kann nicht geöffnet werden"), thread->m_iOpenError),
+                 PROGRESS_ERROR);
+    else if (!thread->m_sFailure.isEmpty())
+        leaveOut(thread->m_sPath, m_LeftOut.unreadable, CLoadThread::StoppedText(thread->m_sFailure),
                  PROGRESS_ERROR);
     else if (thread->m_bNoPicture)
         leaveOut(thread->m_sPath, m_LeftOut.unreadable, tr("Der Inhalt der Datei ist kein Bild."),

@@ -1,0 +1,33 @@
+#pragma once
+// Decodes a picture with the image library in the program's decoder helper, a process of its own, so that
+// a fault of the library in a damaged or hostile file costs that file alone: the helper starts without a
+// shell, under a memory limit (what the size check allows a decode), and is killed when it takes longer
+// than a time that grows with the pixels its header claims. The pixels come back through shared memory,
+// the bitmap with the metadata, colour profile and layout the library gave.
+
+#include <FreeImage.h>
+
+#include <QByteArray>
+#include <QString>
+
+namespace decodeapart {
+
+/// Called on the decoding thread for each message the library gave in the helper, in order.
+using MessageHandler = void (*)(FREE_IMAGE_FORMAT format, const char* message);
+
+/// The bitmap the library decodes from the file (as FreeImage_Load with these arguments would give it),
+/// or null. When the helper died, overran its time, could not be started or sent no whole picture, the
+/// result is null and failure (when given) says why, as the user reads it; it stays empty otherwise.
+FIBITMAP* Decode(FREE_IMAGE_FORMAT format, QByteArray const& path, int flags, MessageHandler onMessage,
+                 QString* failure);
+
+/// The helper's path: beside the running executable, unless a test gave another.
+QString HelperPath();
+/// Test hook: the program started in the helper's place (empty: the helper). Gives the previous one.
+QString SetHelperForTest(QString const& path);
+
+/// Seconds every decode is given before the time its claimed size adds; a test can shorten it (0: the
+/// program's own). Gives the previous setting.
+double SetBaseSecondsForTest(double seconds);
+
+} // namespace decodeapart

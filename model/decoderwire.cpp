@@ -1,0 +1,248 @@
+#include "decoderwire.h"
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include <unistd.h>
+
+// The library's allocation of a bitmap with or without pixels, which its header leaves out.
+extern "C" FIBITMAP* DLL_CALLCONV FreeImage_AllocateHeaderT(BOOL header_only, FREE_IMAGE_TYPE type, int width,
+                                                            int height, int bpp, unsigned red_mask,
+                                                            unsigned green_mask, unsigned blue_mask);
+
+namespace decoderwire {
+
+namespace {
+
+void putText(std::string& out, const char* text) {
+    const size_t length = text ? std::strlen(text) : 0;
+    PutNumber(out, length, 4);
+    out.append(text ? text : "", length);
+}
+
+bool getText(const std::string& in, size_t& pos, std::string* text) {
+    uint64_t length = 0;
+    if (!GetNumber(in, pos, 4, &length) || length > in.size() - pos)
+        return false;
+    text->assign(in, pos, size_t(length));
+    pos += size_t(length);
+    return true;
+}
+
+// The metadata models the library keeps, in its order.
+constexpr int kFirstModel = FIMD_COMMENTS, kLastModel = FIMD_EXIF_RAW;
+
+} // namespace
+
+std::string Record(Kind kind, const std::string& payload) {
+    std::string out(1, kind);
+    PutNumber(out, payload.size(), 4);
+    return out + payload;
+}
+
+size_t NextRecord(const std::string& buffer, Kind* kind, std::string* payload) {
+    size_t pos = 1;
+    uint64_t length = 0;
+    if (buffer.empty() || !GetNumber(buffer, pos, 4, &length) || length > buffer.size() - pos)
+        return 0;
+    *kind = Kind(buffer[0]);
+    payload->assign(buffer, pos, size_t(length));
+    return pos + size_t(length);
+}
+
+void PutNumber(std::string& out, uint64_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(char((value >> (8 * i)) & 0xFF));
+}
+
+bool GetNumber(const std::string& in, size_t& pos, int bytes, uint64_t* value) {
+    if (pos > in.size() || in.size() - pos < size_t(bytes))
+        return false;
+    uint64_t v = 0;
+    for (int i = 0; i < bytes; ++i)
+        v |= uint64_t(static_cast<unsigned char>(in[pos + size_t(i)])) << (8 * i);
+    pos += size_t(bytes);
+    *value = v;
+    return true;
+}
+
+std::string Describe(FIBITMAP* bitmap) {
+    std::string out;
+    const bool pixels = FreeImage_HasPixels(bitmap) != FALSE;
+    PutNumber(out, pixels ? 1 : 0, 1);
+    PutNumber(out, FreeImage_GetImageType(bitmap), 4);
+    PutNumber(out, FreeImage_GetWidth(bitmap), 4);
+    PutNumber(out, FreeImage_GetHeight(bitmap), 4);
+    PutNumber(out, FreeImage_GetBPP(bitmap), 4);
+    PutNumber(out, FreeImage_GetPitch(bitmap), 4);
+    PutNumber(out, FreeImage_GetRedMask(bitmap), 4);
+    PutNumber(out, FreeImage_GetGreenMask(bitmap), 4);
+    PutNumber(out, FreeImage_GetBlueMask(bitmap), 4);
+    PutNumber(out, FreeImage_GetDotsPerMeterX(bitmap), 4);
+    PutNumber(out, FreeImage_GetDotsPerMeterY(bitmap), 4);
+    const unsigned colours = FreeImage_GetPalette(bitmap) ? FreeImage_GetColorsUsed(bitmap) : 0;
+    PutNumber(out, colours, 4);
+    out.append(reinterpret_cast<const char*>(FreeImage_GetPalette(bitmap)), colours * sizeof(RGBQUAD));
+    const unsigned transparent = FreeImage_GetTransparencyCount(bitmap);
+    PutNumber(out, FreeImage_IsTransparent(bitmap) ? 1 : 0, 1);
+    PutNumber(out, transparent, 4);
+    out.append(reinterpret_cast<const char*>(FreeImage_GetTransparencyTable(bitmap)), transparent);
+    RGBQUAD background = {};
+    const bool hasBackground = FreeImage_GetBackgroundColor(bitmap, &background) != FALSE;
+    PutNumber(out, hasBackground ? 1 : 0, 1);
+    out.append(reinterpret_cast<const char*>(&background), sizeof(background));
+    const FIICCPROFILE* profile = FreeImage_GetICCProfile(bitmap);
+    PutNumber(out, profile->flags, 2);
+    PutNumber(out, profile->size, 4);
+    out.append(static_cast<const char*>(profile->data), profile->data ? profile->size : 0);
+    for (int model = kFirstModel; model <= kLastModel; ++model) {
+        // the library hands out a walk with a stray tag for a model whose tags were all taken away: only
+        // as many tags as it counts are read
+        std::vector<FITAG*> tags;
+        const unsigned count = FreeImage_GetMetadataCount(FREE_IMAGE_MDMODEL(model), bitmap);
+        FITAG* tag = nullptr;
+        FIMETADATA* walk =
+            count ? FreeImage_FindFirstMetadata(FREE_IMAGE_MDMODEL(model), bitmap, &tag) : nullptr;
+        if (walk) {
+            do
+                tags.push_back(tag);
+            while (tags.size() < count && FreeImage_FindNextMetadata(walk, &tag));
+            FreeImage_FindCloseMetadata(walk);
+        }
+        PutNumber(out, tags.size(), 4);
+        for (FITAG* t : tags) {
+            putText(out, FreeImage_GetTagKey(t));
+            putText(out, FreeImage_GetTagDescription(t));
+            PutNumber(out, FreeImage_GetTagID(t), 2);
+            PutNumber(out, FreeImage_GetTagType(t), 2);
+            PutNumber(out, FreeImage_GetTagCount(t), 4);
+            const DWORD length = FreeImage_GetTagValue(t) ? FreeImage_GetTagLength(t) : 0;
+            PutNumber(out, length, 4);
+            out.append(static_cast<const char*>(FreeImage_GetTagValue(t)), length);
+        }
+    }
+    return out;
+}
+
+namespace {
+
+struct Layout {
+    bool pixels = false;
+    uint64_t type = 0, width = 0, height = 0, bpp = 0, pitch = 0, red = 0, green = 0, blue = 0;
+};
+
+bool readLayout(const std::string& in, size_t& pos, Layout* l) {
+    uint64_t pixels = 0;
+    const bool ok = GetNumber(in, pos, 1, &pixels) && GetNumber(in, pos, 4, &l->type) &&
+                    GetNumber(in, pos, 4, &l->width) && GetNumber(in, pos, 4, &l->height) &&
+                    GetNumber(in, pos, 4, &l->bpp) && GetNumber(in, pos, 4, &l->pitch) &&
+                    GetNumber(in, pos, 4, &l->red) && GetNumber(in, pos, 4, &l->green) &&
+                    GetNumber(in, pos, 4, &l->blue);
+    l->pixels = pixels != 0;
+    return ok;
+}
+
+} // namespace
+
+bool PixelBytes(const std::string& description, uint64_t* bytes) {
+    size_t pos = 0;
+    Layout l;
+    if (!readLayout(description, pos, &l))
+        return false;
+    *bytes = l.pixels ? l.pitch * l.height : 0;
+    return true;
+}
+
+FIBITMAP* Build(const std::string& in, int sharedMemory, uint64_t bytes) {
+    size_t pos = 0;
+    Layout l;
+    if (!readLayout(in, pos, &l) || l.width > 0x7FFFFFFF || l.height > 0x7FFFFFFF || l.bpp > 128)
+        return nullptr;
+    FIBITMAP* b = FreeImage_AllocateHeaderT(!l.pixels, FREE_IMAGE_TYPE(l.type), int(l.width), int(l.height),
+                                            int(l.bpp), unsigned(l.red), unsigned(l.green), unsigned(l.blue));
+    if (!b)
+        return nullptr;
+    bool ok = FreeImage_GetImageType(b) == FREE_IMAGE_TYPE(l.type) && FreeImage_GetBPP(b) == l.bpp;
+    if (ok && l.pixels) {
+        // the helper's layout must be this one's, row for row
+        ok = FreeImage_GetPitch(b) == l.pitch && bytes == l.pitch * l.height;
+        // read, not mapped: the kernel copies the pages straight into the bitmap
+        auto* bits = reinterpret_cast<char*>(FreeImage_GetBits(b));
+        for (uint64_t done = 0; ok && done < bytes;) {
+            const ssize_t n = ::pread(sharedMemory, bits + done, size_t(bytes - done), off_t(done));
+            ok = n > 0 || (n < 0 && errno == EINTR);
+            done += n > 0 ? uint64_t(n) : 0;
+        }
+    }
+    uint64_t dpmX = 0, dpmY = 0, colours = 0, transparent = 0, transparentCount = 0, hasBackground = 0;
+    ok =
+        ok && GetNumber(in, pos, 4, &dpmX) && GetNumber(in, pos, 4, &dpmY) && GetNumber(in, pos, 4, &colours);
+    if (ok) {
+        FreeImage_SetDotsPerMeterX(b, unsigned(dpmX));
+        FreeImage_SetDotsPerMeterY(b, unsigned(dpmY));
+        RGBQUAD* palette = FreeImage_GetPalette(b);
+        const size_t size = size_t(colours) * sizeof(RGBQUAD);
+        ok = colours == (palette ? FreeImage_GetColorsUsed(b) : 0) && in.size() - pos >= size;
+        if (ok && size) {
+            std::memcpy(palette, in.data() + pos, size);
+            pos += size;
+        }
+    }
+    ok = ok && GetNumber(in, pos, 1, &transparent) && GetNumber(in, pos, 4, &transparentCount) &&
+         transparentCount <= 256 && in.size() - pos >= transparentCount;
+    if (ok) {
+        if (transparentCount)
+            FreeImage_SetTransparencyTable(b, reinterpret_cast<BYTE*>(const_cast<char*>(in.data() + pos)),
+                                           int(transparentCount));
+        pos += size_t(transparentCount);
+        FreeImage_SetTransparent(b, transparent ? TRUE : FALSE);
+    }
+    ok = ok && GetNumber(in, pos, 1, &hasBackground) && in.size() - pos >= sizeof(RGBQUAD);
+    if (ok) {
+        RGBQUAD background;
+        std::memcpy(&background, in.data() + pos, sizeof(background));
+        pos += sizeof(background);
+        if (hasBackground)
+            FreeImage_SetBackgroundColor(b, &background);
+    }
+    uint64_t profileFlags = 0, profileSize = 0;
+    ok = ok && GetNumber(in, pos, 2, &profileFlags) && GetNumber(in, pos, 4, &profileSize) &&
+         in.size() - pos >= profileSize;
+    if (ok) {
+        if (profileSize)
+            FreeImage_CreateICCProfile(b, const_cast<char*>(in.data() + pos), long(profileSize));
+        FreeImage_GetICCProfile(b)->flags = WORD(profileFlags);
+        pos += size_t(profileSize);
+    }
+    for (int model = kFirstModel; ok && model <= kLastModel; ++model) {
+        uint64_t count = 0;
+        ok = GetNumber(in, pos, 4, &count);
+        for (uint64_t i = 0; ok && i < count; ++i) {
+            std::string key, description, value;
+            uint64_t id = 0, type = 0, values = 0;
+            ok = getText(in, pos, &key) && getText(in, pos, &description) && GetNumber(in, pos, 2, &id) &&
+                 GetNumber(in, pos, 2, &type) && GetNumber(in, pos, 4, &values) && getText(in, pos, &value);
+            if (!ok)
+                break;
+            FITAG* tag = FreeImage_CreateTag();
+            FreeImage_SetTagKey(tag, key.c_str());
+            if (!description.empty())
+                FreeImage_SetTagDescription(tag, description.c_str());
+            FreeImage_SetTagID(tag, WORD(id));
+            FreeImage_SetTagType(tag, FREE_IMAGE_MDTYPE(type));
+            FreeImage_SetTagCount(tag, DWORD(values));
+            FreeImage_SetTagLength(tag, DWORD(value.size()));
+            FreeImage_SetTagValue(tag, value.data());
+            FreeImage_SetMetadata(FREE_IMAGE_MDMODEL(model), b, key.c_str(), tag);
+            FreeImage_DeleteTag(tag);
+        }
+    }
+    if (!ok) {
+        FreeImage_Unload(b);
+        return nullptr;
+    }
+    return b;
+}
+
+} // namespace decoderwire

@@ -1,0 +1,46 @@
+#pragma once
+// What the decoder helper and the program say to each other. The helper writes records to its standard
+// output: the size a header claims, each message of the image library, and at the end the decoded
+// bitmap's description (type, size, layout, palette, colour profile and every metadata tag) while its
+// pixels go into the shared memory the program handed it. Plain C++ and the image library only: the
+// helper links nothing else.
+
+#include <FreeImage.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace decoderwire {
+
+/// The record kinds, one byte each, followed by the payload's length (4 bytes) and the payload.
+enum Kind : char {
+    kClaim = 'C',   ///< the header's width and height (4 bytes each), before the pixels are decoded
+    kMessage = 'M', ///< a message of the image library: its format (4 bytes), then the text
+    kBitmap = 'B',  ///< the decoded bitmap's description (see Describe); its pixels are in shared memory
+    kNothing = 'N', ///< the library gave no bitmap
+};
+
+/// The file descriptor the helper finds its shared memory under.
+constexpr int kSharedMemoryDescriptor = 3;
+
+/// One record as it goes over the pipe.
+std::string Record(Kind kind, const std::string& payload);
+/// The first whole record at the start of buffer: its kind and payload, and the bytes it took (0: the
+/// buffer holds no whole record yet).
+size_t NextRecord(const std::string& buffer, Kind* kind, std::string* payload);
+
+void PutNumber(std::string& out, uint64_t value, int bytes);
+/// Reads a number of that many bytes at pos and moves pos past it; false past the end.
+bool GetNumber(const std::string& in, size_t& pos, int bytes, uint64_t* value);
+
+/// Everything of a bitmap but its pixels.
+std::string Describe(FIBITMAP* bitmap);
+/// Bytes the pixels of a described bitmap take in shared memory (its pitch times its height; 0 for a
+/// header without pixels); false when the description cannot be read.
+bool PixelBytes(const std::string& description, uint64_t* bytes);
+/// A bitmap built from its description, its pixels read from the start of the shared memory (bytes long,
+/// as PixelBytes said); null when the description does not hold together or the memory is short.
+FIBITMAP* Build(const std::string& description, int sharedMemory, uint64_t bytes);
+
+} // namespace decoderwire

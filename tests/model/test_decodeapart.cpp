@@ -1,0 +1,230 @@
+// Pictures decoded by the image library in the decoder helper: every file that took the program down is
+// loaded in a bracket between two sound frames, in both forms, and is told as damaged while the others
+// load; what the helper gives back carries the library's pixels, layout, colour profile and metadata.
+#include "model_files.h"
+
+#include "decodeapart.h"
+#include "imageloader.h"
+#include "viewercolour.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <sys/stat.h>
+
+using modeltest::MessageLog;
+using modeltest::ModelTest;
+
+namespace {
+
+class DecodeApartForms : public ModelTest, public ::testing::WithParamInterface<lumivo::BuildForm> {
+  protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        lumivo::setBuildForm(GetParam());
+        // a hang is cut short after three seconds here, so the suite does not wait for the program's time
+        m_previousSeconds = decodeapart::SetBaseSecondsForTest(3.0);
+    }
+    void TearDown() override {
+        decodeapart::SetBaseSecondsForTest(m_previousSeconds);
+        lumivo::setBuildForm(lumivo::BuildForm::Vantrel);
+        ModelTest::TearDown();
+    }
+    double m_previousSeconds = 0.0;
+};
+
+// Every file of the shared crasher folder (found by fuzzing the loader; each killed, hung or flooded the
+// program) between a PNG and a TIFF: the program goes on, the sound frames load, and the file gives no
+// picture or a damaged one, named in an error line of its own.
+TEST_P(DecodeApartForms, EveryCrasherIsToldAsDamagedAndTheBracketLoads) {
+    const QDir crashers(QStringLiteral(LUMIVO_CRASHERS_DIR));
+    const QStringList files = crashers.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name)
+                                  .filter(QRegularExpression("^(?!README)"));
+    if (files.isEmpty())
+        GTEST_SKIP() << "no crasher files in " << crashers.absolutePath().toStdString();
+    const QString before = file("before.png"), after = file("after.tif");
+    ASSERT_TRUE(modeltest::writeImage(before, testimg::colourRamp(41, 12), FIF_PNG, false));
+    ASSERT_TRUE(modeltest::writeImage(after, testimg::colourRamp(43, 12), FIF_TIFF, true));
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        MessageLog log;
+        CImageLoader loader;
+        loader.Enqueue(before, true);
+        loader.Enqueue(crashers.filePath(name), true);
+        loader.Enqueue(after, true);
+        loader.Load();
+        ASSERT_EQ(loader.GetCount(), 3u);
+        for (size_t i : {size_t(0), size_t(2)}) {
+            ASSERT_NE(loader.GetBitmap(i), nullptr);
+            EXPECT_EQ(FreeImage_GetWidth(loader.GetBitmap(i)), i == 0 ? 41u : 43u);
+            EXPECT_FALSE(loader.IsDamaged(i));
+            FreeImage_Unload(loader.GetBitmap(i));
+        }
+        // a picture of it is marked damaged; a null entry is named by the exposure, as the series names it
+        FIBITMAP* bitmap = loader.GetBitmap(1);
+        EXPECT_TRUE(!bitmap || loader.IsDamaged(1));
+        CExposure exposure;
+        if (!exposure.Load(crashers.filePath(name), bitmap) && bitmap)
+            FreeImage_Unload(bitmap);
+        int errors = 0;
+        for (const modeltest::Message& m : log.all())
+            errors += m.level == MESSAGE_ERROR && m.text.startsWith(name + ": ") ? 1 : 0;
+        EXPECT_GE(errors, 1);
+        EXPECT_FALSE(log.has("before.png:") || log.has("after.tif:", MESSAGE_ERROR));
+    }
+}
+// A program in the helper's place that dies, hangs, ends without a picture, or hands back a size other than
+// its pixels': the file is named as damaged with the cause, and no picture comes; without a helper to
+// start, nothing is decoded in the program.
+TEST_P(DecodeApartForms, AHelperThatDiesOverrunsOrLiesIsADamagedFileWithItsCause) {
+    struct Case {
+        const char* script;
+        QString cause;
+    };
+    // a bitmap record of 2 x 2 pixels at 24 bits (8 bytes a row) with no pixels in the shared memory
+    const char* wrongSize = "printf 'B\\041\\000\\000\\000\\001\\001\\000\\000\\000\\002\\000\\000\\000"
+                            "\\002\\000\\000\\000\\030\\000\\000\\000\\010\\000\\000\\000'; "
+                            "printf '\\000\\000\\000\\000\\000\\000\\000\\000\\000\\000\\000\\000'";
+    const std::vector<Case> cases = {
+        {"kill -SEGV $$", "Die Bildbibliothek ist bei dieser Datei stehen geblieben (Signal 11)."},
+        {"exec sleep 60", "Die Bildbibliothek hat länger als 3 s gebraucht."},
+        {"exit 7", "Die Bildbibliothek hat bei dieser Datei aufgegeben (Rückgabewert 7)."},
+        {wrongSize, "Die Bildbibliothek hat ein Bild in falscher Größe geliefert."},
+        {nullptr, "Der Bilddecoder (" + file("absent") + ") konnte nicht gestartet werden."},
+    };
+    const QString picture = file("sound.png");
+    ASSERT_TRUE(modeltest::writeImage(picture, testimg::colourRamp(41, 12), FIF_PNG, false));
+    for (size_t k = 0; k < cases.size(); ++k) {
+        SCOPED_TRACE(cases[k].cause.toStdString());
+        QString helper = file("absent");
+        if (cases[k].script) {
+            helper = file(QString("helper%1").arg(k));
+            ASSERT_TRUE(modeltest::writeBytes(helper, QByteArray("#!/bin/sh\n") + cases[k].script + "\n"));
+            ASSERT_EQ(::chmod(QFile::encodeName(helper).constData(), 0755), 0);
+        }
+        const QString previous = decodeapart::SetHelperForTest(helper);
+        MessageLog log;
+        CImageLoader loader;
+        loader.Enqueue(picture, true);
+        loader.Load();
+        decodeapart::SetHelperForTest(previous);
+        EXPECT_EQ(loader.GetBitmap(0), nullptr);
+        EXPECT_EQ(log.count("sound.png: " + CLoadThread::DamagedText() + " " + cases[k].cause, MESSAGE_ERROR),
+                  1);
+    }
+}
+
+// What comes back from the helper is what the library gives in the program: type, size, layout, palette
+// and transparency, resolution, colour profile, every metadata tag and every pixel, for a 16-bit TIFF with
+// a profile and XMP, a JPEG with a comment (the JPEG the first form decodes through the library), a palette
+// PNG with a transparent colour and a floating-point picture.
+TEST_P(DecodeApartForms, TheHelpersPictureIsTheLibrarysWithItsMetadataAndProfile) {
+    const testimg::Image16 ramp = testimg::colourRamp(37, 23);
+    testimg::Bitmap tiff = modeltest::toBitmap(ramp, true);
+    const QByteArray profile = testimg::viewer::gammaProfile(testimg::viewer::kSRGBPrimaries, 1.8);
+    FreeImage_CreateICCProfile(tiff.get(), const_cast<char*>(profile.constData()), long(profile.size()));
+    FreeImage_SetDotsPerMeterX(tiff.get(), 11811);
+    FreeImage_SetDotsPerMeterY(tiff.get(), 5906);
+    FreeImage_SetMetadataKeyValue(FIMD_XMP, tiff.get(), "XMLPacket",
+                                  "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><dc:creator>Ada Zeller</dc:creator>"
+                                  "</x:xmpmeta>");
+    ASSERT_TRUE(FreeImage_Save(FIF_TIFF, tiff.get(), QFile::encodeName(file("profiled.tif")).constData(), 0));
+    testimg::Bitmap jpeg = modeltest::toBitmap(ramp, false);
+    FreeImage_SetMetadataKeyValue(FIMD_COMMENTS, jpeg.get(), "Comment", "Abendlicht am See");
+    ASSERT_TRUE(FreeImage_Save(FIF_JPEG, jpeg.get(), QFile::encodeName(file("noted.jpg")).constData(), 0));
+    testimg::Bitmap eight = modeltest::toBitmap(ramp, false);
+    testimg::Bitmap palette(FreeImage_ColorQuantize(eight.get(), FIQ_WUQUANT));
+    BYTE transparency[4] = {255, 0, 128, 255};
+    FreeImage_SetTransparencyTable(palette.get(), transparency, 4);
+    ASSERT_TRUE(
+        FreeImage_Save(FIF_PNG, palette.get(), QFile::encodeName(file("palette.png")).constData(), 0));
+    testimg::Bitmap floats(FreeImage_ConvertToRGBF(tiff.get()));
+    ASSERT_TRUE(FreeImage_Save(FIF_PFM, floats.get(), QFile::encodeName(file("light.pfm")).constData(), 0));
+
+    for (const char* name : {"profiled.tif", "noted.jpg", "palette.png", "light.pfm"}) {
+        SCOPED_TRACE(name);
+        const QByteArray path = QFile::encodeName(file(name));
+        // the loader reads a JPEG accurately, and turned by its orientation in the later form
+        const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(path.constData(), 0);
+        const int flags = format != FIF_JPEG      ? 0
+                          : lumivo::isLaterForm() ? JPEG_ACCURATE | JPEG_EXIFROTATE
+                                                  : JPEG_ACCURATE;
+        testimg::Bitmap own(FreeImage_Load(format, path.constData(), flags));
+        ASSERT_NE(own.get(), nullptr);
+        MessageLog log;
+        CImageLoader loader;
+        loader.Enqueue(file(name), true);
+        loader.Load();
+        testimg::Bitmap apart(loader.GetBitmap(0));
+        for (const modeltest::Message& m : log.all())
+            EXPECT_NE(m.level, MESSAGE_ERROR) << m.text.toStdString();
+        ASSERT_NE(apart.get(), nullptr);
+        FIBITMAP* a = own.get();
+        FIBITMAP* b = apart.get();
+        EXPECT_EQ(FreeImage_GetImageType(b), FreeImage_GetImageType(a));
+        EXPECT_EQ(FreeImage_GetBPP(b), FreeImage_GetBPP(a));
+        EXPECT_EQ(FreeImage_GetWidth(b), FreeImage_GetWidth(a));
+        ASSERT_EQ(FreeImage_GetHeight(b), FreeImage_GetHeight(a));
+        ASSERT_EQ(FreeImage_GetPitch(b), FreeImage_GetPitch(a));
+        EXPECT_EQ(FreeImage_GetDotsPerMeterX(b), FreeImage_GetDotsPerMeterX(a));
+        EXPECT_EQ(FreeImage_GetDotsPerMeterY(b), FreeImage_GetDotsPerMeterY(a));
+        EXPECT_EQ(FreeImage_GetColorsUsed(b), FreeImage_GetColorsUsed(a));
+        EXPECT_EQ(FreeImage_GetTransparencyCount(b), FreeImage_GetTransparencyCount(a));
+        EXPECT_EQ(FreeImage_IsTransparent(b), FreeImage_IsTransparent(a));
+        if (FreeImage_GetPalette(a)) {
+            EXPECT_EQ(std::memcmp(FreeImage_GetPalette(b), FreeImage_GetPalette(a),
+                                  FreeImage_GetColorsUsed(a) * sizeof(RGBQUAD)),
+                      0);
+        }
+        const FIICCPROFILE* pa = FreeImage_GetICCProfile(a);
+        const FIICCPROFILE* pb = FreeImage_GetICCProfile(b);
+        EXPECT_EQ(QByteArray(static_cast<const char*>(pb->data), int(pb->size)),
+                  QByteArray(static_cast<const char*>(pa->data), int(pa->size)));
+        int tags = 0;
+        for (int model = FIMD_COMMENTS; model <= FIMD_EXIF_RAW; ++model) {
+            const auto m = FREE_IMAGE_MDMODEL(model);
+            EXPECT_EQ(FreeImage_GetMetadataCount(m, b), FreeImage_GetMetadataCount(m, a)) << model;
+            FITAG* tag = nullptr;
+            FIMETADATA* walk =
+                FreeImage_GetMetadataCount(m, a) ? FreeImage_FindFirstMetadata(m, a, &tag) : nullptr;
+            for (bool more = walk != nullptr; more; more = FreeImage_FindNextMetadata(walk, &tag)) {
+                ++tags;
+                FITAG* other = nullptr;
+                ASSERT_TRUE(FreeImage_GetMetadata(m, b, FreeImage_GetTagKey(tag), &other) && other)
+                    << FreeImage_GetTagKey(tag);
+                EXPECT_EQ(FreeImage_GetTagID(other), FreeImage_GetTagID(tag));
+                EXPECT_EQ(FreeImage_GetTagType(other), FreeImage_GetTagType(tag));
+                EXPECT_EQ(FreeImage_GetTagCount(other), FreeImage_GetTagCount(tag));
+                EXPECT_EQ(QByteArray(static_cast<const char*>(FreeImage_GetTagValue(other)),
+                                     int(FreeImage_GetTagLength(other))),
+                          QByteArray(static_cast<const char*>(FreeImage_GetTagValue(tag)),
+                                     int(FreeImage_GetTagLength(tag))))
+                    << FreeImage_GetTagKey(tag);
+            }
+            if (walk)
+                FreeImage_FindCloseMetadata(walk);
+        }
+        if (std::string(name) == "profiled.tif" || std::string(name) == "noted.jpg") {
+            EXPECT_GE(tags, 1);
+        }
+        EXPECT_EQ(std::memcmp(FreeImage_GetBits(b), FreeImage_GetBits(a),
+                              size_t(FreeImage_GetPitch(a)) * FreeImage_GetHeight(a)),
+                  0);
+    }
+    // the picture came from the helper: without one to start, the file gives nothing
+    const QString previous = decodeapart::SetHelperForTest(file("absent"));
+    CImageLoader loader;
+    loader.Enqueue(file("profiled.tif"), true);
+    loader.Load();
+    decodeapart::SetHelperForTest(previous);
+    EXPECT_EQ(loader.GetBitmap(0), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothForms, DecodeApartForms,
+                         ::testing::Values(lumivo::BuildForm::Vantrel, lumivo::BuildForm::Later),
+                         testimg::formName);
+
+} // namespace
