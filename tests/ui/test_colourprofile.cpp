@@ -26,6 +26,7 @@
 #include "viewercolour.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QDirIterator>
 #include <QGroupBox>
 #include <QJsonArray>
@@ -35,7 +36,10 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
+#include <functional>
 #include <map>
 
 namespace {
@@ -695,6 +699,122 @@ TEST_P(ColourProfileTest, TheToolsShowAPictureOfAWideSpaceAsThePreviewDoes) {
     EXPECT_LE(furthestApart(SPatches(hover, frame, result, w, h), previewPatches), 3) << "timeline hover";
     m_pWindow.reset();
     projectfile::ClearRecoveryPoints();
+}
+
+// --- real camera brackets ---------------------------------------------------------------------------------
+
+/// The exposures of a real camera bracket beside the project (untagged sRGB JPEGs, darkest first); empty,
+/// with the reason in `why`, where the folder is absent.
+QStringList realBracket(const QString& name, QString* why) {
+    const QDir folder(QStringLiteral(LUMIVO_SOURCE_DIR "/../shared/real-brackets/") + name);
+    QStringList paths;
+    for (const QString& file : folder.entryList({"*.jpg", "*.JPG"}, QDir::Files, QDir::Name))
+        paths << folder.filePath(file);
+    if (paths.size() != 3) {
+        *why = "the real bracket " + folder.absolutePath() + " is absent";
+        return {};
+    }
+    return paths;
+}
+
+/// The CIEDE2000 differences between two pictures of one size as an sRGB screen shows them, at the
+/// pixels whose colour in `reference` (the first) `where` takes; empty for pictures of different sizes.
+std::vector<double> shownDifferences(const QImage& reference, const QImage& other,
+                                     const std::function<bool(QRgb)>& where) {
+    if (reference.size() != other.size())
+        return {};
+    std::vector<float> rgb[2];
+    for (int y = 0; y < reference.height(); ++y)
+        for (int x = 0; x < reference.width(); ++x) {
+            const QRgb p[2] = {reference.pixel(x, y), other.pixel(x, y)};
+            if (!where(p[0]))
+                continue;
+            for (int i = 0; i < 2; ++i)
+                rgb[i].insert(rgb[i].end(), {qRed(p[i]) / 255.f, qGreen(p[i]) / 255.f, qBlue(p[i]) / 255.f});
+        }
+    const QByteArray screen = testimg::viewer::save(cmsCreate_sRGBProfile());
+    const std::vector<cmsCIELab> la = testimg::labOf(screen, rgb[0]), lb = testimg::labOf(screen, rgb[1]);
+    std::vector<double> d;
+    for (size_t k = 0; k < la.size() && k < lb.size(); ++k)
+        d.push_back(cmsCIE2000DeltaE(&la[k], &lb[k], 1, 1, 1));
+    return d;
+}
+
+/// The value below which the fraction q of the differences lie; -1 for none.
+double percentile(std::vector<double> d, double q) {
+    if (d.empty())
+        return -1.0;
+    const size_t k = std::min(d.size() - 1, size_t(q * double(d.size())));
+    std::nth_element(d.begin(), d.begin() + std::ptrdiff_t(k), d.end());
+    return d[k];
+}
+
+bool anyChannelAtLeast(QRgb c, int level) {
+    return qRed(c) >= level || qGreen(c) >= level || qBlue(c) >= level;
+}
+
+// The automatic white balance, on by default, turned the clipped highlights of a camera's bright frame
+// magenta (white as (255, 240, 255), CIEDE2000 10) in every working space. The bright frame of the old
+// house clips its white wall in one, two or three channels: with the white balance its picture in the
+// exposure panel shows those highlights as the picture without it does, white as white and the warm wall
+// in its hue, while the tones below the highlights still take the balance.
+TEST_P(ColourProfileTest, TheWhiteBalanceKeepsClippedHighlightsInEveryWorkingSpace) {
+    QString why;
+    const QStringList bracket = realBracket("OldHouse", &why);
+    if (bracket.isEmpty())
+        GTEST_SKIP() << qPrintable(why);
+    for (int space :
+         {colourprofile::SPACE_SOURCE, colourprofile::SPACE_ADOBE_RGB, colourprofile::SPACE_PROPHOTO_RGB}) {
+        SCOPED_TRACE(spaceName(space).toStdString());
+        QImage bright[2]; // without and with the white balance
+        for (int balanced = 0; balanced < 2; ++balanced) {
+            open();
+            chooseInRAWDevelopment(space); // "Colorspace sRGB" for the source's space
+            auto* raw = m_pWindow->findChild<HDRRAWDevelopmentWindow*>("rawdevelopment_window");
+            if (raw->m_pWhiteBalanceGroup->isChecked() != (balanced == 1))
+                uitest::clickCheck(raw->m_pWhiteBalanceGroup);
+            ASSERT_EQ(m_raw->groupChecked(CRAWDevelopmentOptions::GROUP_WHITEBALANCE), balanced == 1);
+            ASSERT_LT(m_raw->whiteBalance(), 0.0f) << "automatic";
+            m_pWindow->loadExposureLatitude(bracket);
+            ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
+            m_pWindow->editExposureLatitudeAct->trigger();
+            ASSERT_TRUE(m_pWindow->IsCreationStage());
+            // the brightest exposure's picture
+            double brightest = -1.0;
+            for (int row = 0; row < int(m_pWindow->m_pExposureSeriesDock->ShownRowCount()); ++row) {
+                const QImage picture =
+                    m_pWindow->m_pExposureSeriesDock->Row(row)->PictureLabel()->pixmap().toImage();
+                ASSERT_FALSE(picture.isNull());
+                const double grey =
+                    qGray(picture.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixel(0, 0));
+                if (grey > brightest) {
+                    brightest = grey;
+                    bright[balanced] = picture;
+                }
+            }
+            apptest::saveScreenshot(m_pWindow.get(), QString("whitebalance_%1_%2_%3")
+                                                         .arg(spaceName(space))
+                                                         .arg(balanced ? "on" : "off")
+                                                         .arg(formName()));
+        }
+        const std::vector<double> clipped =
+            shownDifferences(bright[0], bright[1], [](QRgb c) { return anyChannelAtLeast(c, 250); });
+        const std::vector<double> white = shownDifferences(bright[0], bright[1], [](QRgb c) {
+            return qRed(c) >= 250 && qGreen(c) >= 250 && qBlue(c) >= 250;
+        });
+        const std::vector<double> below =
+            shownDifferences(bright[0], bright[1], [](QRgb c) { return !anyChannelAtLeast(c, 200); });
+        std::printf(
+            "%-9s clipped: %zu px, median %.2f, 99th %.2f; white: %zu px, median %.2f; below: median %.2f\n",
+            qPrintable(spaceName(space)), clipped.size(), percentile(clipped, 0.5), percentile(clipped, 0.99),
+            white.size(), percentile(white, 0.5), percentile(below, 0.5));
+        ASSERT_GT(clipped.size(), size_t(bright[0].width() * bright[0].height() / 10));
+        ASSERT_FALSE(white.empty());
+        EXPECT_LE(percentile(white, 0.99), 1.0) << "white stays white";
+        EXPECT_LE(percentile(clipped, 0.5), 1.0) << "clipped highlights keep their colour";
+        EXPECT_LE(percentile(clipped, 0.99), 3.0) << "clipped highlights keep their colour";
+        EXPECT_GE(percentile(below, 0.5), 2.0) << "the tones below the highlights are balanced";
+    }
 }
 
 // --- sources in a profile of their own -------------------------------------------------------------------
