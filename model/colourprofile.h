@@ -31,6 +31,15 @@ enum ESpace {
 /// its own (Adobe RGB, ProPhoto RGB), else that of the source file.
 int PreparedSpace(bool converted, int index);
 
+/// Converts width x height 16-bit RGB pixels in place from numbers of sRGB's primaries under `sourceCurve`
+/// (MP_SRGB_CURVE for sRGB's own numbers, else a gamma) into the numbers of a converted space, Adobe RGB or
+/// ProPhoto RGB, in linear light; nothing for the other spaces.
+void ConvertFromSRGB(unsigned short* pixels, int width, int height, int space, float sourceCurve);
+
+/// A colour the user chose on the screen (sRGB, channels 0..1) as the numbers of a space's pixels that
+/// show it there; kept as it is for the source's space and unknown ones.
+void ScreenColourInto(int space, float rgb[3]);
+
 /// The ICC profile (version 2.1, display class) of a space, built once: sRGB for the source's space and
 /// SPACE_SRGB, Adobe RGB (1998) and ProPhoto RGB by their primaries and white. The converted spaces carry
 /// the curve the preparation encodes their numbers with (ColorSpacesGamma: gamma 2.2 in both profiles);

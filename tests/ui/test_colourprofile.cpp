@@ -817,6 +817,47 @@ TEST_P(ColourProfileTest, TheWhiteBalanceKeepsClippedHighlightsInEveryWorkingSpa
     }
 }
 
+// A look's tint is a colour the user saw on the screen. "Sepia" gave its hue (229, 204, 153) to the
+// kernel as the numbers of the working space, where they show another colour: the sky of a real bracket
+// turned (191, 174, 141) in sRGB, (201, 178, 142) in Adobe RGB and (220, 176, 138) in ProPhoto RGB, over
+// the whole picture a median CIEDE2000 of 7 between ProPhoto RGB and sRGB. Chosen in the presets dock
+// with the space set in the RAW development window, the look shows the same colours in every space.
+TEST_P(ColourProfileTest, ALooksTintShowsTheSameColoursInEveryWorkingSpace) {
+    QString why;
+    const QStringList bracket = realBracket("SeaRock", &why);
+    if (bracket.isEmpty())
+        GTEST_SKIP() << qPrintable(why);
+    QImage looks[3];
+    const int spaces[3] = {colourprofile::SPACE_SOURCE, colourprofile::SPACE_ADOBE_RGB,
+                           colourprofile::SPACE_PROPHOTO_RGB};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(spaceName(spaces[i]).toStdString());
+        open();
+        chooseInRAWDevelopment(spaces[i]); // "Colorspace sRGB" for the source's space
+        m_pWindow->loadExposureLatitude(bracket);
+        ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
+        ASSERT_EQ(m_pWindow->ExposureSeries()->GetColourSpace(), spaces[i]);
+        HDRPresetGroupBox* sepia = presetTile("pp_v0_09_monochrome_sepia.ini");
+        ASSERT_NE(sepia, nullptr);
+        QTest::mouseClick(sepia->m_pLabel, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        looks[i] = shown();
+        ASSERT_FALSE(looks[i].isNull());
+        apptest::saveScreenshot(m_pWindow.get(), "sepia_" + spaceName(spaces[i]) + "_" + formName());
+    }
+    for (int i = 1; i < 3; ++i) {
+        const std::vector<double> d = shownDifferences(looks[0], looks[i], [](QRgb) { return true; });
+        ASSERT_FALSE(d.empty());
+        const double above5 =
+            double(std::count_if(d.begin(), d.end(), [](double e) { return e > 5.0; })) / double(d.size());
+        std::printf("Sepia, %-8s against sRGB: CIEDE2000 median %.2f, 99th %.2f, above 5: %.1f %%\n",
+                    qPrintable(spaceName(spaces[i])), percentile(d, 0.5), percentile(d, 0.99), 100 * above5);
+        EXPECT_LE(percentile(d, 0.5), 1.5) << qPrintable(spaceName(spaces[i]));
+        EXPECT_LE(percentile(d, 0.99), 4.0) << qPrintable(spaceName(spaces[i]));
+        EXPECT_LE(above5, 0.01) << qPrintable(spaceName(spaces[i]));
+    }
+}
+
 // --- sources in a profile of their own -------------------------------------------------------------------
 
 /// A profile of none of the three spaces: wide primaries on a D65 white under a gamma of 1.8.
