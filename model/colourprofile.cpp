@@ -672,6 +672,19 @@ bool LinearToSRGB(int space, double m[9]) {
     return found;
 }
 
+bool StretchAsSRGB(unsigned short* pixels, int width, int height, int space) {
+    double to[9], back[9];
+    if (!LinearToSRGB(space, to) || !invert(to, back))
+        return false;
+    float m1[9], m2[9];
+    for (int k = 0; k < 9; ++k) {
+        m1[k] = float(to[k]);
+        m2[k] = float(back[k]);
+    }
+    MP_UI_bwpointAsSRGB(pixels, width, height, ColorSpacesGamma[space], m1, m2);
+    return true;
+}
+
 const MP_DisplayConversion* DisplayConversion(int space) {
     // built on first use, once for every thread (the batch draws its previews on its own)
     if (space == SPACE_ADOBE_RGB) {

@@ -64,6 +64,11 @@ bool Chromaticities(int space, float xy[8]);
 /// source's space and unknown ones.
 bool LinearToSRGB(int space, double m[9]);
 
+/// The merge's black and white point stretch of width x height 16-bit pixels of a converted space as it
+/// acts on sRGB's numbers (MP_UI_bwpointAsSRGB), so that the merge shows the colours it shows in sRGB;
+/// false, with the pixels untouched, for the other spaces, which the stretch takes as they are.
+bool StretchAsSRGB(unsigned short* pixels, int width, int height, int space);
+
 /// The embedded profile of a source's bitmap when it is an RGB profile other than sRGB's that Little CMS
 /// can convert from, else empty (the pixels are taken for sRGB numbers as always); `space` (may be null)
 /// receives the preparation's space it describes, Adobe RGB or ProPhoto RGB (recognised by colorants and

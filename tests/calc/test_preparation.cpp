@@ -4,6 +4,7 @@
 #include "MP_buffers.h"
 #include "MP_colorspaces.h"
 #include "MP_kernels.h"
+#include "MP_luminance.h"
 #include "MP_scratchpool.h"
 #include "MP_state.h"
 #include "testimages.h"
@@ -363,6 +364,42 @@ TEST_F(CalcTest, CombinedPrePassKeepsClippedChannelsClipped) {
     const double n = (0.8 + 1.0 + 1.3) * 0.33333 + 1.0;
     for (int c = 0; c < 3; ++c)
         EXPECT_NEAR(out.px(3, 0)[c], 30000 * (n - p.p[2][c]), 2) << "mid grey, channel " << c;
+}
+
+// The merge stretches the black and white point of a wide space's pixels as the kernel stretches sRGB's
+// numbers: sRGB pixels taken into Adobe RGB, stretched there and taken back are the kernel's stretch of the
+// sRGB pixels, within rounding; stretched on their Adobe RGB numbers the dark ones came out darker.
+TEST_F(CalcTest, TheStretchAsSRGBIsTheKernelsStretchOfSRGBsNumbers) {
+    const auto product = [](const float* a, const float* b) {
+        Matrix m{};
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                for (int j = 0; j < 3; ++j)
+                    m[size_t(3 * r + c)] += a[3 * r + j] * b[3 * j + c];
+        return m;
+    };
+    const Matrix toSRGB = product(ColorSpacesXYZRGB[0], ColorSpacesRGBXYZ[1]);
+    const Matrix fromSRGB = product(ColorSpacesXYZRGB[1], ColorSpacesRGBXYZ[0]);
+    const Image16 srgb = testimg::seededNoise(23, 17, 31, 5000, 52000);
+    Image16 adobe = srgb;
+    MP_UI_convertColorSpace(adobe.data.data(), adobe.width, adobe.height, MP_SRGB_CURVE, ColorSpacesRGBXYZ[0],
+                            ColorSpacesXYZRGB[1], 2.2f);
+    Image16 plain = adobe;
+    MP_UI_bwpointAsSRGB(adobe.data.data(), adobe.width, adobe.height, 2.2f, toSRGB.data(), fromSRGB.data());
+    MP_Params p = testimg::kernelParams();
+    MP_UI_GetMinMaxLuminance(srgb.data.data(), float(srgb.width), float(srgb.height), &p.lummin, &p.lummax);
+    const Image16 want = testimg::runKernel("MP_calcPixelbwpoint", srgb, p);
+    for (Image16* img : {&adobe, &plain}) {
+        if (img == &plain) { // the kernel on the Adobe RGB numbers, with their own luminance range
+            MP_UI_GetMinMaxLuminance(img->data.data(), float(img->width), float(img->height), &p.lummin,
+                                     &p.lummax);
+            *img = testimg::runKernel("MP_calcPixelbwpoint", *img, p);
+        }
+        MP_UI_convertColorSpace(img->data.data(), img->width, img->height, 2.2f, ColorSpacesRGBXYZ[1],
+                                ColorSpacesXYZRGB[0], MP_SRGB_CURVE);
+    }
+    EXPECT_LE(testimg::maxAbsDiff(adobe, want), 128) << "half an 8-bit level";
+    EXPECT_GT(testimg::maxAbsDiff(plain, want), 5 * 257) << "the Adobe RGB numbers stretch otherwise";
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -858,6 +858,71 @@ TEST_P(ColourProfileTest, ALooksTintShowsTheSameColoursInEveryWorkingSpace) {
     }
 }
 
+/// The CIE L*a*b* of each pixel of a merged picture of a space (w x h 16-bit pixels), as a colour-managed
+/// viewer takes them with the space's profile, and whether an sRGB screen can show the colour.
+struct SMergedColours {
+    std::vector<cmsCIELab> lab;
+    std::vector<char> insideSRGB;
+
+    SMergedColours(const std::vector<unsigned short>& pixels, int space) {
+        const QByteArray profile = colourprofile::Profile(space);
+        std::vector<float> rgb(pixels.size());
+        for (size_t k = 0; k < pixels.size(); ++k)
+            rgb[k] = pixels[k] / 65535.f;
+        lab = testimg::labOf(profile, rgb);
+        const std::vector<cmsCIELab> shown = testimg::labOf(profile, rgb, true);
+        for (size_t k = 0; k < lab.size() && k < shown.size(); ++k)
+            insideSRGB.push_back(cmsDeltaE(&lab[k], &shown[k]) < 0.5);
+    }
+};
+
+// The merge of a real bracket in a wide working space shows the colours of its merge in sRGB: wherever the
+// wide space's merged colours lie inside sRGB, within a median CIEDE2000 of 1.5 and a 99th percentile of 4,
+// over the whole picture and in the forest and the shade below L* 60.
+TEST_P(ColourProfileTest, TheMergeOfARealBracketShowsItsColoursInEveryWorkingSpace) {
+    QString why;
+    const QStringList bracket = realBracket("Rovinia", &why);
+    if (bracket.isEmpty())
+        GTEST_SKIP() << qPrintable(why);
+    std::vector<SMergedColours> merges;
+    const int spaces[3] = {colourprofile::SPACE_SOURCE, colourprofile::SPACE_ADOBE_RGB,
+                           colourprofile::SPACE_PROPHOTO_RGB};
+    for (int space : spaces) {
+        SCOPED_TRACE(spaceName(space).toStdString());
+        open();
+        chooseInRAWDevelopment(space); // "Colorspace sRGB" for the source's space
+        m_pWindow->loadExposureLatitude(bracket);
+        ASSERT_NE(m_pWindow->ExposureSeries(), nullptr);
+        m_pWindow->editExposureLatitudeAct->trigger();
+        ASSERT_TRUE(m_pWindow->IsCreationStage());
+        const std::vector<unsigned short> pixels = merged();
+        ASSERT_FALSE(pixels.empty());
+        merges.emplace_back(pixels, space);
+        apptest::saveScreenshot(m_pWindow.get(), "merge_" + spaceName(space) + "_" + formName());
+    }
+    for (size_t i = 1; i < merges.size(); ++i) {
+        ASSERT_EQ(merges[i].lab.size(), merges[0].lab.size());
+        std::vector<double> all, dark;
+        for (size_t k = 0; k < merges[0].lab.size(); ++k) {
+            if (!merges[i].insideSRGB[k])
+                continue;
+            const double d = cmsCIE2000DeltaE(&merges[0].lab[k], &merges[i].lab[k], 1, 1, 1);
+            all.push_back(d);
+            if (merges[0].lab[k].L < 60)
+                dark.push_back(d);
+        }
+        std::printf("merge, %-8s against sRGB: %zu px inside sRGB, median %.2f, 99th %.2f; below L* 60: "
+                    "%zu px, median %.2f, 99th %.2f\n",
+                    qPrintable(spaceName(spaces[i])), all.size(), percentile(all, 0.5), percentile(all, 0.99),
+                    dark.size(), percentile(dark, 0.5), percentile(dark, 0.99));
+        ASSERT_GT(dark.size(), all.size() / 10);
+        EXPECT_LE(percentile(all, 0.5), 1.5) << qPrintable(spaceName(spaces[i]));
+        EXPECT_LE(percentile(all, 0.99), 4.0) << qPrintable(spaceName(spaces[i]));
+        EXPECT_LE(percentile(dark, 0.5), 1.5) << qPrintable(spaceName(spaces[i]));
+        EXPECT_LE(percentile(dark, 0.99), 4.0) << qPrintable(spaceName(spaces[i]));
+    }
+}
+
 // --- sources in a profile of their own -------------------------------------------------------------------
 
 /// A profile of none of the three spaces: wide primaries on a D65 white under a gamma of 1.8.
@@ -958,8 +1023,8 @@ std::vector<cmsCIELab> viewedPatches(const QString& path, QString* description,
 // A bracket of a camera's JPEG files that carry a profile of none of the three spaces comes into the
 // working space by that profile when it loads. Its merged image, saved as Radiance, PFM, OpenEXR and 16-bit
 // TIFF, says the colours of the same bracket converted into the working space beforehand (by Little CMS)
-// and merged as it is, and names its space as the files of sources without a profile prepared in that
-// space do: sRGB as the files' default, Adobe RGB and ProPhoto RGB by their primaries, chromaticities
+// and merged in that space as it is, and names its space as the files of sources without a profile prepared
+// in that space do: sRGB as the files' default, Adobe RGB and ProPhoto RGB by their primaries, chromaticities
 // and ICC profile, and in linear sRGB in PFM. So does a bracket in Adobe RGB (as another program writes
 // it) or in ProPhoto RGB (as this program writes it): it stays in its space with the colour-space group off
 // or that space chosen, and is converted by its profile into another chosen space, sRGB included.
@@ -1027,15 +1092,15 @@ TEST_P(ColourProfileTest, ASourceInAProfileOfItsOwnIsSavedInTheWorkingSpace) {
                                                                    : "in_" + spaceName(c.space));
         SCOPED_TRACE(label.toStdString());
         const auto& [tagged, read] = brackets[c.source];
-        // the bracket converted into the space it comes into beforehand, merged as the numbers it holds
+        // the bracket converted into the space it comes into beforehand and tagged with its profile, merged
+        // in that space as the numbers it holds
         const QByteArray space = colourprofile::Profile(c.loaded);
         QStringList converted;
         QDir().mkpath(m_dir.filePath("converted_" + label));
         for (const testimg::Image16& exposure : read) {
             converted << m_dir.filePath(
                 QString("converted_%1/IMG_%2.png").arg(label).arg(converted.size() + 1));
-            ASSERT_EQ(writeImage(converted.last(), convertedImage(exposure, c.profile, space), FIF_PNG,
-                                 QByteArray())
+            ASSERT_EQ(writeImage(converted.last(), convertedImage(exposure, c.profile, space), FIF_PNG, space)
                           .width,
                       exposure.width);
         }
@@ -1045,8 +1110,7 @@ TEST_P(ColourProfileTest, ASourceInAProfileOfItsOwnIsSavedInTheWorkingSpace) {
         for (const char* ending : endings) {
             const QString path = m_dir.filePath(QString("converted_%1%2").arg(label, ending));
             m_pWindow->saveResultImage(path);
-            const bool linear = QByteArray(ending) != ".tiff";
-            reference[ending] = viewedPatches(path, nullptr, colourprofile::Profile(c.loaded, linear));
+            reference[ending] = viewedPatches(path, nullptr); // in the space its file names
             ASSERT_EQ(reference[ending].size(), 4u);
         }
 
